@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QList>
+#include <QMessageBox>
+#include <QString>
+
+class QWidget;
+
+// Every message box of the program goes through here. Tests queue the next answers; with
+// VELTAR_SILENT set (or setInteractive(false)) a box without a queued answer is not shown and
+// answers its default button, so no test can hang on a modal box. Every box asked for is recorded.
+class MessageBox
+{
+public:
+    using Button = QMessageBox::StandardButton;
+    using Buttons = QMessageBox::StandardButtons;
+
+    struct Shown
+    {
+        QMessageBox::Icon icon;
+        QString title;
+        QString text;
+    };
+
+    static Button warning(QWidget *parent, const QString &title, const QString &text,
+                          Buttons buttons = QMessageBox::Ok, Button defaultButton = QMessageBox::NoButton);
+    static Button information(QWidget *parent, const QString &title, const QString &text,
+                              Buttons buttons = QMessageBox::Ok, Button defaultButton = QMessageBox::NoButton);
+    static Button critical(QWidget *parent, const QString &title, const QString &text,
+                           Buttons buttons = QMessageBox::Ok, Button defaultButton = QMessageBox::NoButton);
+    static Button question(QWidget *parent, const QString &title, const QString &text,
+                           Buttons buttons = QMessageBox::Ok | QMessageBox::Cancel,
+                           Button defaultButton = QMessageBox::NoButton);
+
+    static void setNextAnswer(Button answer);
+    static void clearAnswers();
+    static void setInteractive(bool interactive);
+
+    static QList<Shown> shown();
+    static QString lastText();
+    static void clearShown();
+
+private:
+    static Button ask(QMessageBox::Icon icon, QWidget *parent, const QString &title, const QString &text,
+                      Buttons buttons, Button defaultButton);
+};

@@ -1,0 +1,61 @@
+#include "SoundCue.h"
+
+#include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QSound>
+
+namespace {
+
+struct SoundState
+{
+    QMutex mutex;
+    bool muted = qEnvironmentVariableIsSet("VELTAR_SILENT");
+    QStringList requested;
+};
+
+SoundState &state()
+{
+    static SoundState s;
+    return s;
+}
+
+} // namespace
+
+void SoundCue::play(const QString &fileName)
+{
+    SoundState &s = state();
+    {
+        QMutexLocker lock(&s.mutex);
+        s.requested.append(fileName);
+        if (s.muted)
+            return;
+    }
+    if (!QFileInfo::exists(fileName))
+        return;
+    QSound::play(fileName);
+}
+
+void SoundCue::setMuted(bool muted)
+{
+    QMutexLocker lock(&state().mutex);
+    state().muted = muted;
+}
+
+bool SoundCue::isMuted()
+{
+    QMutexLocker lock(&state().mutex);
+    return state().muted;
+}
+
+QStringList SoundCue::requested()
+{
+    QMutexLocker lock(&state().mutex);
+    return state().requested;
+}
+
+void SoundCue::clearRequested()
+{
+    QMutexLocker lock(&state().mutex);
+    state().requested.clear();
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Plays a sound file without waiting for it. A missing file or a machine without an audio device
+// is not an error: nothing is heard. Muted when VELTAR_SILENT is set (the tests set it).
+class SoundCue
+{
+public:
+    static void play(const QString &fileName);
+
+    static void setMuted(bool muted);
+    static bool isMuted();
+
+    // The files asked for since the last clear, heard or not; tests read it.
+    static QStringList requested();
+    static void clearRequested();
+};

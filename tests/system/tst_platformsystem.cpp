@@ -1,0 +1,146 @@
+#include "FileDialog.h"
+#include "FileVersion.h"
+#include "MessageBox.h"
+#include "RegistryKey.h"
+#include "ServiceMode.h"
+#include "SoundCue.h"
+#include "UserAccount.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class tst_PlatformSystem : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void registryReadsBackAndStaysInTheTestFolder();
+    void registrySubKeysAreGroups();
+    void registryRejectsPathWithoutApplication();
+    void serviceModeFollowsTheMachineKey();
+    void messageBoxAnswersQueuedThenDefault();
+    void fileDialogAnswersQueuedThenCancel();
+    void soundCueIsSilentAndRecorded();
+    void administratorOverride();
+    void programVersion();
+
+private:
+    QTemporaryDir m_home;
+    QTemporaryDir m_system;
+};
+
+void tst_PlatformSystem::initTestCase()
+{
+    QVERIFY(m_home.isValid());
+    qputenv("XDG_CONFIG_HOME", m_home.path().toUtf8());
+    RegistryKey::setSystemStoreFolder(m_system.path());
+    MessageBox::setInteractive(false);
+    FileDialog::setInteractive(false);
+}
+
+void tst_PlatformSystem::registryReadsBackAndStaysInTheTestFolder()
+{
+    {
+        RegistryKey key(QStringLiteral("HKEY_CURRENT_USER\\Software\\ORV Divavedud\\VeltarCal-Pro"));
+        QVERIFY(key.isValid());
+        key.setValue(QStringLiteral("Custom Value"), 0x1234u);
+        key.setValue(QStringLiteral("Path"), QStringLiteral("C:\\data\\x.csv"));
+        QVERIFY(key.sync());
+        QVERIFY(key.storeFileName().startsWith(m_home.path()));
+        QVERIFY(!key.storeFileName().contains(QLatin1Char('\\')));
+    }
+    RegistryKey again(QStringLiteral("HKEY_CURRENT_USER\\Software\\ORV Divavedud\\VeltarCal-Pro"));
+    QCOMPARE(again.value(QStringLiteral("Custom Value")).toUInt(), 0x1234u);
+    QCOMPARE(again.value(QStringLiteral("Path")).toString(), QStringLiteral("C:\\data\\x.csv"));
+    QVERIFY(!again.contains(QStringLiteral("Missing")));
+    QCOMPARE(again.value(QStringLiteral("Missing"), 7).toInt(), 7);
+}
+
+void tst_PlatformSystem::registrySubKeysAreGroups()
+{
+    RegistryKey sub(QStringLiteral("HKEY_CURRENT_USER\\Software\\ORV Divavedud\\VeltarCal-Pro\\RemoteHome"));
+    sub.setValue(QStringLiteral("X"), 1.5);
+    QVERIFY(sub.sync());
+    RegistryKey parent(QStringLiteral("HKEY_CURRENT_USER\\Software\\ORV Divavedud\\VeltarCal-Pro"));
+    QVERIFY(parent.subKeyNames().contains(QStringLiteral("RemoteHome")));
+    QVERIFY(!parent.valueNames().contains(QStringLiteral("X")));
+    QCOMPARE(sub.valueNames(), QStringList{QStringLiteral("X")});
+    parent.removeSubKey(QStringLiteral("RemoteHome"));
+    QVERIFY(!parent.subKeyNames().contains(QStringLiteral("RemoteHome")));
+}
+
+void tst_PlatformSystem::registryRejectsPathWithoutApplication()
+{
+    RegistryKey key(QStringLiteral("HKEY_CURRENT_USER\\Software"));
+    QVERIFY(!key.isValid());
+    key.setValue(QStringLiteral("a"), 1);   // harmless
+    QVERIFY(!key.contains(QStringLiteral("a")));
+}
+
+void tst_PlatformSystem::serviceModeFollowsTheMachineKey()
+{
+    const RegistryKey key(RegistryKey::Hive::LocalMachine, ServiceMode::keyPath());
+    QVERIFY(key.storeFileName().startsWith(m_system.path()));
+    QVERIFY(!ServiceMode::isAvailable());
+
+    QVERIFY(QDir().mkpath(QFileInfo(key.storeFileName()).absolutePath()));
+    QFile store(key.storeFileName());
+    QVERIFY(store.open(QIODevice::WriteOnly));
+    store.close();
+    QVERIFY(ServiceMode::isAvailable());
+    QVERIFY(store.remove());
+    QVERIFY(!ServiceMode::isAvailable());
+}
+
+void tst_PlatformSystem::messageBoxAnswersQueuedThenDefault()
+{
+    MessageBox::clearShown();
+    MessageBox::setNextAnswer(QMessageBox::Cancel);
+    QCOMPARE(MessageBox::question(nullptr, QStringLiteral("T"), QStringLiteral("first")), QMessageBox::Cancel);
+    QCOMPARE(MessageBox::question(nullptr, QStringLiteral("T"), QStringLiteral("second")), QMessageBox::Ok);
+    QCOMPARE(MessageBox::warning(nullptr, QStringLiteral("T"), QStringLiteral("third")), QMessageBox::Ok);
+    QCOMPARE(MessageBox::question(nullptr, QStringLiteral("T"), QStringLiteral("fourth"),
+                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No),
+             QMessageBox::No);
+    const auto shown = MessageBox::shown();
+    QCOMPARE(shown.size(), 4);
+    QCOMPARE(shown.at(0).icon, QMessageBox::Question);
+    QCOMPARE(shown.at(2).icon, QMessageBox::Warning);
+    QCOMPARE(MessageBox::lastText(), QStringLiteral("fourth"));
+}
+
+void tst_PlatformSystem::fileDialogAnswersQueuedThenCancel()
+{
+    FileDialog::setNextAnswer(QStringLiteral("/tmp/a.pdf"));
+    QCOMPARE(FileDialog::getSaveFileName(nullptr, QStringLiteral("Save")), QStringLiteral("/tmp/a.pdf"));
+    QCOMPARE(FileDialog::lastCaption(), QStringLiteral("Save"));
+    QVERIFY(FileDialog::getOpenFileName(nullptr, QStringLiteral("Open")).isEmpty());
+}
+
+void tst_PlatformSystem::soundCueIsSilentAndRecorded()
+{
+    QVERIFY(SoundCue::isMuted());
+    SoundCue::clearRequested();
+    SoundCue::play(QStringLiteral("ORV_Sound/NoSuchFile.wav"));
+    QCOMPARE(SoundCue::requested(), QStringList{QStringLiteral("ORV_Sound/NoSuchFile.wav")});
+}
+
+void tst_PlatformSystem::administratorOverride()
+{
+    UserAccount::overrideBuiltInAdministrator(false);
+    QVERIFY(!UserAccount::isBuiltInAdministrator());
+    UserAccount::overrideBuiltInAdministrator(true);
+    QVERIFY(UserAccount::isBuiltInAdministrator());
+    UserAccount::overrideBuiltInAdministrator(std::nullopt);
+}
+
+void tst_PlatformSystem::programVersion()
+{
+    QCOMPARE(FileVersion::programVersion(), QStringLiteral("4.21.0.0"));
+}
+
+QTEST_MAIN(tst_PlatformSystem)
+#include "tst_platformsystem.moc"
