@@ -1,0 +1,46 @@
+#include "ALCIntroPage.h"
+
+#include "ALCWizard.h"
+#include "GlobalData.h"
+
+ALCIntroPage::ALCIntroPage(QWidget *parent) : QWizardPage(parent)
+{
+    ui.setupUi(this);
+    setTitle(tr("ADM Calibration Introduction"));
+    setPixmap(QWizard::WatermarkPixmap, QPixmap(QStringLiteral(":/rsc/image/watermark1.png")));
+    setPixmap(QWizard::LogoPixmap, QPixmap(QStringLiteral(":/rsc/image/logo.png")));
+    setPixmap(QWizard::BannerPixmap, QPixmap(QStringLiteral(":/rsc/image/banner.png")));
+}
+
+ALCIntroPage::~ALCIntroPage() = default;
+
+void ALCIntroPage::setVisible(bool visible)
+{
+    QWizardPage::setVisible(visible);
+    auto *alc = qobject_cast<ALCWizard *>(wizard());
+    if (!visible || !alc)
+        return;
+    alc->setOption(QWizard::NoBackButtonOnStartPage, true);
+    alc->setOption(QWizard::HaveCustomButton1, false);
+    alc->setOption(QWizard::HaveCustomButton2, false);
+    alc->setOption(QWizard::HaveCustomButton3, false);
+    alc->enterCalibrationMode();
+    ui.measurePt->setValue(static_cast<int>(GlobalData::calibrationSet.targetCount));
+    lowIntensityPoint = false;
+    lowIntensityAtBirdbath = false;
+}
+
+bool ALCIntroPage::validatePage()
+{
+    GlobalData::calibrationSet.targetCount = static_cast<quint32>(ui.measurePt->value());
+    return QWizardPage::validatePage();
+}
+
+int ALCIntroPage::nextId() const
+{
+    if (ui.stablePt->isChecked())
+        return ALCWizard::StablePageId;
+    if (ui.manualPick->isChecked())
+        return ALCWizard::ManualPageId;
+    return ALCWizard::IntroPageId;
+}

@@ -1,0 +1,284 @@
+#include "ALCMeasurePage.h"
+
+#include "ALCIntroPage.h"
+#include "ALCWizard.h"
+#include "GlobalData.h"
+#include "ProcedureClock.h"
+#include "SoundCue.h"
+#include "TextWidget.h"
+
+#include <orvinterface/CDevController.h>
+
+#include <QAbstractButton>
+#include <QTimerEvent>
+
+#include <cstring>
+
+namespace {
+
+bool isTracked(const REALTIME_INFO &info)
+{
+    return !info.pathError && info.operationMode == ORV_MODE_TRACK;
+}
+
+bool isAtBirdbath(const REALTIME_INFO &info)
+{
+    return !info.distanceError && !info.pathError && info.operationMode == ORV_MODE_TRACK && info.trueIFM;
+}
+
+} // namespace
+
+bool ALCMeasurePage::ShownText::update(const char *text, int size)
+{
+    if (size == length && std::memcmp(chars, text, static_cast<std::size_t>(size)) == 0)
+        return false;
+    std::memcpy(chars, text, static_cast<std::size_t>(size));
+    length = size;
+    return true;
+}
+
+ALCMeasurePage::ALCMeasurePage(const QString &title, QWidget *parent)
+    : QWizardPage(parent), watermark(this)
+{
+    ui.setupUi(this);
+    setTitle(title);
+    setPixmap(QWizard::WatermarkPixmap, QPixmap(QStringLiteral(":/rsc/image/watermark1.png")));
+    setPixmap(QWizard::LogoPixmap, QPixmap(QStringLiteral(":/rsc/image/logo.png")));
+    setPixmap(QWizard::BannerPixmap, QPixmap(QStringLiteral(":/rsc/image/banner.png")));
+    ui.table->setColumnCount(4);
+}
+
+ALCMeasurePage::~ALCMeasurePage() = default;
+
+ALCWizard *ALCMeasurePage::alcWizard() const
+{
+    return qobject_cast<ALCWizard *>(wizard());
+}
+
+int ALCMeasurePage::nextId() const
+{
+    return ALCWizard::ResultPageId;
+}
+
+void ALCMeasurePage::setVisible(bool visible)
+{
+    QWizardPage::setVisible(visible);
+    ALCWizard *alc = alcWizard();
+    if (!alc)
+        return;
+    if (!visible) {
+        alc->setOption(QWizard::HaveCustomButton1, false);
+        alc->setOption(QWizard::HaveCustomButton2, false);
+        alc->setOption(QWizard::HaveCustomButton3, false);
+        stopPolling();
+        return;
+    }
+    prepareTable();
+    configureButtons(alc);
+    rehome.reset();
+    returningToBirdbath = false;
+    watermark.invalidate();
+    shownIfm = ShownText();
+    shownAdm = ShownText();
+    shownDistance = ShownText();
+    shownCollected = shownTarget = ~0u;
+    startRun(alc);
+}
+
+void ALCMeasurePage::prepareTable()
+{
+    units.lengthUnit(unitLabel);
+    ui.table->setHorizontalHeaderLabels({tr("IFM (%1)").arg(unitLabel), tr("ADM (%1)").arg(unitLabel),
+                                         tr("ADM Intensity (v)"), tr("IFM-ADM (%1)").arg(unitLabel)});
+    ui.admLabel->setTitle(tr("ADM(%1)").arg(unitLabel));
+    ui.ifmLabel->setTitle(tr("IFM(%1)").arg(unitLabel));
+    ui.table->clearContents();
+    ui.table->setRowCount(static_cast<int>(AdmCaptureSet::capacity));
+}
+
+void ALCMeasurePage::startPolling()
+{
+    timer.start(ProcedureClock::realMs(kPollMs), this);
+}
+
+void ALCMeasurePage::stopPolling()
+{
+    if (timer.isActive())
+        timer.stop();
+}
+
+int ALCMeasurePage::triggerRecord()
+{
+    CDevController controller(GlobalData::device);
+    if (controller.isVeltarWithNewHomingTechnic()) {
+        controller.OpticalSwitchMode(4, 24);
+    } else {
+        controller.OpticalSwitchMode(3, 100);
+        ProcedureClock::sleep(500);
+    }
+    return GlobalData::device ? GlobalData::device->TrackerCommandTrigger() : ORV_ERR_NOT_CONNECTED;
+}
+
+void ALCMeasurePage::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() != timer.timerId()) {
+        QWizardPage::timerEvent(event);
+        return;
+    }
+    REALTIME_INFO info;
+    quint32 status = 0;
+    CDevController(GlobalData::device).GetRTData(info, status);
+    updateLiveDisplay(info, status);
+    collectNewPoint();
+    if (!returningToBirdbath)
+        afterNewPoints(info);
+    checkCompletion(info);
+}
+
+void ALCMeasurePage::setReadingColour(const QColor &colour)
+{
+    if (ui.ifmReading->textColor != colour) {
+        ui.ifmReading->textColor = colour;
+        ui.ifmReading->update();
+    }
+    if (ui.admReading->textColor != colour) {
+        ui.admReading->textColor = colour;
+        ui.admReading->update();
+    }
+}
+
+void ALCMeasurePage::updateLiveDisplay(const REALTIME_INFO &info, quint32 status)
+{
+    const bool tracked = isTracked(info);
+    if (tracked) {
+        if (status == 0) {
+            setReadingColour(Qt::black);
+            trackedWithValidRecord();
+        }
+    } else {
+        setReadingColour(Qt::red);
+        beamLost();
+        watermark.show(":/rsc/image/Intensity_Warning.PNG");
+    }
+    ALCWizard *alc = alcWizard();
+    if (alc && rehome.tick(GlobalData::device, tracked, alc->smrIndex))
+        rehomeSent(alc);
+
+    if (status == 0) {
+        if (info.admIntensity < kLowIntensityV)
+            watermark.show(lowIntensityPicture());
+        updateReadings(info);
+    }
+    updateDistanceWindow(info);
+    followViewDistance();
+}
+
+void ALCMeasurePage::updateReadings(const REALTIME_INFO &info)
+{
+    char text[AdmFormat::kCellBufferSize];
+    int length = AdmFormat::writeCell(text, units.convertLength(info.distance));
+    if (shownIfm.update(text, length))
+        ui.ifmReading->setText(QString::fromLatin1(text, length));
+    length = AdmFormat::writeCell(text, units.convertLength(info.admDistance));
+    if (shownAdm.update(text, length))
+        ui.admReading->setText(QString::fromLatin1(text, length));
+}
+
+void ALCMeasurePage::updateDistanceWindow(const REALTIME_INFO &info)
+{
+    const AdmCaptureSet &set = GlobalData::calibrationSet;
+    bool changed = false;
+    if (set.collectedCount != shownCollected || set.targetCount != shownTarget) {
+        shownCollected = set.collectedCount;
+        shownTarget = set.targetCount;
+        progressText = tr("%1 Point out of %2").arg(shownCollected).arg(shownTarget);
+        changed = true;
+    }
+    char text[AdmFormat::kCellBufferSize];
+    const int length = AdmFormat::writeCell(text, units.convertLength(info.distance));
+    if (shownDistance.update(text, length)) {
+        distanceText = QString::fromLatin1(text, length);
+        changed = true;
+    }
+    if (changed) {
+        if (ALCWizard *alc = alcWizard())
+            alc->distanceWindow.setTexts(progressText, distanceText);
+    }
+}
+
+void ALCMeasurePage::followViewDistance()
+{
+    const bool checked = ui.checkBox->isChecked();
+    if (checked == lastViewDistance)
+        return;
+    lastViewDistance = checked;
+    ALCWizard *alc = alcWizard();
+    if (!alc)
+        return;
+    if (checked) {
+        alc->distanceWindow.show();
+    } else {
+        ui.checkBox->setChecked(false);
+        alc->distanceWindow.close();
+    }
+}
+
+void ALCMeasurePage::collectNewPoint()
+{
+    if (!GlobalData::pollCalibrationPoint())
+        return;
+    const AdmCaptureSet &set = GlobalData::calibrationSet;
+    const int i = static_cast<int>(set.collectedCount) - 1;
+    if (i < 0 || i >= static_cast<int>(AdmCaptureSet::capacity))
+        return;
+    const float ifm = units.convertLength(set.ifm[i]);
+    const float adm = units.convertLength(set.adm[i]);
+    const double cells[4] = {ifm, adm, set.intensity[i], ifm - adm};
+    for (int column = 0; column < 4; ++column) {
+        auto *item = new QTableWidgetItem(AdmFormat::cell(cells[column]));
+        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        ui.table->setItem(i, column, item);
+    }
+    ui.table->scrollToItem(ui.table->item(i, 0));
+    pointArrived(set.intensity[i]);
+    unsetCursor();
+}
+
+void ALCMeasurePage::checkCompletion(const REALTIME_INFO &info)
+{
+    const AdmCaptureSet &set = GlobalData::calibrationSet;
+    ALCWizard *alc = alcWizard();
+    if (!alc || set.collectedCount != set.targetCount || !GlobalData::device)
+        return;
+    CORVDevice *device = GlobalData::device;
+    if (!returningToBirdbath) {
+        if (device->Home(alc->smrIndex) == 0)
+            returningToBirdbath = true;
+        return;
+    }
+    // The birdbath intensity is only meaningful once the home has ended with the target back.
+    if (device->getCurrentTask() == BeamLossRehome::kHomeTask || !isAtBirdbath(info))
+        return;
+    REALTIME_INFO atBirdbath;
+    device->getRTData(atBirdbath);
+    if (atBirdbath.admIntensity < kLowBirdbathIntensityV)
+        alc->introPage()->lowIntensityAtBirdbath = true;
+    alc->button(QWizard::NextButton)->click();
+    SoundCue::play(QStringLiteral("ORV_Sound/MeasureDone"));
+}
+
+bool ALCMeasurePage::validatePage()
+{
+    stopPolling();
+    if (ALCWizard *alc = alcWizard()) {
+        if (alc->distanceWindow.isVisible() || ui.checkBox->isChecked()) {
+            ui.checkBox->setChecked(false);
+            alc->distanceWindow.close();
+        }
+        lastViewDistance = false;
+        alc->setOption(QWizard::HaveCustomButton1, false);
+        alc->setOption(QWizard::HaveCustomButton2, false);
+        alc->setOption(QWizard::HaveCustomButton3, false);
+    }
+    return QWizardPage::validatePage();
+}

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "AdmFormat.h"
+#include "BeamLossRehome.h"
+#include "PageWatermark.h"
+#include "convert_unit.h"
+#include "ui_alcprocpage.h"
+
+#include <orvinterface/ORVRecords.h>
+
+#include <QBasicTimer>
+#include <QString>
+#include <QWizardPage>
+
+class ALCWizard;
+class CDevController;
+
+// What the two measuring pages of the ADM calibration share: when shown they arm a triggered
+// capture of the requested number of points and home the tracker; a 50 ms tick then shows the
+// live IFM and ADM distances, re-homes after a beam loss, adds each new point to the table and,
+// once every point is in, brings the target back to the birdbath and moves on to the result.
+// The pages differ in how a point is triggered: by the user's Pick or when the target rests.
+class ALCMeasurePage : public QWizardPage
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kPollMs = 50;
+    static constexpr float kLowIntensityV = 0.15f;
+    static constexpr float kLowBirdbathIntensityV = 0.3f;
+
+    ~ALCMeasurePage() override;
+
+    void setVisible(bool visible) override;
+    bool validatePage() override;
+    int nextId() const override;
+
+    void stopPolling();
+    bool isPolling() const { return timer.isActive(); }
+    bool isReturningToBirdbath() const { return returningToBirdbath; }
+
+protected:
+    ALCMeasurePage(const QString &title, QWidget *parent);
+
+    void timerEvent(QTimerEvent *event) override;
+
+    // The page's own steps, run in the order of the tick.
+    virtual void configureButtons(ALCWizard *wizard) = 0;
+    virtual void startRun(ALCWizard *wizard) = 0;
+    virtual void trackedWithValidRecord() {}
+    virtual void beamLost() {}
+    virtual void rehomeSent(ALCWizard *wizard) { Q_UNUSED(wizard) }
+    virtual const char *lowIntensityPicture() const = 0;
+    virtual void pointArrived(float intensity) = 0;
+    virtual void afterNewPoints(const REALTIME_INFO &info) { Q_UNUSED(info) }
+
+    ALCWizard *alcWizard() const;
+    // Switches the optics to the ADM and triggers one record of the armed capture; the
+    // device library's result of the trigger.
+    int triggerRecord();
+    void startPolling();
+
+    Ui::ALCProcPageClass ui;
+    PageWatermark watermark;
+    convert_unit units;
+
+private:
+    // Text shown on a widget, rebuilt only when its characters change.
+    struct ShownText {
+        char chars[AdmFormat::kCellBufferSize] = {};
+        int length = -1;
+        bool update(const char *text, int size);
+    };
+
+    void prepareTable();
+    void updateLiveDisplay(const REALTIME_INFO &info, quint32 status);
+    void updateReadings(const REALTIME_INFO &info);
+    void updateDistanceWindow(const REALTIME_INFO &info);
+    void followViewDistance();
+    void collectNewPoint();
+    void checkCompletion(const REALTIME_INFO &info);
+    void setReadingColour(const QColor &colour);
+
+    QBasicTimer timer;
+    QString unitLabel;
+    QString progressText;
+    QString distanceText;
+    bool lastViewDistance = false;
+    BeamLossRehome rehome;
+    bool returningToBirdbath = false;
+    quint32 shownCollected = 0;
+    quint32 shownTarget = 0;
+    ShownText shownIfm;
+    ShownText shownAdm;
+    ShownText shownDistance;
+};

@@ -1,0 +1,102 @@
+#include "ALCProcPage.h"
+
+#include "ALCIntroPage.h"
+#include "ALCWizard.h"
+#include "AppTitle.h"
+#include "GlobalData.h"
+#include "MessageBox.h"
+#include "SoundCue.h"
+
+#include <orvinterface/CDevController.h>
+
+#include <QAbstractButton>
+
+ALCProcPage::ALCProcPage(QWidget *parent) : ALCMeasurePage(tr("Picked Points"), parent)
+{
+}
+
+ALCProcPage::~ALCProcPage() = default;
+
+void ALCProcPage::configureButtons(ALCWizard *alc)
+{
+    alc->setOption(QWizard::HaveCustomButton1, false);
+    alc->setButtonText(QWizard::CustomButton2, tr("Pick"));
+    alc->setOption(QWizard::HaveCustomButton2, true);
+    alc->button(QWizard::CustomButton2)->setEnabled(true);
+    alc->setOption(QWizard::HaveCustomButton3, false);
+    alc->setButtonText(QWizard::NextButton, tr("Next >"));
+    connect(alc, &QWizard::customButtonClicked, this, &ALCProcPage::on_CustomBtn_clicked,
+            Qt::UniqueConnection);
+}
+
+void ALCProcPage::startRun(ALCWizard *alc)
+{
+    triggerPending = false;
+    GlobalData::beginCalibrationCapture();
+    alc->distanceWindow.clearTexts();
+    setTitle(tr("Picked Points %1").arg(GlobalData::calibrationSet.collectedCount));
+    if (GlobalData::device)
+        GlobalData::device->Home(alc->smrIndex);
+    startPolling();
+}
+
+void ALCProcPage::trackedWithValidRecord()
+{
+    watermark.show(":/rsc/image/watermark1.png");
+}
+
+const char *ALCProcPage::lowIntensityPicture() const
+{
+    return ":/rsc/image/Intensity_Warning.PNG";
+}
+
+bool ALCProcPage::targetReadyForPick(QString *why)
+{
+    REALTIME_INFO info;
+    quint32 status = 0;
+    const int result = CDevController(GlobalData::device).GetRTData(info, status);
+    if (result != 0 || status != 0) {
+        *why = tr("The tracker gave no valid reading. No point was taken: press Pick again in a moment.");
+        return false;
+    }
+    if (info.pathError || info.operationMode != ORV_MODE_TRACK) {
+        *why = tr("The beam is not on the target. No point was taken: wait until the tracker tracks the "
+                  "target again, then press Pick.");
+        return false;
+    }
+    if (isReturningToBirdbath()) {
+        *why = tr("All points have been taken.");
+        return false;
+    }
+    return true;
+}
+
+void ALCProcPage::on_CustomBtn_clicked(int which)
+{
+    if (which != QWizard::CustomButton2 || triggerPending || !isPolling())
+        return;
+    QString why;
+    if (!targetReadyForPick(&why)) {
+        MessageBox::warning(this, tr(appTitle), why);
+        return;
+    }
+    const int result = triggerRecord();
+    if (result != 0) {
+        if (GlobalData::device)
+            GlobalData::device->DisplayORVErrorMessage(result);
+        return;
+    }
+    setCursor(Qt::WaitCursor);
+    triggerPending = true;
+    SoundCue::play(QStringLiteral("ORV_Sound/Triggered.wav"));
+}
+
+void ALCProcPage::pointArrived(float intensity)
+{
+    triggerPending = false;
+    setTitle(tr("Picked Points %1").arg(GlobalData::calibrationSet.collectedCount));
+    if (intensity < kLowIntensityV) {
+        if (ALCWizard *alc = alcWizard())
+            alc->introPage()->lowIntensityPoint = true;
+    }
+}

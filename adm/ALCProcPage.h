@@ -1,0 +1,30 @@
+#pragma once
+
+#include "ALCMeasurePage.h"
+
+// Measuring page with manual picking: each press of the wizard's "Pick" button takes one point.
+class ALCProcPage : public ALCMeasurePage
+{
+    Q_OBJECT
+
+public:
+    explicit ALCProcPage(QWidget *parent);
+    ~ALCProcPage() override;
+
+    bool isTriggerPending() const { return triggerPending; }
+
+public slots:
+    void on_CustomBtn_clicked(int which);
+
+protected:
+    void configureButtons(ALCWizard *wizard) override;
+    void startRun(ALCWizard *wizard) override;
+    void trackedWithValidRecord() override;
+    const char *lowIntensityPicture() const override;
+    void pointArrived(float intensity) override;
+
+private:
+    bool targetReadyForPick(QString *why);
+
+    bool triggerPending = false;
+};

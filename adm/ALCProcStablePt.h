@@ -1,0 +1,42 @@
+#pragma once
+
+#include "ALCMeasurePage.h"
+
+// Measuring page with automatic picking: a point is taken each time the target has been moved
+// and has come to rest again, with the beam unbroken for more than 4 s.
+class ALCProcStablePt : public ALCMeasurePage
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kBeamOkTicksBeforeTrigger = 80;
+    static constexpr int kTakePointTicks = 20;
+    static constexpr int kSettleAfterHomeMs = 50;
+
+    explicit ALCProcStablePt(QWidget *parent);
+    ~ALCProcStablePt() override;
+
+    bool isArmed() const { return armed; }
+
+protected:
+    void configureButtons(ALCWizard *wizard) override;
+    void startRun(ALCWizard *wizard) override;
+    void beamLost() override;
+    void rehomeSent(ALCWizard *wizard) override;
+    const char *lowIntensityPicture() const override;
+    void pointArrived(float intensity) override;
+    void afterNewPoints(const REALTIME_INFO &info) override;
+
+private:
+    void birdbathAdmCalibration(ALCWizard *wizard);
+    void triggerStablePoint();
+
+    bool armed = false;
+    int beamOkTicks = 0;
+    int lastStability = 1;
+    bool takePointShown = false;
+    int ticksSinceTrigger = 0;
+    float birdbathOffset = 0.0f;
+    // A trigger whose record has not arrived yet: no second trigger until it has.
+    bool awaitingRecord = false;
+};

@@ -1,0 +1,239 @@
+#include "ALCResultPage.h"
+
+#include "ALCIntroPage.h"
+#include "ALCWizard.h"
+#include "AppTitle.h"
+#include "GlobalData.h"
+#include "LogFile.h"
+#include "MainWindow.h"
+#include "ProcedureClock.h"
+#include "TextWidget.h"
+#include "convert_unit.h"
+#include "memFile.h"
+
+#include <orvinterface/CDevController.h>
+
+#include <QDateTime>
+#include <QTextStream>
+#include <QTimerEvent>
+
+namespace {
+
+const char *const kHomeText = QT_TRANSLATE_NOOP("ALCResultPage", "Bring back the SMR to Birdbath");
+constexpr int kWaitAnimationMs = 100;
+
+bool isBackAtBirdbath(const REALTIME_INFO &info)
+{
+    return !info.distanceError && !info.pathError && info.operationMode == ORV_MODE_TRACK && info.trueIFM;
+}
+
+QString redParagraph(const QString &text)
+{
+    return QStringLiteral("<p><font size=\"5\" face=\"MS Shell Dlg 2\" color=\"red\">%1</font></p>").arg(text);
+}
+
+QString shortest(double value)
+{
+    return QString::number(value, 'g', 6);
+}
+
+} // namespace
+
+ALCResultPage::ALCResultPage(QWidget *parent) : QWizardPage(parent)
+{
+    ui.setupUi(this);
+    setTitle(tr("ADM Calibration Result"));
+    setPixmap(QWizard::WatermarkPixmap, QPixmap(QStringLiteral(":/rsc/image/watermark1.png")));
+    setPixmap(QWizard::LogoPixmap, QPixmap(QStringLiteral(":/rsc/image/logo.png")));
+    setPixmap(QWizard::BannerPixmap, QPixmap(QStringLiteral(":/rsc/image/banner.png")));
+}
+
+ALCResultPage::~ALCResultPage() = default;
+
+ALCWizard *ALCResultPage::alcWizard() const
+{
+    return qobject_cast<ALCWizard *>(wizard());
+}
+
+void ALCResultPage::setVisible(bool visible)
+{
+    QWizardPage::setVisible(visible);
+    ALCWizard *alc = alcWizard();
+    if (!visible || !alc)
+        return;
+    slopeA = 0.0;
+    interceptB = 0.0;
+    lineFit = AdmLineFit();
+    fitRun = false;
+    ui.textEdit->clear();
+    ui.addNotes->clear();
+    ui.coefA->setText(QString());
+    ui.coefB->setText(QString());
+    alc->setOption(QWizard::NoBackButtonOnLastPage, true);
+    returnToBirdbath();
+    timer.start(ProcedureClock::realMs(kPollMs), this);
+}
+
+void ALCResultPage::returnToBirdbath()
+{
+    ALCWizard *alc = alcWizard();
+    if (GlobalData::device && alc)
+        GlobalData::device->Home(alc->smrIndex);
+    if (MainWindow *mainWindow = GlobalData::mainWindow)
+        mainWindow->showWaitDialog(kWaitAnimationMs, tr(kHomeText));
+}
+
+void ALCResultPage::stopPolling()
+{
+    if (timer.isActive())
+        timer.stop();
+}
+
+bool ALCResultPage::validatePage()
+{
+    stopPolling();
+    return QWizardPage::validatePage();
+}
+
+void ALCResultPage::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() != timer.timerId()) {
+        QWizardPage::timerEvent(event);
+        return;
+    }
+    CORVDevice *device = GlobalData::device;
+    REALTIME_INFO info;
+    if (device)
+        device->getRTData(info);
+    const bool homeRunning = device && device->getCurrentTask() == 3;
+    if (!homeRunning && isBackAtBirdbath(info)) {
+        if (MainWindow *mainWindow = GlobalData::mainWindow)
+            mainWindow->hideWaitDialog();
+        stopPolling();
+        if (GlobalData::calibrationSet.collectedCount != 0) {
+            computeCoefficients();
+        } else {
+            ui.textEdit->insertHtml(QStringLiteral("<html>") +
+                                    redParagraph(tr("ADM Calibration was canceled and no points were taken. "
+                                                    "Please click Cancel button to close the window.")) +
+                                    QStringLiteral("</html>"));
+        }
+        return;
+    }
+    if (!homeRunning)
+        returnToBirdbath();
+}
+
+void ALCResultPage::computeCoefficients()
+{
+    ui.textEdit->clear();
+    const AdmCaptureSet &set = GlobalData::calibrationSet;
+    const quint32 count = qMin<quint32>(set.collectedCount, AdmCaptureSet::capacity);
+    fitRun = true;
+    lineFit = AdmLineFit::fit(set.ifm, set.adm, count);
+    if (lineFit.result() == AdmLineFit::Outcome::TooFewPoints)
+        return;
+    if (!lineFit.isValid()) {
+        ui.textEdit->insertHtml(QStringLiteral("<html>") +
+                                redParagraph(tr("The points lie at one distance, so no ADM correction can be "
+                                                "fitted. Click Cancel and take the points at different "
+                                                "distances.")) +
+                                QStringLiteral("</html>"));
+        return;
+    }
+    slopeA = lineFit.slopeA();
+    interceptB = lineFit.interceptB();
+    ui.coefA->setText(QString::number(slopeA, 'E', 6));
+    ui.coefB->setText(QString::number(interceptB, 'E', 6));
+    showFitMessage();
+    writeLogBlock(count);
+}
+
+void ALCResultPage::showFitMessage()
+{
+    ALCWizard *alc = alcWizard();
+    QString html = QStringLiteral("<html>");
+    if (alc && alc->introPage()->lowIntensityPoint) {
+        html += redParagraph(tr("WARNING: ADM Calibration was done at low ADM Intensity."));
+        setPixmap(QWizard::WatermarkPixmap, QPixmap(QStringLiteral(":/rsc/image/Intensity_Warning.PNG")));
+    }
+    if (alc && alc->introPage()->lowIntensityAtBirdbath)
+        html += redParagraph(tr("WARNING: Low ADM Intensity at Birbbath was recorded."));
+    html += QStringLiteral("<font size=\"5\" face=\"MS Shell Dlg 2\" color=\"black\"><p>") +
+            tr("Click 'Finish' button to update the PRM file with the 2 coefficients below. Or click 'Cancel' "
+               "button to discard this calibration result.") +
+            QStringLiteral("</p></font></html>");
+    ui.textEdit->insertHtml(html);
+}
+
+void ALCResultPage::writeLogBlock(quint32 count)
+{
+    QTextStream *log = LogFile::stream();
+    if (!log)
+        return;
+    CORVDevice *device = GlobalData::device;
+    std::uint32_t major = 0, minor = 0;
+    REALTIME_INFO weather;
+    if (device) {
+        device->getFirmwareVersion(major, minor);
+        device->getRTData(weather);
+    }
+    convert_unit units;
+    QString unit;
+    units.lengthUnit(unit);
+
+    QTextStream &out = *log;
+    out << "ADM Calibration at: " << LogFile::timeStampNow() << Qt::endl;
+    out << "Firmware version used : " << QStringLiteral("%1.%2").arg(major).arg(minor) << Qt::endl;
+    out << "Software used : " << tr(appTitle) << Qt::endl;
+    if (weather.weatherStation) {
+        out << "Air Temperature-Centigrade : " << shortest(weather.airTemperature) << Qt::endl;
+        out << "Air Pressure-mm/Hg : " << shortest(weather.airPressure) << Qt::endl;
+    } else {
+        out << "Air Temperature-Centigrade : No Weather Station Attached" << Qt::endl;
+        out << "Air Pressure-mm/Hg : No Weather Station Attached" << Qt::endl;
+    }
+    out << QStringLiteral("IFM(%1)\tNon-calibrated ADM(%1)\tADM_Intensity(V)\tIFM-ADM(%1)").arg(unit) << Qt::endl;
+    const AdmCaptureSet &set = GlobalData::calibrationSet;
+    for (quint32 i = 0; i < count; ++i) {
+        const float ifm = units.convertLength(set.ifm[i]);
+        const float adm = units.convertLength(set.adm[i]);
+        out << QString::asprintf("%12.4f\t%12.4f\t%6.4f\t%12.4f", ifm, adm, set.intensity[i], ifm - adm) << Qt::endl;
+    }
+    out << "\r\n"
+        << QStringLiteral("Coefficient A = %1  and   Coefficient B = %2  ").arg(shortest(slopeA), shortest(interceptB))
+        << Qt::endl << Qt::endl;
+}
+
+void ALCResultPage::writeProvisionalParams()
+{
+    ALCWizard *alc = alcWizard();
+    float params[4] = {static_cast<float>(interceptB), static_cast<float>(slopeA),
+                       alc ? alc->savedParams.value[2] : 0.0f, 0.0f};
+    CDevController controller(GlobalData::device);
+    controller.updateAdmUserParam(params);
+    controller.parsePRMFile();
+    controller.call_InitADM();
+}
+
+void ALCResultPage::buildReport()
+{
+    MainWindow *mainWindow = GlobalData::mainWindow;
+    if (!mainWindow)
+        return;
+    const QString crlf = QStringLiteral("\r\n");
+    const QDateTime now = QDateTime::currentDateTime();
+    QString text = crlf + QStringLiteral("<html><body><b>Operation : ADM Calibration</b></body></html>") + crlf;
+    text += crlf + QStringLiteral("<html><body><b>Done at : </b>") +
+            tr("%1 on %2").arg(now.time().toString(QStringLiteral("h:m:s ap")), now.date().toString(Qt::TextDate)) +
+            QStringLiteral("</body></html>");
+    text += QStringLiteral("<html><body><table border=\"1\"><tr><th>Coefficient A</th><th>Coefficient B</th></tr>");
+    text += QStringLiteral("<tr><td>") + QString::asprintf("%12.6f", slopeA) + QStringLiteral("</td><td>") +
+            QString::asprintf("%12.6f", interceptB) + QStringLiteral("</td></tr>");
+    text += QStringLiteral("</table></body></html>");
+    const QString notes = ui.addNotes->toPlainText();
+    if (!notes.isEmpty())
+        text += QStringLiteral("<html><b>Notes:</b> ") + notes.toHtmlEscaped() + QStringLiteral("</html>");
+    text += QStringLiteral("<html><br><br></br></br></html>");
+    mainWindow->reportBuffer.append(text);
+}

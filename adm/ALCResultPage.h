@@ -1,0 +1,54 @@
+#pragma once
+
+#include "AdmLineFit.h"
+#include "ui_alcresultpage.h"
+
+#include <QBasicTimer>
+#include <QWizardPage>
+
+class ALCWizard;
+
+// Last page of the ADM calibration: brings the target back to the birdbath, fits ADM minus IFM
+// against ADM as a line, shows the coefficients with the signal warnings and writes the points
+// and coefficients to the tracker log. Finish (ALCWizard::accept) writes them to the tracker.
+class ALCResultPage : public QWizardPage
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kPollMs = 50;
+
+    explicit ALCResultPage(QWidget *parent);
+    ~ALCResultPage() override;
+
+    void setVisible(bool visible) override;
+    bool validatePage() override;
+
+    void computeCoefficients();
+    void writeProvisionalParams();
+    void buildReport();
+
+    void stopPolling();
+    bool isPolling() const { return timer.isActive(); }
+
+    // The fit of this run; not run until the target is back at the birdbath.
+    bool fitHasRun() const { return fitRun; }
+    const AdmLineFit &fit() const { return lineFit; }
+
+    double slopeA = 0.0;
+    double interceptB = 0.0;
+
+protected:
+    void timerEvent(QTimerEvent *event) override;
+
+private:
+    ALCWizard *alcWizard() const;
+    void returnToBirdbath();
+    void showFitMessage();
+    void writeLogBlock(quint32 count);
+
+    Ui::ALCResultPageClass ui;
+    QBasicTimer timer;
+    AdmLineFit lineFit;
+    bool fitRun = false;
+};

@@ -1,0 +1,257 @@
+#include "ALCWizard.h"
+
+#include "ALCIntroPage.h"
+#include "ALCProcPage.h"
+#include "ALCProcStablePt.h"
+#include "ALCResultPage.h"
+#include "AppTitle.h"
+#include "LogFile.h"
+#include "MainWindow.h"
+#include "MessageBox.h"
+#include "SoundCue.h"
+#include "TaskWaiter.h"
+#include "WizardGeometry.h"
+
+#include <orvinterface/CDevController.h>
+
+#include <QTextStream>
+
+namespace {
+
+constexpr int kHomeTask = 3;
+
+void logLine(const QString &line)
+{
+    if (QTextStream *log = LogFile::stream())
+        *log << line << Qt::endl;
+}
+
+QString logFloat(float value)
+{
+    return QString::number(value, 'f', 6);
+}
+
+} // namespace
+
+ALCWizard::ALCWizard(MainWindow *parent) : QWizard(parent), distanceWindow(nullptr), owner(parent)
+{
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("ALCWizardClass"));
+    setWindowTitle(tr("ADM Calibration Wizard"));
+
+    intro = new ALCIntroPage(parent);
+    manualPage = new ALCProcPage(parent);
+    stablePage = new ALCProcStablePt(parent);
+    result = new ALCResultPage(parent);
+    setPage(IntroPageId, intro);
+    setPage(ManualPageId, manualPage);
+    setPage(StablePageId, stablePage);
+    setPage(ResultPageId, result);
+    setStartId(IntroPageId);
+
+    setWizardStyle(QWizard::ModernStyle);
+    setTitleFormat(Qt::RichText);
+    setPixmap(QWizard::BannerPixmap, QPixmap(QStringLiteral(":/rsc/image/banner.png")));
+
+    setButtonText(QWizard::NextButton, tr("Next >"));
+    setButtonText(QWizard::CancelButton, tr("Cancel"));
+    setButtonText(QWizard::BackButton, tr("< Back"));
+    setButtonText(QWizard::FinishButton, tr("Finish/Update"));
+    setOptions(QWizard::DisabledBackButtonOnLastPage);
+
+    WizardGeometry::placeOnScreenOf(this, parent);
+    distanceWindow.setWindowIcon(QIcon(QStringLiteral(":/rsc/image/ORV_logo_thumb.png")));
+
+    if (parent)
+        connect(parent, &MainWindow::taskReport, this, &ALCWizard::homingDone);
+}
+
+ALCWizard::~ALCWizard()
+{
+    stopCurrentPagePolling();
+    // Leaving the tracker with its ADM correction zeroed would spoil every later measurement.
+    if (calibrationModeOn)
+        restoreSavedParameters();
+}
+
+void ALCWizard::enterCalibrationMode()
+{
+    cancelled = false;
+    if (owner)
+        smrIndex = owner->homeSmrIndex;
+    AdmUserParams &working = GlobalData::calibrationSet.admUserParams;
+    CDevController controller(GlobalData::device);
+    controller.getAdmUserParam(working.value);
+    // Back to the introduction during a run: the parameters in force are already the zeroed
+    // ones, so the user's own stay the ones to put back.
+    if (!calibrationModeOn)
+        controller.getAdmUserParam(savedParams.value);
+    working.value[1] = 0.0f;
+    working.value[0] = 0.0f;
+    controller.updateAdmUserParam(working.value);
+    controller.setADMCalibFlag(true);
+    controller.setADMCalibrationSwitch(true);
+    controller.AdmBirdbathCalibSwitch(false);
+    calibrationModeOn = true;
+}
+
+void ALCWizard::stopCurrentPagePolling()
+{
+    manualPage->stopPolling();
+    stablePage->stopPolling();
+    result->stopPolling();
+}
+
+void ALCWizard::restoreSavedParameters()
+{
+    CDevController controller(GlobalData::device);
+    controller.AdmBirdbathCalibSwitch(true);
+    controller.setADMCalibrationSwitch(false);
+    controller.setADMCalibFlag(false);
+    controller.skipABCalibration(false);
+    controller.updateAdmUserParam(savedParams.value);
+    controller.instanceABCfromPrm(savedParams.value);
+    calibrationModeOn = false;
+}
+
+void ALCWizard::reject()
+{
+    if (currentId() != IntroPageId)
+        stopCurrentPagePolling();
+    cancelled = true;
+    restoreSavedParameters();
+    if (owner)
+        owner->homeWithMode(smrIndex);
+}
+
+void ALCWizard::homingDone(TASK_RESULT *report)
+{
+    if (!report || report->taskCode != kHomeTask || !report->success || !cancelled)
+        return;
+    cancelled = false;
+    QDialog::reject();
+    SoundCue::play(QStringLiteral("ORV_Sound/Connected.wav"));
+}
+
+bool ALCWizard::refuseUnusableResult()
+{
+    const quint32 count = GlobalData::calibrationSet.collectedCount;
+    QString why;
+    if (count == 0) {
+        why = tr("No point was taken.");
+    } else if (!result->fitHasRun()) {
+        why = tr("The tracker has not reached the birdbath yet, so the points have not been fitted.");
+    } else if (result->fit().result() == AdmLineFit::Outcome::TooFewPoints) {
+        why = tr("The calibration needs at least %1 points; %2 were taken.")
+                  .arg(AdmLineFit::kMinimumPoints)
+                  .arg(count);
+    } else if (!result->fit().isValid()) {
+        why = tr("The points lie at one distance, so no ADM correction could be fitted.");
+    } else {
+        return false;
+    }
+    MessageBox::warning(this, tr(appTitle),
+                        why + QLatin1Char(' ') +
+                            tr("Nothing was written to the tracker; its previous ADM parameters are restored."));
+    reject();
+    QDialog::accept();
+    return true;
+}
+
+bool ALCWizard::waitForFinishHome()
+{
+    CORVDevice *device = GlobalData::device;
+    if (device)
+        device->Home(smrIndex);
+    if (owner) {
+        owner->setTaskState(kHomeTask);
+        owner->showWaitDialog();
+    }
+    if (TaskWaiter::waitWhileRunning(device, kHomeTask, kHomeWaitLimitMs))
+        return true;
+
+    // The home never ended: take the provisional coefficients back and keep the result, so
+    // that Finish can be tried again or the run cancelled.
+    if (device)
+        device->AbortTask();
+    CDevController controller(GlobalData::device);
+    controller.updateAdmUserParam(GlobalData::calibrationSet.admUserParams.value);
+    controller.parsePRMFile();
+    controller.call_InitADM();
+    if (owner)
+        owner->hideWaitDialog();
+    MessageBox::warning(this, tr(appTitle),
+                        tr("The tracker did not finish homing within %1 seconds, so the calibration was not "
+                           "written. Press Finish/Update to try again, or Cancel to discard the result.")
+                            .arg(kHomeWaitLimitMs / 1000));
+    return false;
+}
+
+void ALCWizard::writeFinalParameters()
+{
+    CDevController controller(GlobalData::device);
+    float newCoef[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+    float offset = 0.0f;
+
+    controller.getAdmUserParam(newCoef);
+    logLine(QStringLiteral("Case 1:  new_coef[3]: ") + logFloat(newCoef[3]));
+
+    controller.call_InitADM();
+    controller.parsePRMFile();
+    controller.getABCOffset(offset);
+    logLine(QStringLiteral("Case 2:  new_coef[3]: ") + logFloat(newCoef[3]) + QStringLiteral("   offset: ") +
+            logFloat(offset));
+
+    newCoef[3] = offset;
+    controller.updateAdmUserParam(newCoef);
+    controller.parsePRMFile();
+    controller.call_InitADM();
+    controller.getABCOffset(offset);
+    logLine(QStringLiteral("Case 3:  new_coef[3]: ") + logFloat(newCoef[3]) + QStringLiteral("   offset: ") +
+            logFloat(offset));
+
+    REALTIMEINFOINTERNAL internal;
+    controller.GetRTDataInternal(internal);
+    const float distance = internal.birdbathDistance;
+    newCoef[3] = offset - (newCoef[1] * distance + newCoef[0]);
+
+    QString values;
+    for (float value : newCoef)
+        values += logFloat(value) + QStringLiteral("   ");
+    logLine(values);
+    logLine(QStringLiteral("rtInfoInternal.fDistance2De = ") + logFloat(distance));
+
+    controller.updateAdmUserParam(newCoef);
+    logLine(QStringLiteral("Real time offset 1 : ") + logFloat(offset));
+
+    const int uploaded = controller.uploadPRMFile();
+    if (uploaded != 0 && GlobalData::device)
+        GlobalData::device->DisplayORVErrorMessage(uploaded);
+
+    controller.instanceABCfromPrm(newCoef);
+    controller.setADMCalibrationSwitch(false);
+    controller.AdmBirdbathCalibSwitch(true);
+    controller.setADMCalibFlag(false);
+    controller.skipABCalibration(false);
+    calibrationModeOn = false;
+
+    if (owner)
+        owner->hideWaitDialog();
+    logLine(QStringLiteral("Birdbath Referencing : Init BB Offset = ") + logFloat(newCoef[3]));
+    logLine(QStringLiteral("Real time offset 1 : ") + logFloat(offset));
+}
+
+void ALCWizard::accept()
+{
+    if (!validateCurrentPage())
+        return;
+    if (refuseUnusableResult())
+        return;
+    result->writeProvisionalParams();
+    if (!waitForFinishHome())
+        return;
+    writeFinalParameters();
+    result->buildReport();
+    QDialog::accept();
+    SoundCue::play(QStringLiteral("ORV_Sound/Connected.wav"));
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "GlobalData.h"
+#include "trkDialog.h"
+
+#include <QWizard>
+
+class ALCIntroPage;
+class ALCProcPage;
+class ALCProcStablePt;
+class ALCResultPage;
+class MainWindow;
+struct TASK_RESULT;
+
+// The ADM calibration: points taken at several distances, ADM minus IFM fitted as a line of the
+// ADM distance, the two coefficients and a new birdbath offset written into the tracker's PRM
+// file. Modeless; the main window creates it once and restarts it for every run.
+//
+// From the introduction on, the tracker runs in ADM calibration mode with its ADM correction
+// zeroed. Finish writes the new parameters; Cancel, an unusable result, closing the wizard or
+// destroying it puts back the parameters in force when the mode was entered.
+class ALCWizard : public QWizard
+{
+    Q_OBJECT
+
+public:
+    enum PageId { IntroPageId = 0, ManualPageId = 1, StablePageId = 2, ResultPageId = 3 };
+
+    // The longest a home may take before Finish gives up waiting for it (nominal ms).
+    static constexpr int kHomeWaitLimitMs = 120000;
+
+    explicit ALCWizard(MainWindow *parent);
+    ~ALCWizard() override;
+
+    void accept() override;
+    void reject() override;
+
+    void enterCalibrationMode();
+    bool inCalibrationMode() const { return calibrationModeOn; }
+
+    MainWindow *mainWindow() const { return owner; }
+    ALCIntroPage *introPage() const { return intro; }
+    ALCResultPage *resultPage() const { return result; }
+
+    int smrIndex = 0;
+    AdmUserParams savedParams;
+    trkDialog distanceWindow;
+    bool cancelled = false;
+
+public slots:
+    void homingDone(TASK_RESULT *result);
+
+private:
+    void stopCurrentPagePolling();
+    void restoreSavedParameters();
+    bool refuseUnusableResult();
+    bool waitForFinishHome();
+    void writeFinalParameters();
+
+    MainWindow *owner;
+    ALCIntroPage *intro;
+    ALCProcPage *manualPage;
+    ALCProcStablePt *stablePage;
+    ALCResultPage *result;
+    bool calibrationModeOn = false;
+};

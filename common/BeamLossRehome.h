@@ -1,0 +1,27 @@
+#pragma once
+
+class CORVDevice;
+
+// The procedure pages' automatic re-home after a beam loss. On each tick the page says whether
+// its beam is good; while it is not, the tracker is sent home whenever no home task runs, up to
+// a number of homes per loss (0: no limit). A good beam ends the loss and restarts the count;
+// a page resets the helper when it is shown.
+class BeamLossRehome
+{
+public:
+    static constexpr int kHomeTask = 3;
+
+    explicit BeamLossRehome(int homesPerLoss = 0);
+
+    void reset();
+    // Returns true when this tick sent a home command.
+    bool tick(CORVDevice *device, bool beamGood, int smrIndex);
+
+    bool beamLost() const { return lost; }
+    int homesThisLoss() const { return homes; }
+
+private:
+    int homesPerLoss;
+    bool lost = false;
+    int homes = 0;
+};

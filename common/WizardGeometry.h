@@ -1,0 +1,15 @@
+#pragma once
+
+class QWidget;
+
+// Where a procedure wizard opens: at a quarter of the width and height of the screen that shows
+// the reference window (the main window), half the screen's size, quarters and halves rounded
+// down. The screen's own position is not added.
+class WizardGeometry
+{
+public:
+    static void placeOnScreenOf(QWidget *wizard, const QWidget *reference);
+
+private:
+    WizardGeometry() = delete;
+};
