@@ -130,7 +130,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
     Fixture& f = fixture();
     FuzzedDataProvider data(bytes, size);
     for (int call = 0; call < 16 && data.remaining_bytes() > 0; ++call) {
-        const std::string command = commandFrom(data);
+        // Host strings end at the first zero byte, as the plug-in sees them.
+        const std::string command = commandFrom(data).c_str();
         std::vector<HostArray> arguments;
         arguments.push_back(hostString(command));
         switch (data.ConsumeIntegralInRange<int>(0, 4)) {
