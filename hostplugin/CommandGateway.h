@@ -4,6 +4,7 @@
 #include "qa.h"
 
 #include <string>
+#include <vector>
 
 // Answers the host's commands from the audio-file plug-in manager. The first
 // argument names the command and must equal one of the six command texts exactly;
