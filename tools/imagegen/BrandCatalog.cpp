@@ -33,7 +33,7 @@ void mark(QPainter& p, const QRectF& box)
     p.translate(32, 32);
     p.scale(0.78, 0.78);
     p.translate(-32, -32);
-    IconArtist(p, Qt::white).draw(IconArtist::Glyph::LogoMark);
+    IconArtist(p, Qt::white, Palette::hotTop).draw(IconArtist::Glyph::LogoMark);
     p.restore();
 }
 

@@ -18,7 +18,10 @@ QPointF onCircle(double cx, double cy, double r, double degrees)
 
 }  // namespace
 
-IconArtist::IconArtist(QPainter& painter, const QColor& ink) : p_(painter), ink_(ink) {}
+IconArtist::IconArtist(QPainter& painter, const QColor& ink, const QColor& accent)
+    : p_(painter), ink_(ink), accent_(accent)
+{
+}
 
 void IconArtist::pen(double width)
 {
@@ -164,10 +167,10 @@ void IconArtist::axes()
                                   QPolygonF{{QPointF(24, 8), QPointF(20, 15), QPointF(28, 15)}}}) {
         p_.drawPolygon(head);
     }
-    p_.setPen(QPen(Palette::hotTop, 3.5, Qt::SolidLine, Qt::RoundCap));
+    p_.setPen(QPen(accent_, 3.5, Qt::SolidLine, Qt::RoundCap));
     p_.setBrush(Qt::NoBrush);
     p_.drawArc(QRectF(34, 12, 20, 20), 200 * 16, -250 * 16);
-    p_.setBrush(Palette::hotTop);
+    p_.setBrush(accent_);
     p_.setPen(Qt::NoPen);
     const QPointF tip = onCircle(44, 22, 10, 310);
     p_.drawPolygon(QPolygonF{{tip + QPointF(-5, 1), tip + QPointF(4, 4), tip + QPointF(0, -6)}});
@@ -320,7 +323,7 @@ void IconArtist::heartbeat()
     QPolygonF line;
     line << QPointF(12, 30) << QPointF(22, 30) << QPointF(26, 20) << QPointF(31, 40) << QPointF(36, 24)
          << QPointF(40, 30) << QPointF(52, 30);
-    p_.setPen(QPen(Palette::hotTop, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p_.setPen(QPen(accent_, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p_.drawPolyline(line);
 }
 
@@ -358,11 +361,11 @@ void IconArtist::prmRecovery()
     p_.drawLine(QPointF(14, 8), QPointF(14, 56));
     p_.drawLine(QPointF(14, 56), QPointF(26, 56));
     caption(16, 16, "PRM", 11);
-    p_.setPen(QPen(Palette::hotTop, 4, Qt::SolidLine, Qt::RoundCap));
+    p_.setPen(QPen(accent_, 4, Qt::SolidLine, Qt::RoundCap));
     p_.setBrush(Qt::NoBrush);
     p_.drawArc(QRectF(30, 36, 22, 22), 90 * 16, 270 * 16);
     p_.setPen(Qt::NoPen);
-    p_.setBrush(Palette::hotTop);
+    p_.setBrush(accent_);
     p_.drawPolygon(QPolygonF{{QPointF(34, 36), QPointF(43, 31), QPointF(43, 42)}});
 }
 
@@ -435,7 +438,7 @@ void IconArtist::probe()
     p_.drawRect(QRectF(-2, 0, 4, 18));
     p_.setBrush(Palette::laser.lighter(140));
     p_.drawEllipse(QPointF(0, 22), 5, 5);
-    p_.setBrush(Palette::hotTop);
+    p_.setBrush(accent_);
     p_.drawEllipse(QPointF(0, -17), 2.5, 2.5);
     p_.restore();
 }
@@ -447,7 +450,7 @@ void IconArtist::level()
     p_.drawLine(QPointF(26, 22), QPointF(26, 42));
     p_.drawLine(QPointF(38, 22), QPointF(38, 42));
     p_.setPen(Qt::NoPen);
-    p_.setBrush(Palette::hotTop);
+    p_.setBrush(accent_);
     p_.drawEllipse(QPointF(32, 32), 5, 5);
 }
 
@@ -512,7 +515,7 @@ void IconArtist::scan()
 void IconArtist::trigger()
 {
     p_.setPen(Qt::NoPen);
-    p_.setBrush(Palette::hotTop);
+    p_.setBrush(accent_);
     p_.drawPolygon(QPolygonF{{QPointF(36, 6), QPointF(16, 36), QPointF(30, 36), QPointF(24, 58), QPointF(48, 26),
                                QPointF(34, 26), QPointF(42, 6)}});
 }
@@ -530,7 +533,7 @@ void IconArtist::chart()
     pen(3);
     p_.drawLine(QPointF(10, 8), QPointF(10, 54));
     p_.drawLine(QPointF(10, 54), QPointF(56, 54));
-    p_.setPen(QPen(Palette::hotTop, 3.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p_.setPen(QPen(accent_, 3.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p_.drawPolyline(QPolygonF{{QPointF(14, 44), QPointF(24, 30), QPointF(34, 38), QPointF(44, 18), QPointF(54, 24)}});
 }
 

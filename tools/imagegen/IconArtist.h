@@ -15,7 +15,8 @@ public:
         Chart, Config, UnitsLanguage, Abc
     };
 
-    IconArtist(QPainter& painter, const QColor& ink);
+    // `accent` marks the one detail that should stand out (an arrow, a bubble, a trace).
+    IconArtist(QPainter& painter, const QColor& ink, const QColor& accent);
 
     void draw(Glyph glyph);
 
@@ -61,4 +62,5 @@ private:
 
     QPainter& p_;
     QColor ink_;
+    QColor accent_;
 };

@@ -80,7 +80,7 @@ QImage PictureFrame::icon(int size, IconArtist::Glyph glyph, bool highlighted)
     p.translate(32, 32);
     p.scale(0.82, 0.82);
     p.translate(-32, -32);
-    IconArtist(p, Qt::white).draw(glyph);
+    IconArtist(p, Qt::white, highlighted ? Palette::navy : Palette::hotTop).draw(glyph);
     return image;
 }
 

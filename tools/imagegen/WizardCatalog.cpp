@@ -304,7 +304,7 @@ Scene qvc(int place, Cue cue)
         a.stand(foot, floorY - foot.y());
         const double aim = place > 0 ? qvcPlaces[place - 1].aim : 0;
         const QPointF hub = foot + QPointF(0, -26 * 0.8);
-        const QPointF aperture = a.trackerSide(foot, 0.8, aim);
+        a.trackerSide(foot, 0.8, aim);
         for (int i = 0; i < 4; ++i) {
             const QvcPlace& q = qvcPlaces[i];
             const bool chosen = place == i + 1;
@@ -328,7 +328,6 @@ Scene qvc(int place, Cue cue)
                            Palette::navy);
             }
         }
-        Q_UNUSED(aperture);
         drawCue(a, QPointF(r.right() - 36, r.top() + 36), place == 0 ? cue : Cue::None);
     };
 }
