@@ -34,6 +34,28 @@ QImage blank(QSize size)
     return image;
 }
 
+void smooth(QPainter& p)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+}
+
+QLinearGradient paperFill(double height)
+{
+    QLinearGradient back(QPointF(0, 0), QPointF(0, height));
+    back.setColorAt(0, Palette::paper);
+    back.setColorAt(1, Palette::sky);
+    return back;
+}
+
+void paintScene(SceneArtist& artist, const PictureFrame::Scene& scene, const QRectF& area)
+{
+    artist.painter().save();
+    artist.painter().setClipRect(area);
+    scene(artist, area);
+    artist.painter().restore();
+}
+
 void paintCaption(SceneArtist& artist, const QRectF& box, const QString& caption, PictureFrame::Tone tone)
 {
     QPainter& p = artist.painter();
@@ -73,8 +95,7 @@ QImage PictureFrame::icon(int size, IconArtist::Glyph glyph, bool highlighted)
 {
     QImage image = blank(QSize(size, size));
     QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
+    smooth(p);
     p.scale(size / 64.0, size / 64.0);
     paintTile(p, highlighted);
     p.translate(32, 32);
@@ -89,24 +110,15 @@ QImage PictureFrame::watermark(const QString& title, const Scene& scene, const Q
     const QSize size(watermarkWidth, watermarkHeight);
     QImage image = blank(size);
     QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-
-    QLinearGradient back(QPointF(0, 0), QPointF(0, size.height()));
-    back.setColorAt(0, Palette::paper);
-    back.setColorAt(1, Palette::sky);
-    p.fillRect(image.rect(), back);
+    smooth(p);
+    p.fillRect(image.rect(), paperFill(size.height()));
 
     p.fillRect(QRectF(0, 0, size.width(), 28), Palette::navy);
     p.fillRect(QRectF(0, 28, size.width(), 2), Palette::laser);
     SceneArtist artist(p);
     artist.text(QRectF(6, 0, size.width() - 12, 28), title.toUpper(), 10.5, true, Qt::white);
 
-    const QRectF area(0, 34, size.width(), 206);
-    p.save();
-    p.setClipRect(area);
-    scene(artist, area);
-    p.restore();
+    paintScene(artist, scene, QRectF(0, 34, size.width(), 206));
 
     paintCaption(artist, QRectF(6, 246, size.width() - 12, 76), caption, tone);
     return image;
@@ -116,21 +128,13 @@ QImage PictureFrame::card(QSize size, const Scene& scene, const QString& caption
 {
     QImage image = blank(size);
     QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    QLinearGradient back(QPointF(0, 0), QPointF(0, size.height()));
-    back.setColorAt(0, Palette::paper);
-    back.setColorAt(1, Palette::sky);
+    smooth(p);
     p.setPen(QPen(Palette::muted, 1));
-    p.setBrush(back);
+    p.setBrush(paperFill(size.height()));
     p.drawRoundedRect(QRectF(0.5, 0.5, size.width() - 1, size.height() - 1), 8, 8);
     SceneArtist artist(p);
     const double captionHeight = caption.isEmpty() ? 0 : 44;
-    const QRectF area(4, 4, size.width() - 8, size.height() - 8 - captionHeight);
-    p.save();
-    p.setClipRect(area);
-    scene(artist, area);
-    p.restore();
+    paintScene(artist, scene, QRectF(4, 4, size.width() - 8, size.height() - 8 - captionHeight));
     if (!caption.isEmpty())
         paintCaption(artist, QRectF(6, size.height() - captionHeight - 2, size.width() - 12, captionHeight - 4),
                      caption, tone);
@@ -141,8 +145,7 @@ QImage PictureFrame::canvas(QSize size, const Painting& paint)
 {
     QImage image = blank(size);
     QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
+    smooth(p);
     paint(p);
     return image;
 }

@@ -31,9 +31,29 @@ private:
     QPainter& p_;
 };
 
+
+QRadialGradient glassFill(QPointF centre, double radius)
+{
+    QRadialGradient glass(centre, radius);
+    glass.setColorAt(0, QColor(0x8f, 0xb8, 0xdf));
+    glass.setColorAt(1, QColor(0x2a, 0x3f, 0x5a));
+    return glass;
+}
+
 }  // namespace
 
 SceneArtist::SceneArtist(QPainter& painter) : p_(painter) {}
+
+void SceneArtist::ball(QPointF centre, double r, double edgeWidth)
+{
+    QRadialGradient shine(centre + QPointF(-r * 0.35, -r * 0.4), r * 1.3);
+    shine.setColorAt(0, Qt::white);
+    shine.setColorAt(0.5, Palette::metal);
+    shine.setColorAt(1, Palette::metalDark);
+    p_.setPen(QPen(Palette::bodyDark, edgeWidth));
+    p_.setBrush(shine);
+    p_.drawEllipse(centre, r, r);
+}
 
 QPointF SceneArtist::polar(QPointF centre, double radius, double degrees)
 {
@@ -119,13 +139,7 @@ QPointF SceneArtist::trackerTop(QPointF centre, double radius, double aim)
 void SceneArtist::smr(QPointF centre, double r, double facing)
 {
     Saved saved(p_);
-    QRadialGradient shine(centre + QPointF(-r * 0.35, -r * 0.4), r * 1.3);
-    shine.setColorAt(0, Qt::white);
-    shine.setColorAt(0.45, Palette::metal);
-    shine.setColorAt(1, Palette::metalDark);
-    p_.setPen(QPen(Palette::bodyDark, qMax(1.0, r / 8)));
-    p_.setBrush(shine);
-    p_.drawEllipse(centre, r, r);
+    ball(centre, r, qMax(1.0, r / 8));
 
     // The glass of the corner cube, seen edge-on as a dark chord on the facing side.
     p_.translate(centre);
@@ -145,18 +159,9 @@ void SceneArtist::smr(QPointF centre, double r, double facing)
 void SceneArtist::smrFront(QPointF centre, double r, double roll)
 {
     Saved saved(p_);
-    QRadialGradient shine(centre + QPointF(-r * 0.35, -r * 0.4), r * 1.3);
-    shine.setColorAt(0, Qt::white);
-    shine.setColorAt(0.5, Palette::metal);
-    shine.setColorAt(1, Palette::metalDark);
-    p_.setPen(QPen(Palette::bodyDark, qMax(1.0, r / 14)));
-    p_.setBrush(shine);
-    p_.drawEllipse(centre, r, r);
+    ball(centre, r, qMax(1.0, r / 14));
 
-    QRadialGradient glass(centre, r * 0.72);
-    glass.setColorAt(0, QColor(0x8f, 0xb8, 0xdf));
-    glass.setColorAt(1, QColor(0x2a, 0x3f, 0x5a));
-    p_.setBrush(glass);
+    p_.setBrush(glassFill(centre, r * 0.72));
     p_.drawEllipse(centre, r * 0.72, r * 0.72);
 
     // The three edges of the corner cube meet in the middle: they show the roll.
@@ -172,21 +177,12 @@ void SceneArtist::smrFront(QPointF centre, double r, double roll)
 void SceneArtist::smrFrontTurned(QPointF centre, double r, double yaw)
 {
     Saved saved(p_);
-    QRadialGradient shine(centre + QPointF(-r * 0.35, -r * 0.4), r * 1.3);
-    shine.setColorAt(0, Qt::white);
-    shine.setColorAt(0.5, Palette::metal);
-    shine.setColorAt(1, Palette::metalDark);
-    p_.setPen(QPen(Palette::bodyDark, qMax(1.0, r / 14)));
-    p_.setBrush(shine);
-    p_.drawEllipse(centre, r, r);
+    ball(centre, r, qMax(1.0, r / 14));
 
     // The glass foreshortens and slides sideways as the ball turns.
     const double a = qDegreesToRadians(yaw);
     const QPointF glassCentre = centre + QPointF(r * 0.8 * qSin(a), 0);
-    QRadialGradient glass(glassCentre, r * 0.72);
-    glass.setColorAt(0, QColor(0x8f, 0xb8, 0xdf));
-    glass.setColorAt(1, QColor(0x2a, 0x3f, 0x5a));
-    p_.setBrush(glass);
+    p_.setBrush(glassFill(glassCentre, r * 0.72));
     p_.drawEllipse(glassCentre, r * 0.72 * (1.0 - qAbs(qSin(a))), r * 0.72);
 }
 

@@ -64,5 +64,8 @@ public:
     QPainter& painter() { return p_; }
 
 private:
+    // A polished steel ball, the body of every SMR.
+    void ball(QPointF centre, double radius, double edgeWidth);
+
     QPainter& p_;
 };

@@ -481,17 +481,21 @@ Scene smrIntro()
 
 constexpr QSize qvcPictureSize(150, 200);
 
+// The three pictures of a page that takes a point whenever the target rests still.
+void addPointCycle(std::vector<PictureSpec>& s, const char* title, const char* take, const char* wait,
+                   const char* next)
+{
+    s.push_back(watermark(take, title, rail(Cue::Take), "Taking the point. Hold the target still", Tone::Act));
+    s.push_back(watermark(wait, title, rail(Cue::Wait), "Hold the target steady until it settles", Tone::Wait));
+    s.push_back(watermark(next, title, rail(Cue::Next), "Move the target to the next position", Tone::Move));
+}
+
 void addAdmPictures(std::vector<PictureSpec>& s)
 {
     const char* cal = "ADM Calibration";
     s.push_back(watermark("watermark1.png", cal, rail(Cue::Distances),
                           "Measure the target at distances along the beam line", Tone::Info));
-    s.push_back(watermark("ADMTakePoint.PNG", cal, rail(Cue::Take), "Taking the point. Hold the target still",
-                          Tone::Act));
-    s.push_back(watermark("ADMTargetWait.PNG", cal, rail(Cue::Wait), "Hold the target steady until it settles",
-                          Tone::Wait));
-    s.push_back(watermark("ADMNextPos.PNG", cal, rail(Cue::Next), "Move the target to the next position",
-                          Tone::Move));
+    addPointCycle(s, cal, "ADMTakePoint.PNG", "ADMTargetWait.PNG", "ADMNextPos.PNG");
     s.push_back(watermark("Intensity_Warning.PNG", cal, rail(Cue::Weak),
                           "Low laser intensity. Clean the SMR and clear the beam path", Tone::Warn));
     s.push_back(watermark("ADMLin_Intensity_Warning.PNG", cal, rail(Cue::Weak),
@@ -500,12 +504,7 @@ void addAdmPictures(std::vector<PictureSpec>& s)
     const char* verify = "ADM Verification";
     s.push_back(watermark("watermark2.PNG", verify, rail(Cue::Done),
                           "Check the distance meter against the interferometer", Tone::Info));
-    s.push_back(watermark("TakePoint.PNG", verify, rail(Cue::Take), "Taking the point. Hold the target still",
-                          Tone::Act));
-    s.push_back(watermark("TargetWait.PNG", verify, rail(Cue::Wait), "Hold the target steady until it settles",
-                          Tone::Wait));
-    s.push_back(watermark("NextPos.PNG", verify, rail(Cue::Next), "Move the target to the next position",
-                          Tone::Move));
+    addPointCycle(s, verify, "TakePoint.PNG", "TargetWait.PNG", "NextPos.PNG");
     s.push_back(watermark("ADMVerify_Intensity_Warning.PNG", verify, rail(Cue::Weak),
                           "Low laser intensity. Clean the SMR and clear the beam path", Tone::Warn));
 }
@@ -642,24 +641,14 @@ void addDataPictures(std::vector<PictureSpec>& s)
     const char* sigma = "Sigma Measurement";
     s.push_back(watermark("sigmaIntro.PNG", sigma, rail(Cue::Sigma),
                           "Repeat points at each position to find the spread", Tone::Info));
-    s.push_back(watermark("sigmaMeasure.PNG", sigma, rail(Cue::Take), "Taking the point. Hold the target still",
-                          Tone::Act));
-    s.push_back(watermark("sigmaTargetWait.png", sigma, rail(Cue::Wait), "Hold the target steady until it settles",
-                          Tone::Wait));
-    s.push_back(watermark("sigmaNextPos.png", sigma, rail(Cue::Next), "Move the target to the next position",
-                          Tone::Move));
+    addPointCycle(s, sigma, "sigmaMeasure.PNG", "sigmaTargetWait.png", "sigmaNextPos.png");
 
     const char* stat = "Static Data";
     s.push_back(watermark("Static_Intro.PNG", stat, rail(Cue::Clock),
                           "Points averaged over a period at each position", Tone::Info));
     s.push_back(watermark("static_Measure.png", stat, dataScene(Data::Static, 0, Cue::None),
                           "Hold the target still: points are taken when it settles", Tone::Info));
-    s.push_back(watermark("Static_TakePoint.PNG", stat, rail(Cue::Take), "Taking the point. Hold the target still",
-                          Tone::Act));
-    s.push_back(watermark("Static_TargetWait.PNG", stat, rail(Cue::Wait), "Hold the target steady until it settles",
-                          Tone::Wait));
-    s.push_back(watermark("Static_NextPos.PNG", stat, rail(Cue::Next), "Move the target to the next position",
-                          Tone::Move));
+    addPointCycle(s, stat, "Static_TakePoint.PNG", "Static_TargetWait.PNG", "Static_NextPos.PNG");
     s.push_back(watermark("static_data_finished.png", stat, dataScene(Data::Static, 1, Cue::Done),
                           "Static data collection complete. Save the data", Tone::Done));
 
