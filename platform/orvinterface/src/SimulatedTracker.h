@@ -10,14 +10,13 @@
 #include "TaskRunner.h"
 #include "TrackerModel.h"
 
-#include <QMutex>
-#include <QPointer>
 #include <QSet>
 #include <QString>
 
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 
 class QThread;
 
@@ -163,7 +162,7 @@ private:
     bool isProbe() const;
     bool isSixDof() const;
 
-    mutable QMutex mutex_;
+    mutable std::mutex mutex_;
     SimClock clock_;
     std::int64_t eventNowMs_ = 0;
     EventQueue events_;
