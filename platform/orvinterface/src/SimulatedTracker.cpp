@@ -186,6 +186,22 @@ int SimulatedTracker::startTask(int code, std::int64_t delayMs, Completion compl
     return ORV_OK;
 }
 
+int SimulatedTracker::startSlewTask(int code, const Polar& to, std::int64_t settleMs, Completion complete)
+{
+    const std::int64_t delay = tasks_.delayFor(TrackerModel::slewTimeMs(model_.headAngles(now()), to) + settleMs);
+    model_.startSlew(to.azimuth, to.elevation, now(), now() + delay);
+    return startTask(code, delay, std::move(complete), [this](std::int64_t at) { model_.stopSlew(at); });
+}
+
+void SimulatedTracker::restTargetAt(std::int64_t atMs, const Vec3& position, bool nest,
+                                    TrackerModel::DistanceSource source, double ifmOffsetMm)
+{
+    model_.placeTarget(position);
+    model_.setExtraNoise(0.0);
+    inNest_ = nest;
+    model_.lockOnTarget(atMs, source, ifmOffsetMm);
+}
+
 void SimulatedTracker::finishTask(const Completion& complete)
 {
     const TaskRunner::Task& task = tasks_.current();
@@ -315,20 +331,12 @@ int SimulatedTracker::home(int smrIndex)
     if (result != ORV_OK)
         return logged("Home", args, result);
     const Polar nest = TrackerModel::nest(smrIndex);
-    const std::int64_t delay = tasks_.delayFor(TrackerModel::slewTimeMs(model_.headAngles(now()), nest) + homeSettleMs);
-    model_.startSlew(nest.azimuth, nest.elevation, now(), now() + delay);
-    result = startTask(
-        ORV_TASK_HOME, delay,
-        [this, smrIndex, nest](std::int64_t at) {
-            // The operator has put the target into the nest of this size.
-            model_.placeTarget(toCartesian(nest));
-            model_.setExtraNoise(0.0);
-            inNest_ = true;
-            const double believed = prm_.value(PrmStore::birdbathDistance + QString::number(smrIndex), nest.distance);
-            model_.lockOnTarget(at, TrackerModel::DistanceSource::Ifm, believed - nest.distance);
-            return int(ORV_OK);
-        },
-        [this](std::int64_t at) { model_.stopSlew(at); });
+    result = startSlewTask(ORV_TASK_HOME, nest, homeSettleMs, [this, smrIndex, nest](std::int64_t at) {
+        // The operator has put the target into the nest of this size.
+        const double believed = prm_.value(PrmStore::birdbathDistance + QString::number(smrIndex), nest.distance);
+        restTargetAt(at, toCartesian(nest), true, TrackerModel::DistanceSource::Ifm, believed - nest.distance);
+        return int(ORV_OK);
+    });
     return logged("Home", args, result);
 }
 
@@ -346,20 +354,14 @@ int SimulatedTracker::remoteHome(const RESET_CARTESIAN& p)
         result = ORV_ERR_INVALID_ARGUMENT;
     if (result != ORV_OK)
         return logged("RemoteHome", args, result);
-    const Polar to{p.azimuth, p.elevation, 0.0};
-    const std::int64_t delay = tasks_.delayFor(TrackerModel::slewTimeMs(model_.headAngles(now()), to) + homeSettleMs);
-    model_.startSlew(to.azimuth, to.elevation, now(), now() + delay);
     const bool ifm = p.ifm;
-    result = startTask(
-        ORV_TASK_HOME, delay,
-        [this, position, ifm](std::int64_t at) {
-            model_.placeTarget(position);
-            model_.setExtraNoise(0.0);
-            inNest_ = false;
-            model_.lockOnTarget(at, ifm ? TrackerModel::DistanceSource::Ifm : TrackerModel::DistanceSource::AdmOnly);
-            return int(ORV_OK);
-        },
-        [this](std::int64_t at) { model_.stopSlew(at); });
+    result = startSlewTask(ORV_TASK_HOME, Polar{p.azimuth, p.elevation, 0.0}, homeSettleMs,
+                           [this, position, ifm](std::int64_t at) {
+                               restTargetAt(at, position, false,
+                                            ifm ? TrackerModel::DistanceSource::Ifm
+                                                : TrackerModel::DistanceSource::AdmOnly);
+                               return int(ORV_OK);
+                           });
     return logged("RemoteHome", args, result);
 }
 
@@ -375,12 +377,8 @@ int SimulatedTracker::jogTo(const TARGET_EXTENDED& target)
         result = ORV_ERR_ANGLE_RANGE;
     if (result != ORV_OK)
         return logged("JogTo", args, result);
-    const Polar to{target.azimuth, target.elevation, 0.0};
-    const std::int64_t delay = tasks_.delayFor(TrackerModel::slewTimeMs(model_.headAngles(now()), to));
-    model_.startSlew(to.azimuth, to.elevation, now(), now() + delay);
-    result = startTask(
-        ORV_TASK_JOG_TO, delay, [](std::int64_t) { return int(ORV_OK); },
-        [this](std::int64_t at) { model_.stopSlew(at); });
+    result = startSlewTask(ORV_TASK_JOG_TO, Polar{target.azimuth, target.elevation, 0.0}, 0,
+                           [](std::int64_t) { return int(ORV_OK); });
     return logged("JogTo", args, result);
 }
 
@@ -398,11 +396,7 @@ int SimulatedTracker::jogBy(const TARGET_JOG& step)
         result = ORV_ERR_ANGLE_RANGE;
     if (result != ORV_OK)
         return logged("JogBy", args, result);
-    const std::int64_t delay = tasks_.delayFor(TrackerModel::slewTimeMs(from, to));
-    model_.startSlew(to.azimuth, to.elevation, now(), now() + delay);
-    result = startTask(
-        ORV_TASK_JOG_BY, delay, [](std::int64_t) { return int(ORV_OK); },
-        [this](std::int64_t at) { model_.stopSlew(at); });
+    result = startSlewTask(ORV_TASK_JOG_BY, to, 0, [](std::int64_t) { return int(ORV_OK); });
     return logged("JogBy", args, result);
 }
 
