@@ -77,6 +77,7 @@ void ALCMeasurePage::setVisible(bool visible)
     configureButtons(alc);
     rehome.reset();
     returningToBirdbath = false;
+    rowsShown = 0;
     watermark.invalidate();
     shownIfm = ShownText();
     shownAdm = ShownText();
@@ -228,19 +229,21 @@ void ALCMeasurePage::collectNewPoint()
     if (!GlobalData::pollCalibrationPoint())
         return;
     const AdmCaptureSet &set = GlobalData::calibrationSet;
-    const int i = static_cast<int>(set.collectedCount) - 1;
-    if (i < 0 || i >= static_cast<int>(AdmCaptureSet::capacity))
-        return;
-    const float ifm = units.convertLength(set.ifm[i]);
-    const float adm = units.convertLength(set.adm[i]);
-    const double cells[4] = {ifm, adm, set.intensity[i], ifm - adm};
-    for (int column = 0; column < 4; ++column) {
-        auto *item = new QTableWidgetItem(AdmFormat::cell(cells[column]));
-        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        ui.table->setItem(i, column, item);
+    const quint32 collected = qMin<quint32>(set.collectedCount, AdmCaptureSet::capacity);
+    for (; rowsShown < collected; ++rowsShown) {
+        const int row = static_cast<int>(rowsShown);
+        const float ifm = units.convertLength(set.ifm[row]);
+        const float adm = units.convertLength(set.adm[row]);
+        const double cells[4] = {ifm, adm, set.intensity[row], ifm - adm};
+        for (int column = 0; column < 4; ++column) {
+            auto *item = new QTableWidgetItem(AdmFormat::cell(cells[column]));
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            ui.table->setItem(row, column, item);
+        }
+        pointArrived(set.intensity[row]);
     }
-    ui.table->scrollToItem(ui.table->item(i, 0));
-    pointArrived(set.intensity[i]);
+    if (collected > 0)
+        ui.table->scrollToItem(ui.table->item(static_cast<int>(collected) - 1, 0));
     unsetCursor();
 }
 

@@ -88,6 +88,7 @@ private:
     bool lastViewDistance = false;
     BeamLossRehome rehome;
     bool returningToBirdbath = false;
+    quint32 rowsShown = 0;
     quint32 shownCollected = 0;
     quint32 shownTarget = 0;
     ShownText shownIfm;

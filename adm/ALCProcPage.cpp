@@ -2,7 +2,7 @@
 
 #include "ALCIntroPage.h"
 #include "ALCWizard.h"
-#include "AppTitle.h"
+#include "AppVersion.h"
 #include "GlobalData.h"
 #include "MessageBox.h"
 #include "SoundCue.h"

@@ -2,7 +2,7 @@
 
 #include "ALCIntroPage.h"
 #include "ALCWizard.h"
-#include "AppTitle.h"
+#include "AppVersion.h"
 #include "GlobalData.h"
 #include "LogFile.h"
 #include "MainWindow.h"
@@ -235,5 +235,5 @@ void ALCResultPage::buildReport()
     if (!notes.isEmpty())
         text += QStringLiteral("<html><b>Notes:</b> ") + notes.toHtmlEscaped() + QStringLiteral("</html>");
     text += QStringLiteral("<html><br><br></br></br></html>");
-    mainWindow->reportBuffer.append(text);
+    mainWindow->reportBuffer()->append(text);
 }

@@ -4,7 +4,7 @@
 #include "ALCProcPage.h"
 #include "ALCProcStablePt.h"
 #include "ALCResultPage.h"
-#include "AppTitle.h"
+#include "AppVersion.h"
 #include "LogFile.h"
 #include "MainWindow.h"
 #include "MessageBox.h"

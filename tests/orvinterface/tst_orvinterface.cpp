@@ -381,7 +381,7 @@ void TestOrvInterface::admParametersCorrectTheAdmDistance()
     QVERIFY(f.connect());
     QVERIFY(f.home());
     f.control().setTargetPosition(8000.0, 0.0, 0.0);
-    const QString slope = QStringLiteral("ADM.UserParam0"), intercept = QStringLiteral("ADM.UserParam1");
+    const QString intercept = QStringLiteral("ADM.UserParam0"), slope = QStringLiteral("ADM.UserParam1");
 
     f.control().setPrmValue(slope, 0.0);
     f.control().setPrmValue(intercept, 0.0);

@@ -78,3 +78,70 @@ int CDevController::uploadPRMFile()
 {
     return device_ ? device_->tracker_->uploadPrm() : int(ORV_ERR_NOT_CONNECTED);
 }
+
+int CDevController::getAdmUserParam(float* params)
+{
+    return device_ ? device_->tracker_->admUserParams(params) : int(ORV_ERR_NOT_CONNECTED);
+}
+
+int CDevController::updateAdmUserParam(const float* params)
+{
+    return device_ ? device_->tracker_->setAdmUserParams(params) : int(ORV_ERR_NOT_CONNECTED);
+}
+
+int CDevController::setADMCalibFlag(bool on)
+{
+    return device_ ? device_->tracker_->setSwitch(Switch::AdmCalibrationFlag, on) : int(ORV_ERR_NOT_CONNECTED);
+}
+
+int CDevController::setADMCalibrationSwitch(bool on)
+{
+    return device_ ? device_->tracker_->setSwitch(Switch::AdmCalibration, on) : int(ORV_ERR_NOT_CONNECTED);
+}
+
+int CDevController::AdmBirdbathCalibSwitch(bool on)
+{
+    return device_ ? device_->tracker_->setSwitch(Switch::AdmBirdbathCalibration, on) : int(ORV_ERR_NOT_CONNECTED);
+}
+
+int CDevController::skipABCalibration(bool skip)
+{
+    return device_ ? device_->tracker_->setSwitch(Switch::SkipAbCalibration, skip) : int(ORV_ERR_NOT_CONNECTED);
+}
+
+int CDevController::instanceABCfromPrm(const float* params)
+{
+    return device_ ? device_->tracker_->instanceAbc(params) : int(ORV_ERR_NOT_CONNECTED);
+}
+
+int CDevController::AdmBBCalibration(bool& done, bool wait, float& offset, int& status, int smrIndex)
+{
+    static_cast<void>(wait);  // the simulated measurement ends at once
+    return device_ ? device_->tracker_->birdbathAdmCalibration(done, offset, status, smrIndex)
+                   : int(ORV_ERR_NOT_CONNECTED);
+}
+
+int CDevController::OpticalSwitchMode(int mode, std::uint32_t parameter)
+{
+    return device_ ? device_->tracker_->setOpticalSwitchMode(mode, parameter) : int(ORV_ERR_NOT_CONNECTED);
+}
+
+int CDevController::GetRTDataInternal(REALTIMEINFOINTERNAL& info)
+{
+    return device_ ? device_->tracker_->internalData(info) : int(ORV_ERR_NOT_CONNECTED);
+}
+
+int CDevController::getABCOffset(float& offset)
+{
+    return device_ ? device_->tracker_->abcOffset(offset) : int(ORV_ERR_NOT_CONNECTED);
+}
+
+int CDevController::call_InitADM()
+{
+    return device_ ? device_->tracker_->reloadAdmParameters("call_InitADM") : int(ORV_ERR_NOT_CONNECTED);
+}
+
+int CDevController::parsePRMFile()
+{
+    return device_ ? device_->tracker_->reloadAdmParameters("parsePRMFile") : int(ORV_ERR_NOT_CONNECTED);
+}

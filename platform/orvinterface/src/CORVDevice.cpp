@@ -51,6 +51,7 @@ int CORVDevice::AccSearch() { return tracker_->accSearch(); }
 int CORVDevice::VirtualLevel(bool measure) { return tracker_->virtualLevel(measure); }
 int CORVDevice::AccMeasure(int samples, bool continuous) { return tracker_->accMeasure(samples, continuous); }
 int CORVDevice::AbortTask() { return tracker_->abortTask(); }
+int CORVDevice::getCurrentTask() { return tracker_->currentTask(); }
 
 int CORVDevice::SwitchToIdle() { return tracker_->switchMode(ORV_MODE_IDLE); }
 int CORVDevice::SwitchToPosition() { return tracker_->switchMode(ORV_MODE_POSITION); }

@@ -21,10 +21,10 @@ PrmStore PrmStore::factoryDefaults(const double trueBirdbathDistances[3])
     static const double birdbathError[3] = {0.012, -0.008, 0.015};
     for (int i = 0; i < 3; ++i)
         store.setValue(birdbathDistance + QString::number(i), trueBirdbathDistances[i] + birdbathError[i]);
-    store.setValue(admUserParam + QLatin1Char('0'), 20e-6);
-    store.setValue(admUserParam + QLatin1Char('1'), 0.030);
+    store.setValue(admUserParam + QLatin1Char('0'), 0.030);
+    store.setValue(admUserParam + QLatin1Char('1'), 20e-6);
     store.setValue(admUserParam + QLatin1Char('2'), 0.0);
-    store.setValue(admUserParam + QLatin1Char('3'), 0.0);
+    store.setValue(admUserParam + QLatin1Char('3'), trueBirdbathDistances[0]);
     return store;
 }
 

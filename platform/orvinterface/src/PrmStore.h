@@ -11,7 +11,9 @@ namespace orv {
 class PrmStore {
 public:
     // Keys the simulated tracker itself reads.
-    static const QString admUserParam;      // + "0" .. "3": ADM correction, slope and intercept first
+    // + "0" .. "3", the ADM user parameters: intercept B (mm) and slope A of the ADM correction,
+    // a value kept as it is, the ADM birdbath offset (mm).
+    static const QString admUserParam;
     static const QString birdbathDistance;  // + "0" .. "2": birdbath distance per SMR size, mm
 
     static PrmStore factoryDefaults(const double trueBirdbathDistances[3]);

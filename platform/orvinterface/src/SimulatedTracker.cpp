@@ -18,6 +18,9 @@ constexpr std::int64_t connectMs = 1500;
 constexpr std::int64_t unreachableTimeoutMs = 3000;
 constexpr std::int64_t invalidAddressMs = 100;
 constexpr std::int64_t homeSettleMs = 500;
+// How long the operator leaves the target in the nest after a home before carrying it out to
+// the next station of an ADM run: long enough for the pages' 4 s of unbroken beam.
+constexpr std::int64_t walkOutDelayMs = 6000;
 constexpr std::int64_t targetSearchMs = 2500;
 constexpr std::int64_t accSearchMs = 1500;
 constexpr std::int64_t virtualLevelMs = 4000;
@@ -299,8 +302,8 @@ void SimulatedTracker::onConnected()
 void SimulatedTracker::applyPrmToModel()
 {
     AdmErrorModel& adm = model_.adm();
-    adm.userSlope = prm_.value(PrmStore::admUserParam + QLatin1Char('0'));
-    adm.userInterceptMm = prm_.value(PrmStore::admUserParam + QLatin1Char('1'));
+    adm.userInterceptMm = prm_.value(PrmStore::admUserParam + QLatin1Char('0'));
+    adm.userSlope = prm_.value(PrmStore::admUserParam + QLatin1Char('1'));
 }
 
 int SimulatedTracker::disconnect()
@@ -331,10 +334,14 @@ int SimulatedTracker::home(int smrIndex)
     if (result != ORV_OK)
         return logged("Home", args, result);
     const Polar nest = TrackerModel::nest(smrIndex);
-    result = startSlewTask(ORV_TASK_HOME, nest, homeSettleMs, [this, smrIndex, nest](std::int64_t at) {
+    // A home that takes the target off a station of an ADM run: the operator brings it back there.
+    const bool leftStation = !inNest_ && restIndex_ >= 0;
+    result = startSlewTask(ORV_TASK_HOME, nest, homeSettleMs, [this, smrIndex, nest, leftStation](std::int64_t at) {
         // The operator has put the target into the nest of this size.
         const double believed = prm_.value(PrmStore::birdbathDistance + QString::number(smrIndex), nest.distance);
         restTargetAt(at, toCartesian(nest), true, TrackerModel::DistanceSource::Ifm, believed - nest.distance);
+        lastHomeSmr_ = smrIndex;
+        scheduleWalkOut(at, leftStation);
         return int(ORV_OK);
     });
     return logged("Home", args, result);
@@ -850,8 +857,12 @@ int SimulatedTracker::setSmrAdmOffset(float offsetMm)
 int SimulatedTracker::setSwitch(Switch which, bool on)
 {
     std::lock_guard<std::mutex> lock(mutex_);
-    static const char* const names[] = {"setSIUnit", "setIFMOnly", "setHomingOverride", "setADMVerificationSwitch",
-                                        "EnableCameraMode"};
+    static const char* const names[] = {"setSIUnit",         "setIFMOnly",
+                                        "setHomingOverride", "setADMVerificationSwitch",
+                                        "EnableCameraMode",  "setADMCalibFlag",
+                                        "setADMCalibrationSwitch", "AdmBirdbathCalibSwitch",
+                                        "skipABCalibration"};
+    static_assert(sizeof(names) / sizeof(names[0]) == int(Switch::Count), "one name a switch");
     const int result = connected_ ? ORV_OK : ORV_ERR_NOT_CONNECTED;
     if (result == ORV_OK)
         switches_[int(which)] = on;
@@ -962,16 +973,42 @@ int SimulatedTracker::trigger()
 
 void SimulatedTracker::operatorStep()
 {
-    restIndex_ = script_.nextIndex(restIndex_);
+    moveToRest(script_.nextIndex(restIndex_), true);
+}
+
+void SimulatedTracker::moveToRest(int index, bool firstArrival)
+{
+    restIndex_ = index;
     if (restIndex_ < 0)
         return;
     const RestPosition& rest = script_.at(restIndex_);
     inNest_ = false;
     model_.setExtraNoise(rest.extraNoiseMm);
     model_.moveTarget(rest.position, eventNowMs_);
-    if (rest.beamBreak)
+    if (rest.beamBreak && firstArrival)
         model_.breakBeam(eventNowMs_);
     restFailPending_ = rest.failCode != 0;
+}
+
+bool SimulatedTracker::waitsForAdmPoints() const
+{
+    const bool admRun = switches_[int(Switch::AdmCalibration)] || switches_[int(Switch::AdmVerification)];
+    return admRun && fifo_.armed() && fifo_.triggered() && !fifo_.full();
+}
+
+void SimulatedTracker::scheduleWalkOut(std::int64_t fromMs, bool backToStation)
+{
+    if (!waitsForAdmPoints() || script_.size() == 0)
+        return;
+    events_.schedule(fromMs + walkOutDelayMs, [this, backToStation] {
+        if (!inNest_ || tasks_.running() || !waitsForAdmPoints() || !model_.beamOnTarget())
+            return;
+        if (backToStation && restIndex_ >= 0)
+            moveToRest(restIndex_, false);
+        else
+            moveToRest(script_.nextIndex(restIndex_), true);
+    });
+    wake();
 }
 
 int SimulatedTracker::stopMeasure()
@@ -1001,6 +1038,132 @@ int SimulatedTracker::uploadPrm()
         return logged("uploadPRMFile", error, ORV_ERR_PRM_WRITE);
     }
     return logged("uploadPRMFile", path, ORV_OK);
+}
+
+// ---------------------------------------------------------------------------------------
+// ADM calibration
+
+double SimulatedTracker::uncorrectedAdmMm(double trueMm) const
+{
+    const AdmErrorModel& adm = model_.adm();
+    return adm.raw(trueMm) + adm.smrOffsetMm;
+}
+
+int SimulatedTracker::currentTask()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    catchUp();
+    return tasks_.running() ? tasks_.current().code : 0;
+}
+
+int SimulatedTracker::admUserParams(float* params)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    catchUp();
+    int result = connected_ ? ORV_OK : ORV_ERR_NOT_CONNECTED;
+    if (result == ORV_OK && !params)
+        result = ORV_ERR_INVALID_ARGUMENT;
+    QString args;
+    if (result == ORV_OK) {
+        for (int i = 0; i < 4; ++i)
+            params[i] = float(prm_.value(PrmStore::admUserParam + QString::number(i)));
+        args = QStringLiteral("%1, %2, %3, %4").arg(params[0]).arg(params[1]).arg(params[2]).arg(params[3]);
+    }
+    return logged("getAdmUserParam", args, result);
+}
+
+int SimulatedTracker::setAdmUserParams(const float* params)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    catchUp();
+    int result = connected_ ? ORV_OK : ORV_ERR_NOT_CONNECTED;
+    if (result == ORV_OK && (!params || !finite({params[0], params[1], params[2], params[3]})))
+        result = ORV_ERR_INVALID_ARGUMENT;
+    QString args;
+    if (params)
+        args = QStringLiteral("%1, %2, %3, %4").arg(params[0]).arg(params[1]).arg(params[2]).arg(params[3]);
+    if (result == ORV_OK) {
+        for (int i = 0; i < 4; ++i)
+            prm_.setValue(PrmStore::admUserParam + QString::number(i), double(params[i]));
+        applyPrmToModel();
+    }
+    return logged("updateAdmUserParam", args, result);
+}
+
+int SimulatedTracker::instanceAbc(const float* params)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    int result = connected_ ? ORV_OK : ORV_ERR_NOT_CONNECTED;
+    if (result == ORV_OK && !params)
+        result = ORV_ERR_INVALID_ARGUMENT;
+    QString args;
+    if (result == ORV_OK) {
+        std::copy(params, params + 4, abcInstance_);
+        args = QStringLiteral("%1, %2, %3, %4").arg(params[0]).arg(params[1]).arg(params[2]).arg(params[3]);
+    }
+    return logged("instanceABCfromPrm", args, result);
+}
+
+int SimulatedTracker::birdbathAdmCalibration(bool& done, float& offset, int& status, int smrIndex)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    catchUp();
+    int result = connected_ ? ORV_OK : ORV_ERR_NOT_CONNECTED;
+    if (result == ORV_OK && (smrIndex < 0 || smrIndex > 2))
+        result = ORV_ERR_INVALID_ARGUMENT;
+    if (result == ORV_OK) {
+        const AdmErrorModel& adm = model_.adm();
+        const double reading = uncorrectedAdmMm(TrackerModel::nest(smrIndex).distance);
+        offset = float(reading - (adm.userSlope * reading + adm.userInterceptMm));
+        done = true;
+        status = 0;
+    }
+    return logged("AdmBBCalibration", QString::number(smrIndex), result);
+}
+
+int SimulatedTracker::setOpticalSwitchMode(int mode, std::uint32_t parameter)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    int result = connected_ ? ORV_OK : ORV_ERR_NOT_CONNECTED;
+    if (result == ORV_OK && !(typeForName(typeName_) == TRACKER_VELTAR && opticalSwitch_))
+        result = ORV_ERR_NOT_SUPPORTED;
+    if (result == ORV_OK) {
+        opticalSwitchMode_ = mode;
+        opticalSwitchParameter_ = parameter;
+    }
+    return logged("OpticalSwitchMode", QStringLiteral("%1, %2").arg(mode).arg(parameter), result);
+}
+
+int SimulatedTracker::internalData(REALTIMEINFOINTERNAL& info)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    catchUp();
+    int result = connected_ ? ORV_OK : ORV_ERR_NOT_CONNECTED;
+    if (result == ORV_OK && (!model_.beamOnTarget() || model_.headMoving(now())))
+        result = ORV_ERR_BEAM_BROKEN;
+    if (result == ORV_OK)
+        info.birdbathDistance = float(uncorrectedAdmMm(toPolar(model_.target()).distance));
+    return logged("GetRTDataInternal", QString(), result);
+}
+
+int SimulatedTracker::abcOffset(float& offset)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    catchUp();
+    const int result = connected_ ? ORV_OK : ORV_ERR_NOT_CONNECTED;
+    if (result == ORV_OK)
+        offset = float(uncorrectedAdmMm(TrackerModel::nest(lastHomeSmr_).distance));
+    return logged("getABCOffset", QString(), result);
+}
+
+int SimulatedTracker::reloadAdmParameters(const char* operation)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    catchUp();
+    const int result = connected_ ? ORV_OK : ORV_ERR_NOT_CONNECTED;
+    if (result == ORV_OK)
+        applyPrmToModel();
+    return logged(operation, QString(), result);
 }
 
 bool SimulatedTracker::errorText(int code, QString& text)
@@ -1227,6 +1390,38 @@ int SimulatedTracker::runningTask() const
 {
     std::lock_guard<std::mutex> lock(mutex_);
     return tasks_.running() ? tasks_.current().code : 0;
+}
+
+void SimulatedTracker::setAdmError(double scale, double offsetMm)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    catchUp();
+    model_.adm().scaleError = scale;
+    model_.adm().offsetErrorMm = offsetMm;
+}
+
+double SimulatedTracker::admScaleError() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return model_.adm().scaleError;
+}
+
+double SimulatedTracker::admOffsetErrorMm() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return model_.adm().offsetErrorMm;
+}
+
+float SimulatedTracker::admUserParam(int index) const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return float(prm_.value(PrmStore::admUserParam + QString::number(index)));
+}
+
+int SimulatedTracker::opticalSwitchModeForTest() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return opticalSwitchMode_;
 }
 
 bool SimulatedTracker::switchState(Switch which) const

@@ -29,7 +29,18 @@ class TaskDispatcher;
 // reports and messages leave it only after the mutex is released.
 class SimulatedTracker {
 public:
-    enum class Switch { SiUnit, IfmOnly, HomingOverride, AdmVerification, CameraMode };
+    enum class Switch {
+        SiUnit,
+        IfmOnly,
+        HomingOverride,
+        AdmVerification,
+        CameraMode,
+        AdmCalibrationFlag,
+        AdmCalibration,
+        AdmBirdbathCalibration,
+        SkipAbCalibration,
+        Count
+    };
 
     SimulatedTracker();
     ~SimulatedTracker();
@@ -90,6 +101,17 @@ public:
     // Parameters.
     int uploadPrm();
 
+    // ADM calibration.
+    int currentTask();
+    int admUserParams(float* params);
+    int setAdmUserParams(const float* params);
+    int instanceAbc(const float* params);
+    int birdbathAdmCalibration(bool& done, float& offset, int& status, int smrIndex);
+    int setOpticalSwitchMode(int mode, std::uint32_t parameter);
+    int internalData(REALTIMEINFOINTERNAL& info);
+    int abcOffset(float& offset);
+    int reloadAdmParameters(const char* operation);
+
     // Errors.
     bool errorText(int code, QString& text);
     void displayError(int code);
@@ -125,6 +147,11 @@ public:
     bool isConnected() const;
     int runningTask() const;
     bool switchState(Switch which) const;
+    void setAdmError(double scale, double offsetMm);
+    double admScaleError() const;
+    double admOffsetErrorMm() const;
+    float admUserParam(int index) const;
+    int opticalSwitchModeForTest() const;
     float smrAdmOffset() const;
     bool powerEnabled() const;
     QStringList callLog() const;
@@ -162,6 +189,10 @@ private:
     void onConnected();
     void applyPrmToModel();
     void operatorStep();
+    void moveToRest(int index, bool firstArrival);
+    bool waitsForAdmPoints() const;
+    void scheduleWalkOut(std::int64_t fromMs, bool backToStation);
+    double uncorrectedAdmMm(double trueMm) const;
     void scheduleScanPoint(std::int64_t intervalMs);
     void show(const Message& message);
     bool isProbe() const;
@@ -205,7 +236,11 @@ private:
 
     // Tracker state beyond the model.
     bool power_ = true;
-    bool switches_[5] = {false, false, false, false, false};
+    bool switches_[int(Switch::Count)] = {false, false, false, false, false, false, false, true, false};
+    int opticalSwitchMode_ = 0;
+    std::uint32_t opticalSwitchParameter_ = 0;
+    float abcInstance_[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+    int lastHomeSmr_ = 0;
     bool loopback_ = false;
     bool levelMeasured_ = false;
     bool levelApplied_ = false;

@@ -46,6 +46,11 @@ void SimulatorControl::setTargetPosition(double xMm, double yMm, double zMm)
     tracker_->setTargetPosition(Vec3{xMm, yMm, zMm});
 }
 
+void SimulatorControl::setAdmError(double scale, double offsetMm) { tracker_->setAdmError(scale, offsetMm); }
+double SimulatorControl::admScaleError() const { return tracker_->admScaleError(); }
+double SimulatorControl::admOffsetErrorMm() const { return tracker_->admOffsetErrorMm(); }
+float SimulatorControl::admUserParam(int index) const { return tracker_->admUserParam(index); }
+
 void SimulatorControl::setClockMode(ClockMode mode) { tracker_->setClockMode(mode); }
 void SimulatorControl::setClockSpeed(double factor) { tracker_->setClockSpeed(factor); }
 void SimulatorControl::advanceClock(std::int64_t simulatedMs) { tracker_->advanceClock(simulatedMs); }
@@ -66,6 +71,11 @@ bool SimulatorControl::siUnit() const { return tracker_->switchState(Switch::SiU
 bool SimulatorControl::ifmOnly() const { return tracker_->switchState(Switch::IfmOnly); }
 bool SimulatorControl::homingOverride() const { return tracker_->switchState(Switch::HomingOverride); }
 bool SimulatorControl::admVerification() const { return tracker_->switchState(Switch::AdmVerification); }
+bool SimulatorControl::admCalibrationFlag() const { return tracker_->switchState(Switch::AdmCalibrationFlag); }
+bool SimulatorControl::admCalibrationSwitch() const { return tracker_->switchState(Switch::AdmCalibration); }
+bool SimulatorControl::admBirdbathCalibSwitch() const { return tracker_->switchState(Switch::AdmBirdbathCalibration); }
+bool SimulatorControl::skipABCalibration() const { return tracker_->switchState(Switch::SkipAbCalibration); }
+int SimulatorControl::opticalSwitchMode() const { return tracker_->opticalSwitchModeForTest(); }
 float SimulatorControl::smrAdmOffset() const { return tracker_->smrAdmOffset(); }
 bool SimulatorControl::powerEnabled() const { return tracker_->powerEnabled(); }
 

@@ -48,6 +48,27 @@ public:
     // Writes the tracker's parameter (PRM) store to its parameter file, whole or not at all.
     int uploadPRMFile();
 
+    // ADM calibration. The four ADM user parameters (float[4]): 0 intercept B (mm), 1 slope A
+    // of the ADM error against the ADM distance, 2 a value kept as it is, 3 the ADM birdbath
+    // offset (mm). The ADM reports its reading minus (A x reading + B).
+    int getAdmUserParam(float* params);
+    int updateAdmUserParam(const float* params);       // in force at once
+    int setADMCalibFlag(bool on);
+    int setADMCalibrationSwitch(bool on);
+    int AdmBirdbathCalibSwitch(bool on);
+    int skipABCalibration(bool skip);
+    int instanceABCfromPrm(const float* params);
+    // Measures the nest of the SMR size with the ADM: offset = the corrected ADM distance.
+    int AdmBBCalibration(bool& done, bool wait, float& offset, int& status, int smrIndex);
+    // Optics for the ADM measurement; ORV_ERR_NOT_SUPPORTED without an optical switch.
+    int OpticalSwitchMode(int mode, std::uint32_t parameter);
+    // Internal record: birdbathDistance = the ADM's uncorrected distance to the target now.
+    int GetRTDataInternal(REALTIMEINFOINTERNAL& info);
+    // The ADM's uncorrected distance to the birdbath nest of the last home.
+    int getABCOffset(float& offset);
+    int call_InitADM();                                // re-initialises the ADM from the PRM store
+    int parsePRMFile();                                // re-reads the PRM store
+
 private:
     CORVDevice* device_;
 };

@@ -56,6 +56,7 @@ public:
     int VirtualLevel(bool measure);                  // code 11
     int AccMeasure(int samples, bool continuous);    // code 28; needs a probe accessory
     int AbortTask();                                 // 0 also when no task runs
+    int getCurrentTask();                            // code of the running task, 0 when none
 
     // Servo state.
     int SwitchToIdle();

@@ -60,6 +60,15 @@ public:
     int scenarioStep() const;                        // index of the position the target rests at, -1 in the nest
     void setTargetPosition(double xMm, double yMm, double zMm); // the operator puts the target there
 
+    // The ADM's own error: its raw reading is true x (1 + scale) + offset; the ADM user
+    // parameters correct it. The scripted operator also carries the target out of the nest to
+    // its next rest position a few seconds after a home, while the ADM calibration or
+    // verification mode waits for triggered points.
+    void setAdmError(double scale, double offsetMm);
+    double admScaleError() const;
+    double admOffsetErrorMm() const;
+    float admUserParam(int index) const;             // 0 B, 1 A, 2, 3 birdbath offset
+
     // Clock.
     void setClockMode(ClockMode mode);
     void setClockSpeed(double factor);               // RealTime mode: simulated ms per real ms
@@ -84,6 +93,11 @@ public:
     bool ifmOnly() const;
     bool homingOverride() const;
     bool admVerification() const;
+    bool admCalibrationFlag() const;
+    bool admCalibrationSwitch() const;
+    bool admBirdbathCalibSwitch() const;
+    bool skipABCalibration() const;
+    int opticalSwitchMode() const;                   // last mode set, 0 before
     float smrAdmOffset() const;
     bool powerEnabled() const;
 
