@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+// Names of tracker models and accessories, as the report and the about box show them.
+class DeviceNames
+{
+public:
+    // By MainWindow::trackerType: 0 and 3 "Morvik", 1 "Zandor-Tracker", 2 "Veltar", else "Unknown".
+    static QString trackerName(int trackerType);
+
+    // By ORVDEVICE_MODEL code; "Unknown" for a code outside the table.
+    static QString accessoryName(int modelCode);
+    static bool isKnownAccessory(int modelCode);
+};
