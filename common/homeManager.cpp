@@ -38,8 +38,8 @@ float floatFromBits(quint32 bits)
 
 float *valueSlot(RESET_CARTESIAN &position, int i)
 {
-    float *slots[] = {&position.x, &position.y, &position.z, &position.azimuth, &position.elevation};
-    return slots[i];
+    float *fields[] = {&position.x, &position.y, &position.z, &position.azimuth, &position.elevation};
+    return fields[i];
 }
 
 RESET_CARTESIAN remoteHome(float x, float y, float z, float azimuth, float elevation, bool ifm)
