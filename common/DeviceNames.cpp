@@ -1,7 +1,5 @@
 #include "DeviceNames.h"
 
-#include <QCoreApplication>
-
 namespace {
 
 struct AccessoryEntry
@@ -31,11 +29,6 @@ const AccessoryEntry *findAccessory(int modelCode)
     return nullptr;
 }
 
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("DeviceNames", text);
-}
-
 } // namespace
 
 QString DeviceNames::trackerName(int trackerType)
@@ -43,20 +36,20 @@ QString DeviceNames::trackerName(int trackerType)
     switch (trackerType) {
     case 0:
     case 3:
-        return translated("Morvik");
+        return tr("Morvik");
     case 1:
-        return translated("Zandor-Tracker");
+        return tr("Zandor-Tracker");
     case 2:
-        return translated("Veltar");
+        return tr("Veltar");
     default:
-        return translated("Unknown");
+        return tr("Unknown");
     }
 }
 
 QString DeviceNames::accessoryName(int modelCode)
 {
     const AccessoryEntry *entry = findAccessory(modelCode);
-    return entry ? translated(entry->name) : translated("Unknown");
+    return entry ? tr(entry->name) : tr("Unknown");
 }
 
 bool DeviceNames::isKnownAccessory(int modelCode)

@@ -6,35 +6,14 @@
 
 #include <orvinterface/ORVRecords.h>
 
-#include <QCoreApplication>
 
 namespace {
 
 const QString kLineEnd = QStringLiteral("\r\n");
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("reportpage", text);
-}
-
 QString withVersion(const QString &text, const int (&parts)[4])
 {
     return text.arg(parts[0]).arg(parts[1]).arg(parts[2]).arg(parts[3]);
-}
-
-QString deviceTypeLine(int trackerType)
-{
-    switch (trackerType) {
-    case 0:
-    case 3:
-        return tr("Device Type - Morvik<br/>");
-    case 1:
-        return tr("Device Type - Zandor-Tracker<br/>");
-    case 2:
-        return tr("Device Type - Veltar<br/>");
-    default:
-        return tr("Device Type - Unknown<br/>");
-    }
 }
 
 } // namespace
@@ -42,7 +21,7 @@ QString deviceTypeLine(int trackerType)
 QString ReportHtml::deviceBlock(const DeviceInformation &device, int trackerType, const Versions &versions)
 {
     QString out = kLineEnd + tr("<html><body><br/><br/><b>DEVICE INFORMATION</b><br/>") + kLineEnd;
-    out += deviceTypeLine(trackerType) + kLineEnd;
+    out += tr("Device Type - %1<br/>").arg(DeviceNames::trackerName(trackerType)) + kLineEnd;
     out += tr("Device ID - %1").arg(device.trackerId) + tr("<br/>");
     if (DeviceNames::isKnownAccessory(device.accessoryModel))
         out += tr("Accessory - %1<br/>").arg(DeviceNames::accessoryName(device.accessoryModel)) + kLineEnd;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 struct DeviceInformation;
@@ -9,6 +10,8 @@ struct REALTIME_INFO;
 // quick-check list. Each is a small HTML document; the report page inserts them in order.
 class ReportHtml
 {
+    Q_DECLARE_TR_FUNCTIONS(ReportHtml)
+
 public:
     struct Versions
     {

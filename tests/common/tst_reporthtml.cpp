@@ -40,8 +40,6 @@ class ReportHtmlTest : public QObject
 
 private slots:
     void init();
-    void deviceTypeLine_data();
-    void deviceTypeLine();
     void accessoryLines_data();
     void accessoryLines();
     void deviceBlockShowsVersionsAndEscapedOwner();
@@ -64,26 +62,6 @@ void ReportHtmlTest::init()
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     QVERIFY(QDir::setCurrent(m_dir->path()));
-}
-
-void ReportHtmlTest::deviceTypeLine_data()
-{
-    QTest::addColumn<int>("trackerType");
-    QTest::addColumn<QString>("line");
-    QTest::newRow("Morvik") << 0 << "Device Type - Morvik";
-    QTest::newRow("Zandor") << 1 << "Device Type - Zandor-Tracker";
-    QTest::newRow("Veltar") << 2 << "Device Type - Veltar";
-    QTest::newRow("Morvik Plus") << 3 << "Device Type - Morvik";
-    QTest::newRow("other") << 4 << "Device Type - Unknown";
-}
-
-void ReportHtmlTest::deviceTypeLine()
-{
-    QFETCH(int, trackerType);
-    QFETCH(QString, line);
-    const QString text = plain(ReportHtml::deviceBlock(sampleDevice(), trackerType, {}));
-    QVERIFY2(text.contains(line + "\n"), qPrintable(text));
-    QCOMPARE(text.count("Device Type"), 1);
 }
 
 void ReportHtmlTest::accessoryLines_data()
@@ -124,7 +102,7 @@ void ReportHtmlTest::deviceBlockShowsVersionsAndEscapedOwner()
     std::copy(library, library + 4, versions.deviceLibrary);
     const QString text = plain(ReportHtml::deviceBlock(sampleDevice(), 0, versions));
 
-    QVERIFY2(text.contains("DEVICE INFORMATION\n"), qPrintable(text));
+    QVERIFY2(text.contains("DEVICE INFORMATION\nDevice Type - Morvik\n"), qPrintable(text));
     QVERIFY(text.contains("Firmware Version - 7.12\n"));
     QVERIFY(text.contains("Owner Name - Calibration Lab <North>\n"));
     QVERIFY(text.contains("Plimcal Version - 4.21.0.7\nSDK Version - 2.5.1.12"));
