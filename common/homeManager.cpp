@@ -243,21 +243,9 @@ void homeManager::loadRemoteHome()
     m_storedRow = m_heldRow;
 }
 
-bool homeManager::ensureRemoteHomeKey()
-{
-    RegistryKey key(registryPath());
-    if (key.isValid() && key.isWritable())
-        return true;
-    MessageBox::warning(this, tr(appTitle),
-                        tr("Error: Could not create a registry key. \nPlease run as administrator if you want to "
-                           "save the position."));
-    return false;
-}
-
 bool homeManager::saveRemoteHome(RESET_CARTESIAN position)
 {
-    if (!ensureRemoteHomeKey())
-        return false;
+    // The key and its folders are created by the first write; only a completed write counts.
     RegistryKey key(registryPath());
     for (int i = 0; i < 5; ++i)
         key.setValue(QLatin1String(kValueNames[i]), floatBits(*valueSlot(position, i)));

@@ -53,7 +53,6 @@ private:
 
     bool insertChildRow();
     void loadRemoteHome();
-    bool ensureRemoteHomeKey();
     bool saveRemoteHome(RESET_CARTESIAN position);
 
     static std::optional<RESET_CARTESIAN> readStoredPosition();

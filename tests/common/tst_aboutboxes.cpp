@@ -1,6 +1,6 @@
 #include "AboutDlg.h"
 #include "AppVersion.h"
-#include "ConnectedMainWindow.h"
+#include "DialogTestSupport.h"
 #include "DeviceInformation.h"
 #include "DeviceNames.h"
 #include "FileVersion.h"
@@ -17,7 +17,6 @@ class AboutBoxesTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
     void programBoxShowsBothVersions();
@@ -32,17 +31,12 @@ private slots:
 private:
     QString field(QWidget *box, const char *name) { return box->findChild<QLineEdit *>(name)->text(); }
 
-    std::unique_ptr<ConnectedMainWindow> m_tracker;
+    std::unique_ptr<MainWindowHarness> m_tracker;
 };
-
-void AboutBoxesTest::initTestCase()
-{
-    ConnectedMainWindow::isolateSettings();
-}
 
 void AboutBoxesTest::init()
 {
-    m_tracker = std::make_unique<ConnectedMainWindow>();
+    m_tracker = std::make_unique<MainWindowHarness>();
     SoundCue::clearRequested();
 }
 
@@ -53,7 +47,7 @@ void AboutBoxesTest::cleanup()
 
 void AboutBoxesTest::programBoxShowsBothVersions()
 {
-    aboutPlim box(m_tracker->window.get());
+    aboutPlim box(m_tracker->window());
     int library[4] = {0, 0, 0, 0};
     int program[4] = {0, 0, 0, 0};
     getFileVersion(library, program);
@@ -81,12 +75,12 @@ void AboutBoxesTest::trackerBoxShowsWhatTrackerReports()
     QFETCH(int, model);
     QFETCH(QString, accessory);
     QFETCH(QString, serial);
-    m_tracker->simulator->setTrackerId(20517);
-    m_tracker->simulator->setAccessoryModel(ORVDEVICE_MODEL(model));
+    m_tracker->simulator().setTrackerId(20517);
+    m_tracker->simulator().setAccessoryModel(ORVDEVICE_MODEL(model));
     QVERIFY(m_tracker->connectAndHome());
 
-    AboutDlg box(m_tracker->window.get());
-    DeviceInformation reported = DeviceInformation::read(*m_tracker->window->device);
+    AboutDlg box(m_tracker->window());
+    DeviceInformation reported = DeviceInformation::read(*m_tracker->window()->device);
     QCOMPARE(field(&box, "licenseeName"), QString("Service Training Laboratory"));
     QCOMPARE(field(&box, "trackerName"), QString("Veltar"));
     QCOMPARE(field(&box, "trackerSN"), QString("20517"));
@@ -100,7 +94,7 @@ void AboutBoxesTest::trackerBoxShowsWhatTrackerReports()
 void AboutBoxesTest::okPlaysSoundAndEndsBox()
 {
     QVERIFY(m_tracker->connectAndHome());
-    AboutDlg box(m_tracker->window.get());
+    AboutDlg box(m_tracker->window());
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     QTest::mouseClick(box.findChild<QPushButton *>("okButton"), Qt::LeftButton);

@@ -1,5 +1,6 @@
 #include "AboutDlg.h"
-#include "ConnectedMainWindow.h"
+#include "DialogTestSupport.h"
+#include "MessageBox.h"
 #include "QJogDlg.h"
 #include "aboutPlim.h"
 #include "homeManager.h"
@@ -18,7 +19,6 @@ class DialogLaunchersTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
     void modalDialogs_data();
@@ -39,8 +39,8 @@ private:
         connect(&closer, &QTimer::timeout, [&] {
             if (QWidget *modal = QApplication::activeModalWidget()) {
                 opened = QString::fromLatin1(modal->metaObject()->className());
-                m_trayEnabledWhileOpen = m_tracker->window->trayMenu->isEnabled();
-                m_dialogRunningWhileOpen = m_tracker->window->dialogRunning;
+                m_trayEnabledWhileOpen = m_tracker->window()->trayMenu->isEnabled();
+                m_dialogRunningWhileOpen = m_tracker->window()->dialogRunning;
                 modal->close();
             }
         });
@@ -48,21 +48,16 @@ private:
         trigger();
         return opened;
     }
-    QAction *action(const char *name) { return m_tracker->window->findChild<QAction *>(name); }
+    QAction *action(const char *name) { return m_tracker->window()->findChild<QAction *>(name); }
 
-    std::unique_ptr<ConnectedMainWindow> m_tracker;
+    std::unique_ptr<MainWindowHarness> m_tracker;
     bool m_trayEnabledWhileOpen = true;
     bool m_dialogRunningWhileOpen = false;
 };
 
-void DialogLaunchersTest::initTestCase()
-{
-    ConnectedMainWindow::isolateSettings();
-}
-
 void DialogLaunchersTest::init()
 {
-    m_tracker = std::make_unique<ConnectedMainWindow>();
+    m_tracker = std::make_unique<MainWindowHarness>();
     MessageBox::clearShown();
 }
 
@@ -95,13 +90,13 @@ void DialogLaunchersTest::modalDialogs()
         if (QAction *byAction = action(qPrintable(trigger)))
             byAction->trigger();
         else
-            m_tracker->window->findChild<QPushButton *>(trigger)->click();
+            m_tracker->window()->findChild<QPushButton *>(trigger)->click();
     });
     QCOMPARE(opened, dialog);
     QCOMPARE(m_trayEnabledWhileOpen, !trayDisabled);
     QCOMPARE(m_dialogRunningWhileOpen, procedureFlag);
-    QVERIFY(m_tracker->window->trayMenu->isEnabled());
-    QVERIFY(!m_tracker->window->dialogRunning);
+    QVERIFY(m_tracker->window()->trayMenu->isEnabled());
+    QVERIFY(!m_tracker->window()->dialogRunning);
     QVERIFY(MessageBox::shown().isEmpty());
 }
 
@@ -122,40 +117,40 @@ void DialogLaunchersTest::connectionRequired()
         if (QAction *byAction = action(qPrintable(trigger)))
             byAction->trigger();
         else
-            QMetaObject::invokeMethod(m_tracker->window.get(), qPrintable(trigger));
+            QMetaObject::invokeMethod(m_tracker->window(), qPrintable(trigger));
     });
     QVERIFY(opened.isEmpty());
     QCOMPARE(MessageBox::lastText(), QString("No ORV instrument is connected."));
-    QVERIFY(!m_tracker->window->homeManagerDialog);
-    QVERIFY(!m_tracker->window->jogDialog);
+    QVERIFY(!m_tracker->window()->homeManagerDialog);
+    QVERIFY(!m_tracker->window()->jogDialog);
 }
 
 void DialogLaunchersTest::homeManagerCreatedOnceAndKept()
 {
     QVERIFY(m_tracker->connectAndHome());
     action("actionHome_Manager")->trigger();
-    homeManager *first = m_tracker->window->homeManagerDialog;
+    homeManager *first = m_tracker->window()->homeManagerDialog;
     QVERIFY(first);
     QVERIFY(first->isVisible());
     QTest::mouseClick(first->findChild<QPushButton *>("closeButton"), Qt::LeftButton);
     QVERIFY(!first->isVisible());
 
     action("actionHome_Manager")->trigger();
-    QCOMPARE(m_tracker->window->homeManagerDialog, first);
+    QCOMPARE(m_tracker->window()->homeManagerDialog, first);
     QVERIFY(first->isVisible());
-    QVERIFY(m_tracker->window->trayMenu->isEnabled());
+    QVERIFY(m_tracker->window()->trayMenu->isEnabled());
 }
 
 void DialogLaunchersTest::jogDialogKeptBetweenRuns()
 {
     QVERIFY(m_tracker->connectAndHome());
-    QCOMPARE(runModal([&] { m_tracker->window->jog(); }), QString("QJogDlg"));
-    QJogDlg *first = m_tracker->window->jogDialog;
+    QCOMPARE(runModal([&] { m_tracker->window()->jog(); }), QString("QJogDlg"));
+    QJogDlg *first = m_tracker->window()->jogDialog;
     QVERIFY(first);
     QVERIFY(!m_trayEnabledWhileOpen);
-    QCOMPARE(runModal([&] { m_tracker->window->targetSearch(); }), QString("QJogDlg"));
-    QCOMPARE(m_tracker->window->jogDialog, first);
-    QVERIFY(m_tracker->window->trayMenu->isEnabled());
+    QCOMPARE(runModal([&] { m_tracker->window()->targetSearch(); }), QString("QJogDlg"));
+    QCOMPARE(m_tracker->window()->jogDialog, first);
+    QVERIFY(m_tracker->window()->trayMenu->isEnabled());
 }
 
 QTEST_MAIN(DialogLaunchersTest)

@@ -1,4 +1,5 @@
-#include "ConnectedMainWindow.h"
+#include "DialogTestSupport.h"
+#include "MessageBox.h"
 #include "RegistryKey.h"
 #include "WaitDlg.h"
 #include "homeManager.h"
@@ -71,7 +72,6 @@ class HomeManagerTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
     void freshTreeWithoutStoredPosition();
@@ -107,21 +107,16 @@ private:
     void addAtCurrentPosition();
     REALTIME_INFO rawRecord();
 
-    std::unique_ptr<ConnectedMainWindow> m_tracker;
+    std::unique_ptr<MainWindowHarness> m_tracker;
     std::unique_ptr<homeManager> m_manager;
 };
 
-void HomeManagerTest::initTestCase()
-{
-    ConnectedMainWindow::isolateSettings();
-}
-
 void HomeManagerTest::init()
 {
-    clearStore();
-    m_tracker = std::make_unique<ConnectedMainWindow>();
+    m_tracker = std::make_unique<MainWindowHarness>();
+    m_tracker->simulator().setNoiseEnabled(false);   // positions compared across separate readings
     QVERIFY(m_tracker->connectAndHome());
-    m_tracker->simulator->clearCallLog();
+    m_tracker->simulator().clearCallLog();
     MessageBox::clearShown();
 }
 
@@ -133,7 +128,7 @@ void HomeManagerTest::cleanup()
 
 void HomeManagerTest::openManager()
 {
-    m_manager = std::make_unique<homeManager>(m_tracker->window->dataSampler, m_tracker->window.get());
+    m_manager = std::make_unique<homeManager>(m_tracker->window()->dataSampler, m_tracker->window());
     m_manager->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_manager.get()));
 }
@@ -141,13 +136,13 @@ void HomeManagerTest::openManager()
 REALTIME_INFO HomeManagerTest::rawRecord()
 {
     REALTIME_INFO record;
-    m_tracker->window->device->getRTData(record);
+    m_tracker->window()->device->getRTData(record);
     return record;
 }
 
 void HomeManagerTest::addAtCurrentPosition()
 {
-    m_tracker->freshSnapshot();
+    QVERIFY(DialogTestSupport::awaitFreshSample(*m_tracker));
     select(remoteGroup());
     QVERIFY(button("addButton")->isEnabled());
     click("addButton");
@@ -188,7 +183,7 @@ void HomeManagerTest::storedPositionIsLoadedAndSavedBackUnchanged()
     clearStore();
     click("saveAutoHome");
     QCOMPARE(storedPosition(), stored);   // bit for bit, Z included
-    QCOMPARE(m_tracker->window->mainStatusBar()->currentMessage(), QString("Remote Home Position Saved"));
+    QCOMPARE(m_tracker->window()->mainStatusBar()->currentMessage(), QString("Remote Home Position Saved"));
 
     addAtCurrentPosition();
     QCOMPARE(cell(remoteGroup(), 0, 0), QString("RemoteHome_2"));
@@ -201,13 +196,13 @@ void HomeManagerTest::storedKeyWithMissingValueCountsAsAbsent()
     QCOMPARE(model()->rowCount(remoteGroup()), 0);
 
     click("autoHome");
-    QVERIFY(m_tracker->calls("RemoteHome").isEmpty());
-    QCOMPARE(m_tracker->window->currentTask, 0);
+    QVERIFY(DialogTestSupport::calls(*m_tracker, "RemoteHome").isEmpty());
+    QCOMPARE(m_tracker->window()->currentTask, 0);
 }
 
 void HomeManagerTest::inchDisplayStillDrivesTrackerInMillimetres()
 {
-    m_tracker->showInches();
+    DialogTestSupport::showInches(m_tracker->window());
     openManager();
     addAtCurrentPosition();
     const REALTIME_INFO raw = rawRecord();   // millimetres
@@ -215,21 +210,21 @@ void HomeManagerTest::inchDisplayStillDrivesTrackerInMillimetres()
 
     const QModelIndex row = model()->index(0, 0, remoteGroup());
     QCOMPARE(row.data().toString(), QString("RemoteHome_1"));
-    QCOMPARE(cell(remoteGroup(), 0, 1), QString("%1").arg(double(float(raw.x * ConnectedMainWindow::inchFactor)), 10, 'f', 4));
-    QCOMPARE(cell(remoteGroup(), 0, 3), QString("%1").arg(double(float(raw.z * ConnectedMainWindow::inchFactor)), 10, 'f', 4));
+    QCOMPARE(cell(remoteGroup(), 0, 1), QString("%1").arg(double(float(raw.x * DialogTestSupport::inchFactor)), 10, 'f', 4));
+    QCOMPARE(cell(remoteGroup(), 0, 3), QString("%1").arg(double(float(raw.z * DialogTestSupport::inchFactor)), 10, 'f', 4));
 
     select(row);
     click("homeButton");
-    const QStringList calls = m_tracker->calls("RemoteHome");
+    const QStringList calls = DialogTestSupport::calls(*m_tracker, "RemoteHome");
     QCOMPARE(calls.size(), 1);
     QVERIFY2(calls.first().endsWith("-> 0"), qPrintable(calls.first()));
     const QList<double> sent = arguments(calls.first());
     const double expected[] = {raw.x, raw.y, raw.z, raw.azimuth, raw.elevation, 1, 1};
     for (int i = 0; i < 7; ++i)
         QVERIFY2(qAbs(sent.at(i) - expected[i]) <= 1e-5 * qMax(1.0, qAbs(expected[i])), qPrintable(calls.first()));
-    QCOMPARE(m_tracker->window->currentTask, int(ORV_TASK_HOME));
-    QVERIFY(m_tracker->window->waitDialog->isVisible());
-    QVERIFY(m_tracker->runUntil([this] { return m_tracker->window->currentTask == 0; }));
+    QCOMPARE(m_tracker->window()->currentTask, int(ORV_TASK_HOME));
+    QVERIFY(m_tracker->window()->waitDialog->isVisible());
+    QVERIFY(DialogTestSupport::runUntil(*m_tracker, [this] { return m_tracker->window()->currentTask == 0; }));
 
     select(row);
     click("saveAutoHome");
@@ -252,7 +247,7 @@ void HomeManagerTest::addsNumberRowsAboveEarlierOnes()
 void HomeManagerTest::addRefusedWithoutGoodDistance()
 {
     openManager();
-    m_tracker->simulator->breakBeam();
+    m_tracker->simulator().breakBeam();
     addAtCurrentPosition();
     QCOMPARE(model()->rowCount(remoteGroup()), 0);
     QCOMPARE(MessageBox::shown().size(), 1);
@@ -265,8 +260,8 @@ void HomeManagerTest::birdBathHomeUsesSmrIndex()
     openManager();
     select(model()->index(1, 0, birdBath()));
     click("homeButton");
-    QCOMPARE(m_tracker->calls("Home"), QStringList{"Home(1) -> 0"});
-    QCOMPARE(m_tracker->window->currentTask, int(ORV_TASK_HOME));
+    QCOMPARE(DialogTestSupport::calls(*m_tracker, "Home"), QStringList{"Home(1) -> 0"});
+    QCOMPARE(m_tracker->window()->currentTask, int(ORV_TASK_HOME));
 }
 
 void HomeManagerTest::buttonsFollowCurrentRow_data()
@@ -310,8 +305,8 @@ void HomeManagerTest::topLevelRowsAreNeverHomedOrDeleted()
         m_manager->on_homeButton_clicked();
         m_manager->on_deleteButton_clicked();
     }
-    QVERIFY(m_tracker->calls("Home").isEmpty());
-    QVERIFY(m_tracker->calls("RemoteHome").isEmpty());
+    QVERIFY(DialogTestSupport::calls(*m_tracker, "Home").isEmpty());
+    QVERIFY(DialogTestSupport::calls(*m_tracker, "RemoteHome").isEmpty());
     QCOMPARE(model()->rowCount(remoteGroup()), 1);
     QCOMPARE(model()->rowCount(birdBath()), 3);
     QCOMPARE(storedPosition().size(), 5);
@@ -322,7 +317,7 @@ void HomeManagerTest::saveStoresSelectedRowElseHeldOne()
     openManager();
     addAtCurrentPosition();
     const REALTIME_INFO first = rawRecord();
-    m_tracker->simulator->setTargetPosition(first.x + 250.0, first.y - 120.0, first.z + 40.0);   // followed
+    m_tracker->simulator().setTargetPosition(first.x + 250.0, first.y - 120.0, first.z + 40.0);   // followed
     addAtCurrentPosition();   // held: the second row
     const REALTIME_INFO second = rawRecord();
     QVERIFY(qAbs(second.x - first.x - 250.0f) < 0.01f);
@@ -342,13 +337,13 @@ void HomeManagerTest::saveWritesNothingForBirdBathRows()
 {
     openManager();
     addAtCurrentPosition();
-    m_tracker->window->mainStatusBar()->clearMessage();
+    m_tracker->window()->mainStatusBar()->clearMessage();
     for (const QModelIndex &row : {birdBath(), model()->index(2, 0, birdBath())}) {
         select(row);
         click("saveAutoHome");
     }
     QVERIFY(storedPosition().isEmpty());
-    QVERIFY(m_tracker->window->mainStatusBar()->currentMessage().isEmpty());
+    QVERIFY(m_tracker->window()->mainStatusBar()->currentMessage().isEmpty());
 }
 
 void HomeManagerTest::deleteRemovesStoredKeyOnlyForStoredRow()
@@ -361,7 +356,7 @@ void HomeManagerTest::deleteRemovesStoredKeyOnlyForStoredRow()
     click("deleteButton");
     QCOMPARE(model()->rowCount(remoteGroup()), 1);
     QCOMPARE(storedPosition().size(), 5);
-    QCOMPARE(m_tracker->window->mainStatusBar()->currentMessage(), QString("Remote Home Position Deleted"));
+    QCOMPARE(m_tracker->window()->mainStatusBar()->currentMessage(), QString("Remote Home Position Deleted"));
 
     select(model()->index(0, 0, remoteGroup()));
     click("deleteButton");
@@ -379,11 +374,11 @@ void HomeManagerTest::autoHomeDrivesToStoredPosition()
     storePosition({raw.x, raw.y, raw.z, raw.azimuth, raw.elevation});
     openManager();
     click("autoHome");
-    const QStringList calls = m_tracker->calls("RemoteHome");
+    const QStringList calls = DialogTestSupport::calls(*m_tracker, "RemoteHome");
     QCOMPARE(calls.size(), 1);
     QVERIFY2(calls.first().endsWith("-> 0"), qPrintable(calls.first()));
     QCOMPARE(arguments(calls.first()).mid(5), (QList<double>{1, 1}));
-    QCOMPARE(m_tracker->window->currentTask, int(ORV_TASK_HOME));
+    QCOMPARE(m_tracker->window()->currentTask, int(ORV_TASK_HOME));
 }
 
 void HomeManagerTest::failedRegistryWriteIsReported()
@@ -395,25 +390,25 @@ void HomeManagerTest::failedRegistryWriteIsReported()
     QVERIFY(QDir().mkpath(store));   // a folder where the store file belongs: no one can write it
 
     select(model()->index(0, 0, remoteGroup()));
-    m_tracker->window->mainStatusBar()->clearMessage();
+    m_tracker->window()->mainStatusBar()->clearMessage();
     click("saveAutoHome");
     const bool removed = QDir().rmdir(store);
     QCOMPARE(MessageBox::shown().size(), 1);
     QVERIFY(MessageBox::lastText().startsWith("Error: Could not create a registry key."));
-    QVERIFY(m_tracker->window->mainStatusBar()->currentMessage().isEmpty());
+    QVERIFY(m_tracker->window()->mainStatusBar()->currentMessage().isEmpty());
     QVERIFY(removed);
 }
 
 void HomeManagerTest::failingHomeShowsLibraryMessage()
 {
     openManager();
-    m_tracker->window->device->JogBy(TARGET_JOG());   // a task that keeps the tracker busy
+    m_tracker->window()->device->JogBy(TARGET_JOG());   // a task that keeps the tracker busy
     select(model()->index(0, 0, birdBath()));
     click("homeButton");
-    QCOMPARE(m_tracker->calls("Home").size(), 1);
-    QVERIFY(m_tracker->calls("Home").first().endsWith(QString("-> %1").arg(int(ORV_ERR_TASK_RUNNING))));
+    QCOMPARE(DialogTestSupport::calls(*m_tracker, "Home").size(), 1);
+    QVERIFY(DialogTestSupport::calls(*m_tracker, "Home").first().endsWith(QString("-> %1").arg(int(ORV_ERR_TASK_RUNNING))));
     QCOMPARE(MessageBox::shown().size(), 1);
-    QVERIFY(!m_tracker->window->waitDialog->isVisible());
+    QVERIFY(!m_tracker->window()->waitDialog->isVisible());
 }
 
 QTEST_MAIN(HomeManagerTest)

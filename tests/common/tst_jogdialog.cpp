@@ -1,4 +1,5 @@
-#include "ConnectedMainWindow.h"
+#include "DialogTestSupport.h"
+#include "MessageBox.h"
 #include "QJogDlg.h"
 #include "WaitDlg.h"
 
@@ -15,7 +16,6 @@ class JogDialogTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
     void sliderSetsStep_data();
@@ -41,21 +41,16 @@ private:
     }
     void type(const char *spinBox, const QString &text);
 
-    std::unique_ptr<ConnectedMainWindow> m_tracker;
+    std::unique_ptr<MainWindowHarness> m_tracker;
     std::unique_ptr<QJogDlg> m_dialog;
 };
 
-void JogDialogTest::initTestCase()
-{
-    ConnectedMainWindow::isolateSettings();
-}
-
 void JogDialogTest::init()
 {
-    m_tracker = std::make_unique<ConnectedMainWindow>();
+    m_tracker = std::make_unique<MainWindowHarness>();
     QVERIFY(m_tracker->connectAndHome());
-    m_tracker->simulator->clearCallLog();
-    m_dialog = std::make_unique<QJogDlg>(m_tracker->window.get());
+    m_tracker->simulator().clearCallLog();
+    m_dialog = std::make_unique<QJogDlg>(m_tracker->window());
     m_dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
     MessageBox::clearShown();
@@ -117,13 +112,13 @@ void JogDialogTest::absoluteJogSendsTypedAngles()
     type("elAngle", "-10.25");
     QTest::mouseClick(child<QPushButton>("jogButton"), Qt::LeftButton);
 
-    QCOMPARE(m_tracker->calls("JogTo"), QStringList{"JogTo(45.5, -10.25) -> 0"});
-    QVERIFY(m_tracker->calls("JogBy").isEmpty());
-    QCOMPARE(m_tracker->window->currentTask, int(ORV_TASK_JOG_TO));
-    QVERIFY(m_tracker->window->waitDialog->isVisible());
+    QCOMPARE(DialogTestSupport::calls(*m_tracker, "JogTo"), QStringList{"JogTo(45.5, -10.25) -> 0"});
+    QVERIFY(DialogTestSupport::calls(*m_tracker, "JogBy").isEmpty());
+    QCOMPARE(m_tracker->window()->currentTask, int(ORV_TASK_JOG_TO));
+    QVERIFY(m_tracker->window()->waitDialog->isVisible());
 
-    QVERIFY(m_tracker->runUntil([this] { return m_tracker->window->currentTask == 0; }));
-    QVERIFY(!m_tracker->window->waitDialog->isVisible());
+    QVERIFY(DialogTestSupport::runUntil(*m_tracker, [this] { return m_tracker->window()->currentTask == 0; }));
+    QVERIFY(!m_tracker->window()->waitDialog->isVisible());
 }
 
 void JogDialogTest::incrementalJogSendsTypedSteps()
@@ -133,9 +128,9 @@ void JogDialogTest::incrementalJogSendsTypedSteps()
     type("elAngle", "-0.0625");
     QTest::mouseClick(child<QPushButton>("jogButton"), Qt::LeftButton);
 
-    QCOMPARE(m_tracker->calls("JogBy"), QStringList{"JogBy(1.5, -0.0625) -> 0"});
-    QVERIFY(m_tracker->calls("JogTo").isEmpty());
-    QCOMPARE(m_tracker->window->currentTask, int(ORV_TASK_JOG_BY));
+    QCOMPARE(DialogTestSupport::calls(*m_tracker, "JogBy"), QStringList{"JogBy(1.5, -0.0625) -> 0"});
+    QVERIFY(DialogTestSupport::calls(*m_tracker, "JogTo").isEmpty());
+    QCOMPARE(m_tracker->window()->currentTask, int(ORV_TASK_JOG_BY));
 }
 
 void JogDialogTest::failingJogShowsLibraryTextInStatusBar()
@@ -145,10 +140,10 @@ void JogDialogTest::failingJogShowsLibraryTextInStatusBar()
 
     QCOMPARE(m_dialog->lastResult(), int(ORV_ERR_ANGLE_RANGE));
     std::array<unsigned short, CORVDevice::ORV_TEXT_BUFFER_SIZE> text{};
-    m_tracker->window->device->getORVErrorMessage(text.data(), ORV_ERR_ANGLE_RANGE);
-    QCOMPARE(m_tracker->window->mainStatusBar()->currentMessage(), QString::fromUtf16(text.data()));
-    QCOMPARE(m_tracker->window->currentTask, 0);
-    QVERIFY(!m_tracker->window->waitDialog->isVisible());
+    m_tracker->window()->device->getORVErrorMessage(text.data(), ORV_ERR_ANGLE_RANGE);
+    QCOMPARE(m_tracker->window()->mainStatusBar()->currentMessage(), QString::fromUtf16(text.data()));
+    QCOMPARE(m_tracker->window()->currentTask, 0);
+    QVERIFY(!m_tracker->window()->waitDialog->isVisible());
     QVERIFY(MessageBox::shown().isEmpty());
 }
 
@@ -158,9 +153,9 @@ void JogDialogTest::targetSearchSendsDistanceAndRadius()
     type("estRadius", "150");
     QTest::mouseClick(child<QPushButton>("pushButton"), Qt::LeftButton);
 
-    QCOMPARE(m_tracker->calls("TargetSearch"), QStringList{"TargetSearch(7.5, 150, 40) -> 0"});
-    QCOMPARE(m_tracker->window->currentTask, int(ORV_TASK_TARGET_SEARCH));
-    QVERIFY(m_tracker->window->waitDialog->isVisible());
+    QCOMPARE(DialogTestSupport::calls(*m_tracker, "TargetSearch"), QStringList{"TargetSearch(7.5, 150, 40) -> 0"});
+    QCOMPARE(m_tracker->window()->currentTask, int(ORV_TASK_TARGET_SEARCH));
+    QVERIFY(m_tracker->window()->waitDialog->isVisible());
 }
 
 void JogDialogTest::targetSearchRefusedWhileTaskRuns()
@@ -172,7 +167,7 @@ void JogDialogTest::targetSearchRefusedWhileTaskRuns()
     QTest::mouseClick(child<QPushButton>("pushButton"), Qt::LeftButton);
     QCOMPARE(m_dialog->lastResult(), int(ORV_ERR_TASK_RUNNING));
     QCOMPARE(MessageBox::shown().size(), 1);   // the library's own message
-    QCOMPARE(m_tracker->window->currentTask, int(ORV_TASK_JOG_BY));
+    QCOMPARE(m_tracker->window()->currentTask, int(ORV_TASK_JOG_BY));
 }
 
 void JogDialogTest::unusableInputNeverReachesTracker_data()
@@ -194,11 +189,11 @@ void JogDialogTest::unusableInputNeverReachesTracker()
     type(qPrintable(box), text);
     child<QPushButton>(qPrintable(button))->click();   // Enter or a shortcut: the box keeps its text
 
-    QVERIFY(m_tracker->calls("JogTo").isEmpty());
-    QVERIFY(m_tracker->calls("JogBy").isEmpty());
-    QVERIFY(m_tracker->calls("TargetSearch").isEmpty());
+    QVERIFY(DialogTestSupport::calls(*m_tracker, "JogTo").isEmpty());
+    QVERIFY(DialogTestSupport::calls(*m_tracker, "JogBy").isEmpty());
+    QVERIFY(DialogTestSupport::calls(*m_tracker, "TargetSearch").isEmpty());
     QCOMPARE(MessageBox::shown().size(), 1);
-    QCOMPARE(m_tracker->window->currentTask, 0);
+    QCOMPARE(m_tracker->window()->currentTask, 0);
 }
 
 void JogDialogTest::distanceAndRadiusStayInRange()

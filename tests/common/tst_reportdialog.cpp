@@ -1,4 +1,5 @@
-#include "ConnectedMainWindow.h"
+#include "DialogTestSupport.h"
+#include "MessageBox.h"
 #include "FileDialog.h"
 #include "PdfText.h"
 #include "SoundCue.h"
@@ -15,7 +16,6 @@ class ReportDialogTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
     void savedPdfHoldsTitleDeviceBlockAndSections();
@@ -29,23 +29,18 @@ private:
     QAbstractButton *saveButton() { return m_report->button(QWizard::FinishButton); }
     QString shownText() { return m_report->findChild<QTextEdit *>("reportMsg")->toPlainText(); }
 
-    std::unique_ptr<ConnectedMainWindow> m_tracker;
+    std::unique_ptr<MainWindowHarness> m_tracker;
     std::unique_ptr<newreport> m_report;
     std::unique_ptr<QTemporaryDir> m_out;
 };
 
-void ReportDialogTest::initTestCase()
-{
-    ConnectedMainWindow::isolateSettings();
-}
-
 void ReportDialogTest::init()
 {
     m_out = std::make_unique<QTemporaryDir>();
-    m_tracker = std::make_unique<ConnectedMainWindow>();
-    m_tracker->simulator->setTrackerId(4321);
+    m_tracker = std::make_unique<MainWindowHarness>();
+    m_tracker->simulator().setTrackerId(4321);
     QVERIFY(m_tracker->connectAndHome());
-    memFile *buffer = m_tracker->window->reportBuffer();
+    memFile *buffer = m_tracker->window()->reportBuffer();
     buffer->append("<html><body><b>Operation : ADM Calibration</b></body></html>");
     buffer->append("<html><body><table border=\"1\"><tr><th>Slope</th><td>0.000012</td></tr></table></body></html>");
     buffer->append("<html><body><b>Tracker System Check : One Point QVC</b></body></html>");
@@ -62,7 +57,7 @@ void ReportDialogTest::cleanup()
 
 void ReportDialogTest::openReport()
 {
-    m_report = std::make_unique<newreport>(m_tracker->window.get());
+    m_report = std::make_unique<newreport>(m_tracker->window());
     m_report->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_report.get()));
     QCOMPARE(m_report->windowTitle(), QString("Report"));
@@ -111,7 +106,7 @@ void ReportDialogTest::savedPdfHoldsTitleDeviceBlockAndSections()
 
 void ReportDialogTest::pascalPressureUnit()
 {
-    m_tracker->window->pressureUnit = 1;
+    m_tracker->window()->pressureUnit = 1;
     openReport();
     const QString text = shownText();
     QVERIFY2(text.contains("Air Pressure(Pa)"), qPrintable(text));
@@ -153,13 +148,13 @@ void ReportDialogTest::cancelledFileDialogClosesWithOneSound()
 
 void ReportDialogTest::cancelClosesWithoutTouchingReportBuffer()
 {
-    const QString before = m_tracker->window->reportBuffer()->text;
+    const QString before = m_tracker->window()->reportBuffer()->text;
     openReport();
     QTest::mouseClick(m_report->button(QWizard::CancelButton), Qt::LeftButton);
     QVERIFY(!m_report->isVisible());
     QCOMPARE(m_report->result(), int(QDialog::Rejected));
     QCOMPARE(SoundCue::requested(), QStringList{"ORV_Sound/Connected.wav"});
-    QCOMPARE(m_tracker->window->reportBuffer()->text, before);
+    QCOMPARE(m_tracker->window()->reportBuffer()->text, before);
 
     openReport();   // a second opening shows every section again
     QVERIFY(shownText().contains("Tracker System Check : One Point QVC"));
