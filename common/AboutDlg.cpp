@@ -25,6 +25,7 @@ void AboutDlg::fillInfo()
         info = DeviceInformation::read(*m_mainWindow->device);
 
     ui->licenseeName->setText(info.licenseOwner);
+    ui->licenseeName->setCursorPosition(0);   // a long name shows its beginning
     ui->trackerName->setText(DeviceNames::trackerName(m_mainWindow->trackerType()));
     ui->trackerSN->setText(QString::number(info.trackerId));
     ui->accessoryName->setText(DeviceNames::accessoryName(info.accessoryModel));
