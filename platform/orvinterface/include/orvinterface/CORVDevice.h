@@ -1,0 +1,104 @@
+#pragma once
+
+#include "ORVErrors.h"
+#include "ORVExport.h"
+#include "ORVRecords.h"
+
+#include <cstdint>
+
+namespace orv {
+class SimulatedTracker;
+class SimulatorControl;
+}  // namespace orv
+
+// The tracker as the program sees it: one object per run.
+//
+// Results: an int result is 0 (ORV_OK) on success, an ORV_ERROR_CODE otherwise.
+// Text buffers are UTF-16 code units (unsigned short, as QString::utf16() gives them),
+// zero-terminated; every buffer the library fills holds 256 units (ORV_TEXT_BUFFER_SIZE).
+//
+// Tasks (Connect, Home, RemoteHome, JogBy, JogTo, TargetSearch, AccSearch, VirtualLevel,
+// AccMeasure) return at once; 0 means the task has started. Its end is reported through the
+// callback given to Connect, on the thread that called Connect, from that thread's event
+// loop, never from inside the call that started the task. One task runs at a time: a second
+// one is refused with ORV_ERR_TASK_RUNNING. AbortTask ends the running task with a failed
+// report. A destroyed device reports nothing more.
+//
+// Thread safety: getRTData may be called from any thread at the same time as the other
+// operations, which belong to the thread that called Connect.
+class ORVINTERFACE_EXPORT CORVDevice {
+public:
+    static constexpr int ORV_TEXT_BUFFER_SIZE = 256;
+
+    CORVDevice();
+    ~CORVDevice();
+    CORVDevice(const CORVDevice&) = delete;
+    CORVDevice& operator=(const CORVDevice&) = delete;
+
+    // Connection. address: dotted IPv4 text, or null/empty for the tracker's default
+    // address. The connect task (code 1) fails when nothing answers there.
+    int Connect(const unsigned short* workingDirectory, int deviceType, ORVTaskCallback callback,
+                void* context, const unsigned short* address = nullptr);
+    int DisConnect();
+
+    // Tasks.
+    int Home(int smrIndex);                          // code 3; 0 = 1.5", 1 = 0.5", 2 = 7/8"
+    int RemoteHome(const RESET_CARTESIAN& position); // code 3
+    int JogBy(const TARGET_JOG& step);               // code 4
+    int JogTo(const TARGET_EXTENDED& target);        // code 5
+    int TargetSearch(float distanceM, float radiusMm, float speed); // code 9
+    int AccSearch();                                 // code 10
+    int VirtualLevel(bool measure);                  // code 11
+    int AccMeasure(int samples, bool continuous);    // code 28; needs a probe accessory
+    int AbortTask();                                 // 0 also when no task runs
+
+    // Servo state.
+    int SwitchToIdle();
+    int SwitchToPosition();
+    int SwitchToTrack();
+    int PowerEnable();
+    int PowerDisable();
+    int IndexSearch();
+    int EnableCameraMode(bool enable);
+
+    // Live data.
+    int getRTData(REALTIME_INFO& info);
+
+    // Identity and information.
+    int getTrackerID(int& id);
+    int getTrackerIP(unsigned char* address);        // four bytes, first byte first
+    int getTrackerType(unsigned short* name, TRACKER_TYPE& type);
+    int getModel(ORVDEVICE_MODEL& model);
+    int getFirmwareVersion(std::uint32_t& major, std::uint32_t& minor);
+    int getAccSerialNumber(int& serial);             // 0 = no accessory
+    int getLicenseOwner(unsigned short* name);
+    int getSystemUptime(int& minutes);
+
+    // Virtual level frame: each pointer receives three doubles; the third array holds the
+    // level values XX, YY, ZZ that applyVirtualLevel takes back.
+    int getMVVirtualLevelFrame(double* rotation, double* gravity, double* level);
+    int applyVirtualLevel(bool apply, bool persistent, double xx, double yy, double zz);
+
+    // Probe accessory.
+    int getTipPos(D_VECTOR3& tip);
+    int AccScan(int samples, bool continuous, ORVTaskCallback pointCallback, void* context);
+    int displayAttitudes();
+    int openAccOffsetDlg();
+    int openProbeWirelessStrengthDialog(void* parentWindow = nullptr);
+    int setSMRADMOffset(float offsetMm);
+
+    // Capture: take one triggered record or start an armed continuous capture; end it.
+    int TrackerCommandTrigger();
+    int stopMeasure();
+
+    // Errors. getORVErrorMessage fills 256 UTF-16 units; false for a code it does not know
+    // (the buffer then holds a generic text). DisplayORVErrorMessage shows the text through
+    // the message hook (ORVMessageHook.h).
+    bool getORVErrorMessage(unsigned short* buffer, int code);
+    void DisplayORVErrorMessage(int code);
+
+private:
+    friend class CDevController;
+    friend class orv::SimulatorControl;
+    orv::SimulatedTracker* tracker_;
+};

@@ -1,0 +1,90 @@
+#pragma once
+
+// Test control of the simulated tracker behind a CORVDevice. Not for the program: tests and
+// tools use it to set the tracker up, steer faults and run the simulated clock.
+
+#include "CORVDevice.h"
+#include "ORVExport.h"
+#include "ORVRecords.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+namespace orv {
+
+enum class ClockMode {
+    RealTime,  // simulated time follows the real clock, times the speed factor (default)
+    Manual,    // simulated time moves only through SimulatorControl::advanceClock
+};
+
+class ORVINTERFACE_EXPORT SimulatorControl {
+public:
+    explicit SimulatorControl(CORVDevice* device);
+
+    // Identity of the simulated tracker (takes effect at once; set before Connect for the
+    // connect report to see it).
+    void setTrackerId(int id);
+    void setDefaultAddress(const QString& ipv4);     // used when Connect gets no address
+    void setUnreachable(const QString& ipv4, bool unreachable = true);
+    void setTrackerTypeName(const QString& name);    // "Veltar Tracker", "Morvik", ...
+    void setAccessoryModel(ORVDEVICE_MODEL model);
+    void setOpticalSwitch(bool present);
+    void setNewHomingTechnique(bool present);
+    void setWirelessAccessoryPresent(bool present);
+
+    // The next task that starts: its result, error code and duration (simulated ms).
+    // Each applies to one task and is then forgotten.
+    void forceNextTaskResult(bool success, int errorCode = ORV_ERR_TASK_FAILED);
+    void setNextTaskDelay(int simulatedMs);
+    // Every task from now on takes this long (simulated ms); -1 restores the natural times.
+    void setTaskDelay(int simulatedMs);
+
+    // Faults: break the beam now, or after the given simulated time.
+    void breakBeam();
+    void scheduleBeamBreak(int afterSimulatedMs);
+
+    // The scripted operator. A scenario is text in the format of OperatorScript (one rest
+    // position a line); on failure the previous scenario stays and error tells why.
+    bool loadScenario(const QString& text, QString* error = nullptr);
+    bool loadScenarioFile(const QString& path, QString* error = nullptr);
+    int scenarioStep() const;                        // index of the position the target rests at, -1 in the nest
+    void setTargetPosition(double xMm, double yMm, double zMm); // the operator puts the target there
+
+    // Clock.
+    void setClockMode(ClockMode mode);
+    void setClockSpeed(double factor);               // RealTime mode: simulated ms per real ms
+    void advanceClock(std::int64_t simulatedMs);     // Manual mode; due tasks report via the event loop
+    std::int64_t clockMs() const;
+
+    // Live data noise.
+    void setNoiseSeed(std::uint32_t seed);
+    void setNoiseEnabled(bool enabled);
+
+    // Parameter store and state folder.
+    void setStateDirectory(const QString& path);
+    QString stateDirectory() const;
+    QString prmFilePath() const;
+    double prmValue(const QString& key, double fallback = 0.0) const;
+    void setPrmValue(const QString& key, double value);
+
+    // What the program set.
+    bool isConnected() const;
+    int runningTask() const;                         // task code, 0 when none
+    bool siUnit() const;
+    bool ifmOnly() const;
+    bool homingOverride() const;
+    bool admVerification() const;
+    float smrAdmOffset() const;
+    bool powerEnabled() const;
+
+    // Log of the calls the device received: "Name(arguments) -> result", oldest first.
+    QStringList callLog() const;
+    void clearCallLog();
+
+private:
+    SimulatedTracker* tracker_;
+};
+
+}  // namespace orv
