@@ -2,6 +2,7 @@
 
 #include "FixedFormat.h"
 
+#include <QCoreApplication>
 #include <QSaveFile>
 
 #include <cstring>
