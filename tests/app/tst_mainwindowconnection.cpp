@@ -1,0 +1,373 @@
+// The main window against the simulated tracker: start-up, connection, task reports, homing,
+// disconnecting and closing.
+#include "AppVersion.h"
+#include "DataSampler.h"
+#include "GlobalData.h"
+#include "LogFile.h"
+#include "MainWindowHarness.h"
+#include "WaitDlg.h"
+#include "ui_mainwindow.h"
+
+#include <MessageBox.h>
+#include <RegistryKey.h>
+
+#include <QLabel>
+#include <QMenu>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolBar>
+
+namespace {
+
+int countCalls(orv::SimulatorControl &simulator, const QString &name)
+{
+    int n = 0;
+    for (const QString &call : simulator.callLog())
+        if (call.startsWith(name + QLatin1Char('(')))
+            ++n;
+    return n;
+}
+
+QStringList callsNamed(orv::SimulatorControl &simulator, const QString &name)
+{
+    QStringList calls;
+    for (const QString &call : simulator.callLog())
+        if (call.startsWith(name + QLatin1Char('(')))
+            calls << call;
+    return calls;
+}
+
+QString errorText(MainWindow *window, int code)
+{
+    unsigned short buffer[CORVDevice::ORV_TEXT_BUFFER_SIZE] = {};
+    window->device->getORVErrorMessage(buffer, code);
+    return QString::fromUtf16(buffer);
+}
+
+} // namespace
+
+class tst_MainWindowConnection : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startUpConnectsAndHomes();
+    void serviceModeTitleAndMenus();
+    void lastAddressIsTriedOnceThenDefault();
+    void storedTextThatIsNoAddressIsNotPassed();
+    void failedConnectShowsItsErrorAndClearsTheConnection();
+    void failedHomeKeepsItPending();
+    void disconnectCancelKeepsEverything();
+    void disconnectOkStopsAndLogs();
+    void clickOnWaitWindowDuringFirstConnectEndsTheProgram();
+    void clickOnWaitWindowAbortsTheHome();
+    void closeWhileConnectedAsksAndSaves();
+    void closeBeforeConnectingSavesNothing();
+    void hideAndShowSwapTheTrayEntries();
+    void trackerTypeByName_data();
+    void trackerTypeByName();
+};
+
+void tst_MainWindowConnection::startUpConnectsAndHomes()
+{
+    MainWindowHarness h;
+    h.simulator().setTrackerId(1234);
+    h.simulator().setAccessoryModel(ORV_MODEL_NONE);
+    MainWindow *w = h.window();
+    QVERIFY(w->ui->operationBar->isHidden());
+    QVERIFY(w->ui->coordinates->isHidden());
+
+    QCOMPARE(w->connectTracker(), 0);
+    QVERIFY(trackerConnected);
+    QVERIFY(!w->connected);
+    QCOMPARE(GlobalData::device, w->device);
+    QCOMPARE(w->windowTitle(), QString::fromLatin1(appTitle) + QStringLiteral(" (ID 1234)"));
+    QVERIFY(w->waitDialog->isVisible());
+    QVERIFY(h.readFile(QStringLiteral("1234.log")).startsWith(QStringLiteral("Device connected at : ")));
+
+    QVERIFY(h.connectAndHome());
+    QVERIFY(!w->ui->operationBar->isHidden());
+    QVERIFY(!w->ui->coordinates->isHidden());
+    QVERIFY(w->dataSampler->isRunning());
+    QVERIFY(!w->waitDialog->isVisible());
+    QCOMPARE(w->ui->action_Connect->text(), QStringLiteral("Disconnect"));
+    QCOMPARE(countCalls(h.simulator(), QStringLiteral("Home")), 1);
+
+    // The address the tracker answered at is kept for the next start.
+    const QString address = QSettings(QStringLiteral("Plimcal-4.ini"), QSettings::IniFormat)
+                                .value(QStringLiteral("Parameters/DEFAULT_TRACKER_IP"))
+                                .toString();
+    QCOMPARE(address, w->saveTrackerAddress());
+    QVERIFY(!address.isEmpty());
+
+    // No accessory: Tracker and Exit follow the separator in the tray menu.
+    const QList<QAction *> tray = w->trayMenu->actions();
+    QCOMPARE(tray.at(tray.size() - 2), w->ui->action_About);
+    QCOMPARE(tray.last(), w->ui->action_Exit);
+    QVERIFY(tray.at(tray.size() - 3)->isSeparator());
+
+    const QString log = h.readFile(QStringLiteral("1234.log"));
+    QVERIFY(log.contains(QRegularExpression(QStringLiteral("^Device connected at : \\d+:\\d+:\\d+, \\d+/\\d+/\\d{4}\n\n\n"))));
+}
+
+void tst_MainWindowConnection::serviceModeTitleAndMenus()
+{
+    MainWindowHarness h;
+    {
+        RegistryKey machineKey(RegistryKey::Hive::LocalMachine, QStringLiteral("Software\\Quorvane, Inc\\ORVUtilityKey"));
+        machineKey.setValue(QStringLiteral("Present"), 1);
+        QVERIFY(machineKey.sync());
+    }
+    h.simulator().setTrackerId(77);
+    MainWindow *w = h.window();
+    QVERIFY(w->serviceMode);
+    QVERIFY(w->ui->menuNV->menuAction()->isVisible());
+    QVERIFY(w->ui->actionData_Logging->isVisible());
+    QCOMPARE(w->connectTracker(), 0);
+    QCOMPARE(w->windowTitle(), QString::fromLatin1(appTitle) + QStringLiteral(" Utility (ID 77)"));
+    h.advance();
+    QCOMPARE(countCalls(h.simulator(), QStringLiteral("setHomingOverride")), 1);
+}
+
+void tst_MainWindowConnection::lastAddressIsTriedOnceThenDefault()
+{
+    MainWindowHarness h;
+    h.setIniValue(QStringLiteral("DEFAULT_TRACKER_IP"), QStringLiteral("10.0.0.1"));   // short, but valid
+    h.simulator().setUnreachable(QStringLiteral("10.0.0.1"));
+    MainWindow *w = h.window();
+
+    QCOMPARE(w->connectTracker(), 0);
+    QVERIFY(w->triedLastAddress);
+    h.advance();   // the attempt at the stored address fails; a new one without address starts
+    const QStringList connects = callsNamed(h.simulator(), QStringLiteral("Connect"));
+    QCOMPARE(connects.size(), 2);
+    QVERIFY(connects.at(0).contains(QStringLiteral("10.0.0.1")));
+    QVERIFY(!connects.at(1).contains(QStringLiteral("10.0.0.1")));
+    QVERIFY(!w->triedLastAddress);
+    QVERIFY(trackerConnected);
+
+    QVERIFY(h.connectAndHome());
+    QVERIFY(w->connected);
+}
+
+void tst_MainWindowConnection::storedTextThatIsNoAddressIsNotPassed()
+{
+    MainWindowHarness h;
+    h.setIniValue(QStringLiteral("DEFAULT_TRACKER_IP"), QStringLiteral("192.168.0.300"));
+    MainWindow *w = h.window();
+    QCOMPARE(w->connectTracker(), 0);
+    QVERIFY(!w->triedLastAddress);
+    QVERIFY(!callsNamed(h.simulator(), QStringLiteral("Connect")).first().contains(QStringLiteral("192.168")));
+}
+
+void tst_MainWindowConnection::failedConnectShowsItsErrorAndClearsTheConnection()
+{
+    MainWindowHarness h;
+    MainWindow *w = h.window();
+    h.simulator().forceNextTaskResult(false, ORV_ERR_TIMEOUT);
+    QCOMPARE(w->connectTracker(), 0);
+    MessageBox::clearShown();
+    h.advance();
+
+    QVERIFY(!trackerConnected);
+    QVERIFY(!w->connected);
+    QVERIFY(!w->waitDialog->isVisible());
+    QCOMPARE(MessageBox::shown().size(), 1);
+    QCOMPARE(MessageBox::lastText(), errorText(w, ORV_ERR_TIMEOUT));
+    const QList<QAction *> tray = w->trayMenu->actions();
+    QCOMPARE(tray, (QList<QAction *>{w->ui->action_Connect, w->ui->action_Configuration, w->ui->action_Exit}));
+
+    // Slots now refuse instead of acting on a tracker that never answered.
+    MessageBox::clearShown();
+    w->homeDevice();
+    QCOMPARE(MessageBox::lastText(), QStringLiteral("No ORV instrument is connected."));
+    QCOMPARE(countCalls(h.simulator(), QStringLiteral("Home")), 0);
+}
+
+void tst_MainWindowConnection::failedHomeKeepsItPending()
+{
+    MainWindowHarness h;
+    MainWindow *w = h.window();
+    QCOMPARE(w->connectTracker(), 0);
+    h.simulator().forceNextTaskResult(false, ORV_ERR_BEAM_BROKEN);   // the home after the connect
+    h.advance();
+    QVERIFY(w->connected);
+    QVERIFY(w->homePending);
+    MessageBox::clearShown();
+    h.advance();
+
+    QVERIFY(w->homePending);   // as designed: a failed home leaves it set
+    QCOMPARE(MessageBox::lastText(), errorText(w, ORV_ERR_BEAM_BROKEN));
+    QCOMPARE(w->statusBar()->currentMessage(), QStringLiteral("Job failed."));
+    QCOMPARE(w->currentTask, 0);
+    QVERIFY(w->trayMenu->isEnabled());
+    QVERIFY(!w->waitDialog->isVisible());
+    QVERIFY(trackerConnected);
+}
+
+void tst_MainWindowConnection::disconnectCancelKeepsEverything()
+{
+    MainWindowHarness h;
+    QVERIFY(h.connectAndHome());
+    MainWindow *w = h.window();
+    MessageBox::setNextAnswer(QMessageBox::Cancel);
+    QCOMPARE(w->disconnectTracker(), 0);
+    QCOMPARE(MessageBox::lastText(),
+             QStringLiteral("You are about to disconnect ORV Laser Tracker. Do you wish to continue?"));
+    QVERIFY(w->connected);
+    QVERIFY(trackerConnected);
+    QVERIFY(w->displayTimer.isActive());
+    QVERIFY(w->dataSampler->isRunning());
+    QCOMPARE(countCalls(h.simulator(), QStringLiteral("DisConnect")), 0);
+}
+
+void tst_MainWindowConnection::disconnectOkStopsAndLogs()
+{
+    MainWindowHarness h;
+    h.simulator().setTrackerId(55);
+    QVERIFY(h.connectAndHome());
+    MainWindow *w = h.window();
+    MessageBox::setNextAnswer(QMessageBox::Ok);
+    w->ui->action_Connect->trigger();   // "Disconnect" while connected
+
+    QVERIFY(!w->connected);
+    QVERIFY(!trackerConnected);
+    QVERIFY(!w->displayTimer.isActive());
+    QVERIFY(!w->dataSampler->isRunning());   // stopped and joined
+    QVERIFY(w->ui->operationBar->isHidden());
+    QCOMPARE(w->ui->action_Connect->text(), QStringLiteral("Connect"));
+    QCOMPARE(w->windowTitle(), QString::fromLatin1(appTitle) + QStringLiteral(" (No Device Connected)"));
+    QVERIFY(w->statusLabel);
+    QCOMPARE(w->statusLabel->text(), QStringLiteral("No Device Connected"));
+    QVERIFY(!w->waitDialog->isVisible());
+    QVERIFY(h.readFile(QStringLiteral("55.log")).contains(QStringLiteral("\nDevice Disconnected at : ")));
+
+    // Connecting again starts a fresh sampler run.
+    QVERIFY(h.connectAndHome());
+    QVERIFY(w->dataSampler->isRunning());
+}
+
+void tst_MainWindowConnection::clickOnWaitWindowDuringFirstConnectEndsTheProgram()
+{
+    MainWindowHarness h;
+    MainWindow *w = h.window();
+    w->show();
+    QCOMPARE(w->connectTracker(), 0);
+    QVERIFY(w->waitDialog->isVisible());
+    QTest::mouseClick(w->waitDialog, Qt::LeftButton, Qt::NoModifier, QPoint(5, w->waitDialog->height() / 2));
+    QVERIFY(!w->isVisible());   // closed without a question: the connection never succeeded
+    QCOMPARE(MessageBox::shown().size(), 0);
+}
+
+void tst_MainWindowConnection::clickOnWaitWindowAbortsTheHome()
+{
+    MainWindowHarness h;
+    QVERIFY(h.connectAndHome());
+    MainWindow *w = h.window();
+    w->birdbathPending = true;
+    w->admCalibrationPending = true;
+    w->homeDevice();
+    QVERIFY(w->waitDialog->isVisible());
+    QTest::mouseClick(w->waitDialog, Qt::LeftButton, Qt::NoModifier, QPoint(5, w->waitDialog->height() / 2));
+    QCOMPARE(countCalls(h.simulator(), QStringLiteral("AbortTask")), 1);
+    QVERIFY(!w->birdbathPending);
+    QVERIFY(!w->admCalibrationPending);
+    QVERIFY(w->trayMenu->isEnabled());
+    h.advance();   // the aborted home reports failure
+    QCOMPARE(w->statusBar()->currentMessage(), QStringLiteral("Job failed."));
+}
+
+void tst_MainWindowConnection::closeWhileConnectedAsksAndSaves()
+{
+    MainWindowHarness h;
+    h.setIniValue(QStringLiteral("Unit"), 1);
+    QVERIFY(h.connectAndHome());
+    MainWindow *w = h.window();
+    w->show();
+    w->lastPath = QStringLiteral("captures/run1.csv");
+
+    MessageBox::setNextAnswer(QMessageBox::Cancel);
+    QVERIFY(!w->close());
+    QVERIFY(w->isVisible());
+    QVERIFY(w->displayTimer.isActive());
+    QVERIFY(w->dataSampler->isRunning());
+
+    MessageBox::setNextAnswer(QMessageBox::Ok);
+    QVERIFY(w->close());
+    QCOMPARE(MessageBox::lastText(), QStringLiteral("You are about to close VeltarCAL-Pro. Is it Ok?"));
+    QVERIFY(!w->dataSampler);
+    QVERIFY(!w->displayTimer.isActive());
+    const QString path = RegistryKey(QStringLiteral("HKEY_CURRENT_USER\\Software\\ORV Divavedud\\VeltarCal-Pro"))
+                             .value(QStringLiteral("Path"))
+                             .toString();
+    QCOMPARE(path, QDir(h.workingFolder()).filePath(QStringLiteral("captures/run1.csv")));
+    const QSettings ini(QStringLiteral("Plimcal-4.ini"), QSettings::IniFormat);
+    QCOMPARE(ini.value(QStringLiteral("Parameters/Unit")).toInt(), 1);
+    QCOMPARE(ini.value(QStringLiteral("Parameters/Precision")).toInt(), 3);
+    QVERIFY(ini.contains(QStringLiteral("Parameters/SIUnit")));
+    QCOMPARE(countCalls(h.simulator(), QStringLiteral("DisConnect")), 0);
+}
+
+void tst_MainWindowConnection::closeBeforeConnectingSavesNothing()
+{
+    MainWindowHarness h;
+    MainWindow *w = h.window();
+    w->show();
+    w->lastPath = QStringLiteral("x.csv");
+    QCOMPARE(w->connectTracker(), 0);   // the connect task still runs
+    QVERIFY(w->close());
+    QCOMPARE(MessageBox::shown().size(), 0);
+    QVERIFY(!QFile::exists(QStringLiteral("Plimcal-4.ini")));
+    QVERIFY(!RegistryKey(QStringLiteral("HKEY_CURRENT_USER\\Software\\ORV Divavedud\\VeltarCal-Pro"))
+                 .contains(QStringLiteral("Path")));
+}
+
+void tst_MainWindowConnection::hideAndShowSwapTheTrayEntries()
+{
+    MainWindowHarness h;
+    MainWindow *w = h.window();
+    w->show();
+    const QList<QAction *> operations = w->ui->menu_Operations->actions();
+    QCOMPARE(operations.at(operations.indexOf(w->ui->action_Exit) - 1), w->ui->actionH_ide);
+    QVERIFY(!operations.contains(w->ui->action_Show));
+
+    w->ui->actionH_ide->trigger();
+    QVERIFY(!w->isVisible());
+    QCOMPARE(w->trayMenu->actions().last(), w->ui->action_Show);
+    QVERIFY(!w->trayMenu->actions().contains(w->ui->actionH_ide));
+    const QList<QAction *> hidden = w->ui->menu_Operations->actions();
+    QCOMPARE(hidden.at(hidden.indexOf(w->ui->action_Exit) - 1), w->ui->action_Show);
+
+    w->ui->action_Show->trigger();
+    QVERIFY(w->isVisible());
+    QCOMPARE(w->trayMenu->actions().last(), w->ui->actionH_ide);
+}
+
+void tst_MainWindowConnection::trackerTypeByName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("veltarOrMorvikPlus");
+    QTest::newRow("Morvik") << QStringLiteral("Morvik") << 0 << false;
+    QTest::newRow("Zandor") << QStringLiteral("ZandorTracker") << 1 << false;
+    QTest::newRow("Veltar") << QStringLiteral("Veltar Tracker") << 2 << true;
+    QTest::newRow("Morvik Plus") << QStringLiteral("Morvik Plus") << 3 << true;
+    QTest::newRow("case matters") << QStringLiteral("veltar tracker") << 4 << false;
+    QTest::newRow("unknown") << QStringLiteral("Other") << 4 << false;
+}
+
+void tst_MainWindowConnection::trackerTypeByName()
+{
+    QFETCH(QString, name);
+    QFETCH(int, type);
+    QFETCH(bool, veltarOrMorvikPlus);
+    MainWindowHarness h;
+    h.simulator().setTrackerTypeName(name);
+    QVERIFY(h.connectAndHome());
+    QCOMPARE(h.window()->trackerType(), type);
+    QCOMPARE(h.window()->isVeltarOrMorvikPlus(), veltarOrMorvikPlus);
+}
+
+QTEST_MAIN(tst_MainWindowConnection)
+#include "tst_mainwindowconnection.moc"
