@@ -272,6 +272,12 @@ void MainWindow::fillTrayMenu()
         trayMenu->addAction(action);
 }
 
+void MainWindow::setTrayMenuEnabled(bool enabled)
+{
+    if (trayMenu)
+        trayMenu->setEnabled(enabled);
+}
+
 void MainWindow::resetTrayMenuToBasics()
 {
     trayMenu->clear();
@@ -301,6 +307,8 @@ void MainWindow::updateGUI()
     offered->setIcon(QIcon(windowVisible ? QStringLiteral(":/rsc/image/Hide_NonHighlighted.png")
                                          : QStringLiteral(":/rsc/image/Show_NonHighlighted.png")));
     for (QMenu *menu : {ui->menu_Operations, trayMenu}) {
+        if (!menu)
+            continue;
         menu->removeAction(withdrawn);
         menu->removeAction(offered);
         QAction *exit = menu->actions().contains(ui->action_Exit) ? ui->action_Exit : nullptr;
@@ -516,6 +524,8 @@ void MainWindow::taskDone(void *result, void *context)
 
 void MainWindow::updateTaskStatus(TASK_RESULT *)
 {
+    if (!trayMenu)
+        return;   // closed: the window's own objects are gone
     if (!taskResult.success) {
         onFailedReport();
         return;
@@ -529,7 +539,7 @@ void MainWindow::updateTaskStatus(TASK_RESULT *)
         onHomeReport();
         break;
     case ORV_TASK_ACC_SEARCH:
-        trayMenu->setEnabled(true);
+        setTrayMenuEnabled(true);
         hideWaitDialog();
         break;
     case ORV_TASK_VIRTUAL_LEVEL:
@@ -568,7 +578,7 @@ void MainWindow::onFailedReport()
         QMutexLocker lock(&taskMutex);
         currentTask = 0;
     }
-    trayMenu->setEnabled(true);
+    setTrayMenuEnabled(true);
     hideWaitDialog();
     resetTrayMenuToBasics();
 }
@@ -603,7 +613,7 @@ void MainWindow::onConnectReport()
 
 void MainWindow::onHomeReport()
 {
-    trayMenu->setEnabled(true);
+    setTrayMenuEnabled(true);
     homePending = false;
     hideWaitDialog();
     if (qvcPending)
@@ -633,7 +643,7 @@ void MainWindow::onVirtualLevelReport()
     key.sync();
 
     virtualLevelApplied = true;
-    trayMenu->setEnabled(true);
+    setTrayMenuEnabled(true);
     hideWaitDialog();
 }
 
@@ -646,7 +656,7 @@ void MainWindow::homeWithMode(int smrIndex)
 {
     if (!isConnected())
         return;
-    trayMenu->setEnabled(false);
+    setTrayMenuEnabled(false);
     const std::int32_t sequence = taskResult.sequence;
     taskResult = TASK_RESULT();
     taskResult.sequence = sequence;
@@ -726,7 +736,7 @@ void MainWindow::abortOperation()
         return;
     if (connected) {
         device->AbortTask();
-        trayMenu->setEnabled(true);
+        setTrayMenuEnabled(true);
         qvcPending = false;
         onePointQvcPending = false;
         admCalibrationPending = false;
@@ -804,7 +814,7 @@ void MainWindow::timerEvent(QTimerEvent *event)
 
 void MainWindow::displayTick()
 {
-    if (!connected && !simulating)
+    if ((!connected && !simulating) || !dataSampler)
         return;
 
     REALTIME_INFO info;
@@ -898,7 +908,7 @@ int MainWindow::stabilityTest(float value)
 
 void MainWindow::showWaitDialog()
 {
-    if (!isConnected())
+    if (!isConnected() || !waitDialog)
         return;
     waitDialog->show();
     waitDialog->start(waitAnimationMs);
@@ -906,6 +916,8 @@ void MainWindow::showWaitDialog()
 
 void MainWindow::showWaitDialog(int periodMs, QString text)
 {
+    if (!waitDialog)
+        return;
     waitDialog->show();
     waitDialog->start(periodMs, text);
 }

@@ -69,6 +69,7 @@ public:
     // Shell.
     void createActions();
     void fillTrayMenu();
+    void setTrayMenuEnabled(bool enabled);
 
     // The display tick of the 200 ms timer (what timerEvent runs).
     void displayTick();
