@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QMap>
+#include <QString>
+
+namespace orv {
+
+// The tracker's parameter (PRM) store: named values that calibrations change, kept in
+// memory and written as a whole to the tracker's parameter file. The file is text, one
+// "key = value" a line, "#" starts a comment.
+class PrmStore {
+public:
+    // Keys the simulated tracker itself reads.
+    static const QString admUserParam;      // + "0" .. "3": ADM correction, slope and intercept first
+    static const QString birdbathDistance;  // + "0" .. "2": birdbath distance per SMR size, mm
+
+    static PrmStore factoryDefaults(const double trueBirdbathDistances[3]);
+
+    double value(const QString& key, double fallback = 0.0) const { return values_.value(key, fallback); }
+    void setValue(const QString& key, double value) { values_.insert(key, value); }
+    bool contains(const QString& key) const { return values_.contains(key); }
+    QStringList keys() const { return values_.keys(); }
+
+    // Reads a parameter file; on failure leaves the store as it was and says why.
+    bool load(const QString& path, QString* error);
+    // Writes the whole store to path (temporary file and rename); on failure the old file
+    // stays as it was and error says why.
+    bool save(const QString& path, int trackerId, QString* error) const;
+
+    // Folder of the simulated tracker's own files: $VELTAR_SIM_STATE_DIR, else a folder
+    // in the application's local data location.
+    static QString defaultStateDirectory();
+    static QString fileName(int trackerId);
+
+private:
+    QMap<QString, double> values_;
+};
+
+}  // namespace orv

@@ -1,0 +1,219 @@
+#pragma once
+
+#include "CallLog.h"
+#include "CaptureFifo.h"
+#include "EventQueue.h"
+#include "ORVRecords.h"
+#include "OperatorScript.h"
+#include "PrmStore.h"
+#include "SimClock.h"
+#include "TaskRunner.h"
+#include "TrackerModel.h"
+
+#include <QMutex>
+#include <QPointer>
+#include <QSet>
+#include <QString>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
+class QThread;
+
+namespace orv {
+
+class TaskDispatcher;
+
+// The simulated tracker behind one CORVDevice. Every operation takes the one mutex, brings
+// the simulation up to the present (due events run in time order) and answers; task
+// reports and messages leave it only after the mutex is released.
+class SimulatedTracker {
+public:
+    enum class Switch { SiUnit, IfmOnly, HomingOverride, AdmVerification, CameraMode };
+
+    SimulatedTracker();
+    ~SimulatedTracker();
+    SimulatedTracker(const SimulatedTracker&) = delete;
+    SimulatedTracker& operator=(const SimulatedTracker&) = delete;
+
+    // Connection and tasks.
+    int connect(const QString& workingDirectory, int deviceType, ORVTaskCallback callback, void* context,
+                const QString& address);
+    int disconnect();
+    int home(int smrIndex);
+    int remoteHome(const RESET_CARTESIAN& position);
+    int jogBy(const TARGET_JOG& step);
+    int jogTo(const TARGET_EXTENDED& target);
+    int targetSearch(float distanceM, float radiusMm, float speed);
+    int accSearch();
+    int virtualLevel(bool measure);
+    int accMeasure(int samples, bool continuous);
+    int abortTask();
+
+    // Servo.
+    int switchMode(std::uint32_t mode);
+    int setPower(bool enabled);
+    int indexSearch();
+
+    // Data and information.
+    int getRTData(REALTIME_INFO& info);
+    int getRTData(REALTIME_INFO& info, std::uint32_t& status);
+    int trackerId(int& id);
+    int trackerAddress(unsigned char* bytes);
+    int trackerType(QString& name, TRACKER_TYPE& type);
+    int accessoryModel(ORVDEVICE_MODEL& model);
+    int firmwareVersion(std::uint32_t& major, std::uint32_t& minor);
+    int accessorySerial(int& serial);
+    int licenseOwner(QString& owner);
+    int uptimeMinutes(int& minutes);
+    int levelFrame(double* rotation, double* gravity, double* level);
+    int applyLevelFrame(bool apply, bool persistent, double xx, double yy, double zz);
+    int tipPosition(D_VECTOR3& tip);
+    int accScan(int samples, bool continuous, ORVTaskCallback pointCallback, void* context);
+    int displayAttitudes();
+    int openAccessoryOffsetDialog();
+    int openWirelessStrengthDialog();
+    int openCameraDialog();
+    int setSmrAdmOffset(float offsetMm);
+    int setSwitch(Switch which, bool on);
+    bool opticalSwitch();
+    bool newHomingTechnique();
+    int wirelessLoopback(bool start);
+
+    // Capture.
+    int captureOperation(TCK_CAPTUREMODE mode, GDATCAP_TYPE* buffer, TCKDATAMASK mask, std::uint32_t count,
+                         std::uint32_t period, void*& status, bool synchronous);
+    int fifoInformation(FIFO_INFO& info);
+    int trigger();
+    int stopMeasure();
+
+    // Parameters.
+    int uploadPrm();
+
+    // Errors.
+    bool errorText(int code, QString& text);
+    void displayError(int code);
+
+    // Test control.
+    void setTrackerId(int id);
+    void setDefaultAddress(const QString& address);
+    void setUnreachable(const QString& address, bool unreachable);
+    void setTrackerTypeName(const QString& name);
+    void setAccessoryModelForTest(ORVDEVICE_MODEL model);
+    void setOpticalSwitch(bool present);
+    void setNewHomingTechnique(bool present);
+    void setWirelessAccessoryPresent(bool present);
+    void forceNextTaskResult(bool success, int errorCode);
+    void setNextTaskDelay(int ms);
+    void setTaskDelay(int ms);
+    void breakBeam();
+    void scheduleBeamBreak(int afterMs);
+    bool loadScenario(const QString& text, QString* error);
+    int scenarioStep() const;
+    void setTargetPosition(const Vec3& position);
+    void setClockMode(ClockMode mode);
+    void setClockSpeed(double factor);
+    void advanceClock(std::int64_t ms);
+    std::int64_t clockMs() const;
+    void setNoiseSeed(std::uint32_t seed);
+    void setNoiseEnabled(bool enabled);
+    void setStateDirectory(const QString& path);
+    QString stateDirectory() const;
+    QString prmFilePath() const;
+    double prmValue(const QString& key, double fallback) const;
+    void setPrmValue(const QString& key, double value);
+    bool isConnected() const;
+    int runningTask() const;
+    bool switchState(Switch which) const;
+    float smrAdmOffset() const;
+    bool powerEnabled() const;
+    QStringList callLog() const;
+    void clearCallLog();
+
+private:
+    using Completion = std::function<int(std::int64_t atMs)>;
+    using AbortAction = std::function<void(std::int64_t atMs)>;
+    struct Message {
+        int severity = -1;  // -1: none
+        QString title;
+        QString text;
+    };
+
+    std::int64_t now() const { return clock_.nowMs(); }
+    QString prmPathUnlocked() const;
+    void catchUp();
+    std::int64_t pump();
+    void wake();
+    void ensureDispatcher();
+    void flushCapture();
+    int logged(const char* operation, const QString& arguments, int result);
+
+    int readyForTask(bool needsPower) const;
+    int startTask(int code, std::int64_t delayMs, Completion complete, AbortAction onAbort = {});
+    void finishTask(const Completion& complete);
+    void report(int code, int sequence, int errorCode);
+    void endRunningTask(int errorCode);
+
+    void onConnected();
+    void applyPrmToModel();
+    void operatorStep();
+    void scheduleScanPoint(std::int64_t intervalMs);
+    void show(const Message& message);
+    bool isProbe() const;
+    bool isSixDof() const;
+
+    mutable QMutex mutex_;
+    SimClock clock_;
+    std::int64_t eventNowMs_ = 0;
+    EventQueue events_;
+    TrackerModel model_;
+    OperatorScript script_;
+    CaptureFifo fifo_;
+    QThread* captureThread_ = nullptr;
+    std::int64_t lastTriggerDueMs_ = 0;
+    PrmStore prm_;
+    CallLog log_;
+    TaskRunner tasks_;
+    TaskDispatcher* dispatcher_ = nullptr;
+    std::shared_ptr<std::atomic<bool>> alive_;
+
+    // Identity.
+    int trackerId_ = 40123;
+    QString defaultAddress_ = QStringLiteral("192.168.0.170");
+    QSet<QString> unreachable_;
+    QString typeName_ = QStringLiteral("Veltar Tracker");
+    ORVDEVICE_MODEL accessory_ = ORV_MODEL_NONE;
+    bool opticalSwitch_ = true;
+    bool newHoming_ = false;
+    bool wirelessPresent_ = false;
+    std::uint32_t firmwareMajor_ = 5;
+    std::uint32_t firmwareMinor_ = 12;
+    int uptimeAtStartMinutes_ = 3 * 1440 + 125;
+
+    // Connection.
+    bool sessionKnown_ = false;
+    bool connected_ = false;
+    unsigned char address_[4] = {0, 0, 0, 0};
+    ORVTaskCallback callback_ = nullptr;
+    void* context_ = nullptr;
+    QString stateDirectory_;
+
+    // Tracker state beyond the model.
+    bool power_ = true;
+    bool switches_[5] = {false, false, false, false, false};
+    bool loopback_ = false;
+    bool levelMeasured_ = false;
+    bool levelApplied_ = false;
+    double level_[3] = {0.0, 0.0, 0.0};
+    bool haveTip_ = false;
+    D_VECTOR3 tip_;
+    bool scanning_ = false;
+    ORVTaskCallback scanCallback_ = nullptr;
+    void* scanContext_ = nullptr;
+    int restIndex_ = -1;     // last rest position of the script the operator went to
+    bool inNest_ = true;     // the target rests in a birdbath nest
+    bool restFailPending_ = false;
+};
+
+}  // namespace orv

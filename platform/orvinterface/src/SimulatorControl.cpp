@@ -1,0 +1,75 @@
+#include "SimulatorControl.h"
+
+#include "SimulatedTracker.h"
+
+#include <QFile>
+
+namespace orv {
+
+using Switch = SimulatedTracker::Switch;
+
+SimulatorControl::SimulatorControl(CORVDevice* device) : tracker_(device->tracker_) {}
+
+void SimulatorControl::setTrackerId(int id) { tracker_->setTrackerId(id); }
+void SimulatorControl::setDefaultAddress(const QString& ipv4) { tracker_->setDefaultAddress(ipv4); }
+void SimulatorControl::setUnreachable(const QString& ipv4, bool unreachable) { tracker_->setUnreachable(ipv4, unreachable); }
+void SimulatorControl::setTrackerTypeName(const QString& name) { tracker_->setTrackerTypeName(name); }
+void SimulatorControl::setAccessoryModel(ORVDEVICE_MODEL model) { tracker_->setAccessoryModelForTest(model); }
+void SimulatorControl::setOpticalSwitch(bool present) { tracker_->setOpticalSwitch(present); }
+void SimulatorControl::setNewHomingTechnique(bool present) { tracker_->setNewHomingTechnique(present); }
+void SimulatorControl::setWirelessAccessoryPresent(bool present) { tracker_->setWirelessAccessoryPresent(present); }
+
+void SimulatorControl::forceNextTaskResult(bool success, int errorCode) { tracker_->forceNextTaskResult(success, errorCode); }
+void SimulatorControl::setNextTaskDelay(int simulatedMs) { tracker_->setNextTaskDelay(simulatedMs); }
+void SimulatorControl::setTaskDelay(int simulatedMs) { tracker_->setTaskDelay(simulatedMs); }
+
+void SimulatorControl::breakBeam() { tracker_->breakBeam(); }
+void SimulatorControl::scheduleBeamBreak(int afterSimulatedMs) { tracker_->scheduleBeamBreak(afterSimulatedMs); }
+
+bool SimulatorControl::loadScenario(const QString& text, QString* error) { return tracker_->loadScenario(text, error); }
+
+bool SimulatorControl::loadScenarioFile(const QString& path, QString* error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        if (error)
+            *error = QStringLiteral("%1: %2").arg(path, file.errorString());
+        return false;
+    }
+    return tracker_->loadScenario(QString::fromUtf8(file.readAll()), error);
+}
+
+int SimulatorControl::scenarioStep() const { return tracker_->scenarioStep(); }
+
+void SimulatorControl::setTargetPosition(double xMm, double yMm, double zMm)
+{
+    tracker_->setTargetPosition(Vec3{xMm, yMm, zMm});
+}
+
+void SimulatorControl::setClockMode(ClockMode mode) { tracker_->setClockMode(mode); }
+void SimulatorControl::setClockSpeed(double factor) { tracker_->setClockSpeed(factor); }
+void SimulatorControl::advanceClock(std::int64_t simulatedMs) { tracker_->advanceClock(simulatedMs); }
+std::int64_t SimulatorControl::clockMs() const { return tracker_->clockMs(); }
+
+void SimulatorControl::setNoiseSeed(std::uint32_t seed) { tracker_->setNoiseSeed(seed); }
+void SimulatorControl::setNoiseEnabled(bool enabled) { tracker_->setNoiseEnabled(enabled); }
+
+void SimulatorControl::setStateDirectory(const QString& path) { tracker_->setStateDirectory(path); }
+QString SimulatorControl::stateDirectory() const { return tracker_->stateDirectory(); }
+QString SimulatorControl::prmFilePath() const { return tracker_->prmFilePath(); }
+double SimulatorControl::prmValue(const QString& key, double fallback) const { return tracker_->prmValue(key, fallback); }
+void SimulatorControl::setPrmValue(const QString& key, double value) { tracker_->setPrmValue(key, value); }
+
+bool SimulatorControl::isConnected() const { return tracker_->isConnected(); }
+int SimulatorControl::runningTask() const { return tracker_->runningTask(); }
+bool SimulatorControl::siUnit() const { return tracker_->switchState(Switch::SiUnit); }
+bool SimulatorControl::ifmOnly() const { return tracker_->switchState(Switch::IfmOnly); }
+bool SimulatorControl::homingOverride() const { return tracker_->switchState(Switch::HomingOverride); }
+bool SimulatorControl::admVerification() const { return tracker_->switchState(Switch::AdmVerification); }
+float SimulatorControl::smrAdmOffset() const { return tracker_->smrAdmOffset(); }
+bool SimulatorControl::powerEnabled() const { return tracker_->powerEnabled(); }
+
+QStringList SimulatorControl::callLog() const { return tracker_->callLog(); }
+void SimulatorControl::clearCallLog() { tracker_->clearCallLog(); }
+
+}  // namespace orv
