@@ -104,7 +104,6 @@ MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags)
     }
     setAutoFillBackground(true);
 
-    setCorner(Qt::TopRightCorner, Qt::LeftDockWidgetArea);
     ui->coordinates->hide();
 
     createActions();

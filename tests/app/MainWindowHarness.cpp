@@ -14,6 +14,9 @@ MainWindowHarness::MainWindowHarness()
 {
     m_previousConfigHome = qgetenv("XDG_CONFIG_HOME");
     qputenv("XDG_CONFIG_HOME", m_home.path().toUtf8());
+    // Qt reads the user store's folder once per process: point it here for every harness.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_home.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_home.path());
     RegistryKey::setSystemStoreFolder(m_system.path());
     m_previousFolder = QDir::currentPath();
     QDir::setCurrent(m_work.path());
@@ -63,9 +66,12 @@ void MainWindowHarness::advance(int simulatedMs)
 
 bool MainWindowHarness::connectAndHome()
 {
+    return window()->connectTracker() == 0 && runUntilHomed();
+}
+
+bool MainWindowHarness::runUntilHomed()
+{
     MainWindow *w = window();
-    if (w->connectTracker() != 0)
-        return false;
     for (int step = 0; step < 20 && !(w->connected && !w->homePending && w->currentTask == 0); ++step)
         advance();
     return w->connected && !w->homePending;

@@ -36,8 +36,11 @@ public:
 
     // Starts the connection and runs the clock until the tracker is connected and homed.
     bool connectAndHome();
+    // Runs the clock until a connection already started has reported and the tracker is homed.
+    bool runUntilHomed();
 
-    // Waits (real time, briefly) until the sampler has a record that satisfies the test.
+    // Moves the simulated clock on in sampler periods and waits (real time, briefly) until the
+    // sampler has a record that satisfies the test.
     template <typename Predicate>
     bool waitForSample(Predicate predicate, int timeoutMs = 2000);
 
@@ -45,6 +48,10 @@ public:
     void setIniValue(const QString &key, const QVariant &value);
 
     QString readFile(const QString &name) const;
+
+    // A widget, action or menu of the main window by its object name; the test fails on none.
+    template <typename T>
+    T *child(const char *objectName);
 
 private:
     QTemporaryDir m_home;
@@ -62,6 +69,15 @@ private:
 #include <QElapsedTimer>
 #include <QThread>
 
+template <typename T>
+T *MainWindowHarness::child(const char *objectName)
+{
+    T *found = window()->findChild<T *>(QString::fromLatin1(objectName));
+    if (!found)
+        qFatal("The main window has no %s named %s", T::staticMetaObject.className(), objectName);
+    return found;
+}
+
 template <typename Predicate>
 bool MainWindowHarness::waitForSample(Predicate predicate, int timeoutMs)
 {
@@ -72,8 +88,9 @@ bool MainWindowHarness::waitForSample(Predicate predicate, int timeoutMs)
         window()->dataSampler->getSnapshot(info);
         if (predicate(info))
             return true;
+        simulator().advanceClock(DataSampler::periodMs);
         QCoreApplication::processEvents();
-        QThread::msleep(5);
+        QThread::msleep(DataSampler::periodMs + 2);
     }
     return false;
 }

@@ -2,6 +2,7 @@
 #include "GlobalData.h"
 #include "MainWindowHarness.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {

@@ -1,20 +1,23 @@
 // The main window against the simulated tracker: start-up, connection, task reports, homing,
 // disconnecting and closing.
 #include "AppVersion.h"
+#include "CoordinateDisplay.h"
 #include "DataSampler.h"
 #include "GlobalData.h"
 #include "LogFile.h"
 #include "MainWindowHarness.h"
 #include "WaitDlg.h"
-#include "ui_mainwindow.h"
 
 #include <MessageBox.h>
 #include <RegistryKey.h>
 
+#include <QAction>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QSettings>
 #include <QStatusBar>
+#include <QRegularExpression>
 #include <QTest>
 #include <QToolBar>
 
@@ -75,8 +78,8 @@ void tst_MainWindowConnection::startUpConnectsAndHomes()
     h.simulator().setTrackerId(1234);
     h.simulator().setAccessoryModel(ORV_MODEL_NONE);
     MainWindow *w = h.window();
-    QVERIFY(w->ui->operationBar->isHidden());
-    QVERIFY(w->ui->coordinates->isHidden());
+    QVERIFY(h.child<QToolBar>("operationBar")->isHidden());
+    QVERIFY(h.child<CoordinateDisplay>("coordinates")->isHidden());
 
     QCOMPARE(w->connectTracker(), 0);
     QVERIFY(trackerConnected);
@@ -86,12 +89,12 @@ void tst_MainWindowConnection::startUpConnectsAndHomes()
     QVERIFY(w->waitDialog->isVisible());
     QVERIFY(h.readFile(QStringLiteral("1234.log")).startsWith(QStringLiteral("Device connected at : ")));
 
-    QVERIFY(h.connectAndHome());
-    QVERIFY(!w->ui->operationBar->isHidden());
-    QVERIFY(!w->ui->coordinates->isHidden());
+    QVERIFY(h.runUntilHomed());
+    QVERIFY(!h.child<QToolBar>("operationBar")->isHidden());
+    QVERIFY(!h.child<CoordinateDisplay>("coordinates")->isHidden());
     QVERIFY(w->dataSampler->isRunning());
     QVERIFY(!w->waitDialog->isVisible());
-    QCOMPARE(w->ui->action_Connect->text(), QStringLiteral("Disconnect"));
+    QCOMPARE(h.child<QAction>("action_Connect")->text(), QStringLiteral("Disconnect"));
     QCOMPARE(countCalls(h.simulator(), QStringLiteral("Home")), 1);
 
     // The address the tracker answered at is kept for the next start.
@@ -103,8 +106,8 @@ void tst_MainWindowConnection::startUpConnectsAndHomes()
 
     // No accessory: Tracker and Exit follow the separator in the tray menu.
     const QList<QAction *> tray = w->trayMenu->actions();
-    QCOMPARE(tray.at(tray.size() - 2), w->ui->action_About);
-    QCOMPARE(tray.last(), w->ui->action_Exit);
+    QCOMPARE(tray.at(tray.size() - 2), h.child<QAction>("action_About"));
+    QCOMPARE(tray.last(), h.child<QAction>("action_Exit"));
     QVERIFY(tray.at(tray.size() - 3)->isSeparator());
 
     const QString log = h.readFile(QStringLiteral("1234.log"));
@@ -122,8 +125,8 @@ void tst_MainWindowConnection::serviceModeTitleAndMenus()
     h.simulator().setTrackerId(77);
     MainWindow *w = h.window();
     QVERIFY(w->serviceMode);
-    QVERIFY(w->ui->menuNV->menuAction()->isVisible());
-    QVERIFY(w->ui->actionData_Logging->isVisible());
+    QVERIFY(h.child<QMenu>("menuNV")->menuAction()->isVisible());
+    QVERIFY(h.child<QAction>("actionData_Logging")->isVisible());
     QCOMPARE(w->connectTracker(), 0);
     QCOMPARE(w->windowTitle(), QString::fromLatin1(appTitle) + QStringLiteral(" Utility (ID 77)"));
     h.advance();
@@ -147,7 +150,7 @@ void tst_MainWindowConnection::lastAddressIsTriedOnceThenDefault()
     QVERIFY(!w->triedLastAddress);
     QVERIFY(trackerConnected);
 
-    QVERIFY(h.connectAndHome());
+    QVERIFY(h.runUntilHomed());
     QVERIFY(w->connected);
 }
 
@@ -176,7 +179,7 @@ void tst_MainWindowConnection::failedConnectShowsItsErrorAndClearsTheConnection(
     QCOMPARE(MessageBox::shown().size(), 1);
     QCOMPARE(MessageBox::lastText(), errorText(w, ORV_ERR_TIMEOUT));
     const QList<QAction *> tray = w->trayMenu->actions();
-    QCOMPARE(tray, (QList<QAction *>{w->ui->action_Connect, w->ui->action_Configuration, w->ui->action_Exit}));
+    QCOMPARE(tray, (QList<QAction *>{h.child<QAction>("action_Connect"), h.child<QAction>("action_Configuration"), h.child<QAction>("action_Exit")}));
 
     // Slots now refuse instead of acting on a tracker that never answered.
     MessageBox::clearShown();
@@ -229,14 +232,14 @@ void tst_MainWindowConnection::disconnectOkStopsAndLogs()
     QVERIFY(h.connectAndHome());
     MainWindow *w = h.window();
     MessageBox::setNextAnswer(QMessageBox::Ok);
-    w->ui->action_Connect->trigger();   // "Disconnect" while connected
+    h.child<QAction>("action_Connect")->trigger();   // "Disconnect" while connected
 
     QVERIFY(!w->connected);
     QVERIFY(!trackerConnected);
     QVERIFY(!w->displayTimer.isActive());
     QVERIFY(!w->dataSampler->isRunning());   // stopped and joined
-    QVERIFY(w->ui->operationBar->isHidden());
-    QCOMPARE(w->ui->action_Connect->text(), QStringLiteral("Connect"));
+    QVERIFY(h.child<QToolBar>("operationBar")->isHidden());
+    QCOMPARE(h.child<QAction>("action_Connect")->text(), QStringLiteral("Connect"));
     QCOMPARE(w->windowTitle(), QString::fromLatin1(appTitle) + QStringLiteral(" (No Device Connected)"));
     QVERIFY(w->statusLabel);
     QCOMPARE(w->statusLabel->text(), QStringLiteral("No Device Connected"));
@@ -328,20 +331,20 @@ void tst_MainWindowConnection::hideAndShowSwapTheTrayEntries()
     MainWindowHarness h;
     MainWindow *w = h.window();
     w->show();
-    const QList<QAction *> operations = w->ui->menu_Operations->actions();
-    QCOMPARE(operations.at(operations.indexOf(w->ui->action_Exit) - 1), w->ui->actionH_ide);
-    QVERIFY(!operations.contains(w->ui->action_Show));
+    const QList<QAction *> operations = h.child<QMenu>("menu_Operations")->actions();
+    QCOMPARE(operations.at(operations.indexOf(h.child<QAction>("action_Exit")) - 1), h.child<QAction>("actionH_ide"));
+    QVERIFY(!operations.contains(h.child<QAction>("action_Show")));
 
-    w->ui->actionH_ide->trigger();
+    h.child<QAction>("actionH_ide")->trigger();
     QVERIFY(!w->isVisible());
-    QCOMPARE(w->trayMenu->actions().last(), w->ui->action_Show);
-    QVERIFY(!w->trayMenu->actions().contains(w->ui->actionH_ide));
-    const QList<QAction *> hidden = w->ui->menu_Operations->actions();
-    QCOMPARE(hidden.at(hidden.indexOf(w->ui->action_Exit) - 1), w->ui->action_Show);
+    QCOMPARE(w->trayMenu->actions().last(), h.child<QAction>("action_Show"));
+    QVERIFY(!w->trayMenu->actions().contains(h.child<QAction>("actionH_ide")));
+    const QList<QAction *> hidden = h.child<QMenu>("menu_Operations")->actions();
+    QCOMPARE(hidden.at(hidden.indexOf(h.child<QAction>("action_Exit")) - 1), h.child<QAction>("action_Show"));
 
-    w->ui->action_Show->trigger();
+    h.child<QAction>("action_Show")->trigger();
     QVERIFY(w->isVisible());
-    QCOMPARE(w->trayMenu->actions().last(), w->ui->actionH_ide);
+    QCOMPARE(w->trayMenu->actions().last(), h.child<QAction>("actionH_ide"));
 }
 
 void tst_MainWindowConnection::trackerTypeByName_data()

@@ -5,7 +5,6 @@
 #include "DataSampler.h"
 #include "MainWindowHarness.h"
 #include "convert_unit.h"
-#include "ui_mainwindow.h"
 
 #include "AcFormatLabel.h"
 
@@ -13,10 +12,15 @@
 #include <MessageBox.h>
 #include <SoundCue.h>
 
+#include <QAction>
 #include <QDir>
+#include <QGroupBox>
+#include <QToolBar>
 #include <QFile>
 #include <QStatusBar>
 #include <QTest>
+
+#include <cmath>
 
 namespace {
 
@@ -60,9 +64,9 @@ void tst_MainWindowDisplay::tickWithoutConnectionDoesNothing()
 {
     MainWindowHarness h;
     MainWindow *w = h.window();
-    const QString before = w->ui->coordinates->valueLabel(0)->text();
+    const QString before = h.child<CoordinateDisplay>("coordinates")->valueLabel(0)->text();
     w->displayTick();
-    QCOMPARE(w->ui->coordinates->valueLabel(0)->text(), before);
+    QCOMPARE(h.child<CoordinateDisplay>("coordinates")->valueLabel(0)->text(), before);
     QVERIFY(SoundCue::requested().isEmpty());
 }
 
@@ -88,7 +92,7 @@ void tst_MainWindowDisplay::beamBreakDuringProcedureReHomesOnce()
     QCOMPARE(countCalls(h.simulator(), QStringLiteral("Home")), homesBefore + 1);
     QVERIFY(w->homePending);
     QVERIFY(SoundCue::requested().contains(QStringLiteral("ORV_Sound/BeamBreak.wav")));
-    QCOMPARE(w->ui->coordinates->lastState(), w->lastMode == ORV_MODE_TRACK ? 1 : 0);
+    QCOMPARE(h.child<CoordinateDisplay>("coordinates")->lastState(), w->lastMode == ORV_MODE_TRACK ? 1 : 0);
 
     // Until the home reports, later ticks start no second home.
     QVERIFY(h.waitForSample([](const REALTIME_INFO &r) { return r.timeStamp != MainWindow::lastSampleCounter; }));
@@ -152,17 +156,12 @@ void tst_MainWindowDisplay::snapshotsAreInDisplayUnits()
 
     // With the clock standing still and no noise, the tracker reports the same record each time.
     h.simulator().setNoiseEnabled(false);
-    w->dataSampler->stopAndWait();
     REALTIME_INFO raw;
-    w->device->getRTData(raw);
-    w->dataSampler->start();
-    QVERIFY(h.waitForSample([](const REALTIME_INFO &r) { return r.timeStamp != MainWindow::lastSampleCounter; }));
-    w->dataSampler->stopAndWait();
+    QCOMPARE(w->device->getRTData(raw), 0);
+    QVERIFY(raw.distance > 0.0f);
     REALTIME_INFO shown;
+    QTRY_VERIFY_WITH_TIMEOUT((w->dataSampler->getSnapshot(shown), shown.timeStamp == raw.timeStamp), 2000);
     w->dataSampler->getSnapshot(shown);
-    REALTIME_INFO again;
-    w->device->getRTData(again);
-    QCOMPARE(again.distance, raw.distance);
 
     QCOMPARE(shown.distance, float(double(raw.distance) / 25.4));
     QCOMPARE(shown.x, float(double(raw.x) / 25.4));
@@ -181,7 +180,7 @@ void tst_MainWindowDisplay::simulationFeedsTheDisplay()
     MainWindow *w = h.window();
     w->startSimulator();
     QVERIFY(w->simulating);
-    QVERIFY(!w->ui->coordinates->isHidden());
+    QVERIFY(!h.child<CoordinateDisplay>("coordinates")->isHidden());
     QVERIFY(h.waitForSample([](const REALTIME_INFO &r) { return r.timeStamp > 2; }));
     REALTIME_INFO r;
     w->dataSampler->getSnapshot(r);
@@ -191,32 +190,32 @@ void tst_MainWindowDisplay::simulationFeedsTheDisplay()
     QVERIFY(std::fabs(r.x) <= 100001.0f);
 
     w->displayTick();
-    QVERIFY(w->ui->coordinates->valueLabel(0)->text() != QStringLiteral("111.111"));
+    QVERIFY(h.child<CoordinateDisplay>("coordinates")->valueLabel(0)->text() != QStringLiteral("111.111"));
 
     w->stopSimulator();
     QVERIFY(!w->simulating);
-    QVERIFY(w->ui->operationBar->isHidden());
+    QVERIFY(h.child<QToolBar>("operationBar")->isHidden());
 }
 
 void tst_MainWindowDisplay::switchCoordinatesTogglesTheTitles()
 {
     MainWindowHarness h;
     MainWindow *w = h.window();
-    w->ui->action_SwitchCooridinates->trigger();   // refused without a tracker
+    h.child<QAction>("action_SwitchCooridinates")->trigger();   // refused without a tracker
     QCOMPARE(w->displayMode, 1);
     QCOMPARE(MessageBox::lastText(), QStringLiteral("No ORV instrument is connected."));
 
     QVERIFY(h.connectAndHome());
-    w->ui->action_SwitchCooridinates->trigger();
+    h.child<QAction>("action_SwitchCooridinates")->trigger();
     QCOMPARE(w->displayMode, 0);
     QVERIFY(SoundCue::requested().contains(QStringLiteral("ORV_Sound/Connected.wav")));
     QVERIFY(h.waitForSample([](const REALTIME_INFO &r) { return r.timeStamp != MainWindow::lastSampleCounter; }));
     w->displayTick();
-    QCOMPARE(w->ui->coordinates->groupBox(0)->title(), QStringLiteral("X (mm)"));
-    w->ui->action_SwitchCooridinates->trigger();
+    QCOMPARE(h.child<CoordinateDisplay>("coordinates")->groupBox(0)->title(), QStringLiteral("X (mm)"));
+    h.child<QAction>("action_SwitchCooridinates")->trigger();
     QVERIFY(h.waitForSample([](const REALTIME_INFO &r) { return r.timeStamp != MainWindow::lastSampleCounter; }));
     w->displayTick();
-    QCOMPARE(w->ui->coordinates->groupBox(0)->title(), QStringLiteral("Azimuth (deg)"));
+    QCOMPARE(h.child<CoordinateDisplay>("coordinates")->groupBox(0)->title(), QStringLiteral("Azimuth (deg)"));
 }
 
 void tst_MainWindowDisplay::loopbackResultAfterTheTickAndStopAtFifty()
@@ -262,10 +261,10 @@ void tst_MainWindowDisplay::displayUnitsFollowTheSettings()
     QCOMPARE(units.convertTemperature(0.0f), 32.0f);
     QCOMPARE(units.pressureUnit(label), 0);
     QCOMPARE(label, QStringLiteral("Pa"));
-    QCOMPARE(w->ui->coordinates->valueLabel(0)->precision(), 4);
+    QCOMPARE(h.child<CoordinateDisplay>("coordinates")->valueLabel(0)->precision(), 4);
 
     w->setDisplayPrecision(2);   // the display changes, the length decimals do not
-    QCOMPARE(w->ui->coordinates->valueLabel(0)->precision(), 2);
+    QCOMPARE(h.child<CoordinateDisplay>("coordinates")->valueLabel(0)->precision(), 2);
     QCOMPARE(w->precision(), 6);
 }
 

@@ -51,11 +51,13 @@ void tst_DisplayWidgets::formatLabelPadsToTwelveCharacters()
 
 void tst_DisplayWidgets::fitKeepsSizeWhenTheTextFits()
 {
-    AcFormatLabel label;
+    QWidget host;
+    host.resize(2100, 300);
+    auto &label = *new AcFormatLabel(&host);
     label.setValue(1.0f);
     label.resize(2000, 80);
-    label.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&label));
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
     QCOMPARE(label.fittedSize(), 80 - 2 - 20);
     QCOMPARE(label.availableWidth(), 2000 - 20);
     QCOMPARE(label.labelFont().family(), QStringLiteral("Helvetica"));
@@ -63,11 +65,13 @@ void tst_DisplayWidgets::fitKeepsSizeWhenTheTextFits()
 
 void tst_DisplayWidgets::fitShrinksWideText()
 {
-    AcFormatLabel label;
+    QWidget host;
+    host.resize(400, 300);
+    auto &label = *new AcFormatLabel(&host);
     label.setValue(123456.0f);
     label.resize(150, 200);
-    label.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&label));
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
 
     QFont font = label.labelFont();
     const int first = 200 - 2 - 20;
@@ -80,11 +84,13 @@ void tst_DisplayWidgets::fitShrinksWideText()
 
 void tst_DisplayWidgets::fitStopsOnSmallLabels()
 {
-    AcLabel label;
+    QWidget host;
+    host.resize(400, 300);
+    auto &label = *new AcLabel(&host);
     label.setText(QStringLiteral("12"));
     label.resize(300, 100);
-    label.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&label));
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
     const int before = label.fittedSize();
     label.resize(20, 100);   // not wider than the margin: the size stays
     QCoreApplication::processEvents();
@@ -129,11 +135,13 @@ void tst_DisplayWidgets::storingSettersDoNotRepaint()
 
 void tst_DisplayWidgets::textWidgetShrinksToItsWidth()
 {
-    TextWidget widget;
+    QWidget host;
+    host.resize(400, 300);
+    auto &widget = *new TextWidget(&host);
     widget.setText(QStringLiteral("12345.6789"));
     widget.resize(60, 100);
-    widget.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
     QVERIFY(widget.fontMetrics().horizontalAdvance(widget.text()) <= 60);
     QCOMPARE(widget.backgroundRole(), QPalette::Midlight);
 
