@@ -1,0 +1,157 @@
+#include "audio/file/PluginManager.h"
+
+#include "audio/file/plugin/Exception.h"
+
+#include <sndfile.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <filesystem>
+
+namespace audio::file {
+
+namespace {
+
+std::atomic<int> liveManagers{0};
+
+std::string toLower(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+std::vector<std::string> fileTypesOf(const std::string& configuration)
+{
+    std::vector<std::string> types;
+    std::string current;
+    auto finish = [&] {
+        const auto start = current.find_first_not_of("*.");
+        if (start != std::string::npos)
+            types.push_back(toLower(current.substr(start)));
+        current.clear();
+    };
+    for (char c : configuration) {
+        if (c == ',' || c == ';' || std::isspace(static_cast<unsigned char>(c)))
+            finish();
+        else
+            current += c;
+    }
+    finish();
+    return types;
+}
+
+std::vector<SndfileFormat> formatsFor(const std::string& configuration)
+{
+    std::vector<SndfileFormat> all = SndfileFormat::queryAll();
+    const std::vector<std::string> wanted = fileTypesOf(configuration);
+    if (wanted.empty())
+        return all;
+    for (const auto& type : wanted) {
+        const bool known = std::any_of(all.begin(), all.end(),
+                                       [&](const SndfileFormat& f) { return f.hasExtension(type); });
+        if (!known)
+            throw plugin::Exception("audiofile:unknownFileType",
+                                    "No audio format has the file type \"" + type + "\".");
+    }
+    std::vector<SndfileFormat> chosen;
+    for (auto& format : all) {
+        const bool isWanted = std::any_of(wanted.begin(), wanted.end(),
+                                          [&](const std::string& t) { return format.hasExtension(t); });
+        if (isWanted)
+            chosen.push_back(std::move(format));
+    }
+    return chosen;
+}
+
+std::string quoted(const std::string& text)
+{
+    return "\"" + text + "\"";
+}
+
+// The library's major format of a file, from its contents.
+int majorFormatOf(const std::string& fileName)
+{
+    std::error_code error;
+    const auto status = std::filesystem::status(fileName, error);
+    if (!std::filesystem::exists(status))
+        throw plugin::Exception("audiofile:fileNotFound", "The file " + quoted(fileName) + " does not exist.");
+    // Opening a device or a pipe could block; only plain files are examined.
+    if (!std::filesystem::is_regular_file(status))
+        throw plugin::Exception("audiofile:notAFile", quoted(fileName) + " is not a file.");
+    SF_INFO info{};
+    SNDFILE* file = sf_open(fileName.c_str(), SFM_READ, &info);
+    if (file == nullptr)
+        throw plugin::Exception("audiofile:cannotRead", "No plug-in can read " + quoted(fileName) + ": "
+                                    + sf_strerror(nullptr));
+    sf_close(file);
+    return info.format & SF_FORMAT_TYPEMASK;
+}
+
+std::vector<FormatInfo> descriptionsOf(const std::vector<SndfileFormat>& formats, bool writeableOnly)
+{
+    std::vector<FormatInfo> infos;
+    for (const auto& format : formats) {
+        if (!writeableOnly || format.writeable)
+            infos.push_back(FormatInfo{format.description()});
+    }
+    return infos;
+}
+
+} // namespace
+
+PluginManager::PluginManager(std::string configuration) : formats_(formatsFor(configuration))
+{
+    ++liveManagers;
+}
+
+PluginManager::~PluginManager()
+{
+    --liveManagers;
+}
+
+std::string PluginManager::getPluginForRead(const std::string& fileName) const
+{
+    const int majorFormat = majorFormatOf(fileName);
+    const auto format = std::find_if(formats_.begin(), formats_.end(),
+                                     [&](const SndfileFormat& f) { return f.majorFormat == majorFormat; });
+    if (format == formats_.end())
+        throw plugin::Exception("audiofile:cannotRead", quoted(fileName) + " is a "
+                                    + SndfileFormat::nameOf(majorFormat)
+                                    + " file, which no plug-in of this manager reads.");
+    return format->name;
+}
+
+std::string PluginManager::getPluginForWrite(const std::string& fileName) const
+{
+    const std::string extension = std::filesystem::path(fileName).extension().string();
+    if (extension.size() < 2)
+        throw plugin::Exception("audiofile:cannotWrite", quoted(fileName)
+                                    + " has no file type, so no plug-in can write it.");
+    const std::string type = toLower(extension.substr(1));
+    const auto format = std::find_if(formats_.begin(), formats_.end(), [&](const SndfileFormat& f) {
+        return f.writeable && f.hasExtension(type);
+    });
+    if (format == formats_.end())
+        throw plugin::Exception("audiofile:cannotWrite", "No plug-in can write files of type "
+                                    + quoted(extension) + " such as " + quoted(fileName) + ".");
+    return format->name;
+}
+
+std::vector<FormatInfo> PluginManager::getReadableFileTypes() const
+{
+    return descriptionsOf(formats_, false);
+}
+
+std::vector<FormatInfo> PluginManager::getWriteableFileTypes() const
+{
+    return descriptionsOf(formats_, true);
+}
+
+int PluginManager::instanceCount()
+{
+    return liveManagers.load();
+}
+
+} // namespace audio::file

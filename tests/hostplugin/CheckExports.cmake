@@ -1,0 +1,16 @@
+# Fails unless the shared object given as PLUGIN exports exactly the function qubFunction.
+execute_process(COMMAND ${NM} -D --defined-only ${PLUGIN}
+                OUTPUT_VARIABLE symbols RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "cannot list the symbols of ${PLUGIN}")
+endif()
+string(REGEX MATCHALL "[^\n]+" lines "${symbols}")
+set(exported "")
+foreach(line ${lines})
+  string(REGEX REPLACE "^[0-9a-fA-F]* *[A-Za-z] +" "" name "${line}")
+  list(APPEND exported "${name}")
+endforeach()
+if(NOT exported STREQUAL "qubFunction")
+  message(FATAL_ERROR "${PLUGIN} exports [${exported}], expected qubFunction alone")
+endif()
+message(STATUS "${PLUGIN} exports qubFunction alone")
