@@ -122,10 +122,13 @@ void AcLabel::paintEvent(QPaintEvent *event)
     if (m_hasFrame)
         drawFrame(painter);
 
+    // Painted at the fitted size; the widget keeps the font of the last fit, so that a value
+    // update does not change the widget's font (and re-layout it) every time.
+    QFont paintFont = m_labelFont;
     if (m_fittedSize > 0)
-        m_labelFont.setPointSize(m_fittedSize);
-    painter.setFont(m_labelFont);
-    const QFontMetrics metrics(m_labelFont);
+        paintFont.setPointSize(m_fittedSize);
+    painter.setFont(paintFont);
+    const QFontMetrics metrics(paintFont);
 
     if (m_width <= m_margin || m_height <= m_margin)
         return;
