@@ -341,6 +341,15 @@ void MainWindow::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
+// A task started before the window appeared (the first connection) keeps its wait window in
+// front of it.
+void MainWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (waitDialog && waitDialog->isVisible())
+        waitDialog->raise();
+}
+
 // Every other window of the program closes with the main window, so that the event loop ends.
 void MainWindow::closeOwnedWindows()
 {

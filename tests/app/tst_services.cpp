@@ -2,6 +2,7 @@
 // log and the application title.
 #include "AppVersion.h"
 #include "LogFile.h"
+#include "ProgramStart.h"
 #include "StabilityWindow.h"
 #include "memFile.h"
 
@@ -11,7 +12,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QSettings>
 #include <QTextStream>
+#include <QTranslator>
 #include <QtTest>
 
 #include <vector>
@@ -40,6 +43,12 @@ private slots:
     void logThatCannotBeOpenedHasNoStream();
 
     void titleMatchesProgramVersion();
+    void fileVersionsOfLibraryAndProgram();
+
+    void languageComesFromTheSavedSettingsFirst();
+    void scalingVariableLeavesScalingToQt();
+    void translatorsByLanguage_data();
+    void translatorsByLanguage();
 
 private:
     QTemporaryDir m_dir;
@@ -200,6 +209,65 @@ void tst_Services::titleMatchesProgramVersion()
 {
     QCOMPARE(QString::fromLatin1(appTitle), QStringLiteral("VeltarCAL-Pro-") + FileVersion::programVersion());
     QCOMPARE(QString::fromLatin1(appTitle), QStringLiteral("VeltarCAL-Pro-4.21.0.0"));
+}
+
+void tst_Services::fileVersionsOfLibraryAndProgram()
+{
+    int library[4] = {};
+    int program[4] = {};
+    getFileVersion(library, program);
+    QCOMPARE(QVector<int>(library, library + 4), (QVector<int>{4, 21, 0, 0}));
+    QCOMPARE(QVector<int>(program, program + 4), (QVector<int>{4, 21, 0, 0}));
+}
+
+void tst_Services::languageComesFromTheSavedSettingsFirst()
+{
+    QTemporaryDir programFolder;
+    QSettings(programFolder.filePath(QStringLiteral("Plimcal-4.ini")), QSettings::IniFormat)
+        .setValue(QStringLiteral("Parameters/Language"), 2);
+    QCOMPARE(ProgramStart::languageSetting(programFolder.path()), 2);
+
+    QSettings(QStringLiteral("Plimcal-4.ini"), QSettings::IniFormat).setValue(QStringLiteral("Parameters/Language"), 1);
+    QCOMPARE(ProgramStart::languageSetting(programFolder.path()), 1);
+
+    QTemporaryDir empty;
+    QVERIFY(QDir::setCurrent(empty.path()));
+    QCOMPARE(ProgramStart::languageSetting(empty.path()), 0);
+}
+
+void tst_Services::scalingVariableLeavesScalingToQt()
+{
+    QVERIFY(!ProgramStart::scalingLeftToQt());
+    qputenv("QT_SCALE_FACTOR", "");
+    QVERIFY(ProgramStart::scalingLeftToQt());
+    qunsetenv("QT_SCALE_FACTOR");
+}
+
+void tst_Services::translatorsByLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<int>("installed");
+    QTest::newRow("none") << 0 << 0;
+    QTest::newRow("Simplified Chinese without its file") << 1 << 2;
+    QTest::newRow("Spanish") << 2 << 1;
+    QTest::newRow("Portuguese") << 8 << 1;
+    QTest::newRow("unknown 9") << 9 << 1;
+    QTest::newRow("unknown -1") << -1 << 1;
+}
+
+void tst_Services::translatorsByLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(int, installed);
+    QTemporaryDir noTranslations;
+    if (language == 1)
+        QTest::ignoreMessage(QtWarningMsg, "failed, no file");
+    QTranslator program;
+    QTranslator qtBase;
+    QCOMPARE(ProgramStart::installTranslators(*QCoreApplication::instance(), language, noTranslations.path(), program,
+                                              qtBase),
+             installed);
+    QVERIFY(program.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(tst_Services)
