@@ -176,6 +176,7 @@ private:
     void writeConnectionLine(const char *title, int trackerId);
     void updateWindowTitle(const QString &suffix);
     bool beginHomeFirst(bool &pending);
+    bool refusedForVirtualLevel(const char *procedure);
     void showLoopbackResult(const QString &text);
     void closeOwnedWindows();
     void releaseOwnedObjects();
