@@ -12,6 +12,8 @@
 #include <RegistryKey.h>
 
 #include <QAction>
+#include <QDialog>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -43,6 +45,8 @@ private slots:
     void serviceModeTitleAndMenus();
     void lastAddressIsTriedOnceThenDefault();
     void storedTextThatIsNoAddressIsNotPassed();
+    void workingDirectoryFromTheProgramKeyFirst();
+    void logThatCannotBeOpenedIsReported();
     void failedConnectShowsItsErrorAndClearsTheConnection();
     void failedHomeKeepsItPending();
     void disconnectCancelKeepsEverything();
@@ -54,6 +58,7 @@ private slots:
     void clickOnWaitWindowAbortsTheHome();
     void closeWhileConnectedAsksAndSaves();
     void closeBeforeConnectingSavesNothing();
+    void closingClosesTheOtherWindows();
     void hideAndShowSwapTheTrayEntries();
     void trackerTypeByName_data();
     void trackerTypeByName();
@@ -149,6 +154,57 @@ void tst_MainWindowConnection::storedTextThatIsNoAddressIsNotPassed()
     QCOMPARE(w->connectTracker(), 0);
     QVERIFY(!w->triedLastAddress);
     QVERIFY(!h.calls(QStringLiteral("Connect")).first().contains(QStringLiteral("192.168")));
+}
+
+void tst_MainWindowConnection::workingDirectoryFromTheProgramKeyFirst()
+{
+    MainWindowHarness h;
+    MainWindow *w = h.window();
+    const QString programKey = QStringLiteral("HKEY_CURRENT_USER\\Software\\ORV Divavedud\\VeltarCal-Pro");
+    const QString companyKey = QStringLiteral("HKEY_CURRENT_USER\\Software\\Quorvane, Inc\\VeltarCal-Pro");
+    auto connectedWith = [&] {
+        h.simulator().clearCallLog();
+        w->connectTracker();
+        h.advance();
+        const QString call = h.calls(QStringLiteral("Connect")).value(0);
+        MessageBox::setNextAnswer(QMessageBox::Ok);
+        w->disconnectTracker();
+        return call;
+    };
+
+    QVERIFY(connectedWith().contains(QDir::currentPath()));   // nothing stored: the current directory
+
+    {
+        RegistryKey company(companyKey);
+        company.setValue(QStringLiteral("Directory_Value"), QStringLiteral("1"));
+        company.setValue(QStringLiteral("Directory"), QStringLiteral("/data/company"));
+    }
+    QVERIFY(connectedWith().startsWith(QStringLiteral("Connect(/data/company, ")));
+
+    {
+        RegistryKey program(programKey);   // where the settings dialog writes the choice
+        program.setValue(QStringLiteral("Directory_Value"), 1);
+        program.setValue(QStringLiteral("Directory"), QStringLiteral("/data/chosen"));
+    }
+    QVERIFY(connectedWith().startsWith(QStringLiteral("Connect(/data/chosen, ")));
+
+    RegistryKey(programKey).setValue(QStringLiteral("Directory_Value"), 0);   // the choice was cancelled
+    QVERIFY(connectedWith().contains(QDir::currentPath()));
+}
+
+void tst_MainWindowConnection::logThatCannotBeOpenedIsReported()
+{
+    MainWindowHarness h;
+    h.simulator().setTrackerId(808);
+    QVERIFY(QDir(h.workingFolder()).mkdir(QStringLiteral("808.log")));   // a folder: the log cannot open
+    MainWindow *w = h.window();
+    QCOMPARE(w->connectTracker(), 0);
+    QVERIFY(!LogFile::stream());
+    QVERIFY(w->statusBar()->currentMessage().contains(QStringLiteral("808.log")));
+    QVERIFY(h.runUntilHomed());
+    MessageBox::setNextAnswer(QMessageBox::Ok);
+    QCOMPARE(w->disconnectTracker(), 0);   // the disconnect line cannot be written either, and nothing breaks
+    QVERIFY(!trackerConnected);
 }
 
 void tst_MainWindowConnection::failedConnectShowsItsErrorAndClearsTheConnection()
@@ -368,6 +424,17 @@ void tst_MainWindowConnection::closeBeforeConnectingSavesNothing()
     QVERIFY(!QFile::exists(QStringLiteral("Plimcal-4.ini")));
     QVERIFY(!RegistryKey(QStringLiteral("HKEY_CURRENT_USER\\Software\\ORV Divavedud\\VeltarCal-Pro"))
                  .contains(QStringLiteral("Path")));
+}
+
+void tst_MainWindowConnection::closingClosesTheOtherWindows()
+{
+    MainWindowHarness h;
+    MainWindow *w = h.window();
+    w->show();
+    QDialog liveView;   // a top-level window of the program without a parent, like the live sensor view
+    liveView.show();
+    QVERIFY(w->close());
+    QVERIFY(!liveView.isVisible());
 }
 
 void tst_MainWindowConnection::hideAndShowSwapTheTrayEntries()
