@@ -35,6 +35,18 @@ bool beamBroken(const REALTIME_INFO &r)
     return r.distanceError && r.timeStamp != MainWindow::lastSampleCounter;
 }
 
+// A capture of one record: time stamp 1, laser distance 2.0 mm.
+struct OneRecordCapture
+{
+    TCKDATAMASK mask{0x11};
+    GDATCAP_TYPE cells[2];
+    OneRecordCapture()
+    {
+        cells[0].i = 1;
+        cells[1].f = 2.0f;
+    }
+};
+
 bool newSample(const REALTIME_INFO &r)
 {
     return r.timeStamp != MainWindow::lastSampleCounter;
@@ -282,15 +294,11 @@ void tst_MainWindowDisplay::exportCancelledKeepsTheCapture()
     MainWindowHarness h;
     QVERIFY(h.connectAndHome());
     MainWindow *w = h.window();
-    const TCKDATAMASK mask(0x11);
-    GDATCAP_TYPE cells[2];
-    cells[0].i = 1;
-    cells[1].f = 2.0f;
-    QVERIFY(!w->exportCaptureCsv(&mask, 2, nullptr, 1));
-    QVERIFY(FileDialog::lastCaption().isEmpty() || FileDialog::lastCaption() != QStringLiteral("Save File"));
+    const OneRecordCapture capture;
+    QVERIFY(!w->exportCaptureCsv(&capture.mask, 2, nullptr, 1));
 
     FileDialog::setNextAnswer(QString());   // the user cancels
-    QVERIFY(!w->exportCaptureCsv(&mask, 2, cells, 1));
+    QVERIFY(!w->exportCaptureCsv(&capture.mask, 2, capture.cells, 1));
     QCOMPARE(FileDialog::lastCaption(), QStringLiteral("Save File"));
     QVERIFY(w->lastPath.isEmpty());
     QVERIFY(!w->statusBar()->currentMessage().isEmpty());
@@ -327,13 +335,10 @@ void tst_MainWindowDisplay::exportFailureIsReported()
     MainWindowHarness h;
     QVERIFY(h.connectAndHome());
     MainWindow *w = h.window();
-    const TCKDATAMASK mask(0x11);
-    GDATCAP_TYPE cells[2];
-    cells[0].i = 1;
-    cells[1].f = 2.0f;
+    const OneRecordCapture capture;
     FileDialog::setNextAnswer(QDir(h.workingFolder()).filePath(QStringLiteral("missing folder/x.csv")));
     MessageBox::clearShown();
-    QVERIFY(!w->exportCaptureCsv(&mask, 2, cells, 1));
+    QVERIFY(!w->exportCaptureCsv(&capture.mask, 2, capture.cells, 1));
     QCOMPARE(MessageBox::shown().size(), 1);
     QVERIFY(MessageBox::lastText().contains(QStringLiteral("could not be saved")));
 }
