@@ -10,26 +10,44 @@
 #include <cstdlib>
 #include <locale>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace {
+
+// glibc keeps an allocation of its own when it loads a locale from LOCPATH; it is not ours.
+char* setLocaleQuietly(const char* name)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan::ScopedDisabler ignoreGlibcAllocations;
+#endif
+    return std::setlocale(LC_ALL, name);
+}
 
 // Sets the C and the C++ global locale to de_DE.UTF-8 for the test's life.
 class CommaLocale {
 public:
     CommaLocale()
     {
-        active_ = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
+        active_ = setLocaleQuietly("de_DE.UTF-8") != nullptr;
         if (!active_ && std::getenv("VELTAR_TEST_LOCPATH")) {
             ::setenv("LOCPATH", std::getenv("VELTAR_TEST_LOCPATH"), 1);
-            active_ = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
+            active_ = setLocaleQuietly("de_DE.UTF-8") != nullptr;
         }
         if (active_)
+            {
+#if defined(__SANITIZE_ADDRESS__)
+            __lsan::ScopedDisabler ignoreGlibcAllocations;
+#endif
             previous_ = std::locale::global(std::locale("de_DE.UTF-8"));
+        }
     }
     ~CommaLocale()
     {
         if (active_)
             std::locale::global(previous_);
-        std::setlocale(LC_ALL, "C");
+        setLocaleQuietly("C");
     }
     bool active() const { return active_; }
 
