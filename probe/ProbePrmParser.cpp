@@ -220,8 +220,10 @@ bool ProbePrmParser::readBody(int section, ProbePrmContent& c)
     case S::Correction2D: {
         if (!tokens_.readInt(c.correctionRows) || !tokens_.readInt(c.correctionCols) || c.correctionRows < 0 || c.correctionCols < 0)
             return false;
+        // Each row ends a line of the rewritten file, so neither count may exceed the text.
+        const long long limit = static_cast<long long>(tokens_.text().size());
         const long long count = static_cast<long long>(c.correctionRows) * c.correctionCols;
-        if (count > static_cast<long long>(tokens_.text().size()))
+        if (count > limit || c.correctionRows > limit || c.correctionCols > limit)
             return false;
         c.correction2D.clear();
         for (long long i = 0; i < count; ++i) {

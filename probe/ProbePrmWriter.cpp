@@ -67,17 +67,8 @@ void ProbePrmWriter::fixed(double v, int width, int precision, Align align)
     NumberText::appendFixed(out_, v, width, precision, align);
 }
 
-void ProbePrmWriter::row(const double* values, int count, int width, int precision, const char* separator, const char* last, Align align)
-{
-    for (int i = 0; i < count; ++i) {
-        fixed(values[i], width, precision, align);
-        text(i + 1 < count ? separator : last);
-    }
-    if (count == 0)
-        text(last);
-}
-
-void ProbePrmWriter::rowOfFloats(const float* values, int count, int width, int precision, const char* separator, const char* last, Align align)
+template <typename T>
+void ProbePrmWriter::row(const T* values, int count, int width, int precision, const char* separator, const char* last, Align align)
 {
     for (int i = 0; i < count; ++i) {
         fixed(values[i], width, precision, align);
@@ -120,7 +111,7 @@ void ProbePrmWriter::writeHead()
         row(polynomial->data(), static_cast<int>(polynomial->size()), 12, 7, "\t", "\n");
 
     header(S::LevelCoef);
-    rowOfFloats(old_.levelCoef.data(), 2, 12, 7, "\t", "\n");
+    row(old_.levelCoef.data(), 2, 12, 7, "\t", "\n");
 
     // The first row is the store's tip offset. A file without rows gets that one row, so that
     // the row written is also counted.
@@ -129,9 +120,9 @@ void ProbePrmWriter::writeHead()
     integer(static_cast<long long>(tipRows), 0, Align::Left);
     text("\n");
     const float tip[3] = {static_cast<float>(store_.tipOffset.x), static_cast<float>(store_.tipOffset.y), static_cast<float>(store_.tipOffset.z)};
-    rowOfFloats(tip, 3, 12, 7, "\t", "\n");
+    row(tip, 3, 12, 7, "\t", "\n");
     for (std::size_t i = 1; i < old_.tipOffsetRows.size(); ++i)
-        rowOfFloats(old_.tipOffsetRows[i].data(), 3, 12, 7, "\t", "\n");
+        row(old_.tipOffsetRows[i].data(), 3, 12, 7, "\t", "\n");
 
     header(S::ScaleFactor);
     row(store_.globalParameters.data(), 8, 12, 7, "\t", "\n");
@@ -158,7 +149,7 @@ void ProbePrmWriter::writeHead()
         }
     } else {
         header(S::PitchYawScale);
-        rowOfFloats(old_.pitchYawScale.data(), 2, 12, 7, "\t", "\n");
+        row(old_.pitchYawScale.data(), 2, 12, 7, "\t", "\n");
     }
 
     header(S::AngleRange);
@@ -182,7 +173,7 @@ void ProbePrmWriter::writeHead()
     }
 
     header(S::FilterBand);
-    rowOfFloats(old_.filterBand.data(), 2, 12, 7, "\t", "\n");
+    row(old_.filterBand.data(), 2, 12, 7, "\t", "\n");
 
     header(S::AdmOffset);
     fixed(old_.admOffset, 0, 6);
@@ -196,9 +187,9 @@ void ProbePrmWriter::writeLevelTable(int section, const PrmLevelTable& table)
     text("\n");
     for (std::size_t i = 0; i < table.knots.size(); ++i) {
         const float knotRow[2] = {table.knots[i], table.values[i]};
-        rowOfFloats(knotRow, 2, 12, 7, "\t", "\n", Align::Left);
+        row(knotRow, 2, 12, 7, "\t", "\n", Align::Left);
     }
-    rowOfFloats(table.extra.data(), 3, 12, 7, "\t", "\n", Align::Left);
+    row(table.extra.data(), 3, 12, 7, "\t", "\n", Align::Left);
     text(table.closingToken);
     text("\n");
 }
@@ -207,11 +198,11 @@ void ProbePrmWriter::writeAdmLateral()
 {
     header(S::AdmLateral);
     if (old_.hasAdmLateral) {
-        rowOfFloats(old_.admLateral.data(), 5, 12, 7, "\t", "\n");
+        row(old_.admLateral.data(), 5, 12, 7, "\t", "\n");
         return;
     }
     const float fromStore[5] = {store_.lateral[2], store_.lateral[0], store_.lateral[1], store_.pitchYawOffset[0], store_.pitchYawOffset[1]};
-    rowOfFloats(fromStore, 5, 0, 6, "\t", "\n");
+    row(fromStore, 5, 0, 6, "\t", "\n");
 }
 
 void ProbePrmWriter::writeGatedSections()
@@ -253,7 +244,7 @@ void ProbePrmWriter::writeEncoderTable(int section, const std::vector<float>& ta
     integer(static_cast<long long>(table.size() / 2));
     text("\n");
     for (std::size_t i = 0; i + 1 < table.size(); i += 2)
-        rowOfFloats(table.data() + i, 2, 12, 7, "\t", "\n");
+        row(table.data() + i, 2, 12, 7, "\t", "\n");
 }
 
 void ProbePrmWriter::writeTipRows(const std::vector<CTipOffset>& rows)
@@ -267,7 +258,7 @@ void ProbePrmWriter::writeTipRows(const std::vector<CTipOffset>& rows)
         integer(tip.type);
         text("\t");
         const float xyz[3] = {tip.x, tip.y, tip.z};
-        rowOfFloats(xyz, 3, 5, 6, "\t", "\t");
+        row(xyz, 3, 5, 6, "\t", "\t");
         text(nameToken(tip));
         text("\n");
     }
@@ -286,12 +277,12 @@ void ProbePrmWriter::writeAdmCompensation()
 void ProbePrmWriter::writeKs3Tail()
 {
     header(S::DeltaF3);
-    rowOfFloats(store_.deltaF3.data(), 6, 12, 7, "\t", "\n", Align::Left);
+    row(store_.deltaF3.data(), 6, 12, 7, "\t", "\n", Align::Left);
     header(S::LevelVectors);
     integer(6, 0, Align::Left);
     text("\n");
     for (const auto& vector : store_.levelVectors)
-        rowOfFloats(vector.data(), 4, 12, 7, "\t", "\n", Align::Left);
+        row(vector.data(), 4, 12, 7, "\t", "\n", Align::Left);
 }
 
 void ProbePrmWriter::writeSurfaces()

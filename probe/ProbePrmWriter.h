@@ -45,8 +45,9 @@ private:
 
     void header(int section);
     void fixed(double v, int width, int precision, Align align = Align::Right);
-    void row(const double* values, int count, int width, int precision, const char* separator, const char* last, Align align = Align::Right);
-    void rowOfFloats(const float* values, int count, int width, int precision, const char* separator, const char* last, Align align = Align::Right);
+    // count values, each formatted "%W.Pf", separated by separator and closed by last.
+    template <typename T>
+    void row(const T* values, int count, int width, int precision, const char* separator, const char* last, Align align = Align::Right);
     void integer(long long v, int width = 0, Align align = Align::Right);
     void text(std::string_view s) { out_.append(s); }
     void verbatim(const PrmSpan& span);
