@@ -2,6 +2,7 @@
 #include "CKivoProbePRM.h"
 #include "FreshMutex.h"
 #include "KVExport.h"
+#include "KVProbeRecords.h"
 #include "KVTypes.h"
 
 #include <array>
@@ -65,7 +66,49 @@ public:
     // Makes the store's default tip of type 0 to 3 the current tip and rewrites the PRM file.
     int useDefaultTip(unsigned type);
 
+    // One raw probe record in, the probe result out (angles in degrees, tip in mm). Before the
+    // PRM file has been read only the limit of the tip calibrations' spread test is refreshed.
+    void updateKVData(const KIVOPROBE_RAWINFO& raw, KIVOPROBE_INFO& info);
+
+    // Attitude (degrees) within the probe's range; close-to-limit is true while every angle
+    // keeps its margin from its limits.
+    bool IsAttitudeInRange(D_VECTOR3 attitude);
+    bool IsAttitudeCloseToRangeLimit(D_VECTOR3 attitude);
+    int Sign(double v);
+
+    // Camera probe: corrects the tracker position q5..q7 of the probe vector for the reflector.
+    int SolidCubeError(double* q, double* P);
+    // Lateral and longitudinal ADM offsets at an incidence angle (degrees); prm = (index,
+    // selector, thickness).
+    int AdmOffsetKV3(double angle, double* prm, double* out);
+    // Camera probe: tip position and unit direction of the probe vector q.
+    int Cal_TipPosition3(double* q, double* P, D_VECTOR3& tip, D_VECTOR3& dir);
+
+protected:
+    bool IsLaserOnKV(const KIVOPROBE_RAWINFO& raw);
+    // Signals s and the level value in, a = (pitch, yaw, roll) in rad out.
+    void CalcAngles(D_VECTOR4 s, double level, D_VECTOR3& a);
+    bool ErrorCompensation(double* x, double* y);
+    double AngleSum(double* x, double* y, int row, int col);
+    double CalAngle(double a, double b, double c);
+    double PolynomialCurve(double x, int n, const double* c);
+    void CalRotationMatrix(bool transposed, D_VECTOR3 position, D_VECTOR3 angles, double* R, double* T);
+    void CrossTalkComp(double y, double x, const double* const p, D_VECTOR3& a);
+    double IntPolate(double a, double b, int c, int d, int e);
+    double CalculateTrackerDistance(double a, double b, double c, double d);
+
+    int getRotationMatrixCameratoMV(double* q, double* P, double* Q, double* R, double* S);
+    void angle_rotation_roll(double* q, double* P);
+    void angle_compensation(double* q, double* P, double x, double y, double z);
+    void rotationmatrix(double* q, double* R);
+    void roll_enc_rotation(double e, double* P, double* R);
+    void mxrtoz(double x, double y, double z, double* R);
+
 private:
+    void positionSensorPath(const KIVOPROBE_RAWINFO& raw, KIVOPROBE_INFO& info, const double* sys);
+    void cameraPath(const KIVOPROBE_RAWINFO& raw, KIVOPROBE_INFO& info, double* sys);
+    void storeMatrices(const double* rotation, const double* position);
+
     bool dataCollectFile_ = false;
     bool totalCompFlag_ = false;
     ProbePrmReader* probePrmReader_ = nullptr;
