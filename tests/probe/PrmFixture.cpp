@@ -22,7 +22,10 @@ public:
         values({0.125, -0.5});
         tipOffset();
         section("[Scale Factor]");
-        values({0.01, -0.02, 0.003, 0.0, 1.0001, 0.25, 0.9999, 1.0002});
+        if (o.knownCalibration)
+            values({0, 0, 0, 0, 1, 0, 1, 1});
+        else
+            values({0.01, -0.02, 0.003, 0.0, 1.0001, 0.25, 0.9999, 1.0002});
         section("[Thermal Compensation]");
         out << "0.5 1.25e-05\n";
         if (o.ks3OrLp2) {
@@ -30,7 +33,10 @@ public:
             out << "2 3\n0.1 0.2 0.3\n-0.4 0.5 -0.6\n";
         } else {
             section("[Pitch-Yaw Scale]");
-            values({1.001, 0.999});
+            if (o.knownCalibration)
+                values({1, 1});
+            else
+                values({1.001, 0.999});
         }
         section("[Angle Range]");
         values({45.0, -45.0, 40.0, -40.0, 180.0, -180.0});
@@ -127,7 +133,11 @@ private:
             for (int r = 0; r < o.rows; ++r) {
                 for (int c = 0; c < o.cols; ++c) {
                     double v;
-                    if (m == 0)
+                    if (o.knownCalibration) {
+                        const double y = c * o.gridStep, p = r * o.gridStep;
+                        const double* plane = m == 2 ? o.deltaYawPlane : o.deltaPitchPlane;
+                        v = m == 0 ? y : m == 1 ? p : plane[0] * y + plane[1] * p + plane[2];
+                    } else if (m == 0)
                         v = (c - (o.cols - 1) / 2.0) * 0.125;
                     else if (m == 1)
                         v = o.collinearGrid ? (c - (o.cols - 1) / 2.0) * 0.25 : (r - (o.rows - 1) / 2.0) * 0.125;
@@ -147,6 +157,10 @@ private:
     void curveFitting()
     {
         section("[Curve Fitting]");
+        if (o.knownCalibration) {
+            out << "2\n0 1 -10\n0 1 -10\n0 1 0\n";
+            return;
+        }
         out << o.polynomialOrder << "\n";
         for (int p = 0; p < 3; ++p)
             for (int i = 0; i <= o.polynomialOrder; ++i)
@@ -164,6 +178,10 @@ private:
     void levelTable(const std::string& header, int k)
     {
         section(header);
+        if (o.knownCalibration) {
+            out << "5\n-90 -90\n-45 -45\n0 0\n45 45\n90 90\n-95 95 0\nEND\n";
+            return;
+        }
         out << o.levelKnots << "\n";
         for (int i = 0; i < o.levelKnots; ++i) {
             const int knot = (o.duplicateLevelKnot && i == 1) ? 0 : i;

@@ -30,6 +30,13 @@ struct PrmFixtureOptions {
     int admOrder = 2;
     bool withSurfaces = false;
     bool headersOnTwoLines = false;
+    // A calibration whose results are known: yaw = ratio x - 10 and pitch = ratio y - 10
+    // (degrees) before the grid's deltas, roll = level value, neutral scale factors; the grid
+    // spans ratios 0 to gridStep (columns - 1) with deltas that are planes in (yaw, pitch).
+    bool knownCalibration = false;
+    double gridStep = 5.0;
+    double deltaYawPlane[3] = {0, 0, 0};   // DY = a Y + b P + c
+    double deltaPitchPlane[3] = {0, 0, 0}; // DP likewise
     unsigned seed = 1;
 
     // Faults.
