@@ -153,6 +153,7 @@ void CKivoProbePRM::commit(ProbePrmContent& c, std::array<LevelTable, 7>& levels
     pitchGrid_ = std::move(c.pitchGrid);
     deltaYaw_ = std::move(c.deltaYaw);
     deltaPitch_ = std::move(c.deltaPitch);
+    cellIndex_.build(yawGrid_.data(), pitchGrid_.data(), rows_, cols_);
     levelCoef_ = {c.levelCoef[0], c.levelCoef[1]};
     for (std::size_t r = 0; r < 4 && r < c.tipOffsetRows.size(); ++r)
         std::copy(c.tipOffsetRows[r].begin(), c.tipOffsetRows[r].end(), tipOffsetRows_[r]);
@@ -780,4 +781,9 @@ const JSplineBLandform& CKivoProbePRM::getYawSurface() const
 const JSplineBLandform& CKivoProbePRM::getPitchSurface() const
 {
     return pitchSurface_;
+}
+
+const GridCellIndex& CKivoProbePRM::getCellIndex() const
+{
+    return cellIndex_;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "CTipOffset.h"
 #include "FreshMutex.h"
+#include "GridCellIndex.h"
 #include "JSplineBLandform.h"
 #include "KVExport.h"
 #include "KVTypes.h"
@@ -128,6 +129,8 @@ public:
     float getMeanTipZ() const;
     const JSplineBLandform& getYawSurface() const;
     const JSplineBLandform& getPitchSurface() const;
+    // Candidate cells of the compensation grid for a point (built at each successful read).
+    const GridCellIndex& getCellIndex() const;
 
 private:
     struct LevelTable {
@@ -201,4 +204,5 @@ private:
     std::uint8_t defaultTipMask_ = 0;
     std::array<int, 4> defaultTipRows_{-1, -1, -1, -1}; // types 0, 2, 1, 3
     bool tipRowsLoaded_ = false, admLoaded_ = false;   // read by the last successful read
+    GridCellIndex cellIndex_;
 };

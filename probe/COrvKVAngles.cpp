@@ -83,14 +83,21 @@ void COrvKV::CalcAngles(D_VECTOR4 s, double level, D_VECTOR3& a)
 
 bool COrvKV::ErrorCompensation(double* x, double* y)
 {
-    for (int r = 0; r < probePrm_->get2DMatrixSizeRow() - 1; ++r) {
-        for (int c = 0; c < probePrm_->get2DMatrixSizeCol() - 1; ++c) {
-            double wx = *x, wy = *y;
-            if (std::fabs(AngleSum(&wx, &wy, r, c) - 360.0) < 0.1) {
-                *x = wx;
-                *y = wy;
-                return true;
-            }
+    // Cells in row order, as a plain scan would visit them; the index leaves out the cells that
+    // cannot pass the test.
+    const int cellCols = probePrm_->get2DMatrixSizeCol() - 1;
+    const GridCellIndex& index = probePrm_->getCellIndex();
+    const int* cell;
+    const int* end;
+    index.candidates(*x, *y, cell, end);
+    for (; cell != end; ++cell) {
+        if (!index.mayHold(*cell, *x, *y))
+            continue;
+        double wx = *x, wy = *y;
+        if (std::fabs(AngleSum(&wx, &wy, *cell / cellCols, *cell % cellCols) - 360.0) < 0.1) {
+            *x = wx;
+            *y = wy;
+            return true;
         }
     }
     *x = 0.0;

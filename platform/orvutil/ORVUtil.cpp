@@ -46,7 +46,14 @@ bool MatrixMultiply(const double* a, const double* b, int m, int n, int p, doubl
 {
     if (!a || !b || !c || m < 1 || n < 1 || p < 1)
         return false;
-    MatrixMap(c, m, p).noalias() = ConstMatrixMap(a, m, n) * ConstMatrixMap(b, n, p);
+    // The callers' matrices are tiny: a plain product, without allocation.
+    for (int i = 0; i < m; ++i)
+        for (int j = 0; j < p; ++j) {
+            double sum = 0.0;
+            for (int k = 0; k < n; ++k)
+                sum += a[i * n + k] * b[k * p + j];
+            c[i * p + j] = sum;
+        }
     return true;
 }
 
@@ -54,6 +61,18 @@ bool MatrixInverse(double* a, int n)
 {
     if (!a || n < 1)
         return false;
+    if (n == 3) {
+        // Fixed size: no allocation on the per-record path.
+        using Matrix3 = Eigen::Matrix<double, 3, 3, Eigen::RowMajor>;
+        Matrix3 inverse;
+        bool invertible = false;
+        Eigen::Map<const Matrix3>(a).computeInverseWithCheck(inverse, invertible, 1e-300);
+        if (!invertible || !inverse.allFinite())
+            return false;
+        Eigen::Map<Matrix3> target(a);
+        target = inverse;
+        return true;
+    }
     Eigen::FullPivLU<RowMatrix> lu(ConstMatrixMap(a, n, n));
     if (!lu.isInvertible())
         return false;
@@ -77,6 +96,10 @@ bool MatrixDeterminant(double& det, const double* a, int n)
 {
     if (!a || n < 1)
         return false;
+    if (n == 4) {
+        det = Eigen::Map<const Eigen::Matrix<double, 4, 4, Eigen::RowMajor>>(a).determinant();
+        return true;
+    }
     det = ConstMatrixMap(a, n, n).determinant();
     return true;
 }

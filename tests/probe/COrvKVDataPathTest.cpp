@@ -8,6 +8,7 @@
 #include <cmath>
 #include <array>
 #include <cstring>
+#include <random>
 
 namespace {
 
@@ -130,6 +131,48 @@ TEST_F(DataPath, GridDeltasArePlanesInterpolatedExactly)
         EXPECT_NEAR(x, dy, 1e-6) << c.y << ", " << c.p;
         EXPECT_NEAR(y, dp, 1e-6);
     }
+}
+
+// The indexed search finds what a scan of every cell in row order finds.
+TEST_F(DataPath, GridSearchMatchesAPlainScan)
+{
+    PrmFixtureOptions o;
+    o.rows = 9;
+    o.cols = 13;
+    o.gridStep = 0.5;
+    o.gridJitter = 0.15;
+    o.deltaYawPlane[0] = 0.3;
+    o.deltaPitchPlane[1] = -0.7;
+    read(o);
+    const CKivoProbePRM& prm = *engine.getProbePRM();
+    std::mt19937 random(5);
+    std::uniform_real_distribution<double> yaw(-0.5, 6.5), pitch(-0.5, 4.5);
+    std::vector<std::pair<double, double>> points;
+    for (int i = 0; i < 4000; ++i)
+        points.emplace_back(yaw(random), pitch(random));
+    for (int i = 0; i < 9 * 13; ++i) // the nodes and points just beside them
+        for (double d : {0.0, 5e-5, -5e-5, 2e-3})
+            points.emplace_back(prm.getYawMatrix()[i] + d, prm.getPitchMatrix()[i] - d);
+    int found = 0;
+    for (const auto& [px, py] : points) {
+        double sx = 0, sy = 0;
+        bool scanned = false;
+        for (int r = 0; r < 8 && !scanned; ++r)
+            for (int c = 0; c < 12 && !scanned; ++c) {
+                double wx = px, wy = py;
+                if (std::fabs(engine.AngleSum(&wx, &wy, r, c) - 360.0) < 0.1) {
+                    scanned = true;
+                    sx = wx;
+                    sy = wy;
+                }
+            }
+        double x = px, y = py;
+        ASSERT_EQ(engine.ErrorCompensation(&x, &y), scanned) << px << ", " << py;
+        EXPECT_EQ(x, sx);
+        EXPECT_EQ(y, sy);
+        found += scanned;
+    }
+    EXPECT_GT(found, 2000);
 }
 
 TEST_F(DataPath, SharedEdgeBelongsToTheFirstCell)

@@ -134,7 +134,7 @@ private:
                 for (int c = 0; c < o.cols; ++c) {
                     double v;
                     if (o.knownCalibration) {
-                        const double y = c * o.gridStep, p = r * o.gridStep;
+                        const double y = c * o.gridStep + o.gridJitter * nice(3), p = r * o.gridStep + o.gridJitter * nice(3);
                         const double* plane = m == 2 ? o.deltaYawPlane : o.deltaPitchPlane;
                         v = m == 0 ? y : m == 1 ? p : plane[0] * y + plane[1] * p + plane[2];
                     } else if (m == 0)

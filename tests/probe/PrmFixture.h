@@ -35,6 +35,7 @@ struct PrmFixtureOptions {
     // spans ratios 0 to gridStep (columns - 1) with deltas that are planes in (yaw, pitch).
     bool knownCalibration = false;
     double gridStep = 5.0;
+    double gridJitter = 0.0; // moves every grid point by up to this much
     double deltaYawPlane[3] = {0, 0, 0};   // DY = a Y + b P + c
     double deltaPitchPlane[3] = {0, 0, 0}; // DP likewise
     unsigned seed = 1;
