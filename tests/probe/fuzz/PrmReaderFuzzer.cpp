@@ -13,15 +13,17 @@
 
 namespace {
 
+// A plain array, so that it still exists when the exit handler removes the folder.
+char folderPath[64] = "/tmp/prm-fuzz-XXXXXX";
+
 const std::string& folder()
 {
     static const std::string path = [] {
-        std::string pattern = "/tmp/prm-fuzz-XXXXXX";
-        if (!::mkdtemp(pattern.data()))
+        if (!::mkdtemp(folderPath))
             std::abort();
         MessageSink::install([](const MessageSink::Message&) {});
-        std::atexit([] { std::filesystem::remove_all(folder()); });
-        return pattern;
+        std::atexit([] { std::filesystem::remove_all(folderPath); });
+        return std::string(folderPath);
     }();
     return path;
 }
