@@ -4,6 +4,7 @@
 #include "KVResult.h"
 #include "Mat3.h"
 #include "ORVUtil.h"
+#include "Polynomial.h"
 #include "ProbePrmReader.h"
 
 #include <algorithm>
@@ -30,16 +31,7 @@ struct Corner {
 
 double COrvKV::PolynomialCurve(double x, int n, const double* c)
 {
-    if (n < 2 || !c)
-        return x;
-    double sum = 0.0;
-    for (int j = 0; j <= n; ++j) {
-        double power = 1.0;
-        for (int k = 0; k < n - j; ++k)
-            power *= x;
-        sum += c[j] * power;
-    }
-    return sum;
+    return evaluatePolynomial(x, n, c);
 }
 
 void COrvKV::CalcAngles(D_VECTOR4 s, double level, D_VECTOR3& a)

@@ -1,6 +1,7 @@
 #include "ProbeCompensation.h"
 
 #include "ORVUtil.h"
+#include "Polynomial.h"
 #include "ProbePrmReader.h"
 
 #include <algorithm>
@@ -69,16 +70,7 @@ void ProbeCompensation::LoadPrmFileData()
 
 double ProbeCompensation::PolynomialCurve(double x, int n, const double* c) const
 {
-    if (n < 2 || !c)
-        return x;
-    double sum = 0.0;
-    for (int j = 0; j <= n; ++j) {
-        double power = 1.0;
-        for (int k = 0; k < n - j; ++k)
-            power *= x;
-        sum += c[j] * power;
-    }
-    return sum;
+    return evaluatePolynomial(x, n, c);
 }
 
 bool ProbeCompensation::Calculate2DAngles(double a, double b, float& second, float& first)
