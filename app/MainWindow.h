@@ -105,11 +105,11 @@ public:
     bool dialogRunning = false;
     bool virtualLevelApplied = false;
     bool onePointQvcUpdated = false;
+    int dataSelectionMode = 0;
 
     // Common dialogs kept for the whole run, created on first use.
     homeManager *homeManagerDialog = nullptr;
     QJogDlg *jogDialog = nullptr;
-    int dataSelectionMode = 0;
 
     // Live display.
     bool windowVisible = true;
