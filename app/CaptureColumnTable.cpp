@@ -1,0 +1,135 @@
+#include "CaptureColumnTable.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+using Column = CaptureColumnTable::Column;
+using Cell = CaptureColumnTable::Cell;
+using Unit = CaptureColumnTable::Unit;
+
+const char *const translationContext = "MainWindow";
+
+const char *const modeWords[] = {
+    QT_TRANSLATE_NOOP("MainWindow", "Idle"),         QT_TRANSLATE_NOOP("MainWindow", "Position"),
+    QT_TRANSLATE_NOOP("MainWindow", "Track"),        QT_TRANSLATE_NOOP("MainWindow", "Track_Idle"),
+    QT_TRANSLATE_NOOP("MainWindow", "Tach_Tune"),    QT_TRANSLATE_NOOP("MainWindow", "Index_Search"),
+    QT_TRANSLATE_NOOP("MainWindow", "Init_Position"), QT_TRANSLATE_NOOP("MainWindow", "Spiral_Search"),
+    QT_TRANSLATE_NOOP("MainWindow", "ADM_Search"),
+};
+
+struct AccessoryHeader
+{
+    int bit;
+    const char *text;
+};
+
+const AccessoryHeader accessoryTexts[] = {
+    {28, QT_TRANSLATE_NOOP("MainWindow", "Pitch(deg),")},
+    {29, QT_TRANSLATE_NOOP("MainWindow", "Yaw(deg),")},
+    {30, QT_TRANSLATE_NOOP("MainWindow", "Roll(deg),")},
+    {31, QT_TRANSLATE_NOOP("MainWindow", "Elevation(deg),")},
+    {32, QT_TRANSLATE_NOOP("MainWindow", "Azimuth(deg),")},
+    {33, QT_TRANSLATE_NOOP("MainWindow", "Level_X,")},
+    {34, QT_TRANSLATE_NOOP("MainWindow", "Level_Y,")},
+    {36, QT_TRANSLATE_NOOP("MainWindow", "DRXPsdX,")},
+    {37, QT_TRANSLATE_NOOP("MainWindow", "DRXPsdY,")},
+};
+
+bool isDrxTrackingSensor(int model)
+{
+    return model == 340 || model == 380;
+}
+
+bool isProbeWithAngles(int model)
+{
+    return model == 330 || model == 331 || model == 350;
+}
+
+bool isSet(quint64 mask, int bit)
+{
+    return (mask >> bit) & 1u;
+}
+
+} // namespace
+
+const std::vector<Column> &CaptureColumnTable::baseColumns()
+{
+    static const std::vector<Column> columns = {
+        {0, QT_TRANSLATE_NOOP("MainWindow", "Time_Stamp,"), Cell::Integer, Unit::Plain},
+        {1, QT_TRANSLATE_NOOP("MainWindow", "Operation_Mode,"), Cell::ModeWord, Unit::Plain},
+        {2, QT_TRANSLATE_NOOP("MainWindow", "Azimuth(Deg),"), Cell::Number, Unit::Plain},
+        {3, QT_TRANSLATE_NOOP("MainWindow", "Elevation(Deg),"), Cell::Number, Unit::Plain},
+        {4, QT_TRANSLATE_NOOP("MainWindow", "Laser_Distance(%1),"), Cell::Number, Unit::Length},
+        {5, QT_TRANSLATE_NOOP("MainWindow", "Photo_YInt,"), Cell::Number, Unit::Plain},
+        {6, QT_TRANSLATE_NOOP("MainWindow", "Photo_XDif,"), Cell::Number, Unit::Plain},
+        {7, QT_TRANSLATE_NOOP("MainWindow", "Photo_YInt,"), Cell::Number, Unit::Plain},
+        {8, QT_TRANSLATE_NOOP("MainWindow", "Photo_YDif,"), Cell::Number, Unit::Plain},
+        {9, QT_TRANSLATE_NOOP("MainWindow", "TiltX,"), Cell::Number, Unit::Plain},
+        {10, QT_TRANSLATE_NOOP("MainWindow", "TiltY,"), Cell::Number, Unit::Plain},
+        {11, QT_TRANSLATE_NOOP("MainWindow", "Distance_Error,"), Cell::Flag, Unit::Plain},
+        {12, QT_TRANSLATE_NOOP("MainWindow", "Path_Error,"), Cell::Flag, Unit::Plain},
+        {13, QT_TRANSLATE_NOOP("MainWindow", "X-axis(%1),"), Cell::Number, Unit::Length},
+        {14, QT_TRANSLATE_NOOP("MainWindow", "Y-axis(%1),"), Cell::Number, Unit::Length},
+        {15, QT_TRANSLATE_NOOP("MainWindow", "Z-axis(%1),"), Cell::Number, Unit::Length},
+        {16, QT_TRANSLATE_NOOP("MainWindow", "Air_Temp(%1),"), Cell::Number, Unit::Temperature},
+        {17, QT_TRANSLATE_NOOP("MainWindow", "Air_Pressure(mmHg),"), Cell::Number, Unit::Plain},
+        {18, QT_TRANSLATE_NOOP("MainWindow", "Material_Temp1(%1),"), Cell::Number, Unit::Temperature},
+        {19, QT_TRANSLATE_NOOP("MainWindow", "Material_Temp2(%1),"), Cell::Number, Unit::Temperature},
+        {20, QT_TRANSLATE_NOOP("MainWindow", "Material_Temp3(%1),"), Cell::Number, Unit::Temperature},
+        {22, QT_TRANSLATE_NOOP("MainWindow", "ADM_Distance(%1),"), Cell::Number, Unit::Length},
+        {21, QT_TRANSLATE_NOOP("MainWindow", "ADM_Intensity(V),"), Cell::Number, Unit::Plain},
+        {23, QT_TRANSLATE_NOOP("MainWindow", "ADM_Temp1(V),"), Cell::Number, Unit::Plain},
+        {24, QT_TRANSLATE_NOOP("MainWindow", "ADM_Temp2(V),"), Cell::Number, Unit::Plain},
+        {25, QT_TRANSLATE_NOOP("MainWindow", "Tube_Intensity(V),"), Cell::Number, Unit::Plain},
+        {26, QT_TRANSLATE_NOOP("MainWindow", "Tube_Temperature(%1),"), Cell::Number, Unit::Temperature},
+    };
+    return columns;
+}
+
+std::vector<int> CaptureColumnTable::cellOrder(quint64 mask)
+{
+    std::vector<int> order;
+    for (int bit = 0; bit < 64; ++bit) {
+        const int recordBit = bit == 21 ? 22 : bit == 22 ? 21 : bit;
+        if (isSet(mask, recordBit))
+            order.push_back(recordBit);
+    }
+    return order;
+}
+
+int CaptureColumnTable::cellCount(quint64 mask)
+{
+    return qPopulationCount(mask);
+}
+
+QStringList CaptureColumnTable::accessoryHeaders(int model, quint64 mask)
+{
+    QStringList headers;
+    const bool drx = isDrxTrackingSensor(model);
+    if (!drx && !isProbeWithAngles(model))
+        return headers;
+    for (const AccessoryHeader &h : accessoryTexts) {
+        if (!drx && h.bit > 34)
+            break;
+        if (isSet(mask, h.bit))
+            headers << QCoreApplication::translate(translationContext, h.text);
+    }
+    return headers;
+}
+
+QString CaptureColumnTable::modeWord(quint32 mode)
+{
+    if (mode < std::size(modeWords))
+        return QCoreApplication::translate(translationContext, modeWords[mode]);
+    return QString::number(mode);
+}
+
+QString CaptureColumnTable::flagWord(qint32 flag)
+{
+    switch (flag) {
+    case 0: return QCoreApplication::translate(translationContext, "False");
+    case 1: return QCoreApplication::translate(translationContext, "True");
+    default: return QString::number(flag);
+    }
+}

@@ -1,0 +1,187 @@
+#include "CaptureCsvWriter.h"
+
+#include "FixedFormat.h"
+
+#include <QCoreApplication>
+#include <QSaveFile>
+
+#include <cstring>
+
+namespace {
+
+using Cell = CaptureColumnTable::Cell;
+using Unit = CaptureColumnTable::Unit;
+
+constexpr int flushThreshold = 1 << 20;
+
+template <typename T>
+T cellAt(const unsigned char *record, unsigned index)
+{
+    T value;
+    std::memcpy(&value, record + 4u * index, sizeof value);
+    return value;
+}
+
+void appendInteger(QByteArray &out, qint64 value)
+{
+    char digits[24];
+    out.append(digits, FixedFormat::writeInteger(digits, value));
+}
+
+} // namespace
+
+CaptureCsvWriter::CaptureCsvWriter(QString header, std::vector<CellFormat> cells, unsigned recordSize,
+                                   Units units)
+    : m_header(header.toUtf8())
+    , m_cells(std::move(cells))
+    , m_recordSize(recordSize)
+    , m_units(units)
+{
+    m_header.append('\n');
+    for (quint32 mode = 0; mode < 9; ++mode)
+        m_modeWords[mode] = CaptureColumnTable::modeWord(mode).toUtf8();
+    m_falseWord = CaptureColumnTable::flagWord(0).toUtf8();
+    m_trueWord = CaptureColumnTable::flagWord(1).toUtf8();
+}
+
+CaptureCsvWriter CaptureCsvWriter::forGeneralExport(quint64 mask, unsigned recordSize, Units units,
+                                                    const QString &lengthLabel,
+                                                    const QString &temperatureLabel, int model)
+{
+    QString header;
+    std::vector<CellFormat> cells;
+    const auto &base = CaptureColumnTable::baseColumns();
+    for (const int bit : CaptureColumnTable::cellOrder(mask)) {
+        CellFormat format;
+        if (bit <= 26) {
+            for (const auto &column : base) {
+                if (column.bit != bit)
+                    continue;
+                QString text = QCoreApplication::translate("MainWindow", column.header);
+                if (column.unit == Unit::Length)
+                    text = text.arg(lengthLabel);
+                else if (column.unit == Unit::Temperature)
+                    text = text.arg(temperatureLabel);
+                header += text;
+                format.cell = column.cell;
+                format.unit = column.unit;
+            }
+        } else if (bit < CaptureColumnTable::firstAccessoryBit || bit > CaptureColumnTable::lastAccessoryBit) {
+            // No column for the target velocity (bit 27) and bits 40 to 63, but their cells are
+            // in the record, so skip them to keep the later fields in their columns.
+            format.written = false;
+        }
+        cells.push_back(format);
+    }
+    header += CaptureColumnTable::accessoryHeaders(model, mask).join(QString());
+    return CaptureCsvWriter(header, std::move(cells), recordSize, units);
+}
+
+QString CaptureCsvWriter::problem() const
+{
+    if (m_recordSize < m_cells.size())
+        return QCoreApplication::translate("MainWindow",
+                                           "The captured records hold %1 values each, but the capture mask "
+                                           "selects %2 fields.")
+            .arg(m_recordSize)
+            .arg(m_cells.size());
+    return QString();
+}
+
+void CaptureCsvWriter::appendRecord(QByteArray &out, const void *record) const
+{
+    const auto *cells = static_cast<const unsigned char *>(record);
+    char number[FixedFormat::maxLength];
+    for (unsigned i = 0; i < m_cells.size(); ++i) {
+        const CellFormat &format = m_cells[i];
+        if (!format.written)
+            continue;
+        switch (format.cell) {
+        case Cell::Integer:
+            appendInteger(out, cellAt<qint32>(cells, i));
+            break;
+        case Cell::ModeWord: {
+            const quint32 mode = cellAt<quint32>(cells, i);
+            if (mode < 9)
+                out.append(m_modeWords[mode]);
+            else
+                appendInteger(out, mode);
+            break;
+        }
+        case Cell::Flag: {
+            const qint32 flag = cellAt<qint32>(cells, i);
+            if (flag == 0)
+                out.append(m_falseWord);
+            else if (flag == 1)
+                out.append(m_trueWord);
+            else
+                appendInteger(out, flag);
+            break;
+        }
+        case Cell::Number: {
+            float value = cellAt<float>(cells, i);
+            if (format.unit == Unit::Length)
+                value = float(double(value) * m_units.lengthFactor);
+            else if (format.unit == Unit::Temperature)
+                value = float(double(value) * m_units.temperatureFactor + m_units.temperatureOffset);
+            out.append(number, FixedFormat::write(number, value, numberWidth, m_units.decimals));
+            break;
+        }
+        }
+        out.append(',');
+    }
+    out.append('\n');
+}
+
+bool CaptureCsvWriter::write(QIODevice &device, const void *buffer, unsigned count, QString *error) const
+{
+    const QString why = problem();
+    if (!why.isEmpty()) {
+        if (error)
+            *error = why;
+        return false;
+    }
+
+    auto flush = [&](QByteArray &chunk) {
+        if (chunk.isEmpty())
+            return true;
+        if (device.write(chunk) != chunk.size()) {
+            if (error)
+                *error = device.errorString();
+            return false;
+        }
+        chunk.clear();
+        return true;
+    };
+
+    QByteArray chunk;
+    chunk.reserve(flushThreshold + 4096);
+    chunk.append(m_header);
+    const auto *records = static_cast<const unsigned char *>(buffer);
+    for (unsigned r = 0; r < count; ++r) {
+        appendRecord(chunk, records + std::size_t(r) * m_recordSize * 4u);
+        if (chunk.size() >= flushThreshold && !flush(chunk))
+            return false;
+    }
+    return flush(chunk);
+}
+
+bool CaptureCsvWriter::save(const QString &fileName, const void *buffer, unsigned count, QString *error) const
+{
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    if (!write(file, buffer, count, error)) {
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "CaptureColumnTable.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <vector>
+
+class QIODevice;
+
+// Writes captured records as comma-separated text: one header line, then one line per record,
+// every field followed by a comma. Numbers are fixed-point with the same decimals for every
+// column, right-aligned in 15 characters (exactly as printf("%15.*f") writes them); lengths and
+// temperatures may be converted to display units on the way.
+class CaptureCsvWriter
+{
+public:
+    struct Units
+    {
+        double lengthFactor = 1.0;
+        double temperatureFactor = 1.0;
+        double temperatureOffset = 0.0;
+        int decimals = 5;
+    };
+
+    // What to do with the cell at one position of a record.
+    struct CellFormat
+    {
+        CaptureColumnTable::Cell cell = CaptureColumnTable::Cell::Number;
+        CaptureColumnTable::Unit unit = CaptureColumnTable::Unit::Plain;
+        bool written = true;   // false: the cell is skipped (no column), the next cell follows
+    };
+
+    static constexpr int numberWidth = 15;
+
+    CaptureCsvWriter(QString header, std::vector<CellFormat> cells, unsigned recordSize, Units units);
+
+    // The general export: the columns of CaptureColumnTable for the mask, with %1 of the length
+    // and temperature headers replaced by the display labels, and the accessory header of model.
+    static CaptureCsvWriter forGeneralExport(quint64 mask, unsigned recordSize, Units units,
+                                             const QString &lengthLabel, const QString &temperatureLabel,
+                                             int model);
+
+    QByteArray headerLine() const { return m_header; }
+
+    // An empty text when the records can be written; otherwise why not.
+    QString problem() const;
+
+    // Appends one record (recordSize cells of 4 bytes) and its line end.
+    void appendRecord(QByteArray &out, const void *record) const;
+
+    // Writes the header and count records. False, with the reason in error, when a write fails.
+    bool write(QIODevice &device, const void *buffer, unsigned count, QString *error) const;
+
+    // Writes the whole file or nothing (temporary file, then rename).
+    bool save(const QString &fileName, const void *buffer, unsigned count, QString *error) const;
+
+private:
+    QByteArray m_header;
+    std::vector<CellFormat> m_cells;
+    unsigned m_recordSize;
+    Units m_units;
+    QByteArray m_modeWords[9];
+    QByteArray m_falseWord;
+    QByteArray m_trueWord;
+};

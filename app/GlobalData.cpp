@@ -1,0 +1,106 @@
+#include "GlobalData.h"
+
+#include <algorithm>
+
+CORVDevice *GlobalData::device = nullptr;
+MainWindow *GlobalData::mainWindow = nullptr;
+AdmCaptureSet GlobalData::calibrationSet(5);
+AdmCaptureSet GlobalData::verificationSet(5000);
+
+namespace {
+constexpr std::uint32_t averagingPeriodSeconds = 2;
+// The device has one capture FIFO: the set armed last is the one it may still write to.
+const AdmCaptureSet *armedSet = nullptr;
+}
+
+AdmCaptureSet::AdmCaptureSet(quint32 initialTargetCount)
+    : targetCount(initialTargetCount)
+{
+}
+
+AdmCaptureSet::~AdmCaptureSet()
+{
+    // At process exit the device is gone (GlobalData::device is cleared with it): only free.
+    delete[] buffer;
+}
+
+void AdmCaptureSet::release(CORVDevice *device)
+{
+    if (!buffer)
+        return;
+    // The library must never write into a buffer we free.
+    if (device && armedSet == this)
+        device->stopMeasure();
+    if (armedSet == this)
+        armedSet = nullptr;
+    delete[] buffer;
+    buffer = nullptr;
+    armedCount = 0;
+}
+
+bool AdmCaptureSet::begin(CORVDevice *device, bool verification)
+{
+    collectedCount = 0;
+    release(device);
+
+    armedCount = std::min(targetCount, capacity);
+    buffer = new GDATCAP_TYPE[std::size_t(recordSize) * armedCount];
+
+    CDevController controller(device);
+    const TCK_CAPTUREMODE mode = controller.isVeltarWithNewHomingTechnic() ? TCK_CAPTURE_TRIGGERED
+                                                                          : TCK_CAPTURE_TRIGGERED_AVERAGED;
+    if (verification)
+        controller.setADMVerificationSwitch(true);
+    armedSet = this;
+    return controller.TrackerCapturingOperation(mode, buffer, mask, armedCount, averagingPeriodSeconds,
+                                                status, false)
+        == ORV_OK;
+}
+
+bool AdmCaptureSet::poll(CORVDevice *device)
+{
+    if (!buffer)
+        return false;
+    FIFO_INFO info;
+    CDevController controller(device);
+    if (controller.TrackerFIFOinformation(info) != ORV_OK)
+        return false;
+
+    const quint32 available = std::min(info.recordsCaptured, armedCount);
+    if (available <= collectedCount)
+        return false;
+    for (quint32 k = collectedCount; k < available; ++k) {
+        const GDATCAP_TYPE *record = buffer + std::size_t(k) * recordSize;
+        ifm[k] = record[0].f;
+        adm[k] = record[1].f;
+        intensity[k] = record[2].f;
+    }
+    collectedCount = available;
+    return true;
+}
+
+bool GlobalData::beginCalibrationCapture()
+{
+    return calibrationSet.begin(device, false);
+}
+
+bool GlobalData::pollCalibrationPoint()
+{
+    return calibrationSet.poll(device);
+}
+
+bool GlobalData::beginVerificationCapture()
+{
+    return verificationSet.begin(device, true);
+}
+
+bool GlobalData::pollVerificationPoint()
+{
+    return verificationSet.poll(device);
+}
+
+void GlobalData::releaseCaptures()
+{
+    calibrationSet.release(device);
+    verificationSet.release(device);
+}

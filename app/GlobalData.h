@@ -1,0 +1,67 @@
+#pragma once
+
+#include <orvinterface/ORVInterface.h>
+
+#include <QtGlobal>
+
+class MainWindow;
+
+// The working copy of the tracker's ADM user parameters (four floats) that the ADM
+// calibration wizard reads from the tracker and writes back.
+struct AdmUserParams
+{
+    float value[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+};
+
+// The points of one ADM procedure: a triggered capture of IFM distance, ADM distance and ADM
+// intensity (mask 0x600010, three cells per record), copied record by record into the arrays.
+struct AdmCaptureSet
+{
+    static constexpr quint32 capacity = 5000;
+
+    explicit AdmCaptureSet(quint32 initialTargetCount);
+    ~AdmCaptureSet();
+    AdmCaptureSet(const AdmCaptureSet &) = delete;
+    AdmCaptureSet &operator=(const AdmCaptureSet &) = delete;
+
+    quint32 targetCount;
+    quint32 collectedCount = 0;
+    AdmUserParams admUserParams;   // used by the calibration set only
+    float ifm[capacity] = {};
+    float adm[capacity] = {};
+    float intensity[capacity] = {};
+    quint32 recordSize = 3;
+    TCKDATAMASK mask = TCKDATAMASK(0x600010);
+    GDATCAP_TYPE *buffer = nullptr;   // recordSize x armed count cells, owned
+    void *status = nullptr;           // written by the device library, never read
+    quint32 armedCount = 0;           // records the current buffer holds room for
+
+    // Arms a new capture (stopping and freeing the previous one); true when the device took it.
+    bool begin(CORVDevice *device, bool verification);
+    // Copies every record that arrived since the last poll; true when at least one did.
+    bool poll(CORVDevice *device);
+    // Stops the capture and frees its buffer; the points stay readable.
+    void release(CORVDevice *device);
+};
+
+// The one application record of the process: the tracker, the main window and the two ADM
+// point sets, reachable from every window without being passed around.
+class GlobalData
+{
+public:
+    static CORVDevice *device;        // set at the first successful Connect call
+    static MainWindow *mainWindow;    // set by the MainWindow constructor
+    static AdmCaptureSet calibrationSet;
+    static AdmCaptureSet verificationSet;
+
+    static bool beginCalibrationCapture();
+    static bool pollCalibrationPoint();
+    static bool beginVerificationCapture();
+    static bool pollVerificationPoint();
+
+    // Stops both captures and frees their buffers; called before the device goes away.
+    static void releaseCaptures();
+
+private:
+    GlobalData() = delete;
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+class QDateTime;
+class QFile;
+class QTextStream;
+
+// The tracker log: one plain-text file per tracker ("%d.log", tracker ID) in the process's
+// current directory, appended at each connection and disconnection and by the procedures.
+// There is one log for the whole process; it is released at exit.
+//
+// Writers take the stream for each block and must test it: it is null until an open succeeded
+// (for example when the current directory is not writable).
+class LogFile
+{
+public:
+    static QTextStream *stream();
+
+    static bool open(const char *name);
+    static bool release();
+    static bool closeIfOpen();
+    static bool reopen();
+
+    static QString fileName();   // name of the open (or last opened) file; empty before any open
+
+    // Time and date as the log's block titles carry them: h:m:s, M/d/yyyy without leading zeros.
+    static QString timeStamp(const QDateTime &when);
+    static QString timeStampNow();
+
+    // Writes `title` with the current time stamp, a line end and `emptyLines` empty lines.
+    // False (and nothing written) when no stream exists.
+    static bool writeTitleLine(const QString &title, int emptyLines = 0);
+
+private:
+    LogFile() = delete;
+};

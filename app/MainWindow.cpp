@@ -1,0 +1,1162 @@
+#include "MainWindow.h"
+
+#include "AboutDlg.h"
+#include "AppVersion.h"
+#include "CaptureCsvWriter.h"
+#include "CoordinateDisplay.h"
+#include "DataSampler.h"
+#include "GlobalData.h"
+#include "LogFile.h"
+#include "QJogDlg.h"
+#include "WaitDlg.h"
+#include "aboutPlim.h"
+#include "convert_unit.h"
+#include "homeManager.h"
+#include "newreport.h"
+#include "ui_mainwindow.h"
+
+#include <FileDialog.h>
+#include <MessageBox.h>
+#include <RegistryKey.h>
+#include <ServiceMode.h>
+#include <SoundCue.h>
+#include <UserAccount.h>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QMutexLocker>
+#include <QScreen>
+#include <QSettings>
+#include <QStatusBar>
+#include <QSystemTrayIcon>
+#include <QTimer>
+#include <QTimerEvent>
+
+#include <cstdio>
+#include <cstring>
+
+bool trackerConnected = false;
+int MainWindow::lastSampleCounter = 0;
+
+namespace {
+
+const char *const programKey = "HKEY_CURRENT_USER\\Software\\ORV Divavedud\\VeltarCal-Pro";
+const char *const companyKey = "HKEY_CURRENT_USER\\Software\\Quorvane, Inc\\VeltarCal-Pro";
+const char *const iniFileName = "Plimcal-4.ini";
+const char *const trackerAddressKey = "Parameters/DEFAULT_TRACKER_IP";
+
+constexpr int displayPeriodMs = 200;
+constexpr int waitAnimationMs = 100;
+constexpr int shortMessageMs = 2000;
+constexpr int longMessageMs = 60000;
+constexpr int loopbackResultTick = 49;
+constexpr int loopbackEndTick = 50;
+
+constexpr quint32 admCalibrationBit = 0x20;
+constexpr quint32 fullQvcBit = 0x40;
+constexpr quint32 birdbathBit = 0x80;
+
+// A dotted IPv4 address: four decimal numbers from 0 to 255.
+bool isDottedIPv4(const QString &text)
+{
+    const QStringList parts = text.split(QLatin1Char('.'));
+    if (parts.size() != 4)
+        return false;
+    for (const QString &part : parts) {
+        if (part.isEmpty() || part.size() > 3)
+            return false;
+        for (const QChar ch : part)
+            if (ch < QLatin1Char('0') || ch > QLatin1Char('9'))
+                return false;
+        if (part.toInt() > 255)
+            return false;
+    }
+    return true;
+}
+
+// The word at 0x88 carries the loopback pattern 0x3E48.... while a wireless accessory answers.
+bool loopbackPatternPresent(float word)
+{
+    quint32 bits;
+    std::memcpy(&bits, &word, sizeof bits);
+    return (bits >> 24) == 0x3e && ((bits >> 16) & 0xff) == 0x48;
+}
+
+} // namespace
+
+MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags)
+    : QMainWindow(parent, flags)
+    , ui(new Ui::vdiClass)
+    , sessionReport(nullptr)
+{
+    serviceMode = ServiceMode::isAvailable();
+    GlobalData::mainWindow = this;
+
+    ui->setupUi(this);
+    trayMenu = new QMenu;
+    setupWindowGeometry();
+
+    const QPixmap background(QStringLiteral(":/rsc/image/Background_Image.png"));
+    if (!background.isNull()) {
+        QPalette pal = palette();
+        pal.setBrush(QPalette::All, backgroundRole(), QBrush(background));
+        setPalette(pal);
+    }
+    setAutoFillBackground(true);
+
+    ui->coordinates->hide();
+
+    createActions();
+    fillTrayMenu();
+
+    trayIcon = new QSystemTrayIcon(QIcon(QStringLiteral(":/rsc/image/PLIM_icon.png")));
+    trayIcon->setContextMenu(trayMenu);
+    if (QSystemTrayIcon::isSystemTrayAvailable())
+        trayIcon->setVisible(true);
+
+    device = new CORVDevice;
+    connect(this, &MainWindow::taskReport, this, &MainWindow::updateTaskStatus);
+    const orv::MessageHook previousHook = orv::setMessageHook(
+        [this](orv::MessageSeverity severity, const QString &title, const QString &text) {
+            const QString caption = title.isEmpty() ? tr(appTitle) : title;
+            if (severity == orv::MessageSeverity::Error)
+                MessageBox::critical(this, caption, text);
+            else
+                MessageBox::information(this, caption, text);
+        });
+    restoreMessageHook = [previousHook] { orv::setMessageHook(previousHook); };
+
+    waitDialog = new WaitDlg(device);
+    waitDialog->hide();
+    dataSampler = new DataSampler(device);
+
+    displayMode = 1;
+    updateGUI();
+    ui->operationBar->hide();
+    ui->coordinates->setDisplayMode(1);
+    ui->statusBar->setBackgroundRole(QPalette::Window);
+
+    connect(waitDialog, &WaitDlg::taskAbort, this, &MainWindow::abortOperation);
+
+    ui->coordinates->setLengthUnit(0);
+    dataSampler->setDistanceScale(1.0);
+    dataSampler->setTemperatureTransform(1.0, 0.0);
+
+    loadIniParameters();
+    applyStartupUserMode();
+
+    ui->actionSigmaMeasurement->setVisible(false);
+    ui->actionSMR_Check->setVisible(false);
+    ui->actionData_Logging->setVisible(serviceMode);
+    ui->menuNV->menuAction()->setVisible(serviceMode);
+    ui->menuReport->menuAction()->setVisible(false);
+
+    lastPath = RegistryKey(QString::fromLatin1(programKey)).value(QStringLiteral("Path")).toString();
+
+    ui->menuUsers->menuAction()->setVisible(false);
+
+    // Everybody may run these three; the procedure mask applies only after the Normal action.
+    ui->action_ADMLinear->setEnabled(true);
+    ui->action_Qvc->setEnabled(true);
+    ui->actionBirdbath->setEnabled(true);
+}
+
+MainWindow::~MainWindow()
+{
+    releaseOwnedObjects();
+    GlobalData::releaseCaptures();
+    if (GlobalData::device == device)
+        GlobalData::device = nullptr;
+    delete device;
+    device = nullptr;
+    trackerConnected = false;
+    if (GlobalData::mainWindow == this)
+        GlobalData::mainWindow = nullptr;
+    if (restoreMessageHook)
+        restoreMessageHook();
+    delete ui;
+}
+
+void MainWindow::setupWindowGeometry()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->geometry();
+    const int w = area.width();
+    const int h = area.height();
+    setMinimumSize(w / 2, h / 2);
+    resize(3 * w / 4, 3 * h / 4);
+    move(w / 8, h / 8);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Shell: actions, tray menu, hide and show, closing.
+
+void MainWindow::createActions()
+{
+    struct ActionTips
+    {
+        QAction *action;
+        const char *shortcut;
+        const char *statusTip;
+        const char *toolTip;   // null: the same as the status tip
+    };
+    const ActionTips table[] = {
+        {ui->action_Connect, "Ctrl+C", QT_TR_NOOP("Connect to any ORV tracking device"), nullptr},
+        {ui->action_Home, "F8", QT_TR_NOOP("Bring the tracking device to its Home position"), nullptr},
+        {ui->action_Exit, "Ctrl+Q", QT_TR_NOOP("Exit the application"), nullptr},
+        {ui->actionH_ide, "Ctrl+I", QT_TR_NOOP("Hide VeltarCAL-Pro application window"), nullptr},
+        {ui->action_Show, nullptr, QT_TR_NOOP("Show VeltarCAL-Pro application window"), nullptr},
+        {ui->actionHome_Manager, "Ctrl+M", QT_TR_NOOP("Open Home Manager"), nullptr},
+        {ui->action_SwitchCooridinates, "Ctrl+Alt+S", QT_TR_NOOP("Switch Coordinates"), nullptr},
+        {ui->action_Diagnosis, "Ctrl+D", QT_TR_NOOP("Open Diagnosis window"), nullptr},
+        {ui->action_Configuration, "Ctrl+C", QT_TR_NOOP("System and Configuration"), nullptr},
+        {ui->action_About, "F1", QT_TR_NOOP("About the ORV tracking device"), nullptr},
+        {ui->action_ADMLinear, "Ctrl+L", QT_TR_NOOP("Start ADM Calibration"), nullptr},
+        {ui->actionADM_Verify, "Ctrl+V", QT_TR_NOOP("Start ADM Calibration Verification"), nullptr},
+        {ui->action_OnePointQVC, "Ctrl+P", QT_TR_NOOP("Start One Point QVC"), nullptr},
+        {ui->actionOnePointFBCheck, "Ctrl+F", QT_TR_NOOP("Start Front-Back Sight Check"), nullptr},
+        {ui->action_Qvc, "Ctrl+Shift+Q", QT_TR_NOOP("Start Quick Volumentric Calibration"), nullptr},
+        {ui->actionSigmaMeasurement, "Ctrl+Shift+S", QT_TR_NOOP("Take Sigma Measurement"), nullptr},
+        {ui->actionDynamic, "Ctrl+Shift+D", QT_TR_NOOP("Take Dynamic Measurement"), nullptr},
+        {ui->actionTTL_On, "Ctrl+T", QT_TR_NOOP("Start TTL Data Collection"), nullptr},
+        {ui->actionBasic, "Ctrl+R", QT_TR_NOOP("Generate Report"), nullptr},
+        {ui->actionBirdbath, "Ctrl+B", QT_TR_NOOP("Start Birdbath Calibration"), nullptr},
+        {ui->actionStatic_Measurement, "Ctrl+Shift+G", QT_TR_NOOP("Take Static Measurement"), nullptr},
+        {ui->actionAbout_Software, "F2", QT_TR_NOOP("About VeltarCAL-Pro Software"), nullptr},
+        {ui->actionADM_Verification, "Ctrl+V", QT_TR_NOOP("Start ADM Calibration Verification"), nullptr},
+        {ui->actionOne_Point_QVC, "Ctrl+P", QT_TR_NOOP("Start One Point QVC"), nullptr},
+        {ui->actionFront_Back_Sight_Check, "Ctrl+F", QT_TR_NOOP("Start Front-Back Sight Check"), nullptr},
+        {ui->action_NormalUser, "Ctrl+N", QT_TR_NOOP("Operate as a Normal User"), nullptr},
+        {ui->actionCustom_Selection, nullptr, QT_TR_NOOP("Choose options to enable or disable for the normal user"), nullptr},
+        {ui->actionLogin, nullptr, QT_TR_NOOP("Logon to access administrator previlages"), nullptr},
+        {ui->actionKivoProbe_Calibration, nullptr, QT_TR_NOOP("Open Probe Tip-offset calibration dialog"), nullptr},
+        {ui->actionVirtual_Level, nullptr, QT_TR_NOOP("Perform Virtual Level"), nullptr},
+        {ui->actionEncoder_Calib, nullptr, QT_TR_NOOP("Encoder Calibration"), nullptr},
+        {ui->actionPID_Calibration, nullptr, QT_TR_NOOP("PID Calibration"), nullptr},
+        {ui->actionRtdata, nullptr, QT_TR_NOOP("Realtime Data"), nullptr},
+        {ui->actionLaseralign, nullptr, QT_TR_NOOP("Laser Alignment"), nullptr},
+        {ui->actionDynamic_Data, nullptr, QT_TR_NOOP("Dynamic Data"), nullptr},
+        {ui->actionTemperature_Comp, nullptr, QT_TR_NOOP("Temperature Comp"), nullptr},
+        {ui->actionDiagnostic_Data, "Ctrl+Shift+A", QT_TR_NOOP("Take Diagnostic Data"),
+         QT_TR_NOOP("Take Dynamic Diagnostic Measurement")},
+        {ui->actionPRM_Recovery, "F3", QT_TR_NOOP("About PRM Recovery"), nullptr},
+        {ui->actionProbe_Scanning, nullptr, QT_TR_NOOP("Start Probe Scanning"), nullptr},
+        {ui->actionAbort_Task, nullptr, QT_TR_NOOP("Abort On-going Task"), nullptr},
+        {ui->actionLanguageSettings, nullptr, QT_TR_NOOP("Open Language Settings"), nullptr},
+    };
+    for (const ActionTips &entry : table) {
+        if (entry.shortcut)
+            entry.action->setShortcut(QKeySequence(QString::fromLatin1(entry.shortcut)));
+        entry.action->setStatusTip(tr(entry.statusTip));
+        entry.action->setToolTip(tr(entry.toolTip ? entry.toolTip : entry.statusTip));
+    }
+
+    connect(ui->action_Connect, &QAction::triggered, this, &MainWindow::connectDisconnect);
+    connect(ui->action_Home, &QAction::triggered, this, &MainWindow::homeDevice);
+    connect(ui->action_Exit, &QAction::triggered, this, &MainWindow::close);
+    connect(ui->actionH_ide, &QAction::triggered, this, &MainWindow::hideWindow);
+    connect(ui->action_Show, &QAction::triggered, this, &MainWindow::showWindow);
+    connect(ui->action_SwitchCooridinates, &QAction::triggered, this, &MainWindow::switchCoordinates);
+    connect(ui->actionAbort_Task, &QAction::triggered, this, &MainWindow::abortOngoingTask);
+    connect(ui->actionHome_Manager, &QAction::triggered, this, &MainWindow::openHomeManager);
+    connect(ui->actionBasic, &QAction::triggered, this, &MainWindow::generateReport);
+    connect(ui->action_About, &QAction::triggered, this, &MainWindow::aboutDlg);
+    connect(ui->actionAbout_Software, &QAction::triggered, this, &MainWindow::call_aboutPlim);
+}
+
+void MainWindow::fillTrayMenu()
+{
+    for (QAction *action : {ui->action_Connect, ui->action_Home, ui->action_Jog, ui->action_Show,
+                            ui->action_AccSearch, ui->action_Configuration, ui->action_Diagnosis,
+                            ui->action_Virtual_Level, ui->actionHome_Manager, ui->action_SwitchCooridinates,
+                            ui->actionSigmaMeasurement, ui->actionBirdbath})
+        trayMenu->addAction(action);
+}
+
+void MainWindow::setTrayMenuEnabled(bool enabled)
+{
+    if (trayMenu)
+        trayMenu->setEnabled(enabled);
+}
+
+void MainWindow::resetTrayMenuToBasics()
+{
+    trayMenu->clear();
+    trayMenu->addAction(ui->action_Connect);
+    trayMenu->addAction(ui->action_Configuration);
+    trayMenu->addAction(ui->action_Exit);
+}
+
+void MainWindow::hideWindow()
+{
+    windowVisible = false;
+    hide();
+    updateGUI();
+}
+
+void MainWindow::showWindow()
+{
+    windowVisible = true;
+    show();
+    updateGUI();
+}
+
+void MainWindow::updateGUI()
+{
+    QAction *offered = windowVisible ? ui->actionH_ide : ui->action_Show;
+    QAction *withdrawn = windowVisible ? ui->action_Show : ui->actionH_ide;
+    offered->setIcon(QIcon(windowVisible ? QStringLiteral(":/rsc/image/Hide_NonHighlighted.png")
+                                         : QStringLiteral(":/rsc/image/Show_NonHighlighted.png")));
+    for (QMenu *menu : {ui->menu_Operations, trayMenu}) {
+        if (!menu)
+            continue;
+        menu->removeAction(withdrawn);
+        menu->removeAction(offered);
+        QAction *exit = menu->actions().contains(ui->action_Exit) ? ui->action_Exit : nullptr;
+        menu->insertAction(exit, offered);
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (!connected) {
+        event->accept();
+        closeOwnedWindows();
+        return;
+    }
+    const auto answer = MessageBox::question(this, tr(appTitle), tr("You are about to close VeltarCAL-Pro. Is it Ok?"),
+                                             QMessageBox::Ok | QMessageBox::Cancel);
+    if (answer != QMessageBox::Ok) {
+        event->ignore();
+        return;
+    }
+
+    if (!lastPath.isEmpty()) {
+        RegistryKey key(QString::fromLatin1(programKey));
+        key.setValue(QStringLiteral("Path"), QFileInfo(lastPath).absoluteFilePath());
+        key.sync();
+    }
+    displayTimer.stop();
+    saveIniParameters();
+    closeOwnedWindows();
+    releaseOwnedObjects();
+    event->accept();
+}
+
+// A task started before the window appeared (the first connection) keeps its wait window in
+// front of it.
+void MainWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (waitDialog && waitDialog->isVisible())
+        waitDialog->raise();
+}
+
+// Every other window of the program closes with the main window, so that the event loop ends.
+void MainWindow::closeOwnedWindows()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (window != this && window != waitDialog && window->isVisible())
+            window->close();
+    }
+}
+
+void MainWindow::releaseOwnedObjects()
+{
+    if (dataSampler) {
+        dataSampler->stopAndWait();
+        delete dataSampler;
+        dataSampler = nullptr;
+    }
+    delete waitDialog;
+    waitDialog = nullptr;
+    delete trayMenu;
+    trayMenu = nullptr;
+    if (trayIcon) {
+        trayIcon->hide();
+        delete trayIcon;
+        trayIcon = nullptr;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Connection and task reports.
+
+QString MainWindow::workingDirectory() const
+{
+    for (const char *path : {programKey, companyKey}) {
+        const RegistryKey key(QString::fromLatin1(path));
+        if (!key.contains(QStringLiteral("Directory_Value")))
+            continue;
+        if (key.value(QStringLiteral("Directory_Value")).toString() == QLatin1String("1")) {
+            const QString chosen = key.value(QStringLiteral("Directory")).toString();
+            if (!chosen.isEmpty())
+                return chosen;
+        }
+        break;
+    }
+    return QDir::currentPath();
+}
+
+int MainWindow::connectTracker()
+{
+    const std::int32_t sequence = taskResult.sequence;
+    taskResult = TASK_RESULT();
+    taskResult.sequence = sequence;
+
+    const QString directory = workingDirectory();
+    if (dataSampler)
+        dataSampler->stopSimulation();
+
+    const QString lastAddress = QSettings(QString::fromLatin1(iniFileName), QSettings::IniFormat)
+                                    .value(QString::fromLatin1(trackerAddressKey))
+                                    .toString();
+    const bool useLastAddress = !triedLastAddress && isDottedIPv4(lastAddress);
+    triedLastAddress = useLastAddress;
+    if (useLastAddress)
+        statusBar()->showMessage(tr("Trying to connect tracker with last used IP"), longMessageMs);
+
+    lastDeviceResult = device->Connect(directory.utf16(), deviceType, &MainWindow::taskDone, this,
+                                       useLastAddress ? lastAddress.utf16() : nullptr);
+    if (lastDeviceResult != ORV_OK)
+        return lastDeviceResult;
+
+    trackerConnected = true;
+    ui->action_Connect->setStatusTip(tr("Disconnect connected ORV tracking device"));
+    ui->action_Connect->setToolTip(tr("Disconnect connected ORV tracking device"));
+    ui->action_Connect->setEnabled(true);
+    stabilityThreshold = 0.005f;
+    smrAdmOffset = 0.0f;
+    {
+        QMutexLocker lock(&taskMutex);
+        currentTask = ORV_TASK_CONNECT;
+    }
+    showWaitDialog();
+    GlobalData::device = device;
+
+    if (serviceMode)
+        CDevController(device).setHomingOverride(true);
+
+    int trackerId = 0;
+    device->getTrackerID(trackerId);
+    writeConnectionLine("Device connected at : ", trackerId);
+    updateWindowTitle(tr(" (ID %1)").arg(trackerId));
+
+    displayTimer.start(displayPeriodMs, this);
+    if (statusLabel)
+        statusBar()->removeWidget(statusLabel);
+    return ORV_OK;
+}
+
+void MainWindow::writeConnectionLine(const char *title, int trackerId)
+{
+    char name[64];
+    std::snprintf(name, sizeof name, "%d.log", trackerId);
+    if (!LogFile::open(name)) {
+        statusBar()->showMessage(tr("The tracker log %1 cannot be opened in %2: nothing is logged.")
+                                     .arg(QString::fromLatin1(name), QDir::currentPath()),
+                                 longMessageMs);
+        return;
+    }
+    LogFile::writeTitleLine(QString::fromLatin1(title), 2);
+}
+
+void MainWindow::updateWindowTitle(const QString &suffix)
+{
+    QString title = tr(appTitle);
+    if (serviceMode)
+        title += tr(" Utility");
+    setWindowTitle(title + suffix);
+}
+
+int MainWindow::disconnectTracker()
+{
+    const auto answer = MessageBox::question(
+        this, tr(appTitle), tr("You are about to disconnect ORV Laser Tracker. Do you wish to continue?"),
+        QMessageBox::Ok | QMessageBox::Cancel);
+    if (answer != QMessageBox::Ok)
+        return 0;
+
+    showWaitDialog();
+    const int result = device->DisConnect();
+    if (result == ORV_OK) {
+        displayTimer.stop();
+        ui->operationBar->hide();
+        ui->action_Connect->setStatusTip(tr("Connect to any ORV tracking device"));
+        ui->action_Connect->setToolTip(tr("Connect to any ORV tracking device"));
+        ui->action_Connect->setText(tr("Connect"));
+        ui->action_Connect->setEnabled(true);
+        // The sampler is stopped and joined before anything else may use or replace it.
+        dataSampler->stopAndWait();
+        ui->coordinates->setValues(0, 0, 0, 1);
+
+        int trackerId = 0;
+        device->getTrackerID(trackerId);
+        writeConnectionLine("Device Disconnected at : ", trackerId);
+
+        trackerConnected = false;
+        connected = false;
+        updateWindowTitle(tr(" (%0)").arg(tr("No Device Connected")));
+        delete statusLabel;
+        statusLabel = new QLabel(tr("No Device Connected"));
+        statusBar()->addWidget(statusLabel);
+        triedLastAddress = false;
+    }
+    hideWaitDialog();
+    return result;
+}
+
+void MainWindow::connectDisconnect()
+{
+    if (connected)
+        disconnectTracker();
+    else
+        connectTracker();
+}
+
+void MainWindow::taskDone(void *result, void *context)
+{
+    auto *window = static_cast<MainWindow *>(context);
+    const auto *report = static_cast<const TASK_RESULT *>(result);
+    TASK_RESULT &copy = window->taskResult;
+    copy.sequence = report->sequence;
+    copy.taskCode = report->taskCode;
+    copy.success = report->success;
+    copy.errorCode = report->errorCode;
+    copy.param16 = report->param16;
+    copy.param20 = report->param20;
+    copy.param24[0] = report->param24[0];
+    copy.param24[1] = report->param24[1];
+    copy.param32 = report->param32;
+    emit window->taskReport(&copy);
+}
+
+void MainWindow::updateTaskStatus(TASK_RESULT *)
+{
+    if (!trayMenu)
+        return;   // closed: the window's own objects are gone
+    if (!taskResult.success) {
+        onFailedReport();
+        return;
+    }
+    statusBar()->showMessage(tr("Job finished successfully."), shortMessageMs);
+    switch (taskResult.taskCode) {
+    case ORV_TASK_CONNECT:
+        onConnectReport();
+        break;
+    case ORV_TASK_HOME:
+        onHomeReport();
+        break;
+    case ORV_TASK_ACC_SEARCH:
+        setTrayMenuEnabled(true);
+        hideWaitDialog();
+        break;
+    case ORV_TASK_VIRTUAL_LEVEL:
+        onVirtualLevelReport();
+        break;
+    case ORV_TASK_PROBE_MEASURE: {
+        D_VECTOR3 tip;
+        if (device->getTipPos(tip) != ORV_OK)
+            statusBar()->showMessage(tr("KV single measure failed."), shortMessageMs);
+        break;
+    }
+    default:
+        hideWaitDialog();
+        break;
+    }
+    QMutexLocker lock(&taskMutex);
+    currentTask = 0;
+}
+
+void MainWindow::onFailedReport()
+{
+    device->DisplayORVErrorMessage(taskResult.errorCode);
+    if (taskResult.taskCode == ORV_TASK_CONNECT) {
+        if (triedLastAddress) {
+            statusBar()->showMessage(tr("Last used IP invalid. Please connect again!"), longMessageMs);
+            if (connectTracker() != ORV_OK)
+                trackerConnected = false;
+            return;
+        }
+        // Nothing is connected: slots must not act on a tracker that never answered.
+        trackerConnected = false;
+        displayTimer.stop();
+    }
+    statusBar()->showMessage(tr("Job failed."), shortMessageMs);
+    {
+        QMutexLocker lock(&taskMutex);
+        currentTask = 0;
+    }
+    setTrayMenuEnabled(true);
+    hideWaitDialog();
+    resetTrayMenuToBasics();
+}
+
+void MainWindow::onConnectReport()
+{
+    device->EnableCameraMode(false);
+    connected = true;
+    virtualLevelApplied = false;
+    ui->operationBar->show();
+    ui->coordinates->show();
+    dataSampler->start(QThread::InheritPriority);
+
+    ORVDEVICE_MODEL model = ORV_MODEL_NONE;
+    device->getModel(model);
+    {
+        QMutexLocker lock(&taskMutex);
+        trayMenu->clear();
+        fillTrayMenu();
+        trayMenu->addSeparator();
+        if (model == ORV_MODEL_NONE) {
+            trayMenu->addAction(ui->action_About);
+            trayMenu->addAction(ui->action_Exit);
+        }
+    }
+    hasOpticalSwitch = CDevController(device).isVeltarWithOpticalSwitch();
+    ui->action_Home->trigger();
+    ui->action_Connect->setText(tr("Disconnect"));
+    saveTrackerAddress();
+    showWaitDialog();
+}
+
+void MainWindow::onHomeReport()
+{
+    setTrayMenuEnabled(true);
+    homePending = false;
+    hideWaitDialog();
+    if (qvcPending)
+        startQVC();
+    if (onePointQvcPending)
+        onePointQVC();
+    if (admCalibrationPending && isConnected())
+        openADMLinear();
+    if (birdbathPending)
+        birdbathcalib();
+}
+
+void MainWindow::onVirtualLevelReport()
+{
+    double rotation[3] = {};
+    double gravity[3] = {};
+    double level[3] = {};
+    device->getMVVirtualLevelFrame(rotation, gravity, level);
+    int trackerId = 0;
+    device->getTrackerID(trackerId);
+
+    RegistryKey key(QString::fromLatin1(programKey));
+    key.setValue(QStringLiteral("Level_XX"), level[0]);
+    key.setValue(QStringLiteral("Level_YY"), level[1]);
+    key.setValue(QStringLiteral("Level_ZZ"), level[2]);
+    key.setValue(QStringLiteral("ModelNumber"), trackerId);
+    key.sync();
+
+    virtualLevelApplied = true;
+    setTrayMenuEnabled(true);
+    hideWaitDialog();
+}
+
+void MainWindow::homeDevice()
+{
+    homeWithMode(homeSmrIndex);
+}
+
+void MainWindow::homeWithMode(int smrIndex)
+{
+    if (!isConnected())
+        return;
+    setTrayMenuEnabled(false);
+    const std::int32_t sequence = taskResult.sequence;
+    taskResult = TASK_RESULT();
+    taskResult.sequence = sequence;
+
+    lastDeviceResult = device->Home(smrIndex);
+    if (lastDeviceResult != ORV_OK) {
+        device->DisplayORVErrorMessage(lastDeviceResult);
+        return;
+    }
+    {
+        QMutexLocker lock(&taskMutex);
+        homePending = true;
+        currentTask = ORV_TASK_HOME;
+    }
+    showWaitDialog();
+}
+
+bool MainWindow::isConnected()
+{
+    if (trackerConnected)
+        return true;
+    MessageBox::warning(this, tr(appTitle), tr("No ORV instrument is connected."));
+    return false;
+}
+
+void MainWindow::setTaskState(int taskCode)
+{
+    if (!isConnected())
+        return;
+    QMutexLocker lock(&taskMutex);
+    currentTask = taskCode;
+}
+
+QString MainWindow::saveTrackerAddress()
+{
+    unsigned char bytes[4] = {};
+    device->getTrackerIP(bytes);
+    const QString address = QString::asprintf("%u.%u.%u.%u", bytes[0], bytes[1], bytes[2], bytes[3]);
+    qDebug() << "Tracker address" << address;
+    QSettings ini(QString::fromLatin1(iniFileName), QSettings::IniFormat);
+    ini.setValue(QString::fromLatin1(trackerAddressKey), address);
+    return address;
+}
+
+int MainWindow::trackerType()
+{
+    unsigned short name[CORVDevice::ORV_TEXT_BUFFER_SIZE] = {};
+    TRACKER_TYPE type = TRACKER_UNKNOWN;
+    device->getTrackerType(name, type);
+    name[CORVDevice::ORV_TEXT_BUFFER_SIZE - 1] = 0;
+    const QString model = QString::fromUtf16(name);
+    const QString names[] = {tr("Morvik"), tr("ZandorTracker"), tr("Veltar Tracker"), tr("Morvik Plus")};
+    for (int i = 0; i < 4; ++i)
+        if (model == names[i])
+            return i;
+    return 4;
+}
+
+bool MainWindow::isVeltarOrMorvikPlus()
+{
+    const int type = trackerType();
+    return type == 2 || type == 3;
+}
+
+void MainWindow::abortOngoingTask()
+{
+    if (!isConnected())
+        return;
+    const int result = device->AbortTask();
+    if (result != ORV_OK)
+        device->DisplayORVErrorMessage(result);
+}
+
+void MainWindow::abortOperation()
+{
+    if (!isConnected())
+        return;
+    if (connected) {
+        device->AbortTask();
+        setTrayMenuEnabled(true);
+        qvcPending = false;
+        onePointQvcPending = false;
+        admCalibrationPending = false;
+        birdbathPending = false;
+    } else {
+        ui->action_Exit->trigger();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Home-first launchers: the procedure's wizard opens on the second call.
+
+bool MainWindow::beginHomeFirst(bool &pending)
+{
+    if (!pending) {
+        pending = true;
+        homeDevice();
+        return false;
+    }
+    pending = false;
+    return true;
+}
+
+void MainWindow::openADMLinear()
+{
+    if (!isConnected() || !beginHomeFirst(admCalibrationPending))
+        return;
+    if (trackerType() == 1) {
+        MessageBox::warning(this, tr(appTitle), tr("Cannot perform ADM Calibration for an Zandor-Tracker."));
+        return;
+    }
+}
+
+void MainWindow::birdbathcalib()
+{
+    if (!isConnected())
+        return;
+    beginHomeFirst(birdbathPending);
+}
+
+bool MainWindow::refusedForVirtualLevel(const char *procedure)
+{
+    if (!virtualLevelApplied)
+        return false;
+    MessageBox::warning(this, tr(appTitle),
+                        QStringLiteral("Virtual Level frame is already enabled. Please restart VeltarCAL-Pro to do %1!")
+                            .arg(QLatin1String(procedure)));
+    return true;
+}
+
+void MainWindow::startQVC()
+{
+    if (!isConnected() || refusedForVirtualLevel("Full QVC"))
+        return;
+    beginHomeFirst(qvcPending);
+}
+
+void MainWindow::onePointQVC()
+{
+    if (!isConnected() || refusedForVirtualLevel("One Point QVC"))
+        return;
+    beginHomeFirst(onePointQvcPending);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Live display.
+
+void MainWindow::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() == displayTimer.timerId())
+        displayTick();
+    else
+        QMainWindow::timerEvent(event);
+}
+
+void MainWindow::displayTick()
+{
+    if ((!connected && !simulating) || !dataSampler)
+        return;
+
+    REALTIME_INFO info;
+    dataSampler->getSnapshot(info);
+
+    const bool beamBroken = info.distanceError;
+    const int state = info.operationMode != ORV_MODE_TRACK ? 0 : beamBroken ? 1 : 2;
+
+    if (lastBeamOk == beamBroken && info.operationMode != ORV_MODE_POSITION)
+        SoundCue::play(QStringLiteral("ORV_Sound/BeamBreak.wav"));
+
+    if (info.timeStamp != lastSampleCounter) {
+        if (displayMode == 0)
+            ui->coordinates->setValues(info.x, info.y, info.z, state);
+        else
+            ui->coordinates->setValues(info.azimuth, info.elevation, info.distance, state);
+
+        const bool beamLostWhileTracking = (beamBroken && info.operationMode == ORV_MODE_TRACK)
+                                           || info.operationMode == ORV_MODE_TRACK_IDLE;
+        if (dialogRunning && beamLostWhileTracking && lastMode == ORV_MODE_TRACK && lastBeamOk && !homePending) {
+            if (device->Home(homeSmrIndex) == ORV_OK)
+                homePending = true;
+        }
+
+        ui->coordinates->update();
+        lastSampleCounter = info.timeStamp;
+        lastMode = int(info.operationMode);
+        lastBeamOk = !beamBroken;
+    }
+
+    if (loopbackArmed) {
+        ++loopbackTicks;
+        if (loopbackTicks < loopbackEndTick) {
+            const QString text = loopbackPatternPresent(info.admTemperature2)
+                                      ? tr("Wireless loopback: PRESENT")
+                                      : tr("Wireless loopback: NOT PRESENT\r\n");
+            if (loopbackTicks == loopbackResultTick) {
+                hideWaitDialog();
+                showLoopbackResult(text);
+            }
+        } else {
+            loopbackTicks = 0;
+            loopbackArmed = false;
+            CDevController(device).StopWirelessLoopBack();
+            const int result = device->AbortTask();
+            if (result != ORV_OK)
+                device->DisplayORVErrorMessage(result);
+        }
+    }
+}
+
+// The box runs its own event loop: show it after the tick has returned, so the display timer
+// (which ends the test one tick later) keeps running meanwhile.
+void MainWindow::showLoopbackResult(const QString &text)
+{
+    QTimer::singleShot(0, this, [this, text] { MessageBox::warning(this, tr(appTitle), text); });
+}
+
+void MainWindow::switchCoordinates()
+{
+    if (!isConnected())
+        return;
+    SoundCue::play(QStringLiteral("ORV_Sound/Connected.wav"));
+    displayMode = displayMode == 1 ? 0 : 1;
+    ui->coordinates->setDisplayMode(displayMode);
+}
+
+void MainWindow::startSimulator()
+{
+    ui->operationBar->show();
+    ui->coordinates->show();
+    dataSampler->startSimulation();
+    dataSampler->start(QThread::InheritPriority);
+    simulating = true;
+}
+
+void MainWindow::stopSimulator()
+{
+    dataSampler->stopSimulation();
+    ui->operationBar->hide();
+    simulating = false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Shared services.
+
+int MainWindow::stabilityTest(float value)
+{
+    return stability.test(value, stabilityThreshold);
+}
+
+void MainWindow::showWaitDialog()
+{
+    if (!isConnected() || !waitDialog)
+        return;
+    waitDialog->show();
+    waitDialog->start(waitAnimationMs);
+}
+
+void MainWindow::showWaitDialog(int periodMs, QString text)
+{
+    if (!waitDialog)
+        return;
+    waitDialog->show();
+    waitDialog->start(periodMs, text);
+}
+
+void MainWindow::hideWaitDialog()
+{
+    if (!waitDialog)
+        return;
+    waitDialog->stop();
+    waitDialog->hide();
+}
+
+QStatusBar *MainWindow::mainStatusBar() const
+{
+    return ui->statusBar;
+}
+
+void MainWindow::temperatureConversion(double *factor, double *offset) const
+{
+    *factor = temperatureFactor;
+    *offset = temperatureOffset;
+}
+
+void MainWindow::setDisplayPrecision(int decimals)
+{
+    ui->coordinates->setPrecision(decimals);
+}
+
+bool MainWindow::exportCaptureCsv(const TCKDATAMASK *mask, unsigned recordSize, const GDATCAP_TYPE *buffer,
+                                  unsigned count)
+{
+    const convert_unit units;
+    QString lengthLabel;
+    const int decimals = units.lengthUnit(lengthLabel) + 2;
+    QString temperatureLabel;
+    units.temperatureUnit(temperatureLabel);
+
+    if (!buffer || !mask)
+        return false;
+
+    ORVDEVICE_MODEL model = ORV_MODEL_NONE;
+    if (GlobalData::device)
+        GlobalData::device->getModel(model);
+
+    const QString filter = QStringLiteral("untitled (*.csv)");
+    const QString fileName = FileDialog::getSaveFileName(this, tr("Save File"), lastPath, filter);
+    lastPath = fileName;
+    if (fileName.isEmpty()) {
+        statusBar()->showMessage(tr("Nothing was saved: no file was chosen. The captured data are kept."),
+                                 longMessageMs);
+        return false;
+    }
+
+    const CaptureCsvWriter::Units format{lengthFactor, temperatureFactor, temperatureOffset, decimals};
+    const CaptureCsvWriter writer = CaptureCsvWriter::forGeneralExport(mask->bits(), recordSize, format, lengthLabel,
+                                                                       temperatureLabel, model);
+    QString error;
+    if (!writer.save(fileName, buffer, count, &error)) {
+        MessageBox::warning(this, tr(appTitle),
+                            tr("The captured data could not be saved to %1:\n%2\nThe data are kept; please try "
+                               "another file.")
+                                .arg(QDir::toNativeSeparators(fileName), error));
+        return false;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Settings and user mode.
+
+void MainWindow::applyUnitFactors()
+{
+    if (lengthUnit == 0)
+        lengthFactor = 1.0;
+    else if (lengthUnit == 1)
+        lengthFactor = convert_unit::inchesPerMillimetre;
+    if (temperatureUnit == 0) {
+        temperatureFactor = 1.0;
+        temperatureOffset = 0.0;
+    } else if (temperatureUnit == 1) {
+        temperatureFactor = convert_unit::fahrenheitFactor;
+        temperatureOffset = convert_unit::fahrenheitOffset;
+    }
+    ui->coordinates->setLengthUnit(lengthUnit);
+    if (dataSampler) {
+        dataSampler->setDistanceScale(lengthFactor);
+        dataSampler->setTemperatureTransform(temperatureFactor, temperatureOffset);
+    }
+}
+
+void MainWindow::loadIniParameters()
+{
+    QSettings ini(QString::fromLatin1(iniFileName), QSettings::IniFormat);
+    ini.beginGroup(QStringLiteral("Parameters"));
+    int length = ini.value(QStringLiteral("Unit"), 0).toInt();
+    const int smr = ini.value(QStringLiteral("SMR"), 0).toInt();
+    int temperature = ini.value(QStringLiteral("Temperature"), 0).toInt();
+    languageIndex = ini.value(QStringLiteral("Language"), 0).toInt();
+    const int type = ini.value(QStringLiteral("Device"), 0).toInt();
+    displayPrecision = ini.value(QStringLiteral("Precision"), 3).toInt();
+    int pressure = ini.value(QStringLiteral("Pressure"), 0).toInt();
+    siUnit = ini.value(QStringLiteral("SIUnit"), false).toBool();
+    ini.endGroup();
+
+    CDevController controller(device);
+    if (siUnit) {
+        length = 0;
+        temperature = 0;
+        pressure = 1;
+        controller.setSIUnit(true);
+    } else if (pressure == 1) {
+        controller.setSIUnit(true);
+    }
+
+    temperatureUnit = temperature;
+    homeSmrIndex = smr;
+    lengthUnit = length;
+    pressureUnit = pressure;
+    deviceType = type;
+    applyUnitFactors();
+}
+
+void MainWindow::saveIniParameters()
+{
+    const int type = trackerType() == 1 ? 1 : 0;
+    QSettings ini(QString::fromLatin1(iniFileName), QSettings::IniFormat);
+    ini.beginGroup(QStringLiteral("Parameters"));
+    ini.setValue(QStringLiteral("Unit"), lengthUnit);
+    ini.setValue(QStringLiteral("SMR"), homeSmrIndex);
+    ini.setValue(QStringLiteral("Temperature"), temperatureUnit);
+    ini.setValue(QStringLiteral("Language"), languageIndex);
+    ini.setValue(QStringLiteral("Precision"), displayPrecision);
+    ini.setValue(QStringLiteral("Device"), type);
+    ini.setValue(QStringLiteral("Pressure"), pressureUnit);
+    ini.setValue(QStringLiteral("SIUnit"), siUnit ? 1 : 0);
+    ini.endGroup();
+    ini.sync();
+    if (ini.status() != QSettings::NoError)
+        statusBar()->showMessage(tr("The settings could not be saved to %1.").arg(ini.fileName()), longMessageMs);
+}
+
+bool MainWindow::isBuiltInAdministrator()
+{
+    isAdministrator = UserAccount::isBuiltInAdministrator();
+    return isAdministrator;
+}
+
+void MainWindow::applyStartupUserMode()
+{
+    QAction *const procedures[] = {ui->action_ADMLinear, ui->action_Qvc, ui->actionBirdbath};
+    const quint32 bits[] = {admCalibrationBit, fullQvcBit, birdbathBit};
+    ui->actionCustom_Selection->setEnabled(true);
+    if (isBuiltInAdministrator()) {
+        for (QAction *action : procedures)
+            action->setEnabled(true);
+        return;
+    }
+    customMask = RegistryKey(QString::fromLatin1(programKey)).value(QStringLiteral("Custom Value")).toString().toUInt();
+    for (int i = 0; i < 3; ++i)
+        procedures[i]->setEnabled((customMask & bits[i]) != 0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Common dialogs.
+
+void MainWindow::openHomeManager()
+{
+    if (!isConnected())
+        return;
+    trayMenu->setEnabled(false);
+    if (!homeManagerDialog)
+        homeManagerDialog = new homeManager(dataSampler, this);
+    homeManagerDialog->show();
+    trayMenu->setEnabled(true);
+}
+
+void MainWindow::generateReport()
+{
+    if (!isConnected())
+        return;
+    newreport report(this);
+    dialogRunning = true;
+    report.exec();
+    dialogRunning = false;
+}
+
+void MainWindow::on_push_report_clicked()
+{
+    generateReport();
+}
+
+void MainWindow::aboutDlg()
+{
+    if (!isConnected())
+        return;
+    trayMenu->setEnabled(false);
+    AboutDlg box(this);
+    box.setModal(true);
+    box.exec();
+    trayMenu->setEnabled(true);
+}
+
+void MainWindow::call_aboutPlim()
+{
+    trayMenu->setEnabled(false);
+    aboutPlim box(this);
+    box.exec();
+    trayMenu->setEnabled(true);
+}
+
+void MainWindow::jog()
+{
+    if (!isConnected())
+        return;
+    trayMenu->setEnabled(false);
+    if (!jogDialog)
+        jogDialog = new QJogDlg(this);
+    jogDialog->exec();
+    trayMenu->setEnabled(true);
+}
+
+void MainWindow::targetSearch()
+{
+    jog();
+}

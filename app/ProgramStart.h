@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+class QCoreApplication;
+class QTranslator;
+
+// What the program's entry decides before the main window exists: screen scaling and the
+// translations.
+class ProgramStart
+{
+public:
+    // True when one of Qt's scaling variables is set: the program then leaves scaling to Qt.
+    static bool scalingLeftToQt();
+
+    // "Language" of group "Parameters" in "Plimcal-4.ini": the copy in the current directory,
+    // where the settings are saved, when it exists; else the one beside the program. 0 when absent.
+    static int languageSetting(const QString &programDirectory);
+
+    // Loads and installs the translators for the language (0 none, 1 Simplified Chinese with
+    // the Qt base translation, 2 to 8 one Qt translation each; any other value installs the
+    // empty program translator). Returns the number of translators installed.
+    static int installTranslators(QCoreApplication &app, int language, const QString &translationsFolder,
+                                  QTranslator &program, QTranslator &qtBase);
+
+private:
+    ProgramStart() = delete;
+};

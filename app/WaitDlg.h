@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QBasicTimer>
+#include <QBrush>
+#include <QSize>
+#include <QString>
+#include <QWidget>
+
+class CORVDevice;
+class QDial;
+
+// Frameless, application-modal wait window shown while a long device task runs: a blinking
+// text with a turning dial beside it, centred on the desktop. A click on the text emits
+// taskAbort, which asks the main window to abort the running task.
+class WaitDlg : public QWidget
+{
+    Q_OBJECT
+
+public:
+    WaitDlg(CORVDevice *device, QWidget *parent = nullptr);
+    ~WaitDlg() override;
+
+    void start(int periodMs);
+    void start(int periodMs, QString text);
+    void stop();
+
+    QString text() const { return m_text; }
+    bool isBlinkRed() const { return m_blinkRed; }
+    bool isHovered() const { return m_hovered; }
+    bool isAnimating() const { return m_animationTimer.isActive(); }
+    QDial *dial() const { return m_dial; }
+    QRect textArea() const;
+
+signals:
+    void taskAbort();
+
+protected:
+    void timerEvent(QTimerEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void updateLayout();
+
+    QBasicTimer m_animationTimer;
+    QBrush m_background;
+    QString m_text;
+    QString m_savedText;
+    QSize m_dialSize;
+    QDial *m_dial = nullptr;
+    CORVDevice *m_device = nullptr;
+    bool m_blinkRed = true;
+    bool m_hovered = false;
+    int m_blinkTicks = 0;
+    int m_textWidth = 0;
+    int m_textHeight = 0;
+    int m_dialValue = 0;
+};

@@ -1,0 +1,43 @@
+#include "MainWindow.h"
+#include "ProgramStart.h"
+
+#include <QApplication>
+#include <QPixmap>
+#include <QSplashScreen>
+#include <QTimer>
+#include <QTranslator>
+
+int main(int argc, char *argv[])
+{
+    if (!ProgramStart::scalingLeftToQt())
+        QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QApplication::setStyle(QStringLiteral("fusion"));
+    QApplication app(argc, argv);
+    app.setWindowIcon(QIcon(QStringLiteral(":/rsc/image/PLIM_icon.png")));
+
+    const QPixmap splashPicture(QStringLiteral("Images/PLIM_Splash_Screen.png"));
+    auto *splash = new QSplashScreen(splashPicture, Qt::WindowStaysOnTopHint);
+    splash->show();
+    app.processEvents();
+
+    QTranslator programTranslator;
+    QTranslator qtBaseTranslator;
+    const QString programDirectory = QApplication::applicationDirPath();
+    ProgramStart::installTranslators(app, ProgramStart::languageSetting(programDirectory),
+                                     programDirectory + QStringLiteral("/translations"), programTranslator,
+                                     qtBaseTranslator);
+
+    app.setWindowIcon(QIcon(QStringLiteral(":/rsc/image/PLIM_icon.png")));
+    QObject::connect(&app, &QApplication::lastWindowClosed, &app, &QApplication::quit);
+
+    int result = 0;
+    {
+        MainWindow window(nullptr, Qt::WindowFlags());
+        window.connectTracker();
+        window.show();
+        QTimer::singleShot(1, splash, &QWidget::close);
+        result = app.exec();
+    }
+    delete splash;
+    return result;
+}

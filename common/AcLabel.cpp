@@ -1,0 +1,143 @@
+#include "AcLabel.h"
+
+#include <QFontMetrics>
+#include <QLinearGradient>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QResizeEvent>
+
+AcLabel::AcLabel(QWidget *parent)
+    : QWidget(parent)
+    , m_title(tr("Title"))
+{
+    m_labelFont = QFont(QStringLiteral("Helvetica"), QFont().pointSize() + 20);
+    setAutoFillBackground(true);
+    setFont(m_labelFont);
+}
+
+AcLabel::~AcLabel() = default;
+
+void AcLabel::setText(QString newText)
+{
+    m_text = newText;
+}
+
+void AcLabel::setColor(QColor newColor)
+{
+    m_textColor = newColor;
+}
+
+void AcLabel::setBkColor(QColor newBkColor)
+{
+    m_bkColor = newBkColor;
+    QPalette pal = palette();
+    pal.setBrush(QPalette::All, QPalette::Window, QBrush(newBkColor));
+    setPalette(pal);
+}
+
+void AcLabel::setFrameWidth(int width)
+{
+    m_frameWidth = qMax(1, width);
+}
+
+void AcLabel::setTitle(QString newTitle)
+{
+    m_title = newTitle;
+}
+
+void AcLabel::setFrame(bool hasFrame)
+{
+    m_hasFrame = hasFrame;
+}
+
+void AcLabel::fitFont()
+{
+    const int w = m_frameRect.width();
+    const int h = m_frameRect.height();
+    if (w <= m_margin || h <= m_margin)
+        return;
+
+    int size = h - m_frameWidth - m_margin;
+    m_fittedSize = size;
+    if (size <= 0)
+        return;
+
+    m_availableWidth = w - m_margin;
+    if (m_availableWidth <= 0)
+        return;
+
+    m_labelFont.setPointSize(size);
+    const int textWidth = QFontMetrics(m_labelFont).horizontalAdvance(m_text);
+    if (textWidth > m_availableWidth) {
+        size = size * m_availableWidth / textWidth;
+        m_fittedSize = size;
+    }
+
+    // Re-applying an unchanged style sheet would re-polish the widget on every value.
+    if (size != m_appliedStyleSize) {
+        setStyleSheet(tr("font-size:%1px;font-weight:normal").arg(size));
+        m_appliedStyleSize = size;
+    }
+    setFont(m_labelFont);
+}
+
+void AcLabel::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    m_frameRect = frameGeometry();
+    m_width = width();
+    m_height = height();
+
+    QLinearGradient gradient(1, 1, m_width, m_height);
+    gradient.setColorAt(0.0, QColor(0, 0, 0, 255));
+    gradient.setColorAt(1.0, QColor(0, 0, 0, 255));
+    m_background = QBrush(gradient);
+
+    fitFont();
+}
+
+void AcLabel::drawFrame(QPainter &painter)
+{
+    const int w = m_width;
+    const int h = m_height;
+    const int f = m_frameWidth;
+    m_framePen.setColor(Qt::red);
+    m_framePen.setWidth(1);
+    painter.setPen(m_framePen);
+    painter.drawLine(f, f, w - f, f);
+    painter.drawLine(f, f, f, h - f);
+    painter.drawLine(w - 1, 1, w - 1, h - 1);
+    painter.drawLine(1, h - 1, w - 1, h - 1);
+    painter.drawLine(0, 0, w, 0);
+    painter.drawLine(0, 0, 0, h);
+    painter.drawLine(w - f - 1, f + 1, w - f - 1, h - f - 1);
+    painter.drawLine(f + 1, h - f - 1, w - f - 1, h - f - 1);
+}
+
+void AcLabel::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    painter.fillRect(event->rect(), m_background);
+
+    if (m_hasFrame)
+        drawFrame(painter);
+
+    // Painted at the fitted size; the widget keeps the font of the last fit, so that a value
+    // update does not change the widget's font (and re-layout it) every time.
+    QFont paintFont = m_labelFont;
+    if (m_fittedSize > 0)
+        paintFont.setPointSize(m_fittedSize);
+    painter.setFont(paintFont);
+    const QFontMetrics metrics(paintFont);
+
+    if (m_width <= m_margin || m_height <= m_margin)
+        return;
+
+    int x = (m_width - metrics.horizontalAdvance(m_text)) / 2;
+    const int y = (m_height - metrics.descent() + metrics.ascent()) / 2;
+    for (const QChar ch : m_text) {
+        painter.setPen(m_textColor);
+        painter.drawText(QPointF(x, y), QString(ch));
+        x += metrics.horizontalAdvance(ch);
+    }
+}

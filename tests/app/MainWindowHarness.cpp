@@ -1,0 +1,102 @@
+#include "MainWindowHarness.h"
+
+#include <FileDialog.h>
+#include <MessageBox.h>
+#include <RegistryKey.h>
+#include <SoundCue.h>
+#include <UserAccount.h>
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+
+MainWindowHarness::MainWindowHarness()
+{
+    m_previousConfigHome = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", m_home.path().toUtf8());
+    // Qt reads the user store's folder once per process: point it here for every harness.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_home.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_home.path());
+    RegistryKey::setSystemStoreFolder(m_system.path());
+    m_previousFolder = QDir::currentPath();
+    QDir::setCurrent(m_work.path());
+
+    MessageBox::setInteractive(false);
+    MessageBox::clearAnswers();
+    MessageBox::clearShown();
+    FileDialog::setInteractive(false);
+    FileDialog::clearAnswers();
+    SoundCue::clearRequested();
+    UserAccount::overrideBuiltInAdministrator(false);
+}
+
+MainWindowHarness::~MainWindowHarness()
+{
+    m_simulator.reset();
+    m_window.reset();
+    UserAccount::overrideBuiltInAdministrator(std::nullopt);
+    QDir::setCurrent(m_previousFolder);
+    qputenv("XDG_CONFIG_HOME", m_previousConfigHome);
+}
+
+MainWindow *MainWindowHarness::window()
+{
+    if (!m_window) {
+        m_window = std::make_unique<MainWindow>();
+        m_simulator = std::make_unique<orv::SimulatorControl>(m_window->device);
+        m_simulator->setClockMode(orv::ClockMode::Manual);
+        m_simulator->setTaskDelay(taskMs);
+        m_simulator->setStateDirectory(m_work.filePath(QStringLiteral("tracker")));
+    }
+    return m_window.get();
+}
+
+orv::SimulatorControl &MainWindowHarness::simulator()
+{
+    window();
+    return *m_simulator;
+}
+
+void MainWindowHarness::advance(int simulatedMs)
+{
+    simulator().advanceClock(simulatedMs);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
+
+bool MainWindowHarness::connectAndHome()
+{
+    return window()->connectTracker() == 0 && runUntilHomed();
+}
+
+bool MainWindowHarness::runUntilHomed()
+{
+    MainWindow *w = window();
+    for (int step = 0; step < 20 && !(w->connected && !w->homePending && w->currentTask == 0); ++step)
+        advance();
+    return w->connected && !w->homePending;
+}
+
+void MainWindowHarness::setIniValue(const QString &key, const QVariant &value)
+{
+    QSettings ini(m_work.filePath(QStringLiteral("Plimcal-4.ini")), QSettings::IniFormat);
+    ini.setValue(QStringLiteral("Parameters/") + key, value);
+}
+
+QString MainWindowHarness::readFile(const QString &name) const
+{
+    QFile file(QDir(m_work.path()).filePath(name));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}
+
+QStringList MainWindowHarness::calls(const QString &operation)
+{
+    QStringList found;
+    const QString prefix = operation + QLatin1Char('(');
+    for (const QString &call : simulator().callLog())
+        if (call.startsWith(prefix))
+            found << call;
+    return found;
+}

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "MainWindow.h"
+
+#include <orvinterface/SimulatorControl.h>
+
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+
+// Drives the real MainWindow against the simulated tracker, with nothing touching real folders:
+// the settings stores and the current directory are temporary folders, message boxes and file
+// dialogs answer through their seams, and the tracker's clock runs only when a test advances it.
+//
+//   MainWindowHarness h;                 // prepare "Plimcal-4.ini" or registry values here
+//   h.simulator().setTrackerId(1234);    // creates the window on first use
+//   QVERIFY(h.connectAndHome());
+class MainWindowHarness
+{
+public:
+    static constexpr int taskMs = 50;   // simulated duration of every task
+
+    MainWindowHarness();
+    ~MainWindowHarness();
+    MainWindowHarness(const MainWindowHarness &) = delete;
+    MainWindowHarness &operator=(const MainWindowHarness &) = delete;
+
+    MainWindow *window();                  // built on first use
+    orv::SimulatorControl &simulator();    // of the window's device
+    QString workingFolder() const { return m_work.path(); }
+    QString systemStoreFolder() const { return m_system.path(); }
+
+    // Moves the simulated clock on and lets due task reports arrive.
+    void advance(int simulatedMs = taskMs);
+
+    // Starts the connection and runs the clock until the tracker is connected and homed.
+    bool connectAndHome();
+    // Runs the clock until a connection already started has reported and the tracker is homed.
+    bool runUntilHomed();
+
+    // Moves the simulated clock on in sampler periods and waits (real time, briefly) until the
+    // sampler has a record that satisfies the test.
+    template <typename Predicate>
+    bool waitForSample(Predicate predicate, int timeoutMs = 2000);
+
+    // Writes a value of the working folder's "Plimcal-4.ini", group "Parameters".
+    void setIniValue(const QString &key, const QVariant &value);
+
+    QString readFile(const QString &name) const;
+
+    // The calls of one device operation in the simulator's call log, oldest first.
+    QStringList calls(const QString &operation);
+    int callCount(const QString &operation) { return calls(operation).size(); }
+
+    // A widget, action or menu of the main window by its object name; the test fails on none.
+    template <typename T>
+    T *child(const char *objectName);
+
+private:
+    QTemporaryDir m_home;
+    QTemporaryDir m_system;
+    QTemporaryDir m_work;
+    QString m_previousFolder;
+    QByteArray m_previousConfigHome;
+    std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<orv::SimulatorControl> m_simulator;
+};
+
+#include "DataSampler.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
+
+template <typename T>
+T *MainWindowHarness::child(const char *objectName)
+{
+    T *found = window()->findChild<T *>(QString::fromLatin1(objectName));
+    if (!found)
+        qFatal("The main window has no %s named %s", T::staticMetaObject.className(), objectName);
+    return found;
+}
+
+template <typename Predicate>
+bool MainWindowHarness::waitForSample(Predicate predicate, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    REALTIME_INFO info;
+    while (clock.elapsed() < timeoutMs) {
+        window()->dataSampler->getSnapshot(info);
+        if (predicate(info))
+            return true;
+        simulator().advanceClock(DataSampler::periodMs);
+        QCoreApplication::processEvents();
+        QThread::msleep(DataSampler::periodMs + 2);
+    }
+    return false;
+}

@@ -1,0 +1,355 @@
+#include "CaptureColumnTable.h"
+#include "CaptureCsvWriter.h"
+#include "FixedFormat.h"
+
+#include <orvinterface/ORVRecords.h>
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <vector>
+
+namespace {
+
+QByteArray viaPrintf(float value, int width, int decimals)
+{
+    char buffer[512];
+    const int n = std::snprintf(buffer, sizeof buffer, "%*.*f", width, decimals, double(value));
+    return QByteArray(buffer, n);
+}
+
+QByteArray fixed(float value, int width, int decimals)
+{
+    QByteArray out;
+    FixedFormat::append(out, value, width, decimals);
+    return out;
+}
+
+float fromBits(quint32 bits)
+{
+    float value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+// Cells of one record, built the way the device library fills a capture buffer.
+struct Record
+{
+    std::vector<GDATCAP_TYPE> cells;
+    Record &f(float value)
+    {
+        GDATCAP_TYPE cell;
+        cell.f = value;
+        cells.push_back(cell);
+        return *this;
+    }
+    Record &i(qint32 value)
+    {
+        GDATCAP_TYPE cell;
+        cell.i = value;
+        cells.push_back(cell);
+        return *this;
+    }
+};
+
+QByteArray writeAll(const CaptureCsvWriter &writer, const std::vector<GDATCAP_TYPE> &cells, unsigned count)
+{
+    QBuffer device;
+    device.open(QIODevice::WriteOnly);
+    QString error;
+    if (!writer.write(device, cells.data(), count, &error))
+        return "FAILED: " + error.toUtf8();
+    return device.data();
+}
+
+QByteArray number(float value, int decimals)
+{
+    return viaPrintf(value, 15, decimals) + ',';
+}
+
+// A device that accepts the first `capacity` bytes and then fails every write.
+class FailingDevice : public QIODevice
+{
+public:
+    explicit FailingDevice(qint64 capacity) : m_capacity(capacity) {}
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *, qint64 length) override
+    {
+        if (m_written + length > m_capacity) {
+            setErrorString(QStringLiteral("No space left on device"));
+            return -1;
+        }
+        m_written += length;
+        return length;
+    }
+
+private:
+    qint64 m_capacity;
+    qint64 m_written = 0;
+};
+
+} // namespace
+
+class tst_CaptureExport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void fixedMatchesPrintf_data();
+    void fixedMatchesPrintf();
+    void fixedMatchesPrintfOnRandomFloats();
+    void cellOrderPutsBit22BeforeBit21();
+    void headerAndRowsForAdmBits();
+    void inchesAndFahrenheit();
+    void wordsOutsideTheTableKeepTheColumns();
+    void accessoryBlockFollowsTheModel();
+    void targetVelocityCellIsSkipped();
+    void countZeroWritesTheHeaderOnly();
+    void recordSmallerThanTheMaskIsRefused();
+    void failedWriteIsReported();
+    void saveIsWholeOrNothing();
+};
+
+void tst_CaptureExport::fixedMatchesPrintf_data()
+{
+    QTest::addColumn<float>("value");
+    QTest::addColumn<int>("decimals");
+
+    struct Case
+    {
+        const char *name;
+        float value;
+        int decimals;
+    };
+    const float denormal = std::numeric_limits<float>::denorm_min();
+    const Case cases[] = {
+        {"half rounds to even (0.5)", 0.5f, 0},
+        {"half rounds to even (1.5)", 1.5f, 0},
+        {"half rounds to even (2.5)", 2.5f, 0},
+        {"exact quarter, 1 decimal", 0.25f, 1},
+        {"exact eighth, 2 decimals", 0.125f, 2},
+        {"exact 3/8, 2 decimals", 0.375f, 2},
+        {"half of 1e-5 in binary", 0.00001525878906f, 5},
+        {"tie at the sixth decimal", 1.0000005f, 6},
+        {"negative tie", -2.5f, 0},
+        {"negative value", -123.456789f, 5},
+        {"negative rounding to zero", -0.000001f, 5},
+        {"negative zero", -0.0f, 5},
+        {"zero", 0.0f, 5},
+        {"millimetres, precision 3", 1234.56789f, 5},
+        {"inches", 48.6062992f, 6},
+        {"precision 6 in millimetres", 0.1f, 8},
+        {"nine decimals", 3.14159274f, 9},
+        {"no decimals", 99999.5f, 0},
+        {"wider than the field", 123456789.0f, 9},
+        {"large value", 1.0e10f, 5},
+        {"largest float", std::numeric_limits<float>::max(), 5},
+        {"largest float, 9 decimals", -std::numeric_limits<float>::max(), 9},
+        {"smallest denormal", denormal, 9},
+        {"ten decimals goes to printf", 1.23456789f, 10},
+        {"infinity", std::numeric_limits<float>::infinity(), 5},
+        {"minus infinity", -std::numeric_limits<float>::infinity(), 5},
+        {"not a number", std::numeric_limits<float>::quiet_NaN(), 5},
+    };
+    for (const Case &c : cases)
+        QTest::newRow(c.name) << c.value << c.decimals;
+}
+
+void tst_CaptureExport::fixedMatchesPrintf()
+{
+    QFETCH(float, value);
+    QFETCH(int, decimals);
+    QCOMPARE(fixed(value, 15, decimals), viaPrintf(value, 15, decimals));
+    QCOMPARE(fixed(value, 0, decimals), viaPrintf(value, 0, decimals));
+}
+
+void tst_CaptureExport::fixedMatchesPrintfOnRandomFloats()
+{
+    QRandomGenerator random(20261212);
+    for (int n = 0; n < 200000; ++n) {
+        // Random bit patterns cover every exponent; scaled values cover the usual magnitudes.
+        const float value = (n % 2) ? fromBits(random.generate())
+                                    : float((random.generateDouble() - 0.5) * std::pow(10.0, n % 9));
+        const int decimals = 3 + n % 7;
+        const QByteArray expected = viaPrintf(value, 15, decimals);
+        const QByteArray actual = fixed(value, 15, decimals);
+        if (actual != expected)
+            QFAIL(qPrintable(QStringLiteral("%1 with %2 decimals: %3 instead of %4")
+                                 .arg(double(value), 0, 'g', 9)
+                                 .arg(decimals)
+                                 .arg(QString::fromLatin1(actual), QString::fromLatin1(expected))));
+    }
+}
+
+void tst_CaptureExport::cellOrderPutsBit22BeforeBit21()
+{
+    const std::vector<int> order = CaptureColumnTable::cellOrder((1ull << 4) | (1ull << 21) | (1ull << 22) | (1ull << 23));
+    QCOMPARE(order, (std::vector<int>{4, 22, 21, 23}));
+    QCOMPARE(CaptureColumnTable::cellCount(0xFFFFFFFFull | (0xFull << 32)), 36);
+}
+
+void tst_CaptureExport::headerAndRowsForAdmBits()
+{
+    const quint64 mask = (1ull << 0) | (1ull << 21) | (1ull << 22);
+    CaptureCsvWriter::Units inches{1.0 / 25.4, 1.0, 0.0, 6};
+    const auto writer = CaptureCsvWriter::forGeneralExport(mask, 3, inches, QStringLiteral("inch"), QStringLiteral("C"), 320);
+
+    Record records;
+    records.i(17).f(2540.0f).f(0.75f);   // time stamp, ADM distance (mm), ADM intensity (V)
+    records.i(-3).f(-25.4f).f(1.25f);
+    const QByteArray text = writeAll(writer, records.cells, 2);
+
+    const QByteArray expected = QByteArray("Time_Stamp,ADM_Distance(inch),ADM_Intensity(V),\n")
+                                + "17," + number(float(2540.0 / 25.4), 6) + number(0.75f, 6) + "\n"
+                                + "-3," + number(float(-25.4 / 25.4), 6) + number(1.25f, 6) + "\n";
+    QCOMPARE(text, expected);
+}
+
+void tst_CaptureExport::inchesAndFahrenheit()
+{
+    // Bits 0, 2, 3, 4, 13, 14, 15 and the air temperature (16).
+    const quint64 mask = 0xe01d | (1ull << 16);
+    CaptureCsvWriter::Units units{1.0 / 25.4, 1.8, 32.0, 6};
+    const auto writer = CaptureCsvWriter::forGeneralExport(mask, 8, units, QStringLiteral("inch"), QStringLiteral("F"), 320);
+    QCOMPARE(writer.headerLine(),
+             QByteArray("Time_Stamp,Azimuth(Deg),Elevation(Deg),Laser_Distance(inch),X-axis(inch),Y-axis(inch),"
+                        "Z-axis(inch),Air_Temp(F),\n"));
+
+    Record r;
+    r.i(5).f(45.5f).f(-10.25f).f(1000.0f).f(25.4f).f(-50.8f).f(0.0f).f(20.0f);
+    const QByteArray row = writeAll(writer, r.cells, 1).split('\n').at(1);
+    const QByteArray expected = "5," + number(45.5f, 6) + number(-10.25f, 6) + number(float(1000.0 / 25.4), 6)
+                                + number(1.0f, 6) + number(-2.0f, 6) + number(0.0f, 6) + "      68.000000,";
+    QCOMPARE(row, expected);
+}
+
+void tst_CaptureExport::wordsOutsideTheTableKeepTheColumns()
+{
+    const quint64 mask = (1ull << 1) | (1ull << 11) | (1ull << 12) | (1ull << 4);
+    const auto writer = CaptureCsvWriter::forGeneralExport(mask, 4, {}, QStringLiteral("mm"), QStringLiteral("C"), 320);
+    Record r;
+    r.i(3).f(1.0f).i(1).i(0);    // Track_Idle, distance, True, False
+    r.i(0).f(2.0f).i(0).i(1);    // Idle
+    r.i(12).f(3.0f).i(2).i(-1);  // values outside the tables
+    const QList<QByteArray> lines = writeAll(writer, r.cells, 3).split('\n');
+    QCOMPARE(lines.at(0), QByteArray("Operation_Mode,Laser_Distance(mm),Distance_Error,Path_Error,"));
+    QCOMPARE(lines.at(1), "Track_Idle," + number(1.0f, 5) + "True,False,");
+    QCOMPARE(lines.at(2), "Idle," + number(2.0f, 5) + "False,True,");
+    QCOMPARE(lines.at(3), "12," + number(3.0f, 5) + "2,-1,");
+}
+
+void tst_CaptureExport::accessoryBlockFollowsTheModel()
+{
+    quint64 mask = 1ull << 0;
+    for (int bit : {28, 29, 30, 31, 32, 33, 34, 36, 37})
+        mask |= 1ull << bit;
+    Record r;
+    r.i(1);
+    for (int k = 0; k < 9; ++k)
+        r.f(float(k) + 0.5f);
+
+    const auto drx = CaptureCsvWriter::forGeneralExport(mask, 10, {}, QStringLiteral("mm"), QStringLiteral("C"), 340);
+    const QList<QByteArray> drxLines = writeAll(drx, r.cells, 1).split('\n');
+    QCOMPARE(drxLines.at(0), QByteArray("Time_Stamp,Pitch(deg),Yaw(deg),Roll(deg),Elevation(deg),Azimuth(deg),"
+                                        "Level_X,Level_Y,DRXPsdX,DRXPsdY,"));
+    QCOMPARE(drxLines.at(1).count(','), 10);
+
+    const auto probe = CaptureCsvWriter::forGeneralExport(mask, 10, {}, QStringLiteral("mm"), QStringLiteral("C"), 331);
+    QCOMPARE(probe.headerLine(),
+             QByteArray("Time_Stamp,Pitch(deg),Yaw(deg),Roll(deg),Elevation(deg),Azimuth(deg),Level_X,Level_Y,\n"));
+
+    const auto none = CaptureCsvWriter::forGeneralExport(mask, 10, {}, QStringLiteral("mm"), QStringLiteral("C"), 320);
+    const QList<QByteArray> noneLines = writeAll(none, r.cells, 1).split('\n');
+    QCOMPARE(noneLines.at(0), QByteArray("Time_Stamp,"));
+    QCOMPARE(noneLines.at(1), drxLines.at(1));
+}
+
+void tst_CaptureExport::targetVelocityCellIsSkipped()
+{
+    // Bit 27 has no column, but its cell sits between bit 26 and bit 28 in every record.
+    const quint64 mask = (1ull << 26) | (1ull << 27) | (1ull << 28);
+    const auto writer = CaptureCsvWriter::forGeneralExport(mask, 3, {}, QStringLiteral("mm"), QStringLiteral("C"), 340);
+    Record r;
+    r.f(21.0f).f(999.0f).f(7.0f);
+    const QList<QByteArray> lines = writeAll(writer, r.cells, 1).split('\n');
+    QCOMPARE(lines.at(0), QByteArray("Tube_Temperature(C),Pitch(deg),"));
+    QCOMPARE(lines.at(1), number(21.0f, 5) + number(7.0f, 5));
+}
+
+void tst_CaptureExport::countZeroWritesTheHeaderOnly()
+{
+    const auto writer = CaptureCsvWriter::forGeneralExport(0x11, 2, {}, QStringLiteral("mm"), QStringLiteral("C"), 320);
+    Record r;
+    r.i(0).f(0.0f);
+    QCOMPARE(writeAll(writer, r.cells, 0), QByteArray("Time_Stamp,Laser_Distance(mm),\n"));
+}
+
+void tst_CaptureExport::recordSmallerThanTheMaskIsRefused()
+{
+    const auto writer = CaptureCsvWriter::forGeneralExport(0x1f, 2, {}, QStringLiteral("mm"), QStringLiteral("C"), 320);
+    QVERIFY(!writer.problem().isEmpty());
+    Record r;
+    r.i(0).f(0.0f);
+    QVERIFY(writeAll(writer, r.cells, 1).startsWith("FAILED"));
+}
+
+void tst_CaptureExport::failedWriteIsReported()
+{
+    const auto writer = CaptureCsvWriter::forGeneralExport(0x11, 2, {}, QStringLiteral("mm"), QStringLiteral("C"), 320);
+    std::vector<GDATCAP_TYPE> cells(2 * 100000);
+    for (const qint64 capacity : {qint64(0), qint64(5000), qint64(1500000)}) {
+        FailingDevice device(capacity);
+        device.open(QIODevice::WriteOnly);
+        QString error;
+        QVERIFY(!writer.write(device, cells.data(), 100000, &error));
+        QCOMPARE(error, QStringLiteral("No space left on device"));
+    }
+}
+
+void tst_CaptureExport::saveIsWholeOrNothing()
+{
+    QTemporaryDir folder;
+    const auto writer = CaptureCsvWriter::forGeneralExport(0x11, 2, {}, QStringLiteral("mm"), QStringLiteral("C"), 320);
+    Record r;
+    r.i(4).f(1.5f);
+
+    const QString good = folder.filePath(QStringLiteral("capture.csv"));
+    QFile old(good);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("old contents that must be replaced entirely\n");
+    old.close();
+    QString error;
+    QVERIFY(writer.save(good, r.cells.data(), 1, &error));
+    QFile back(good);
+    QVERIFY(back.open(QIODevice::ReadOnly));
+    QCOMPARE(back.readAll(), "Time_Stamp,Laser_Distance(mm),\n4," + number(1.5f, 5) + "\n");
+
+    const QString missing = folder.filePath(QStringLiteral("no such folder/capture.csv"));
+    QVERIFY(!writer.save(missing, r.cells.data(), 1, &error));
+    QVERIFY(!error.isEmpty());
+    QVERIFY(!QFile::exists(missing));
+
+    const QString locked = folder.filePath(QStringLiteral("locked"));
+    QVERIFY(QDir().mkdir(locked));
+    QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner);
+    const QString refused = locked + QStringLiteral("/capture.csv");
+    if (QFileInfo(locked).isWritable())
+        QSKIP("running with rights that ignore folder permissions");
+    QVERIFY(!writer.save(refused, r.cells.data(), 1, &error));
+    QVERIFY(!error.isEmpty());
+    QVERIFY(QDir(locked).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+QTEST_GUILESS_MAIN(tst_CaptureExport)
+#include "tst_captureexport.moc"

@@ -1,0 +1,119 @@
+// The ADM capture sets of the application record against the simulated tracker.
+#include "GlobalData.h"
+#include "MainWindowHarness.h"
+
+#include <QRegularExpression>
+#include <QTest>
+
+namespace {
+
+
+void triggerRecords(MainWindowHarness &h, int count)
+{
+    for (int n = 0; n < count; ++n) {
+        h.window()->device->TrackerCommandTrigger();
+        h.advance(3000);   // longer than the 2 s averaging period
+    }
+}
+
+} // namespace
+
+class tst_GlobalData : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void startValues();
+    void pollCopiesEveryNewRecord();
+    void pollWithoutNewRecordsChangesNothing();
+    void rearmingStopsTheCaptureFirst();
+    void targetAboveCapacityIsBounded();
+    void verificationSwitchesTheLibrary();
+};
+
+void tst_GlobalData::init()
+{
+    GlobalData::calibrationSet.targetCount = 5;
+    GlobalData::verificationSet.targetCount = 5000;
+}
+
+void tst_GlobalData::startValues()
+{
+    QCOMPARE(GlobalData::calibrationSet.recordSize, 3u);
+    QCOMPARE(GlobalData::calibrationSet.mask.bits(), quint64(0x600010));
+    QCOMPARE(GlobalData::verificationSet.mask.bits(), quint64(0x600010));
+    QCOMPARE(GlobalData::verificationSet.targetCount, 5000u);
+}
+
+void tst_GlobalData::pollCopiesEveryNewRecord()
+{
+    MainWindowHarness h;
+    QVERIFY(h.connectAndHome());
+    AdmCaptureSet &set = GlobalData::calibrationSet;
+    std::fill(std::begin(set.ifm), std::end(set.ifm), -1.0f);
+    QVERIFY(GlobalData::beginCalibrationCapture());
+    QCOMPARE(set.collectedCount, 0u);
+
+    triggerRecords(h, 3);   // three records arrive between two polls
+    QVERIFY(GlobalData::pollCalibrationPoint());
+    QCOMPARE(set.collectedCount, 3u);
+    for (int k = 0; k < 3; ++k) {
+        QVERIFY2(set.ifm[k] > 0.0f, qPrintable(QString::number(k)));
+        QCOMPARE(set.ifm[k], set.buffer[3 * k].f);
+        QCOMPARE(set.adm[k], set.buffer[3 * k + 1].f);
+        QCOMPARE(set.intensity[k], set.buffer[3 * k + 2].f);
+    }
+    QCOMPARE(set.ifm[3], -1.0f);
+}
+
+void tst_GlobalData::pollWithoutNewRecordsChangesNothing()
+{
+    MainWindowHarness h;
+    QVERIFY(h.connectAndHome());
+    QVERIFY(GlobalData::beginCalibrationCapture());
+    QVERIFY(!GlobalData::pollCalibrationPoint());
+    triggerRecords(h, 1);
+    QVERIFY(GlobalData::pollCalibrationPoint());
+    QVERIFY(!GlobalData::pollCalibrationPoint());
+    QCOMPARE(GlobalData::calibrationSet.collectedCount, 1u);
+}
+
+void tst_GlobalData::rearmingStopsTheCaptureFirst()
+{
+    MainWindowHarness h;
+    QVERIFY(h.connectAndHome());
+    QVERIFY(GlobalData::beginCalibrationCapture());
+    triggerRecords(h, 1);
+    QVERIFY(GlobalData::pollCalibrationPoint());
+    h.simulator().clearCallLog();
+
+    QVERIFY(GlobalData::beginCalibrationCapture());
+    QCOMPARE(GlobalData::calibrationSet.collectedCount, 0u);
+    const QStringList log = h.simulator().callLog();
+    const int stop = log.indexOf(QRegularExpression(QStringLiteral("^stopMeasure\\(.*")));
+    const int arm = log.indexOf(QRegularExpression(QStringLiteral("^TrackerCapturingOperation\\(.*")));
+    QVERIFY(stop >= 0);
+    QVERIFY(arm > stop);
+}
+
+void tst_GlobalData::targetAboveCapacityIsBounded()
+{
+    MainWindowHarness h;
+    QVERIFY(h.connectAndHome());
+    GlobalData::verificationSet.targetCount = 6000;
+    QVERIFY(GlobalData::beginVerificationCapture());
+    QCOMPARE(GlobalData::verificationSet.armedCount, AdmCaptureSet::capacity);
+    QVERIFY(h.calls(QStringLiteral("TrackerCapturingOperation")).last().contains(QStringLiteral("5000")));
+}
+
+void tst_GlobalData::verificationSwitchesTheLibrary()
+{
+    MainWindowHarness h;
+    QVERIFY(h.connectAndHome());
+    QVERIFY(GlobalData::beginVerificationCapture());
+    QVERIFY(h.simulator().admVerification());
+}
+
+QTEST_MAIN(tst_GlobalData)
+#include "tst_globaldata.moc"

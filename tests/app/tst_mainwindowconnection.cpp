@@ -1,0 +1,487 @@
+// The main window against the simulated tracker: start-up, connection, task reports, homing,
+// disconnecting and closing.
+#include "AppVersion.h"
+#include "CoordinateDisplay.h"
+#include "DataSampler.h"
+#include "GlobalData.h"
+#include "LogFile.h"
+#include "MainWindowHarness.h"
+#include "WaitDlg.h"
+
+#include <MessageBox.h>
+#include <RegistryKey.h>
+
+#include <QAction>
+#include <QDialog>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QSettings>
+#include <QStatusBar>
+#include <QRegularExpression>
+#include <QTest>
+#include <QToolBar>
+
+namespace {
+
+
+
+QString errorText(MainWindow *window, int code)
+{
+    unsigned short buffer[CORVDevice::ORV_TEXT_BUFFER_SIZE] = {};
+    window->device->getORVErrorMessage(buffer, code);
+    return QString::fromUtf16(buffer);
+}
+
+} // namespace
+
+class tst_MainWindowConnection : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startUpConnectsAndHomes();
+    void serviceModeTitleAndMenus();
+    void lastAddressIsTriedOnceThenDefault();
+    void storedTextThatIsNoAddressIsNotPassed();
+    void workingDirectoryFromTheProgramKeyFirst();
+    void logThatCannotBeOpenedIsReported();
+    void failedConnectShowsItsErrorAndClearsTheConnection();
+    void failedHomeKeepsItPending();
+    void disconnectCancelKeepsEverything();
+    void disconnectOkStopsAndLogs();
+    void homeReportRunsTheWaitingProcedures();
+    void virtualLevelFrameBlocksTheQvcLaunchers();
+    void virtualLevelReportStoresTheFrame();
+    void clickOnWaitWindowDuringFirstConnectEndsTheProgram();
+    void clickOnWaitWindowAbortsTheHome();
+    void closeWhileConnectedAsksAndSaves();
+    void closeBeforeConnectingSavesNothing();
+    void closingClosesTheOtherWindows();
+    void hideAndShowSwapTheTrayEntries();
+    void trackerTypeByName_data();
+    void trackerTypeByName();
+};
+
+void tst_MainWindowConnection::startUpConnectsAndHomes()
+{
+    MainWindowHarness h;
+    h.simulator().setTrackerId(1234);
+    h.simulator().setAccessoryModel(ORV_MODEL_NONE);
+    MainWindow *w = h.window();
+    QVERIFY(h.child<QToolBar>("operationBar")->isHidden());
+    QVERIFY(h.child<CoordinateDisplay>("coordinates")->isHidden());
+
+    QCOMPARE(w->connectTracker(), 0);
+    QVERIFY(trackerConnected);
+    QVERIFY(!w->connected);
+    QCOMPARE(GlobalData::device, w->device);
+    QCOMPARE(w->windowTitle(), QString::fromLatin1(appTitle) + QStringLiteral(" (ID 1234)"));
+    QVERIFY(w->waitDialog->isVisible());
+    QVERIFY(h.readFile(QStringLiteral("1234.log")).startsWith(QStringLiteral("Device connected at : ")));
+
+    QVERIFY(h.runUntilHomed());
+    QVERIFY(!h.child<QToolBar>("operationBar")->isHidden());
+    QVERIFY(!h.child<CoordinateDisplay>("coordinates")->isHidden());
+    QVERIFY(w->dataSampler->isRunning());
+    QVERIFY(!w->waitDialog->isVisible());
+    QCOMPARE(h.child<QAction>("action_Connect")->text(), QStringLiteral("Disconnect"));
+    QCOMPARE(h.callCount(QStringLiteral("Home")), 1);
+
+    // The address the tracker answered at is kept for the next start.
+    const QString address = QSettings(QStringLiteral("Plimcal-4.ini"), QSettings::IniFormat)
+                                .value(QStringLiteral("Parameters/DEFAULT_TRACKER_IP"))
+                                .toString();
+    QCOMPARE(address, w->saveTrackerAddress());
+    QVERIFY(!address.isEmpty());
+
+    // No accessory: Tracker and Exit follow the separator in the tray menu.
+    const QList<QAction *> tray = w->trayMenu->actions();
+    QCOMPARE(tray.at(tray.size() - 2), h.child<QAction>("action_About"));
+    QCOMPARE(tray.last(), h.child<QAction>("action_Exit"));
+    QVERIFY(tray.at(tray.size() - 3)->isSeparator());
+
+    const QString log = h.readFile(QStringLiteral("1234.log"));
+    QVERIFY(log.contains(QRegularExpression(QStringLiteral("^Device connected at : \\d+:\\d+:\\d+, \\d+/\\d+/\\d{4}\n\n\n"))));
+}
+
+void tst_MainWindowConnection::serviceModeTitleAndMenus()
+{
+    MainWindowHarness h;
+    {
+        RegistryKey machineKey(RegistryKey::Hive::LocalMachine, QStringLiteral("Software\\Quorvane, Inc\\ORVUtilityKey"));
+        machineKey.setValue(QStringLiteral("Present"), 1);
+        QVERIFY(machineKey.sync());
+    }
+    h.simulator().setTrackerId(77);
+    MainWindow *w = h.window();
+    QVERIFY(w->serviceMode);
+    QVERIFY(h.child<QMenu>("menuNV")->menuAction()->isVisible());
+    QVERIFY(h.child<QAction>("actionData_Logging")->isVisible());
+    QCOMPARE(w->connectTracker(), 0);
+    QCOMPARE(w->windowTitle(), QString::fromLatin1(appTitle) + QStringLiteral(" Utility (ID 77)"));
+    h.advance();
+    QCOMPARE(h.callCount(QStringLiteral("setHomingOverride")), 1);
+}
+
+void tst_MainWindowConnection::lastAddressIsTriedOnceThenDefault()
+{
+    MainWindowHarness h;
+    h.setIniValue(QStringLiteral("DEFAULT_TRACKER_IP"), QStringLiteral("10.0.0.1"));   // short, but valid
+    h.simulator().setUnreachable(QStringLiteral("10.0.0.1"));
+    MainWindow *w = h.window();
+
+    QCOMPARE(w->connectTracker(), 0);
+    QVERIFY(w->triedLastAddress);
+    h.advance();   // the attempt at the stored address fails; a new one without address starts
+    const QStringList connects = h.calls(QStringLiteral("Connect"));
+    QCOMPARE(connects.size(), 2);
+    QVERIFY(connects.at(0).contains(QStringLiteral("10.0.0.1")));
+    QVERIFY(!connects.at(1).contains(QStringLiteral("10.0.0.1")));
+    QVERIFY(!w->triedLastAddress);
+    QVERIFY(trackerConnected);
+
+    QVERIFY(h.runUntilHomed());
+    QVERIFY(w->connected);
+}
+
+void tst_MainWindowConnection::storedTextThatIsNoAddressIsNotPassed()
+{
+    MainWindowHarness h;
+    h.setIniValue(QStringLiteral("DEFAULT_TRACKER_IP"), QStringLiteral("192.168.0.300"));
+    MainWindow *w = h.window();
+    QCOMPARE(w->connectTracker(), 0);
+    QVERIFY(!w->triedLastAddress);
+    QVERIFY(!h.calls(QStringLiteral("Connect")).first().contains(QStringLiteral("192.168")));
+}
+
+void tst_MainWindowConnection::workingDirectoryFromTheProgramKeyFirst()
+{
+    MainWindowHarness h;
+    MainWindow *w = h.window();
+    const QString programKey = QStringLiteral("HKEY_CURRENT_USER\\Software\\ORV Divavedud\\VeltarCal-Pro");
+    const QString companyKey = QStringLiteral("HKEY_CURRENT_USER\\Software\\Quorvane, Inc\\VeltarCal-Pro");
+    auto connectedWith = [&] {
+        h.simulator().clearCallLog();
+        w->connectTracker();
+        h.advance();
+        const QString call = h.calls(QStringLiteral("Connect")).value(0);
+        MessageBox::setNextAnswer(QMessageBox::Ok);
+        w->disconnectTracker();
+        return call;
+    };
+
+    QVERIFY(connectedWith().contains(QDir::currentPath()));   // nothing stored: the current directory
+
+    {
+        RegistryKey company(companyKey);
+        company.setValue(QStringLiteral("Directory_Value"), QStringLiteral("1"));
+        company.setValue(QStringLiteral("Directory"), QStringLiteral("/data/company"));
+    }
+    QVERIFY(connectedWith().startsWith(QStringLiteral("Connect(/data/company, ")));
+
+    {
+        RegistryKey program(programKey);   // where the settings dialog writes the choice
+        program.setValue(QStringLiteral("Directory_Value"), 1);
+        program.setValue(QStringLiteral("Directory"), QStringLiteral("/data/chosen"));
+    }
+    QVERIFY(connectedWith().startsWith(QStringLiteral("Connect(/data/chosen, ")));
+
+    RegistryKey(programKey).setValue(QStringLiteral("Directory_Value"), 0);   // the choice was cancelled
+    QVERIFY(connectedWith().contains(QDir::currentPath()));
+}
+
+void tst_MainWindowConnection::logThatCannotBeOpenedIsReported()
+{
+    MainWindowHarness h;
+    h.simulator().setTrackerId(808);
+    QVERIFY(QDir(h.workingFolder()).mkdir(QStringLiteral("808.log")));   // a folder: the log cannot open
+    MainWindow *w = h.window();
+    QCOMPARE(w->connectTracker(), 0);
+    QVERIFY(!LogFile::stream());
+    QVERIFY(w->statusBar()->currentMessage().contains(QStringLiteral("808.log")));
+    QVERIFY(h.runUntilHomed());
+    MessageBox::setNextAnswer(QMessageBox::Ok);
+    QCOMPARE(w->disconnectTracker(), 0);   // the disconnect line cannot be written either, and nothing breaks
+    QVERIFY(!trackerConnected);
+}
+
+void tst_MainWindowConnection::failedConnectShowsItsErrorAndClearsTheConnection()
+{
+    MainWindowHarness h;
+    MainWindow *w = h.window();
+    h.simulator().forceNextTaskResult(false, ORV_ERR_TIMEOUT);
+    QCOMPARE(w->connectTracker(), 0);
+    MessageBox::clearShown();
+    h.advance();
+
+    QVERIFY(!trackerConnected);
+    QVERIFY(!w->connected);
+    QVERIFY(!w->waitDialog->isVisible());
+    QCOMPARE(MessageBox::shown().size(), 1);
+    QCOMPARE(MessageBox::lastText(), errorText(w, ORV_ERR_TIMEOUT));
+    const QList<QAction *> tray = w->trayMenu->actions();
+    QCOMPARE(tray, (QList<QAction *>{h.child<QAction>("action_Connect"), h.child<QAction>("action_Configuration"), h.child<QAction>("action_Exit")}));
+
+    // Slots now refuse instead of acting on a tracker that never answered.
+    MessageBox::clearShown();
+    w->homeDevice();
+    QCOMPARE(MessageBox::lastText(), QStringLiteral("No ORV instrument is connected."));
+    QCOMPARE(h.callCount(QStringLiteral("Home")), 0);
+}
+
+void tst_MainWindowConnection::failedHomeKeepsItPending()
+{
+    MainWindowHarness h;
+    MainWindow *w = h.window();
+    QCOMPARE(w->connectTracker(), 0);
+    h.simulator().forceNextTaskResult(false, ORV_ERR_BEAM_BROKEN);   // the home after the connect
+    h.advance();
+    QVERIFY(w->connected);
+    QVERIFY(w->homePending);
+    MessageBox::clearShown();
+    h.advance();
+
+    QVERIFY(w->homePending);   // as designed: a failed home leaves it set
+    QCOMPARE(MessageBox::lastText(), errorText(w, ORV_ERR_BEAM_BROKEN));
+    QCOMPARE(w->statusBar()->currentMessage(), QStringLiteral("Job failed."));
+    QCOMPARE(w->currentTask, 0);
+    QVERIFY(w->trayMenu->isEnabled());
+    QVERIFY(!w->waitDialog->isVisible());
+    QVERIFY(trackerConnected);
+}
+
+void tst_MainWindowConnection::disconnectCancelKeepsEverything()
+{
+    MainWindowHarness h;
+    QVERIFY(h.connectAndHome());
+    MainWindow *w = h.window();
+    MessageBox::setNextAnswer(QMessageBox::Cancel);
+    QCOMPARE(w->disconnectTracker(), 0);
+    QCOMPARE(MessageBox::lastText(),
+             QStringLiteral("You are about to disconnect ORV Laser Tracker. Do you wish to continue?"));
+    QVERIFY(w->connected);
+    QVERIFY(trackerConnected);
+    QVERIFY(w->displayTimer.isActive());
+    QVERIFY(w->dataSampler->isRunning());
+    QCOMPARE(h.callCount(QStringLiteral("DisConnect")), 0);
+}
+
+void tst_MainWindowConnection::disconnectOkStopsAndLogs()
+{
+    MainWindowHarness h;
+    h.simulator().setTrackerId(55);
+    QVERIFY(h.connectAndHome());
+    MainWindow *w = h.window();
+    MessageBox::setNextAnswer(QMessageBox::Ok);
+    h.child<QAction>("action_Connect")->trigger();   // "Disconnect" while connected
+
+    QVERIFY(!w->connected);
+    QVERIFY(!trackerConnected);
+    QVERIFY(!w->displayTimer.isActive());
+    QVERIFY(!w->dataSampler->isRunning());   // stopped and joined
+    QVERIFY(h.child<QToolBar>("operationBar")->isHidden());
+    QCOMPARE(h.child<QAction>("action_Connect")->text(), QStringLiteral("Connect"));
+    QCOMPARE(w->windowTitle(), QString::fromLatin1(appTitle) + QStringLiteral(" (No Device Connected)"));
+    QVERIFY(w->statusLabel);
+    QCOMPARE(w->statusLabel->text(), QStringLiteral("No Device Connected"));
+    QVERIFY(!w->waitDialog->isVisible());
+    QVERIFY(h.readFile(QStringLiteral("55.log")).contains(QStringLiteral("\nDevice Disconnected at : ")));
+
+    // Connecting again starts a fresh sampler run.
+    QVERIFY(h.connectAndHome());
+    QVERIFY(w->dataSampler->isRunning());
+}
+
+void tst_MainWindowConnection::homeReportRunsTheWaitingProcedures()
+{
+    MainWindowHarness h;
+    QVERIFY(h.connectAndHome());
+    MainWindow *w = h.window();
+    w->birdbathcalib();   // first call: home first
+    QVERIFY(w->birdbathPending);
+    QVERIFY(w->homePending);
+    w->qvcPending = true;
+    const int homes = h.callCount(QStringLiteral("Home"));
+    h.advance();   // the home report calls both launchers again, which now open their procedures
+    QVERIFY(!w->homePending);
+    QVERIFY(!w->qvcPending);
+    QVERIFY(!w->birdbathPending);
+    QCOMPARE(h.callCount(QStringLiteral("Home")), homes);
+}
+
+void tst_MainWindowConnection::virtualLevelFrameBlocksTheQvcLaunchers()
+{
+    MainWindowHarness h;
+    QVERIFY(h.connectAndHome());
+    MainWindow *w = h.window();
+    w->virtualLevelApplied = true;
+    const int homes = h.callCount(QStringLiteral("Home"));
+    w->startQVC();
+    QCOMPARE(MessageBox::lastText(),
+             QStringLiteral("Virtual Level frame is already enabled. Please restart VeltarCAL-Pro to do Full QVC!"));
+    w->onePointQVC();
+    QCOMPARE(MessageBox::lastText(),
+             QStringLiteral("Virtual Level frame is already enabled. Please restart VeltarCAL-Pro to do One Point QVC!"));
+    QVERIFY(!w->qvcPending);
+    QVERIFY(!w->onePointQvcPending);
+    QCOMPARE(h.callCount(QStringLiteral("Home")), homes);
+}
+
+void tst_MainWindowConnection::virtualLevelReportStoresTheFrame()
+{
+    MainWindowHarness h;
+    h.simulator().setTrackerId(4321);
+    QVERIFY(h.connectAndHome());
+    MainWindow *w = h.window();
+    QCOMPARE(w->device->VirtualLevel(true), 0);
+    w->setTaskState(ORV_TASK_VIRTUAL_LEVEL);
+    for (int i = 0; i < 100 && !w->virtualLevelApplied; ++i)
+        h.advance(1000);
+    QVERIFY(w->virtualLevelApplied);
+
+    double rotation[3], gravity[3], level[3];
+    QCOMPARE(w->device->getMVVirtualLevelFrame(rotation, gravity, level), 0);
+    const RegistryKey key(QStringLiteral("HKEY_CURRENT_USER\\Software\\ORV Divavedud\\VeltarCal-Pro"));
+    QCOMPARE(key.value(QStringLiteral("Level_XX")).toDouble(), level[0]);
+    QCOMPARE(key.value(QStringLiteral("Level_YY")).toDouble(), level[1]);
+    QCOMPARE(key.value(QStringLiteral("Level_ZZ")).toDouble(), level[2]);
+    QCOMPARE(key.value(QStringLiteral("ModelNumber")).toInt(), 4321);
+    QCOMPARE(w->currentTask, 0);
+}
+
+void tst_MainWindowConnection::clickOnWaitWindowDuringFirstConnectEndsTheProgram()
+{
+    MainWindowHarness h;
+    MainWindow *w = h.window();
+    w->show();
+    QCOMPARE(w->connectTracker(), 0);
+    QVERIFY(w->waitDialog->isVisible());
+    QTest::mouseClick(w->waitDialog, Qt::LeftButton, Qt::NoModifier, QPoint(5, w->waitDialog->height() / 2));
+    QVERIFY(!w->isVisible());   // closed without a question: the connection never succeeded
+    QCOMPARE(MessageBox::shown().size(), 0);
+}
+
+void tst_MainWindowConnection::clickOnWaitWindowAbortsTheHome()
+{
+    MainWindowHarness h;
+    QVERIFY(h.connectAndHome());
+    MainWindow *w = h.window();
+    w->birdbathPending = true;
+    w->admCalibrationPending = true;
+    w->homeDevice();
+    QVERIFY(w->waitDialog->isVisible());
+    QTest::mouseClick(w->waitDialog, Qt::LeftButton, Qt::NoModifier, QPoint(5, w->waitDialog->height() / 2));
+    QCOMPARE(h.callCount(QStringLiteral("AbortTask")), 1);
+    QVERIFY(!w->birdbathPending);
+    QVERIFY(!w->admCalibrationPending);
+    QVERIFY(w->trayMenu->isEnabled());
+    h.advance();   // the aborted home reports failure
+    QCOMPARE(w->statusBar()->currentMessage(), QStringLiteral("Job failed."));
+}
+
+void tst_MainWindowConnection::closeWhileConnectedAsksAndSaves()
+{
+    MainWindowHarness h;
+    h.setIniValue(QStringLiteral("Unit"), 1);
+    QVERIFY(h.connectAndHome());
+    MainWindow *w = h.window();
+    w->show();
+    w->lastPath = QStringLiteral("captures/run1.csv");
+
+    MessageBox::setNextAnswer(QMessageBox::Cancel);
+    QVERIFY(!w->close());
+    QVERIFY(w->isVisible());
+    QVERIFY(w->displayTimer.isActive());
+    QVERIFY(w->dataSampler->isRunning());
+
+    MessageBox::setNextAnswer(QMessageBox::Ok);
+    QVERIFY(w->close());
+    QCOMPARE(MessageBox::lastText(), QStringLiteral("You are about to close VeltarCAL-Pro. Is it Ok?"));
+    QVERIFY(!w->dataSampler);
+    QVERIFY(!w->displayTimer.isActive());
+    const QString path = RegistryKey(QStringLiteral("HKEY_CURRENT_USER\\Software\\ORV Divavedud\\VeltarCal-Pro"))
+                             .value(QStringLiteral("Path"))
+                             .toString();
+    QCOMPARE(path, QDir(h.workingFolder()).filePath(QStringLiteral("captures/run1.csv")));
+    const QSettings ini(QStringLiteral("Plimcal-4.ini"), QSettings::IniFormat);
+    QCOMPARE(ini.value(QStringLiteral("Parameters/Unit")).toInt(), 1);
+    QCOMPARE(ini.value(QStringLiteral("Parameters/Precision")).toInt(), 3);
+    QVERIFY(ini.contains(QStringLiteral("Parameters/SIUnit")));
+    QCOMPARE(h.callCount(QStringLiteral("DisConnect")), 0);
+}
+
+void tst_MainWindowConnection::closeBeforeConnectingSavesNothing()
+{
+    MainWindowHarness h;
+    MainWindow *w = h.window();
+    w->show();
+    w->lastPath = QStringLiteral("x.csv");
+    QCOMPARE(w->connectTracker(), 0);   // the connect task still runs
+    QVERIFY(w->close());
+    QCOMPARE(MessageBox::shown().size(), 0);
+    QVERIFY(!QFile::exists(QStringLiteral("Plimcal-4.ini")));
+    QVERIFY(!RegistryKey(QStringLiteral("HKEY_CURRENT_USER\\Software\\ORV Divavedud\\VeltarCal-Pro"))
+                 .contains(QStringLiteral("Path")));
+}
+
+void tst_MainWindowConnection::closingClosesTheOtherWindows()
+{
+    MainWindowHarness h;
+    MainWindow *w = h.window();
+    w->show();
+    QDialog liveView;   // a top-level window of the program without a parent, like the live sensor view
+    liveView.show();
+    QVERIFY(w->close());
+    QVERIFY(!liveView.isVisible());
+}
+
+void tst_MainWindowConnection::hideAndShowSwapTheTrayEntries()
+{
+    MainWindowHarness h;
+    MainWindow *w = h.window();
+    w->show();
+    const QList<QAction *> operations = h.child<QMenu>("menu_Operations")->actions();
+    QCOMPARE(operations.at(operations.indexOf(h.child<QAction>("action_Exit")) - 1), h.child<QAction>("actionH_ide"));
+    QVERIFY(!operations.contains(h.child<QAction>("action_Show")));
+
+    h.child<QAction>("actionH_ide")->trigger();
+    QVERIFY(!w->isVisible());
+    QCOMPARE(w->trayMenu->actions().last(), h.child<QAction>("action_Show"));
+    QVERIFY(!w->trayMenu->actions().contains(h.child<QAction>("actionH_ide")));
+    const QList<QAction *> hidden = h.child<QMenu>("menu_Operations")->actions();
+    QCOMPARE(hidden.at(hidden.indexOf(h.child<QAction>("action_Exit")) - 1), h.child<QAction>("action_Show"));
+
+    h.child<QAction>("action_Show")->trigger();
+    QVERIFY(w->isVisible());
+    QCOMPARE(w->trayMenu->actions().last(), h.child<QAction>("actionH_ide"));
+}
+
+void tst_MainWindowConnection::trackerTypeByName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("veltarOrMorvikPlus");
+    QTest::newRow("Morvik") << QStringLiteral("Morvik") << 0 << false;
+    QTest::newRow("Zandor") << QStringLiteral("ZandorTracker") << 1 << false;
+    QTest::newRow("Veltar") << QStringLiteral("Veltar Tracker") << 2 << true;
+    QTest::newRow("Morvik Plus") << QStringLiteral("Morvik Plus") << 3 << true;
+    QTest::newRow("case matters") << QStringLiteral("veltar tracker") << 4 << false;
+    QTest::newRow("unknown") << QStringLiteral("Other") << 4 << false;
+}
+
+void tst_MainWindowConnection::trackerTypeByName()
+{
+    QFETCH(QString, name);
+    QFETCH(int, type);
+    QFETCH(bool, veltarOrMorvikPlus);
+    MainWindowHarness h;
+    h.simulator().setTrackerTypeName(name);
+    QVERIFY(h.connectAndHome());
+    QCOMPARE(h.window()->trackerType(), type);
+    QCOMPARE(h.window()->isVeltarOrMorvikPlus(), veltarOrMorvikPlus);
+}
+
+QTEST_MAIN(tst_MainWindowConnection)
+#include "tst_mainwindowconnection.moc"

@@ -1,0 +1,347 @@
+// The live display, the display units and the shared services of the main window, against the
+// simulated tracker.
+#include "AppVersion.h"
+#include "CoordinateDisplay.h"
+#include "DataSampler.h"
+#include "MainWindowHarness.h"
+#include "convert_unit.h"
+
+#include "AcFormatLabel.h"
+
+#include <FileDialog.h>
+#include <MessageBox.h>
+#include <SoundCue.h>
+
+#include <QAction>
+#include <QDir>
+#include <QGroupBox>
+#include <QToolBar>
+#include <QFile>
+#include <QStatusBar>
+#include <QTest>
+
+#include <cmath>
+
+namespace {
+
+
+bool trackingWithBeam(const REALTIME_INFO &r)
+{
+    return r.operationMode == ORV_MODE_TRACK && !r.distanceError && r.timeStamp != MainWindow::lastSampleCounter;
+}
+
+bool beamBroken(const REALTIME_INFO &r)
+{
+    return r.distanceError && r.timeStamp != MainWindow::lastSampleCounter;
+}
+
+// A capture of one record: time stamp 1, laser distance 2.0 mm.
+struct OneRecordCapture
+{
+    TCKDATAMASK mask{0x11};
+    GDATCAP_TYPE cells[2];
+    OneRecordCapture()
+    {
+        cells[0].i = 1;
+        cells[1].f = 2.0f;
+    }
+};
+
+bool newSample(const REALTIME_INFO &r)
+{
+    return r.timeStamp != MainWindow::lastSampleCounter;
+}
+
+// One tick shows the tracker following the target; then the beam breaks and a record of it
+// is waiting for the next tick.
+bool showTrackingThenBreakBeam(MainWindowHarness &h)
+{
+    if (!h.waitForSample(trackingWithBeam))
+        return false;
+    h.window()->displayTick();
+    h.simulator().breakBeam();
+    return h.waitForSample(beamBroken);
+}
+
+} // namespace
+
+class tst_MainWindowDisplay : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void tickWithoutConnectionDoesNothing();
+    void beamBreakDuringProcedureReHomesOnce();
+    void beamBreakWithoutProcedureOnlySounds();
+    void sameSampleIsNotEvaluatedTwice();
+    void snapshotsAreInDisplayUnits();
+    void simulationFeedsTheDisplay();
+    void switchCoordinatesTogglesTheTitles();
+    void loopbackResultAfterTheTickAndStopAtFifty();
+    void displayUnitsFollowTheSettings();
+    void stabilityTestUsesTheThreshold();
+    void exportCancelledKeepsTheCapture();
+    void exportWritesHeaderAndRows();
+    void exportFailureIsReported();
+};
+
+void tst_MainWindowDisplay::tickWithoutConnectionDoesNothing()
+{
+    MainWindowHarness h;
+    MainWindow *w = h.window();
+    const QString before = h.child<CoordinateDisplay>("coordinates")->valueLabel(0)->text();
+    w->displayTick();
+    QCOMPARE(h.child<CoordinateDisplay>("coordinates")->valueLabel(0)->text(), before);
+    QVERIFY(SoundCue::requested().isEmpty());
+}
+
+void tst_MainWindowDisplay::beamBreakDuringProcedureReHomesOnce()
+{
+    MainWindowHarness h;
+    QVERIFY(h.connectAndHome());
+    MainWindow *w = h.window();
+    w->dialogRunning = true;
+    const int homesBefore = h.callCount(QStringLiteral("Home"));
+    SoundCue::clearRequested();
+
+    QVERIFY(showTrackingThenBreakBeam(h));
+    QCOMPARE(w->lastMode, int(ORV_MODE_TRACK));
+    QVERIFY(w->lastBeamOk);
+    QVERIFY(SoundCue::requested().isEmpty());
+    w->displayTick();
+    QCOMPARE(h.callCount(QStringLiteral("Home")), homesBefore + 1);
+    QVERIFY(w->homePending);
+    QVERIFY(SoundCue::requested().contains(QStringLiteral("ORV_Sound/BeamBreak.wav")));
+    QCOMPARE(h.child<CoordinateDisplay>("coordinates")->lastState(), w->lastMode == ORV_MODE_TRACK ? 1 : 0);
+
+    // Until the home reports, later ticks start no second home.
+    QVERIFY(h.waitForSample(newSample));
+    w->displayTick();
+    QCOMPARE(h.callCount(QStringLiteral("Home")), homesBefore + 1);
+
+    h.advance(5000);   // the home ends; its report clears the pending flag
+    QVERIFY(!w->homePending);
+}
+
+void tst_MainWindowDisplay::beamBreakWithoutProcedureOnlySounds()
+{
+    MainWindowHarness h;
+    QVERIFY(h.connectAndHome());
+    MainWindow *w = h.window();
+    QVERIFY(!w->dialogRunning);
+    const int homesBefore = h.callCount(QStringLiteral("Home"));
+    SoundCue::clearRequested();
+
+    QVERIFY(showTrackingThenBreakBeam(h));
+    w->displayTick();
+    QCOMPARE(SoundCue::requested(), QStringList{QStringLiteral("ORV_Sound/BeamBreak.wav")});
+    QCOMPARE(h.callCount(QStringLiteral("Home")), homesBefore);
+}
+
+void tst_MainWindowDisplay::sameSampleIsNotEvaluatedTwice()
+{
+    MainWindowHarness h;
+    QVERIFY(h.connectAndHome());
+    MainWindow *w = h.window();
+    w->dialogRunning = true;
+    QVERIFY(showTrackingThenBreakBeam(h));
+    w->dataSampler->stopAndWait();   // freeze the latest record
+    const int homesBefore = h.callCount(QStringLiteral("Home"));
+    w->displayTick();
+    QCOMPARE(h.callCount(QStringLiteral("Home")), homesBefore + 1);
+    w->homePending = false;
+    w->displayTick();   // same time stamp: no new evaluation
+    QCOMPARE(h.callCount(QStringLiteral("Home")), homesBefore + 1);
+}
+
+void tst_MainWindowDisplay::snapshotsAreInDisplayUnits()
+{
+    MainWindowHarness h;
+    h.setIniValue(QStringLiteral("Unit"), 1);
+    h.setIniValue(QStringLiteral("Temperature"), 1);
+    QVERIFY(h.connectAndHome());
+    MainWindow *w = h.window();
+    QCOMPARE(w->lengthFactor, 1.0 / 25.4);
+
+    // With the clock standing still and no noise, the tracker reports the same record each time.
+    h.simulator().setNoiseEnabled(false);
+    REALTIME_INFO raw;
+    QCOMPARE(w->device->getRTData(raw), 0);
+    QVERIFY(raw.distance > 0.0f);
+    REALTIME_INFO shown;
+    QTRY_VERIFY_WITH_TIMEOUT((w->dataSampler->getSnapshot(shown), shown.timeStamp == raw.timeStamp), 2000);
+    w->dataSampler->getSnapshot(shown);
+
+    QCOMPARE(shown.distance, float(double(raw.distance) / 25.4));
+    QCOMPARE(shown.x, float(double(raw.x) / 25.4));
+    QCOMPARE(shown.admDistance, float(double(raw.admDistance) / 25.4));
+    QCOMPARE(shown.accLength110, raw.accLength110 / 25.4);
+    QCOMPARE(shown.airTemperature, float(double(raw.airTemperature) * 1.8 + 32.0));
+    QCOMPARE(shown.materialTemperature, float(double(raw.materialTemperature) * 1.8 + 32.0));
+    QCOMPARE(shown.azimuth, raw.azimuth);          // angles are not converted
+    QCOMPARE(shown.airPressure, raw.airPressure);  // nor pressures
+}
+
+void tst_MainWindowDisplay::simulationFeedsTheDisplay()
+{
+    MainWindowHarness h;
+    h.setIniValue(QStringLiteral("Temperature"), 1);
+    MainWindow *w = h.window();
+    w->startSimulator();
+    QVERIFY(w->simulating);
+    QVERIFY(!h.child<CoordinateDisplay>("coordinates")->isHidden());
+    QVERIFY(h.waitForSample([](const REALTIME_INFO &r) { return r.timeStamp > 2; }));
+    REALTIME_INFO r;
+    w->dataSampler->getSnapshot(r);
+    QCOMPARE(r.airTemperature, 68.0f);
+    QCOMPARE(r.airPressure, 760.0f);
+    QVERIFY(r.operationMode == ORV_MODE_TRACK || r.operationMode == ORV_MODE_POSITION);
+    QVERIFY(std::fabs(r.x) <= 100001.0f);
+
+    w->displayTick();
+    QVERIFY(h.child<CoordinateDisplay>("coordinates")->valueLabel(0)->text() != QStringLiteral("111.111"));
+
+    w->stopSimulator();
+    QVERIFY(!w->simulating);
+    QVERIFY(h.child<QToolBar>("operationBar")->isHidden());
+}
+
+void tst_MainWindowDisplay::switchCoordinatesTogglesTheTitles()
+{
+    MainWindowHarness h;
+    MainWindow *w = h.window();
+    h.child<QAction>("action_SwitchCooridinates")->trigger();   // refused without a tracker
+    QCOMPARE(w->displayMode, 1);
+    QCOMPARE(MessageBox::lastText(), QStringLiteral("No ORV instrument is connected."));
+
+    QVERIFY(h.connectAndHome());
+    h.child<QAction>("action_SwitchCooridinates")->trigger();
+    QCOMPARE(w->displayMode, 0);
+    QVERIFY(SoundCue::requested().contains(QStringLiteral("ORV_Sound/Connected.wav")));
+    QVERIFY(h.waitForSample(newSample));
+    w->displayTick();
+    QCOMPARE(h.child<CoordinateDisplay>("coordinates")->groupBox(0)->title(), QStringLiteral("X (mm)"));
+    h.child<QAction>("action_SwitchCooridinates")->trigger();
+    QVERIFY(h.waitForSample(newSample));
+    w->displayTick();
+    QCOMPARE(h.child<CoordinateDisplay>("coordinates")->groupBox(0)->title(), QStringLiteral("Azimuth (deg)"));
+}
+
+void tst_MainWindowDisplay::loopbackResultAfterTheTickAndStopAtFifty()
+{
+    MainWindowHarness h;
+    QVERIFY(h.connectAndHome());
+    MainWindow *w = h.window();
+    w->loopbackArmed = true;
+    w->loopbackTicks = 0;
+    for (int tick = 1; tick < 49; ++tick)
+        w->displayTick();
+    MessageBox::clearShown();
+    w->displayTick();   // the 49th tick
+    QCOMPARE(MessageBox::shown().size(), 0);   // the box waits until the tick has returned
+    QCoreApplication::processEvents();
+    QCOMPARE(MessageBox::shown().size(), 1);
+    QVERIFY(MessageBox::lastText().startsWith(QStringLiteral("Wireless loopback: ")));
+
+    w->displayTick();   // the 50th tick ends the test
+    QVERIFY(!w->loopbackArmed);
+    QCOMPARE(w->loopbackTicks, 0);
+    QCOMPARE(h.callCount(QStringLiteral("StopWirelessLoopBack")), 1);
+}
+
+void tst_MainWindowDisplay::displayUnitsFollowTheSettings()
+{
+    MainWindowHarness h;
+    h.setIniValue(QStringLiteral("Unit"), 1);
+    h.setIniValue(QStringLiteral("Temperature"), 1);
+    h.setIniValue(QStringLiteral("Pressure"), 1);
+    h.setIniValue(QStringLiteral("Precision"), 6);
+    MainWindow *w = h.window();
+    const convert_unit units;
+
+    QString label;
+    QCOMPARE(units.lengthUnit(label), 4);   // inches: always 4 decimals
+    QCOMPARE(label, QStringLiteral("inch"));
+    QCOMPARE(units.convertLength(25.4f), float(double(25.4f) / 25.4));
+    QCOMPARE(units.convertLength(1000.0f), float(1000.0 / 25.4));
+    units.temperatureUnit(label);
+    QCOMPARE(label, QStringLiteral("F"));
+    QCOMPARE(units.convertTemperature(20.0f), 68.0f);
+    QCOMPARE(units.convertTemperature(0.0f), 32.0f);
+    QCOMPARE(units.pressureUnit(label), 0);
+    QCOMPARE(label, QStringLiteral("Pa"));
+    QCOMPARE(h.child<CoordinateDisplay>("coordinates")->valueLabel(0)->precision(), 4);
+
+    w->setDisplayPrecision(2);   // the display changes, the length decimals do not
+    QCOMPARE(h.child<CoordinateDisplay>("coordinates")->valueLabel(0)->precision(), 2);
+    QCOMPARE(w->precision(), 6);
+}
+
+void tst_MainWindowDisplay::stabilityTestUsesTheThreshold()
+{
+    MainWindowHarness h;
+    MainWindow *w = h.window();
+    for (int i = 0; i < 40; ++i)
+        QCOMPARE(w->stabilityTest(i % 2 ? 0.0f : 0.01f), 1);
+    QCOMPARE(w->stabilityTest(0.0f), 2);   // deviation about 0.005 is not below 0.005
+    w->stabilityThreshold = 0.01f;
+    QCOMPARE(w->stabilityTest(0.01f), 1);
+    QCOMPARE(w->stabilityTest(5.0f), 0);
+}
+
+void tst_MainWindowDisplay::exportCancelledKeepsTheCapture()
+{
+    MainWindowHarness h;
+    QVERIFY(h.connectAndHome());
+    MainWindow *w = h.window();
+    const OneRecordCapture capture;
+    QVERIFY(!w->exportCaptureCsv(&capture.mask, 2, nullptr, 1));
+
+    FileDialog::setNextAnswer(QString());   // the user cancels
+    QVERIFY(!w->exportCaptureCsv(&capture.mask, 2, capture.cells, 1));
+    QCOMPARE(FileDialog::lastCaption(), QStringLiteral("Save File"));
+    QVERIFY(w->lastPath.isEmpty());
+    QVERIFY(!w->statusBar()->currentMessage().isEmpty());
+    QVERIFY(QDir(h.workingFolder()).entryList({QStringLiteral("*.csv")}).isEmpty());
+}
+
+void tst_MainWindowDisplay::exportWritesHeaderAndRows()
+{
+    MainWindowHarness h;
+    h.setIniValue(QStringLiteral("Unit"), 1);
+    QVERIFY(h.connectAndHome());
+    MainWindow *w = h.window();
+    const TCKDATAMASK mask((1ull << 0) | (1ull << 21) | (1ull << 22));
+    GDATCAP_TYPE cells[6];
+    cells[0].i = 10;
+    cells[1].f = 2540.0f;   // ADM distance, mm
+    cells[2].f = 0.5f;      // ADM intensity, V
+    cells[3].i = 11;
+    cells[4].f = 254.0f;
+    cells[5].f = 0.25f;
+
+    const QString file = QDir(h.workingFolder()).filePath(QStringLiteral("adm.csv"));
+    FileDialog::setNextAnswer(file);
+    QVERIFY(w->exportCaptureCsv(&mask, 3, cells, 2));
+    QCOMPARE(w->lastPath, file);
+    const QString expected = QStringLiteral("Time_Stamp,ADM_Distance(inch),ADM_Intensity(V),\n"
+                                            "10,     100.000000,       0.500000,\n"
+                                            "11,      10.000000,       0.250000,\n");
+    QCOMPARE(h.readFile(QStringLiteral("adm.csv")), expected);
+}
+
+void tst_MainWindowDisplay::exportFailureIsReported()
+{
+    MainWindowHarness h;
+    QVERIFY(h.connectAndHome());
+    MainWindow *w = h.window();
+    const OneRecordCapture capture;
+    FileDialog::setNextAnswer(QDir(h.workingFolder()).filePath(QStringLiteral("missing folder/x.csv")));
+    MessageBox::clearShown();
+    QVERIFY(!w->exportCaptureCsv(&capture.mask, 2, capture.cells, 1));
+    QCOMPARE(MessageBox::shown().size(), 1);
+    QVERIFY(MessageBox::lastText().contains(QStringLiteral("could not be saved")));
+}
+
+QTEST_MAIN(tst_MainWindowDisplay)
+#include "tst_mainwindowdisplay.moc"
