@@ -2,17 +2,21 @@
 
 #include "ALCWizard.h"
 #include "GlobalData.h"
+#include "ui_alcintropage.h"
 
-ALCIntroPage::ALCIntroPage(QWidget *parent) : QWizardPage(parent)
+ALCIntroPage::ALCIntroPage(QWidget *parent) : QWizardPage(parent), ui(new Ui::introPage)
 {
-    ui.setupUi(this);
+    ui->setupUi(this);
     setTitle(tr("ADM Calibration Introduction"));
     setPixmap(QWizard::WatermarkPixmap, QPixmap(QStringLiteral(":/rsc/image/watermark1.png")));
     setPixmap(QWizard::LogoPixmap, QPixmap(QStringLiteral(":/rsc/image/logo.png")));
     setPixmap(QWizard::BannerPixmap, QPixmap(QStringLiteral(":/rsc/image/banner.png")));
 }
 
-ALCIntroPage::~ALCIntroPage() = default;
+ALCIntroPage::~ALCIntroPage()
+{
+    delete ui;
+}
 
 void ALCIntroPage::setVisible(bool visible)
 {
@@ -25,22 +29,22 @@ void ALCIntroPage::setVisible(bool visible)
     alc->setOption(QWizard::HaveCustomButton2, false);
     alc->setOption(QWizard::HaveCustomButton3, false);
     alc->enterCalibrationMode();
-    ui.measurePt->setValue(static_cast<int>(GlobalData::calibrationSet.targetCount));
+    ui->measurePt->setValue(static_cast<int>(GlobalData::calibrationSet.targetCount));
     lowIntensityPoint = false;
     lowIntensityAtBirdbath = false;
 }
 
 bool ALCIntroPage::validatePage()
 {
-    GlobalData::calibrationSet.targetCount = static_cast<quint32>(ui.measurePt->value());
+    GlobalData::calibrationSet.targetCount = static_cast<quint32>(ui->measurePt->value());
     return QWizardPage::validatePage();
 }
 
 int ALCIntroPage::nextId() const
 {
-    if (ui.stablePt->isChecked())
+    if (ui->stablePt->isChecked())
         return ALCWizard::StablePageId;
-    if (ui.manualPick->isChecked())
+    if (ui->manualPick->isChecked())
         return ALCWizard::ManualPageId;
     return ALCWizard::IntroPageId;
 }

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "ui_alcintropage.h"
-
 #include <QWizardPage>
+
+namespace Ui {
+class introPage;
+}
 
 // First page of the ADM calibration: enters the calibration mode, asks for the number of points
 // and the way to take them.
@@ -23,5 +25,5 @@ public:
     bool lowIntensityAtBirdbath = false;
 
 private:
-    Ui::introPage ui;
+    Ui::introPage *ui;
 };

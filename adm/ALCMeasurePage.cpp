@@ -6,6 +6,7 @@
 #include "ProcedureClock.h"
 #include "SoundCue.h"
 #include "TextWidget.h"
+#include "ui_alcprocpage.h"
 
 #include <orvinterface/CDevController.h>
 
@@ -38,17 +39,20 @@ bool ALCMeasurePage::ShownText::update(const char *text, int size)
 }
 
 ALCMeasurePage::ALCMeasurePage(const QString &title, QWidget *parent)
-    : QWizardPage(parent), watermark(this)
+    : QWizardPage(parent), ui(new Ui::ALCProcPageClass), watermark(this)
 {
-    ui.setupUi(this);
+    ui->setupUi(this);
     setTitle(title);
     setPixmap(QWizard::WatermarkPixmap, QPixmap(QStringLiteral(":/rsc/image/watermark1.png")));
     setPixmap(QWizard::LogoPixmap, QPixmap(QStringLiteral(":/rsc/image/logo.png")));
     setPixmap(QWizard::BannerPixmap, QPixmap(QStringLiteral(":/rsc/image/banner.png")));
-    ui.table->setColumnCount(4);
+    ui->table->setColumnCount(4);
 }
 
-ALCMeasurePage::~ALCMeasurePage() = default;
+ALCMeasurePage::~ALCMeasurePage()
+{
+    delete ui;
+}
 
 ALCWizard *ALCMeasurePage::alcWizard() const
 {
@@ -89,12 +93,12 @@ void ALCMeasurePage::setVisible(bool visible)
 void ALCMeasurePage::prepareTable()
 {
     units.lengthUnit(unitLabel);
-    ui.table->setHorizontalHeaderLabels({tr("IFM (%1)").arg(unitLabel), tr("ADM (%1)").arg(unitLabel),
+    ui->table->setHorizontalHeaderLabels({tr("IFM (%1)").arg(unitLabel), tr("ADM (%1)").arg(unitLabel),
                                          tr("ADM Intensity (v)"), tr("IFM-ADM (%1)").arg(unitLabel)});
-    ui.admLabel->setTitle(tr("ADM(%1)").arg(unitLabel));
-    ui.ifmLabel->setTitle(tr("IFM(%1)").arg(unitLabel));
-    ui.table->clearContents();
-    ui.table->setRowCount(static_cast<int>(AdmCaptureSet::capacity));
+    ui->admLabel->setTitle(tr("ADM(%1)").arg(unitLabel));
+    ui->ifmLabel->setTitle(tr("IFM(%1)").arg(unitLabel));
+    ui->table->clearContents();
+    ui->table->setRowCount(static_cast<int>(AdmCaptureSet::capacity));
 }
 
 void ALCMeasurePage::startPolling()
@@ -126,6 +130,7 @@ void ALCMeasurePage::timerEvent(QTimerEvent *event)
         QWizardPage::timerEvent(event);
         return;
     }
+    ProcedureClock::passed(kPollMs);
     REALTIME_INFO info;
     quint32 status = 0;
     CDevController(GlobalData::device).GetRTData(info, status);
@@ -138,13 +143,13 @@ void ALCMeasurePage::timerEvent(QTimerEvent *event)
 
 void ALCMeasurePage::setReadingColour(const QColor &colour)
 {
-    if (ui.ifmReading->textColor != colour) {
-        ui.ifmReading->textColor = colour;
-        ui.ifmReading->update();
+    if (ui->ifmReading->textColor != colour) {
+        ui->ifmReading->textColor = colour;
+        ui->ifmReading->update();
     }
-    if (ui.admReading->textColor != colour) {
-        ui.admReading->textColor = colour;
-        ui.admReading->update();
+    if (ui->admReading->textColor != colour) {
+        ui->admReading->textColor = colour;
+        ui->admReading->update();
     }
 }
 
@@ -179,10 +184,10 @@ void ALCMeasurePage::updateReadings(const REALTIME_INFO &info)
     char text[AdmFormat::kCellBufferSize];
     int length = AdmFormat::writeCell(text, units.convertLength(info.distance));
     if (shownIfm.update(text, length))
-        ui.ifmReading->setText(QString::fromLatin1(text, length));
+        ui->ifmReading->setText(QString::fromLatin1(text, length));
     length = AdmFormat::writeCell(text, units.convertLength(info.admDistance));
     if (shownAdm.update(text, length))
-        ui.admReading->setText(QString::fromLatin1(text, length));
+        ui->admReading->setText(QString::fromLatin1(text, length));
 }
 
 void ALCMeasurePage::updateDistanceWindow(const REALTIME_INFO &info)
@@ -209,7 +214,7 @@ void ALCMeasurePage::updateDistanceWindow(const REALTIME_INFO &info)
 
 void ALCMeasurePage::followViewDistance()
 {
-    const bool checked = ui.checkBox->isChecked();
+    const bool checked = ui->checkBox->isChecked();
     if (checked == lastViewDistance)
         return;
     lastViewDistance = checked;
@@ -219,7 +224,7 @@ void ALCMeasurePage::followViewDistance()
     if (checked) {
         alc->distanceWindow.show();
     } else {
-        ui.checkBox->setChecked(false);
+        ui->checkBox->setChecked(false);
         alc->distanceWindow.close();
     }
 }
@@ -238,12 +243,12 @@ void ALCMeasurePage::collectNewPoint()
         for (int column = 0; column < 4; ++column) {
             auto *item = new QTableWidgetItem(AdmFormat::cell(cells[column]));
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            ui.table->setItem(row, column, item);
+            ui->table->setItem(row, column, item);
         }
         pointArrived(set.intensity[row]);
     }
     if (collected > 0)
-        ui.table->scrollToItem(ui.table->item(static_cast<int>(collected) - 1, 0));
+        ui->table->scrollToItem(ui->table->item(static_cast<int>(collected) - 1, 0));
     unsetCursor();
 }
 
@@ -274,8 +279,8 @@ bool ALCMeasurePage::validatePage()
 {
     stopPolling();
     if (ALCWizard *alc = alcWizard()) {
-        if (alc->distanceWindow.isVisible() || ui.checkBox->isChecked()) {
-            ui.checkBox->setChecked(false);
+        if (alc->distanceWindow.isVisible() || ui->checkBox->isChecked()) {
+            ui->checkBox->setChecked(false);
             alc->distanceWindow.close();
         }
         lastViewDistance = false;

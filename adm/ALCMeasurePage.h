@@ -4,7 +4,6 @@
 #include "BeamLossRehome.h"
 #include "PageWatermark.h"
 #include "convert_unit.h"
-#include "ui_alcprocpage.h"
 
 #include <orvinterface/ORVRecords.h>
 
@@ -13,7 +12,11 @@
 #include <QWizardPage>
 
 class ALCWizard;
-class CDevController;
+class QColor;
+
+namespace Ui {
+class ALCProcPageClass;
+}
 
 // What the two measuring pages of the ADM calibration share: when shown they arm a triggered
 // capture of the requested number of points and home the tracker; a 50 ms tick then shows the
@@ -60,7 +63,7 @@ protected:
     int triggerRecord();
     void startPolling();
 
-    Ui::ALCProcPageClass ui;
+    Ui::ALCProcPageClass *ui;
     PageWatermark watermark;
     convert_unit units;
 

@@ -10,6 +10,7 @@
 #include "TextWidget.h"
 #include "convert_unit.h"
 #include "memFile.h"
+#include "ui_alcresultpage.h"
 
 #include <orvinterface/CDevController.h>
 
@@ -39,16 +40,19 @@ QString shortest(double value)
 
 } // namespace
 
-ALCResultPage::ALCResultPage(QWidget *parent) : QWizardPage(parent)
+ALCResultPage::ALCResultPage(QWidget *parent) : QWizardPage(parent), ui(new Ui::ALCResultPageClass)
 {
-    ui.setupUi(this);
+    ui->setupUi(this);
     setTitle(tr("ADM Calibration Result"));
     setPixmap(QWizard::WatermarkPixmap, QPixmap(QStringLiteral(":/rsc/image/watermark1.png")));
     setPixmap(QWizard::LogoPixmap, QPixmap(QStringLiteral(":/rsc/image/logo.png")));
     setPixmap(QWizard::BannerPixmap, QPixmap(QStringLiteral(":/rsc/image/banner.png")));
 }
 
-ALCResultPage::~ALCResultPage() = default;
+ALCResultPage::~ALCResultPage()
+{
+    delete ui;
+}
 
 ALCWizard *ALCResultPage::alcWizard() const
 {
@@ -65,10 +69,10 @@ void ALCResultPage::setVisible(bool visible)
     interceptB = 0.0;
     lineFit = AdmLineFit();
     fitRun = false;
-    ui.textEdit->clear();
-    ui.addNotes->clear();
-    ui.coefA->setText(QString());
-    ui.coefB->setText(QString());
+    ui->textEdit->clear();
+    ui->addNotes->clear();
+    ui->coefA->setText(QString());
+    ui->coefB->setText(QString());
     alc->setOption(QWizard::NoBackButtonOnLastPage, true);
     returnToBirdbath();
     timer.start(ProcedureClock::realMs(kPollMs), this);
@@ -101,6 +105,7 @@ void ALCResultPage::timerEvent(QTimerEvent *event)
         QWizardPage::timerEvent(event);
         return;
     }
+    ProcedureClock::passed(kPollMs);
     CORVDevice *device = GlobalData::device;
     REALTIME_INFO info;
     if (device)
@@ -113,7 +118,7 @@ void ALCResultPage::timerEvent(QTimerEvent *event)
         if (GlobalData::calibrationSet.collectedCount != 0) {
             computeCoefficients();
         } else {
-            ui.textEdit->insertHtml(QStringLiteral("<html>") +
+            ui->textEdit->insertHtml(QStringLiteral("<html>") +
                                     redParagraph(tr("ADM Calibration was canceled and no points were taken. "
                                                     "Please click Cancel button to close the window.")) +
                                     QStringLiteral("</html>"));
@@ -126,7 +131,7 @@ void ALCResultPage::timerEvent(QTimerEvent *event)
 
 void ALCResultPage::computeCoefficients()
 {
-    ui.textEdit->clear();
+    ui->textEdit->clear();
     const AdmCaptureSet &set = GlobalData::calibrationSet;
     const quint32 count = qMin<quint32>(set.collectedCount, AdmCaptureSet::capacity);
     fitRun = true;
@@ -134,7 +139,7 @@ void ALCResultPage::computeCoefficients()
     if (lineFit.result() == AdmLineFit::Outcome::TooFewPoints)
         return;
     if (!lineFit.isValid()) {
-        ui.textEdit->insertHtml(QStringLiteral("<html>") +
+        ui->textEdit->insertHtml(QStringLiteral("<html>") +
                                 redParagraph(tr("The points lie at one distance, so no ADM correction can be "
                                                 "fitted. Click Cancel and take the points at different "
                                                 "distances.")) +
@@ -143,8 +148,8 @@ void ALCResultPage::computeCoefficients()
     }
     slopeA = lineFit.slopeA();
     interceptB = lineFit.interceptB();
-    ui.coefA->setText(QString::number(slopeA, 'E', 6));
-    ui.coefB->setText(QString::number(interceptB, 'E', 6));
+    ui->coefA->setText(QString::number(slopeA, 'E', 6));
+    ui->coefB->setText(QString::number(interceptB, 'E', 6));
     showFitMessage();
     writeLogBlock(count);
 }
@@ -163,7 +168,7 @@ void ALCResultPage::showFitMessage()
             tr("Click 'Finish' button to update the PRM file with the 2 coefficients below. Or click 'Cancel' "
                "button to discard this calibration result.") +
             QStringLiteral("</p></font></html>");
-    ui.textEdit->insertHtml(html);
+    ui->textEdit->insertHtml(html);
 }
 
 void ALCResultPage::writeLogBlock(quint32 count)
@@ -231,7 +236,7 @@ void ALCResultPage::buildReport()
     text += QStringLiteral("<tr><td>") + QString::asprintf("%12.6f", slopeA) + QStringLiteral("</td><td>") +
             QString::asprintf("%12.6f", interceptB) + QStringLiteral("</td></tr>");
     text += QStringLiteral("</table></body></html>");
-    const QString notes = ui.addNotes->toPlainText();
+    const QString notes = ui->addNotes->toPlainText();
     if (!notes.isEmpty())
         text += QStringLiteral("<html><b>Notes:</b> ") + notes.toHtmlEscaped() + QStringLiteral("</html>");
     text += QStringLiteral("<html><br><br></br></br></html>");

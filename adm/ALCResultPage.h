@@ -1,10 +1,13 @@
 #pragma once
 
 #include "AdmLineFit.h"
-#include "ui_alcresultpage.h"
 
 #include <QBasicTimer>
 #include <QWizardPage>
+
+namespace Ui {
+class ALCResultPageClass;
+}
 
 class ALCWizard;
 
@@ -47,7 +50,7 @@ private:
     void showFitMessage();
     void writeLogBlock(quint32 count);
 
-    Ui::ALCResultPageClass ui;
+    Ui::ALCResultPageClass *ui;
     QBasicTimer timer;
     AdmLineFit lineFit;
     bool fitRun = false;

@@ -39,14 +39,14 @@ ALCWizard::ALCWizard(MainWindow *parent) : QWizard(parent), distanceWindow(nullp
         setObjectName(QStringLiteral("ALCWizardClass"));
     setWindowTitle(tr("ADM Calibration Wizard"));
 
-    intro = new ALCIntroPage(parent);
-    manualPage = new ALCProcPage(parent);
-    stablePage = new ALCProcStablePt(parent);
-    result = new ALCResultPage(parent);
-    setPage(IntroPageId, intro);
-    setPage(ManualPageId, manualPage);
-    setPage(StablePageId, stablePage);
-    setPage(ResultPageId, result);
+    pageIntro = new ALCIntroPage(parent);
+    pageManual = new ALCProcPage(parent);
+    pageStable = new ALCProcStablePt(parent);
+    pageResult = new ALCResultPage(parent);
+    setPage(IntroPageId, pageIntro);
+    setPage(ManualPageId, pageManual);
+    setPage(StablePageId, pageStable);
+    setPage(ResultPageId, pageResult);
     setStartId(IntroPageId);
 
     setWizardStyle(QWizard::ModernStyle);
@@ -97,9 +97,9 @@ void ALCWizard::enterCalibrationMode()
 
 void ALCWizard::stopCurrentPagePolling()
 {
-    manualPage->stopPolling();
-    stablePage->stopPolling();
-    result->stopPolling();
+    pageManual->stopPolling();
+    pageStable->stopPolling();
+    pageResult->stopPolling();
 }
 
 void ALCWizard::restoreSavedParameters()
@@ -139,13 +139,13 @@ bool ALCWizard::refuseUnusableResult()
     QString why;
     if (count == 0) {
         why = tr("No point was taken.");
-    } else if (!result->fitHasRun()) {
+    } else if (!pageResult->fitHasRun()) {
         why = tr("The tracker has not reached the birdbath yet, so the points have not been fitted.");
-    } else if (result->fit().result() == AdmLineFit::Outcome::TooFewPoints) {
+    } else if (pageResult->fit().result() == AdmLineFit::Outcome::TooFewPoints) {
         why = tr("The calibration needs at least %1 points; %2 were taken.")
                   .arg(AdmLineFit::kMinimumPoints)
                   .arg(count);
-    } else if (!result->fit().isValid()) {
+    } else if (!pageResult->fit().isValid()) {
         why = tr("The points lie at one distance, so no ADM correction could be fitted.");
     } else {
         return false;
@@ -247,11 +247,11 @@ void ALCWizard::accept()
         return;
     if (refuseUnusableResult())
         return;
-    result->writeProvisionalParams();
+    pageResult->writeProvisionalParams();
     if (!waitForFinishHome())
         return;
     writeFinalParameters();
-    result->buildReport();
+    pageResult->buildReport();
     QDialog::accept();
     SoundCue::play(QStringLiteral("ORV_Sound/Connected.wav"));
 }

@@ -39,8 +39,8 @@ public:
     bool inCalibrationMode() const { return calibrationModeOn; }
 
     MainWindow *mainWindow() const { return owner; }
-    ALCIntroPage *introPage() const { return intro; }
-    ALCResultPage *resultPage() const { return result; }
+    ALCIntroPage *introPage() const { return pageIntro; }
+    ALCResultPage *resultPage() const { return pageResult; }
 
     int smrIndex = 0;
     AdmUserParams savedParams;
@@ -58,9 +58,9 @@ private:
     void writeFinalParameters();
 
     MainWindow *owner;
-    ALCIntroPage *intro;
-    ALCProcPage *manualPage;
-    ALCProcStablePt *stablePage;
-    ALCResultPage *result;
+    ALCIntroPage *pageIntro;
+    ALCProcPage *pageManual;
+    ALCProcStablePt *pageStable;
+    ALCResultPage *pageResult;
     bool calibrationModeOn = false;
 };

@@ -14,6 +14,7 @@
 #include "homeManager.h"
 #include "newreport.h"
 #include "ui_mainwindow.h"
+#include "ALCWizard.h"
 
 #include <FileDialog.h>
 #include <MessageBox.h>
@@ -265,6 +266,7 @@ void MainWindow::createActions()
     connect(ui->action_Show, &QAction::triggered, this, &MainWindow::showWindow);
     connect(ui->action_SwitchCooridinates, &QAction::triggered, this, &MainWindow::switchCoordinates);
     connect(ui->actionAbort_Task, &QAction::triggered, this, &MainWindow::abortOngoingTask);
+    connect(ui->action_ADMLinear, &QAction::triggered, this, &MainWindow::openADMLinear);
     connect(ui->actionHome_Manager, &QAction::triggered, this, &MainWindow::openHomeManager);
     connect(ui->actionBasic, &QAction::triggered, this, &MainWindow::generateReport);
     connect(ui->action_About, &QAction::triggered, this, &MainWindow::aboutDlg);
@@ -362,6 +364,9 @@ void MainWindow::showEvent(QShowEvent *event)
 // Every other window of the program closes with the main window, so that the event loop ends.
 void MainWindow::closeOwnedWindows()
 {
+    // Going, the ADM calibration puts back the tracker's ADM parameters (without a home).
+    delete admCalibrationWizard;
+    admCalibrationWizard = nullptr;
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (QWidget *window : windows) {
         if (window != this && window != waitDialog && window->isVisible())
@@ -371,6 +376,8 @@ void MainWindow::closeOwnedWindows()
 
 void MainWindow::releaseOwnedObjects()
 {
+    delete admCalibrationWizard;
+    admCalibrationWizard = nullptr;
     if (dataSampler) {
         dataSampler->stopAndWait();
         delete dataSampler;
@@ -785,6 +792,14 @@ void MainWindow::openADMLinear()
         MessageBox::warning(this, tr(appTitle), tr("Cannot perform ADM Calibration for an Zandor-Tracker."));
         return;
     }
+    trayMenu->setEnabled(false);
+    dialogRunning = true;
+    if (!admCalibrationWizard)
+        admCalibrationWizard = new ALCWizard(this);
+    admCalibrationWizard->restart();
+    admCalibrationWizard->show();
+    trayMenu->setEnabled(true);
+    dialogRunning = false;
 }
 
 void MainWindow::birdbathcalib()

@@ -88,6 +88,7 @@ public:
     QMutex taskMutex;
     memFile sessionReport;
     QLabel *statusLabel = nullptr;
+    class ALCWizard *admCalibrationWizard = nullptr;   // created on the first ADM calibration
 
     // Connection and task state.
     bool serviceMode = false;

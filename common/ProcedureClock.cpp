@@ -9,6 +9,12 @@ namespace {
 
 std::atomic<double> clockSpeed{1.0};
 
+ProcedureClock::Observer &observer()
+{
+    static ProcedureClock::Observer installed;
+    return installed;
+}
+
 } // namespace
 
 void ProcedureClock::setSpeed(double factor)
@@ -21,6 +27,11 @@ double ProcedureClock::speed()
     return clockSpeed;
 }
 
+void ProcedureClock::setObserver(Observer newObserver)
+{
+    observer() = std::move(newObserver);
+}
+
 int ProcedureClock::realMs(int nominalMs)
 {
     const double scaled = std::round(nominalMs / clockSpeed.load());
@@ -29,6 +40,14 @@ int ProcedureClock::realMs(int nominalMs)
 
 void ProcedureClock::sleep(int nominalMs)
 {
-    if (nominalMs > 0)
-        QThread::msleep(static_cast<unsigned long>(realMs(nominalMs)));
+    if (nominalMs <= 0)
+        return;
+    QThread::msleep(static_cast<unsigned long>(realMs(nominalMs)));
+    passed(nominalMs);
+}
+
+void ProcedureClock::passed(int nominalMs)
+{
+    if (observer())
+        observer()(nominalMs);
 }

@@ -1,18 +1,29 @@
 #pragma once
 
+#include <functional>
+
 // The nominal times of the procedure pages (poll periods, settling waits, time limits) pass
 // through here, so that a procedure can run against a simulated tracker whose clock runs fast:
 // with speed s every nominal time lasts 1/s of it in real time. The program runs at speed 1.
+//
+// A test that steps the simulated tracker's clock itself installs an observer: it hears every
+// nominal interval the procedures let pass (a poll tick, a settling wait, a turn of a wait loop)
+// and moves the simulated clock on by as much.
 class ProcedureClock
 {
 public:
+    using Observer = std::function<void(int nominalMs)>;
+
     static void setSpeed(double factor);
     static double speed();
+    static void setObserver(Observer observer);
 
     // Real milliseconds for a nominal period, at least 1.
     static int realMs(int nominalMs);
     // Blocks the calling thread for the nominal time (the device library's settling waits).
     static void sleep(int nominalMs);
+    // Called by the procedures each time a nominal interval has passed.
+    static void passed(int nominalMs);
 
 private:
     ProcedureClock() = delete;

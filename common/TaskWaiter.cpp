@@ -23,15 +23,17 @@ bool TaskWaiter::waitWhileRunning(CORVDevice *device, int taskCode, int limitMs)
     QElapsedTimer elapsed;
     elapsed.start();
     const qint64 realLimit = ProcedureClock::realMs(limitMs);
+    int nominalWaited = 0;
     bool ended = false;
 
     QTimer poll;
     poll.setInterval(ProcedureClock::realMs(kPollMs));
     QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        ProcedureClock::passed(kPollMs);
         if (device->getCurrentTask() != taskCode) {
             ended = true;
             loop.quit();
-        } else if (elapsed.elapsed() >= realLimit) {
+        } else if ((nominalWaited += kPollMs) >= limitMs || elapsed.elapsed() >= realLimit) {
             loop.quit();
         }
     });

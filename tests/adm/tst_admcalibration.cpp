@@ -1,0 +1,349 @@
+// The ADM calibration from the main window's menu to the tracker's parameter file, on the
+// simulated tracker whose ADM has a known linear error.
+
+#include "ALCIntroPage.h"
+#include "ALCProcPage.h"
+#include "ALCResultPage.h"
+#include "AdmRun.h"
+#include "GlobalData.h"
+#include "ProcedureClock.h"
+#include "TextWidget.h"
+#include "memFile.h"
+
+#include <MessageBox.h>
+#include <SoundCue.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCheckBox>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTextEdit>
+#include <QtTest>
+
+#include <cmath>
+
+namespace {
+
+// What a perfect fit of the simulated error gives: y = adm - ifm against x = adm, where the IFM
+// carries the error e of the birdbath distance the tracker believes.
+struct ExpectedFit {
+    double slope;
+    double intercept;
+};
+
+ExpectedFit expectedFit(AdmRun &run)
+{
+    const double believed = run.h.simulator().prmValue(QStringLiteral("BirdBath.Distance0"));
+    const double e = believed - 210.0;
+    const double s = AdmRun::kScaleError;
+    return {s / (1.0 + s), (AdmRun::kOffsetErrorMm - e * (1.0 + s)) / (1.0 + s)};
+}
+
+int uploads(AdmRun &run)
+{
+    return run.h.callCount(QStringLiteral("uploadPRMFile"));
+}
+
+} // namespace
+
+class TestAdmCalibration : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void automaticRunRecoversTheAdmError();
+    void beamBreakMidRunRehomesAndGoesOn();
+    void manualPicksAndAPickWithoutBeam();
+    void cancelAfterBackRestoresTheOriginalParameters();
+    void finishWithoutAValidFitWritesNothing_data();
+    void finishWithoutAValidFitWritesNothing();
+    void finishGivesUpWaitingForAHomeThatNeverEnds();
+    void closingTheProgramInCalibrationModeRestores();
+    void refusedOnAZandorTracker();
+};
+
+void TestAdmCalibration::init()
+{
+    GlobalData::calibrationSet.targetCount = 5;
+}
+
+void TestAdmCalibration::automaticRunRecoversTheAdmError()
+{
+    AdmRun run;
+    const float original[4] = {run.param(0), run.param(1), run.param(2), run.param(3)};
+    QVERIFY(run.openWizard());
+    auto *count = run.wizard()->findChild<QSpinBox *>(QStringLiteral("measurePt"));
+    QCOMPARE(count->value(), 5);
+    // In calibration mode the ADM measures without its correction.
+    QCOMPARE(run.param(0), 0.0f);
+    QCOMPARE(run.param(1), 0.0f);
+    QVERIFY(run.h.simulator().admCalibrationSwitch());
+    QVERIFY(!run.h.simulator().admBirdbathCalibSwitch());
+
+    run.startMeasuring(10, true);
+    QCOMPARE(run.wizard()->currentId(), int(ALCWizard::StablePageId));
+    QVERIFY(run.runUntilPage(ALCWizard::ResultPageId));
+    QCOMPARE(GlobalData::calibrationSet.collectedCount, 10u);
+    QVERIFY(run.runUntilFitted());
+
+    // The points were taken at the ten stations, one each.
+    for (int i = 0; i < 10; ++i) {
+        const double station[] = {2500, 5000, 10000, 15000, 20000, 25000, 30000, 35000, 40000, 45000};
+        QVERIFY2(std::fabs(GlobalData::calibrationSet.ifm[i] - station[i]) < 0.1, qPrintable(QString::number(i)));
+    }
+    const ExpectedFit expected = expectedFit(run);
+    ALCResultPage *result = run.wizard()->resultPage();
+    QVERIFY(std::fabs(result->slopeA - expected.slope) < 1e-6);
+    QVERIFY(std::fabs(result->interceptB - expected.intercept) < 0.01);
+    auto *coefficientA = result->findChild<QWidget *>(QStringLiteral("coefA"));
+    QVERIFY(coefficientA);
+    QVERIFY(result->findChild<QTextEdit *>(QStringLiteral("textEdit"))->toPlainText().contains(
+        QStringLiteral("Click 'Finish' button to update the PRM file")));
+    result->findChild<QTextEdit *>(QStringLiteral("addNotes"))->setPlainText(QStringLiteral("Rail <B> 2"));
+
+    SoundCue::clearRequested();
+    run.clickWizardButton(QWizard::FinishButton);
+    QVERIFY(!run.wizard()->isVisible());
+    QCOMPARE(run.wizard()->result(), int(QDialog::Accepted));
+    QVERIFY(SoundCue::requested().contains(QStringLiteral("ORV_Sound/Connected.wav")));
+
+    // The tracker's ADM parameters carry the fit, and the PRM file was uploaded with them.
+    QVERIFY2(std::fabs(run.param(1) - expected.slope) < 1e-6, qPrintable(QString::number(run.param(1))));
+    QVERIFY(std::fabs(run.param(0) - expected.intercept) < 0.01);
+    QCOMPARE(run.param(2), original[2]);
+    const double believed = run.h.simulator().prmValue(QStringLiteral("BirdBath.Distance0"));
+    QVERIFY2(std::fabs(run.param(3) - believed) < 0.01, qPrintable(QString::number(run.param(3))));
+    QCOMPARE(uploads(run), 1);
+    QFile prm(run.h.simulator().prmFilePath());
+    QVERIFY(prm.open(QIODevice::ReadOnly));
+    QVERIFY(prm.readAll().contains("ADM.UserParam1 = "));
+    QVERIFY(!run.h.simulator().admCalibrationSwitch());
+    QVERIFY(!run.h.simulator().admCalibrationFlag());
+    QVERIFY(run.h.simulator().admBirdbathCalibSwitch());
+    QVERIFY(!run.h.simulator().skipABCalibration());
+    Q_UNUSED(original)
+
+    // The ADM now agrees with the IFM along the whole rail.
+    for (double x : {2500.0, 17500.0, 44000.0}) {
+        run.h.simulator().setTargetPosition(x, 0.0, 0.0);
+        const double mean = run.meanAdmMinusIfm();
+        QVERIFY2(std::fabs(mean) < 0.01, qPrintable(QStringLiteral("%1: %2").arg(x).arg(mean)));
+    }
+
+    // The report holds the result table and the notes as typed; the log the points and coefficients.
+    const QString report = run.h.window()->reportBuffer()->text;
+    QVERIFY(report.contains(QStringLiteral("<b>Operation : ADM Calibration</b>")));
+    QVERIFY(report.contains(QStringLiteral("<tr><td>") + QString::asprintf("%12.6f", result->slopeA)));
+    QVERIFY(report.contains(QStringLiteral("<html><b>Notes:</b> Rail &lt;B&gt; 2</html>")));
+    const QString log = run.trackerLog();
+    QVERIFY(log.contains(QStringLiteral("ADM Calibration at: ")));
+    QVERIFY(log.contains(QStringLiteral("IFM(mm)\tNon-calibrated ADM(mm)\tADM_Intensity(V)\tIFM-ADM(mm)")));
+    QVERIFY(log.contains(QStringLiteral("Coefficient A = %1  and   Coefficient B = %2  ")
+                             .arg(QString::number(result->slopeA, 'g', 6), QString::number(result->interceptB, 'g', 6))));
+    QVERIFY(log.contains(QStringLiteral("Birdbath Referencing : Init BB Offset = ")));
+    QCOMPARE(log.count(QRegularExpression(QStringLiteral("\n +\\d+\\.\\d{4}\t +\\d+\\.\\d{4}\t\\d\\.\\d{4}\t"))), 10);
+}
+
+void TestAdmCalibration::beamBreakMidRunRehomesAndGoesOn()
+{
+    AdmRun run(AdmRun::railScenario(QStringLiteral("break")));
+    QVERIFY(run.openWizard());
+    run.startMeasuring(10, true);
+    const int homesBefore = run.h.callCount(QStringLiteral("Home"));
+    QVERIFY(run.runUntilPage(ALCWizard::ResultPageId));
+    // Page start, the re-home after the break, the return to the birdbath: more than two homes.
+    QVERIFY(run.h.callCount(QStringLiteral("Home")) - homesBefore >= 3);
+    QCOMPARE(GlobalData::calibrationSet.collectedCount, 10u);
+    QVERIFY(std::fabs(GlobalData::calibrationSet.ifm[5] - 25000.0f) < 0.1f);
+    QVERIFY(run.runUntilFitted());
+    QVERIFY(std::fabs(run.wizard()->resultPage()->slopeA - expectedFit(run).slope) < 1e-6);
+}
+
+void TestAdmCalibration::manualPicksAndAPickWithoutBeam()
+{
+    AdmRun run;
+    QVERIFY(run.openWizard());
+    run.startMeasuring(3, false);
+    ALCWizard *wizard = run.wizard();
+    QCOMPARE(wizard->currentId(), int(ALCWizard::ManualPageId));
+    auto *page = qobject_cast<ALCProcPage *>(wizard->currentPage());
+    QVERIFY(page);
+    QCOMPARE(page->title(), QStringLiteral("Picked Points 0"));
+    QCOMPARE(wizard->buttonText(QWizard::CustomButton2), QStringLiteral("Pick"));
+    auto *table = page->findChild<QTableWidget *>(QStringLiteral("table"));
+    QCOMPARE(table->rowCount(), 5000);
+
+    // "View Distance" opens the IFM distance window within a tick.
+    auto *view = page->findChild<QCheckBox *>(QStringLiteral("checkBox"));
+    view->click();
+    QVERIFY(run.runUntil([&] { return wizard->distanceWindow.isVisible(); }));
+
+    // The operator carries the target to the first station; then each Pick takes one point.
+    const auto tracking = [&] {
+        REALTIME_INFO info;
+        run.h.window()->device->getRTData(info);
+        return !info.pathError && info.operationMode == ORV_MODE_TRACK && run.h.simulator().scenarioStep() >= 0;
+    };
+    QVERIFY(run.runUntil(tracking));
+    for (int point = 1; point <= 2; ++point) {
+        run.clickWizardButton(QWizard::CustomButton2);
+        QVERIFY(page->isTriggerPending());
+        run.clickWizardButton(QWizard::CustomButton2);  // ignored while the record is on its way
+        QVERIFY(run.runUntil([&] { return GlobalData::calibrationSet.collectedCount == quint32(point); }));
+        QVERIFY(run.runUntil(tracking));
+    }
+    QCOMPARE(page->title(), QStringLiteral("Picked Points 2"));
+    QCOMPARE(run.h.callCount(QStringLiteral("TrackerCommandTrigger")), 2);
+    QVERIFY(table->item(1, 0)->text().trimmed().startsWith(QStringLiteral("5000.")));
+    QCOMPARE(table->item(1, 0)->text().size(), 15);
+    QVERIFY(run.runUntil([&] { return wizard->distanceWindow.topLine->text() == QStringLiteral("2 Point out of 3"); }));
+
+    // With the beam lost a Pick takes no point, and says why.
+    run.h.simulator().breakBeam();
+    MessageBox::clearShown();
+    run.clickWizardButton(QWizard::CustomButton2);
+    QVERIFY(!page->isTriggerPending());
+    QCOMPARE(run.h.callCount(QStringLiteral("TrackerCommandTrigger")), 2);
+    QVERIFY(MessageBox::lastText().contains(QStringLiteral("No point was taken")));
+
+    // The page re-homes, the operator returns to the station, the third Pick completes the run.
+    QVERIFY(run.runUntil(tracking));
+    run.clickWizardButton(QWizard::CustomButton2);
+    QVERIFY(run.runUntilPage(ALCWizard::ResultPageId));
+    QVERIFY(!wizard->distanceWindow.isVisible());
+    QVERIFY(!view->isChecked());
+    QVERIFY(run.runUntilFitted());
+    QVERIFY(wizard->resultPage()->fit().isValid());
+    run.clickWizardButton(QWizard::FinishButton);
+    QCOMPARE(uploads(run), 1);
+    QVERIFY(std::fabs(run.param(1) - expectedFit(run).slope) < 2e-6);
+}
+
+void TestAdmCalibration::cancelAfterBackRestoresTheOriginalParameters()
+{
+    AdmRun run;
+    const float original[4] = {run.param(0), run.param(1), run.param(2), run.param(3)};
+    QVERIFY(original[1] != 0.0f);
+    QVERIFY(run.openWizard());
+
+    // Next without a picking method stays on the introduction.
+    run.clickWizardButton(QWizard::NextButton);
+    QCOMPARE(run.wizard()->currentId(), int(ALCWizard::IntroPageId));
+
+    run.startMeasuring(4, false);
+    QCOMPARE(run.wizard()->currentId(), int(ALCWizard::ManualPageId));
+    run.clickWizardButton(QWizard::BackButton);
+    QCOMPARE(run.wizard()->currentId(), int(ALCWizard::IntroPageId));
+    QCOMPARE(run.wizard()->findChild<QSpinBox *>(QStringLiteral("measurePt"))->value(), 4);
+    QCOMPARE(run.param(1), 0.0f);
+
+    const int homesBefore = run.h.callCount(QStringLiteral("Home"));
+    SoundCue::clearRequested();
+    run.clickWizardButton(QWizard::CancelButton);
+    // The wizard stays until the home started by Cancel has reported.
+    QVERIFY(run.wizard()->isVisible());
+    QCOMPARE(run.h.callCount(QStringLiteral("Home")), homesBefore + 1);
+    QVERIFY(run.advanceUntil([&] { return !run.wizard()->isVisible(); }));
+    QVERIFY(SoundCue::requested().contains(QStringLiteral("ORV_Sound/Connected.wav")));
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(run.param(i), original[i]);
+    QVERIFY(!run.h.simulator().admCalibrationSwitch());
+    QVERIFY(run.h.simulator().admBirdbathCalibSwitch());
+    QCOMPARE(uploads(run), 0);
+}
+
+void TestAdmCalibration::finishWithoutAValidFitWritesNothing_data()
+{
+    QTest::addColumn<QString>("scenario");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("two points") << AdmRun::railScenario() << 2 << QStringLiteral("at least 3 points; 2 were taken");
+    // The target moves between the points, but only by millimetres: nothing to fit a line to.
+    QTest::newRow("one distance") << QStringLiteral("polar 0 0 8000\npolar 0 0 8002\npolar 0 0 8000\n") << 3
+                                  << QStringLiteral("lie at one distance");
+}
+
+void TestAdmCalibration::finishWithoutAValidFitWritesNothing()
+{
+    QFETCH(QString, scenario);
+    QFETCH(int, points);
+    QFETCH(QString, why);
+    AdmRun run(scenario);
+    const float original[4] = {run.param(0), run.param(1), run.param(2), run.param(3)};
+    QVERIFY(run.openWizard());
+    run.startMeasuring(points, true);
+    QVERIFY(run.runUntilPage(ALCWizard::ResultPageId));
+    QVERIFY(run.runUntilFitted());
+    QVERIFY(!run.wizard()->resultPage()->fit().isValid());
+
+    MessageBox::clearShown();
+    run.clickWizardButton(QWizard::FinishButton);
+    QVERIFY2(MessageBox::lastText().contains(why), qPrintable(MessageBox::lastText()));
+    QVERIFY(MessageBox::lastText().contains(QStringLiteral("Nothing was written to the tracker")));
+    QVERIFY(!run.wizard()->isVisible());
+    QVERIFY(run.advanceUntil([&] { return run.h.simulator().runningTask() == 0; }));
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(run.param(i), original[i]);
+    QCOMPARE(uploads(run), 0);
+    QVERIFY(!run.h.window()->reportBuffer()->text.contains(QStringLiteral("ADM Calibration")));
+}
+
+void TestAdmCalibration::finishGivesUpWaitingForAHomeThatNeverEnds()
+{
+    AdmRun run;
+    QVERIFY(run.openWizard());
+    run.startMeasuring(3, true);
+    QVERIFY(run.runUntilPage(ALCWizard::ResultPageId));
+    QVERIFY(run.runUntilFitted());
+
+    // The home of Finish takes an hour; the wait gives up after its limit (the procedures' clock
+    // run fast so that the limit passes in a fraction of a second).
+    run.h.simulator().setNextTaskDelay(3600 * 1000);
+    ProcedureClock::setSpeed(2000.0);
+    MessageBox::clearShown();
+    run.clickWizardButton(QWizard::FinishButton);
+    ProcedureClock::setSpeed(AdmRun::kSpeed);
+    QVERIFY(MessageBox::lastText().contains(QStringLiteral("did not finish homing")));
+    QVERIFY(run.wizard()->isVisible());
+    QCOMPARE(run.h.callCount(QStringLiteral("AbortTask")), 1);
+    QCOMPARE(uploads(run), 0);
+    // Still in calibration mode with the correction zeroed; Cancel then restores as always.
+    QCOMPARE(run.param(1), 0.0f);
+    QVERIFY(run.h.simulator().admCalibrationSwitch());
+    run.clickWizardButton(QWizard::CancelButton);
+    QVERIFY(run.advanceUntil([&] { return !run.wizard()->isVisible(); }));
+    QVERIFY(run.param(1) != 0.0f);
+}
+
+void TestAdmCalibration::closingTheProgramInCalibrationModeRestores()
+{
+    AdmRun run;
+    const float slope = run.param(1);
+    QVERIFY(run.openWizard());
+    QCOMPARE(run.param(1), 0.0f);
+    const int homesBefore = run.h.callCount(QStringLiteral("Home"));
+    MessageBox::setNextAnswer(QMessageBox::Ok);
+    QVERIFY(run.h.window()->close());
+    QCOMPARE(run.param(1), slope);
+    QVERIFY(!run.h.simulator().admCalibrationSwitch());
+    QCOMPARE(run.h.callCount(QStringLiteral("Home")), homesBefore);
+    QVERIFY(run.h.window()->admCalibrationWizard == nullptr);
+}
+
+void TestAdmCalibration::refusedOnAZandorTracker()
+{
+    AdmRun run;
+    run.h.simulator().setTrackerTypeName(QStringLiteral("ZandorTracker"));
+    const int homesBefore = run.h.callCount(QStringLiteral("Home"));
+    MessageBox::clearShown();
+    run.h.child<QAction>("action_ADMLinear")->trigger();
+    QVERIFY(run.advanceUntil([&] { return !MessageBox::shown().isEmpty(); }));
+    QCOMPARE(MessageBox::lastText(), QStringLiteral("Cannot perform ADM Calibration for an Zandor-Tracker."));
+    QCOMPARE(run.h.callCount(QStringLiteral("Home")), homesBefore + 1);
+    QVERIFY(run.wizard() == nullptr);
+}
+
+QTEST_MAIN(TestAdmCalibration)
+#include "tst_admcalibration.moc"
