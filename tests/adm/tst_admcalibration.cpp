@@ -60,6 +60,7 @@ private slots:
     void finishWithoutAValidFitWritesNothing_data();
     void finishWithoutAValidFitWritesNothing();
     void finishGivesUpWaitingForAHomeThatNeverEnds();
+    void signalWarningsAndAFailedUpload();
     void closingTheProgramInCalibrationModeRestores();
     void refusedOnAZandorTracker();
 };
@@ -314,6 +315,31 @@ void TestAdmCalibration::finishGivesUpWaitingForAHomeThatNeverEnds()
     QVERIFY(run.h.simulator().admCalibrationSwitch());
     run.clickWizardButton(QWizard::CancelButton);
     QVERIFY(run.advanceUntil([&] { return !run.wizard()->isVisible(); }));
+    QVERIFY(run.param(1) != 0.0f);
+}
+
+void TestAdmCalibration::signalWarningsAndAFailedUpload()
+{
+    AdmRun run;
+    QVERIFY(run.openWizard());
+    run.startMeasuring(3, true);
+    // As the measuring page marks a weak point and a weak signal at the birdbath.
+    run.wizard()->introPage()->lowIntensityPoint = true;
+    run.wizard()->introPage()->lowIntensityAtBirdbath = true;
+    QVERIFY(run.runUntilPage(ALCWizard::ResultPageId));
+    QVERIFY(run.runUntilFitted());
+    const QString text = run.wizard()->resultPage()->findChild<QTextEdit *>(QStringLiteral("textEdit"))->toPlainText();
+    QVERIFY(text.contains(QStringLiteral("WARNING: ADM Calibration was done at low ADM Intensity.")));
+    QVERIFY(text.contains(QStringLiteral("WARNING: Low ADM Intensity at Birbbath was recorded.")));
+
+    // The tracker cannot store its parameter file: the library says so, the run still ends.
+    run.h.simulator().setStateDirectory(QStringLiteral("/dev/null/tracker"));
+    MessageBox::clearShown();
+    run.clickWizardButton(QWizard::FinishButton);
+    QCOMPARE(MessageBox::shown().size(), 1);
+    QVERIFY(!run.wizard()->isVisible());
+    QVERIFY(run.h.window()->reportBuffer()->text.contains(QStringLiteral("Operation : ADM Calibration")));
+    QVERIFY(!run.h.simulator().admCalibrationSwitch());
     QVERIFY(run.param(1) != 0.0f);
 }
 

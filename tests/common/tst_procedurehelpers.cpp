@@ -1,0 +1,180 @@
+// Shared mechanics of the procedure pages: the procedures' clock, the re-home after a beam loss
+// and the wait for a device task.
+
+#include "BeamLossRehome.h"
+#include "ProcedureClock.h"
+#include "TaskWaiter.h"
+
+#include <orvinterface/ORVInterface.h>
+#include <orvinterface/SimulatorControl.h>
+
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+void ignoreReport(void *, void *)
+{
+}
+
+// A connected simulated tracker whose clock moves only with the procedures' clock.
+struct SimulatedTracker {
+    SimulatedTracker() : control(&device)
+    {
+        control.setClockMode(orv::ClockMode::Manual);
+        control.setStateDirectory(state.path());
+        control.setTaskDelay(1000);
+        device.Connect(QStringLiteral(".").utf16(), 0, &ignoreReport, nullptr);
+        control.advanceClock(1000);
+        ProcedureClock::setObserver([this](int ms) { control.advanceClock(ms); });
+    }
+    ~SimulatedTracker()
+    {
+        ProcedureClock::setObserver({});
+        ProcedureClock::setSpeed(1.0);
+    }
+    int homes() const
+    {
+        int count = 0;
+        for (const QString &call : control.callLog())
+            count += call.startsWith(QStringLiteral("Home(")) ? 1 : 0;
+        return count;
+    }
+
+    QTemporaryDir state;
+    CORVDevice device;
+    orv::SimulatorControl control;
+};
+
+} // namespace
+
+class TestProcedureHelpers : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void clockScalesNominalTimes_data();
+    void clockScalesNominalTimes();
+    void clockTellsItsObserver();
+    void rehomeWheneverNoHomeRuns();
+    void rehomeLimitedPerLoss();
+    void rehomeWithoutDevice();
+    void waiterEndsWithTheTask();
+    void waiterGivesUpAtItsLimit();
+};
+
+void TestProcedureHelpers::clockScalesNominalTimes_data()
+{
+    QTest::addColumn<double>("speed");
+    QTest::addColumn<int>("nominal");
+    QTest::addColumn<int>("real");
+    QTest::newRow("program") << 1.0 << 50 << 50;
+    QTest::newRow("fast") << 50.0 << 500 << 10;
+    QTest::newRow("at least 1 ms") << 1000.0 << 50 << 1;
+    QTest::newRow("zero speed is refused") << 0.0 << 50 << 50;
+    QTest::newRow("not a number is refused") << qQNaN() << 50 << 50;
+}
+
+void TestProcedureHelpers::clockScalesNominalTimes()
+{
+    QFETCH(double, speed);
+    QFETCH(int, nominal);
+    QFETCH(int, real);
+    ProcedureClock::setSpeed(speed);
+    QCOMPARE(ProcedureClock::realMs(nominal), real);
+    ProcedureClock::setSpeed(1.0);
+}
+
+void TestProcedureHelpers::clockTellsItsObserver()
+{
+    int heard = 0;
+    ProcedureClock::setObserver([&](int ms) { heard += ms; });
+    ProcedureClock::setSpeed(500.0);
+    ProcedureClock::sleep(500);
+    ProcedureClock::passed(50);
+    ProcedureClock::sleep(0);
+    QCOMPARE(heard, 550);
+    ProcedureClock::setObserver({});
+    ProcedureClock::setSpeed(1.0);
+    ProcedureClock::passed(50);
+    QCOMPARE(heard, 550);
+}
+
+void TestProcedureHelpers::rehomeWheneverNoHomeRuns()
+{
+    SimulatedTracker tracker;
+    BeamLossRehome rehome;
+    QVERIFY(!rehome.tick(&tracker.device, true, 0));
+    QVERIFY(!rehome.beamLost());
+    QCOMPARE(tracker.homes(), 0);
+
+    QVERIFY(rehome.tick(&tracker.device, false, 1));
+    QVERIFY(rehome.beamLost());
+    QCOMPARE(tracker.device.getCurrentTask(), 3);
+    // While the home runs, no second one.
+    QVERIFY(!rehome.tick(&tracker.device, false, 1));
+    QCOMPARE(tracker.homes(), 1);
+    // The home is over but the page still sees no beam: home again.
+    tracker.control.advanceClock(2000);
+    QVERIFY(rehome.tick(&tracker.device, false, 1));
+    QCOMPARE(tracker.homes(), 2);
+    QCOMPARE(tracker.control.callLog().filter(QStringLiteral("Home(")).last(), QStringLiteral("Home(1) -> 0"));
+
+    QVERIFY(!rehome.tick(&tracker.device, true, 1));
+    QVERIFY(!rehome.beamLost());
+    QCOMPARE(rehome.homesThisLoss(), 0);
+}
+
+void TestProcedureHelpers::rehomeLimitedPerLoss()
+{
+    SimulatedTracker tracker;
+    BeamLossRehome rehome(1);
+    QVERIFY(rehome.tick(&tracker.device, false, 0));
+    tracker.control.advanceClock(2000);
+    QVERIFY(!rehome.tick(&tracker.device, false, 0));
+    QCOMPARE(tracker.homes(), 1);
+    // A good beam ends the loss; the next loss may home again, and so may a page shown anew.
+    rehome.tick(&tracker.device, true, 0);
+    QVERIFY(rehome.tick(&tracker.device, false, 0));
+    tracker.control.advanceClock(2000);
+    rehome.reset();
+    QVERIFY(rehome.tick(&tracker.device, false, 0));
+    QCOMPARE(tracker.homes(), 3);
+}
+
+void TestProcedureHelpers::rehomeWithoutDevice()
+{
+    BeamLossRehome rehome;
+    QVERIFY(!rehome.tick(nullptr, false, 0));
+    QVERIFY(rehome.beamLost());
+}
+
+void TestProcedureHelpers::waiterEndsWithTheTask()
+{
+    SimulatedTracker tracker;
+    QVERIFY(TaskWaiter::waitWhileRunning(&tracker.device, 3, 1000));  // nothing runs
+    ProcedureClock::setSpeed(20.0);
+    QCOMPARE(tracker.device.Home(0), int(ORV_OK));
+    QVERIFY(TaskWaiter::waitWhileRunning(&tracker.device, 3, 60000));
+    QCOMPARE(tracker.device.getCurrentTask(), 0);
+    QVERIFY(tracker.control.clockMs() >= 2000);
+}
+
+void TestProcedureHelpers::waiterGivesUpAtItsLimit()
+{
+    SimulatedTracker tracker;
+    ProcedureClock::setSpeed(20.0);
+    tracker.control.setNextTaskDelay(3600 * 1000);
+    QCOMPARE(tracker.device.Home(0), int(ORV_OK));
+    QElapsedTimer real;
+    real.start();
+    QVERIFY(!TaskWaiter::waitWhileRunning(&tracker.device, 3, 2000));
+    QVERIFY(real.elapsed() < 1000);
+    QCOMPARE(tracker.device.getCurrentTask(), 3);
+}
+
+QTEST_MAIN(TestProcedureHelpers)
+#include "tst_procedurehelpers.moc"
