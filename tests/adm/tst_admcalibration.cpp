@@ -124,7 +124,6 @@ void TestAdmCalibration::automaticRunRecoversTheAdmError()
     QVERIFY(!run.h.simulator().admCalibrationFlag());
     QVERIFY(run.h.simulator().admBirdbathCalibSwitch());
     QVERIFY(!run.h.simulator().skipABCalibration());
-    Q_UNUSED(original)
 
     // The ADM now agrees with the IFM along the whole rail.
     for (double x : {2500.0, 17500.0, 44000.0}) {
@@ -145,6 +144,15 @@ void TestAdmCalibration::automaticRunRecoversTheAdmError()
                              .arg(QString::number(result->slopeA, 'g', 6), QString::number(result->interceptB, 'g', 6))));
     QVERIFY(log.contains(QStringLiteral("Birdbath Referencing : Init BB Offset = ")));
     QCOMPARE(log.count(QRegularExpression(QStringLiteral("\n +\\d+\\.\\d{4}\t +\\d+\\.\\d{4}\t\\d\\.\\d{4}\t"))), 10);
+
+    // The next run starts from the new parameters and offers the count chosen last.
+    const float calibrated = run.param(1);
+    QVERIFY(run.openWizard());
+    QCOMPARE(run.wizard()->findChild<QSpinBox *>(QStringLiteral("measurePt"))->value(), 10);
+    QCOMPARE(run.param(1), 0.0f);
+    run.clickWizardButton(QWizard::CancelButton);
+    QVERIFY(run.advanceUntil([&] { return !run.wizard()->isVisible(); }));
+    QCOMPARE(run.param(1), calibrated);
 }
 
 void TestAdmCalibration::beamBreakMidRunRehomesAndGoesOn()
