@@ -118,8 +118,12 @@ void TestAdmCalibration::automaticRunRecoversTheAdmError()
     QVERIFY2(std::fabs(run.param(3) - believed) < 0.01, qPrintable(QString::number(run.param(3))));
     QCOMPARE(uploads(run), 1);
     QFile prm(run.h.simulator().prmFilePath());
-    QVERIFY(prm.open(QIODevice::ReadOnly));
-    QVERIFY(prm.readAll().contains("ADM.UserParam1 = "));
+    QVERIFY(prm.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QRegularExpression uploadedSlope(QStringLiteral("^ADM\\.UserParam1 = (\\S+)$"),
+                                           QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch slopeLine = uploadedSlope.match(QString::fromUtf8(prm.readAll()));
+    QVERIFY(slopeLine.hasMatch());
+    QVERIFY(std::fabs(slopeLine.captured(1).toDouble() - expected.slope) < 1e-6);
     QVERIFY(!run.h.simulator().admCalibrationSwitch());
     QVERIFY(!run.h.simulator().admCalibrationFlag());
     QVERIFY(run.h.simulator().admBirdbathCalibSwitch());
