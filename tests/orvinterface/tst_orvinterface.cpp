@@ -61,6 +61,7 @@ class TestOrvInterface : public QObject {
 private slots:
     void recordLayoutsAndDefaults();
     void taskReportsLaterOnTheConnectThread();
+    void realTimeClockDrivesTasksFromTheEventLoop();
     void connectAddresses_data();
     void connectAddresses();
     void abortGivesAFailedReport();
@@ -162,6 +163,22 @@ void TestOrvInterface::taskReportsLaterOnTheConnectThread()
     QVERIFY(f.reports()[0].result.success);
     QCOMPARE(f.reports()[0].thread, QThread::currentThread());
     QVERIFY(!f.reports()[0].duringLibraryCall);
+}
+
+void TestOrvInterface::realTimeClockDrivesTasksFromTheEventLoop()
+{
+    DeviceFixture f;
+    // A fast clock: the connect task (1.5 simulated seconds) takes about a millisecond.
+    f.control().setClockMode(orv::ClockMode::RealTime);
+    f.control().setClockSpeed(2000.0);
+    QCOMPARE(f.device().Connect(QStringLiteral("/work").utf16(), 0, &DeviceFixture::taskDone, &f, nullptr), int(ORV_OK));
+    QVERIFY(f.reports().empty());
+    QTRY_COMPARE_WITH_TIMEOUT(f.reports().size(), std::size_t(1), 5000);
+    QVERIFY(f.reports()[0].result.success);
+    QCOMPARE(f.device().Home(0), int(ORV_OK));
+    QTRY_COMPARE_WITH_TIMEOUT(f.reports().size(), std::size_t(2), 5000);
+    QCOMPARE(f.reports()[1].result.taskCode, int(ORV_TASK_HOME));
+    QVERIFY(f.live().trueIFM);
 }
 
 void TestOrvInterface::connectAddresses_data()

@@ -1,17 +1,15 @@
 #include "MessageHook.h"
 
-#include <QMutex>
-#include <QMutexLocker>
-
 #include <cstdio>
+#include <mutex>
 #include <utility>
 
 namespace orv {
 namespace {
 
-QMutex& hookMutex()
+std::mutex& hookMutex()
 {
-    static QMutex mutex;
+    static std::mutex mutex;
     return mutex;
 }
 
@@ -25,7 +23,7 @@ MessageHook& installedHook()
 
 MessageHook setMessageHook(MessageHook hook)
 {
-    QMutexLocker lock(&hookMutex());
+    std::lock_guard<std::mutex> lock(hookMutex());
     std::swap(installedHook(), hook);
     return hook;
 }
@@ -34,7 +32,7 @@ void showMessage(MessageSeverity severity, const QString& title, const QString& 
 {
     MessageHook hook;
     {
-        QMutexLocker lock(&hookMutex());
+        std::lock_guard<std::mutex> lock(hookMutex());
         hook = installedHook();
     }
     if (hook) {

@@ -6,7 +6,6 @@
 #include "TaskDispatcher.h"
 
 #include <QFile>
-#include <QMutexLocker>
 #include <QThread>
 
 #include <algorithm>
@@ -117,7 +116,7 @@ void SimulatedTracker::catchUp()
 
 std::int64_t SimulatedTracker::pump()
 {
-    QMutexLocker lock(&mutex_);
+    std::lock_guard<std::mutex> lock(mutex_);
     catchUp();
     flushCapture();
     const std::int64_t next = events_.nextDue();
@@ -187,6 +186,22 @@ int SimulatedTracker::startTask(int code, std::int64_t delayMs, Completion compl
     return ORV_OK;
 }
 
+int SimulatedTracker::startSlewTask(int code, const Polar& to, std::int64_t settleMs, Completion complete)
+{
+    const std::int64_t delay = tasks_.delayFor(TrackerModel::slewTimeMs(model_.headAngles(now()), to) + settleMs);
+    model_.startSlew(to.azimuth, to.elevation, now(), now() + delay);
+    return startTask(code, delay, std::move(complete), [this](std::int64_t at) { model_.stopSlew(at); });
+}
+
+void SimulatedTracker::restTargetAt(std::int64_t atMs, const Vec3& position, bool nest,
+                                    TrackerModel::DistanceSource source, double ifmOffsetMm)
+{
+    model_.placeTarget(position);
+    model_.setExtraNoise(0.0);
+    inNest_ = nest;
+    model_.lockOnTarget(atMs, source, ifmOffsetMm);
+}
+
 void SimulatedTracker::finishTask(const Completion& complete)
 {
     const TaskRunner::Task& task = tasks_.current();
@@ -230,7 +245,7 @@ void SimulatedTracker::endRunningTask(int errorCode)
 int SimulatedTracker::connect(const QString& workingDirectory, int deviceType, ORVTaskCallback callback,
                               void* context, const QString& address)
 {
-    QMutexLocker lock(&mutex_);
+    std::lock_guard<std::mutex> lock(mutex_);
     catchUp();
     const QString args = QStringLiteral("%1, %2, %3").arg(workingDirectory).arg(deviceType).arg(address);
     if (tasks_.running())
@@ -290,7 +305,7 @@ void SimulatedTracker::applyPrmToModel()
 
 int SimulatedTracker::disconnect()
 {
-    QMutexLocker lock(&mutex_);
+    std::lock_guard<std::mutex> lock(mutex_);
     catchUp();
     const bool connecting = tasks_.running() && tasks_.current().code == ORV_TASK_CONNECT;
     if (!connected_ && !connecting)
@@ -307,7 +322,7 @@ int SimulatedTracker::disconnect()
 
 int SimulatedTracker::home(int smrIndex)
 {
-    QMutexLocker lock(&mutex_);
+    std::lock_guard<std::mutex> lock(mutex_);
     catchUp();
     const QString args = QString::number(smrIndex);
     int result = readyForTask(true);
@@ -316,26 +331,18 @@ int SimulatedTracker::home(int smrIndex)
     if (result != ORV_OK)
         return logged("Home", args, result);
     const Polar nest = TrackerModel::nest(smrIndex);
-    const std::int64_t delay = tasks_.delayFor(TrackerModel::slewTimeMs(model_.headAngles(now()), nest) + homeSettleMs);
-    model_.startSlew(nest.azimuth, nest.elevation, now(), now() + delay);
-    result = startTask(
-        ORV_TASK_HOME, delay,
-        [this, smrIndex, nest](std::int64_t at) {
-            // The operator has put the target into the nest of this size.
-            model_.placeTarget(toCartesian(nest));
-            model_.setExtraNoise(0.0);
-            inNest_ = true;
-            const double believed = prm_.value(PrmStore::birdbathDistance + QString::number(smrIndex), nest.distance);
-            model_.lockOnTarget(at, TrackerModel::DistanceSource::Ifm, believed - nest.distance);
-            return int(ORV_OK);
-        },
-        [this](std::int64_t at) { model_.stopSlew(at); });
+    result = startSlewTask(ORV_TASK_HOME, nest, homeSettleMs, [this, smrIndex, nest](std::int64_t at) {
+        // The operator has put the target into the nest of this size.
+        const double believed = prm_.value(PrmStore::birdbathDistance + QString::number(smrIndex), nest.distance);
+        restTargetAt(at, toCartesian(nest), true, TrackerModel::DistanceSource::Ifm, believed - nest.distance);
+        return int(ORV_OK);
+    });
     return logged("Home", args, result);
 }
 
 int SimulatedTracker::remoteHome(const RESET_CARTESIAN& p)
 {
-    QMutexLocker lock(&mutex_);
+    std::lock_guard<std::mutex> lock(mutex_);
     catchUp();
     const QString args = QStringLiteral("%1, %2, %3, %4, %5, %6, %7")
                              .arg(p.x).arg(p.y).arg(p.z).arg(p.azimuth).arg(p.elevation).arg(int(p.ifm)).arg(p.mode);
@@ -347,26 +354,20 @@ int SimulatedTracker::remoteHome(const RESET_CARTESIAN& p)
         result = ORV_ERR_INVALID_ARGUMENT;
     if (result != ORV_OK)
         return logged("RemoteHome", args, result);
-    const Polar to{p.azimuth, p.elevation, 0.0};
-    const std::int64_t delay = tasks_.delayFor(TrackerModel::slewTimeMs(model_.headAngles(now()), to) + homeSettleMs);
-    model_.startSlew(to.azimuth, to.elevation, now(), now() + delay);
     const bool ifm = p.ifm;
-    result = startTask(
-        ORV_TASK_HOME, delay,
-        [this, position, ifm](std::int64_t at) {
-            model_.placeTarget(position);
-            model_.setExtraNoise(0.0);
-            inNest_ = false;
-            model_.lockOnTarget(at, ifm ? TrackerModel::DistanceSource::Ifm : TrackerModel::DistanceSource::AdmOnly);
-            return int(ORV_OK);
-        },
-        [this](std::int64_t at) { model_.stopSlew(at); });
+    result = startSlewTask(ORV_TASK_HOME, Polar{p.azimuth, p.elevation, 0.0}, homeSettleMs,
+                           [this, position, ifm](std::int64_t at) {
+                               restTargetAt(at, position, false,
+                                            ifm ? TrackerModel::DistanceSource::Ifm
+                                                : TrackerModel::DistanceSource::AdmOnly);
+                               return int(ORV_OK);
+                           });
     return logged("RemoteHome", args, result);
 }
 
 int SimulatedTracker::jogTo(const TARGET_EXTENDED& target)
 {
-    QMutexLocker lock(&mutex_);
+    std::lock_guard<std::mutex> lock(mutex_);
     catchUp();
     const QString args = QStringLiteral("%1, %2").arg(target.azimuth).arg(target.elevation);
     int result = readyForTask(true);
@@ -376,18 +377,14 @@ int SimulatedTracker::jogTo(const TARGET_EXTENDED& target)
         result = ORV_ERR_ANGLE_RANGE;
     if (result != ORV_OK)
         return logged("JogTo", args, result);
-    const Polar to{target.azimuth, target.elevation, 0.0};
-    const std::int64_t delay = tasks_.delayFor(TrackerModel::slewTimeMs(model_.headAngles(now()), to));
-    model_.startSlew(to.azimuth, to.elevation, now(), now() + delay);
-    result = startTask(
-        ORV_TASK_JOG_TO, delay, [](std::int64_t) { return int(ORV_OK); },
-        [this](std::int64_t at) { model_.stopSlew(at); });
+    result = startSlewTask(ORV_TASK_JOG_TO, Polar{target.azimuth, target.elevation, 0.0}, 0,
+                           [](std::int64_t) { return int(ORV_OK); });
     return logged("JogTo", args, result);
 }
 
 int SimulatedTracker::jogBy(const TARGET_JOG& step)
 {
-    QMutexLocker lock(&mutex_);
+    std::lock_guard<std::mutex> lock(mutex_);
     catchUp();
     const QString args = QStringLiteral("%1, %2").arg(step.azimuth).arg(step.elevation);
     int result = readyForTask(true);
@@ -399,17 +396,13 @@ int SimulatedTracker::jogBy(const TARGET_JOG& step)
         result = ORV_ERR_ANGLE_RANGE;
     if (result != ORV_OK)
         return logged("JogBy", args, result);
-    const std::int64_t delay = tasks_.delayFor(TrackerModel::slewTimeMs(from, to));
-    model_.startSlew(to.azimuth, to.elevation, now(), now() + delay);
-    result = startTask(
-        ORV_TASK_JOG_BY, delay, [](std::int64_t) { return int(ORV_OK); },
-        [this](std::int64_t at) { model_.stopSlew(at); });
+    result = startSlewTask(ORV_TASK_JOG_BY, to, 0, [](std::int64_t) { return int(ORV_OK); });
     return logged("JogBy", args, result);
 }
 
 int SimulatedTracker::targetSearch(float distanceM, float radiusMm, float speed)
 {
-    QMutexLocker lock(&mutex_);
+    std::lock_guard<std::mutex> lock(mutex_);
     catchUp();
     const QString args = QStringLiteral("%1, %2, %3").arg(distanceM).arg(radiusMm).arg(speed);
     int result = readyForTask(true);
@@ -446,7 +439,7 @@ int SimulatedTracker::targetSearch(float distanceM, float radiusMm, float speed)
 
 int SimulatedTracker::accSearch()
 {
-    QMutexLocker lock(&mutex_);
+    std::lock_guard<std::mutex> lock(mutex_);
     catchUp();
     int result = readyForTask(false);
     if (result == ORV_OK) {
@@ -459,7 +452,7 @@ int SimulatedTracker::accSearch()
 
 int SimulatedTracker::virtualLevel(bool measure)
 {
-    QMutexLocker lock(&mutex_);
+    std::lock_guard<std::mutex> lock(mutex_);
     catchUp();
     const QString args = boolText(measure);
     int result = readyForTask(measure);
@@ -500,7 +493,7 @@ bool SimulatedTracker::isSixDof() const
 
 int SimulatedTracker::accMeasure(int samples, bool continuous)
 {
-    QMutexLocker lock(&mutex_);
+    std::lock_guard<std::mutex> lock(mutex_);
     catchUp();
     const QString args = QStringLiteral("%1, %2").arg(samples).arg(boolText(continuous));
     int result = readyForTask(false);
@@ -525,7 +518,7 @@ int SimulatedTracker::accMeasure(int samples, bool continuous)
 
 int SimulatedTracker::abortTask()
 {
-    QMutexLocker lock(&mutex_);
+    std::lock_guard<std::mutex> lock(mutex_);
     catchUp();
     endRunningTask(ORV_ERR_TASK_ABORTED);
     return logged("AbortTask", QString(), ORV_OK);
@@ -536,7 +529,7 @@ int SimulatedTracker::abortTask()
 
 int SimulatedTracker::switchMode(std::uint32_t mode)
 {
-    QMutexLocker lock(&mutex_);
+    std::lock_guard<std::mutex> lock(mutex_);
     catchUp();
     static const char* const names[] = {"SwitchToIdle", "SwitchToPosition", "SwitchToTrack"};
     const char* name = names[std::min<std::uint32_t>(mode, 2)];
@@ -552,7 +545,7 @@ int SimulatedTracker::switchMode(std::uint32_t mode)
 
 int SimulatedTracker::setPower(bool enabled)
 {
-    QMutexLocker lock(&mutex_);
+    std::lock_guard<std::mutex> lock(mutex_);
     catchUp();
     const char* name = enabled ? "PowerEnable" : "PowerDisable";
     const int result = readyForTask(false);
@@ -566,7 +559,7 @@ int SimulatedTracker::setPower(bool enabled)
 
 int SimulatedTracker::indexSearch()
 {
-    QMutexLocker lock(&mutex_);
+    std::lock_guard<std::mutex> lock(mutex_);
     catchUp();
     const int result = readyForTask(true);
     if (result != ORV_OK)
@@ -588,7 +581,7 @@ int SimulatedTracker::indexSearch()
 
 int SimulatedTracker::getRTData(REALTIME_INFO& info)
 {
-    QMutexLocker lock(&mutex_);
+    std::lock_guard<std::mutex> lock(mutex_);
     catchUp();
     if (!connected_)
         return logged("getRTData", QString(), ORV_ERR_NOT_CONNECTED);
@@ -605,7 +598,7 @@ int SimulatedTracker::getRTData(REALTIME_INFO& info, std::uint32_t& status)
 
 int SimulatedTracker::trackerId(int& id)
 {
-    QMutexLocker lock(&mutex_);
+    std::lock_guard<std::mutex> lock(mutex_);
     if (!sessionKnown_)
         return logged("getTrackerID", QString(), ORV_ERR_NOT_CONNECTED);
     id = trackerId_;
@@ -614,7 +607,7 @@ int SimulatedTracker::trackerId(int& id)
 
 int SimulatedTracker::trackerAddress(unsigned char* bytes)
 {
-    QMutexLocker lock(&mutex_);
+    std::lock_guard<std::mutex> lock(mutex_);
     if (!bytes)
         return logged("getTrackerIP", QString(), ORV_ERR_INVALID_ARGUMENT);
     if (!connected_)
@@ -625,7 +618,7 @@ int SimulatedTracker::trackerAddress(unsigned char* bytes)
 
 int SimulatedTracker::trackerType(QString& name, TRACKER_TYPE& type)
 {
-    QMutexLocker lock(&mutex_);
+    std::lock_guard<std::mutex> lock(mutex_);
     if (!sessionKnown_)
         return logged("getTrackerType", QString(), ORV_ERR_NOT_CONNECTED);
     name = typeName_;
@@ -635,7 +628,7 @@ int SimulatedTracker::trackerType(QString& name, TRACKER_TYPE& type)
 
 int SimulatedTracker::accessoryModel(ORVDEVICE_MODEL& model)
 {
-    QMutexLocker lock(&mutex_);
+    std::lock_guard<std::mutex> lock(mutex_);
     if (!sessionKnown_)
         return logged("getModel", QString(), ORV_ERR_NOT_CONNECTED);
     model = accessory_;
@@ -644,7 +637,7 @@ int SimulatedTracker::accessoryModel(ORVDEVICE_MODEL& model)
 
 int SimulatedTracker::firmwareVersion(std::uint32_t& major, std::uint32_t& minor)
 {
-    QMutexLocker lock(&mutex_);
+    std::lock_guard<std::mutex> lock(mutex_);
     if (!sessionKnown_)
         return logged("getFirmwareVersion", QString(), ORV_ERR_NOT_CONNECTED);
     major = firmwareMajor_;
@@ -654,7 +647,7 @@ int SimulatedTracker::firmwareVersion(std::uint32_t& major, std::uint32_t& minor
 
 int SimulatedTracker::accessorySerial(int& serial)
 {
-    QMutexLocker lock(&mutex_);
+    std::lock_guard<std::mutex> lock(mutex_);
     if (!sessionKnown_)
         return logged("getAccSerialNumber", QString(), ORV_ERR_NOT_CONNECTED);
     serial = accessory_ == ORV_MODEL_NONE ? 0 : 70000 + int(accessory_);
@@ -663,7 +656,7 @@ int SimulatedTracker::accessorySerial(int& serial)
 
 int SimulatedTracker::licenseOwner(QString& owner)
 {
-    QMutexLocker lock(&mutex_);
+    std::lock_guard<std::mutex> lock(mutex_);
     if (!sessionKnown_)
         return logged("getLicenseOwner", QString(), ORV_ERR_NOT_CONNECTED);
     owner = QStringLiteral("Service Training Laboratory");
@@ -672,7 +665,7 @@ int SimulatedTracker::licenseOwner(QString& owner)
 
 int SimulatedTracker::uptimeMinutes(int& minutes)
 {
-    QMutexLocker lock(&mutex_);
+    std::lock_guard<std::mutex> lock(mutex_);
     if (!connected_)
         return logged("getSystemUptime", QString(), ORV_ERR_NOT_CONNECTED);
     minutes = uptimeAtStartMinutes_ + int(now() / 60000);
@@ -681,7 +674,7 @@ int SimulatedTracker::uptimeMinutes(int& minutes)
 
 int SimulatedTracker::levelFrame(double* rotation, double* gravity, double* level)
 {
-    QMutexLocker lock(&mutex_);
+    std::lock_guard<std::mutex> lock(mutex_);
     catchUp();
     int result = connected_ ? ORV_OK : ORV_ERR_NOT_CONNECTED;
     if (result == ORV_OK && (!rotation || !gravity || !level))
@@ -703,7 +696,7 @@ int SimulatedTracker::levelFrame(double* rotation, double* gravity, double* leve
 
 int SimulatedTracker::applyLevelFrame(bool apply, bool persistent, double xx, double yy, double zz)
 {
-    QMutexLocker lock(&mutex_);
+    std::lock_guard<std::mutex> lock(mutex_);
     catchUp();
     const QString args = QStringLiteral("%1, %2, %3, %4, %5").arg(boolText(apply), boolText(persistent)).arg(xx).arg(yy).arg(zz);
     int result = connected_ ? ORV_OK : ORV_ERR_NOT_CONNECTED;
@@ -724,7 +717,7 @@ int SimulatedTracker::applyLevelFrame(bool apply, bool persistent, double xx, do
 
 int SimulatedTracker::tipPosition(D_VECTOR3& tip)
 {
-    QMutexLocker lock(&mutex_);
+    std::lock_guard<std::mutex> lock(mutex_);
     catchUp();
     int result = connected_ ? ORV_OK : ORV_ERR_NOT_CONNECTED;
     if (result == ORV_OK && !isProbe())
@@ -759,7 +752,7 @@ void SimulatedTracker::scheduleScanPoint(std::int64_t intervalMs)
 
 int SimulatedTracker::accScan(int samples, bool continuous, ORVTaskCallback pointCallback, void* context)
 {
-    QMutexLocker lock(&mutex_);
+    std::lock_guard<std::mutex> lock(mutex_);
     catchUp();
     const QString args = QStringLiteral("%1, %2, %3").arg(samples).arg(boolText(continuous), boolText(pointCallback));
     int result = readyForTask(false);
@@ -791,7 +784,7 @@ int SimulatedTracker::displayAttitudes()
     Message message;
     int result = ORV_OK;
     {
-        QMutexLocker lock(&mutex_);
+        std::lock_guard<std::mutex> lock(mutex_);
         catchUp();
         result = connected_ ? ORV_OK : ORV_ERR_NOT_CONNECTED;
         if (result == ORV_OK && !isSixDof())
@@ -810,7 +803,7 @@ int SimulatedTracker::displayAttitudes()
 
 int SimulatedTracker::openAccessoryOffsetDialog()
 {
-    QMutexLocker lock(&mutex_);
+    std::lock_guard<std::mutex> lock(mutex_);
     int result = connected_ ? ORV_OK : ORV_ERR_NOT_CONNECTED;
     if (result == ORV_OK)
         result = isProbe() ? ORV_ERR_NOT_SUPPORTED : ORV_ERR_NO_ACCESSORY;
@@ -822,7 +815,7 @@ int SimulatedTracker::openWirelessStrengthDialog()
     Message message;
     int result = ORV_OK;
     {
-        QMutexLocker lock(&mutex_);
+        std::lock_guard<std::mutex> lock(mutex_);
         result = connected_ ? ORV_OK : ORV_ERR_NOT_CONNECTED;
         if (result == ORV_OK && accessory_ != ORV_MODEL_LUMOPROBE && accessory_ != ORV_MODEL_LUMOPROBE2)
             result = ORV_ERR_NO_ACCESSORY;
@@ -837,14 +830,14 @@ int SimulatedTracker::openWirelessStrengthDialog()
 
 int SimulatedTracker::openCameraDialog()
 {
-    QMutexLocker lock(&mutex_);
+    std::lock_guard<std::mutex> lock(mutex_);
     const int result = connected_ ? ORV_ERR_NOT_SUPPORTED : ORV_ERR_NOT_CONNECTED;
     return logged("openKarvexDlg", QString(), result);
 }
 
 int SimulatedTracker::setSmrAdmOffset(float offsetMm)
 {
-    QMutexLocker lock(&mutex_);
+    std::lock_guard<std::mutex> lock(mutex_);
     catchUp();
     int result = connected_ ? ORV_OK : ORV_ERR_NOT_CONNECTED;
     if (result == ORV_OK && (!std::isfinite(offsetMm) || std::fabs(offsetMm) > 100.0f))
@@ -856,7 +849,7 @@ int SimulatedTracker::setSmrAdmOffset(float offsetMm)
 
 int SimulatedTracker::setSwitch(Switch which, bool on)
 {
-    QMutexLocker lock(&mutex_);
+    std::lock_guard<std::mutex> lock(mutex_);
     static const char* const names[] = {"setSIUnit", "setIFMOnly", "setHomingOverride", "setADMVerificationSwitch",
                                         "EnableCameraMode"};
     const int result = connected_ ? ORV_OK : ORV_ERR_NOT_CONNECTED;
@@ -867,7 +860,7 @@ int SimulatedTracker::setSwitch(Switch which, bool on)
 
 bool SimulatedTracker::opticalSwitch()
 {
-    QMutexLocker lock(&mutex_);
+    std::lock_guard<std::mutex> lock(mutex_);
     const bool answer = connected_ && typeForName(typeName_) == TRACKER_VELTAR && opticalSwitch_;
     logged("isVeltarWithOpticalSwitch", QString(), answer);
     return answer;
@@ -875,7 +868,7 @@ bool SimulatedTracker::opticalSwitch()
 
 bool SimulatedTracker::newHomingTechnique()
 {
-    QMutexLocker lock(&mutex_);
+    std::lock_guard<std::mutex> lock(mutex_);
     const bool answer = connected_ && typeForName(typeName_) == TRACKER_VELTAR && newHoming_;
     logged("isVeltarWithNewHomingTechnic", QString(), answer);
     return answer;
@@ -883,7 +876,7 @@ bool SimulatedTracker::newHomingTechnique()
 
 int SimulatedTracker::wirelessLoopback(bool start)
 {
-    QMutexLocker lock(&mutex_);
+    std::lock_guard<std::mutex> lock(mutex_);
     const char* name = start ? "GetWirelessLoopBack" : "StopWirelessLoopBack";
     if (!connected_)
         return logged(name, QString(), ORV_ERR_NOT_CONNECTED);
@@ -898,7 +891,7 @@ int SimulatedTracker::wirelessLoopback(bool start)
 int SimulatedTracker::captureOperation(TCK_CAPTUREMODE mode, GDATCAP_TYPE* buffer, TCKDATAMASK mask,
                                        std::uint32_t count, std::uint32_t period, void*& status, bool synchronous)
 {
-    QMutexLocker lock(&mutex_);
+    std::lock_guard<std::mutex> lock(mutex_);
     catchUp();
     const QString args = QStringLiteral("%1, %2, 0x%3, %4, %5, %6")
                              .arg(int(mode))
@@ -930,7 +923,7 @@ int SimulatedTracker::captureOperation(TCK_CAPTUREMODE mode, GDATCAP_TYPE* buffe
 
 int SimulatedTracker::fifoInformation(FIFO_INFO& info)
 {
-    QMutexLocker lock(&mutex_);
+    std::lock_guard<std::mutex> lock(mutex_);
     catchUp();
     if (!connected_)
         return logged("TrackerFIFOinformation", QString(), ORV_ERR_NOT_CONNECTED);
@@ -941,7 +934,7 @@ int SimulatedTracker::fifoInformation(FIFO_INFO& info)
 
 int SimulatedTracker::trigger()
 {
-    QMutexLocker lock(&mutex_);
+    std::lock_guard<std::mutex> lock(mutex_);
     catchUp();
     if (!connected_)
         return logged("TrackerCommandTrigger", QString(), ORV_ERR_NOT_CONNECTED);
@@ -983,7 +976,7 @@ void SimulatedTracker::operatorStep()
 
 int SimulatedTracker::stopMeasure()
 {
-    QMutexLocker lock(&mutex_);
+    std::lock_guard<std::mutex> lock(mutex_);
     catchUp();
     if (!connected_)
         return logged("stopMeasure", QString(), ORV_ERR_NOT_CONNECTED);
@@ -998,7 +991,7 @@ int SimulatedTracker::stopMeasure()
 
 int SimulatedTracker::uploadPrm()
 {
-    QMutexLocker lock(&mutex_);
+    std::lock_guard<std::mutex> lock(mutex_);
     if (!connected_)
         return logged("uploadPRMFile", QString(), ORV_ERR_NOT_CONNECTED);
     QString error;
@@ -1014,7 +1007,7 @@ bool SimulatedTracker::errorText(int code, QString& text)
 {
     bool known = false;
     text = ErrorCatalog::text(code, &known);
-    QMutexLocker lock(&mutex_);
+    std::lock_guard<std::mutex> lock(mutex_);
     logged("getORVErrorMessage", QString::number(code), known);
     return known;
 }
@@ -1022,7 +1015,7 @@ bool SimulatedTracker::errorText(int code, QString& text)
 void SimulatedTracker::displayError(int code)
 {
     {
-        QMutexLocker lock(&mutex_);
+        std::lock_guard<std::mutex> lock(mutex_);
         logged("DisplayORVErrorMessage", QString::number(code), 0);
     }
     const MessageSeverity severity = code == ORV_OK ? MessageSeverity::Information : MessageSeverity::Error;
@@ -1034,19 +1027,19 @@ void SimulatedTracker::displayError(int code)
 
 void SimulatedTracker::setTrackerId(int id)
 {
-    QMutexLocker lock(&mutex_);
+    std::lock_guard<std::mutex> lock(mutex_);
     trackerId_ = id;
 }
 
 void SimulatedTracker::setDefaultAddress(const QString& address)
 {
-    QMutexLocker lock(&mutex_);
+    std::lock_guard<std::mutex> lock(mutex_);
     defaultAddress_ = address;
 }
 
 void SimulatedTracker::setUnreachable(const QString& address, bool unreachable)
 {
-    QMutexLocker lock(&mutex_);
+    std::lock_guard<std::mutex> lock(mutex_);
     if (unreachable)
         unreachable_.insert(address.trimmed());
     else
@@ -1055,64 +1048,64 @@ void SimulatedTracker::setUnreachable(const QString& address, bool unreachable)
 
 void SimulatedTracker::setTrackerTypeName(const QString& name)
 {
-    QMutexLocker lock(&mutex_);
+    std::lock_guard<std::mutex> lock(mutex_);
     typeName_ = name;
 }
 
 void SimulatedTracker::setAccessoryModelForTest(ORVDEVICE_MODEL model)
 {
-    QMutexLocker lock(&mutex_);
+    std::lock_guard<std::mutex> lock(mutex_);
     accessory_ = model;
     model_.setAccessoryModel(model);
 }
 
 void SimulatedTracker::setOpticalSwitch(bool present)
 {
-    QMutexLocker lock(&mutex_);
+    std::lock_guard<std::mutex> lock(mutex_);
     opticalSwitch_ = present;
 }
 
 void SimulatedTracker::setNewHomingTechnique(bool present)
 {
-    QMutexLocker lock(&mutex_);
+    std::lock_guard<std::mutex> lock(mutex_);
     newHoming_ = present;
 }
 
 void SimulatedTracker::setWirelessAccessoryPresent(bool present)
 {
-    QMutexLocker lock(&mutex_);
+    std::lock_guard<std::mutex> lock(mutex_);
     wirelessPresent_ = present;
     model_.setLoopbackPattern(loopback_ && present);
 }
 
 void SimulatedTracker::forceNextTaskResult(bool success, int errorCode)
 {
-    QMutexLocker lock(&mutex_);
+    std::lock_guard<std::mutex> lock(mutex_);
     tasks_.forceNextResult(success, errorCode);
 }
 
 void SimulatedTracker::setNextTaskDelay(int ms)
 {
-    QMutexLocker lock(&mutex_);
+    std::lock_guard<std::mutex> lock(mutex_);
     tasks_.setNextDelay(std::max(0, ms));
 }
 
 void SimulatedTracker::setTaskDelay(int ms)
 {
-    QMutexLocker lock(&mutex_);
+    std::lock_guard<std::mutex> lock(mutex_);
     tasks_.setFixedDelay(ms < 0 ? -1 : ms);
 }
 
 void SimulatedTracker::breakBeam()
 {
-    QMutexLocker lock(&mutex_);
+    std::lock_guard<std::mutex> lock(mutex_);
     catchUp();
     model_.breakBeam(now());
 }
 
 void SimulatedTracker::scheduleBeamBreak(int afterMs)
 {
-    QMutexLocker lock(&mutex_);
+    std::lock_guard<std::mutex> lock(mutex_);
     catchUp();
     events_.schedule(now() + std::max(0, afterMs), [this] { model_.breakBeam(eventNowMs_); });
     wake();
@@ -1123,7 +1116,7 @@ bool SimulatedTracker::loadScenario(const QString& text, QString* error)
     OperatorScript parsed;
     if (!OperatorScript::parse(text, parsed, error))
         return false;
-    QMutexLocker lock(&mutex_);
+    std::lock_guard<std::mutex> lock(mutex_);
     script_ = parsed;
     restIndex_ = -1;
     restFailPending_ = false;
@@ -1132,13 +1125,13 @@ bool SimulatedTracker::loadScenario(const QString& text, QString* error)
 
 int SimulatedTracker::scenarioStep() const
 {
-    QMutexLocker lock(&mutex_);
+    std::lock_guard<std::mutex> lock(mutex_);
     return inNest_ ? -1 : restIndex_;
 }
 
 void SimulatedTracker::setTargetPosition(const Vec3& position)
 {
-    QMutexLocker lock(&mutex_);
+    std::lock_guard<std::mutex> lock(mutex_);
     catchUp();
     inNest_ = false;
     model_.moveTarget(position, now());
@@ -1146,7 +1139,7 @@ void SimulatedTracker::setTargetPosition(const Vec3& position)
 
 void SimulatedTracker::setClockMode(ClockMode mode)
 {
-    QMutexLocker lock(&mutex_);
+    std::lock_guard<std::mutex> lock(mutex_);
     catchUp();
     clock_.setMode(mode);
     wake();
@@ -1154,7 +1147,7 @@ void SimulatedTracker::setClockMode(ClockMode mode)
 
 void SimulatedTracker::setClockSpeed(double factor)
 {
-    QMutexLocker lock(&mutex_);
+    std::lock_guard<std::mutex> lock(mutex_);
     catchUp();
     clock_.setSpeed(factor);
     wake();
@@ -1162,7 +1155,7 @@ void SimulatedTracker::setClockSpeed(double factor)
 
 void SimulatedTracker::advanceClock(std::int64_t ms)
 {
-    QMutexLocker lock(&mutex_);
+    std::lock_guard<std::mutex> lock(mutex_);
     catchUp();
     clock_.advance(ms);
     catchUp();
@@ -1172,37 +1165,37 @@ void SimulatedTracker::advanceClock(std::int64_t ms)
 
 std::int64_t SimulatedTracker::clockMs() const
 {
-    QMutexLocker lock(&mutex_);
+    std::lock_guard<std::mutex> lock(mutex_);
     return now();
 }
 
 void SimulatedTracker::setNoiseSeed(std::uint32_t seed)
 {
-    QMutexLocker lock(&mutex_);
+    std::lock_guard<std::mutex> lock(mutex_);
     model_.setNoiseSeed(seed);
 }
 
 void SimulatedTracker::setNoiseEnabled(bool enabled)
 {
-    QMutexLocker lock(&mutex_);
+    std::lock_guard<std::mutex> lock(mutex_);
     model_.setNoiseEnabled(enabled);
 }
 
 void SimulatedTracker::setStateDirectory(const QString& path)
 {
-    QMutexLocker lock(&mutex_);
+    std::lock_guard<std::mutex> lock(mutex_);
     stateDirectory_ = path;
 }
 
 QString SimulatedTracker::stateDirectory() const
 {
-    QMutexLocker lock(&mutex_);
+    std::lock_guard<std::mutex> lock(mutex_);
     return stateDirectory_;
 }
 
 QString SimulatedTracker::prmFilePath() const
 {
-    QMutexLocker lock(&mutex_);
+    std::lock_guard<std::mutex> lock(mutex_);
     return prmPathUnlocked();
 }
 
@@ -1213,56 +1206,56 @@ QString SimulatedTracker::prmPathUnlocked() const
 
 double SimulatedTracker::prmValue(const QString& key, double fallback) const
 {
-    QMutexLocker lock(&mutex_);
+    std::lock_guard<std::mutex> lock(mutex_);
     return prm_.value(key, fallback);
 }
 
 void SimulatedTracker::setPrmValue(const QString& key, double value)
 {
-    QMutexLocker lock(&mutex_);
+    std::lock_guard<std::mutex> lock(mutex_);
     prm_.setValue(key, value);
     applyPrmToModel();
 }
 
 bool SimulatedTracker::isConnected() const
 {
-    QMutexLocker lock(&mutex_);
+    std::lock_guard<std::mutex> lock(mutex_);
     return connected_;
 }
 
 int SimulatedTracker::runningTask() const
 {
-    QMutexLocker lock(&mutex_);
+    std::lock_guard<std::mutex> lock(mutex_);
     return tasks_.running() ? tasks_.current().code : 0;
 }
 
 bool SimulatedTracker::switchState(Switch which) const
 {
-    QMutexLocker lock(&mutex_);
+    std::lock_guard<std::mutex> lock(mutex_);
     return switches_[int(which)];
 }
 
 float SimulatedTracker::smrAdmOffset() const
 {
-    QMutexLocker lock(&mutex_);
+    std::lock_guard<std::mutex> lock(mutex_);
     return float(model_.adm().smrOffsetMm);
 }
 
 bool SimulatedTracker::powerEnabled() const
 {
-    QMutexLocker lock(&mutex_);
+    std::lock_guard<std::mutex> lock(mutex_);
     return power_;
 }
 
 QStringList SimulatedTracker::callLog() const
 {
-    QMutexLocker lock(&mutex_);
+    std::lock_guard<std::mutex> lock(mutex_);
     return log_.entries();
 }
 
 void SimulatedTracker::clearCallLog()
 {
-    QMutexLocker lock(&mutex_);
+    std::lock_guard<std::mutex> lock(mutex_);
     log_.clear();
 }
 

@@ -10,14 +10,13 @@
 #include "TaskRunner.h"
 #include "TrackerModel.h"
 
-#include <QMutex>
-#include <QPointer>
 #include <QSet>
 #include <QString>
 
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 
 class QThread;
 
@@ -151,6 +150,11 @@ private:
 
     int readyForTask(bool needsPower) const;
     int startTask(int code, std::int64_t delayMs, Completion complete, AbortAction onAbort = {});
+    // A task that turns the head to `to`; it ends settleMs after the head arrives.
+    int startSlewTask(int code, const Polar& to, std::int64_t settleMs, Completion complete);
+    // The operator has set the target down at position and the beam holds it.
+    void restTargetAt(std::int64_t atMs, const Vec3& position, bool nest, TrackerModel::DistanceSource source,
+                      double ifmOffsetMm = 0.0);
     void finishTask(const Completion& complete);
     void report(int code, int sequence, int errorCode);
     void endRunningTask(int errorCode);
@@ -163,7 +167,7 @@ private:
     bool isProbe() const;
     bool isSixDof() const;
 
-    mutable QMutex mutex_;
+    mutable std::mutex mutex_;
     SimClock clock_;
     std::int64_t eventNowMs_ = 0;
     EventQueue events_;

@@ -25,7 +25,12 @@ class SimulatorControl;
 // report. A destroyed device reports nothing more.
 //
 // Thread safety: getRTData may be called from any thread at the same time as the other
-// operations, which belong to the thread that called Connect.
+// operations, which belong to the thread that called Connect (that thread needs a running
+// Qt event loop for the reports). Destroy the device on that thread too.
+//
+// The tracker behind this library is simulated: its parameter file lives in the folder
+// $VELTAR_SIM_STATE_DIR (else "simulated-tracker" in the application's local data folder);
+// tests steer it through SimulatorControl.h.
 class ORVINTERFACE_EXPORT CORVDevice {
 public:
     static constexpr int ORV_TEXT_BUFFER_SIZE = 256;

@@ -19,6 +19,7 @@ enum class ClockMode {
     Manual,    // simulated time moves only through SimulatorControl::advanceClock
 };
 
+// Works on the simulated tracker of one device (not null), which must outlive it.
 class ORVINTERFACE_EXPORT SimulatorControl {
 public:
     explicit SimulatorControl(CORVDevice* device);
@@ -45,8 +46,15 @@ public:
     void breakBeam();
     void scheduleBeamBreak(int afterSimulatedMs);
 
-    // The scripted operator. A scenario is text in the format of OperatorScript (one rest
-    // position a line); on failure the previous scenario stays and error tells why.
+    // The scripted operator. After a home the target rests in the birdbath nest of the SMR
+    // size; each TrackerCommandTrigger of a triggered capture takes its record where the
+    // target rests and then moves the target to the next rest position of the scenario,
+    // round the list. Scenario text, one rest position a line ("#" starts a comment):
+    //   xyz   <x mm> <y mm> <z mm>                      [options]
+    //   polar <azimuth deg> <elevation deg> <distance mm> [options]
+    // options: "break" (the beam breaks when the target arrives there), "noise=<mm>" (extra
+    // noise while it rests there), "fail=<error code>" (the next task started while it rests
+    // there fails with that code). On bad input nothing changes and error names the line.
     bool loadScenario(const QString& text, QString* error = nullptr);
     bool loadScenarioFile(const QString& path, QString* error = nullptr);
     int scenarioStep() const;                        // index of the position the target rests at, -1 in the nest
