@@ -33,11 +33,13 @@ public:
     int temperatureIndex() const { return m_temperatureIndex; } // 0 Centigrade, 1 Fahrenheit
     int pressureIndex() const { return m_pressureIndex; }     // 0 mmHg, 1 Pascal
 
+    // The page has no font box; the font is only kept.
+    void on_fontComboBox_currentFontChanged(const QFont &font);
+
 signals:
     void emitcomboBox_3_currentIndexChanged(int pressureUnit);
 
 private slots:
-    void on_fontComboBox_currentFontChanged(const QFont &font);
     void on_fahrenheit_toggled(bool checked);
     void on_centigrade_toggled(bool checked);
     void on_comboBox_currentIndexChanged(int index);
