@@ -797,27 +797,27 @@ void MainWindow::birdbathcalib()
     homeFirst.begin(birdbathPending);
 }
 
+bool MainWindow::refusedForVirtualLevel(const char *procedure)
+{
+    if (!virtualLevelApplied)
+        return false;
+    MessageBox::warning(this, tr(appTitle),
+                        QStringLiteral("Virtual Level frame is already enabled. Please restart VeltarCAL-Pro to do %1!")
+                            .arg(QLatin1String(procedure)));
+    return true;
+}
+
 void MainWindow::startQVC()
 {
-    if (!isConnected())
+    if (!isConnected() || refusedForVirtualLevel("Full QVC"))
         return;
-    if (virtualLevelApplied) {
-        MessageBox::warning(this, tr(appTitle),
-                            QStringLiteral("Virtual Level frame is already enabled. Please restart VeltarCAL-Pro to do Full QVC!"));
-        return;
-    }
     homeFirst.begin(qvcPending);
 }
 
 void MainWindow::onePointQVC()
 {
-    if (!isConnected())
+    if (!isConnected() || refusedForVirtualLevel("One Point QVC"))
         return;
-    if (virtualLevelApplied) {
-        MessageBox::warning(this, tr(appTitle),
-                            QStringLiteral("Virtual Level frame is already enabled. Please restart VeltarCAL-Pro to do One Point QVC!"));
-        return;
-    }
     homeFirst.begin(onePointQvcPending);
 }
 

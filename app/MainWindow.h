@@ -219,6 +219,7 @@ private:
     void resetTrayMenuToBasics();
     void writeConnectionLine(const char *title, int trackerId);
     void updateWindowTitle(const QString &suffix);
+    bool refusedForVirtualLevel(const char *procedure);
     void showLoopbackResult(const QString &text);
     void closeOwnedWindows();
     void releaseOwnedObjects();

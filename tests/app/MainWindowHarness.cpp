@@ -90,3 +90,13 @@ QString MainWindowHarness::readFile(const QString &name) const
         return QString();
     return QString::fromUtf8(file.readAll());
 }
+
+QStringList MainWindowHarness::calls(const QString &operation)
+{
+    QStringList found;
+    const QString prefix = operation + QLatin1Char('(');
+    for (const QString &call : simulator().callLog())
+        if (call.startsWith(prefix))
+            found << call;
+    return found;
+}

@@ -49,6 +49,10 @@ public:
 
     QString readFile(const QString &name) const;
 
+    // The calls of one device operation in the simulator's call log, oldest first.
+    QStringList calls(const QString &operation);
+    int callCount(const QString &operation) { return calls(operation).size(); }
+
     // A widget, action or menu of the main window by its object name; the test fails on none.
     template <typename T>
     T *child(const char *objectName);

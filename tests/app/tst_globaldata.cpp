@@ -7,14 +7,6 @@
 
 namespace {
 
-QStringList calls(orv::SimulatorControl &simulator, const QString &name)
-{
-    QStringList found;
-    for (const QString &call : simulator.callLog())
-        if (call.startsWith(name + QLatin1Char('(')))
-            found << call;
-    return found;
-}
 
 void triggerRecords(MainWindowHarness &h, int count)
 {
@@ -112,7 +104,7 @@ void tst_GlobalData::targetAboveCapacityIsBounded()
     GlobalData::verificationSet.targetCount = 6000;
     QVERIFY(GlobalData::beginVerificationCapture());
     QCOMPARE(GlobalData::verificationSet.armedCount, AdmCaptureSet::capacity);
-    QVERIFY(calls(h.simulator(), QStringLiteral("TrackerCapturingOperation")).last().contains(QStringLiteral("5000")));
+    QVERIFY(h.calls(QStringLiteral("TrackerCapturingOperation")).last().contains(QStringLiteral("5000")));
 }
 
 void tst_GlobalData::verificationSwitchesTheLibrary()

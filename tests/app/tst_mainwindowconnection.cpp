@@ -12,6 +12,8 @@
 #include <RegistryKey.h>
 
 #include <QAction>
+#include <QDialog>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -23,23 +25,7 @@
 
 namespace {
 
-int countCalls(orv::SimulatorControl &simulator, const QString &name)
-{
-    int n = 0;
-    for (const QString &call : simulator.callLog())
-        if (call.startsWith(name + QLatin1Char('(')))
-            ++n;
-    return n;
-}
 
-QStringList callsNamed(orv::SimulatorControl &simulator, const QString &name)
-{
-    QStringList calls;
-    for (const QString &call : simulator.callLog())
-        if (call.startsWith(name + QLatin1Char('(')))
-            calls << call;
-    return calls;
-}
 
 QString errorText(MainWindow *window, int code)
 {
@@ -59,14 +45,20 @@ private slots:
     void serviceModeTitleAndMenus();
     void lastAddressIsTriedOnceThenDefault();
     void storedTextThatIsNoAddressIsNotPassed();
+    void workingDirectoryFromTheProgramKeyFirst();
+    void logThatCannotBeOpenedIsReported();
     void failedConnectShowsItsErrorAndClearsTheConnection();
     void failedHomeKeepsItPending();
     void disconnectCancelKeepsEverything();
     void disconnectOkStopsAndLogs();
+    void homeReportRunsTheWaitingProcedures();
+    void virtualLevelFrameBlocksTheQvcLaunchers();
+    void virtualLevelReportStoresTheFrame();
     void clickOnWaitWindowDuringFirstConnectEndsTheProgram();
     void clickOnWaitWindowAbortsTheHome();
     void closeWhileConnectedAsksAndSaves();
     void closeBeforeConnectingSavesNothing();
+    void closingClosesTheOtherWindows();
     void hideAndShowSwapTheTrayEntries();
     void trackerTypeByName_data();
     void trackerTypeByName();
@@ -95,7 +87,7 @@ void tst_MainWindowConnection::startUpConnectsAndHomes()
     QVERIFY(w->dataSampler->isRunning());
     QVERIFY(!w->waitDialog->isVisible());
     QCOMPARE(h.child<QAction>("action_Connect")->text(), QStringLiteral("Disconnect"));
-    QCOMPARE(countCalls(h.simulator(), QStringLiteral("Home")), 1);
+    QCOMPARE(h.callCount(QStringLiteral("Home")), 1);
 
     // The address the tracker answered at is kept for the next start.
     const QString address = QSettings(QStringLiteral("Plimcal-4.ini"), QSettings::IniFormat)
@@ -130,7 +122,7 @@ void tst_MainWindowConnection::serviceModeTitleAndMenus()
     QCOMPARE(w->connectTracker(), 0);
     QCOMPARE(w->windowTitle(), QString::fromLatin1(appTitle) + QStringLiteral(" Utility (ID 77)"));
     h.advance();
-    QCOMPARE(countCalls(h.simulator(), QStringLiteral("setHomingOverride")), 1);
+    QCOMPARE(h.callCount(QStringLiteral("setHomingOverride")), 1);
 }
 
 void tst_MainWindowConnection::lastAddressIsTriedOnceThenDefault()
@@ -143,7 +135,7 @@ void tst_MainWindowConnection::lastAddressIsTriedOnceThenDefault()
     QCOMPARE(w->connectTracker(), 0);
     QVERIFY(w->triedLastAddress);
     h.advance();   // the attempt at the stored address fails; a new one without address starts
-    const QStringList connects = callsNamed(h.simulator(), QStringLiteral("Connect"));
+    const QStringList connects = h.calls(QStringLiteral("Connect"));
     QCOMPARE(connects.size(), 2);
     QVERIFY(connects.at(0).contains(QStringLiteral("10.0.0.1")));
     QVERIFY(!connects.at(1).contains(QStringLiteral("10.0.0.1")));
@@ -161,7 +153,58 @@ void tst_MainWindowConnection::storedTextThatIsNoAddressIsNotPassed()
     MainWindow *w = h.window();
     QCOMPARE(w->connectTracker(), 0);
     QVERIFY(!w->triedLastAddress);
-    QVERIFY(!callsNamed(h.simulator(), QStringLiteral("Connect")).first().contains(QStringLiteral("192.168")));
+    QVERIFY(!h.calls(QStringLiteral("Connect")).first().contains(QStringLiteral("192.168")));
+}
+
+void tst_MainWindowConnection::workingDirectoryFromTheProgramKeyFirst()
+{
+    MainWindowHarness h;
+    MainWindow *w = h.window();
+    const QString programKey = QStringLiteral("HKEY_CURRENT_USER\\Software\\ORV Divavedud\\VeltarCal-Pro");
+    const QString companyKey = QStringLiteral("HKEY_CURRENT_USER\\Software\\Quorvane, Inc\\VeltarCal-Pro");
+    auto connectedWith = [&] {
+        h.simulator().clearCallLog();
+        w->connectTracker();
+        h.advance();
+        const QString call = h.calls(QStringLiteral("Connect")).value(0);
+        MessageBox::setNextAnswer(QMessageBox::Ok);
+        w->disconnectTracker();
+        return call;
+    };
+
+    QVERIFY(connectedWith().contains(QDir::currentPath()));   // nothing stored: the current directory
+
+    {
+        RegistryKey company(companyKey);
+        company.setValue(QStringLiteral("Directory_Value"), QStringLiteral("1"));
+        company.setValue(QStringLiteral("Directory"), QStringLiteral("/data/company"));
+    }
+    QVERIFY(connectedWith().startsWith(QStringLiteral("Connect(/data/company, ")));
+
+    {
+        RegistryKey program(programKey);   // where the settings dialog writes the choice
+        program.setValue(QStringLiteral("Directory_Value"), 1);
+        program.setValue(QStringLiteral("Directory"), QStringLiteral("/data/chosen"));
+    }
+    QVERIFY(connectedWith().startsWith(QStringLiteral("Connect(/data/chosen, ")));
+
+    RegistryKey(programKey).setValue(QStringLiteral("Directory_Value"), 0);   // the choice was cancelled
+    QVERIFY(connectedWith().contains(QDir::currentPath()));
+}
+
+void tst_MainWindowConnection::logThatCannotBeOpenedIsReported()
+{
+    MainWindowHarness h;
+    h.simulator().setTrackerId(808);
+    QVERIFY(QDir(h.workingFolder()).mkdir(QStringLiteral("808.log")));   // a folder: the log cannot open
+    MainWindow *w = h.window();
+    QCOMPARE(w->connectTracker(), 0);
+    QVERIFY(!LogFile::stream());
+    QVERIFY(w->statusBar()->currentMessage().contains(QStringLiteral("808.log")));
+    QVERIFY(h.runUntilHomed());
+    MessageBox::setNextAnswer(QMessageBox::Ok);
+    QCOMPARE(w->disconnectTracker(), 0);   // the disconnect line cannot be written either, and nothing breaks
+    QVERIFY(!trackerConnected);
 }
 
 void tst_MainWindowConnection::failedConnectShowsItsErrorAndClearsTheConnection()
@@ -185,7 +228,7 @@ void tst_MainWindowConnection::failedConnectShowsItsErrorAndClearsTheConnection(
     MessageBox::clearShown();
     w->homeDevice();
     QCOMPARE(MessageBox::lastText(), QStringLiteral("No ORV instrument is connected."));
-    QCOMPARE(countCalls(h.simulator(), QStringLiteral("Home")), 0);
+    QCOMPARE(h.callCount(QStringLiteral("Home")), 0);
 }
 
 void tst_MainWindowConnection::failedHomeKeepsItPending()
@@ -222,7 +265,7 @@ void tst_MainWindowConnection::disconnectCancelKeepsEverything()
     QVERIFY(trackerConnected);
     QVERIFY(w->displayTimer.isActive());
     QVERIFY(w->dataSampler->isRunning());
-    QCOMPARE(countCalls(h.simulator(), QStringLiteral("DisConnect")), 0);
+    QCOMPARE(h.callCount(QStringLiteral("DisConnect")), 0);
 }
 
 void tst_MainWindowConnection::disconnectOkStopsAndLogs()
@@ -251,6 +294,63 @@ void tst_MainWindowConnection::disconnectOkStopsAndLogs()
     QVERIFY(w->dataSampler->isRunning());
 }
 
+void tst_MainWindowConnection::homeReportRunsTheWaitingProcedures()
+{
+    MainWindowHarness h;
+    QVERIFY(h.connectAndHome());
+    MainWindow *w = h.window();
+    w->birdbathcalib();   // first call: home first
+    QVERIFY(w->birdbathPending);
+    QVERIFY(w->homePending);
+    w->qvcPending = true;
+    const int homes = h.callCount(QStringLiteral("Home"));
+    h.advance();   // the home report calls both launchers again, which now open their procedures
+    QVERIFY(!w->homePending);
+    QVERIFY(!w->qvcPending);
+    QVERIFY(!w->birdbathPending);
+    QCOMPARE(h.callCount(QStringLiteral("Home")), homes);
+}
+
+void tst_MainWindowConnection::virtualLevelFrameBlocksTheQvcLaunchers()
+{
+    MainWindowHarness h;
+    QVERIFY(h.connectAndHome());
+    MainWindow *w = h.window();
+    w->virtualLevelApplied = true;
+    const int homes = h.callCount(QStringLiteral("Home"));
+    w->startQVC();
+    QCOMPARE(MessageBox::lastText(),
+             QStringLiteral("Virtual Level frame is already enabled. Please restart VeltarCAL-Pro to do Full QVC!"));
+    w->onePointQVC();
+    QCOMPARE(MessageBox::lastText(),
+             QStringLiteral("Virtual Level frame is already enabled. Please restart VeltarCAL-Pro to do One Point QVC!"));
+    QVERIFY(!w->qvcPending);
+    QVERIFY(!w->onePointQvcPending);
+    QCOMPARE(h.callCount(QStringLiteral("Home")), homes);
+}
+
+void tst_MainWindowConnection::virtualLevelReportStoresTheFrame()
+{
+    MainWindowHarness h;
+    h.simulator().setTrackerId(4321);
+    QVERIFY(h.connectAndHome());
+    MainWindow *w = h.window();
+    QCOMPARE(w->device->VirtualLevel(true), 0);
+    w->setTaskState(ORV_TASK_VIRTUAL_LEVEL);
+    for (int i = 0; i < 100 && !w->virtualLevelApplied; ++i)
+        h.advance(1000);
+    QVERIFY(w->virtualLevelApplied);
+
+    double rotation[3], gravity[3], level[3];
+    QCOMPARE(w->device->getMVVirtualLevelFrame(rotation, gravity, level), 0);
+    const RegistryKey key(QStringLiteral("HKEY_CURRENT_USER\\Software\\ORV Divavedud\\VeltarCal-Pro"));
+    QCOMPARE(key.value(QStringLiteral("Level_XX")).toDouble(), level[0]);
+    QCOMPARE(key.value(QStringLiteral("Level_YY")).toDouble(), level[1]);
+    QCOMPARE(key.value(QStringLiteral("Level_ZZ")).toDouble(), level[2]);
+    QCOMPARE(key.value(QStringLiteral("ModelNumber")).toInt(), 4321);
+    QCOMPARE(w->currentTask, 0);
+}
+
 void tst_MainWindowConnection::clickOnWaitWindowDuringFirstConnectEndsTheProgram()
 {
     MainWindowHarness h;
@@ -273,7 +373,7 @@ void tst_MainWindowConnection::clickOnWaitWindowAbortsTheHome()
     w->homeDevice();
     QVERIFY(w->waitDialog->isVisible());
     QTest::mouseClick(w->waitDialog, Qt::LeftButton, Qt::NoModifier, QPoint(5, w->waitDialog->height() / 2));
-    QCOMPARE(countCalls(h.simulator(), QStringLiteral("AbortTask")), 1);
+    QCOMPARE(h.callCount(QStringLiteral("AbortTask")), 1);
     QVERIFY(!w->birdbathPending);
     QVERIFY(!w->admCalibrationPending);
     QVERIFY(w->trayMenu->isEnabled());
@@ -309,7 +409,7 @@ void tst_MainWindowConnection::closeWhileConnectedAsksAndSaves()
     QCOMPARE(ini.value(QStringLiteral("Parameters/Unit")).toInt(), 1);
     QCOMPARE(ini.value(QStringLiteral("Parameters/Precision")).toInt(), 3);
     QVERIFY(ini.contains(QStringLiteral("Parameters/SIUnit")));
-    QCOMPARE(countCalls(h.simulator(), QStringLiteral("DisConnect")), 0);
+    QCOMPARE(h.callCount(QStringLiteral("DisConnect")), 0);
 }
 
 void tst_MainWindowConnection::closeBeforeConnectingSavesNothing()
@@ -324,6 +424,17 @@ void tst_MainWindowConnection::closeBeforeConnectingSavesNothing()
     QVERIFY(!QFile::exists(QStringLiteral("Plimcal-4.ini")));
     QVERIFY(!RegistryKey(QStringLiteral("HKEY_CURRENT_USER\\Software\\ORV Divavedud\\VeltarCal-Pro"))
                  .contains(QStringLiteral("Path")));
+}
+
+void tst_MainWindowConnection::closingClosesTheOtherWindows()
+{
+    MainWindowHarness h;
+    MainWindow *w = h.window();
+    w->show();
+    QDialog liveView;   // a top-level window of the program without a parent, like the live sensor view
+    liveView.show();
+    QVERIFY(w->close());
+    QVERIFY(!liveView.isVisible());
 }
 
 void tst_MainWindowConnection::hideAndShowSwapTheTrayEntries()

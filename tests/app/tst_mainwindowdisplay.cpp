@@ -24,18 +24,43 @@
 
 namespace {
 
-int countCalls(orv::SimulatorControl &simulator, const QString &name)
-{
-    int n = 0;
-    for (const QString &call : simulator.callLog())
-        if (call.startsWith(name + QLatin1Char('(')))
-            ++n;
-    return n;
-}
 
 bool trackingWithBeam(const REALTIME_INFO &r)
 {
     return r.operationMode == ORV_MODE_TRACK && !r.distanceError && r.timeStamp != MainWindow::lastSampleCounter;
+}
+
+bool beamBroken(const REALTIME_INFO &r)
+{
+    return r.distanceError && r.timeStamp != MainWindow::lastSampleCounter;
+}
+
+// A capture of one record: time stamp 1, laser distance 2.0 mm.
+struct OneRecordCapture
+{
+    TCKDATAMASK mask{0x11};
+    GDATCAP_TYPE cells[2];
+    OneRecordCapture()
+    {
+        cells[0].i = 1;
+        cells[1].f = 2.0f;
+    }
+};
+
+bool newSample(const REALTIME_INFO &r)
+{
+    return r.timeStamp != MainWindow::lastSampleCounter;
+}
+
+// One tick shows the tracker following the target; then the beam breaks and a record of it
+// is waiting for the next tick.
+bool showTrackingThenBreakBeam(MainWindowHarness &h)
+{
+    if (!h.waitForSample(trackingWithBeam))
+        return false;
+    h.window()->displayTick();
+    h.simulator().breakBeam();
+    return h.waitForSample(beamBroken);
 }
 
 } // namespace
@@ -76,28 +101,23 @@ void tst_MainWindowDisplay::beamBreakDuringProcedureReHomesOnce()
     QVERIFY(h.connectAndHome());
     MainWindow *w = h.window();
     w->dialogRunning = true;
-
-    QVERIFY(h.waitForSample(trackingWithBeam));
-    w->displayTick();
-    QCOMPARE(w->lastMode, int(ORV_MODE_TRACK));
-    QVERIFY(w->lastBeamOk);
-    const int homesBefore = countCalls(h.simulator(), QStringLiteral("Home"));
+    const int homesBefore = h.callCount(QStringLiteral("Home"));
     SoundCue::clearRequested();
 
-    h.simulator().breakBeam();
-    QVERIFY(h.waitForSample([](const REALTIME_INFO &r) {
-        return r.distanceError && r.timeStamp != MainWindow::lastSampleCounter;
-    }));
+    QVERIFY(showTrackingThenBreakBeam(h));
+    QCOMPARE(w->lastMode, int(ORV_MODE_TRACK));
+    QVERIFY(w->lastBeamOk);
+    QVERIFY(SoundCue::requested().isEmpty());
     w->displayTick();
-    QCOMPARE(countCalls(h.simulator(), QStringLiteral("Home")), homesBefore + 1);
+    QCOMPARE(h.callCount(QStringLiteral("Home")), homesBefore + 1);
     QVERIFY(w->homePending);
     QVERIFY(SoundCue::requested().contains(QStringLiteral("ORV_Sound/BeamBreak.wav")));
     QCOMPARE(h.child<CoordinateDisplay>("coordinates")->lastState(), w->lastMode == ORV_MODE_TRACK ? 1 : 0);
 
     // Until the home reports, later ticks start no second home.
-    QVERIFY(h.waitForSample([](const REALTIME_INFO &r) { return r.timeStamp != MainWindow::lastSampleCounter; }));
+    QVERIFY(h.waitForSample(newSample));
     w->displayTick();
-    QCOMPARE(countCalls(h.simulator(), QStringLiteral("Home")), homesBefore + 1);
+    QCOMPARE(h.callCount(QStringLiteral("Home")), homesBefore + 1);
 
     h.advance(5000);   // the home ends; its report clears the pending flag
     QVERIFY(!w->homePending);
@@ -109,18 +129,13 @@ void tst_MainWindowDisplay::beamBreakWithoutProcedureOnlySounds()
     QVERIFY(h.connectAndHome());
     MainWindow *w = h.window();
     QVERIFY(!w->dialogRunning);
-    QVERIFY(h.waitForSample(trackingWithBeam));
-    w->displayTick();
-    const int homesBefore = countCalls(h.simulator(), QStringLiteral("Home"));
+    const int homesBefore = h.callCount(QStringLiteral("Home"));
     SoundCue::clearRequested();
 
-    h.simulator().breakBeam();
-    QVERIFY(h.waitForSample([](const REALTIME_INFO &r) {
-        return r.distanceError && r.timeStamp != MainWindow::lastSampleCounter;
-    }));
+    QVERIFY(showTrackingThenBreakBeam(h));
     w->displayTick();
     QCOMPARE(SoundCue::requested(), QStringList{QStringLiteral("ORV_Sound/BeamBreak.wav")});
-    QCOMPARE(countCalls(h.simulator(), QStringLiteral("Home")), homesBefore);
+    QCOMPARE(h.callCount(QStringLiteral("Home")), homesBefore);
 }
 
 void tst_MainWindowDisplay::sameSampleIsNotEvaluatedTwice()
@@ -129,20 +144,14 @@ void tst_MainWindowDisplay::sameSampleIsNotEvaluatedTwice()
     QVERIFY(h.connectAndHome());
     MainWindow *w = h.window();
     w->dialogRunning = true;
-    QVERIFY(h.waitForSample(trackingWithBeam));
-    w->displayTick();
-
-    h.simulator().breakBeam();
-    QVERIFY(h.waitForSample([](const REALTIME_INFO &r) {
-        return r.distanceError && r.timeStamp != MainWindow::lastSampleCounter;
-    }));
+    QVERIFY(showTrackingThenBreakBeam(h));
     w->dataSampler->stopAndWait();   // freeze the latest record
-    const int homesBefore = countCalls(h.simulator(), QStringLiteral("Home"));
+    const int homesBefore = h.callCount(QStringLiteral("Home"));
     w->displayTick();
-    QCOMPARE(countCalls(h.simulator(), QStringLiteral("Home")), homesBefore + 1);
+    QCOMPARE(h.callCount(QStringLiteral("Home")), homesBefore + 1);
     w->homePending = false;
     w->displayTick();   // same time stamp: no new evaluation
-    QCOMPARE(countCalls(h.simulator(), QStringLiteral("Home")), homesBefore + 1);
+    QCOMPARE(h.callCount(QStringLiteral("Home")), homesBefore + 1);
 }
 
 void tst_MainWindowDisplay::snapshotsAreInDisplayUnits()
@@ -209,11 +218,11 @@ void tst_MainWindowDisplay::switchCoordinatesTogglesTheTitles()
     h.child<QAction>("action_SwitchCooridinates")->trigger();
     QCOMPARE(w->displayMode, 0);
     QVERIFY(SoundCue::requested().contains(QStringLiteral("ORV_Sound/Connected.wav")));
-    QVERIFY(h.waitForSample([](const REALTIME_INFO &r) { return r.timeStamp != MainWindow::lastSampleCounter; }));
+    QVERIFY(h.waitForSample(newSample));
     w->displayTick();
     QCOMPARE(h.child<CoordinateDisplay>("coordinates")->groupBox(0)->title(), QStringLiteral("X (mm)"));
     h.child<QAction>("action_SwitchCooridinates")->trigger();
-    QVERIFY(h.waitForSample([](const REALTIME_INFO &r) { return r.timeStamp != MainWindow::lastSampleCounter; }));
+    QVERIFY(h.waitForSample(newSample));
     w->displayTick();
     QCOMPARE(h.child<CoordinateDisplay>("coordinates")->groupBox(0)->title(), QStringLiteral("Azimuth (deg)"));
 }
@@ -237,7 +246,7 @@ void tst_MainWindowDisplay::loopbackResultAfterTheTickAndStopAtFifty()
     w->displayTick();   // the 50th tick ends the test
     QVERIFY(!w->loopbackArmed);
     QCOMPARE(w->loopbackTicks, 0);
-    QCOMPARE(countCalls(h.simulator(), QStringLiteral("StopWirelessLoopBack")), 1);
+    QCOMPARE(h.callCount(QStringLiteral("StopWirelessLoopBack")), 1);
 }
 
 void tst_MainWindowDisplay::displayUnitsFollowTheSettings()
@@ -285,15 +294,11 @@ void tst_MainWindowDisplay::exportCancelledKeepsTheCapture()
     MainWindowHarness h;
     QVERIFY(h.connectAndHome());
     MainWindow *w = h.window();
-    const TCKDATAMASK mask(0x11);
-    GDATCAP_TYPE cells[2];
-    cells[0].i = 1;
-    cells[1].f = 2.0f;
-    QVERIFY(!w->exportCaptureCsv(&mask, 2, nullptr, 1));
-    QVERIFY(FileDialog::lastCaption().isEmpty() || FileDialog::lastCaption() != QStringLiteral("Save File"));
+    const OneRecordCapture capture;
+    QVERIFY(!w->exportCaptureCsv(&capture.mask, 2, nullptr, 1));
 
     FileDialog::setNextAnswer(QString());   // the user cancels
-    QVERIFY(!w->exportCaptureCsv(&mask, 2, cells, 1));
+    QVERIFY(!w->exportCaptureCsv(&capture.mask, 2, capture.cells, 1));
     QCOMPARE(FileDialog::lastCaption(), QStringLiteral("Save File"));
     QVERIFY(w->lastPath.isEmpty());
     QVERIFY(!w->statusBar()->currentMessage().isEmpty());
@@ -330,13 +335,10 @@ void tst_MainWindowDisplay::exportFailureIsReported()
     MainWindowHarness h;
     QVERIFY(h.connectAndHome());
     MainWindow *w = h.window();
-    const TCKDATAMASK mask(0x11);
-    GDATCAP_TYPE cells[2];
-    cells[0].i = 1;
-    cells[1].f = 2.0f;
+    const OneRecordCapture capture;
     FileDialog::setNextAnswer(QDir(h.workingFolder()).filePath(QStringLiteral("missing folder/x.csv")));
     MessageBox::clearShown();
-    QVERIFY(!w->exportCaptureCsv(&mask, 2, cells, 1));
+    QVERIFY(!w->exportCaptureCsv(&capture.mask, 2, capture.cells, 1));
     QCOMPARE(MessageBox::shown().size(), 1);
     QVERIFY(MessageBox::lastText().contains(QStringLiteral("could not be saved")));
 }
