@@ -227,7 +227,7 @@ void tst_Launchers::procedureRunHoldsAndRestores()
     {
         const ProcedureRun run(w, ProcedureRun::LockTray | ProcedureRun::RaiseFlag | ProcedureRun::PauseDisplay);
         QDialog wizard(w);
-        onNextModal([&](QWidget *modal) {
+        const auto watch = onNextModal([&](QWidget *modal) {
             trayEnabled = w->trayMenu->isEnabled();
             flagRaised = w->dialogRunning;
             timerActive = w->displayTimer.isActive();

@@ -88,7 +88,7 @@ QStringList items(QWidget *dialog, const char *boxName)
 // Opens the settings through the Configuration action and lets `edit` act on the open dialog.
 void runSettings(MainWindowHarness &h, std::function<void(QWidget *)> edit, const char *action = "action_Configuration")
 {
-    onNextModal(edit);
+    const auto modal = onNextModal(edit);
     h.child<QAction>(action)->trigger();
 }
 
