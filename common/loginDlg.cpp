@@ -10,8 +10,8 @@
 
 namespace {
 
-const QSize loginSize(272, 170);
-const QSize resetSize(272, 364);
+const QSize loginSize(300, 170);
+const QSize resetSize(300, 364);
 
 } // namespace
 

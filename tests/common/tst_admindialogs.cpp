@@ -180,14 +180,14 @@ void tst_AdminDialogs::resetDialogGrowsAndShrinks()
 {
     UserAccount::overrideBuiltInAdministrator(true);
     loginDlg dialog(m_harness->window());
-    QCOMPARE(dialog.size(), QSize(272, 170));
+    QCOMPARE(dialog.size(), QSize(300, 170));
     dialog.show();
     field<QTextEdit>(&dialog, "txtNewUser")->insertPlainText(QStringLiteral("left over"));
     click(&dialog, "chkResetLogin");
-    QCOMPARE(dialog.size(), QSize(272, 364));
+    QCOMPARE(dialog.size(), QSize(300, 364));
     QVERIFY(field<QTextEdit>(&dialog, "txtNewUser")->toPlainText().isEmpty());
     click(&dialog, "chkResetLogin");
-    QCOMPARE(dialog.size(), QSize(272, 170));
+    QCOMPARE(dialog.size(), QSize(300, 170));
 
     UserAccount::overrideBuiltInAdministrator(false);
     loginDlg normal(m_harness->window());
