@@ -3,6 +3,7 @@
 #include "CoordinateDisplay.h"
 #include "AcFormatLabel.h"
 #include "MainWindowHarness.h"
+#include "UserClicks.h"
 #include "ModalDriver.h"
 #include "Units.h"
 #include "configuration.h"
@@ -52,7 +53,7 @@ T *part(QWidget *dialog, const char *name)
 
 void click(QWidget *dialog, const char *name)
 {
-    QTest::mouseClick(part<QAbstractButton>(dialog, name), Qt::LeftButton);
+    clickButton(part<QAbstractButton>(dialog, name));
 }
 
 // Picks an item of a combo box with the arrow keys, as a user does.

@@ -3,6 +3,7 @@
 #include "AdminCredentials.h"
 #include "MainWindowHarness.h"
 #include "ModalDriver.h"
+#include "UserClicks.h"
 
 #include <MessageBox.h>
 #include <RegistryKey.h>
@@ -250,8 +251,8 @@ void tst_UserModes::customSelectionTakesEffectThroughNormal()
     UserAccount::overrideBuiltInAdministrator(true);
 
     const auto modal = onNextModal([](QWidget *dialog) {
-        QTest::mouseClick(dialog->findChild<QCheckBox *>(QStringLiteral("chkBBCalib")), Qt::LeftButton);
-        QTest::mouseClick(dialog->findChild<QCheckBox *>(QStringLiteral("chkBBScalebar")), Qt::LeftButton);
+        clickButton(dialog->findChild<QCheckBox *>(QStringLiteral("chkBBCalib")));
+        clickButton(dialog->findChild<QCheckBox *>(QStringLiteral("chkBBScalebar")));
         QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("pushOK")), Qt::LeftButton);
     });
     h.child<QAction>("actionCustom_Selection")->trigger();
@@ -275,7 +276,7 @@ void tst_UserModes::customSelectionClosedWithoutOkChangesNothing()
     w->customMask = 96;
 
     const auto modal = onNextModal([](QWidget *dialog) {
-        QTest::mouseClick(dialog->findChild<QCheckBox *>(QStringLiteral("chkBBCalib")), Qt::LeftButton);
+        clickButton(dialog->findChild<QCheckBox *>(QStringLiteral("chkBBCalib")));
         dialog->close();
     });
     h.child<QAction>("actionCustom_Selection")->trigger();

@@ -2,6 +2,7 @@
 // custom selection of the normal user's procedures.
 #include "AdminCredentials.h"
 #include "MainWindowHarness.h"
+#include "UserClicks.h"
 #include "customAdminSelection.h"
 #include "loginDlg.h"
 
@@ -41,7 +42,7 @@ T *field(QWidget *dialog, const char *name)
 
 void click(QWidget *dialog, const char *name)
 {
-    QTest::mouseClick(field<QAbstractButton>(dialog, name), Qt::LeftButton);
+    clickButton(field<QAbstractButton>(dialog, name));
 }
 
 } // namespace

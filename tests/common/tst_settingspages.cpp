@@ -1,5 +1,6 @@
 // The settings dialog and its two pages on their own, without a main window.
 #include "ModalDriver.h"
+#include "UserClicks.h"
 #include "Units.h"
 #include "configuration.h"
 #include "defaultHome.h"
@@ -83,8 +84,7 @@ void tst_SettingsPages::temperatureChoice()
 
     // The user's click decides from then on.
     page.show();
-    QTest::mouseClick(page.findChild<QRadioButton *>(fahrenheit ? QStringLiteral("centigrade") : QStringLiteral("fahrenheit")),
-                      Qt::LeftButton);
+    clickButton(page.findChild<QRadioButton *>(fahrenheit ? QStringLiteral("centigrade") : QStringLiteral("fahrenheit")));
     QCOMPARE(page.temperatureIndex(), fahrenheit ? 0 : 1);
 }
 
