@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "AboutDlg.h"
 #include "ActionHighlighter.h"
 #include "AppVersion.h"
 #include "CaptureCsvWriter.h"
@@ -10,14 +11,18 @@
 #include "ProcedureMask.h"
 #include "ProcedureRun.h"
 #include "ProgramKey.h"
+#include "QJogDlg.h"
 #include "SettingsStore.h"
 #include "Units.h"
 #include "WaitDlg.h"
+#include "aboutPlim.h"
 #include "configuration.h"
 #include "convert_unit.h"
 #include "customAdminSelection.h"
 #include "defaultHome.h"
+#include "homeManager.h"
 #include "loginDlg.h"
+#include "newreport.h"
 #include "ui_mainwindow.h"
 
 #include <FileDialog.h>
@@ -283,6 +288,10 @@ void MainWindow::createActions()
     connect(ui->action_Show, &QAction::triggered, this, &MainWindow::showWindow);
     connect(ui->action_SwitchCooridinates, &QAction::triggered, this, &MainWindow::switchCoordinates);
     connect(ui->actionAbort_Task, &QAction::triggered, this, &MainWindow::abortOngoingTask);
+    connect(ui->actionHome_Manager, &QAction::triggered, this, &MainWindow::openHomeManager);
+    connect(ui->actionBasic, &QAction::triggered, this, &MainWindow::generateReport);
+    connect(ui->action_About, &QAction::triggered, this, &MainWindow::aboutDlg);
+    connect(ui->actionAbout_Software, &QAction::triggered, this, &MainWindow::call_aboutPlim);
 }
 
 void MainWindow::fillTrayMenu()
@@ -1499,4 +1508,68 @@ void MainWindow::triggerCommand()
 {
     if (isConnected())
         device->TrackerCommandTrigger();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Common dialogs.
+
+void MainWindow::openHomeManager()
+{
+    if (!isConnected())
+        return;
+    trayMenu->setEnabled(false);
+    if (!homeManagerDialog)
+        homeManagerDialog = new homeManager(dataSampler, this);
+    homeManagerDialog->show();
+    trayMenu->setEnabled(true);
+}
+
+void MainWindow::generateReport()
+{
+    if (!isConnected())
+        return;
+    newreport report(this);
+    dialogRunning = true;
+    report.exec();
+    dialogRunning = false;
+}
+
+void MainWindow::on_push_report_clicked()
+{
+    generateReport();
+}
+
+void MainWindow::aboutDlg()
+{
+    if (!isConnected())
+        return;
+    trayMenu->setEnabled(false);
+    AboutDlg box(this);
+    box.setModal(true);
+    box.exec();
+    trayMenu->setEnabled(true);
+}
+
+void MainWindow::call_aboutPlim()
+{
+    trayMenu->setEnabled(false);
+    aboutPlim box(this);
+    box.exec();
+    trayMenu->setEnabled(true);
+}
+
+void MainWindow::jog()
+{
+    if (!isConnected())
+        return;
+    trayMenu->setEnabled(false);
+    if (!jogDialog)
+        jogDialog = new QJogDlg(this);
+    jogDialog->exec();
+    trayMenu->setEnabled(true);
+}
+
+void MainWindow::targetSearch()
+{
+    jog();
 }

@@ -1,0 +1,145 @@
+// COrvKV: one raw probe record to the probe result.
+#include "COrvKV.h"
+
+#include "KVResult.h"
+#include "Mat3.h"
+#include "ORVUtil.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double toDegrees = 57.29577951308;
+
+float wrapIntoTable(float angle, int rows, const float* table)
+{
+    if (table[0] > angle)
+        return angle + 360.0f;
+    if (angle > table[2 * (rows - 1)])
+        return angle - 360.0f;
+    return angle;
+}
+
+float encoderAngle(std::uint32_t counts)
+{
+    return static_cast<float>(std::fmod(static_cast<double>(counts) * 360.0 * std::ldexp(1.0, -22), 360.0));
+}
+
+} // namespace
+
+bool COrvKV::IsLaserOnKV(const KIVOPROBE_RAWINFO& raw)
+{
+    bool on = zeroSignalCount_ == 0 && raw.status == 2 && raw.errorFlag == 0;
+    if (kv3_ && std::fabs(raw.signal1 - 640.0f) < 1e-5f && std::fabs(raw.signal2 - 512.0f) < 1e-5f)
+        on = false; // the spot sits at the camera's centre: no beam
+    laserOn_ = on;
+    return on;
+}
+
+void COrvKV::updateKVData(const KIVOPROBE_RAWINFO& raw, KIVOPROBE_INFO& info)
+{
+    const CKivoProbePRM& prm = *probePrm_;
+    F_VECTOR2 band{0.0f, 0.0f};
+    prm.getFilterBand(band);
+    stdDevLimit_ = raw.filterScale * band.y + band.x;
+    double sys[20];
+    std::copy(sysParam_, sysParam_ + 20, sys);
+    if (!prm.getYawMatrix() || !prm.getPitchMatrix() || !prm.getDeltaYawMatrix() || !prm.getDeltaPitchMatrix() ||
+        !prm.getYawPolynomial() || !prm.getPitchPolynomial() || !prm.getWK1() || !prm.getIWK1() || !prm.getWK2() ||
+        !prm.getIWK2() || !prm.getLevelXRawPointer() || !prm.getLevelXCalibTable())
+        return;
+    if (kv3_)
+        cameraPath(raw, info, sys);
+    else
+        positionSensorPath(raw, info, sys);
+}
+
+void COrvKV::positionSensorPath(const KIVOPROBE_RAWINFO& raw, KIVOPROBE_INFO& info, const double* sys)
+{
+    info.spotX = raw.signal1 / psdDivisor_;
+    info.spotY = raw.signal2 / psdDivisor_;
+    if (std::fabs(raw.signal1) > 1e-20f && std::fabs(raw.signal2) > 1e-20f)
+        zeroSignalCount_ = 0;
+    else
+        ++zeroSignalCount_;
+    double r[9];
+    EyeMatrix(r, 3);
+    const double tracker[3] = {raw.trackerX, raw.trackerY, raw.trackerZ};
+    if (IsLaserOnKV(raw)) {
+        D_VECTOR3 a{0.0, 0.0, 0.0};
+        CalcAngles(D_VECTOR4{raw.signalSum, info.spotX, raw.signalSum, info.spotY}, raw.levelSignal, a);
+        double t[9] = {};
+        CalRotationMatrix(false, D_VECTOR3{tracker[0], tracker[1], tracker[2]}, a, r, t);
+        CrossTalkComp(-r[6], r[8], sys, a);
+        F_VECTOR2 scales{0.0f, 0.0f};
+        probePrm_->getPNYscales(scales);
+        info.pitch = static_cast<float>(scales.x * a.x * toDegrees);
+        info.yaw = static_cast<float>(scales.y * a.y * toDegrees);
+        info.roll = static_cast<float>(a.z * toDegrees);
+        const Vec3 v = Mat3::fromRowMajor(r) * Vec3{tipOffset_.x, tipOffset_.y, tipOffset_.z};
+        info.tipX = static_cast<float>(v[0]) + raw.trackerX;
+        info.tipY = static_cast<float>(v[1]) + raw.trackerY;
+        info.tipZ = static_cast<float>(v[2]) + raw.trackerZ;
+        const double length = norm(v);
+        if (length > 0.0) {
+            info.dirX = -static_cast<float>(v[0] / length);
+            info.dirY = -static_cast<float>(v[1] / length);
+            info.dirZ = -static_cast<float>(v[2] / length);
+        } else {
+            info.dirX = info.dirY = 0.0f; // a zero tip offset has no direction
+            info.dirZ = 1.0f;
+        }
+    } else {
+        info.pitch = info.yaw = info.roll = 0.0f;
+        info.tipX = info.tipY = info.tipZ = 0.0f;
+        info.dirX = info.dirY = 0.0f;
+        info.dirZ = 1.0f;
+    }
+    storeMatrices(r, tracker);
+}
+
+void COrvKV::cameraPath(const KIVOPROBE_RAWINFO& raw, KIVOPROBE_INFO& info, double* sys)
+{
+    const CKivoProbePRM& prm = *probePrm_;
+    info.yawEncoder = encoderAngle(raw.yawCounts);
+    info.rollEncoder = encoderAngle(raw.rollCounts);
+    if (const int rows = prm.getEncoderRollCompTableSize(); rows > 0 && prm.getEncoderRollCompTable()) {
+        info.rollEncoder = wrapIntoTable(info.rollEncoder, rows, prm.getEncoderRollCompTable());
+        encoderCalibration(info.rollEncoder, rows, prm.getEncoderRollCompTable());
+    }
+    if (const int rows = prm.getEncoderYawCompTableSize(); rows > 0 && prm.getEncoderYawCompTable()) {
+        info.yawEncoder = wrapIntoTable(info.yawEncoder, rows, prm.getEncoderYawCompTable());
+        encoderCalibration(info.yawEncoder, rows, prm.getEncoderYawCompTable());
+    }
+    info.spotX = raw.signal1;
+    info.spotY = raw.signal2;
+    if (!IsLaserOnKV(raw)) {
+        bool inRange = false;
+        info.roll = CalcSpline(true, prm.getLevelXRawPointer(), prm.getLevelXCalibTable(), prm.getLevelXTableSize() - 1,
+                               raw.levelSignal, &inRange);
+        return;
+    }
+    D_VECTOR3 a{0.0, 0.0, 0.0};
+    CalcAngles(D_VECTOR4{raw.signalSum, raw.signal1, raw.signalSum, raw.signal2}, raw.levelSignal, a);
+    const double pitch = a.x * toDegrees, yaw = a.y * toDegrees, roll = a.z * toDegrees;
+    info.pitch = static_cast<float>(pitch);
+    info.yaw = static_cast<float>(yaw);
+    info.roll = static_cast<float>(roll);
+    double q[11] = {pitch, yaw, roll, info.rollEncoder, info.yawEncoder, raw.trackerX, raw.trackerY, raw.trackerZ,
+                    raw.trackerX, raw.trackerY, raw.trackerZ};
+    SolidCubeError(q, sys);
+    q[0] = pitch;
+    q[1] = yaw;
+    q[2] = roll;
+    q[3] = info.rollEncoder;
+    q[4] = info.yawEncoder;
+    D_VECTOR3 tip{0.0, 0.0, 0.0}, dir{0.0, 0.0, 0.0};
+    Cal_TipPosition3(q, sys, tip, dir);
+    info.tipX = static_cast<float>(tip.x);
+    info.tipY = static_cast<float>(tip.y);
+    info.tipZ = static_cast<float>(tip.z);
+    info.dirX = static_cast<float>(dir.x);
+    info.dirY = static_cast<float>(dir.y);
+    info.dirZ = static_cast<float>(dir.z);
+}

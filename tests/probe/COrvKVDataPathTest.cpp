@@ -1,0 +1,333 @@
+#include "EngineUnderTest.h"
+#include "KVResult.h"
+#include "ProbePrmReader.h"
+#include "StoreHelpers.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <array>
+#include <cstring>
+#include <random>
+
+namespace {
+
+const double neutral[20] = {0, 0, 0, 0, 1, 0, 1, 1};
+
+class DataPath : public ::testing::Test {
+protected:
+    void read(PrmFixtureOptions o)
+    {
+        o.knownCalibration = true;
+        ASSERT_EQ(readFixture(*engine.getProbePRM(), dir, o), kv::ok);
+        engine.setSysParam(neutral);
+    }
+    // The record a perfect position-sensor probe gives for a pose (degrees).
+    static KIVOPROBE_RAWINFO sensorRecord(double pitch, double yaw, double roll, float x, float y, float z)
+    {
+        KIVOPROBE_RAWINFO raw;
+        std::memset(&raw, 0, sizeof raw);
+        raw.signalSum = 1000.0f;
+        raw.signal1 = static_cast<float>(51.0 * 2000.0 * (yaw + 10.0));
+        raw.signal2 = static_cast<float>(51.0 * 2000.0 * (pitch + 10.0));
+        raw.levelSignal = static_cast<float>(roll);
+        raw.trackerX = x;
+        raw.trackerY = y;
+        raw.trackerZ = z;
+        raw.status = 2;
+        raw.filterScale = 1.0f;
+        return raw;
+    }
+
+    TempDir dir;
+    EngineUnderTest engine;
+};
+
+TEST_F(DataPath, PositionSensorRecoversThePose)
+{
+    read(PrmFixtureOptions());
+    engine.SetProbeTipOffset(D_VECTOR3{10.0, -20.0, 150.0});
+    const double poses[][3] = {{0, 0, 0}, {5, -3, 20}, {-8, 7.5, -60}, {9, 9, 85}, {-2.5, 0.25, -1}};
+    const float places[][3] = {{2000, 1500, 300}, {-3000, 100, -500}, {10, 0, 5000}};
+    for (const auto& pose : poses) {
+        for (const auto& at : places) {
+            const KIVOPROBE_RAWINFO raw = sensorRecord(pose[0], pose[1], pose[2], at[0], at[1], at[2]);
+            KIVOPROBE_INFO info{};
+            engine.updateKVData(raw, info);
+            EXPECT_NEAR(info.pitch, pose[0], 1e-3);
+            EXPECT_NEAR(info.yaw, pose[1], 1e-3);
+            EXPECT_NEAR(info.roll, pose[2], 1e-3);
+            double r[9], t[16];
+            ASSERT_EQ(engine.GetRotationMatrix(r), kv::ok);
+            ASSERT_EQ(engine.GetTransformMatrix(t), kv::ok);
+            EXPECT_LT(orthonormalityError(r), 1e-6);
+            EXPECT_NEAR(determinant3(r), 1.0, 1e-6);
+            EXPECT_EQ(t[3], at[0]);
+            EXPECT_EQ(t[15], 1.0);
+            // The tip lies at the rotated offset from the tracker's point, the direction against it.
+            const double v[3] = {r[0] * 10 - r[1] * 20 + r[2] * 150, r[3] * 10 - r[4] * 20 + r[5] * 150, r[6] * 10 - r[7] * 20 + r[8] * 150};
+            EXPECT_NEAR(info.tipX - at[0], v[0], 2e-3);
+            EXPECT_NEAR(info.tipY - at[1], v[1], 2e-3);
+            EXPECT_NEAR(info.tipZ - at[2], v[2], 2e-3);
+            const double length = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
+            EXPECT_NEAR(info.dirZ, -v[2] / length, 1e-6);
+        }
+    }
+}
+
+TEST_F(DataPath, MissingSignalTurnsTheLaserOffUntilBothSignalsReturn)
+{
+    read(PrmFixtureOptions());
+    engine.SetProbeTipOffset(D_VECTOR3{0, 0, 100});
+    KIVOPROBE_RAWINFO raw = sensorRecord(1, 2, 3, 1000, 0, 0);
+    raw.signal1 = 0.0f;
+    raw.signal2 = 0.0f;
+    KIVOPROBE_INFO info{};
+    info.pitch = 9;
+    engine.updateKVData(raw, info);
+    EXPECT_EQ(info.pitch, 0.0f);
+    EXPECT_EQ(info.tipX, 0.0f);
+    EXPECT_EQ(info.dirZ, 1.0f);
+    double r[9];
+    EXPECT_EQ(engine.GetRotationMatrix(r), kv::laserOff);
+    EXPECT_EQ(r[0], 1.0);
+    EXPECT_EQ(r[1], 0.0);
+    engine.updateKVData(sensorRecord(1, 2, 3, 1000, 0, 0), info);
+    EXPECT_NEAR(info.yaw, 2.0, 1e-3);
+    EXPECT_EQ(engine.GetRotationMatrix(r), kv::ok);
+}
+
+TEST_F(DataPath, NothingHappensBeforeThePrmFileIsRead)
+{
+    KIVOPROBE_INFO info;
+    std::memset(&info, 0x5a, sizeof info);
+    const KIVOPROBE_INFO before = info;
+    engine.updateKVData(sensorRecord(1, 2, 3, 1000, 0, 0), info);
+    EXPECT_EQ(std::memcmp(&info, &before, sizeof info), 0);
+}
+
+TEST_F(DataPath, GridDeltasArePlanesInterpolatedExactly)
+{
+    PrmFixtureOptions o;
+    o.rows = 4;
+    o.cols = 6; // rows unequal to columns
+    o.deltaYawPlane[0] = 0.01;
+    o.deltaYawPlane[1] = 0.02;
+    o.deltaYawPlane[2] = 0.3;
+    o.deltaPitchPlane[0] = -0.05;
+    o.deltaPitchPlane[2] = 0.125;
+    read(o);
+    struct Case {
+        double y, p;
+        bool inside;
+    } cases[] = {{3.3, 7.1, true}, {0, 0, true}, {25, 15, true}, {10, 5, true}, {12.5, 5, true}, {24.9, 14.9, true},
+                 {25.1, 3, false}, {-1, 3, false}, {7, 15.5, false}};
+    for (const Case& c : cases) {
+        double x = c.y, y = c.p;
+        EXPECT_EQ(engine.ErrorCompensation(&x, &y), c.inside) << c.y << ", " << c.p;
+        const double dy = c.inside ? 0.01 * c.y + 0.02 * c.p + 0.3 : 0.0;
+        const double dp = c.inside ? -0.05 * c.y + 0.125 : 0.0;
+        // The delta tables hold single-precision values.
+        EXPECT_NEAR(x, dy, 1e-6) << c.y << ", " << c.p;
+        EXPECT_NEAR(y, dp, 1e-6);
+    }
+}
+
+// The indexed search finds what a scan of every cell in row order finds.
+TEST_F(DataPath, GridSearchMatchesAPlainScan)
+{
+    PrmFixtureOptions o;
+    o.rows = 9;
+    o.cols = 13;
+    o.gridStep = 0.5;
+    o.gridJitter = 0.15;
+    o.deltaYawPlane[0] = 0.3;
+    o.deltaPitchPlane[1] = -0.7;
+    read(o);
+    const CKivoProbePRM& prm = *engine.getProbePRM();
+    std::mt19937 random(5);
+    std::uniform_real_distribution<double> yaw(-0.5, 6.5), pitch(-0.5, 4.5);
+    std::vector<std::pair<double, double>> points;
+    for (int i = 0; i < 4000; ++i)
+        points.emplace_back(yaw(random), pitch(random));
+    for (int i = 0; i < 9 * 13; ++i) // the nodes and points just beside them
+        for (double d : {0.0, 5e-5, -5e-5, 2e-3})
+            points.emplace_back(prm.getYawMatrix()[i] + d, prm.getPitchMatrix()[i] - d);
+    int found = 0;
+    for (const auto& [px, py] : points) {
+        double sx = 0, sy = 0;
+        bool scanned = false;
+        for (int r = 0; r < 8 && !scanned; ++r)
+            for (int c = 0; c < 12 && !scanned; ++c) {
+                double wx = px, wy = py;
+                if (std::fabs(engine.AngleSum(&wx, &wy, r, c) - 360.0) < 0.1) {
+                    scanned = true;
+                    sx = wx;
+                    sy = wy;
+                }
+            }
+        double x = px, y = py;
+        ASSERT_EQ(engine.ErrorCompensation(&x, &y), scanned) << px << ", " << py;
+        EXPECT_EQ(x, sx);
+        EXPECT_EQ(y, sy);
+        found += scanned;
+    }
+    EXPECT_GT(found, 2000);
+}
+
+TEST_F(DataPath, SharedEdgeBelongsToTheFirstCell)
+{
+    PrmFixtureOptions o;
+    read(o);
+    double x = 5.0, y = 2.5; // on the edge between cells (0, 0) and (0, 1)
+    EXPECT_NEAR(engine.AngleSum(&x, &y, 0, 0), 360.0, 0.1);
+    x = 5.0;
+    y = 2.5;
+    EXPECT_NEAR(engine.AngleSum(&x, &y, 0, 1), 360.0, 0.1);
+}
+
+TEST(EngineFormulas, SmallCases)
+{
+    EngineUnderTest engine;
+    const double c[2] = {100, 100};
+    EXPECT_EQ(engine.PolynomialCurve(3.5, 1, c), 3.5);
+    const double cubic[4] = {1, 0, -2, 5};
+    EXPECT_DOUBLE_EQ(engine.PolynomialCurve(2.0, 3, cubic), 8 - 4 + 5);
+    EXPECT_EQ(engine.Sign(1e-9), -1);
+    EXPECT_EQ(engine.Sign(0.0), -1);
+    EXPECT_EQ(engine.Sign(1e-7), 1);
+    EXPECT_NEAR(engine.CalAngle(1, 1, 1), 60.0, 1e-9);
+    EXPECT_EQ(engine.CalAngle(1, 0, 5), 0.0);
+    EXPECT_FALSE(std::isnan(engine.CalAngle(2.0000001, 1, 1))) << "rounding beyond the triangle inequality";
+
+    double r[9], t[9];
+    engine.CalRotationMatrix(false, D_VECTOR3{0, 0, 1000}, D_VECTOR3{0, 0, 0}, r, t);
+    // On the vertical axis: azimuth 0, elevation 90 degrees, so B turns x onto z.
+    EXPECT_LT(orthonormalityError(r), 1e-6);
+    double mz[9];
+    engine.mxrtoz(0, 0, 1, mz);
+    for (int i = 0; i < 9; ++i)
+        EXPECT_NEAR(mz[i], i % 4 == 0 ? 1.0 : 0.0, 1e-7);
+}
+
+TEST(EngineAttitude, RangeAndCloseToLimit)
+{
+    TempDir dir;
+    EngineUnderTest engine;
+    ASSERT_EQ(readFixture(*engine.getProbePRM(), dir, PrmFixtureOptions()), kv::ok);
+    // Limits of the fixture: 45, -45, 40, -40, 180, -180.
+    EXPECT_TRUE(engine.IsAttitudeInRange(D_VECTOR3{10, 10, 0}));
+    EXPECT_FALSE(engine.IsAttitudeInRange(D_VECTOR3{40, 25, 0}));
+    EXPECT_TRUE(engine.IsAttitudeCloseToRangeLimit(D_VECTOR3{0, 0, 0})) << "true means clear of every limit";
+    EXPECT_FALSE(engine.IsAttitudeCloseToRangeLimit(D_VECTOR3{41, 0, 0}));
+    EXPECT_FALSE(engine.IsAttitudeCloseToRangeLimit(D_VECTOR3{0, 0, 178}));
+    ProbePrmReader reader;
+    reader.attitudeLimits = {30.0};
+    engine.SetKS3(true);
+    EXPECT_FALSE(engine.IsAttitudeInRange(D_VECTOR3{10, 10, 0})) << "no parameter source: limit 0";
+    engine.SetProbePrmObject(&reader);
+    EXPECT_TRUE(engine.IsAttitudeInRange(D_VECTOR3{10, 10, 0}));
+}
+
+class CameraPath : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        PrmFixtureOptions o;
+        o.knownCalibration = true;
+        o.withTail = true;
+        ASSERT_EQ(readFixture(*engine.getProbePRM(), dir, o), kv::ok);
+        engine.SetKV3(true);
+        double sys[20] = {0.2, 0.5, -0.1, 0.05, 1.0, -0.03, 1.0, 1.0, 12.0, 1.5, -2.0, 0, 0, 1, 5, -3, 40, 0, 0, -1};
+        engine.setSysParam(sys);
+        engine.SetProbeTipOffset(D_VECTOR3{2, -3, 120});
+    }
+    static KIVOPROBE_RAWINFO cameraRecord(float spotX, float spotY, std::uint32_t roll, std::uint32_t yaw, float x, float y, float z)
+    {
+        KIVOPROBE_RAWINFO raw;
+        std::memset(&raw, 0, sizeof raw);
+        raw.signalSum = 40.0f;
+        raw.signal1 = spotX;
+        raw.signal2 = spotY;
+        raw.rollCounts = roll;
+        raw.yawCounts = yaw;
+        raw.levelSignal = 10.0f;
+        raw.trackerX = x;
+        raw.trackerY = y;
+        raw.trackerZ = z;
+        raw.status = 2;
+        return raw;
+    }
+
+    TempDir dir;
+    EngineUnderTest engine;
+};
+
+TEST_F(CameraPath, SpotAtTheCentreMeansNoBeam)
+{
+    KIVOPROBE_INFO info{};
+    engine.updateKVData(cameraRecord(640.0f, 512.0f, 0, 0, 1000, 200, 100), info);
+    double r[9];
+    EXPECT_EQ(engine.GetRotationMatrix(r), kv::laserOff);
+    EXPECT_NEAR(info.roll, 10.0f, 1e-4) << "the level table alone";
+    engine.updateKVData(cameraRecord(640.0f, 512.001f, 0, 0, 1000, 200, 100), info);
+    EXPECT_EQ(engine.GetRotationMatrix(r), kv::ok);
+}
+
+TEST_F(CameraPath, EncoderAnglesWrapAndAreCorrected)
+{
+    KIVOPROBE_INFO info{};
+    engine.updateKVData(cameraRecord(640.0f, 512.0f, 1u << 22, 1u << 21, 1000, 200, 100), info);
+    // Roll: 2^22 counts is 0 degrees, corrected by the roll table's first row (0, 0.01).
+    EXPECT_NEAR(info.rollEncoder, 0.01f, 1e-5);
+    // Yaw: 180 degrees lies between the yaw table's rows (10, 0.5) and (200, -0.5).
+    EXPECT_NEAR(info.yawEncoder, 180.0f + 0.5f - 1.0f * 170.0f / 190.0f, 1e-4);
+}
+
+TEST_F(CameraPath, SweepGivesFiniteResultsAndRotations)
+{
+    int records = 0;
+    for (float spotX : {41.0f, 400.0f, 800.0f, 1279.0f}) {
+        for (float spotY : {41.0f, 512.5f, 1000.0f}) {
+            for (std::uint32_t counts : {0u, 1u << 20, (1u << 22) - 1, 0xffffffffu}) {
+                for (const auto& at : {std::array<float, 3>{3000, 0, 0}, {0, 0, 2500}, {0, 0, 0}, {-500, 800, -1200}, {1e-3f, 0, 0}}) {
+                    KIVOPROBE_INFO info{};
+                    engine.updateKVData(cameraRecord(spotX, spotY, counts, counts / 3, at[0], at[1], at[2]), info);
+                    const float* fields = &info.spotX;
+                    for (int i = 0; i < 13; ++i)
+                        ASSERT_TRUE(std::isfinite(fields[i])) << "field " << i << " at " << at[0] << "," << at[1] << "," << at[2];
+                    double r[9];
+                    engine.GetRotationMatrix(r);
+                    for (double v : r)
+                        ASSERT_TRUE(std::isfinite(v));
+                    ++records;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(records, 240);
+}
+
+TEST_F(DataPath, PositionSensorSweepGivesFiniteResults)
+{
+    read(PrmFixtureOptions());
+    engine.SetProbeTipOffset(D_VECTOR3{0, 0, 0}); // a zero tip offset has no direction
+    for (double pitch = -89.0; pitch <= 89.0; pitch += 22.25) {
+        for (double yaw = -89.0; yaw <= 89.0; yaw += 22.25) {
+            for (double roll : {-179.0, -90.0, 0.0, 90.0, 179.0}) {
+                for (const auto& at : {std::array<float, 3>{3000, 0, 0}, {0, 0, 2500}, {0, 0, 0}, {0, 0, -2500}, {1, 1, 1e6f}}) {
+                    KIVOPROBE_INFO info{};
+                    engine.updateKVData(sensorRecord(pitch, yaw, roll, at[0], at[1], at[2]), info);
+                    const float* fields = &info.spotX;
+                    for (int i = 0; i < 13; ++i)
+                        ASSERT_TRUE(std::isfinite(fields[i])) << pitch << " " << yaw << " " << roll;
+                    double r[9];
+                    engine.GetRotationMatrix(r);
+                    ASSERT_LT(orthonormalityError(r), 1e-5) << pitch << " " << yaw << " " << roll;
+                }
+            }
+        }
+    }
+}
+
+} // namespace
