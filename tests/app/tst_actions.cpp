@@ -61,7 +61,7 @@ private slots:
     void accessorySearch();
     void accessorySearchThatCannotStartGivesTheTrayMenuBack();
     void probeSingleMeasurement();
-    void probeCalibrationWithoutConnection();
+    void probeCalibration();
     void wirelessLoopbackStartsTheTest();
 
     void hoverHighlightsOnlyTheHoveredAction();
@@ -228,7 +228,7 @@ void tst_Actions::probeSingleMeasurement()
     QCOMPARE(MessageBox::shown().size(), 1);
 }
 
-void tst_Actions::probeCalibrationWithoutConnection()
+void tst_Actions::probeCalibration()
 {
     MainWindowHarness h;
     h.window();
@@ -236,6 +236,16 @@ void tst_Actions::probeCalibrationWithoutConnection()
     QCOMPARE(callsNamed(h.simulator(), QStringLiteral("openAccOffsetDlg")).size(), 1);
     QCOMPARE(callsNamed(h.simulator(), QStringLiteral("DisplayORVErrorMessage")).size(), 1);
     QVERIFY(MessageBox::lastText() != QStringLiteral("No ORV instrument is connected."));
+
+    // With a probe attached the library's own dialog opens and nothing is reported as an error.
+    h.simulator().setAccessoryModel(ORV_MODEL_KIVO_PROBE);
+    QVERIFY(h.connectAndHome());
+    h.simulator().clearCallLog();
+    MessageBox::clearShown();
+    h.child<QAction>("actionKivoProbe_Calibration")->trigger();
+    QCOMPARE(callsNamed(h.simulator(), QStringLiteral("openAccOffsetDlg")), QStringList({"openAccOffsetDlg() -> 0"}));
+    QCOMPARE(MessageBox::shown().size(), 1);
+    QCOMPARE(MessageBox::shown().first().icon, QMessageBox::Information);
 }
 
 void tst_Actions::wirelessLoopbackStartsTheTest()
