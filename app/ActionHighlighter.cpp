@@ -43,18 +43,23 @@ QVector<QAction *> ActionHighlighter::actions() const
     return list;
 }
 
+void ActionHighlighter::show(const Row &row, bool highlighted, const QFont &font)
+{
+    if (row.hasPictures) {
+        const QIcon &icon = highlighted ? row.highlighted : row.normal;
+        if (row.menu)
+            row.menu->setIcon(icon);
+        else
+            row.action->setIcon(icon);
+    }
+    row.action->setFont(font);
+}
+
 void ActionHighlighter::restore()
 {
     const QFont normal = fontOfWeight(QFont::Normal);
-    for (const Row &row : m_rows) {
-        if (row.hasPictures) {
-            if (row.menu)
-                row.menu->setIcon(row.normal);
-            else
-                row.action->setIcon(row.normal);
-        }
-        row.action->setFont(normal);
-    }
+    for (const Row &row : m_rows)
+        show(row, false, normal);
 }
 
 void ActionHighlighter::highlight(QAction *action)
@@ -62,15 +67,9 @@ void ActionHighlighter::highlight(QAction *action)
     restore();
     const QFont bold = fontOfWeight(QFont::Bold);
     for (const Row &row : m_rows) {
-        if (row.action != action)
-            continue;
-        if (row.hasPictures) {
-            if (row.menu)
-                row.menu->setIcon(row.highlighted);
-            else
-                row.action->setIcon(row.highlighted);
+        if (row.action == action) {
+            show(row, true, bold);
+            return;
         }
-        row.action->setFont(bold);
-        return;
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QIcon>
 #include <QVector>
 
@@ -32,6 +33,8 @@ private:
         QIcon normal;
         bool hasPictures;
     };
+
+    static void show(const Row &row, bool highlighted, const QFont &font);
 
     QVector<Row> m_rows;
 };

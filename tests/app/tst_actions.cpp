@@ -1,6 +1,7 @@
 // The main window's service and accessory actions against the simulated tracker, and the highlight
 // of the hovered action.
 #include "MainWindowHarness.h"
+#include "SimulatorCalls.h"
 #include "WaitDlg.h"
 
 #include <MessageBox.h>
@@ -13,15 +14,6 @@
 namespace {
 
 const QString programKey = QStringLiteral("HKEY_CURRENT_USER\\Software\\ORV Divavedud\\VeltarCal-Pro");
-
-QStringList callsNamed(orv::SimulatorControl &simulator, const QString &name)
-{
-    QStringList calls;
-    for (const QString &call : simulator.callLog())
-        if (call.startsWith(name + QLatin1Char('(')))
-            calls << call;
-    return calls;
-}
 
 void storeLevelFrame(int trackerId, double xx, double yy, double zz)
 {

@@ -5,6 +5,7 @@
 #include "ModalDriver.h"
 #include "ProcedureRun.h"
 #include "ProcedureStartLog.h"
+#include "SimulatorCalls.h"
 #include "WaitDlg.h"
 
 #include <MessageBox.h>
@@ -14,19 +15,6 @@
 #include <QMenu>
 #include <QRegularExpression>
 #include <QTest>
-
-namespace {
-
-int countCalls(orv::SimulatorControl &simulator, const QString &name)
-{
-    int n = 0;
-    for (const QString &call : simulator.callLog())
-        if (call.startsWith(name + QLatin1Char('(')))
-            ++n;
-    return n;
-}
-
-} // namespace
 
 class tst_Launchers : public QObject
 {

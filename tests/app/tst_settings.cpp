@@ -26,6 +26,8 @@
 #include <QStatusBar>
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 
 const QString programKey = QStringLiteral("HKEY_CURRENT_USER\\Software\\ORV Divavedud\\VeltarCal-Pro");
@@ -36,9 +38,8 @@ QStringList callsNamed(orv::SimulatorControl &simulator, const QStringList &name
 {
     QStringList calls;
     for (const QString &call : simulator.callLog())
-        for (const QString &name : names)
-            if (call.startsWith(name + QLatin1Char('(')))
-                calls << call;
+        if (std::any_of(names.begin(), names.end(), [&](const QString &name) { return call.startsWith(name + QLatin1Char('(')); }))
+            calls << call;
     return calls;
 }
 
