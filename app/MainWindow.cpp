@@ -804,14 +804,12 @@ void MainWindow::openADMLinear()
         MessageBox::warning(this, tr(appTitle), tr("Cannot perform ADM Calibration for an Zandor-Tracker."));
         return;
     }
-    trayMenu->setEnabled(false);
-    dialogRunning = true;
+    // Modeless: the flag and the tray lock last only while the wizard is made and shown.
+    const ProcedureRun run(this, ProcedureRun::LockTray | ProcedureRun::RaiseFlag);
     if (!admCalibrationWizard)
         admCalibrationWizard = new ALCWizard(this);
     admCalibrationWizard->restart();
     admCalibrationWizard->show();
-    trayMenu->setEnabled(true);
-    dialogRunning = false;
 }
 
 void MainWindow::birdbathcalib()
