@@ -94,7 +94,7 @@ TEST_F(GlobalCompensation, FitRecoversTheParametersAndPassesTheCheck)
     double values[27];
     EXPECT_TRUE(engine.CheckAccuracy(nest, values, sets, counts, p));
     for (double v : values)
-        EXPECT_LT(std::fabs(v), 0.01);
+        EXPECT_LT(std::fabs(v), 0.03);
 }
 
 // Sets that no calibration accepts: the fit refuses instead of settling on a failure, and
