@@ -1,13 +1,18 @@
 #include "MainWindow.h"
 
+#include "AboutDlg.h"
 #include "AppVersion.h"
 #include "CaptureCsvWriter.h"
 #include "CoordinateDisplay.h"
 #include "DataSampler.h"
 #include "GlobalData.h"
 #include "LogFile.h"
+#include "QJogDlg.h"
 #include "WaitDlg.h"
+#include "aboutPlim.h"
 #include "convert_unit.h"
+#include "homeManager.h"
+#include "newreport.h"
 #include "ui_mainwindow.h"
 
 #include <FileDialog.h>
@@ -260,6 +265,10 @@ void MainWindow::createActions()
     connect(ui->action_Show, &QAction::triggered, this, &MainWindow::showWindow);
     connect(ui->action_SwitchCooridinates, &QAction::triggered, this, &MainWindow::switchCoordinates);
     connect(ui->actionAbort_Task, &QAction::triggered, this, &MainWindow::abortOngoingTask);
+    connect(ui->actionHome_Manager, &QAction::triggered, this, &MainWindow::openHomeManager);
+    connect(ui->actionBasic, &QAction::triggered, this, &MainWindow::generateReport);
+    connect(ui->action_About, &QAction::triggered, this, &MainWindow::aboutDlg);
+    connect(ui->actionAbout_Software, &QAction::triggered, this, &MainWindow::call_aboutPlim);
 }
 
 void MainWindow::fillTrayMenu()
@@ -1086,4 +1095,68 @@ void MainWindow::applyStartupUserMode()
     customMask = RegistryKey(QString::fromLatin1(programKey)).value(QStringLiteral("Custom Value")).toString().toUInt();
     for (int i = 0; i < 3; ++i)
         procedures[i]->setEnabled((customMask & bits[i]) != 0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Common dialogs.
+
+void MainWindow::openHomeManager()
+{
+    if (!isConnected())
+        return;
+    trayMenu->setEnabled(false);
+    if (!homeManagerDialog)
+        homeManagerDialog = new homeManager(dataSampler, this);
+    homeManagerDialog->show();
+    trayMenu->setEnabled(true);
+}
+
+void MainWindow::generateReport()
+{
+    if (!isConnected())
+        return;
+    newreport report(this);
+    dialogRunning = true;
+    report.exec();
+    dialogRunning = false;
+}
+
+void MainWindow::on_push_report_clicked()
+{
+    generateReport();
+}
+
+void MainWindow::aboutDlg()
+{
+    if (!isConnected())
+        return;
+    trayMenu->setEnabled(false);
+    AboutDlg box(this);
+    box.setModal(true);
+    box.exec();
+    trayMenu->setEnabled(true);
+}
+
+void MainWindow::call_aboutPlim()
+{
+    trayMenu->setEnabled(false);
+    aboutPlim box(this);
+    box.exec();
+    trayMenu->setEnabled(true);
+}
+
+void MainWindow::jog()
+{
+    if (!isConnected())
+        return;
+    trayMenu->setEnabled(false);
+    if (!jogDialog)
+        jogDialog = new QJogDlg(this);
+    jogDialog->exec();
+    trayMenu->setEnabled(true);
+}
+
+void MainWindow::targetSearch()
+{
+    jog();
 }

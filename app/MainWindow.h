@@ -13,6 +13,8 @@
 #include <functional>
 
 class DataSampler;
+class QJogDlg;
+class homeManager;
 class QLabel;
 class QMenu;
 class QSystemTrayIcon;
@@ -105,6 +107,10 @@ public:
     bool onePointQvcUpdated = false;
     int dataSelectionMode = 0;
 
+    // Common dialogs kept for the whole run, created on first use.
+    homeManager *homeManagerDialog = nullptr;
+    QJogDlg *jogDialog = nullptr;
+
     // Live display.
     bool windowVisible = true;
     bool simulating = false;
@@ -152,6 +158,15 @@ public slots:
     void hideWindow();
     void showWindow();
     void updateGUI();
+
+    // Common dialogs: home manager, report, about boxes, jog and target search.
+    void openHomeManager();
+    void generateReport();
+    void on_push_report_clicked();
+    void aboutDlg();
+    void call_aboutPlim();
+    void jog();
+    void targetSearch();
 
     // Home-first launchers: the first call homes the tracker, the home report calls them again.
     void openADMLinear();

@@ -1,0 +1,41 @@
+#include "AboutDlg.h"
+
+#include "ui_AboutDlg.h"
+
+#include "DeviceInformation.h"
+#include "DeviceNames.h"
+#include "MainWindow.h"
+#include "SoundCue.h"
+
+AboutDlg::AboutDlg(MainWindow *parent)
+    : QDialog(parent)
+    , ui(std::make_unique<Ui::AboutDlgClass>())
+    , m_mainWindow(parent)
+{
+    ui->setupUi(this);
+    fillInfo();
+}
+
+AboutDlg::~AboutDlg() = default;
+
+void AboutDlg::fillInfo()
+{
+    DeviceInformation info;
+    if (m_mainWindow->device)
+        info = DeviceInformation::read(*m_mainWindow->device);
+
+    ui->licenseeName->setText(info.licenseOwner);
+    ui->licenseeName->setCursorPosition(0);   // a long name shows its beginning
+    ui->trackerName->setText(DeviceNames::trackerName(m_mainWindow->trackerType()));
+    ui->trackerSN->setText(QString::number(info.trackerId));
+    ui->accessoryName->setText(DeviceNames::accessoryName(info.accessoryModel));
+    ui->accessoryID->setText(QString::number(info.accessorySerial));
+    ui->trackerFW->setText(QStringLiteral("%1.%2").arg(info.firmwareMajor).arg(info.firmwareMinor));
+    ui->trackerUpTime->setText(QString::number(info.workingDays()));
+}
+
+void AboutDlg::on_okButton_clicked()
+{
+    SoundCue::play(QStringLiteral("ORV_Sound/Connected.wav"));
+    hide();
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QDialog>
+
+#include <memory>
+
+class MainWindow;
+
+namespace Ui {
+class AboutDlgClass;
+}
+
+// What the connected tracker reports about itself: licensee, model, ID, accessory, firmware and
+// working days. Filled once when the box is built.
+class AboutDlg : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit AboutDlg(MainWindow *parent);
+    ~AboutDlg() override;
+
+private slots:
+    void on_okButton_clicked();
+
+private:
+    void fillInfo();
+
+    std::unique_ptr<Ui::AboutDlgClass> ui;
+    MainWindow *m_mainWindow;
+};

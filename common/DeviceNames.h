@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+
+// Names of tracker models and accessories, as the report and the about box show them.
+class DeviceNames
+{
+    Q_DECLARE_TR_FUNCTIONS(DeviceNames)
+
+public:
+    // By MainWindow::trackerType: 0 and 3 "Morvik", 1 "Zandor-Tracker", 2 "Veltar", else "Unknown".
+    static QString trackerName(int trackerType);
+
+    // By ORVDEVICE_MODEL code; "Unknown" for a code outside the table.
+    static QString accessoryName(int modelCode);
+    static bool isKnownAccessory(int modelCode);
+};

@@ -1,0 +1,83 @@
+#include "reportpage.h"
+
+#include "ui_reportpage.h"
+
+#include "AppVersion.h"
+#include "DeviceInformation.h"
+#include "FileDialog.h"
+#include "GlobalData.h"
+#include "MainWindow.h"
+#include "MessageBox.h"
+#include "PdfExport.h"
+#include "ReportHtml.h"
+#include "SoundCue.h"
+
+reportpage::reportpage(MainWindow *parent)
+    : QWizardPage(parent)
+    , ui(std::make_unique<Ui::reportpageClass>())
+    , m_mainWindow(parent)
+{
+    ui->setupUi(this);
+    deviceInfoHtml(m_deviceHtml);
+    realtimeInfoHtml(m_realtimeHtml);
+    m_quickCheckHtml = ReportHtml::quickCheckBlock();
+    fillDocument();
+}
+
+reportpage::~reportpage() = default;
+
+QTextDocument *reportpage::document() const
+{
+    return ui->reportMsg->document();
+}
+
+void reportpage::deviceInfoHtml(QString &out)
+{
+    out.clear();
+    DeviceInformation info;
+    if (GlobalData::device)
+        info = DeviceInformation::read(*GlobalData::device);
+    ReportHtml::Versions versions;
+    getFileVersion(versions.deviceLibrary, versions.program);
+    out = ReportHtml::deviceBlock(info, m_mainWindow->trackerType(), versions);
+}
+
+void reportpage::realtimeInfoHtml(QString &out)
+{
+    out.clear();
+    REALTIME_INFO record;
+    if (GlobalData::device && GlobalData::device->getRTData(record) != 0)
+        record = REALTIME_INFO();   // nothing read: no weather values rather than stale ones
+    out = ReportHtml::realtimeBlock(record, m_mainWindow->pressureUnit);
+}
+
+void reportpage::fillDocument()
+{
+    QTextEdit *report = ui->reportMsg;
+    report->insertHtml(ReportHtml::headerPicture());
+    report->setAlignment(Qt::AlignCenter);
+    report->insertHtml(ReportHtml::openingParagraph());
+    report->insertHtml(m_deviceHtml);
+    report->insertHtml(m_realtimeHtml);
+    report->insertHtml(m_mainWindow->reportBuffer()->text);
+    report->insertHtml(m_quickCheckHtml);
+    report->document()->setMetaInformation(QTextDocument::DocumentTitle, tr("ORV Tracker Report"));
+}
+
+reportpage::ExportResult reportpage::exportPdf()
+{
+    const QString fileName = FileDialog::getSaveFileName(this, tr("Export to PDF"), QString(), tr("*.pdf"));
+    if (fileName.isEmpty())
+        return ExportResult::Cancelled;
+
+    QString error;
+    if (!PdfExport::save(*document(), fileName, &error)) {
+        MessageBox::warning(this, tr(appTitle),
+                            tr("The report could not be saved as \"%1\":\n%2\nPlease choose another file.")
+                                .arg(fileName, error));
+        return ExportResult::Failed;
+    }
+    ui->reportMsg->clear();
+    SoundCue::play(QStringLiteral("ORV_Sound/Connected.wav"));
+    return ExportResult::Saved;
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <QWizardPage>
+
+#include <memory>
+
+class MainWindow;
+class QTextDocument;
+
+namespace Ui {
+class reportpageClass;
+}
+
+// The report of the current run: header picture, device information, the weather of the moment,
+// every result the procedures appended to the report buffer, and the quick-check list.
+// Everything is read when the page is built.
+class reportpage : public QWizardPage
+{
+    Q_OBJECT
+
+public:
+    enum class ExportResult { Saved, Cancelled, Failed };
+
+    explicit reportpage(MainWindow *parent);
+    ~reportpage() override;
+
+    void deviceInfoHtml(QString &out);
+    void realtimeInfoHtml(QString &out);
+    // Asks for a file name and saves the report there as PDF; a failure is shown to the user.
+    ExportResult exportPdf();
+
+    QTextDocument *document() const;
+
+private:
+    void fillDocument();
+
+    std::unique_ptr<Ui::reportpageClass> ui;
+    MainWindow *m_mainWindow;
+    QString m_deviceHtml;
+    QString m_realtimeHtml;
+    QString m_quickCheckHtml;
+};
