@@ -25,6 +25,22 @@ double safeAsin(double v) { return std::asin(std::clamp(v, -1.0, 1.0)); }
 
 Vec3 positionOf(const double* record) { return {record[0], record[1], record[2]}; }
 
+// Mean of n values and the sum of their squared deviations from it.
+struct Moments {
+    double mean = 0.0, squares = 0.0;
+};
+
+Moments momentsOf(const double* v, int n)
+{
+    Moments m;
+    for (int i = 0; i < n; ++i)
+        m.mean += v[i];
+    m.mean /= n;
+    for (int i = 0; i < n; ++i)
+        m.squares += (v[i] - m.mean) * (v[i] - m.mean);
+    return m;
+}
+
 // The beam's lateral displacement in the probe frame: length d, along the part of the probe
 // axis c that is perpendicular to the beam.
 Vec3 lateralVector(const Vec3& c, double d)
@@ -223,14 +239,7 @@ bool COrvKV::CalStdDeviation(const double* v, int n, double limit)
 {
     if (!v || n < 2)
         return false; // no spread without two values
-    double mean = 0.0;
-    for (int i = 0; i < n; ++i)
-        mean += v[i];
-    mean /= n;
-    double squares = 0.0;
-    for (int i = 0; i < n; ++i)
-        squares += (mean - v[i]) * (mean - v[i]);
-    return limit > std::sqrt(squares / (n - 1));
+    return limit > std::sqrt(momentsOf(v, n).squares / (n - 1));
 }
 
 bool COrvKV::IsStdDevInRange(float* v, int n, double& mean, double limit)
@@ -266,13 +275,8 @@ int COrvKV::CoRelationShift(double* a, double* b, int n)
         return 0;
     double* window = seriesScratch_[4];
     std::copy(b + 50, b + 50 + length, window);
-    double meanB = 0.0;
-    for (int k = 0; k < length; ++k)
-        meanB += window[k];
-    meanB /= length;
-    double squaresB = 0.0;
-    for (int k = 0; k < length; ++k)
-        squaresB += (window[k] - meanB) * (window[k] - meanB);
+    const Moments windowMoments = momentsOf(window, length);
+    const double meanB = windowMoments.mean, squaresB = windowMoments.squares;
 
     double best = 0.0;
     int bestAt = 0;

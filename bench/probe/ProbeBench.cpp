@@ -167,26 +167,13 @@ void globalFit(benchmark::State& state)
     KIVOPROBE_INFO info{};
     engine.updateKVData(raw, info);
     const double truth[8] = {0.3, 1.5, -0.4, 0.2, 1.01, -0.3, 0.998, 1.003};
-    const double attitudes[9][3] = {{0, 0, 0},        {0.4, 0, 0},         {0, 0.4, 0},  {0, -0.4, 0}, {-0.4, 0, 0},
-                                    {0.3, 0.3, 0.8}, {-0.3, -0.3, -0.8}, {0, 0, 1.2}, {0, 0, -1.2}};
-    std::vector<double> data[9];
-    double* sets[9];
-    int counts[9];
-    for (int k = 0; k < 9; ++k) {
-        SeriesSpec spec;
-        std::copy(truth, truth + 8, spec.parameters);
-        spec.motion.pitch = {attitudes[k][0], 0.0, 1.0, 0.0};
-        spec.motion.yaw = {attitudes[k][1], 0.0, 1.0, 0.0};
-        spec.motion.roll = {attitudes[k][2], 0.0, 1.0, 0.0};
-        data[k] = SampleSeries::regular(engine, spec, 300, 0);
-        sets[k] = data[k].data();
-        counts[k] = 300;
-    }
+    CalibrationSets calibration;
+    SampleSeries::calibrationSets(engine, truth, 300, 0.0, calibration);
     for (auto _ : state) {
         double p[8];
         std::copy(truth, truth + 8, p);
         p[1] += 0.04;
-        benchmark::DoNotOptimize(engine.RuledOptimization(SeriesSpec().nest, sets, counts, p, 0.05, 1e-7, 40));
+        benchmark::DoNotOptimize(engine.RuledOptimization(SeriesSpec().nest, calibration.sets, calibration.counts, p, 0.05, 1e-7, 40));
     }
 }
 

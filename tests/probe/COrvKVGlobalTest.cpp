@@ -13,11 +13,6 @@ namespace {
 // The parameters the nine sets follow; fits start from them with some changed.
 const double truth[8] = {0.3, 1.5, -0.4, 0.2, 1.01, -0.3, 0.998, 1.003};
 
-// Nine still attitudes (pitch, yaw, roll in rad) of a probe in one nest: set 0 calibrates the
-// tip, sets 1 to 4 tilt it four ways, 5 and 6 tilt and roll it, 7 and 8 roll it.
-const double attitudes[9][3] = {{0, 0, 0},         {0.4, 0, 0},         {0, 0.4, 0},        {0, -0.4, 0},      {-0.4, 0, 0},
-                                {0.3, 0.3, 0.8}, {-0.3, -0.3, -0.8}, {0, 0, 1.2},        {0, 0, -1.2}};
-
 class GlobalCompensation : public ::testing::Test {
 protected:
     void SetUp() override
@@ -32,18 +27,7 @@ protected:
     }
     void makeSets(int count, double noise = 0.0)
     {
-        for (int k = 0; k < 9; ++k) {
-            SeriesSpec spec;
-            std::copy(truth, truth + 8, spec.parameters);
-            spec.motion.pitch = {attitudes[k][0], 0.0, 1.0, 0.0};
-            spec.motion.yaw = {attitudes[k][1], 0.0, 1.0, 0.0};
-            spec.motion.roll = {attitudes[k][2], 0.0, 1.0, 0.0};
-            spec.positionNoise = noise;
-            spec.seed = 10 + k;
-            data[k] = SampleSeries::regular(engine, spec, count, 0);
-            sets[k] = data[k].data();
-            counts[k] = count;
-        }
+        SampleSeries::calibrationSets(engine, truth, count, noise, calibration);
     }
     D_VECTOR3 tip()
     {
@@ -55,9 +39,9 @@ protected:
     TempDir dir;
     EngineUnderTest engine;
     const D_VECTOR3 nest = SeriesSpec().nest;
-    std::vector<double> data[9];
-    double* sets[9];
-    int counts[9];
+    CalibrationSets calibration;
+    double** const sets = calibration.sets;
+    int* const counts = calibration.counts;
 };
 
 // Each cost, minimised alone with the other parameters right, finds the value the data

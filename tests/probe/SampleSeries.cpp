@@ -113,3 +113,21 @@ std::vector<double> SampleSeries::twoClocks(EngineUnderTest& engine, const Serie
     }
     return series;
 }
+
+void SampleSeries::calibrationSets(EngineUnderTest& engine, const double* parameters, int count, double noise, CalibrationSets& out)
+{
+    static const double attitudes[9][3] = {{0, 0, 0},        {0.4, 0, 0},         {0, 0.4, 0},  {0, -0.4, 0}, {-0.4, 0, 0},
+                                           {0.3, 0.3, 0.8}, {-0.3, -0.3, -0.8}, {0, 0, 1.2}, {0, 0, -1.2}};
+    for (int k = 0; k < 9; ++k) {
+        SeriesSpec spec;
+        std::copy(parameters, parameters + 8, spec.parameters);
+        spec.motion.pitch = {attitudes[k][0], 0.0, 1.0, 0.0};
+        spec.motion.yaw = {attitudes[k][1], 0.0, 1.0, 0.0};
+        spec.motion.roll = {attitudes[k][2], 0.0, 1.0, 0.0};
+        spec.positionNoise = noise;
+        spec.seed = 10 + k;
+        out.data[k] = regular(engine, spec, count, 0);
+        out.sets[k] = out.data[k].data();
+        out.counts[k] = count;
+    }
+}

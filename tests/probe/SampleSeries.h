@@ -28,6 +28,15 @@ struct SeriesSpec {
     unsigned seed = 3;
 };
 
+// Nine sets of a probe held still in one nest at nine attitudes, for the global
+// compensation: set 0 calibrates the tip, sets 1 to 4 tilt the probe four ways, 5 and 6 tilt
+// and roll it, 7 and 8 roll it.
+struct CalibrationSets {
+    std::vector<double> data[9];
+    double* sets[9];
+    int counts[9];
+};
+
 class SampleSeries {
 public:
     // The raw angles (rad) of the motion at a time, and the reflector position they need.
@@ -41,6 +50,9 @@ public:
     // n records as the device delivers them: positions every 3 units; the probe measures its
     // angles every angleStep units of its own clock (a 16-bit counter, offset from the position
     // clock), and each angle sample arrives latency units after it was measured.
+    // The nine sets of count records each, following the parameters.
+    static void calibrationSets(EngineUnderTest& engine, const double* parameters, int count, double noise, CalibrationSets& out);
+
     static std::vector<double> twoClocks(EngineUnderTest& engine, const SeriesSpec& spec, int n, double angleStep, double latency,
                                          double clockOffset);
 };
