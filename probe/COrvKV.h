@@ -108,8 +108,10 @@ public:
     int Cal_TipVector(D_VECTOR3& dir, double* R);
     // True when the sample standard deviation of v is below limit.
     bool CalStdDeviation(const double* v, int n, double limit);
-    // Unwraps the angle channel's 16-bit counter, aligns it with the position clock and
+    // Unwraps the angle channel's 16-bit counter in src, aligns it with the position clock and
     // resamples n source records into m records on a grid of 3 time units; sets startIndex.
+    // False, dst untouched, without a regular angle step (25 to 40 units), for fewer than two
+    // records, m below 1, more than 2000 angle changes or times that are not finite.
     bool ReSample(double* src, double* dst, int n, int m);
 
     // Global compensation: nine sample sets of one fixed point ref; set 0 calibrates the tip.
