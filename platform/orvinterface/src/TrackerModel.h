@@ -57,6 +57,13 @@ public:
     AdmErrorModel& adm() { return adm_; }
     const AdmErrorModel& adm() const { return adm_; }
     void setAccessoryModel(ORVDEVICE_MODEL model) { accessory_ = model; }
+    // The attitude of a six-degree-of-freedom accessory, degrees.
+    void setAccessoryAttitude(double pitch, double yaw, double roll)
+    {
+        accessoryAttitude_[0] = pitch;
+        accessoryAttitude_[1] = yaw;
+        accessoryAttitude_[2] = roll;
+    }
     void setLoopbackPattern(bool on) { loopback_ = on; }
 
     // Level: the tilt of the tracker in degrees, and the virtual level frame in use.
@@ -93,6 +100,7 @@ private:
 
     AdmErrorModel adm_;
     ORVDEVICE_MODEL accessory_ = ORV_MODEL_NONE;
+    double accessoryAttitude_[3] = {2.5, -1.25, 0.75};
     bool loopback_ = false;
 
     double tiltX_ = 0.0123;
