@@ -934,6 +934,10 @@ int SimulatedTracker::captureOperation(TCK_CAPTUREMODE mode, GDATCAP_TYPE* buffe
         captureThread_ = QThread::currentThread();
         lastTriggerDueMs_ = 0;
         status = &fifo_;
+        // The verification takes its points from where the tracker was homed before: the
+        // operator carries the target out as soon as the points are asked for.
+        if (switches_[int(Switch::AdmVerification)] && inNest_ && model_.beamOnTarget())
+            scheduleWalkOut(now(), false);
     }
     return logged("TrackerCapturingOperation", args, result);
 }

@@ -63,7 +63,8 @@ public:
     // The ADM's own error: its raw reading is true x (1 + scale) + offset; the ADM user
     // parameters correct it. The scripted operator also carries the target out of the nest to
     // its next rest position a few seconds after a home, while the ADM calibration or
-    // verification mode waits for triggered points.
+    // verification mode waits for triggered points, and a few seconds after a verification
+    // capture was armed with the target in the nest.
     void setAdmError(double scale, double offsetMm);
     double admScaleError() const;
     double admOffsetErrorMm() const;
