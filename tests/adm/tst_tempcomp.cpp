@@ -246,9 +246,8 @@ void TestTempComp::stoppingAndClosingPutTheCoefficientsBack()
     QCOMPARE(run.prm("ATC.Second1"), 0.0);
     // The tick asks for the next record only once the last one has arrived.
     QVERIFY(run.h.callCount(QStringLiteral("TrackerCommandTrigger")) == 1);
-    QTest::qWait(20);
+    QTRY_VERIFY(run.h.callCount(QStringLiteral("TrackerCommandTrigger")) > 2);
     const int triggers = run.h.callCount(QStringLiteral("TrackerCommandTrigger"));
-    QVERIFY(triggers > 1);
     QVERIFY(triggers <= run.h.callCount(QStringLiteral("TrackerFIFOinformation")));
 
     start->click();
