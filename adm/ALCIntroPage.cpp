@@ -1,16 +1,16 @@
 #include "ALCIntroPage.h"
 
 #include "ALCWizard.h"
+#include "AdmPictures.h"
 #include "GlobalData.h"
+#include "PageWatermark.h"
 #include "ui_alcintropage.h"
 
 ALCIntroPage::ALCIntroPage(QWidget *parent) : QWizardPage(parent), ui(new Ui::introPage)
 {
     ui->setupUi(this);
     setTitle(tr("ADM Calibration Introduction"));
-    setPixmap(QWizard::WatermarkPixmap, QPixmap(QStringLiteral(":/rsc/image/watermark1.png")));
-    setPixmap(QWizard::LogoPixmap, QPixmap(QStringLiteral(":/rsc/image/logo.png")));
-    setPixmap(QWizard::BannerPixmap, QPixmap(QStringLiteral(":/rsc/image/banner.png")));
+    PageWatermark::dress(this, AdmPictures::watermark, AdmPictures::logo, AdmPictures::banner);
 }
 
 ALCIntroPage::~ALCIntroPage()

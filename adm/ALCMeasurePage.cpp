@@ -2,7 +2,9 @@
 
 #include "ALCIntroPage.h"
 #include "ALCWizard.h"
+#include "AdmPictures.h"
 #include "GlobalData.h"
+#include "PageWatermark.h"
 #include "ProcedureClock.h"
 #include "SoundCue.h"
 #include "TextWidget.h"
@@ -43,9 +45,7 @@ ALCMeasurePage::ALCMeasurePage(const QString &title, QWidget *parent)
 {
     ui->setupUi(this);
     setTitle(title);
-    setPixmap(QWizard::WatermarkPixmap, QPixmap(QStringLiteral(":/rsc/image/watermark1.png")));
-    setPixmap(QWizard::LogoPixmap, QPixmap(QStringLiteral(":/rsc/image/logo.png")));
-    setPixmap(QWizard::BannerPixmap, QPixmap(QStringLiteral(":/rsc/image/banner.png")));
+    PageWatermark::dress(this, AdmPictures::watermark, AdmPictures::logo, AdmPictures::banner);
     ui->table->setColumnCount(4);
 }
 
@@ -164,7 +164,7 @@ void ALCMeasurePage::updateLiveDisplay(const REALTIME_INFO &info, quint32 status
     } else {
         setReadingColour(Qt::red);
         beamLost();
-        watermark.show(":/rsc/image/Intensity_Warning.PNG");
+        watermark.show(AdmPictures::intensityWarning);
     }
     ALCWizard *alc = alcWizard();
     if (alc && rehome.tick(GlobalData::device, tracked, alc->smrIndex))

@@ -2,6 +2,7 @@
 
 #include "ALCIntroPage.h"
 #include "ALCWizard.h"
+#include "AdmPictures.h"
 #include "AppVersion.h"
 #include "GlobalData.h"
 #include "MessageBox.h"
@@ -42,12 +43,12 @@ void ALCProcPage::startRun(ALCWizard *alc)
 
 void ALCProcPage::trackedWithValidRecord()
 {
-    watermark.show(":/rsc/image/watermark1.png");
+    watermark.show(AdmPictures::watermark);
 }
 
 const char *ALCProcPage::lowIntensityPicture() const
 {
-    return ":/rsc/image/Intensity_Warning.PNG";
+    return AdmPictures::intensityWarning;
 }
 
 bool ALCProcPage::targetReadyForPick(QString *why)

@@ -1,6 +1,7 @@
 #include "ALCProcStablePt.h"
 
 #include "ALCWizard.h"
+#include "AdmPictures.h"
 #include "GlobalData.h"
 #include "MainWindow.h"
 #include "ProcedureClock.h"
@@ -60,7 +61,7 @@ void ALCProcStablePt::rehomeSent(ALCWizard *alc)
 
 const char *ALCProcStablePt::lowIntensityPicture() const
 {
-    return ":/rsc/image/ADMLin_Intensity_Warning.PNG";
+    return AdmPictures::linearityIntensityWarning;
 }
 
 void ALCProcStablePt::pointArrived(float intensity)
@@ -72,7 +73,7 @@ void ALCProcStablePt::pointArrived(float intensity)
 
 void ALCProcStablePt::triggerStablePoint()
 {
-    watermark.show(":/rsc/image/ADMTakePoint.PNG");
+    watermark.show(AdmPictures::takePoint);
     awaitingRecord = triggerRecord() == 0;
     takePointShown = true;
     ticksSinceTrigger = 0;
@@ -90,7 +91,7 @@ void ALCProcStablePt::afterNewPoints(const REALTIME_INFO &info)
         if (lastStability != 1 && beamOkTicks > kBeamOkTicksBeforeTrigger && armed && !awaitingRecord)
             triggerStablePoint();
     } else {
-        watermark.show(":/rsc/image/ADMTargetWait.PNG");
+        watermark.show(AdmPictures::targetWait);
         if (stability == 0)
             armed = true;
     }
@@ -98,13 +99,13 @@ void ALCProcStablePt::afterNewPoints(const REALTIME_INFO &info)
     if (takePointShown) {
         ++ticksSinceTrigger;
         if (ticksSinceTrigger < kTakePointTicks && info.admIntensity > kLowIntensityV) {
-            watermark.show(":/rsc/image/ADMTakePoint.PNG");
+            watermark.show(AdmPictures::takePoint);
         } else {
             ticksSinceTrigger = 0;
             takePointShown = false;
         }
     } else if (stability == 1 && lastStability == 1 && info.admIntensity > kLowIntensityV) {
-        watermark.show(":/rsc/image/ADMNextPos.PNG");
+        watermark.show(AdmPictures::nextPosition);
     }
     lastStability = stability;
 }

@@ -3,7 +3,9 @@
 #include "ALCIntroPage.h"
 #include "ALCWizard.h"
 #include "AppVersion.h"
+#include "AdmPictures.h"
 #include "GlobalData.h"
+#include "PageWatermark.h"
 #include "LogFile.h"
 #include "MainWindow.h"
 #include "ProcedureClock.h"
@@ -44,9 +46,7 @@ ALCResultPage::ALCResultPage(QWidget *parent) : QWizardPage(parent), ui(new Ui::
 {
     ui->setupUi(this);
     setTitle(tr("ADM Calibration Result"));
-    setPixmap(QWizard::WatermarkPixmap, QPixmap(QStringLiteral(":/rsc/image/watermark1.png")));
-    setPixmap(QWizard::LogoPixmap, QPixmap(QStringLiteral(":/rsc/image/logo.png")));
-    setPixmap(QWizard::BannerPixmap, QPixmap(QStringLiteral(":/rsc/image/banner.png")));
+    PageWatermark::dress(this, AdmPictures::watermark, AdmPictures::logo, AdmPictures::banner);
 }
 
 ALCResultPage::~ALCResultPage()
@@ -160,7 +160,7 @@ void ALCResultPage::showFitMessage()
     QString html = QStringLiteral("<html>");
     if (alc && alc->introPage()->lowIntensityPoint) {
         html += redParagraph(tr("WARNING: ADM Calibration was done at low ADM Intensity."));
-        setPixmap(QWizard::WatermarkPixmap, QPixmap(QStringLiteral(":/rsc/image/Intensity_Warning.PNG")));
+        setPixmap(QWizard::WatermarkPixmap, QPixmap(QString::fromLatin1(AdmPictures::intensityWarning)));
     }
     if (alc && alc->introPage()->lowIntensityAtBirdbath)
         html += redParagraph(tr("WARNING: Low ADM Intensity at Birbbath was recorded."));

@@ -4,6 +4,7 @@
 #include "ALCProcPage.h"
 #include "ALCProcStablePt.h"
 #include "ALCResultPage.h"
+#include "AdmPictures.h"
 #include "AppVersion.h"
 #include "LogFile.h"
 #include "MainWindow.h"
@@ -51,7 +52,7 @@ ALCWizard::ALCWizard(MainWindow *parent) : QWizard(parent), distanceWindow(nullp
 
     setWizardStyle(QWizard::ModernStyle);
     setTitleFormat(Qt::RichText);
-    setPixmap(QWizard::BannerPixmap, QPixmap(QStringLiteral(":/rsc/image/banner.png")));
+    setPixmap(QWizard::BannerPixmap, QPixmap(QString::fromLatin1(AdmPictures::banner)));
 
     setButtonText(QWizard::NextButton, tr("Next >"));
     setButtonText(QWizard::CancelButton, tr("Cancel"));

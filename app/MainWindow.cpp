@@ -1,17 +1,27 @@
 #include "MainWindow.h"
 
 #include "AboutDlg.h"
+#include "ActionHighlighter.h"
 #include "AppVersion.h"
 #include "CaptureCsvWriter.h"
 #include "CoordinateDisplay.h"
 #include "DataSampler.h"
 #include "GlobalData.h"
 #include "LogFile.h"
+#include "ProcedureMask.h"
+#include "ProcedureRun.h"
+#include "ProgramKey.h"
 #include "QJogDlg.h"
+#include "SettingsStore.h"
+#include "Units.h"
 #include "WaitDlg.h"
 #include "aboutPlim.h"
+#include "configuration.h"
 #include "convert_unit.h"
+#include "customAdminSelection.h"
+#include "defaultHome.h"
 #include "homeManager.h"
+#include "loginDlg.h"
 #include "newreport.h"
 #include "ui_mainwindow.h"
 #include "ALCWizard.h"
@@ -31,8 +41,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMutexLocker>
+#include <QRadioButton>
 #include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
@@ -48,7 +60,7 @@ int MainWindow::lastSampleCounter = 0;
 
 namespace {
 
-const char *const programKey = "HKEY_CURRENT_USER\\Software\\ORV Divavedud\\VeltarCal-Pro";
+const char *const programKey = programRegistryKey;
 const char *const companyKey = "HKEY_CURRENT_USER\\Software\\Quorvane, Inc\\VeltarCal-Pro";
 const char *const iniFileName = "Plimcal-4.ini";
 const char *const trackerAddressKey = "Parameters/DEFAULT_TRACKER_IP";
@@ -60,9 +72,7 @@ constexpr int longMessageMs = 60000;
 constexpr int loopbackResultTick = 49;
 constexpr int loopbackEndTick = 50;
 
-constexpr quint32 admCalibrationBit = 0x20;
-constexpr quint32 fullQvcBit = 0x40;
-constexpr quint32 birdbathBit = 0x80;
+constexpr int statusNoticeMs = 6000;
 
 // A dotted IPv4 address: four decimal numbers from 0 to 255.
 bool isDottedIPv4(const QString &text)
@@ -90,6 +100,15 @@ bool loopbackPatternPresent(float word)
     return (bits >> 24) == 0x3e && ((bits >> 16) & 0xff) == 0x48;
 }
 
+// Writes values under the program's registry key; false when the store could not be written.
+bool writeProgramKey(std::initializer_list<std::pair<QString, QVariant>> values)
+{
+    RegistryKey key(QString::fromLatin1(programRegistryKey));
+    for (const auto &value : values)
+        key.setValue(value.first, value.second);
+    return key.sync();
+}
+
 } // namespace
 
 MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags)
@@ -115,6 +134,8 @@ MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags)
     ui->coordinates->hide();
 
     createActions();
+    connectLauncherActions();
+    createActionHighlighter();
     fillTrayMenu();
 
     trayIcon = new QSystemTrayIcon(QIcon(QStringLiteral(":/rsc/image/PLIM_icon.png")));
@@ -150,8 +171,10 @@ MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags)
     dataSampler->setDistanceScale(1.0);
     dataSampler->setTemperatureTransform(1.0, 0.0);
 
+    createConfigDialog();
     loadIniParameters();
     applyStartupUserMode();
+    registerHomeFirstProcedures();
 
     ui->actionSigmaMeasurement->setVisible(false);
     ui->actionSMR_Check->setVisible(false);
@@ -424,9 +447,7 @@ QString MainWindow::workingDirectory() const
 
 int MainWindow::connectTracker()
 {
-    const std::int32_t sequence = taskResult.sequence;
-    taskResult = TASK_RESULT();
-    taskResult.sequence = sequence;
+    clearTaskReport();
 
     const QString directory = workingDirectory();
     if (dataSampler)
@@ -606,6 +627,9 @@ void MainWindow::onFailedReport()
         trackerConnected = false;
         displayTimer.stop();
     }
+    // A procedure must never open on a tracker whose home failed.
+    if (taskResult.taskCode == ORV_TASK_HOME)
+        homeFirst.cancelAll();
     statusBar()->showMessage(tr("Job failed."), shortMessageMs);
     {
         QMutexLocker lock(&taskMutex);
@@ -649,14 +673,7 @@ void MainWindow::onHomeReport()
     setTrayMenuEnabled(true);
     homePending = false;
     hideWaitDialog();
-    if (qvcPending)
-        startQVC();
-    if (onePointQvcPending)
-        onePointQVC();
-    if (admCalibrationPending && isConnected())
-        openADMLinear();
-    if (birdbathPending)
-        birdbathcalib();
+    homeFirst.homeSucceeded();
 }
 
 void MainWindow::onVirtualLevelReport()
@@ -690,13 +707,12 @@ void MainWindow::homeWithMode(int smrIndex)
     if (!isConnected())
         return;
     setTrayMenuEnabled(false);
-    const std::int32_t sequence = taskResult.sequence;
-    taskResult = TASK_RESULT();
-    taskResult.sequence = sequence;
+    clearTaskReport();
 
     lastDeviceResult = device->Home(smrIndex);
     if (lastDeviceResult != ORV_OK) {
         device->DisplayORVErrorMessage(lastDeviceResult);
+        setTrayMenuEnabled(true);
         return;
     }
     {
@@ -731,6 +747,8 @@ QString MainWindow::saveTrackerAddress()
     qDebug() << "Tracker address" << address;
     QSettings ini(QString::fromLatin1(iniFileName), QSettings::IniFormat);
     ini.setValue(QString::fromLatin1(trackerAddressKey), address);
+    if (configDialog)
+        configDialog->defaultTrackerAddress()->setText(address);
     return address;
 }
 
@@ -770,10 +788,7 @@ void MainWindow::abortOperation()
     if (connected) {
         device->AbortTask();
         setTrayMenuEnabled(true);
-        qvcPending = false;
-        onePointQvcPending = false;
-        admCalibrationPending = false;
-        birdbathPending = false;
+        homeFirst.cancelAll();
     } else {
         ui->action_Exit->trigger();
     }
@@ -782,33 +797,28 @@ void MainWindow::abortOperation()
 // ---------------------------------------------------------------------------------------------
 // Home-first launchers: the procedure's wizard opens on the second call.
 
-bool MainWindow::beginHomeFirst(bool &pending)
+void MainWindow::registerHomeFirstProcedures()
 {
-    if (!pending) {
-        pending = true;
-        homeDevice();
-        return false;
-    }
-    pending = false;
-    return true;
+    homeFirst.add(qvcPending, [this] { startQVC(); });
+    homeFirst.add(onePointQvcPending, [this] { onePointQVC(); });
+    homeFirst.add(admCalibrationPending, [this] { openADMLinear(); });
+    homeFirst.add(birdbathPending, [this] { birdbathcalib(); });
 }
 
 void MainWindow::openADMLinear()
 {
-    if (!isConnected() || !beginHomeFirst(admCalibrationPending))
+    if (!isConnected() || !homeFirst.begin(admCalibrationPending))
         return;
     if (trackerType() == 1) {
         MessageBox::warning(this, tr(appTitle), tr("Cannot perform ADM Calibration for an Zandor-Tracker."));
         return;
     }
-    trayMenu->setEnabled(false);
-    dialogRunning = true;
+    // Modeless: the flag and the tray lock last only while the wizard is made and shown.
+    const ProcedureRun run(this, ProcedureRun::LockTray | ProcedureRun::RaiseFlag);
     if (!admCalibrationWizard)
         admCalibrationWizard = new ALCWizard(this);
     admCalibrationWizard->restart();
     admCalibrationWizard->show();
-    trayMenu->setEnabled(true);
-    dialogRunning = false;
 }
 
 void MainWindow::openADMVerify()
@@ -834,20 +844,17 @@ void MainWindow::TempCompDlgStart()
 {
     if (!isConnected())
         return;
-    trayMenu->setEnabled(false);
-    {
-        TempCompStart dialog(this);
-        dialog.setModal(true);
-        dialog.exec();
-    }
-    trayMenu->setEnabled(true);
+    const ProcedureRun run(this, ProcedureRun::LockTray);
+    TempCompStart dialog(this);
+    dialog.setModal(true);
+    dialog.exec();
 }
 
 void MainWindow::birdbathcalib()
 {
     if (!isConnected())
         return;
-    beginHomeFirst(birdbathPending);
+    homeFirst.begin(birdbathPending);
 }
 
 bool MainWindow::refusedForVirtualLevel(const char *procedure)
@@ -864,18 +871,23 @@ void MainWindow::startQVC()
 {
     if (!isConnected() || refusedForVirtualLevel("Full QVC"))
         return;
-    beginHomeFirst(qvcPending);
+    homeFirst.begin(qvcPending);
 }
 
 void MainWindow::onePointQVC()
 {
     if (!isConnected() || refusedForVirtualLevel("One Point QVC"))
         return;
-    beginHomeFirst(onePointQvcPending);
+    homeFirst.begin(onePointQvcPending);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Live display.
+
+void MainWindow::startDisplayTimer()
+{
+    displayTimer.start(displayPeriodMs, this);
+}
 
 void MainWindow::timerEvent(QTimerEvent *event)
 {
@@ -1083,18 +1095,14 @@ void MainWindow::applyUnitFactors()
 
 void MainWindow::loadIniParameters()
 {
-    QSettings ini(QString::fromLatin1(iniFileName), QSettings::IniFormat);
-    ini.beginGroup(QStringLiteral("Parameters"));
-    int length = ini.value(QStringLiteral("Unit"), 0).toInt();
-    const int smr = ini.value(QStringLiteral("SMR"), 0).toInt();
-    int temperature = ini.value(QStringLiteral("Temperature"), 0).toInt();
-    languageIndex = ini.value(QStringLiteral("Language"), 0).toInt();
-    const int type = ini.value(QStringLiteral("Device"), 0).toInt();
-    displayPrecision = ini.value(QStringLiteral("Precision"), 3).toInt();
-    int pressure = ini.value(QStringLiteral("Pressure"), 0).toInt();
-    siUnit = ini.value(QStringLiteral("SIUnit"), false).toBool();
-    ini.endGroup();
+    const StoredSettings stored = SettingsStore::load();
+    languageIndex = stored.language;
+    displayPrecision = stored.precision;
+    siUnit = stored.siUnit;
 
+    int length = stored.lengthUnit;
+    int temperature = stored.temperatureUnit;
+    int pressure = stored.pressureUnit;
     CDevController controller(device);
     if (siUnit) {
         length = 0;
@@ -1106,30 +1114,40 @@ void MainWindow::loadIniParameters()
     }
 
     temperatureUnit = temperature;
-    homeSmrIndex = smr;
+    homeSmrIndex = stored.smrIndex;
     lengthUnit = length;
     pressureUnit = pressure;
-    deviceType = type;
+    deviceType = stored.deviceType;
     applyUnitFactors();
+
+    if (configDialog) {
+        configDialog->systemPage()->setDefaultValues(homeSmrIndex, deviceType, stabilityThreshold, smrAdmOffset);
+        configDialog->unitsPage()->setValues(lengthUnit, temperatureUnit, pressureUnit, languageIndex, siUnit);
+    }
 }
 
 void MainWindow::saveIniParameters()
 {
-    const int type = trackerType() == 1 ? 1 : 0;
-    QSettings ini(QString::fromLatin1(iniFileName), QSettings::IniFormat);
-    ini.beginGroup(QStringLiteral("Parameters"));
-    ini.setValue(QStringLiteral("Unit"), lengthUnit);
-    ini.setValue(QStringLiteral("SMR"), homeSmrIndex);
-    ini.setValue(QStringLiteral("Temperature"), temperatureUnit);
-    ini.setValue(QStringLiteral("Language"), languageIndex);
-    ini.setValue(QStringLiteral("Precision"), displayPrecision);
-    ini.setValue(QStringLiteral("Device"), type);
-    ini.setValue(QStringLiteral("Pressure"), pressureUnit);
-    ini.setValue(QStringLiteral("SIUnit"), siUnit ? 1 : 0);
-    ini.endGroup();
-    ini.sync();
-    if (ini.status() != QSettings::NoError)
-        statusBar()->showMessage(tr("The settings could not be saved to %1.").arg(ini.fileName()), longMessageMs);
+    StoredSettings settings;
+    settings.deviceType = trackerType() == 1 ? 1 : 0;
+    settings.lengthUnit = lengthUnit;
+    settings.temperatureUnit = temperatureUnit;
+    settings.language = languageIndex;
+    if (configDialog) {
+        const Units *units = configDialog->unitsPage();
+        settings.lengthUnit = units->lengthIndex();
+        settings.temperatureUnit = units->temperatureIndex();
+        // A language the page cannot show keeps the value it was loaded with.
+        if (units->languageIndex() >= 0)
+            settings.language = units->languageIndex();
+    }
+    settings.smrIndex = homeSmrIndex;
+    settings.precision = displayPrecision;
+    settings.pressureUnit = pressureUnit;
+    settings.siUnit = siUnit;
+    QString error;
+    if (!SettingsStore::save(settings, &error))
+        statusBar()->showMessage(tr("The settings could not be saved: %1").arg(error), longMessageMs);
 }
 
 bool MainWindow::isBuiltInAdministrator()
@@ -1140,17 +1158,407 @@ bool MainWindow::isBuiltInAdministrator()
 
 void MainWindow::applyStartupUserMode()
 {
-    QAction *const procedures[] = {ui->action_ADMLinear, ui->action_Qvc, ui->actionBirdbath};
-    const quint32 bits[] = {admCalibrationBit, fullQvcBit, birdbathBit};
+    if (isBuiltInAdministrator())
+        enableAdministratorActions();
+    else
+        applyProcedureMask();
+}
+
+// ---------------------------------------------------------------------------------------------
+// User modes: the built-in administrator, a logged-in administrator, a normal user by the mask.
+
+void MainWindow::enableAdministratorActions()
+{
+    for (QAction *action : {ui->action_ADMLinear, ui->action_Qvc, ui->actionBirdbath, ui->actionCustom_Selection})
+        action->setEnabled(true);
+    isAdministrator = true;
+}
+
+void MainWindow::applyProcedureMask()
+{
+    customMask = ProcedureMask::stored();
+    ProcedureMask::apply(customMask, ui->action_ADMLinear, ui->action_Qvc, ui->actionBirdbath);
     ui->actionCustom_Selection->setEnabled(true);
-    if (isBuiltInAdministrator()) {
-        for (QAction *action : procedures)
-            action->setEnabled(true);
+    isAdministrator = false;
+}
+
+void MainWindow::startNormalUse()
+{
+    applyProcedureMask();
+}
+
+void MainWindow::resetAdminUse()
+{
+    if (isAdministrator && !UserAccount::isBuiltInAdministrator()) {
+        MessageBox::warning(this, tr(appTitle), tr("You are already running in Administrator mode."));
         return;
     }
-    customMask = RegistryKey(QString::fromLatin1(programKey)).value(QStringLiteral("Custom Value")).toString().toUInt();
-    for (int i = 0; i < 3; ++i)
-        procedures[i]->setEnabled((customMask & bits[i]) != 0);
+    {
+        loginDlg dialog(this);
+        dialog.exec();
+    }
+    if (!isAdministrator) {
+        MessageBox::warning(this, tr(appTitle), tr("Authentication failure. Try again with correct Username and Password."));
+        return;
+    }
+    enableAdministratorActions();
+}
+
+void MainWindow::adminCustomSelection()
+{
+    if (!isBuiltInAdministrator()) {
+        MessageBox::warning(this, tr(appTitle), tr("You should be an administrator to choose custom actions."));
+        return;
+    }
+    customAdminSelection dialog(this);
+    dialog.exec();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Settings dialog.
+
+void MainWindow::createConfigDialog()
+{
+    if (!configDialog)
+        configDialog = new configuration(this);
+    connect(configDialog->unitsPage(), &Units::emitcomboBox_3_currentIndexChanged, this,
+            &MainWindow::on_comboBox_3_currentIndexChanged);
+    QRadioButton *ifmOnly = configDialog->ifmOnlyButton();
+    ifmOnly->setEnabled(false);
+    ifmOnly->setChecked(false);
+    ifmOnly->hide();
+}
+
+void MainWindow::on_comboBox_3_currentIndexChanged(int index)
+{
+    CDevController(device).setSIUnit(index == 1);
+}
+
+void MainWindow::openConfig()
+{
+    openConfigDialogBasedOnPage(configuration::SystemPage);
+}
+
+void MainWindow::openLanguageSettingsPage()
+{
+    openConfigDialogBasedOnPage(configuration::UnitsPage);
+}
+
+void MainWindow::openConfigDialogBasedOnPage(int page_number)
+{
+    const ProcedureRun run(this, ProcedureRun::LockTray);
+    if (!configDialog)
+        createConfigDialog();
+    defaultHome *system = configDialog->systemPage();
+    system->setErrorBand(stabilityThreshold);
+    system->setADMOffset(smrAdmOffset);
+    system->forgetModeChoice();
+    configDialog->setPage(page_number);
+    if (configDialog->exec() == QDialog::Accepted) {
+        applyConfiguration();
+        return;
+    }
+    system->setDefaultValues(homeSmrIndex, deviceType, stabilityThreshold, smrAdmOffset);
+    configDialog->unitsPage()->setValues(lengthUnit, temperatureUnit, pressureUnit, languageIndex, false);
+}
+
+void MainWindow::applyConfiguration()
+{
+    const Units *units = configDialog->unitsPage();
+    const defaultHome *system = configDialog->systemPage();
+
+    lengthUnit = units->lengthIndex();
+    temperatureUnit = units->temperatureIndex();
+    applyUnitFactors();
+    displayPrecision = lengthUnit == 1 ? 4 : 3;
+
+    if (system->directoryChosen()
+        && !writeProgramKey({{QStringLiteral("Directory"), system->directoryPath()},
+                             {QStringLiteral("Directory_Value"), 1}}))
+        statusBar()->showMessage(tr("The working directory could not be stored."), longMessageMs);
+
+    // The mode box keeps its last choice: only a choice made in this opening is a command.
+    if (system->modeChosen())
+        sendTrackerMode(system->modeIndex());
+
+    homeSmrIndex = system->smrSizeIndex();
+    deviceType = system->deviceTypeIndex();
+    pressureUnit = units->pressureIndex();
+    if (units->languageIndex() >= 0)
+        languageIndex = units->languageIndex();
+    dynamicAdmCode = system->dynamicAdmCode();
+    {
+        QMutexLocker lock(&taskMutex);
+        stabilityThreshold = system->errorBand();
+        smrAdmOffset = system->admOffset();
+    }
+    device->setSMRADMOffset(smrAdmOffset);
+    applyIfmOnly();
+}
+
+void MainWindow::sendTrackerMode(int modeIndex)
+{
+    switch (modeIndex) {
+    case 1: device->SwitchToIdle(); break;
+    case 2: device->SwitchToPosition(); break;
+    case 3: device->PowerEnable(); break;
+    case 4: device->PowerDisable(); break;
+    case 5: device->IndexSearch(); break;
+    case 6: device->AccSearch(); break;
+    default: device->SwitchToTrack(); break;
+    }
+}
+
+void MainWindow::applyIfmOnly()
+{
+    CDevController controller(device);
+    QRadioButton *ifmOnly = configDialog->ifmOnlyButton();
+    if (!ifmOnly->isChecked()) {
+        controller.setIFMOnly(false);
+        return;
+    }
+    if (controller.setIFMOnly(true) != ORV_OK) {
+        statusBar()->showMessage(tr("Unknown issue with setting only IFM mode. Please try again later."), statusNoticeMs);
+        ifmOnly->setChecked(false);
+    } else {
+        statusBar()->showMessage(tr("Only IFM Mode Enabled."), statusNoticeMs);
+    }
+}
+
+void MainWindow::setPrmDirectory()
+{
+    const QString path = FileDialog::getExistingDirectory(this, tr("QFileDialog::getExistingDirectory()"),
+                                                          QStringLiteral("/"));
+    if (!writeProgramKey({{QStringLiteral("Directory"), path},
+                          {QStringLiteral("Directory_Value"), path.isEmpty() ? 0 : 1}}))
+        statusBar()->showMessage(tr("The working directory could not be stored."), longMessageMs);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Launchers reached from the menus, and the highlight of the hovered action.
+
+void MainWindow::connectLauncherActions()
+{
+    const std::pair<QAction *, void (MainWindow::*)()> launchers[] = {
+        {ui->action_NormalUser, &MainWindow::startNormalUse},
+        {ui->actionLogin, &MainWindow::resetAdminUse},
+        {ui->actionCustom_Selection, &MainWindow::adminCustomSelection},
+        {ui->action_Configuration, &MainWindow::openConfig},
+        {ui->actionLanguageSettings, &MainWindow::openLanguageSettingsPage},
+        {ui->actionVirtual_Level, &MainWindow::performVirtualLevel},
+        {ui->actionKivoProbe_Calibration, &MainWindow::openKivoProbeCalib},
+        {ui->actionProbe_Scanning, &MainWindow::startProbeScanning},
+        {ui->actionWireless_lumoProbe_Strength, &MainWindow::WirelesslumoProbe_Strength},
+    };
+    for (const auto &launcher : launchers)
+        connect(launcher.first, &QAction::triggered, this, launcher.second);
+}
+
+void MainWindow::createActionHighlighter()
+{
+    struct Pictures
+    {
+        QAction *action;
+        const char *highlighted;
+        const char *normal;
+    };
+    const Pictures pictures[] = {
+        {ui->action_Connect, "Connect_Highlighted.png", "connect.png"},
+        {ui->action_Home, "Home_Check_Highlighted.png", "Home_Check.png"},
+        {ui->actionHome_Manager, "Home_Manager_Highlighted.png", "Home_Manager.png"},
+        {ui->action_Show, "Show_Highlighted.png", "Show_NonHighlighted.png"},
+        {ui->actionH_ide, "Hide_Highlighted.png", "Hide_NonHighlighted.png"},
+        {ui->action_Exit, "Exit_Highlighted.png", "Exit_toolbar.png"},
+        {ui->action_SwitchCooridinates, "Switch_Highlighted.png", "Switch_NonHighlighted.png"},
+        {ui->action_Configuration, "Settings_Highlighted.png", "Settings.png"},
+        {ui->action_Diagnosis, "Data_Check_Highlighted.png", "Data_Check.png"},
+        {ui->action_Qvc, "QVC_FULL_Highlighted.png", "QVC_FULL.png"},
+        {ui->action_ADMLinear, "ADM_CAL_Highlighted.png", "ADM_CAL.png"},
+        {ui->actionBirdbath, "BBCAL_Highlighted.png", "BBCAL.png"},
+        {ui->actionADM_Verification, "ADM_Verify_Highlighted.png", "ADM_Verify.png"},
+        {ui->actionOne_Point_QVC, "QVC1_Highlighted.png", "QVC1.png"},
+        {ui->actionFront_Back_Sight_Check, "FB_Site_Highlighted.png", "FB_Site.png"},
+        {ui->actionSigmaMeasurement, "Sigma_Highlighted.png", "sigma.png"},
+        {ui->actionDynamic, "Dynamic_Measurement_Highlighted.png", "Dynamic_Measurement.png"},
+        {ui->actionDiagnostic_Data, "DiagnosticData_HighLighted.png", "DiagnosticData.png"},
+        {ui->actionTTL_On, "TTL_Trigger_Highlighted.png", "TTL_Trigger.png"},
+        {ui->actionStatic_Measurement, "Static_Measurement_Highlighted.png", "Static_Measurement.png"},
+        {ui->actionPRM_Recovery, "PRM_Recovery_icon_highlighted.png", "PRM_Recovery_icon.png"},
+        {ui->actionCustom_Selection, "Admin_Highlighted.png", "Admin_NonHighlighted.png"},
+        {ui->actionLogin, "Admin_Highlighted.png", "Admin_NonHighlighted.png"},
+        {ui->action_NormalUser, "NormalUser_Highlighted.png", "NormalUser_NonHighlighted.png"},
+        {ui->actionBasic, "Report_Highlighted.png", "Report_icon.png"},
+        {ui->action_About, "About_Highlighted.png", "about.PNG"},
+        {ui->actionAbout_Software, "About_Highlighted.png", "about.PNG"},
+        {ui->actionKivoProbe_Calibration, "Probe_Cal_Highlighted.png", "Probe_Cal_NonHighlighted.png"},
+        {ui->actionVirtual_Level, "Level_Highlighted.png", "Level_NonHighlighted.png"},
+    };
+    highlighter = std::make_unique<ActionHighlighter>();
+    for (const Pictures &row : pictures) {
+        const QString highlighted = QString::fromLatin1(row.highlighted);
+        const QString normal = QString::fromLatin1(row.normal);
+        // The two administrator actions show their pictures on the Administrator submenu.
+        if (row.action == ui->actionCustom_Selection || row.action == ui->actionLogin)
+            highlighter->addOnMenu(row.action, ui->menuAdministrator, highlighted, normal);
+        else
+            highlighter->add(row.action, highlighted, normal);
+    }
+    for (QAction *action : {ui->actionData_Logging, ui->actionLaseralign, ui->actionEncoder_Calib,
+                            ui->actionPID_Calibration, ui->actionRtdata, ui->actionDynamic_Data,
+                            ui->actionTemperature_Comp, ui->actionProbe_Scanning, ui->actionAbort_Task})
+        highlighter->addFontOnly(action);
+    for (QAction *action : highlighter->actions())
+        connect(action, &QAction::hovered, this, &MainWindow::hover);
+}
+
+void MainWindow::hover()
+{
+    highlighter->highlight(qobject_cast<QAction *>(sender()));
+}
+
+void MainWindow::restoreActionIcons()
+{
+    highlighter->restore();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Service and accessory actions: one device operation each.
+
+void MainWindow::clearTaskReport()
+{
+    const std::int32_t sequence = taskResult.sequence;
+    taskResult = TASK_RESULT();
+    taskResult.sequence = sequence;
+}
+
+void MainWindow::showDeviceError(int result)
+{
+    if (result != ORV_OK)
+        device->DisplayORVErrorMessage(result);
+}
+
+void MainWindow::performVirtualLevel()
+{
+    if (isConnected())
+        virtualLevel();
+}
+
+void MainWindow::virtualLevel()
+{
+    if (!isConnected())
+        return;
+    int trackerId = 0;
+    device->getTrackerID(trackerId);
+    const RegistryKey key(QString::fromLatin1(programRegistryKey));
+    bool applyStored = false;
+    double level[3] = {0.0, 0.0, 0.0};
+    if (key.value(QStringLiteral("ModelNumber"), 0).toInt() == trackerId) {
+        level[0] = key.value(QStringLiteral("Level_XX"), 0.0).toDouble();
+        level[1] = key.value(QStringLiteral("Level_YY"), 0.0).toDouble();
+        level[2] = key.value(QStringLiteral("Level_ZZ"), 0.0).toDouble();
+        if (level[0] != 0.0 && level[1] != 0.0)
+            applyStored = MessageBox::question(this, tr(appTitle),
+                                               tr("Persistent level frame has been identified. Would you like to "
+                                                  "apply this history frame? Choose 'Cancel' if ORV Laser Tracker "
+                                                  "has been physically moved!"),
+                                               QMessageBox::Ok | QMessageBox::Cancel)
+                          == QMessageBox::Ok;
+    }
+    int result = ORV_OK;
+    if (applyStored) {
+        result = device->applyVirtualLevel(true, true, level[0], level[1], level[2]);
+        virtualLevelApplied = true;
+    } else {
+        result = device->VirtualLevel(true);
+    }
+    showDeviceError(result);
+}
+
+void MainWindow::openKivoProbeCalib()
+{
+    showDeviceError(device->openAccOffsetDlg());
+}
+
+void MainWindow::startProbeScanning()
+{
+    if (isConnected())
+        showDeviceError(device->AccScan(750, false, nullptr, nullptr));
+}
+
+void MainWindow::WirelesslumoProbe_Strength()
+{
+    device->openProbeWirelessStrengthDialog(nullptr);
+}
+
+void MainWindow::accSearch()
+{
+    if (!isConnected())
+        return;
+    setTrayMenuEnabled(false);
+    clearTaskReport();
+    lastDeviceResult = device->AccSearch();
+    if (lastDeviceResult != ORV_OK) {
+        showDeviceError(lastDeviceResult);
+        setTrayMenuEnabled(true);
+        return;
+    }
+    {
+        QMutexLocker lock(&taskMutex);
+        currentTask = ORV_TASK_ACC_SEARCH;
+    }
+    showWaitDialog();
+}
+
+void MainWindow::startKivoProbeSingle()
+{
+    if (!isConnected())
+        return;
+    lastDeviceResult = device->AccMeasure(750, false);
+    showDeviceError(lastDeviceResult);
+}
+
+void MainWindow::stopKivoProbeSingle()
+{
+    if (!isConnected())
+        return;
+    lastDeviceResult = device->stopMeasure();
+    showDeviceError(lastDeviceResult);
+}
+
+void MainWindow::SixDAngles()
+{
+    if (!isConnected())
+        return;
+    lastDeviceResult = device->displayAttitudes();
+    showDeviceError(lastDeviceResult);
+}
+
+void MainWindow::KivoProbeOffset()
+{
+    const ProcedureRun run(this, ProcedureRun::LockTray);
+    lastDeviceResult = device->openAccOffsetDlg();
+}
+
+void MainWindow::KivoProbeGlobal()
+{
+    isConnected();
+}
+
+void MainWindow::chkWirelessLoopback()
+{
+    if (!isConnected())
+        return;
+    loopbackTicks = 0;
+    loopbackArmed = true;
+    showWaitDialog();
+    CDevController(device).GetWirelessLoopBack();
+    device->AbortTask();
+}
+
+void MainWindow::triggerCommand()
+{
+    if (isConnected())
+        device->TrackerCommandTrigger();
 }
 
 // ---------------------------------------------------------------------------------------------

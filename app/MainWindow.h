@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HomeFirst.h"
 #include "StabilityWindow.h"
 #include "memFile.h"
 
@@ -11,7 +12,9 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
+class ActionHighlighter;
 class DataSampler;
 class QJogDlg;
 class homeManager;
@@ -19,6 +22,7 @@ class QLabel;
 class QMenu;
 class QSystemTrayIcon;
 class WaitDlg;
+class configuration;
 
 namespace Ui {
 class vdiClass;
@@ -67,6 +71,10 @@ public:
     void loadIniParameters();
     void saveIniParameters();
     bool isBuiltInAdministrator();
+    void applyConfiguration();
+    // The Units page's pressure choice: the tracker's SI-unit switch follows it at once.
+    void on_comboBox_3_currentIndexChanged(int index);
+    void restoreActionIcons();
 
     // Shell.
     void createActions();
@@ -75,6 +83,7 @@ public:
 
     // The display tick of the 200 ms timer (what timerEvent runs).
     void displayTick();
+    void startDisplayTimer();
 
     Ui::vdiClass *ui;
 
@@ -144,6 +153,12 @@ public:
     bool isAdministrator = false;
     quint32 customMask = 0;
 
+    // Settings dialog, created once.
+    configuration *configDialog = nullptr;
+
+    // The procedures that home first, resumed in this order by the home report.
+    HomeFirst homeFirst{[this] { homeDevice(); }};
+
 signals:
     void taskReport(TASK_RESULT *pResult);
 
@@ -181,6 +196,35 @@ public slots:
     void on_push_ADM_clicked();
     void TempCompDlgStart();
 
+    // User modes.
+    void startNormalUse();
+    void resetAdminUse();
+    void adminCustomSelection();
+
+    // Settings.
+    void openConfigDialogBasedOnPage(int page_number);
+    void openConfig();
+    void openLanguageSettingsPage();
+    void setPrmDirectory();
+
+    // Highlight of the hovered action.
+    void hover();
+
+    // Service and accessory actions.
+    void performVirtualLevel();
+    void virtualLevel();
+    void openKivoProbeCalib();
+    void startProbeScanning();
+    void WirelesslumoProbe_Strength();
+    void accSearch();
+    void startKivoProbeSingle();
+    void stopKivoProbeSingle();
+    void SixDAngles();
+    void KivoProbeOffset();
+    void KivoProbeGlobal();
+    void chkWirelessLoopback();
+    void triggerCommand();
+
 protected:
     void timerEvent(QTimerEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -197,13 +241,24 @@ private:
     void resetTrayMenuToBasics();
     void writeConnectionLine(const char *title, int trackerId);
     void updateWindowTitle(const QString &suffix);
-    bool beginHomeFirst(bool &pending);
     bool refusedForVirtualLevel(const char *procedure);
     void showLoopbackResult(const QString &text);
     void closeOwnedWindows();
     void releaseOwnedObjects();
     QString workingDirectory() const;
 
+    void clearTaskReport();
+    void enableAdministratorActions();
+    void createConfigDialog();
+    void connectLauncherActions();
+    void createActionHighlighter();
+    void registerHomeFirstProcedures();
+    void applyProcedureMask();
+    void sendTrackerMode(int modeIndex);
+    void applyIfmOnly();
+    void showDeviceError(int result);
+
     StabilityWindow stability;
     std::function<void()> restoreMessageHook;
+    std::unique_ptr<ActionHighlighter> highlighter;
 };

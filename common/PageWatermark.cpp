@@ -9,6 +9,13 @@ PageWatermark::PageWatermark(QWizardPage *owner) : page(owner)
 {
 }
 
+void PageWatermark::dress(QWizardPage *page, const char *watermark, const char *logo, const char *banner)
+{
+    page->setPixmap(QWizard::WatermarkPixmap, QPixmap(QString::fromLatin1(watermark)));
+    page->setPixmap(QWizard::LogoPixmap, QPixmap(QString::fromLatin1(logo)));
+    page->setPixmap(QWizard::BannerPixmap, QPixmap(QString::fromLatin1(banner)));
+}
+
 void PageWatermark::show(const char *resource)
 {
     if (shown && (shown == resource || std::strcmp(shown, resource) == 0))

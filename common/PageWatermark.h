@@ -13,6 +13,9 @@ class PageWatermark
 public:
     explicit PageWatermark(QWizardPage *page);
 
+    // The three pictures of a procedure page, set once when the page is built.
+    static void dress(QWizardPage *page, const char *watermark, const char *logo, const char *banner);
+
     // resource: a string literal naming the picture (":/rsc/image/...").
     void show(const char *resource);
     const char *current() const { return shown; }

@@ -118,13 +118,16 @@ void TestAdmCalibration::automaticRunRecoversTheAdmError()
     QVERIFY2(std::fabs(run.param(3) - believed) < 0.01, qPrintable(QString::number(run.param(3))));
     QCOMPARE(uploads(run), 1);
     QFile prm(run.h.simulator().prmFilePath());
-    QVERIFY(prm.open(QIODevice::ReadOnly));
-    QVERIFY(prm.readAll().contains("ADM.UserParam1 = "));
+    QVERIFY(prm.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QRegularExpression uploadedSlope(QStringLiteral("^ADM\\.UserParam1 = (\\S+)$"),
+                                           QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch slopeLine = uploadedSlope.match(QString::fromUtf8(prm.readAll()));
+    QVERIFY(slopeLine.hasMatch());
+    QVERIFY(std::fabs(slopeLine.captured(1).toDouble() - expected.slope) < 1e-6);
     QVERIFY(!run.h.simulator().admCalibrationSwitch());
     QVERIFY(!run.h.simulator().admCalibrationFlag());
     QVERIFY(run.h.simulator().admBirdbathCalibSwitch());
     QVERIFY(!run.h.simulator().skipABCalibration());
-    Q_UNUSED(original)
 
     // The ADM now agrees with the IFM along the whole rail.
     for (double x : {2500.0, 17500.0, 44000.0}) {
@@ -145,6 +148,15 @@ void TestAdmCalibration::automaticRunRecoversTheAdmError()
                              .arg(QString::number(result->slopeA, 'g', 6), QString::number(result->interceptB, 'g', 6))));
     QVERIFY(log.contains(QStringLiteral("Birdbath Referencing : Init BB Offset = ")));
     QCOMPARE(log.count(QRegularExpression(QStringLiteral("\n +\\d+\\.\\d{4}\t +\\d+\\.\\d{4}\t\\d\\.\\d{4}\t"))), 10);
+
+    // The next run starts from the new parameters and offers the count chosen last.
+    const float calibrated = run.param(1);
+    QVERIFY(run.openWizard());
+    QCOMPARE(run.wizard()->findChild<QSpinBox *>(QStringLiteral("measurePt"))->value(), 10);
+    QCOMPARE(run.param(1), 0.0f);
+    run.clickWizardButton(QWizard::CancelButton);
+    QVERIFY(run.advanceUntil([&] { return !run.wizard()->isVisible(); }));
+    QCOMPARE(run.param(1), calibrated);
 }
 
 void TestAdmCalibration::beamBreakMidRunRehomesAndGoesOn()

@@ -3,6 +3,7 @@
 
 #include "BeamLossRehome.h"
 #include "ProcedureClock.h"
+#include "SimulatorCalls.h"
 #include "TaskWaiter.h"
 
 #include <orvinterface/ORVInterface.h>
@@ -36,13 +37,7 @@ struct SimulatedTracker {
         ProcedureClock::setObserver({});
         ProcedureClock::setSpeed(1.0);
     }
-    int homes() const
-    {
-        int count = 0;
-        for (const QString &call : control.callLog())
-            count += call.startsWith(QStringLiteral("Home(")) ? 1 : 0;
-        return count;
-    }
+    int homes() { return countCalls(control, QStringLiteral("Home")); }
 
     QTemporaryDir state;
     CORVDevice device;
@@ -121,7 +116,7 @@ void TestProcedureHelpers::rehomeWheneverNoHomeRuns()
     tracker.control.advanceClock(2000);
     QVERIFY(rehome.tick(&tracker.device, false, 1));
     QCOMPARE(tracker.homes(), 2);
-    QCOMPARE(tracker.control.callLog().filter(QStringLiteral("Home(")).last(), QStringLiteral("Home(1) -> 0"));
+    QCOMPARE(callsNamed(tracker.control, QStringLiteral("Home")).last(), QStringLiteral("Home(1) -> 0"));
 
     QVERIFY(!rehome.tick(&tracker.device, true, 1));
     QVERIFY(!rehome.beamLost());

@@ -777,6 +777,7 @@ void TestOrvInterface::probeOperationsNeedAProbe()
     QCOMPARE(f.device().AccMeasure(750, false), int(ORV_ERR_NO_ACCESSORY));
     QCOMPARE(f.device().getTipPos(tip), int(ORV_ERR_NO_ACCESSORY));
     QCOMPARE(f.device().displayAttitudes(), int(ORV_ERR_NO_ACCESSORY));
+    QCOMPARE(f.device().openAccOffsetDlg(), int(ORV_ERR_NO_ACCESSORY));
     QCOMPARE(f.device().AccScan(750, false, nullptr, nullptr), int(ORV_ERR_NO_ACCESSORY));
 
     f.control().setAccessoryModel(ORV_MODEL_KIVO_PROBE);
@@ -792,6 +793,8 @@ void TestOrvInterface::probeOperationsNeedAProbe()
     QVERIFY(std::fabs(tip.x - info.x) < 0.05 && std::fabs(tip.y - info.y) < 0.05 && std::fabs(tip.z - info.z) < 0.05);
     QCOMPARE(f.device().displayAttitudes(), int(ORV_OK));
     QCOMPARE(f.messages().size(), std::size_t(1));
+    QCOMPARE(f.device().openAccOffsetDlg(), int(ORV_OK));
+    QCOMPARE(f.messages().size(), std::size_t(2));
     QCOMPARE(f.device().AccScan(750, false, nullptr, nullptr), int(ORV_OK));
     QCOMPARE(f.device().stopMeasure(), int(ORV_OK));
 }

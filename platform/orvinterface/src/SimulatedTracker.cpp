@@ -816,11 +816,22 @@ int SimulatedTracker::displayAttitudes()
 
 int SimulatedTracker::openAccessoryOffsetDialog()
 {
-    std::lock_guard<std::mutex> lock(mutex_);
-    int result = connected_ ? ORV_OK : ORV_ERR_NOT_CONNECTED;
-    if (result == ORV_OK)
-        result = isProbe() ? ORV_ERR_NOT_SUPPORTED : ORV_ERR_NO_ACCESSORY;
-    return logged("openAccOffsetDlg", QString(), result);
+    Message message;
+    int result = ORV_OK;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        result = connected_ ? ORV_OK : ORV_ERR_NOT_CONNECTED;
+        if (result == ORV_OK && !isProbe())
+            result = ORV_ERR_NO_ACCESSORY;
+        // The simulated probe keeps its factory tip offsets: the dialog only shows them.
+        if (result == ORV_OK)
+            message = Message{int(MessageSeverity::Information), QStringLiteral("Probe tip offsets"),
+                              QStringLiteral("The probe's tip offsets are the factory values; no calibration is "
+                                             "needed on the simulated probe.")};
+        logged("openAccOffsetDlg", QString(), result);
+    }
+    show(message);
+    return result;
 }
 
 int SimulatedTracker::openWirelessStrengthDialog()

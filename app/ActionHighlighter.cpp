@@ -1,0 +1,75 @@
+#include "ActionHighlighter.h"
+
+#include <QAction>
+#include <QFont>
+#include <QMenu>
+
+namespace {
+
+QIcon picture(const QString &name)
+{
+    return QIcon(QStringLiteral(":/rsc/image/") + name);
+}
+
+QFont fontOfWeight(int weight)
+{
+    QFont font;
+    font.setWeight(weight);
+    return font;
+}
+
+} // namespace
+
+void ActionHighlighter::add(QAction *action, const QString &highlighted, const QString &normal)
+{
+    m_rows.append({action, nullptr, picture(highlighted), picture(normal), true});
+}
+
+void ActionHighlighter::addOnMenu(QAction *action, QMenu *menu, const QString &highlighted, const QString &normal)
+{
+    m_rows.append({action, menu, picture(highlighted), picture(normal), true});
+}
+
+void ActionHighlighter::addFontOnly(QAction *action)
+{
+    m_rows.append({action, nullptr, QIcon(), QIcon(), false});
+}
+
+QVector<QAction *> ActionHighlighter::actions() const
+{
+    QVector<QAction *> list;
+    for (const Row &row : m_rows)
+        list.append(row.action);
+    return list;
+}
+
+void ActionHighlighter::show(const Row &row, bool highlighted, const QFont &font)
+{
+    if (row.hasPictures) {
+        const QIcon &icon = highlighted ? row.highlighted : row.normal;
+        if (row.menu)
+            row.menu->setIcon(icon);
+        else
+            row.action->setIcon(icon);
+    }
+    row.action->setFont(font);
+}
+
+void ActionHighlighter::restore()
+{
+    const QFont normal = fontOfWeight(QFont::Normal);
+    for (const Row &row : m_rows)
+        show(row, false, normal);
+}
+
+void ActionHighlighter::highlight(QAction *action)
+{
+    restore();
+    const QFont bold = fontOfWeight(QFont::Bold);
+    for (const Row &row : m_rows) {
+        if (row.action == action) {
+            show(row, true, bold);
+            return;
+        }
+    }
+}

@@ -1,0 +1,55 @@
+#include "HomeFirst.h"
+
+#include <utility>
+
+HomeFirst::HomeFirst(std::function<void()> startHome)
+    : m_startHome(std::move(startHome))
+{
+}
+
+void HomeFirst::add(bool &pending, std::function<void()> launcher)
+{
+    m_procedures.push_back({&pending, std::move(launcher)});
+}
+
+bool HomeFirst::begin(bool &pending)
+{
+    if (!pending) {
+        pending = true;
+        m_startHome();
+        return false;
+    }
+    pending = false;
+    return true;
+}
+
+void HomeFirst::homeSucceeded()
+{
+    if (m_resuming) {
+        m_resumeAgain = true;
+        return;
+    }
+    m_resuming = true;
+    do {
+        m_resumeAgain = false;
+        for (const Procedure &procedure : m_procedures) {
+            if (*procedure.pending)
+                procedure.launcher();
+        }
+    } while (m_resumeAgain && anyPending());
+    m_resuming = false;
+}
+
+void HomeFirst::cancelAll()
+{
+    for (const Procedure &procedure : m_procedures)
+        *procedure.pending = false;
+}
+
+bool HomeFirst::anyPending() const
+{
+    for (const Procedure &procedure : m_procedures)
+        if (*procedure.pending)
+            return true;
+    return false;
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+// The procedures that home the tracker before they open. Each has a pending flag of the main
+// window. A launcher's first call sets its flag, starts the home and returns; when the home
+// reports success, every waiting launcher is called again, in the order they were added, and
+// that second call clears the flag and opens the procedure:
+//
+//   if (!isConnected() || !homeFirst.begin(birdbathPending))
+//       return;
+//   ... open the procedure ...
+class HomeFirst
+{
+public:
+    explicit HomeFirst(std::function<void()> startHome);
+
+    void add(bool &pending, std::function<void()> launcher);
+
+    // False: the home has just been started, the launcher returns. True: the flag was set and
+    // is now cleared; the launcher opens its procedure.
+    bool begin(bool &pending);
+
+    // The home reported success: calls the waiting launchers in order. A home report that
+    // arrives while one of them runs a procedure (a re-home inside a wizard) does not open
+    // another procedure on top; the waiting ones open after it, in order.
+    void homeSucceeded();
+
+    // The home failed or was aborted: nothing waits any more.
+    void cancelAll();
+
+    bool anyPending() const;
+
+private:
+    struct Procedure
+    {
+        bool *pending;
+        std::function<void()> launcher;
+    };
+
+    std::function<void()> m_startHome;
+    std::vector<Procedure> m_procedures;
+    bool m_resuming = false;
+    bool m_resumeAgain = false;
+};

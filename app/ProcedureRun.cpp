@@ -1,0 +1,27 @@
+#include "ProcedureRun.h"
+
+#include "MainWindow.h"
+
+ProcedureRun::ProcedureRun(MainWindow *window, Options options)
+    : m_window(window)
+    , m_options(options)
+{
+    if (m_options & LockTray)
+        m_window->setTrayMenuEnabled(false);
+    if (m_options & RaiseFlag) {
+        m_flagBefore = m_window->dialogRunning;
+        m_window->dialogRunning = true;
+    }
+    if (m_options & PauseDisplay)
+        m_window->displayTimer.stop();
+}
+
+ProcedureRun::~ProcedureRun()
+{
+    if (m_options & PauseDisplay)
+        m_window->startDisplayTimer();
+    if (m_options & RaiseFlag)
+        m_window->dialogRunning = m_flagBefore;
+    if (m_options & LockTray)
+        m_window->setTrayMenuEnabled(true);
+}

@@ -1,0 +1,68 @@
+#include "configuration.h"
+
+#include "ui_configuration.h"
+
+#include "Units.h"
+#include "defaultHome.h"
+
+configuration::configuration(QWidget *parent)
+    : QDialog(parent)
+    , ui(std::make_unique<Ui::configurationClass>())
+{
+    ui->setupUi(this);
+    setPage(SystemPage);
+}
+
+configuration::~configuration() = default;
+
+void configuration::setPage(int index)
+{
+    ui->stackedWidget->setCurrentIndex(index);
+}
+
+defaultHome *configuration::systemPage() const
+{
+    return ui->page;
+}
+
+Units *configuration::unitsPage() const
+{
+    return ui->page_2;
+}
+
+QRadioButton *configuration::ifmOnlyButton() const
+{
+    return ui->IFMOnlyradioButton;
+}
+
+QLineEdit *configuration::defaultTrackerAddress() const
+{
+    return ui->lineEdit_defaultTrackerIP;
+}
+
+void configuration::on_pushButton_System_clicked()
+{
+    setPage(SystemPage);
+}
+
+void configuration::on_pushButton_Units_clicked()
+{
+    setPage(UnitsPage);
+}
+
+void configuration::on_cancelButton_clicked()
+{
+    done(QDialog::Rejected);
+}
+
+void configuration::on_okButton_clicked()
+{
+    done(QDialog::Accepted);
+}
+
+void configuration::changePage(QListWidgetItem *current, QListWidgetItem *previous)
+{
+    QListWidgetItem *item = current ? current : previous;
+    if (item)
+        setPage(ui->listWidget->row(item));
+}

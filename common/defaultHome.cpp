@@ -1,0 +1,107 @@
+#include "defaultHome.h"
+
+#include "ui_defaultHome.h"
+
+#include "GlobalData.h"
+#include "MainWindow.h"
+
+#include <FileDialog.h>
+
+namespace {
+
+constexpr int dynamicAdmOn = 10;
+constexpr int dynamicAdmOff = 14;
+
+} // namespace
+
+defaultHome::defaultHome(QWidget *parent)
+    : QWidget(parent)
+    , ui(std::make_unique<Ui::defaultHomeClass>())
+{
+    ui->setupUi(this);
+    fillChoices();
+    // Only a choice the user makes in the box counts as a mode command, not one made in code.
+    connect(ui->comboMode, QOverload<int>::of(&QComboBox::activated), this, [this] { m_modeChosen = true; });
+    ui->combo_ADMFly->hide();
+    ui->chkCamera->hide();
+}
+
+defaultHome::~defaultHome() = default;
+
+void defaultHome::fillChoices()
+{
+    ui->comboDevType->addItems({tr("MV/Veltar"), tr("ZT")});
+    ui->comboSMRSize->addItems({tr("1.5 Inch"), tr("0.5 Inch"), tr("0.875 Inch")});
+    ui->comboMode->addItems({tr("Track"), tr("Idle"), tr("Position"), tr("Power Enable"), tr("Power Disable"),
+                             tr("Index Search"), tr("Accessory Search")});
+    ui->combo_ADMFly->addItems({tr("Off"), tr("On")});
+}
+
+void defaultHome::setDefaultValues(int smrIndex, int deviceType, float errorBand, float admOffset)
+{
+    ui->comboDevType->setCurrentIndex(deviceType);
+    ui->comboSMRSize->setCurrentIndex(smrIndex);
+    m_deviceTypeIndex = deviceType;
+    setErrorBand(errorBand);
+    setADMOffset(admOffset);
+}
+
+void defaultHome::setErrorBand(float errorBand)
+{
+    ui->lineEditErrorBand->setText(tr("%1").arg(double(errorBand)));
+}
+
+void defaultHome::setADMOffset(float admOffset)
+{
+    ui->lineEditSMROffset->setText(tr("%1").arg(double(admOffset)));
+}
+
+void defaultHome::on_combo_ADMFly_currentIndexChanged(int index)
+{
+    m_dynamicAdmCode = index == 1 ? dynamicAdmOn : dynamicAdmOff;
+}
+
+void defaultHome::on_comboMode_currentIndexChanged(int index)
+{
+    m_modeIndex = index;
+}
+
+void defaultHome::on_comboDevType_currentIndexChanged(int index)
+{
+    m_deviceTypeIndex = index;
+}
+
+void defaultHome::on_comboSMRSize_currentIndexChanged(int index)
+{
+    m_smrSizeIndex = index;
+}
+
+void defaultHome::on_chkDirPath_clicked()
+{
+    m_directoryChosen = false;
+    if (!ui->chkDirPath->isChecked())
+        return;
+    m_directoryPath = FileDialog::getExistingDirectory(this, tr("QFileDialog::getExistingDirectory()"),
+                                                       QStringLiteral("/"));
+    m_directoryChosen = !m_directoryPath.isEmpty();
+}
+
+void defaultHome::on_chkCamera_clicked()
+{
+}
+
+void defaultHome::on_tesmoCamera_clicked()
+{
+    if (GlobalData::mainWindow)
+        CDevController(GlobalData::mainWindow->device).openKarvexDlg();
+}
+
+void defaultHome::on_lineEditErrorBand_textChanged(const QString &text)
+{
+    m_errorBand = text.toFloat();
+}
+
+void defaultHome::on_lineEditSMROffset_textChanged(const QString &text)
+{
+    m_admOffset = text.toFloat();
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QDialog>
+
+#include <memory>
+
+class MainWindow;
+
+namespace Ui {
+class loginDlgClass;
+}
+
+// The administrator login: checks a user name and password against the stored credentials and
+// puts the answer into MainWindow::isAdministrator. The built-in administrator may also replace
+// the stored credentials, after giving the old ones.
+class loginDlg : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit loginDlg(MainWindow *parent);
+    ~loginDlg() override;
+
+private slots:
+    void on_loginButton_clicked();
+    void on_chkResetLogin_clicked();
+    void on_submitButton_clicked();
+
+private:
+    void warn(const QString &text);
+
+    std::unique_ptr<Ui::loginDlgClass> ui;
+    MainWindow *m_mainWindow;
+};

@@ -1,0 +1,307 @@
+// The main window's service and accessory actions against the simulated tracker, and the highlight
+// of the hovered action.
+#include "MainWindowHarness.h"
+#include "SimulatorCalls.h"
+#include "WaitDlg.h"
+
+#include <MessageBox.h>
+#include <RegistryKey.h>
+
+#include <QAction>
+#include <QMenu>
+#include <QTest>
+
+namespace {
+
+const QString programKey = QStringLiteral("HKEY_CURRENT_USER\\Software\\ORV Divavedud\\VeltarCal-Pro");
+
+void storeLevelFrame(int trackerId, double xx, double yy, double zz)
+{
+    RegistryKey key(programKey);
+    key.setValue(QStringLiteral("Level_XX"), xx);
+    key.setValue(QStringLiteral("Level_YY"), yy);
+    key.setValue(QStringLiteral("Level_ZZ"), zz);
+    key.setValue(QStringLiteral("ModelNumber"), trackerId);
+    QVERIFY(key.sync());
+}
+
+bool sameImage(const QIcon &icon, const QString &picture)
+{
+    const QSize size(24, 24);
+    return icon.pixmap(size).toImage() == QIcon(QStringLiteral(":/rsc/image/") + picture).pixmap(size).toImage();
+}
+
+bool isBold(const QAction *action)
+{
+    return action->font().weight() == QFont::Bold;
+}
+
+} // namespace
+
+class tst_Actions : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void virtualLevelStoresItsFrame();
+    void storedLevelFrame_data();
+    void storedLevelFrame();
+    void connectionRequired_data();
+    void connectionRequired();
+    void accessorySearch();
+    void accessorySearchThatCannotStartGivesTheTrayMenuBack();
+    void probeSingleMeasurement();
+    void probeCalibration();
+    void wirelessLoopbackStartsTheTest();
+
+    void hoverHighlightsOnlyTheHoveredAction();
+    void hoverOfAFontOnlyAction();
+    void hoverOfAnAdministratorAction();
+};
+
+void tst_Actions::init()
+{
+    MessageBox::clearShown();
+}
+
+void tst_Actions::virtualLevelStoresItsFrame()
+{
+    MainWindowHarness h;
+    h.simulator().setTrackerId(4321);
+    storeLevelFrame(99, 0.5, 0.25, 0.0);   // another tracker's frame: not offered
+    QVERIFY(h.connectAndHome());
+    MainWindow *w = h.window();
+    h.simulator().clearCallLog();
+
+    h.child<QAction>("actionVirtual_Level")->trigger();
+    QVERIFY(MessageBox::shown().isEmpty());
+    QCOMPARE(callsNamed(h.simulator(), QStringLiteral("VirtualLevel")), QStringList({"VirtualLevel(true) -> 0"}));
+    for (int i = 0; i < 10 && !w->virtualLevelApplied; ++i)
+        h.advance();
+    QVERIFY(w->virtualLevelApplied);
+    QCOMPARE(w->currentTask, 0);
+
+    double rotation[3];
+    double gravity[3];
+    double level[3];
+    QCOMPARE(w->device->getMVVirtualLevelFrame(rotation, gravity, level), 0);
+    const RegistryKey key(programKey);
+    QCOMPARE(key.value(QStringLiteral("Level_XX")).toDouble(), level[0]);
+    QCOMPARE(key.value(QStringLiteral("Level_YY")).toDouble(), level[1]);
+    QCOMPARE(key.value(QStringLiteral("Level_ZZ")).toDouble(), level[2]);
+    QCOMPARE(key.value(QStringLiteral("ModelNumber")).toInt(), 4321);
+    QVERIFY(level[0] != 0.0 && level[1] != 0.0);
+}
+
+void tst_Actions::storedLevelFrame_data()
+{
+    QTest::addColumn<double>("xx");
+    QTest::addColumn<double>("yy");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("applied");   // false: a new virtual level is measured
+    QTest::newRow("Ok applies the stored frame") << 0.012 << -0.009 << int(QMessageBox::Ok) << true << true;
+    QTest::newRow("Cancel measures anew") << 0.012 << -0.009 << int(QMessageBox::Cancel) << true << false;
+    QTest::newRow("zero X is no frame") << 0.0 << -0.009 << int(QMessageBox::Ok) << false << false;
+    QTest::newRow("zero Y is no frame") << 0.012 << 0.0 << int(QMessageBox::Ok) << false << false;
+}
+
+void tst_Actions::storedLevelFrame()
+{
+    QFETCH(double, xx);
+    QFETCH(double, yy);
+    QFETCH(int, answer);
+    QFETCH(bool, asked);
+    QFETCH(bool, applied);
+    MainWindowHarness h;
+    h.simulator().setTrackerId(4321);
+    storeLevelFrame(4321, xx, yy, 0.001);
+    QVERIFY(h.connectAndHome());
+    MainWindow *w = h.window();
+    h.simulator().clearCallLog();
+
+    MessageBox::setNextAnswer(QMessageBox::StandardButton(answer));
+    h.child<QAction>("actionVirtual_Level")->trigger();
+    QCOMPARE(!MessageBox::shown().isEmpty(), asked);
+    if (asked)
+        QVERIFY(MessageBox::lastText().startsWith(QStringLiteral("Persistent level frame has been identified.")));
+    MessageBox::clearAnswers();
+    const QStringList applyCalls = callsNamed(h.simulator(), QStringLiteral("applyVirtualLevel"));
+    const QStringList measureCalls = callsNamed(h.simulator(), QStringLiteral("VirtualLevel"));
+    if (applied) {
+        QCOMPARE(applyCalls, QStringList({QStringLiteral("applyVirtualLevel(true, true, %1, %2, 0.001) -> 0").arg(xx).arg(yy)}));
+        QVERIFY(measureCalls.isEmpty());
+        QVERIFY(w->virtualLevelApplied);
+        QCOMPARE(w->currentTask, 0);
+    } else {
+        QVERIFY(applyCalls.isEmpty());
+        QCOMPARE(measureCalls.size(), 1);
+    }
+}
+
+void tst_Actions::connectionRequired_data()
+{
+    QTest::addColumn<QString>("slot");
+    for (const char *slot : {"performVirtualLevel", "virtualLevel", "startProbeScanning", "accSearch",
+                             "startKivoProbeSingle", "stopKivoProbeSingle", "SixDAngles", "KivoProbeGlobal",
+                             "chkWirelessLoopback", "triggerCommand"})
+        QTest::newRow(slot) << QString::fromLatin1(slot);
+}
+
+void tst_Actions::connectionRequired()
+{
+    QFETCH(QString, slot);
+    MainWindowHarness h;
+    MainWindow *w = h.window();
+    h.simulator().clearCallLog();
+    QVERIFY(QMetaObject::invokeMethod(w, qPrintable(slot)));
+    QCOMPARE(MessageBox::shown().size(), 1);
+    QCOMPARE(MessageBox::lastText(), QStringLiteral("No ORV instrument is connected."));
+    QCOMPARE(h.simulator().callLog(), QStringList());
+    QVERIFY(!w->loopbackArmed);
+    QVERIFY(!w->waitDialog->isVisible());
+}
+
+void tst_Actions::accessorySearch()
+{
+    MainWindowHarness h;
+    h.simulator().setAccessoryModel(ORV_MODEL_KIVO_PROBE);
+    QVERIFY(h.connectAndHome());
+    MainWindow *w = h.window();
+
+    w->accSearch();
+    QCOMPARE(w->currentTask, int(ORV_TASK_ACC_SEARCH));
+    QVERIFY(!w->trayMenu->isEnabled());
+    QVERIFY(w->waitDialog->isVisible());
+    for (int i = 0; i < 40 && w->currentTask != 0; ++i)
+        h.advance();
+    QCOMPARE(w->currentTask, 0);
+    QVERIFY(w->trayMenu->isEnabled());
+    QVERIFY(!w->waitDialog->isVisible());
+    QVERIFY(MessageBox::shown().isEmpty());
+}
+
+void tst_Actions::accessorySearchThatCannotStartGivesTheTrayMenuBack()
+{
+    MainWindowHarness h;
+    QVERIFY(h.connectAndHome());
+    MainWindow *w = h.window();
+    w->homeDevice();   // a task runs: the search is refused
+    const int homeTask = w->currentTask;
+    w->accSearch();
+    QCOMPARE(MessageBox::shown().size(), 1);
+    QCOMPARE(w->lastDeviceResult, int(ORV_ERR_TASK_RUNNING));
+    QVERIFY(w->trayMenu->isEnabled());
+    QCOMPARE(w->currentTask, homeTask);
+}
+
+void tst_Actions::probeSingleMeasurement()
+{
+    MainWindowHarness h;
+    h.simulator().setAccessoryModel(ORV_MODEL_KIVO_PROBE);
+    QVERIFY(h.connectAndHome());
+    MainWindow *w = h.window();
+    h.simulator().clearCallLog();
+
+    w->startKivoProbeSingle();
+    QCOMPARE(w->lastDeviceResult, 0);
+    QCOMPARE(callsNamed(h.simulator(), QStringLiteral("AccMeasure")), QStringList({"AccMeasure(750, false) -> 0"}));
+    for (int i = 0; i < 40 && callsNamed(h.simulator(), QStringLiteral("getTipPos")).isEmpty(); ++i)
+        h.advance();
+    QCOMPARE(callsNamed(h.simulator(), QStringLiteral("getTipPos")), QStringList({"getTipPos() -> 0"}));
+    QVERIFY(MessageBox::shown().isEmpty());
+
+    // Without a probe the library refuses and its message is shown.
+    h.simulator().setAccessoryModel(ORV_MODEL_NONE);
+    w->startKivoProbeSingle();
+    QCOMPARE(w->lastDeviceResult, int(ORV_ERR_NO_ACCESSORY));
+    QCOMPARE(MessageBox::shown().size(), 1);
+}
+
+void tst_Actions::probeCalibration()
+{
+    MainWindowHarness h;
+    h.window();
+    h.child<QAction>("actionKivoProbe_Calibration")->trigger();
+    QCOMPARE(callsNamed(h.simulator(), QStringLiteral("openAccOffsetDlg")).size(), 1);
+    QCOMPARE(callsNamed(h.simulator(), QStringLiteral("DisplayORVErrorMessage")).size(), 1);
+    QVERIFY(MessageBox::lastText() != QStringLiteral("No ORV instrument is connected."));
+
+    // With a probe attached the library's own dialog opens and nothing is reported as an error.
+    h.simulator().setAccessoryModel(ORV_MODEL_KIVO_PROBE);
+    QVERIFY(h.connectAndHome());
+    h.simulator().clearCallLog();
+    MessageBox::clearShown();
+    h.child<QAction>("actionKivoProbe_Calibration")->trigger();
+    QCOMPARE(callsNamed(h.simulator(), QStringLiteral("openAccOffsetDlg")), QStringList({"openAccOffsetDlg() -> 0"}));
+    QCOMPARE(MessageBox::shown().size(), 1);
+    QCOMPARE(MessageBox::shown().first().icon, QMessageBox::Information);
+}
+
+void tst_Actions::wirelessLoopbackStartsTheTest()
+{
+    MainWindowHarness h;
+    h.simulator().setWirelessAccessoryPresent(true);
+    QVERIFY(h.connectAndHome());
+    MainWindow *w = h.window();
+    h.simulator().clearCallLog();
+    w->loopbackTicks = 7;
+
+    w->chkWirelessLoopback();
+    QVERIFY(w->loopbackArmed);
+    QCOMPARE(w->loopbackTicks, 0);
+    QVERIFY(w->waitDialog->isVisible());
+    QCOMPARE(h.simulator().callLog(), QStringList({"GetWirelessLoopBack() -> 0", "AbortTask() -> 0"}));
+}
+
+void tst_Actions::hoverHighlightsOnlyTheHoveredAction()
+{
+    MainWindowHarness h;
+    QAction *sigma = h.child<QAction>("actionSigmaMeasurement");
+    QAction *exit = h.child<QAction>("action_Exit");
+    sigma->hover();
+    QVERIFY(sameImage(sigma->icon(), QStringLiteral("Sigma_Highlighted.png")));
+    QVERIFY(isBold(sigma));
+    exit->hover();
+    QVERIFY(sameImage(sigma->icon(), QStringLiteral("sigma.png")));
+    QVERIFY(!isBold(sigma));
+    QVERIFY(sameImage(exit->icon(), QStringLiteral("Exit_Highlighted.png")));
+    QVERIFY(isBold(exit));
+}
+
+void tst_Actions::hoverOfAFontOnlyAction()
+{
+    MainWindowHarness h;
+    QAction *exit = h.child<QAction>("action_Exit");
+    QAction *laser = h.child<QAction>("actionLaseralign");
+    exit->hover();
+    laser->hover();
+    QVERIFY(isBold(laser));
+    QVERIFY(laser->icon().isNull());
+    QVERIFY(!isBold(exit));
+    QVERIFY(sameImage(exit->icon(), QStringLiteral("Exit_toolbar.png")));
+
+    // Actions outside the table are not highlighted and change nothing.
+    h.child<QAction>("actionLanguageSettings")->hover();
+    QVERIFY(isBold(laser));
+    QVERIFY(!isBold(h.child<QAction>("actionLanguageSettings")));
+}
+
+void tst_Actions::hoverOfAnAdministratorAction()
+{
+    MainWindowHarness h;
+    QAction *login = h.child<QAction>("actionLogin");
+    QMenu *administrator = h.child<QMenu>("menuAdministrator");
+    login->hover();
+    QVERIFY(sameImage(administrator->icon(), QStringLiteral("Admin_Highlighted.png")));
+    QVERIFY(login->icon().isNull());
+    QVERIFY(isBold(login));
+    h.child<QAction>("action_Home")->hover();
+    QVERIFY(sameImage(administrator->icon(), QStringLiteral("Admin_NonHighlighted.png")));
+    QVERIFY(sameImage(h.child<QAction>("action_Home")->icon(), QStringLiteral("Home_Check_Highlighted.png")));
+}
+
+QTEST_MAIN(tst_Actions)
+#include "tst_actions.moc"

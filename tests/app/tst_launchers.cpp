@@ -1,0 +1,277 @@
+// The main window's home-first protocol and what launchers hold around the windows they run.
+#include "HomeFirst.h"
+#include "LogFile.h"
+#include "MainWindowHarness.h"
+#include "ModalDriver.h"
+#include "ProcedureRun.h"
+#include "ProcedureStartLog.h"
+#include "SimulatorCalls.h"
+#include "WaitDlg.h"
+
+#include <MessageBox.h>
+
+#include <QAction>
+#include <QDialog>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QTest>
+
+class tst_Launchers : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void homeFirstHomesOnceAndResumesInOrder();
+    void homeReportDuringAProcedureOpensNothingOnTop();
+    void twoPendingProceduresShareOneHome();
+    void failedHomeReportClearsEveryPendingProcedure();
+    void homeThatCannotStartGivesTheTrayMenuBack();
+    void qvcLaunchersRefuseWhileLevelFrameInForce_data();
+    void qvcLaunchersRefuseWhileLevelFrameInForce();
+    void zandorTrackerIsHomedThenRefused();
+    void procedureRunHoldsAndRestores();
+    void procedureStartLinesNeedTheLog();
+    void procedureStartLinesFormat();
+};
+
+void tst_Launchers::homeFirstHomesOnceAndResumesInOrder()
+{
+    QStringList calls;
+    bool first = false;
+    bool second = false;
+    bool third = false;
+    HomeFirst protocol([&] { calls << QStringLiteral("home"); });
+    const auto launcher = [&](const QString &name, bool &pending) {
+        return [&, name] {
+            if (protocol.begin(pending))
+                calls << name;
+        };
+    };
+    protocol.add(first, launcher(QStringLiteral("first"), first));
+    protocol.add(second, launcher(QStringLiteral("second"), second));
+    protocol.add(third, launcher(QStringLiteral("third"), third));
+
+    // Triggered in the opposite order; each first call homes and opens nothing.
+    QVERIFY(!protocol.begin(third));
+    QVERIFY(!protocol.begin(first));
+    QCOMPARE(calls, QStringList({"home", "home"}));
+    QVERIFY(protocol.anyPending());
+
+    protocol.homeSucceeded();
+    QCOMPARE(calls, QStringList({"home", "home", "first", "third"}));
+    QVERIFY(!first && !second && !third);
+
+    // Nothing waits any more: another home report opens nothing.
+    protocol.homeSucceeded();
+    QCOMPARE(calls.size(), 4);
+}
+
+void tst_Launchers::homeReportDuringAProcedureOpensNothingOnTop()
+{
+    QStringList opened;
+    bool a = false;
+    bool b = false;
+    HomeFirst protocol([] {});
+    protocol.add(a, [&] {
+        if (!protocol.begin(a))
+            return;
+        opened << QStringLiteral("a begins");
+        protocol.homeSucceeded();   // the procedure re-homes while it runs
+        opened << QStringLiteral("a ends");
+    });
+    protocol.add(b, [&] {
+        if (protocol.begin(b))
+            opened << QStringLiteral("b");
+    });
+    protocol.begin(a);
+    protocol.begin(b);
+    protocol.homeSucceeded();
+    QCOMPARE(opened, QStringList({"a begins", "a ends", "b"}));
+}
+
+void tst_Launchers::twoPendingProceduresShareOneHome()
+{
+    MainWindowHarness h;
+    h.simulator().setTrackerTypeName(QStringLiteral("ZandorTracker"));
+    QVERIFY(h.connectAndHome());
+    MainWindow *w = h.window();
+    h.simulator().clearCallLog();
+    MessageBox::clearShown();
+
+    w->startQVC();
+    QVERIFY(w->qvcPending);
+    QCOMPARE(w->currentTask, int(ORV_TASK_HOME));
+    w->openADMLinear();   // while the home runs: it waits for the same home
+    QVERIFY(w->admCalibrationPending);
+
+    QVERIFY(h.runUntilHomed());
+    QVERIFY(!w->qvcPending);
+    QVERIFY(!w->admCalibrationPending);
+    QCOMPARE(w->currentTask, 0);
+    QCOMPARE(countCalls(h.simulator(), QStringLiteral("Home")), 2);   // the second was refused: a task ran
+    QStringList warnings;
+    for (const MessageBox::Shown &box : MessageBox::shown())
+        if (box.icon == QMessageBox::Warning)
+            warnings << box.text;
+    QCOMPARE(warnings, QStringList({"Cannot perform ADM Calibration for an Zandor-Tracker."}));
+    QVERIFY(w->trayMenu->isEnabled());
+}
+
+void tst_Launchers::failedHomeReportClearsEveryPendingProcedure()
+{
+    MainWindowHarness h;
+    QVERIFY(h.connectAndHome());
+    MainWindow *w = h.window();
+    h.simulator().clearCallLog();
+
+    h.simulator().forceNextTaskResult(false, ORV_ERR_BEAM_BROKEN);
+    w->birdbathcalib();
+    w->onePointQvcPending = true;   // a second procedure waiting for the same home
+    QVERIFY(w->birdbathPending);
+    for (int i = 0; i < 5 && w->currentTask != 0; ++i)
+        h.advance();
+    QCOMPARE(w->currentTask, 0);
+    QVERIFY(!w->birdbathPending);
+    QVERIFY(!w->onePointQvcPending);
+    QVERIFY(w->homePending);   // no home has reported success
+
+    // The next trigger homes again instead of opening on a tracker that was never homed.
+    w->birdbathcalib();
+    QVERIFY(w->birdbathPending);
+    QCOMPARE(countCalls(h.simulator(), QStringLiteral("Home")), 2);
+}
+
+void tst_Launchers::homeThatCannotStartGivesTheTrayMenuBack()
+{
+    MainWindowHarness h;
+    QVERIFY(h.connectAndHome());
+    MainWindow *w = h.window();
+    w->device->PowerDisable();
+    MessageBox::clearShown();
+
+    w->homeDevice();
+    QVERIFY(w->trayMenu->isEnabled());
+    QCOMPARE(MessageBox::shown().size(), 1);
+    QCOMPARE(w->currentTask, 0);
+    QVERIFY(!w->waitDialog->isVisible());
+}
+
+void tst_Launchers::qvcLaunchersRefuseWhileLevelFrameInForce_data()
+{
+    QTest::addColumn<QString>("launcher");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("full QVC") << "startQVC"
+                              << "Virtual Level frame is already enabled. Please restart VeltarCAL-Pro to do Full QVC!";
+    QTest::newRow("one-point QVC")
+        << "onePointQVC" << "Virtual Level frame is already enabled. Please restart VeltarCAL-Pro to do One Point QVC!";
+}
+
+void tst_Launchers::qvcLaunchersRefuseWhileLevelFrameInForce()
+{
+    QFETCH(QString, launcher);
+    QFETCH(QString, warning);
+    MainWindowHarness h;
+    QVERIFY(h.connectAndHome());
+    MainWindow *w = h.window();
+    h.child<QAction>("actionVirtual_Level")->trigger();
+    for (int i = 0; i < 5 && !w->virtualLevelApplied; ++i)
+        h.advance();
+    QVERIFY(w->virtualLevelApplied);
+    h.simulator().clearCallLog();
+
+    QVERIFY(QMetaObject::invokeMethod(w, qPrintable(launcher)));
+    QCOMPARE(MessageBox::lastText(), warning);
+    QCOMPARE(countCalls(h.simulator(), QStringLiteral("Home")), 0);
+    QVERIFY(!w->qvcPending && !w->onePointQvcPending);
+}
+
+void tst_Launchers::zandorTrackerIsHomedThenRefused()
+{
+    MainWindowHarness h;
+    h.simulator().setTrackerTypeName(QStringLiteral("ZandorTracker"));
+    QVERIFY(h.connectAndHome());
+    MainWindow *w = h.window();
+    MessageBox::clearShown();
+    h.simulator().clearCallLog();
+
+    w->openADMLinear();
+    QVERIFY(MessageBox::shown().isEmpty());
+    QCOMPARE(countCalls(h.simulator(), QStringLiteral("Home")), 1);
+    QVERIFY(h.runUntilHomed());
+    QCOMPARE(MessageBox::lastText(), QStringLiteral("Cannot perform ADM Calibration for an Zandor-Tracker."));
+    QVERIFY(!w->admCalibrationPending);
+}
+
+void tst_Launchers::procedureRunHoldsAndRestores()
+{
+    MainWindowHarness h;
+    QVERIFY(h.connectAndHome());
+    MainWindow *w = h.window();
+    QVERIFY(w->displayTimer.isActive());
+
+    bool trayEnabled = true;
+    bool flagRaised = false;
+    bool timerActive = true;
+    {
+        const ProcedureRun run(w, ProcedureRun::LockTray | ProcedureRun::RaiseFlag | ProcedureRun::PauseDisplay);
+        QDialog wizard(w);
+        const auto watch = onNextModal([&](QWidget *modal) {
+            trayEnabled = w->trayMenu->isEnabled();
+            flagRaised = w->dialogRunning;
+            timerActive = w->displayTimer.isActive();
+            static_cast<QDialog *>(modal)->reject();
+        });
+        wizard.exec();
+    }
+    QVERIFY(!trayEnabled);
+    QVERIFY(flagRaised);
+    QVERIFY(!timerActive);
+    QVERIFY(w->trayMenu->isEnabled());
+    QVERIFY(!w->dialogRunning);
+    QVERIFY(w->displayTimer.isActive());
+
+    // A run inside a run leaves the outer run's flag raised.
+    {
+        const ProcedureRun outer(w, ProcedureRun::RaiseFlag);
+        {
+            const ProcedureRun inner(w, ProcedureRun::RaiseFlag);
+        }
+        QVERIFY(w->dialogRunning);
+    }
+    QVERIFY(!w->dialogRunning);
+}
+
+void tst_Launchers::procedureStartLinesNeedTheLog()
+{
+    MainWindowHarness h;
+    h.window();
+    LogFile::release();
+    QVERIFY(!LogFile::stream());
+    h.simulator().clearCallLog();
+    QVERIFY(!ProcedureStartLog::write(h.window()->device, QStringLiteral("Birdbath Calibration started at: ")));
+    QCOMPARE(countCalls(h.simulator(), QStringLiteral("getRTData")), 0);
+}
+
+void tst_Launchers::procedureStartLinesFormat()
+{
+    MainWindowHarness h;
+    h.simulator().setTrackerId(777);
+    QVERIFY(h.connectAndHome());
+    QVERIFY(ProcedureStartLog::write(h.window()->device, QStringLiteral("One Point QVC started at: ")));
+    const QString log = h.readFile(QStringLiteral("777.log"));
+    const QRegularExpression lines(QStringLiteral(
+        "One Point QVC started at: \\d{1,2}:\\d{1,2}:\\d{1,2}, \\d{1,2}/\\d{1,2}/\\d{4}\n"
+        "Home Position AZ = (-?[\\d.e+-]+)deg,  EL = (-?[\\d.e+-]+)deg and Laser Distance = ([\\d.e+-]+)mm\n\n$"));
+    const QRegularExpressionMatch match = lines.match(log);
+    QVERIFY2(match.hasMatch(), qPrintable(log));
+    // Six significant digits at most, as the log always had them.
+    for (int i = 1; i <= 3; ++i) {
+        QString digits = match.captured(i);
+        digits.remove(QRegularExpression(QStringLiteral("e.*$|[-.]")));
+        QVERIFY2(digits.size() <= 6, qPrintable(match.captured(i)));
+    }
+    QVERIFY(match.captured(3).toDouble() > 0.0);
+}
+
+QTEST_MAIN(tst_Launchers)
+#include "tst_launchers.moc"

@@ -1,0 +1,483 @@
+// The settings dialog as the main window runs it: what OK applies, what Cancel restores, and the
+// round trip through "Plimcal-4.ini".
+#include "CoordinateDisplay.h"
+#include "AcFormatLabel.h"
+#include "MainWindowHarness.h"
+#include "UserClicks.h"
+#include "ModalDriver.h"
+#include "Units.h"
+#include "configuration.h"
+#include "convert_unit.h"
+#include "defaultHome.h"
+
+#include <FileDialog.h>
+#include <MessageBox.h>
+#include <RegistryKey.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTest>
+
+#include <algorithm>
+
+namespace {
+
+const QString programKey = QStringLiteral("HKEY_CURRENT_USER\\Software\\ORV Divavedud\\VeltarCal-Pro");
+const QStringList modeCommands = {"SwitchToTrack", "SwitchToIdle", "SwitchToPosition", "PowerEnable",
+                                  "PowerDisable", "IndexSearch", "AccSearch"};
+
+QStringList callsNamed(orv::SimulatorControl &simulator, const QStringList &names)
+{
+    QStringList calls;
+    for (const QString &call : simulator.callLog())
+        if (std::any_of(names.begin(), names.end(), [&](const QString &name) { return call.startsWith(name + QLatin1Char('(')); }))
+            calls << call;
+    return calls;
+}
+
+template <typename T>
+T *part(QWidget *dialog, const char *name)
+{
+    T *found = dialog->findChild<T *>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("The settings dialog has no %s", name);
+    return found;
+}
+
+void click(QWidget *dialog, const char *name)
+{
+    clickButton(part<QAbstractButton>(dialog, name));
+}
+
+// Picks an item of a combo box with the arrow keys, as a user does.
+void choose(QWidget *dialog, const char *boxName, const QString &text)
+{
+    QComboBox *box = part<QComboBox>(dialog, boxName);
+    const int wanted = box->findText(text);
+    QVERIFY2(wanted >= 0, qPrintable(text));
+    box->setFocus();
+    while (box->currentIndex() < wanted)
+        QTest::keyClick(box, Qt::Key_Down);
+    while (box->currentIndex() > wanted)
+        QTest::keyClick(box, Qt::Key_Up);
+}
+
+void type(QWidget *dialog, const char *name, const QString &text)
+{
+    QLineEdit *edit = part<QLineEdit>(dialog, name);
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+}
+
+QStringList items(QWidget *dialog, const char *boxName)
+{
+    QComboBox *box = part<QComboBox>(dialog, boxName);
+    QStringList texts;
+    for (int i = 0; i < box->count(); ++i)
+        texts << box->itemText(i);
+    return texts;
+}
+
+// Opens the settings through the Configuration action and lets `edit` act on the open dialog.
+void runSettings(MainWindowHarness &h, std::function<void(QWidget *)> edit, const char *action = "action_Configuration")
+{
+    const auto modal = onNextModal(edit);
+    h.child<QAction>(action)->trigger();
+}
+
+int coordinateDecimals(MainWindowHarness &h)
+{
+    return h.child<CoordinateDisplay>("coordinates")->valueLabel(0)->precision();
+}
+
+QVariant savedValue(const char *key)
+{
+    return QSettings(QStringLiteral("Plimcal-4.ini"), QSettings::IniFormat).value(QStringLiteral("Parameters/") + QString::fromLatin1(key));
+}
+
+void closeWindow(MainWindow *w)
+{
+    MessageBox::setNextAnswer(QMessageBox::Ok);
+    QVERIFY(w->close());
+}
+
+} // namespace
+
+class tst_Settings : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void roundTrip_data();
+    void roundTrip();
+    void cancelRestores();
+    void closeButtonIsCancel();
+    void modeCommandOnlyWhenChosen_data();
+    void modeCommandOnlyWhenChosen();
+    void systemValuesApplied();
+    void directoryChoice();
+    void workingDirectoryWithoutTheSettingsDialog();
+    void siModeOffersOnlySiUnits();
+    void unshowableLanguageIsKept();
+    void deviceIsSavedFromTheTracker();
+    void languageActionOpensTheUnitsPage();
+};
+
+void tst_Settings::roundTrip_data()
+{
+    QTest::addColumn<QString>("length");
+    QTest::addColumn<bool>("fahrenheit");
+    QTest::addColumn<QString>("pressure");
+    QTest::addColumn<double>("lengthFactor");
+    QTest::addColumn<int>("precision");
+    QTest::addColumn<double>("temperatureFactor");
+    QTest::addColumn<double>("temperatureOffset");
+    QTest::addColumn<bool>("siSwitch");
+
+    QTest::newRow("mm, Celsius, mmHg") << "Millimeter" << false << "mmHg" << 1.0 << 3 << 1.0 << 0.0 << false;
+    QTest::newRow("inch, Fahrenheit, Pa") << "Inch" << true << "Pascal" << convert_unit::inchesPerMillimetre << 4 << 1.8 << 32.0 << true;
+    QTest::newRow("inch, Celsius, mmHg") << "Inch" << false << "mmHg" << convert_unit::inchesPerMillimetre << 4 << 1.0 << 0.0 << false;
+    QTest::newRow("mm, Fahrenheit, Pa") << "Millimeter" << true << "Pascal" << 1.0 << 3 << 1.8 << 32.0 << true;
+}
+
+void tst_Settings::roundTrip()
+{
+    QFETCH(QString, length);
+    QFETCH(bool, fahrenheit);
+    QFETCH(QString, pressure);
+    QFETCH(double, lengthFactor);
+    QFETCH(int, precision);
+    QFETCH(double, temperatureFactor);
+    QFETCH(double, temperatureOffset);
+    QFETCH(bool, siSwitch);
+
+    MainWindowHarness h;
+    // Inch with three decimals, as another run may have left it: kept until the first OK.
+    h.setIniValue(QStringLiteral("Unit"), 1);
+    h.setIniValue(QStringLiteral("Precision"), 3);
+    h.setIniValue(QStringLiteral("SMR"), 2);
+    QVERIFY(h.connectAndHome());
+    MainWindow *w = h.window();
+    QCOMPARE(w->precision(), 3);
+    QCOMPARE(w->homeSmrIndex, 2);
+
+    runSettings(h, [&](QWidget *dialog) {
+        click(dialog, "pushButton_Units");
+        choose(dialog, "comboBox", length);
+        choose(dialog, "comboBox_3", pressure);
+        click(dialog, fahrenheit ? "fahrenheit" : "centigrade");
+        click(dialog, "okButton");
+    });
+
+    QCOMPARE(w->lengthFactor, lengthFactor);
+    QCOMPARE(w->precision(), precision);
+    QCOMPARE(coordinateDecimals(h), precision);
+    QCOMPARE(w->temperatureFactor, temperatureFactor);
+    QCOMPARE(w->temperatureOffset, temperatureOffset);
+    QCOMPARE(h.simulator().siUnit(), siSwitch);
+    QCOMPARE(w->homeSmrIndex, 2);
+
+    closeWindow(w);
+    QCOMPARE(savedValue("Unit").toInt(), length == QLatin1String("Inch") ? 1 : 0);
+    QCOMPARE(savedValue("Temperature").toInt(), fahrenheit ? 1 : 0);
+    QCOMPARE(savedValue("Pressure").toInt(), siSwitch ? 1 : 0);
+    QCOMPARE(savedValue("Precision").toInt(), precision);
+    QCOMPARE(savedValue("SMR").toInt(), 2);
+    QCOMPARE(savedValue("SIUnit").toInt(), 0);
+
+    // The next run starts with what was saved.
+    MainWindowHarness next;
+    for (const char *key : {"Unit", "Temperature", "Pressure", "Precision", "SMR"})
+        next.setIniValue(QString::fromLatin1(key),
+                         QSettings(h.workingFolder() + QStringLiteral("/Plimcal-4.ini"), QSettings::IniFormat)
+                             .value(QStringLiteral("Parameters/") + QString::fromLatin1(key)));
+    QCOMPARE(next.window()->lengthFactor, lengthFactor);
+    QCOMPARE(next.window()->temperatureFactor, temperatureFactor);
+    QCOMPARE(next.window()->precision(), precision);
+}
+
+void tst_Settings::cancelRestores()
+{
+    MainWindowHarness h;
+    QVERIFY(h.connectAndHome());
+    MainWindow *w = h.window();
+    h.simulator().clearCallLog();
+
+    int decimalsWhileOpen = 0;
+    bool siWhileOpen = false;
+    runSettings(h, [&](QWidget *dialog) {
+        click(dialog, "pushButton_Units");
+        choose(dialog, "comboBox", QStringLiteral("Inch"));
+        choose(dialog, "comboBox_3", QStringLiteral("Pascal"));
+        click(dialog, "fahrenheit");
+        click(dialog, "pushButton_System");
+        choose(dialog, "comboSMRSize", QStringLiteral("0.5 Inch"));
+        choose(dialog, "comboMode", QStringLiteral("Power Disable"));
+        type(dialog, "lineEditErrorBand", QStringLiteral("0.25"));
+        decimalsWhileOpen = coordinateDecimals(h);
+        siWhileOpen = h.simulator().siUnit();
+        click(dialog, "cancelButton");
+    });
+
+    QCOMPARE(decimalsWhileOpen, 4);   // the display follows the length unit at once
+    QVERIFY(siWhileOpen);             // and the tracker the pressure unit
+    QCOMPARE(coordinateDecimals(h), 3);
+    QVERIFY(!h.simulator().siUnit());
+    QCOMPARE(w->lengthFactor, 1.0);
+    QCOMPARE(w->temperatureFactor, 1.0);
+    QCOMPARE(w->homeSmrIndex, 0);
+    QCOMPARE(w->stabilityThreshold, 0.005f);
+    QVERIFY(callsNamed(h.simulator(), modeCommands).isEmpty());
+    QVERIFY(h.simulator().powerEnabled());
+
+    configuration *dialog = w->configDialog;
+    QCOMPARE(part<QComboBox>(dialog, "comboBox")->currentText(), QStringLiteral("Millimeter"));
+    QCOMPARE(part<QComboBox>(dialog, "comboBox_3")->currentText(), QStringLiteral("mmHg"));
+    QVERIFY(part<QRadioButton>(dialog, "centigrade")->isChecked());
+    QCOMPARE(part<QComboBox>(dialog, "comboSMRSize")->currentText(), QStringLiteral("1.5 Inch"));
+    QCOMPARE(dialog->unitsPage()->temperatureIndex(), 0);
+    QVERIFY(w->trayMenu->isEnabled());
+}
+
+void tst_Settings::closeButtonIsCancel()
+{
+    MainWindowHarness h;
+    QVERIFY(h.connectAndHome());
+    MainWindow *w = h.window();
+    bool trayEnabledWhileOpen = true;
+    runSettings(h, [&](QWidget *dialog) {
+        trayEnabledWhileOpen = w->trayMenu->isEnabled();
+        click(dialog, "pushButton_Units");
+        choose(dialog, "comboBox", QStringLiteral("Inch"));
+        dialog->close();
+    });
+    QVERIFY(!trayEnabledWhileOpen);
+    QVERIFY(w->trayMenu->isEnabled());
+    QCOMPARE(w->lengthUnit, 0);
+    QCOMPARE(w->configDialog->unitsPage()->lengthIndex(), 0);
+}
+
+void tst_Settings::modeCommandOnlyWhenChosen_data()
+{
+    QTest::addColumn<QString>("mode");   // empty: the box is not touched
+    QTest::addColumn<QString>("command");
+    QTest::newRow("untouched") << "" << "";
+    QTest::newRow("Track") << "Track" << "SwitchToTrack";
+    QTest::newRow("Idle") << "Idle" << "SwitchToIdle";
+    QTest::newRow("Position") << "Position" << "SwitchToPosition";
+    QTest::newRow("Power Enable") << "Power Enable" << "PowerEnable";
+    QTest::newRow("Power Disable") << "Power Disable" << "PowerDisable";
+    QTest::newRow("Index Search") << "Index Search" << "IndexSearch";
+    QTest::newRow("Accessory Search") << "Accessory Search" << "AccSearch";
+}
+
+void tst_Settings::modeCommandOnlyWhenChosen()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, command);
+    MainWindowHarness h;
+    h.simulator().setAccessoryModel(ORV_MODEL_KIVO_PROBE);
+    QVERIFY(h.connectAndHome());
+    h.simulator().clearCallLog();
+
+    runSettings(h, [&](QWidget *dialog) {
+        if (!mode.isEmpty()) {
+            // Chosen away and back, so that "Track" is a choice too.
+            choose(dialog, "comboMode", QStringLiteral("Accessory Search"));
+            choose(dialog, "comboMode", mode);
+        }
+        click(dialog, "pushButton_Units");
+        choose(dialog, "comboBox", QStringLiteral("Inch"));
+        click(dialog, "okButton");
+    });
+    const QStringList sent = callsNamed(h.simulator(), modeCommands);
+    if (command.isEmpty()) {
+        QCOMPARE(sent, QStringList());
+    } else {
+        QCOMPARE(sent.size(), 1);
+        QVERIFY2(sent.first().startsWith(command + QLatin1Char('(')), qPrintable(sent.first()));
+    }
+
+    // The box keeps the choice, but an OK in the next opening sends nothing again.
+    h.simulator().clearCallLog();
+    for (int i = 0; i < 3; ++i)
+        h.advance();
+    h.simulator().clearCallLog();
+    runSettings(h, [&](QWidget *dialog) { click(dialog, "okButton"); });
+    QCOMPARE(callsNamed(h.simulator(), modeCommands), QStringList());
+}
+
+void tst_Settings::systemValuesApplied()
+{
+    MainWindowHarness h;
+    QVERIFY(h.connectAndHome());
+    MainWindow *w = h.window();
+    h.simulator().clearCallLog();
+    QString shownBand;
+    runSettings(h, [&](QWidget *dialog) {
+        shownBand = part<QLineEdit>(dialog, "lineEditErrorBand")->text();
+        choose(dialog, "comboSMRSize", QStringLiteral("0.875 Inch"));
+        choose(dialog, "comboDevType", QStringLiteral("ZT"));
+        type(dialog, "lineEditErrorBand", QStringLiteral("0.02"));
+        type(dialog, "lineEditSMROffset", QStringLiteral("abc"));   // not a number: 0
+        click(dialog, "okButton");
+    });
+    QCOMPARE(shownBand, QStringLiteral("0.005"));
+    QCOMPARE(w->homeSmrIndex, 2);
+    QCOMPARE(w->deviceType, 1);
+    QCOMPARE(w->stabilityThreshold, 0.02f);
+    QCOMPARE(w->smrAdmOffset, 0.0f);
+    QCOMPARE(callsNamed(h.simulator(), {"setSMRADMOffset"}), QStringList({"setSMRADMOffset(0) -> 0"}));
+    QCOMPARE(callsNamed(h.simulator(), {"setIFMOnly"}), QStringList({"setIFMOnly(false) -> 0"}));
+    QVERIFY(!h.simulator().ifmOnly());
+
+    // The next home uses the new SMR size; the device type waits for the next connection.
+    h.simulator().clearCallLog();
+    h.child<QAction>("action_Home")->trigger();
+    QCOMPARE(callsNamed(h.simulator(), {"Home"}).value(0), QStringLiteral("Home(2) -> 0"));
+
+    // Error band and offset live for the run only; the band returns at the next connection.
+    QVERIFY(h.runUntilHomed());
+    MessageBox::setNextAnswer(QMessageBox::Ok);
+    QCOMPARE(w->disconnectTracker(), 0);
+    QVERIFY(h.connectAndHome());
+    QCOMPARE(w->stabilityThreshold, 0.005f);
+}
+
+void tst_Settings::directoryChoice()
+{
+    MainWindowHarness h;
+    QVERIFY(h.connectAndHome());
+    const QString chosen = h.workingFolder() + QStringLiteral("/prm");
+
+    // Cancelling the folder dialog chooses nothing.
+    runSettings(h, [&](QWidget *dialog) {
+        FileDialog::setNextAnswer(QString());
+        click(dialog, "chkDirPath");
+        click(dialog, "okButton");
+    });
+    QVERIFY(!h.window()->configDialog->systemPage()->directoryChosen());
+    QVERIFY(!RegistryKey(programKey).contains(QStringLiteral("Directory_Value")));
+
+    runSettings(h, [&](QWidget *dialog) {
+        click(dialog, "chkDirPath");   // unchecks
+        FileDialog::setNextAnswer(chosen);
+        click(dialog, "chkDirPath");
+        click(dialog, "okButton");
+    });
+    const RegistryKey key(programKey);
+    QCOMPARE(key.value(QStringLiteral("Directory")).toString(), chosen);
+    QCOMPARE(key.value(QStringLiteral("Directory_Value")).toInt(), 1);
+}
+
+void tst_Settings::workingDirectoryWithoutTheSettingsDialog()
+{
+    MainWindowHarness h;
+    MainWindow *w = h.window();
+    FileDialog::setNextAnswer(QStringLiteral("/data/tracker"));
+    w->setPrmDirectory();
+    QCOMPARE(FileDialog::lastCaption(), QStringLiteral("QFileDialog::getExistingDirectory()"));
+    QCOMPARE(RegistryKey(programKey).value(QStringLiteral("Directory")).toString(), QStringLiteral("/data/tracker"));
+    QCOMPARE(RegistryKey(programKey).value(QStringLiteral("Directory_Value")).toInt(), 1);
+
+    FileDialog::setNextAnswer(QString());
+    w->setPrmDirectory();
+    QCOMPARE(RegistryKey(programKey).value(QStringLiteral("Directory")).toString(), QString());
+    QCOMPARE(RegistryKey(programKey).value(QStringLiteral("Directory_Value")).toInt(), 0);
+}
+
+void tst_Settings::siModeOffersOnlySiUnits()
+{
+    MainWindowHarness h;
+    h.setIniValue(QStringLiteral("SIUnit"), true);
+    h.setIniValue(QStringLiteral("Unit"), 1);
+    h.setIniValue(QStringLiteral("Temperature"), 1);
+    h.setIniValue(QStringLiteral("Pressure"), 0);
+    MainWindow *w = h.window();
+    QCOMPARE(w->lengthUnit, 0);
+    QCOMPARE(w->temperatureUnit, 0);
+    QCOMPARE(w->pressureUnit, 1);
+    QVERIFY(!callsNamed(h.simulator(), {"setSIUnit"}).isEmpty());   // made before any connection
+    QVERIFY(h.connectAndHome());
+    h.simulator().clearCallLog();
+
+    QStringList lengths;
+    QStringList pressures;
+    bool fahrenheitOffered = true;
+    runSettings(h, [&](QWidget *dialog) {
+        click(dialog, "pushButton_Units");
+        lengths = items(dialog, "comboBox");
+        pressures = items(dialog, "comboBox_3");
+        fahrenheitOffered = part<QRadioButton>(dialog, "fahrenheit")->isVisible();
+        click(dialog, "cancelButton");
+    });
+    QCOMPARE(lengths, QStringList({"Millimeter"}));
+    QCOMPARE(pressures, QStringList({"Pascal"}));
+    QVERIFY(!fahrenheitOffered);
+    // Cancel keeps Pascal shown and the tracker's SI units on throughout.
+    QCOMPARE(part<QComboBox>(w->configDialog, "comboBox_3")->currentText(), QStringLiteral("Pascal"));
+    QCOMPARE(callsNamed(h.simulator(), {"setSIUnit"}), QStringList({"setSIUnit(true) -> 0"}));
+    QVERIFY(h.simulator().siUnit());
+
+    closeWindow(w);
+    QCOMPARE(savedValue("SIUnit").toInt(), 1);
+    QCOMPARE(savedValue("Unit").toInt(), 0);
+    QCOMPARE(savedValue("Pressure").toInt(), 1);
+}
+
+void tst_Settings::unshowableLanguageIsKept()
+{
+    MainWindowHarness h;
+    h.setIniValue(QStringLiteral("Language"), 3);   // a translation the page does not offer
+    QVERIFY(h.connectAndHome());
+    MainWindow *w = h.window();
+    QCOMPARE(w->configDialog->unitsPage()->languageIndex(), -1);
+    runSettings(h, [&](QWidget *dialog) { click(dialog, "okButton"); });
+    QCOMPARE(w->languageIndex, 3);
+    closeWindow(w);
+    QCOMPARE(savedValue("Language").toInt(), 3);
+}
+
+void tst_Settings::deviceIsSavedFromTheTracker()
+{
+    MainWindowHarness h;
+    h.simulator().setTrackerTypeName(QStringLiteral("ZandorTracker"));
+    QVERIFY(h.connectAndHome());
+    runSettings(h, [&](QWidget *dialog) {
+        click(dialog, "pushButton_Units");
+        choose(dialog, "comboLanguage", QStringLiteral("Chinese"));
+        click(dialog, "okButton");
+    });
+    QCOMPARE(h.window()->deviceType, 0);
+    closeWindow(h.window());
+    QCOMPARE(savedValue("Device").toInt(), 1);
+    QCOMPARE(savedValue("Language").toInt(), 1);
+}
+
+void tst_Settings::languageActionOpensTheUnitsPage()
+{
+    MainWindowHarness h;
+    QVERIFY(h.connectAndHome());
+    QWidget *shownPage = nullptr;
+    QString address;
+    runSettings(h, [&](QWidget *dialog) {
+        shownPage = part<QStackedWidget>(dialog, "stackedWidget")->currentWidget();
+        address = part<QLineEdit>(dialog, "lineEdit_defaultTrackerIP")->text();
+        click(dialog, "cancelButton");
+    }, "actionLanguageSettings");
+    QCOMPARE(shownPage, static_cast<QWidget *>(h.window()->configDialog->unitsPage()));
+    QCOMPARE(address, QStringLiteral("192.168.0.170"));
+    QVERIFY(h.window()->configDialog->ifmOnlyButton()->isHidden());
+}
+
+QTEST_MAIN(tst_Settings)
+#include "tst_settings.moc"

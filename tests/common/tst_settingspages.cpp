@@ -1,0 +1,132 @@
+// The settings dialog and its two pages on their own, without a main window.
+#include "ModalDriver.h"
+#include "UserClicks.h"
+#include "Units.h"
+#include "configuration.h"
+#include "defaultHome.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTest>
+
+class tst_SettingsPages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void dialogAnswers_data();
+    void dialogAnswers();
+    void pageButtonsSwitchPages();
+    void temperatureChoice_data();
+    void temperatureChoice();
+    void pressureChoiceIsSignalled();
+    void systemPageFields();
+};
+
+void tst_SettingsPages::dialogAnswers_data()
+{
+    QTest::addColumn<QString>("button");   // empty: the window is closed
+    QTest::addColumn<int>("result");
+    QTest::newRow("OK") << "okButton" << 1;
+    QTest::newRow("Cancel") << "cancelButton" << 0;
+    QTest::newRow("window closed") << "" << 0;
+}
+
+void tst_SettingsPages::dialogAnswers()
+{
+    QFETCH(QString, button);
+    QFETCH(int, result);
+    configuration dialog;
+    const auto modal = onNextModal([&](QWidget *shown) {
+        if (button.isEmpty())
+            shown->close();
+        else
+            QTest::mouseClick(shown->findChild<QPushButton *>(button), Qt::LeftButton);
+    });
+    QCOMPARE(dialog.exec(), result);
+    QVERIFY(!dialog.isVisible());
+}
+
+void tst_SettingsPages::pageButtonsSwitchPages()
+{
+    configuration dialog;
+    auto *stack = dialog.findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
+    QCOMPARE(stack->currentWidget(), static_cast<QWidget *>(dialog.systemPage()));
+    dialog.show();
+    QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("pushButton_Units")), Qt::LeftButton);
+    QCOMPARE(stack->currentWidget(), static_cast<QWidget *>(dialog.unitsPage()));
+    QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("pushButton_System")), Qt::LeftButton);
+    QCOMPARE(stack->currentWidget(), static_cast<QWidget *>(dialog.systemPage()));
+}
+
+void tst_SettingsPages::temperatureChoice_data()
+{
+    QTest::addColumn<int>("temperature");
+    QTest::addColumn<bool>("fahrenheit");
+    QTest::newRow("Celsius") << 0 << false;
+    QTest::newRow("Fahrenheit") << 1 << true;
+    QTest::newRow("unknown value") << 2 << false;
+}
+
+void tst_SettingsPages::temperatureChoice()
+{
+    QFETCH(int, temperature);
+    QFETCH(bool, fahrenheit);
+    Units page;
+    page.setValues(0, temperature, 0, 0, false);
+    QCOMPARE(page.findChild<QRadioButton *>(QStringLiteral("fahrenheit"))->isChecked(), fahrenheit);
+    QCOMPARE(page.findChild<QRadioButton *>(QStringLiteral("centigrade"))->isChecked(), !fahrenheit);
+    QCOMPARE(page.temperatureIndex(), temperature);
+
+    // The user's click decides from then on.
+    page.show();
+    clickButton(page.findChild<QRadioButton *>(fahrenheit ? QStringLiteral("centigrade") : QStringLiteral("fahrenheit")));
+    QCOMPARE(page.temperatureIndex(), fahrenheit ? 0 : 1);
+}
+
+void tst_SettingsPages::pressureChoiceIsSignalled()
+{
+    Units page;
+    QSignalSpy spy(&page, &Units::emitcomboBox_3_currentIndexChanged);
+    auto *pressure = page.findChild<QComboBox *>(QStringLiteral("comboBox_3"));
+    pressure->setCurrentIndex(pressure->findText(QStringLiteral("Pascal")));
+    pressure->setCurrentIndex(pressure->findText(QStringLiteral("mmHg")));
+    QCOMPARE(spy.size(), 2);
+    QCOMPARE(spy.at(0).at(0).toInt(), 1);
+    QCOMPARE(spy.at(1).at(0).toInt(), 0);
+
+    // Filling the page always ends with the pressure unit, changed or not.
+    spy.clear();
+    page.setValues(1, 0, 0, 1, false);
+    QCOMPARE(spy.size(), 1);
+    QCOMPARE(spy.at(0).at(0).toInt(), 0);
+    QCOMPARE(page.lengthIndex(), 1);
+    QCOMPARE(page.languageIndex(), 1);
+}
+
+void tst_SettingsPages::systemPageFields()
+{
+    defaultHome page;
+    page.setDefaultValues(2, 1, 0.005f, 0.125f);
+    QCOMPARE(page.findChild<QLineEdit *>(QStringLiteral("lineEditErrorBand"))->text(), QStringLiteral("0.005"));
+    QCOMPARE(page.findChild<QLineEdit *>(QStringLiteral("lineEditSMROffset"))->text(), QStringLiteral("0.125"));
+    QCOMPARE(page.smrSizeIndex(), 2);
+    QCOMPARE(page.deviceTypeIndex(), 1);
+    QCOMPARE(page.errorBand(), 0.005f);
+    QCOMPARE(page.admOffset(), 0.125f);
+    QCOMPARE(page.dynamicAdmCode(), 14);
+    QVERIFY(page.findChild<QComboBox *>(QStringLiteral("combo_ADMFly"))->isHidden());
+    QVERIFY(page.findChild<QWidget *>(QStringLiteral("chkCamera"))->isHidden());
+
+    page.findChild<QLineEdit *>(QStringLiteral("lineEditErrorBand"))->setText(QStringLiteral("five"));
+    QCOMPARE(page.errorBand(), 0.0f);
+    page.setErrorBand(0.01f);
+    QCOMPARE(page.errorBand(), 0.01f);
+}
+
+QTEST_MAIN(tst_SettingsPages)
+#include "tst_settingspages.moc"
