@@ -126,6 +126,14 @@ void TempCompStart::CheckStartDCollection()
     startCollection();
 }
 
+void TempCompStart::abandonRun(int deviceResult)
+{
+    if (mainWindow && mainWindow->device)
+        mainWindow->device->DisplayORVErrorMessage(deviceResult);
+    stopCollection();
+    showIdle();
+}
+
 void TempCompStart::showIdle()
 {
     ui->groupBox->setEnabled(true);
@@ -202,10 +210,7 @@ void TempCompStart::startCollection()
     const int armed = thermal->TrackerCapturingOperation(TCK_CAPTURE_TRIGGERED_AVERAGED, buffer.get(), mask,
                                                          requested, averaging, captureStatus, false);
     if (armed != 0) {
-        if (device)
-            device->DisplayORVErrorMessage(armed);
-        stopCollection();
-        showIdle();
+        abandonRun(armed);
         return;
     }
     triggerCount = 0;
@@ -233,10 +238,7 @@ void TempCompStart::timerEvent(QTimerEvent *event)
         ++triggerCount;
         const int result = device ? device->TrackerCommandTrigger() : int(ORV_ERR_NOT_CONNECTED);
         if (result != 0) {
-            if (device)
-                device->DisplayORVErrorMessage(result);
-            stopCollection();
-            showIdle();
+            abandonRun(result);
             return;
         }
     }

@@ -79,6 +79,8 @@ private:
     bool polyFit();
     void showProgress(quint32 captured);
     void showIdle();
+    // The device refused a step of the run: its message, the stop step, the dialog idle again.
+    void abandonRun(int deviceResult);
     void releaseBuffer();
     void setResultsShown(bool shown);
     bool confirmOrClose(const QString &text);
