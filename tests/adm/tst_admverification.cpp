@@ -118,6 +118,7 @@ private slots:
     void passOrFailIsJudgedInMillimetres();
     void manualPicksAndTheLogBlock();
     void cancelEndsTheMeasurement();
+    void everyBeamLossIsFollowedByOneHome();
     void missingSplineFileIsShownOncePerShowing();
     void reportLeavesOutAPlotThatCouldNotBeSaved();
     void refusedOnAZandorTracker();
@@ -340,6 +341,22 @@ void TestAdmVerification::cancelEndsTheMeasurement()
     QCOMPARE(v.wizard()->pointCount, 0);
     QVERIFY(!v.wizard()->introPage()->pointPicked);
     QVERIFY(v.wizard()->findChild<QRadioButton *>(QStringLiteral("stablePt"))->isChecked());
+}
+
+void TestAdmVerification::everyBeamLossIsFollowedByOneHome()
+{
+    AdmRun run;
+    // The beam breaks as the target arrives at the second and at the fourth station.
+    QVERIFY(run.h.simulator().loadScenario(
+        QStringLiteral("polar 0 0 1000\npolar 0 0 2500 break\npolar 0 0 5000\npolar 0 0 15000 break\npolar 0 0 30000\n")));
+    Verification v(run);
+    QVERIFY(v.open());
+    const int homes = run.h.callCount(QStringLiteral("Home"));
+    v.choose(true);
+    // Each loss is re-homed once; the operator then brings the target back to its station.
+    QVERIFY(v.collect(5));
+    QCOMPARE(run.h.callCount(QStringLiteral("Home")) - homes, 2);
+    QVERIFY(std::fabs(GlobalData::verificationSet.ifm[3] - 15000.0f) < 0.1f);
 }
 
 void TestAdmVerification::missingSplineFileIsShownOncePerShowing()
