@@ -59,6 +59,8 @@ AdmVrfResult::AdmVrfResult(MainWindow *parent)
     }
     plot = new PlotWidget(ui->graphicsView);
     setUpErrorPlot();
+    // The layout sizes the view after the page has been resized: the plot follows the view.
+    ui->graphicsView->installEventFilter(this);
 }
 
 AdmVrfResult::~AdmVrfResult()
@@ -93,6 +95,13 @@ void AdmVrfResult::resizeEvent(QResizeEvent *event)
     QWizardPage::resizeEvent(event);
     if (inServiceMode() && plot)
         plot->resizePlot(ui->graphicsView->size());
+}
+
+bool AdmVrfResult::eventFilter(QObject *watched, QEvent *event)
+{
+    if (plot && watched == ui->graphicsView && event->type() == QEvent::Resize)
+        plot->resizePlot(ui->graphicsView->size());
+    return QWizardPage::eventFilter(watched, event);
 }
 
 void AdmVrfResult::setVisible(bool visible)
