@@ -29,7 +29,7 @@ COrvKV& COrvKV::operator=(const COrvKV& other)
     tipOffset_ = other.tipOffset_;
     std::copy(std::begin(other.sysParam_), std::end(other.sysParam_), sysParam_);
     std::copy(&other.seriesScratch_[0][0], &other.seriesScratch_[0][0] + 5 * 2000, &seriesScratch_[0][0]);
-    std::copy(&other.sortScratch_[0][0], &other.sortScratch_[0][0] + 3 * 1000, &sortScratch_[0][0]);
+    sortScratch_ = other.sortScratch_;
     laserOn_ = other.laserOn_;
     kv3_ = other.kv3_;
     lumoProbe_ = other.lumoProbe_;
@@ -131,6 +131,18 @@ void COrvKV::GetProbeTipOffset(D_VECTOR3& tip)
 {
     Guard guard(lock_);
     tip = tipOffset_;
+}
+
+void COrvKV::setRollScale(float scale)
+{
+    Guard guard(lock_);
+    rollScale_ = scale;
+}
+
+float COrvKV::getRollScale()
+{
+    Guard guard(lock_);
+    return rollScale_;
 }
 
 int COrvKV::getKVShift(int& shift)

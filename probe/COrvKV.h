@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 
 class ProbePrmReader;
@@ -18,7 +19,16 @@ public:
     COrvKV();
     COrvKV(const COrvKV& other);
     COrvKV& operator=(const COrvKV& other);
-    ~COrvKV();
+
+    // Whole-record compensation for single measurements. Camera probe: q is the probe vector
+    // (q0..q2 enter as spot x, spot y and level signal), pitchYaw in rad (zeros: computed from q);
+    // point, qOut, R0out and R1out may be null. Position-sensor probe: raw = tracker position,
+    // the two position signals and the level value; angles out in degrees. Both give the
+    // probe's position and rotation; false for a missing pointer.
+    virtual bool TotalComp(double* q, double* pos, double* rot, D_VECTOR3& tip, D_VECTOR2& pitchYaw, double* point, double qa,
+                           double qb, double qc, double* qOut, double* R0out, double* R1out);
+    virtual bool TotalComp(double* raw, double distance, double* pos, double* rot, D_VECTOR3& angles);
+    virtual ~COrvKV();
 
     // Copies of the last rotation (3 x 3) and transform (4 x 4), row-major: 0, or 519 while the
     // laser is off (the copy is made all the same); 25 for a null pointer.
@@ -84,6 +94,55 @@ public:
     // Camera probe: tip position and unit direction of the probe vector q.
     int Cal_TipPosition3(double* q, double* P, D_VECTOR3& tip, D_VECTOR3& dir);
 
+    // Tip calibration from a sample series: n records of eight doubles (tracker x, y, z in mm;
+    // pitch, yaw, roll in rad; the times of the position and of the angle channel), used from
+    // startIndex on, the angle channel aligned by the estimated lag; p holds the first eight
+    // system parameters. Cal_TipOffset: 0 (tipOffset set), 20 too few samples, 510 a spread above
+    // the limit, 511 an offset not shorter than the tip-length limit. Cal_TipPosition: 0 (out =
+    // mean tip position) or 518.
+    int Cal_TipOffset(double* samples, D_VECTOR3 ref, int n, const double* const p, bool crossTalk);
+    int Cal_TipPosition(double* samples, int n, double* out, const double* const p, bool crossTalk);
+    // Camera probe: the tip offset that maps the probe vector q onto ref; 0 or 511.
+    int Cal_TipOffsetKV3(double* q, D_VECTOR3 ref, double* P);
+    // Unit direction of the current tip turned by R (3 x 3).
+    int Cal_TipVector(D_VECTOR3& dir, double* R);
+    // True when the sample standard deviation of v is below limit.
+    bool CalStdDeviation(const double* v, int n, double limit);
+    // Unwraps the angle channel's 16-bit counter in src, aligns it with the position clock and
+    // resamples n source records into m records on a grid of 3 time units; sets startIndex.
+    // False, dst untouched, without a regular angle step (25 to 40 units), for fewer than two
+    // records, m below 1, more than 2000 angle changes or times that are not finite.
+    bool ReSample(double* src, double* dst, int n, int m);
+
+    // Global compensation: nine sample sets of one fixed point ref; set 0 calibrates the tip.
+    using CostFunction = double (*)(COrvKV* engine, double x, D_VECTOR3 ref, double** const sets, const int* counts,
+                                    const double* const p);
+    // What a cost function gives when its sets are missing, and when a calibration step fails.
+    static constexpr double missingSetCost = 25.0;
+    static constexpr double failedStepCost = 1.0e30;
+    // Fits p0, p1, p2, p4, p6 and p7 (each within its value +- g) so that the sets' tip
+    // positions agree. False, with p and the tip offset unchanged, when the sets are missing or
+    // a fitted value rests on a failed calibration step.
+    bool RuledOptimization(D_VECTOR3 ref, double** const sets, const int* counts, double* p, double g, double tol, int maxIter);
+    // Bounded one-dimensional minimisation of cost over [a, b].
+    double FMinBound(double a, double b, D_VECTOR3 ref, double tol, int maxIter, double** const sets, const int* counts,
+                     const double* const p, CostFunction cost);
+    static double Local_Error_0(COrvKV* engine, double x, D_VECTOR3 ref, double** const sets, const int* counts, const double* const p);
+    static double Local_Error_1(COrvKV* engine, double x, D_VECTOR3 ref, double** const sets, const int* counts, const double* const p);
+    static double Local_Error_2(COrvKV* engine, double x, D_VECTOR3 ref, double** const sets, const int* counts, const double* const p);
+    static double Local_Error_4(COrvKV* engine, double x, D_VECTOR3 ref, double** const sets, const int* counts, const double* const p);
+    static double Local_Error_6(COrvKV* engine, double x, D_VECTOR3 ref, double** const sets, const int* counts, const double* const p);
+    static double Local_Error_7(COrvKV* engine, double x, D_VECTOR3 ref, double** const sets, const int* counts, const double* const p);
+    // Differences of the nine sets' tip positions from ref (27 values out); true when every
+    // set was measured and every difference is within 0.1 mm.
+    bool CheckAccuracy(D_VECTOR3 ref, double* values, double** const sets, const int* counts, const double* const p);
+    // Writes "Global.log" into directory: system information and the last accuracy check.
+    bool GlbLogInfo(const char16_t* directory);
+
+    // Scale of the roll correction (1.0 unless set).
+    void setRollScale(float scale);
+    float getRollScale();
+
 protected:
     bool IsLaserOnKV(const KIVOPROBE_RAWINFO& raw);
     // Signals s and the level value in, a = (pitch, yaw, roll) in rad out.
@@ -104,7 +163,36 @@ protected:
     void roll_enc_rotation(double e, double* P, double* R);
     void mxrtoz(double x, double y, double z, double* R);
 
+    bool IsStdDevInRange(float* v, int n, double& mean, double limit);
+    int CoRelationShift(double* a, double* b, int n);
+    void TipMeasFail();
+    double Lateral_Error(double alpha, double t, double angle, double n);
+
 private:
+    struct SamplePose;
+    struct BeamModel;
+    union SortScratch {
+        double series[3][1000];
+        float values[6000];
+        std::int32_t integers[6000];
+    };
+    struct Minimum {
+        double x, cost;
+    };
+
+    BeamModel beamModel() const;
+    SamplePose samplePose(const double* sample, const double* angleSample, const double* rollSample, const double* p,
+                          bool crossTalk, const BeamModel& beam);
+    int channelLag(const double* samples, int n, double* angleSeries, double* distanceSeries);
+    Minimum boundedMinimum(double a, double b, D_VECTOR3 ref, double tol, int maxIter, double** const sets, const int* counts,
+                           const double* const p, CostFunction cost);
+    void resamplePositions(const double* src, double* dst, int n, int m, long long origin);
+    void resampleAngles(const double* src, double* dst, int m, long long origin, long long firstStepTime,
+                        const std::int32_t* index, int count);
+    static bool setsPresent(double** const sets, const int* counts, std::initializer_list<int> used);
+    double tipSpread(int k, double x, D_VECTOR3 ref, double** const sets, const int* counts, const double* const p,
+                     std::initializer_list<int> order, double (*cost)(const double (*tips)[3]));
+
     void positionSensorPath(const KIVOPROBE_RAWINFO& raw, KIVOPROBE_INFO& info, const double* sys);
     void cameraPath(const KIVOPROBE_RAWINFO& raw, KIVOPROBE_INFO& info, double* sys);
     void storeMatrices(const double* rotation, const double* position);
@@ -116,7 +204,7 @@ private:
     D_VECTOR3 tipOffset_{0.0, 0.0, 0.0};
     double sysParam_[20] = {};
     double seriesScratch_[5][2000] = {};
-    double sortScratch_[3][1000] = {};
+    SortScratch sortScratch_ = {};
     bool laserOn_ = false;
     bool kv3_ = false, lumoProbe_ = false, ks3_ = false, lp2_ = false;
     double rotation_[9] = {};

@@ -35,6 +35,20 @@ void store3(double* out, const Vec3& v)
     std::copy(v.begin(), v.end(), out);
 }
 
+// The probe's mounting rotation at the yaw encoder angle (degrees); mz from mxrtoz.
+Mat3 mounting(double yawEncoder, const double* mz)
+{
+    return Mat3::rz(-yawEncoder * plainPi / 180.0) * Mat3::fromRowMajor(mz);
+}
+
+// a + b, each component of both rounded to single precision first.
+D_VECTOR3 singleSum(const Vec3& a, const Vec3& b)
+{
+    return {static_cast<double>(static_cast<float>(a[0]) + static_cast<float>(b[0])),
+            static_cast<double>(static_cast<float>(a[1]) + static_cast<float>(b[1])),
+            static_cast<double>(static_cast<float>(a[2]) + static_cast<float>(b[2]))};
+}
+
 } // namespace
 
 int COrvKV::getRotationMatrixCameratoMV(double* q, double* P, double* Q, double* R, double* S)
@@ -217,14 +231,11 @@ int COrvKV::Cal_TipPosition3(double* q, double* P, D_VECTOR3& tip, D_VECTOR3& di
     D_VECTOR3 offset;
     GetProbeTipOffset(offset);
     Vec3 b = {offset.x, offset.y, offset.z};
-    const Mat3 n = Mat3::rz(-q[4] * plainPi / 180.0) * Mat3::fromRowMajor(mz);
     const Mat3 rotation = Mat3::fromRowMajor(r0);
     const Vec3 w = rotation * a + vec(q + 5);
-    const Mat3 qm = rotation * inverseOf(n);
+    const Mat3 qm = rotation * inverseOf(mounting(q[4], mz));
     Vec3 t = qm * b;
-    tip = {static_cast<double>(static_cast<float>(t[0]) + static_cast<float>(w[0])),
-           static_cast<double>(static_cast<float>(t[1]) + static_cast<float>(w[1])),
-           static_cast<double>(static_cast<float>(t[2]) + static_cast<float>(w[2]))};
+    tip = singleSum(t, w);
     storeMatrices(qm.m.data(), w.data());
 
     CTipOffset current;
@@ -232,12 +243,96 @@ int COrvKV::Cal_TipPosition3(double* q, double* P, D_VECTOR3& tip, D_VECTOR3& di
         b[2] = 0.0;
         t = qm * b;
     }
-    const double length = norm(t);
-    if (length > 0.0 && std::isfinite(length))
-        dir = {static_cast<float>(t[0] / length), static_cast<float>(t[1] / length), static_cast<float>(t[2] / length)};
-    else
-        dir = {0.0, 0.0, 1.0}; // a tip at the probe's origin has no direction
+    const Vec3 unit = singleUnit(t); // a tip at the probe's origin has no direction: (0, 0, 1)
+    dir = {unit[0], unit[1], unit[2]};
     return 0;
+}
+
+int COrvKV::Cal_TipOffsetKV3(double* q, D_VECTOR3 ref, double* P)
+{
+    if (!q)
+        return kv::missingArgument;
+    if (!P)
+        return kv::missingParameters;
+    double r0[9];
+    Mat3::identity().copyTo(r0);
+    double noCorrection[3] = {0.0, 0.0, 0.0};
+    getRotationMatrixCameratoMV(q, P, noCorrection, r0, nullptr);
+    double mz[9];
+    mxrtoz(P[11], P[12], P[13], mz);
+    const Vec3 nest = {ref.x, ref.y, ref.z};
+    const Vec3 d = inverseOf(Mat3::fromRowMajor(r0)) * (nest - vec(q + 5)) - Vec3{P[14], P[15], P[16]};
+    const Vec3 t = mounting(q[4], mz) * d;
+    if (!(norm(t) < static_cast<double>(tipLengthLimit_)))
+        return kv::tipTooLong;
+    std::lock_guard<FreshMutex> guard(lock_);
+    tipOffset_ = {t[0], t[1], t[2]};
+    return kv::ok;
+}
+
+bool COrvKV::TotalComp(double* q, double* pos, double* rot, D_VECTOR3& tip, D_VECTOR2& pitchYaw, double* point, double qa,
+                       double qb, double qc, double* qOut, double* R0out, double* R1out)
+{
+    if (!q || !pos || !rot)
+        return false;
+    double P[20];
+    std::copy(sysParam_, sysParam_ + 20, P);
+    double pitch, yaw, roll; // rad
+    if (std::fabs(pitchYaw.x) < 1e-12 && std::fabs(pitchYaw.y) < 1e-12) {
+        D_VECTOR3 a{0.0, 0.0, 0.0};
+        CalcAngles(D_VECTOR4{0.5, q[0], 0.5, q[1]}, q[2], a);
+        pitch = a.x;
+        yaw = a.y;
+        roll = a.z;
+        pitchYaw = {pitch, yaw};
+    } else {
+        const CKivoProbePRM& prm = *probePrm_;
+        bool inRange = false;
+        pitch = pitchYaw.x;
+        yaw = pitchYaw.y;
+        roll = CalcSpline(true, prm.getLevelXRawPointer(), prm.getLevelXCalibTable(), prm.getLevelXTableSize() - 1,
+                          static_cast<float>(q[2]), &inRange) *
+               toRad;
+    }
+    q[0] = pitch * toDegrees;
+    q[1] = yaw * toDegrees;
+    q[2] = roll * toDegrees;
+    SolidCubeError(q, P);
+    if (point)
+        q[2] = 0.0;
+
+    double r0[9], r1[9];
+    Mat3::identity().copyTo(r0);
+    Mat3::identity().copyTo(r1);
+    double solver[3] = {qa, qb, qc};
+    getRotationMatrixCameratoMV(q, P, solver, r0, r1);
+    if (R0out)
+        std::copy(r0, r0 + 9, R0out);
+    if (R1out)
+        std::copy(r1, r1 + 9, R1out);
+    if (qOut)
+        std::copy(solver, solver + 2, qOut);
+    const Vec3 reflector = vec(q + 5);
+    if (point)
+        store3(point, Mat3::fromRowMajor(r1) * vec(point) + reflector);
+
+    const Mat3 rotation = Mat3::fromRowMajor(r0);
+    const Vec3 w = rotation * Vec3{P[14], P[15], P[16]} + reflector;
+    Mat3 qm = rotation;
+    if (!headTipInUse_ || scannerInUse_) {
+        double mz[9];
+        mxrtoz(P[11], P[12], P[13], mz);
+        qm = rotation * inverseOf(mounting(q[4], mz));
+    }
+    D_VECTOR3 offset;
+    GetProbeTipOffset(offset);
+    tip = singleSum(qm * Vec3{offset.x, offset.y, offset.z}, w);
+    store3(pos, w);
+    qm.copyTo(rot);
+    q[0] = pitch * toDegrees;
+    q[1] = yaw * toDegrees;
+    q[2] = roll * toDegrees;
+    return true;
 }
 
 void COrvKV::storeMatrices(const double* rotation, const double* position)

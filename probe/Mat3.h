@@ -71,3 +71,12 @@ inline Vec3 normalized(const Vec3& v)
     const double n = norm(v);
     return n > 0.0 ? (1.0 / n) * v : v;
 }
+// The unit vector along v with each component rounded to single precision; (0, 0, 1) when v
+// has no direction.
+inline Vec3 singleUnit(const Vec3& v)
+{
+    const double n = norm(v);
+    if (!(n > 0.0) || !std::isfinite(n))
+        return {0.0, 0.0, 1.0};
+    return {static_cast<float>(v[0] / n), static_cast<float>(v[1] / n), static_cast<float>(v[2] / n)};
+}

@@ -790,7 +790,8 @@ void TestOrvInterface::probeOperationsNeedAProbe()
     QVERIFY(f.reports()[0].result.success);
     QCOMPARE(f.device().getTipPos(tip), int(ORV_OK));
     const REALTIME_INFO info = f.live();
-    QVERIFY(std::fabs(tip.x - info.x) < 0.05 && std::fabs(tip.y - info.y) < 0.05 && std::fabs(tip.z - info.z) < 0.05);
+    // The probe's tip, measured through the probe library, lies its tip length from the reflector.
+    QVERIFY(std::fabs(std::hypot(tip.x - info.x, tip.y - info.y, tip.z - info.z) - 151.7245) < 0.05);
     QCOMPARE(f.device().displayAttitudes(), int(ORV_OK));
     QCOMPARE(f.messages().size(), std::size_t(1));
     QCOMPARE(f.device().openAccOffsetDlg(), int(ORV_OK));

@@ -331,3 +331,75 @@ TEST_F(DataPath, PositionSensorSweepGivesFiniteResults)
 }
 
 } // namespace
+
+namespace {
+
+// The single-measurement compensation agrees with the record path for the same signals; it
+// adds the lateral beam offset to the position.
+TEST_F(DataPath, TotalCompAgreesWithTheRecordPath)
+{
+    read(PrmFixtureOptions());
+    KIVOPROBE_INFO info{};
+    engine.updateKVData(sensorRecord(3, -2, 20, 2000, 1500, 300), info);
+    double r[9];
+    ASSERT_EQ(engine.GetRotationMatrix(r), kv::ok);
+    double raw[6] = {2000, 1500, 300, 51.0 * (-2 + 10), 51.0 * (3 + 10), 20};
+    double pos[3], rot[9];
+    D_VECTOR3 angles;
+    ASSERT_TRUE(engine.TotalComp(raw, 0.0, pos, rot, angles));
+    EXPECT_NEAR(angles.x, info.pitch, 1e-4);
+    EXPECT_NEAR(angles.y, info.yaw, 1e-4);
+    EXPECT_NEAR(angles.z, info.roll, 1e-4);
+    for (int i = 0; i < 9; ++i)
+        EXPECT_NEAR(rot[i], r[i], 1e-9);
+    const double shift = std::hypot(pos[0] - 2000, pos[1] - 1500, pos[2] - 300);
+    EXPECT_GT(shift, 0.0);
+    EXPECT_LT(shift, 1.0);
+    EXPECT_EQ(raw[5], 20.0);
+
+    // A roll scale divides the level reading and scales the roll back: the roll stays.
+    engine.setRollScale(2.0f);
+    ASSERT_TRUE(engine.TotalComp(raw, 0.0, pos, rot, angles));
+    EXPECT_EQ(raw[5], 10.0);
+    EXPECT_NEAR(angles.z, 20.0, 1e-4);
+    // On the record path the scale multiplies the roll.
+    engine.updateKVData(sensorRecord(3, -2, 20, 2000, 1500, 300), info);
+    EXPECT_NEAR(info.roll, 40.0, 1e-3);
+
+    EXPECT_FALSE(engine.TotalComp(nullptr, 0.0, pos, rot, angles));
+    EXPECT_FALSE(engine.TotalComp(raw, 0.0, nullptr, rot, angles));
+    EXPECT_FALSE(engine.TotalComp(raw, 0.0, pos, nullptr, angles));
+}
+
+TEST_F(CameraPath, TotalCompAgreesWithTheRecordPath)
+{
+    KIVOPROBE_INFO info{};
+    engine.updateKVData(cameraRecord(500.0f, 620.0f, 1u << 20, 1u << 19, 2500, 700, -200), info);
+    double r[9];
+    ASSERT_EQ(engine.GetRotationMatrix(r), kv::ok);
+    // The record path divides the spot by twice the reference signal (40); TotalComp takes
+    // the ratios themselves.
+    const double probeVector[11] = {6.25, 7.75, 10.0, info.rollEncoder, info.yawEncoder, 2500, 700, -200, 2500, 700, -200};
+    double q[11], pos[3], rot[9], r0[9], r1[9], qOut[2];
+    std::copy(probeVector, probeVector + 11, q);
+    D_VECTOR3 tip;
+    D_VECTOR2 pitchYaw{0.0, 0.0};
+    ASSERT_TRUE(engine.TotalComp(q, pos, rot, tip, pitchYaw, nullptr, 0.0, 0.0, 0.0, qOut, r0, r1));
+    EXPECT_NEAR(tip.x, info.tipX, 1e-3);
+    EXPECT_NEAR(tip.y, info.tipY, 1e-3);
+    EXPECT_NEAR(tip.z, info.tipZ, 1e-3);
+    for (int i = 0; i < 9; ++i)
+        EXPECT_NEAR(rot[i], r[i], 1e-6);
+    EXPECT_NEAR(pitchYaw.x * 57.29577951308, info.pitch, 1e-4);
+    EXPECT_NEAR(q[1], info.yaw, 1e-4);
+
+    // With the attitude given the roll comes from the level table alone: the same tip.
+    std::copy(probeVector, probeVector + 11, q);
+    D_VECTOR3 again;
+    ASSERT_TRUE(engine.TotalComp(q, pos, rot, again, pitchYaw, nullptr, 0.0, 0.0, 0.0, nullptr, nullptr, nullptr));
+    EXPECT_NEAR(again.x, tip.x, 1e-9);
+    EXPECT_NEAR(again.z, tip.z, 1e-9);
+    EXPECT_FALSE(engine.TotalComp(nullptr, pos, rot, tip, pitchYaw, nullptr, 0, 0, 0, nullptr, nullptr, nullptr));
+}
+
+} // namespace

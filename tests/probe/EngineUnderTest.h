@@ -11,10 +11,13 @@ public:
     using COrvKV::CalAngle;
     using COrvKV::CalcAngles;
     using COrvKV::CalRotationMatrix;
+    using COrvKV::CoRelationShift;
     using COrvKV::CrossTalkComp;
     using COrvKV::ErrorCompensation;
     using COrvKV::getRotationMatrixCameratoMV;
     using COrvKV::IsLaserOnKV;
+    using COrvKV::IsStdDevInRange;
+    using COrvKV::Lateral_Error;
     using COrvKV::mxrtoz;
     using COrvKV::PolynomialCurve;
     using COrvKV::rotationmatrix;

@@ -2,6 +2,7 @@
 
 #include "ErrorCatalog.h"
 #include "MessageHook.h"
+#include "SimulatedProbe.h"
 #include "ORVErrors.h"
 #include "TaskDispatcher.h"
 
@@ -510,9 +511,11 @@ int SimulatedTracker::accMeasure(int samples, bool continuous)
         result = ORV_ERR_INVALID_ARGUMENT;
     if (result != ORV_OK)
         return logged("AccMeasure", args, result);
-    result = startTask(ORV_TASK_PROBE_MEASURE, tasks_.delayFor(samples), [this](std::int64_t) {
+    result = startTask(ORV_TASK_PROBE_MEASURE, tasks_.delayFor(samples), [this, samples](std::int64_t atMs) {
         if (!model_.beamOnTarget())
             return int(ORV_ERR_BEAM_BROKEN);
+        if (accessory_ == ORV_MODEL_KIVO_PROBE)
+            return measureWithProbe(atMs, samples);
         const Vec3 t = model_.target();
         tip_.x = t.x;
         tip_.y = t.y;
@@ -521,6 +524,33 @@ int SimulatedTracker::accMeasure(int samples, bool continuous)
         return int(ORV_OK);
     });
     return logged("AccMeasure", args, result);
+}
+
+// One record a sample, each through the probe library; the tip is their mean.
+int SimulatedTracker::measureWithProbe(std::int64_t atMs, int samples)
+{
+    if (!probe_) {
+        QString error;
+        probe_ = SimulatedProbe::open(stateDirectory_ + QStringLiteral("/Probe"), 70000 + int(accessory_), &error);
+        if (!probe_) {
+            qWarning("Simulated tracker: the probe library is not usable: %s", qPrintable(error));
+            return int(ORV_ERR_PROBE_LIBRARY);
+        }
+    }
+    std::vector<SimulatedProbe::Pose> poses;
+    poses.reserve(std::size_t(samples));
+    for (int i = 0; i < samples; ++i) {
+        const REALTIME_INFO info = model_.sample(atMs);
+        poses.push_back({info.accPitch, info.accYaw, info.accRoll, info.x, info.y, info.z});
+    }
+    const std::optional<Vec3> tip = probe_->measure(poses);
+    if (!tip)
+        return int(ORV_ERR_TASK_FAILED);
+    tip_.x = tip->x;
+    tip_.y = tip->y;
+    tip_.z = tip->z;
+    haveTip_ = true;
+    return int(ORV_OK);
 }
 
 int SimulatedTracker::abortTask()
@@ -1308,6 +1338,12 @@ void SimulatedTracker::setNewHomingTechnique(bool present)
     newHoming_ = present;
 }
 
+void SimulatedTracker::setAccessoryAttitude(double pitch, double yaw, double roll)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    model_.setAccessoryAttitude(pitch, yaw, roll);
+}
+
 void SimulatedTracker::setWirelessAccessoryPresent(bool present)
 {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -1422,6 +1458,7 @@ void SimulatedTracker::setStateDirectory(const QString& path)
 {
     std::lock_guard<std::mutex> lock(mutex_);
     stateDirectory_ = path;
+    probe_.reset(); // the probe's folder lies in the state directory
 }
 
 QString SimulatedTracker::stateDirectory() const

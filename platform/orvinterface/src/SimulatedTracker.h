@@ -22,6 +22,7 @@ class QThread;
 
 namespace orv {
 
+class SimulatedProbe;
 class TaskDispatcher;
 
 // The simulated tracker behind one CORVDevice. Every operation takes the one mutex, brings
@@ -128,6 +129,7 @@ public:
     void setUnreachable(const QString& address, bool unreachable);
     void setTrackerTypeName(const QString& name);
     void setAccessoryModelForTest(ORVDEVICE_MODEL model);
+    void setAccessoryAttitude(double pitch, double yaw, double roll);
     void setOpticalSwitch(bool present);
     void setNewHomingTechnique(bool present);
     void setWirelessAccessoryPresent(bool present);
@@ -204,6 +206,7 @@ private:
     void scheduleScanPoint(std::int64_t intervalMs);
     void show(const Message& message);
     bool isProbe() const;
+    int measureWithProbe(std::int64_t atMs, int samples);
     bool isSixDof() const;
 
     mutable std::mutex mutex_;
@@ -261,6 +264,7 @@ private:
     int restIndex_ = -1;     // last rest position of the script the operator went to
     bool inNest_ = true;     // the target rests in a birdbath nest
     bool restFailPending_ = false;
+    std::unique_ptr<SimulatedProbe> probe_; // the probe accessory, loaded at its first measurement
     bool admSplineFile_ = true;
 };
 

@@ -15,6 +15,11 @@ void SimulatorControl::setDefaultAddress(const QString& ipv4) { tracker_->setDef
 void SimulatorControl::setUnreachable(const QString& ipv4, bool unreachable) { tracker_->setUnreachable(ipv4, unreachable); }
 void SimulatorControl::setTrackerTypeName(const QString& name) { tracker_->setTrackerTypeName(name); }
 void SimulatorControl::setAccessoryModel(ORVDEVICE_MODEL model) { tracker_->setAccessoryModelForTest(model); }
+
+void SimulatorControl::setAccessoryAttitude(double pitchDeg, double yawDeg, double rollDeg)
+{
+    tracker_->setAccessoryAttitude(pitchDeg, yawDeg, rollDeg);
+}
 void SimulatorControl::setOpticalSwitch(bool present) { tracker_->setOpticalSwitch(present); }
 void SimulatorControl::setNewHomingTechnique(bool present) { tracker_->setNewHomingTechnique(present); }
 void SimulatorControl::setWirelessAccessoryPresent(bool present) { tracker_->setWirelessAccessoryPresent(present); }

@@ -186,9 +186,9 @@ void TrackerModel::fillAccessory(REALTIME_INFO& info) const
 {
     if (!isSixDofAccessory(accessory_) || !locked_)
         return;
-    info.accPitch = 2.5;
-    info.accYaw = -1.25;
-    info.accRoll = 0.75;
+    info.accPitch = accessoryAttitude_[0];
+    info.accYaw = accessoryAttitude_[1];
+    info.accRoll = accessoryAttitude_[2];
     info.accLevelX = float(tiltX_);
 }
 

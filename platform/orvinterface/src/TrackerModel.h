@@ -70,6 +70,13 @@ public:
     static double admSensorVolts(std::int64_t nowMs);
     double thermalDriftMm(std::int64_t nowMs) const;
     void setAccessoryModel(ORVDEVICE_MODEL model) { accessory_ = model; }
+    // The attitude of a six-degree-of-freedom accessory, degrees.
+    void setAccessoryAttitude(double pitch, double yaw, double roll)
+    {
+        accessoryAttitude_[0] = pitch;
+        accessoryAttitude_[1] = yaw;
+        accessoryAttitude_[2] = roll;
+    }
     void setLoopbackPattern(bool on) { loopback_ = on; }
 
     // Level: the tilt of the tracker in degrees, and the virtual level frame in use.
@@ -107,6 +114,7 @@ private:
     AdmErrorModel adm_;
     ThermalDrift thermal_;
     ORVDEVICE_MODEL accessory_ = ORV_MODEL_NONE;
+    double accessoryAttitude_[3] = {2.5, -1.25, 0.75};
     bool loopback_ = false;
 
     double tiltX_ = 0.0123;

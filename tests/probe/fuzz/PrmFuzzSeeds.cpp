@@ -1,5 +1,5 @@
 // Writes the fuzzer's seed corpus from the test fixtures: prm_fuzz_seeds <folder>.
-#include "../PrmFixture.h"
+#include "PrmFixture.h"
 
 #include <fstream>
 #include <string>

@@ -31,6 +31,11 @@ public:
     void setUnreachable(const QString& ipv4, bool unreachable = true);
     void setTrackerTypeName(const QString& name);    // "Veltar Tracker", "Morvik", ...
     void setAccessoryModel(ORVDEVICE_MODEL model);
+    // The attitude of a six-degree-of-freedom accessory (degrees; 2.5, -1.25, 0.75 at first).
+    // The probe accessory ORV_MODEL_KIVO_PROBE measures through the probe compensation library
+    // KVInterface, with its parameter file made in the folder "Probe" of the state directory;
+    // its tip offset is (10.5, -20.25, 150) mm and its pitch and yaw must stay within +-9.
+    void setAccessoryAttitude(double pitchDeg, double yawDeg, double rollDeg);
     void setOpticalSwitch(bool present);
     void setNewHomingTechnique(bool present);
     void setWirelessAccessoryPresent(bool present);

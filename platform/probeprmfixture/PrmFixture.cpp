@@ -170,6 +170,12 @@ private:
     void tipOffset()
     {
         section("[Tip Offset]");
+        if (!o.tipOffsets.empty()) {
+            out << o.tipOffsets.size() << "\n";
+            for (const auto& row : o.tipOffsets)
+                out << row[0] << " " << row[1] << " " << row[2] << "\n";
+            return;
+        }
         out << o.tipOffsetRows << "\n";
         for (int r = 0; r < o.tipOffsetRows; ++r)
             out << nice(2) << " " << nice(2) << " " << 100 + r << "\n";

@@ -1,11 +1,13 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-// Synthetic probe PRM files for the tests: every section, with values that survive the
-// rewrite's number formats, in a loose layout of their own (so that a rewrite visibly
-// normalises it). Knobs choose the probe kind, the sizes, the optional sections and faults.
+// Synthetic probe PRM files: every section, with values that survive the rewrite's number
+// formats, in a loose layout of their own (so that a rewrite visibly normalises it). Knobs
+// choose the probe kind, the sizes, the optional sections and faults. The tests, the
+// benchmarks and the simulated tracker's probe accessory use them.
 struct PrmTipRow {
     float value;
     int type;
@@ -19,6 +21,7 @@ struct PrmFixtureOptions {
     int rows = 5, cols = 5;
     int polynomialOrder = 3;
     int tipOffsetRows = 2;
+    std::vector<std::array<float, 3>> tipOffsets; // the "[Tip Offset]" rows; empty: tipOffsetRows made-up rows
     int levelKnots = 5;
     bool withAdmLateral = true;
     bool withTail = false; // sections 14 to 18; a KS3/LP2 file always has them
