@@ -2,6 +2,7 @@
 
 #include "ALCIntroPage.h"
 #include "ALCWizard.h"
+#include "AdmMeasureDisplay.h"
 #include "AdmPictures.h"
 #include "GlobalData.h"
 #include "PageWatermark.h"
@@ -114,14 +115,7 @@ void ALCMeasurePage::stopPolling()
 
 int ALCMeasurePage::triggerRecord()
 {
-    CDevController controller(GlobalData::device);
-    if (controller.isVeltarWithNewHomingTechnic()) {
-        controller.OpticalSwitchMode(4, 24);
-    } else {
-        controller.OpticalSwitchMode(3, 100);
-        ProcedureClock::sleep(500);
-    }
-    return GlobalData::device ? GlobalData::device->TrackerCommandTrigger() : ORV_ERR_NOT_CONNECTED;
+    return AdmMeasureDisplay::triggerAdmRecord(GlobalData::device);
 }
 
 void ALCMeasurePage::timerEvent(QTimerEvent *event)

@@ -2,6 +2,7 @@
 
 #include "ALCIntroPage.h"
 #include "ALCWizard.h"
+#include "AdmLogBlock.h"
 #include "AppVersion.h"
 #include "AdmPictures.h"
 #include "GlobalData.h"
@@ -176,28 +177,12 @@ void ALCResultPage::writeLogBlock(quint32 count)
     QTextStream *log = LogFile::stream();
     if (!log)
         return;
-    CORVDevice *device = GlobalData::device;
-    std::uint32_t major = 0, minor = 0;
-    REALTIME_INFO weather;
-    if (device) {
-        device->getFirmwareVersion(major, minor);
-        device->getRTData(weather);
-    }
     convert_unit units;
     QString unit;
     units.lengthUnit(unit);
 
     QTextStream &out = *log;
-    out << "ADM Calibration at: " << LogFile::timeStampNow() << Qt::endl;
-    out << "Firmware version used : " << QStringLiteral("%1.%2").arg(major).arg(minor) << Qt::endl;
-    out << "Software used : " << tr(appTitle) << Qt::endl;
-    if (weather.weatherStation) {
-        out << "Air Temperature-Centigrade : " << shortest(weather.airTemperature) << Qt::endl;
-        out << "Air Pressure-mm/Hg : " << shortest(weather.airPressure) << Qt::endl;
-    } else {
-        out << "Air Temperature-Centigrade : No Weather Station Attached" << Qt::endl;
-        out << "Air Pressure-mm/Hg : No Weather Station Attached" << Qt::endl;
-    }
+    AdmLogBlock::writeHead(out, QStringLiteral("ADM Calibration at: "), GlobalData::device);
     out << QStringLiteral("IFM(%1)\tNon-calibrated ADM(%1)\tADM_Intensity(V)\tIFM-ADM(%1)").arg(unit) << Qt::endl;
     const AdmCaptureSet &set = GlobalData::calibrationSet;
     for (quint32 i = 0; i < count; ++i) {

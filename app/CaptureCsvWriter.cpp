@@ -77,6 +77,13 @@ CaptureCsvWriter CaptureCsvWriter::forGeneralExport(quint64 mask, unsigned recor
     return CaptureCsvWriter(header, std::move(cells), recordSize, units);
 }
 
+void CaptureCsvWriter::setLineEnd(const QByteArray &lineEnd)
+{
+    m_header.chop(m_lineEnd.size());
+    m_lineEnd = lineEnd;
+    m_header.append(m_lineEnd);
+}
+
 QString CaptureCsvWriter::problem() const
 {
     if (m_recordSize < m_cells.size())
@@ -130,7 +137,7 @@ void CaptureCsvWriter::appendRecord(QByteArray &out, const void *record) const
         }
         out.append(',');
     }
-    out.append('\n');
+    out.append(m_lineEnd);
 }
 
 bool CaptureCsvWriter::write(QIODevice &device, const void *buffer, unsigned count, QString *error) const
@@ -169,7 +176,9 @@ bool CaptureCsvWriter::write(QIODevice &device, const void *buffer, unsigned cou
 bool CaptureCsvWriter::save(const QString &fileName, const void *buffer, unsigned count, QString *error) const
 {
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
+    // Text mode would turn an explicit "\r\n" into "\r\r\n" where the system ends lines so.
+    const QIODevice::OpenMode mode = m_lineEnd == "\n" ? QIODevice::WriteOnly | QIODevice::Text : QIODevice::WriteOnly;
+    if (!file.open(mode)) {
         if (error)
             *error = file.errorString();
         return false;

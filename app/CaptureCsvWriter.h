@@ -44,6 +44,10 @@ public:
 
     QByteArray headerLine() const { return m_header; }
 
+    // The line end after the header and every record: "\n" unless set (a file read on other
+    // systems may ask for "\r\n").
+    void setLineEnd(const QByteArray &lineEnd);
+
     // An empty text when the records can be written; otherwise why not.
     QString problem() const;
 
@@ -64,4 +68,5 @@ private:
     QByteArray m_modeWords[9];
     QByteArray m_falseWord;
     QByteArray m_trueWord;
+    QByteArray m_lineEnd = QByteArrayLiteral("\n");
 };

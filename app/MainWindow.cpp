@@ -25,6 +25,8 @@
 #include "newreport.h"
 #include "ui_mainwindow.h"
 #include "ALCWizard.h"
+#include "AdmVrfWzd.h"
+#include "TempCompStart.h"
 
 #include <FileDialog.h>
 #include <MessageBox.h>
@@ -290,6 +292,9 @@ void MainWindow::createActions()
     connect(ui->action_SwitchCooridinates, &QAction::triggered, this, &MainWindow::switchCoordinates);
     connect(ui->actionAbort_Task, &QAction::triggered, this, &MainWindow::abortOngoingTask);
     connect(ui->action_ADMLinear, &QAction::triggered, this, &MainWindow::openADMLinear);
+    connect(ui->actionADM_Verify, &QAction::triggered, this, &MainWindow::openADMVerify);
+    connect(ui->actionADM_Verification, &QAction::triggered, this, &MainWindow::openADMVerify);
+    connect(ui->actionTemperature_Comp, &QAction::triggered, this, &MainWindow::TempCompDlgStart);
     connect(ui->actionHome_Manager, &QAction::triggered, this, &MainWindow::openHomeManager);
     connect(ui->actionBasic, &QAction::triggered, this, &MainWindow::generateReport);
     connect(ui->action_About, &QAction::triggered, this, &MainWindow::aboutDlg);
@@ -390,6 +395,8 @@ void MainWindow::closeOwnedWindows()
     // Going, the ADM calibration puts back the tracker's ADM parameters (without a home).
     delete admCalibrationWizard;
     admCalibrationWizard = nullptr;
+    delete admVerificationWizard;
+    admVerificationWizard = nullptr;
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (QWidget *window : windows) {
         if (window != this && window != waitDialog && window->isVisible())
@@ -401,6 +408,8 @@ void MainWindow::releaseOwnedObjects()
 {
     delete admCalibrationWizard;
     admCalibrationWizard = nullptr;
+    delete admVerificationWizard;
+    admVerificationWizard = nullptr;
     if (dataSampler) {
         dataSampler->stopAndWait();
         delete dataSampler;
@@ -810,6 +819,35 @@ void MainWindow::openADMLinear()
         admCalibrationWizard = new ALCWizard(this);
     admCalibrationWizard->restart();
     admCalibrationWizard->show();
+}
+
+void MainWindow::openADMVerify()
+{
+    if (!isConnected())
+        return;
+    if (trackerType() == 1) {
+        MessageBox::warning(this, tr(appTitle), tr("Cannot perform ADM Verification for an Zandor-Tracker."));
+        return;
+    }
+    if (!admVerificationWizard)
+        admVerificationWizard = new AdmVrfWzd(this);
+    admVerificationWizard->restart();
+    admVerificationWizard->show();
+}
+
+void MainWindow::on_push_ADM_clicked()
+{
+    openADMVerify();
+}
+
+void MainWindow::TempCompDlgStart()
+{
+    if (!isConnected())
+        return;
+    const ProcedureRun run(this, ProcedureRun::LockTray);
+    TempCompStart dialog(this);
+    dialog.setModal(true);
+    dialog.exec();
 }
 
 void MainWindow::birdbathcalib()

@@ -98,6 +98,7 @@ public:
     memFile sessionReport;
     QLabel *statusLabel = nullptr;
     class ALCWizard *admCalibrationWizard = nullptr;   // created on the first ADM calibration
+    class AdmVrfWzd *admVerificationWizard = nullptr;  // created on the first ADM verification
 
     // Connection and task state.
     bool serviceMode = false;
@@ -189,6 +190,11 @@ public slots:
     void birdbathcalib();
     void startQVC();
     void onePointQVC();
+
+    // ADM verification (modeless, kept) and temperature compensation (modal).
+    void openADMVerify();
+    void on_push_ADM_clicked();
+    void TempCompDlgStart();
 
     // User modes.
     void startNormalUse();

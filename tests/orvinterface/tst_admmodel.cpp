@@ -49,6 +49,10 @@ private slots:
     void currentTaskFollowsTheHome();
     void operatorWalksOutDuringAnAdmRun();
     void operatorReturnsToTheStationAfterABeamBreak();
+    void verificationCaptureSendsTheOperatorOut();
+    void admDriftsWithItsTemperature();
+    void thermalCoefficientsAreKeptWhereOffered();
+    void splineFileCheck();
 };
 
 void TestAdmModel::userParametersCorrectTheKnownError()
@@ -255,6 +259,90 @@ void TestAdmModel::operatorReturnsToTheStationAfterABeamBreak()
     const REALTIME_INFO info = f.live();
     QVERIFY(!info.pathError);
     QVERIFY(std::fabs(info.distance - 6000.0f) < 0.1f);
+}
+
+void TestAdmModel::verificationCaptureSendsTheOperatorOut()
+{
+    DeviceFixture f;
+    QVERIFY(f.connect());
+    QVERIFY(f.home());
+    QVERIFY(f.control().loadScenario(QStringLiteral("polar 0 0 4000\n")));
+    QCOMPARE(CDevController(&f.device()).setADMVerificationSwitch(true), int(ORV_OK));
+    AdmCapture capture(f.device(), 5);
+    QCOMPARE(capture.result, int(ORV_OK));
+    f.advance(7000);
+    QCOMPARE(f.control().scenarioStep(), 0);
+}
+
+void TestAdmModel::admDriftsWithItsTemperature()
+{
+    DeviceFixture f;
+    f.control().setNoiseEnabled(false);
+    QVERIFY(f.connect());
+    QVERIFY(f.home());
+    f.control().setTargetPosition(800.0, 0.0, 0.0);
+    const double warm = 0.5, settled = -0.2;
+    const std::int64_t knee = 20 * 60000;
+    f.control().setAdmThermalDrift(warm, settled, knee);
+
+    // ADM - IFM against the ADM temperature sensor: one slope while warming, the other after.
+    const auto sample = [&](std::int64_t atMs, double &volts, double &difference) {
+        f.advance(int(atMs - f.control().clockMs()));
+        const REALTIME_INFO info = f.live();
+        volts = info.admTemperature1;
+        difference = double(info.admDistance) - double(info.distance);
+    };
+    double v1, d1, v2, d2, v3, d3, v4, d4;
+    sample(5 * 60000, v1, d1);
+    sample(15 * 60000, v2, d2);
+    sample(30 * 60000, v3, d3);
+    sample(50 * 60000, v4, d4);
+    QVERIFY(v2 - v1 > 0.05);   // the ADM warms up by degrees, 0.05 V per degree
+    QVERIFY(std::fabs((d2 - d1) / (v2 - v1) - warm) < 0.01);
+    QVERIFY(std::fabs((d4 - d3) / (v4 - v3) - settled) < 0.01);
+    QVERIFY(std::fabs(v1 - orv::SimulatorControl::admSensorVolts(5 * 60000)) < 1e-6);
+}
+
+void TestAdmModel::thermalCoefficientsAreKeptWhereOffered()
+{
+    DeviceFixture f;
+    QVERIFY(f.connect());
+    CDevController controller(&f.device());
+    bool supported = false;
+    float t0 = 0.0f, first[2] = {}, second[2] = {};
+    QCOMPARE(controller.getNewThermalCompValues(supported, t0, first, second), int(ORV_OK));
+    QVERIFY(supported);
+    QCOMPARE(first[0], 20.0f);
+
+    float newFirst[2] = {first[0], first[1]}, slopes[2] = {0.3f, -0.1f};
+    QCOMPARE(controller.updateThermalCoef(4.5f, newFirst, slopes), int(ORV_OK));
+    QCOMPARE(controller.getNewThermalCompValues(supported, t0, first, second), int(ORV_OK));
+    QCOMPARE(t0, 4.5f);
+    QCOMPARE(second[1], -0.1f);
+    float bad[2] = {std::nanf(""), 0.0f};
+    QCOMPARE(controller.resetThermalCoef(0.0f, newFirst, bad), int(ORV_ERR_INVALID_ARGUMENT));
+
+    f.control().setPrmValue(QStringLiteral("ATC.Supported"), 0.0);
+    QCOMPARE(controller.getNewThermalCompValues(supported, t0, first, second), int(ORV_OK));
+    QVERIFY(!supported);
+    QCOMPARE(controller.resetThermalCoef(0.0f, newFirst, slopes), int(ORV_ERR_NOT_SUPPORTED));
+    QCOMPARE(controller.uploadPRMFile(), int(ORV_OK));
+    QVERIFY(f.control().prmValue(QStringLiteral("ATC.T0")) == 4.5);
+}
+
+void TestAdmModel::splineFileCheck()
+{
+    DeviceFixture f;
+    QVERIFY(f.connect());
+    CDevController controller(&f.device());
+    bool present = false;
+    QCOMPARE(controller.isADMSplineFilePresent(present), int(ORV_OK));
+    QVERIFY(present);
+    f.control().setAdmSplineFilePresent(false);
+    QCOMPARE(controller.isADMSplineFilePresent(present), int(ORV_ERR_NO_SPLINE_FILE));
+    QVERIFY(!present);
+    CORVDevice offline;
+    QCOMPARE(CDevController(&offline).isADMSplineFilePresent(present), int(ORV_ERR_NOT_CONNECTED));
 }
 
 QTEST_GUILESS_MAIN(TestAdmModel)

@@ -15,6 +15,11 @@ int CDevController::GetRTData(REALTIME_INFO& info, std::uint32_t& status)
     return device_->tracker_->getRTData(info, status);
 }
 
+int CDevController::GetRTData(REALTIME_INFO& info, DTCKESSENTIALDATA& essential)
+{
+    return device_ ? device_->tracker_->getRTData(info, essential) : int(ORV_ERR_NOT_CONNECTED);
+}
+
 int CDevController::TrackerCapturingOperation(TCK_CAPTUREMODE mode, GDATCAP_TYPE* buffer, TCKDATAMASK mask,
                                               std::uint32_t count, std::uint32_t period, void*& status,
                                               bool synchronous)
@@ -144,4 +149,26 @@ int CDevController::call_InitADM()
 int CDevController::parsePRMFile()
 {
     return device_ ? device_->tracker_->reloadAdmParameters("parsePRMFile") : int(ORV_ERR_NOT_CONNECTED);
+}
+
+int CDevController::isADMSplineFilePresent(bool& present)
+{
+    return device_ ? device_->tracker_->admSplineFilePresent(present) : int(ORV_ERR_NOT_CONNECTED);
+}
+
+int CDevController::getNewThermalCompValues(bool& supported, float& t0, float* first, float* second)
+{
+    return device_ ? device_->tracker_->thermalCompValues(supported, t0, first, second) : int(ORV_ERR_NOT_CONNECTED);
+}
+
+int CDevController::resetThermalCoef(float t0, float* first, float* second)
+{
+    return device_ ? device_->tracker_->setThermalCoef("resetThermalCoef", t0, first, second)
+                   : int(ORV_ERR_NOT_CONNECTED);
+}
+
+int CDevController::updateThermalCoef(float t0, float* first, float* second)
+{
+    return device_ ? device_->tracker_->setThermalCoef("updateThermalCoef", t0, first, second)
+                   : int(ORV_ERR_NOT_CONNECTED);
 }

@@ -30,6 +30,7 @@ QString ErrorCatalog::text(int code, bool* known)
     case ORV_ERR_NO_MEASUREMENT: message = "No accessory measurement is available yet."; break;
     case ORV_ERR_TASK_FAILED: message = "The tracker could not complete the task."; break;
     case ORV_ERR_PROBE_LIBRARY: message = "The probe compensation library KVInterface could not be loaded, or it cannot read the probe's parameter file."; break;
+    case ORV_ERR_NO_SPLINE_FILE: message = "The ADM spline file was not found on the tracker. ADM distances cannot be verified."; break;
     default: break;
     }
     if (known)

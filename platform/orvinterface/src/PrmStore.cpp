@@ -13,6 +13,10 @@ namespace orv {
 
 const QString PrmStore::admUserParam = QStringLiteral("ADM.UserParam");
 const QString PrmStore::birdbathDistance = QStringLiteral("BirdBath.Distance");
+const QString PrmStore::atcSupported = QStringLiteral("ATC.Supported");
+const QString PrmStore::atcT0 = QStringLiteral("ATC.T0");
+const QString PrmStore::atcFirst = QStringLiteral("ATC.First");
+const QString PrmStore::atcSecond = QStringLiteral("ATC.Second");
 
 PrmStore PrmStore::factoryDefaults(const double trueBirdbathDistances[3])
 {
@@ -25,6 +29,12 @@ PrmStore PrmStore::factoryDefaults(const double trueBirdbathDistances[3])
     store.setValue(admUserParam + QLatin1Char('1'), 20e-6);
     store.setValue(admUserParam + QLatin1Char('2'), 0.0);
     store.setValue(admUserParam + QLatin1Char('3'), trueBirdbathDistances[0]);
+    store.setValue(atcSupported, 1.0);
+    store.setValue(atcT0, 6.5);
+    store.setValue(atcFirst + QLatin1Char('0'), 20.0);
+    store.setValue(atcFirst + QLatin1Char('1'), 0.0);
+    store.setValue(atcSecond + QLatin1Char('0'), 0.25);
+    store.setValue(atcSecond + QLatin1Char('1'), 0.05);
     return store;
 }
 

@@ -15,6 +15,13 @@ public:
     // a value kept as it is, the ADM birdbath offset (mm).
     static const QString admUserParam;
     static const QString birdbathDistance;  // + "0" .. "2": birdbath distance per SMR size, mm
+    // ADM temperature compensation: offered at all (1) or not (0); the reference temperature
+    // T0; the first pair (sensor factor degC/V and a kept value); the second pair (the drift
+    // slopes, mm/V, of the warm-up and of the settled ADM).
+    static const QString atcSupported;
+    static const QString atcT0;
+    static const QString atcFirst;   // + "0", "1"
+    static const QString atcSecond;  // + "0", "1"
 
     static PrmStore factoryDefaults(const double trueBirdbathDistances[3]);
 

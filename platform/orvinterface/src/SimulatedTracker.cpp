@@ -633,6 +633,12 @@ int SimulatedTracker::getRTData(REALTIME_INFO& info, std::uint32_t& status)
     return result;
 }
 
+int SimulatedTracker::getRTData(REALTIME_INFO& info, DTCKESSENTIALDATA& essential)
+{
+    static_cast<void>(essential);  // the simulated tracker has nothing to add to it
+    return getRTData(info);
+}
+
 int SimulatedTracker::trackerId(int& id)
 {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -969,6 +975,10 @@ int SimulatedTracker::captureOperation(TCK_CAPTUREMODE mode, GDATCAP_TYPE* buffe
         captureThread_ = QThread::currentThread();
         lastTriggerDueMs_ = 0;
         status = &fifo_;
+        // The verification takes its points from where the tracker was homed before: the
+        // operator carries the target out as soon as the points are asked for.
+        if (switches_[int(Switch::AdmVerification)] && inNest_ && model_.beamOnTarget())
+            scheduleWalkOut(now(), false);
     }
     return logged("TrackerCapturingOperation", args, result);
 }
@@ -1205,6 +1215,59 @@ int SimulatedTracker::reloadAdmParameters(const char* operation)
     if (result == ORV_OK)
         applyPrmToModel();
     return logged(operation, QString(), result);
+}
+
+int SimulatedTracker::admSplineFilePresent(bool& present)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    int result = connected_ ? ORV_OK : ORV_ERR_NOT_CONNECTED;
+    if (result == ORV_OK) {
+        present = admSplineFile_;
+        if (!admSplineFile_)
+            result = ORV_ERR_NO_SPLINE_FILE;
+    }
+    return logged("isADMSplineFilePresent", QString(), result);
+}
+
+// ---------------------------------------------------------------------------------------
+// ADM temperature compensation
+
+int SimulatedTracker::thermalCompValues(bool& supported, float& t0, float* first, float* second)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    int result = connected_ ? ORV_OK : ORV_ERR_NOT_CONNECTED;
+    if (result == ORV_OK && (!first || !second))
+        result = ORV_ERR_INVALID_ARGUMENT;
+    if (result == ORV_OK) {
+        supported = prm_.value(PrmStore::atcSupported) != 0.0;
+        t0 = float(prm_.value(PrmStore::atcT0));
+        for (int i = 0; i < 2; ++i) {
+            first[i] = float(prm_.value(PrmStore::atcFirst + QString::number(i)));
+            second[i] = float(prm_.value(PrmStore::atcSecond + QString::number(i)));
+        }
+    }
+    return logged("getNewThermalCompValues", QString(), result);
+}
+
+int SimulatedTracker::setThermalCoef(const char* operation, float t0, const float* first, const float* second)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    int result = connected_ ? ORV_OK : ORV_ERR_NOT_CONNECTED;
+    QString args;
+    if (first && second)
+        args = QStringLiteral("%1, %2, %3, %4, %5").arg(t0).arg(first[0]).arg(first[1]).arg(second[0]).arg(second[1]);
+    if (result == ORV_OK && (!first || !second || !finite({t0, first[0], first[1], second[0], second[1]})))
+        result = ORV_ERR_INVALID_ARGUMENT;
+    if (result == ORV_OK && prm_.value(PrmStore::atcSupported) == 0.0)
+        result = ORV_ERR_NOT_SUPPORTED;
+    if (result == ORV_OK) {
+        prm_.setValue(PrmStore::atcT0, double(t0));
+        for (int i = 0; i < 2; ++i) {
+            prm_.setValue(PrmStore::atcFirst + QString::number(i), double(first[i]));
+            prm_.setValue(PrmStore::atcSecond + QString::number(i), double(second[i]));
+        }
+    }
+    return logged(operation, args, result);
 }
 
 bool SimulatedTracker::errorText(int code, QString& text)
@@ -1464,6 +1527,19 @@ float SimulatedTracker::admUserParam(int index) const
 {
     std::lock_guard<std::mutex> lock(mutex_);
     return float(prm_.value(PrmStore::admUserParam + QString::number(index)));
+}
+
+void SimulatedTracker::setThermalDrift(double warmUpSlopeMmPerV, double settledSlopeMmPerV, std::int64_t kneeMs)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    catchUp();
+    model_.setThermalDrift(TrackerModel::ThermalDrift{warmUpSlopeMmPerV, settledSlopeMmPerV, kneeMs});
+}
+
+void SimulatedTracker::setAdmSplineFilePresent(bool present)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    admSplineFile_ = present;
 }
 
 int SimulatedTracker::opticalSwitchModeForTest() const

@@ -70,6 +70,7 @@ public:
     // Data and information.
     int getRTData(REALTIME_INFO& info);
     int getRTData(REALTIME_INFO& info, std::uint32_t& status);
+    int getRTData(REALTIME_INFO& info, DTCKESSENTIALDATA& essential);
     int trackerId(int& id);
     int trackerAddress(unsigned char* bytes);
     int trackerType(QString& name, TRACKER_TYPE& type);
@@ -112,6 +113,11 @@ public:
     int internalData(REALTIMEINFOINTERNAL& info);
     int abcOffset(float& offset);
     int reloadAdmParameters(const char* operation);
+    int admSplineFilePresent(bool& present);
+
+    // ADM temperature compensation.
+    int thermalCompValues(bool& supported, float& t0, float* first, float* second);
+    int setThermalCoef(const char* operation, float t0, const float* first, const float* second);
 
     // Errors.
     bool errorText(int code, QString& text);
@@ -153,6 +159,8 @@ public:
     double admScaleError() const;
     double admOffsetErrorMm() const;
     float admUserParam(int index) const;
+    void setThermalDrift(double warmUpSlopeMmPerV, double settledSlopeMmPerV, std::int64_t kneeMs);
+    void setAdmSplineFilePresent(bool present);
     int opticalSwitchModeForTest() const;
     float smrAdmOffset() const;
     bool powerEnabled() const;
@@ -257,6 +265,7 @@ private:
     bool inNest_ = true;     // the target rests in a birdbath nest
     bool restFailPending_ = false;
     std::unique_ptr<SimulatedProbe> probe_; // the probe accessory, loaded at its first measurement
+    bool admSplineFile_ = true;
 };
 
 }  // namespace orv

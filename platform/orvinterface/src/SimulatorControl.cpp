@@ -56,6 +56,14 @@ double SimulatorControl::admScaleError() const { return tracker_->admScaleError(
 double SimulatorControl::admOffsetErrorMm() const { return tracker_->admOffsetErrorMm(); }
 float SimulatorControl::admUserParam(int index) const { return tracker_->admUserParam(index); }
 
+void SimulatorControl::setAdmThermalDrift(double warmUpSlopeMmPerV, double settledSlopeMmPerV, std::int64_t kneeMs)
+{
+    tracker_->setThermalDrift(warmUpSlopeMmPerV, settledSlopeMmPerV, kneeMs);
+}
+double SimulatorControl::admSensorVolts(std::int64_t atMs) { return TrackerModel::admSensorVolts(atMs); }
+double SimulatorControl::airTemperatureC(std::int64_t atMs) { return TrackerModel::airTemperatureC(atMs); }
+void SimulatorControl::setAdmSplineFilePresent(bool present) { tracker_->setAdmSplineFilePresent(present); }
+
 void SimulatorControl::setClockMode(ClockMode mode) { tracker_->setClockMode(mode); }
 void SimulatorControl::setClockSpeed(double factor) { tracker_->setClockSpeed(factor); }
 void SimulatorControl::advanceClock(std::int64_t simulatedMs) { tracker_->advanceClock(simulatedMs); }

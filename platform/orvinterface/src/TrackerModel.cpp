@@ -19,6 +19,10 @@ constexpr double temperatureSigma = 0.01;
 constexpr double voltageSigma = 0.004;
 constexpr double levelSigmaDeg = 0.0002;
 
+constexpr double admWarmUpC = 8.0;
+constexpr double admWarmUpMinutes = 25.0;
+constexpr double admSensorVoltsPerC = 0.05;
+
 // The word at 0x88 while a wireless accessory answers the loopback test: 0x3E480000.
 constexpr float loopbackPattern = 0.1953125f;
 
@@ -140,18 +144,39 @@ Vec3 TrackerModel::toLevelFrame(const Vec3& v) const
     return Vec3{r1.x, r1.y * std::cos(b) - r1.z * std::sin(b), r1.y * std::sin(b) + r1.z * std::cos(b)};
 }
 
+double TrackerModel::airTemperatureC(std::int64_t nowMs)
+{
+    return 20.3 + 0.3 * std::sin(2.0 * pi * double(nowMs) / 3.6e6);
+}
+
+double TrackerModel::admSensorVolts(std::int64_t nowMs)
+{
+    const double minutes = double(std::max<std::int64_t>(0, nowMs)) / 60000.0;
+    const double admC = airTemperatureC(nowMs) + admWarmUpC * (1.0 - std::exp(-minutes / admWarmUpMinutes));
+    return admC * admSensorVoltsPerC;
+}
+
+double TrackerModel::thermalDriftMm(std::int64_t nowMs) const
+{
+    const double start = admSensorVolts(0);
+    if (nowMs <= thermal_.kneeMs)
+        return thermal_.warmUpSlopeMmPerV * (admSensorVolts(nowMs) - start);
+    const double knee = admSensorVolts(thermal_.kneeMs);
+    return thermal_.warmUpSlopeMmPerV * (knee - start) + thermal_.settledSlopeMmPerV * (admSensorVolts(nowMs) - knee);
+}
+
 void TrackerModel::fillEnvironment(REALTIME_INFO& info, std::int64_t nowMs, double scale)
 {
     const double hour = 2.0 * pi * double(nowMs) / 3.6e6;
     info.weatherStation = true;
-    info.airTemperature = float(20.3 + 0.3 * std::sin(hour) + noise(temperatureSigma, scale));
+    info.airTemperature = float(airTemperatureC(nowMs) + noise(temperatureSigma, scale));
     info.airPressure = float(758.4 + 0.4 * std::sin(hour / 3.0) + noise(0.02, scale));
     info.humidity = float(42.0 + noise(0.05, scale));
     info.materialTemperature = float(20.6 + 0.1 * std::sin(hour) + noise(temperatureSigma, scale));
     info.bodyTemperature = float(27.5 + noise(temperatureSigma, scale));
     info.tubeTemperature = float(35.2 + noise(temperatureSigma, scale));
     info.tubeIntensity = float(0.9 + noise(voltageSigma, scale));
-    info.admTemperature1 = float(1.21 + noise(voltageSigma, scale));
+    info.admTemperature1 = float(admSensorVolts(nowMs) + noise(voltageSigma, scale));
     info.admTemperature2 = loopback_ ? loopbackPattern : float(1.25 + noise(voltageSigma, scale));
     info.levelX = float(tiltX_ + noise(levelSigmaDeg, scale));
     info.levelY = float(tiltY_ + noise(levelSigmaDeg, scale));
@@ -181,7 +206,8 @@ REALTIME_INFO TrackerModel::sample(std::int64_t nowMs, double noiseScale)
     Polar head = headAngles(nowMs);
     if (locked_) {
         const double trueDistance = toPolar(target_).distance;
-        lastAdmMm_ = adm_.reported(trueDistance) + noise(admSigmaMm, scale) + noise(extra, 1.0);
+        lastAdmMm_ = adm_.reported(trueDistance) + thermalDriftMm(nowMs) + noise(admSigmaMm, scale)
+                     + noise(extra, 1.0);
         if (distanceSource_ == DistanceSource::Ifm)
             lastDistanceMm_ = trueDistance + ifmOffsetMm_ + noise(ifmSigmaMm, scale) + noise(extra, 1.0);
         else if (distanceSource_ == DistanceSource::AdmOnly)

@@ -56,6 +56,19 @@ public:
 
     AdmErrorModel& adm() { return adm_; }
     const AdmErrorModel& adm() const { return adm_; }
+
+    // The ADM's temperature and its drift. From clock 0 (power on) the ADM warms up above the
+    // air: air + 8 degC x (1 - exp(-t / 25 min)); its sensor reads 0.05 V per degC. Its distance
+    // drifts by warmUpSlope mm per volt of sensor change until kneeMs, by settledSlope after.
+    struct ThermalDrift {
+        double warmUpSlopeMmPerV = 0.0;
+        double settledSlopeMmPerV = 0.0;
+        std::int64_t kneeMs = 3600 * 1000;
+    };
+    void setThermalDrift(const ThermalDrift& drift) { thermal_ = drift; }
+    static double airTemperatureC(std::int64_t nowMs);
+    static double admSensorVolts(std::int64_t nowMs);
+    double thermalDriftMm(std::int64_t nowMs) const;
     void setAccessoryModel(ORVDEVICE_MODEL model) { accessory_ = model; }
     // The attitude of a six-degree-of-freedom accessory, degrees.
     void setAccessoryAttitude(double pitch, double yaw, double roll)
@@ -99,6 +112,7 @@ private:
     std::uint32_t mode_ = ORV_MODE_IDLE;
 
     AdmErrorModel adm_;
+    ThermalDrift thermal_;
     ORVDEVICE_MODEL accessory_ = ORV_MODEL_NONE;
     double accessoryAttitude_[3] = {2.5, -1.25, 0.75};
     bool loopback_ = false;

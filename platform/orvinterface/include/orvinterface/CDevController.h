@@ -16,6 +16,8 @@ public:
 
     // Live data; status is set to 0 for a valid record (the caller sets it to 0 before).
     int GetRTData(REALTIME_INFO& info, std::uint32_t& status);
+    // Live data with the tracker's essential record beside it.
+    int GetRTData(REALTIME_INFO& info, DTCKESSENTIALDATA& essential);
 
     // Arms a capture of count records into buffer (count x mask.fieldCount() cells).
     // Modes 2 and 11: one record per CORVDevice::TrackerCommandTrigger; period = averaging
@@ -68,6 +70,19 @@ public:
     int getABCOffset(float& offset);
     int call_InitADM();                                // re-initialises the ADM from the PRM store
     int parsePRMFile();                                // re-reads the PRM store
+    // The ADM's spline file on the tracker: 0 and present = true when it is there,
+    // ORV_ERR_NO_SPLINE_FILE otherwise.
+    int isADMSplineFilePresent(bool& present);
+
+    // ADM temperature compensation (ATC). T0: the reference temperature; first[2]: the ADM
+    // temperature sensor's factor (degC per V) and a value kept as it is; second[2]: the drift
+    // slopes (mm per V) of the warming and of the settled ADM. getNewThermalCompValues reads
+    // what the tracker holds and whether it offers the compensation; resetThermalCoef and
+    // updateThermalCoef put values in force (ORV_ERR_NOT_SUPPORTED where it is not offered);
+    // uploadPRMFile keeps them.
+    int getNewThermalCompValues(bool& supported, float& t0, float* first, float* second);
+    int resetThermalCoef(float t0, float* first, float* second);
+    int updateThermalCoef(float t0, float* first, float* second);
 
 private:
     CORVDevice* device_;

@@ -25,4 +25,5 @@ enum ORV_ERROR_CODE : int {
     ORV_ERR_NO_MEASUREMENT = 1019,     // no accessory measurement to read yet
     ORV_ERR_TASK_FAILED = 1020,        // generic task failure
     ORV_ERR_PROBE_LIBRARY = 1021,      // the probe compensation library cannot be loaded or refuses the probe's file
+    ORV_ERR_NO_SPLINE_FILE = 1022,     // the ADM spline file is missing on the tracker
 };

@@ -68,11 +68,25 @@ public:
     // The ADM's own error: its raw reading is true x (1 + scale) + offset; the ADM user
     // parameters correct it. The scripted operator also carries the target out of the nest to
     // its next rest position a few seconds after a home, while the ADM calibration or
-    // verification mode waits for triggered points.
+    // verification mode waits for triggered points, and a few seconds after a verification
+    // capture was armed with the target in the nest.
     void setAdmError(double scale, double offsetMm);
     double admScaleError() const;
     double admOffsetErrorMm() const;
     float admUserParam(int index) const;             // 0 B, 1 A, 2, 3 birdbath offset
+
+    // The ADM's temperature: from clock 0 it warms up above the air (air + 8 degC x
+    // (1 - exp(-t / 25 min)), the air 20.3 + 0.3 sin(2 pi t / 1 h) degC); its sensor, the
+    // capture's ADM temperature 1, reads 0.05 V per degC. Its distance drifts by
+    // warmUpSlope mm per volt of sensor change until kneeMs of simulated time, by settledSlope
+    // after (both 0 at first: no drift). The thermal coefficients the program writes are kept
+    // in the parameter store ("ATC.Supported", "ATC.T0", "ATC.First0/1", "ATC.Second0/1");
+    // the drift is reported uncompensated.
+    void setAdmThermalDrift(double warmUpSlopeMmPerV, double settledSlopeMmPerV, std::int64_t kneeMs);
+    static double admSensorVolts(std::int64_t atMs); // without noise
+    static double airTemperatureC(std::int64_t atMs); // without noise
+    // The ADM spline file on the tracker (present at first).
+    void setAdmSplineFilePresent(bool present);
 
     // Clock.
     void setClockMode(ClockMode mode);

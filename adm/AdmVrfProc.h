@@ -1,0 +1,30 @@
+#pragma once
+
+#include "AdmVrfMeasurePage.h"
+
+// Measuring page with manual picking: each press of the wizard's "Pick" button takes one
+// point; further presses wait until its record has arrived.
+class AdmVrfProc : public AdmVrfMeasurePage
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kPollMs = 100;
+
+    explicit AdmVrfProc(MainWindow *parent);
+    ~AdmVrfProc() override;
+
+    bool isTriggerPending() const { return triggerPending; }
+
+public slots:
+    void on_CustomBtn_clicked(int which);
+
+protected:
+    void startRun(AdmVrfWzd *wizard) override;
+    void pointsArrived(quint32 collected) override;
+    void chooseWatermark(const REALTIME_INFO &info, quint32 status) override;
+    const char *logColumns() const override;
+
+private:
+    bool triggerPending = false;
+};

@@ -1,0 +1,256 @@
+#include "AdmVrfResult.h"
+
+#include "AdmTolerance.h"
+#include "AdmVrfWzd.h"
+#include "Curve.h"
+#include "GlobalData.h"
+#include "MainWindow.h"
+#include "PlotWidget.h"
+#include "admvfrintro.h"
+#include "convert_unit.h"
+#include "memFile.h"
+#include "ui_admvrfresult.h"
+
+#include <orvinterface/CDevController.h>
+
+#include <qwt_abstract_legend.h>
+#include <qwt_plot_curve.h>
+#include <qwt_scale_engine.h>
+#include <qwt_symbol.h>
+
+#include <QDateTime>
+#include <QDir>
+#include <QResizeEvent>
+
+#include <algorithm>
+
+namespace {
+
+const QString crlf = QStringLiteral("\r\n");
+
+QString smrLine(int smrIndex)
+{
+    const char *size = smrIndex == 1 ? "0.5 inch" : smrIndex == 2 ? "0.875 inch" : "1.5 inch";
+    return QStringLiteral("<html><body><b>SMR type used : %1</b></body></html>").arg(QLatin1String(size));
+}
+
+QString cell(double value, int decimals, const char *colour = nullptr)
+{
+    const QString number = QString::asprintf("%16.*f", decimals, value);
+    if (!colour)
+        return number;
+    return QStringLiteral("<font color = %1>%2</font>").arg(QLatin1String(colour), number);
+}
+
+} // namespace
+
+AdmVrfResult::AdmVrfResult(MainWindow *parent)
+    : QWizardPage(parent), ui(new Ui::AdmVrfResultClass), mainWindow(parent)
+{
+    ui->setupUi(this);
+    setTitle(tr("ADM Verification Result"));
+    setPixmap(QWizard::WatermarkPixmap, QPixmap(QStringLiteral(":/rsc/image/watermark2.PNG")));
+    setPixmap(QWizard::LogoPixmap, QPixmap(QStringLiteral(":/rsc/image/logo.png")));
+    setPixmap(QWizard::BannerPixmap, QPixmap(QStringLiteral(":/rsc/image/banner.png")));
+    if (!inServiceMode()) {
+        ui->graphicsView->setEnabled(false);
+        ui->graphicsView->hide();
+        return;
+    }
+    plot = new PlotWidget(ui->graphicsView);
+    setUpErrorPlot();
+    // The layout sizes the view after the page has been resized: the plot follows the view.
+    ui->graphicsView->installEventFilter(this);
+}
+
+AdmVrfResult::~AdmVrfResult()
+{
+    delete plot;
+    plot = nullptr;
+    delete ui;
+}
+
+AdmVrfWzd *AdmVrfResult::verificationWizard() const
+{
+    return qobject_cast<AdmVrfWzd *>(wizard());
+}
+
+bool AdmVrfResult::inServiceMode() const
+{
+    return mainWindow && mainWindow->serviceMode;
+}
+
+void AdmVrfResult::setUpErrorPlot()
+{
+    plot->setTitle(tr(" ADM Verification Plot "));
+    plot->setAxisTitle(QwtPlot::xBottom, QStringLiteral("Distance (mm)"));
+    plot->setAxisTitle(QwtPlot::yLeft, QStringLiteral("IFM-ADM Error (mm)"));
+    plot->setAxisScale(QwtPlot::yLeft, -kPlotErrorRangeMm, kPlotErrorRangeMm, 0);
+    if (plot->legend())
+        plot->legend()->show();
+}
+
+void AdmVrfResult::resizeEvent(QResizeEvent *event)
+{
+    QWizardPage::resizeEvent(event);
+    if (inServiceMode() && plot)
+        plot->resizePlot(ui->graphicsView->size());
+}
+
+bool AdmVrfResult::eventFilter(QObject *watched, QEvent *event)
+{
+    if (plot && watched == ui->graphicsView && event->type() == QEvent::Resize)
+        plot->resizePlot(ui->graphicsView->size());
+    return QWizardPage::eventFilter(watched, event);
+}
+
+void AdmVrfResult::setVisible(bool visible)
+{
+    QWizardPage::setVisible(visible);
+    if (!visible) {
+        message.clear();
+        return;
+    }
+    if (inServiceMode() && plot)
+        plotSaved = drawPlot();
+    if (AdmVrfWzd *verification = verificationWizard())
+        verification->setOption(QWizard::NoBackButtonOnLastPage, true);
+    buildReport();
+    message.clear();
+    ui->addNotes->clear();
+    ui->resultMsg->clear();
+    showClosingMessage();
+}
+
+void AdmVrfResult::showClosingMessage()
+{
+    AdmVrfWzd *verification = verificationWizard();
+    const bool picked = verification && verification->introPage()->pointPicked;
+    const bool completed = verification && verification->introPage()->captureCompleted;
+    if (!picked) {
+        message = tr("<p><font size=\"5\" face=\"MS Shell Dlg 2\" color=\"red\">ADM Verification Procedure "
+                     "Canceled.</font></p>");
+    } else if (completed) {
+        message = tr("<p><font size=\"5\" face=\"MS Shell Dlg 2\" color=\"black\">ADM Verification Procedure "
+                     "completed.</font></p>");
+    } else {
+        message = tr("<p><font size=\"5\" face=\"MS Shell Dlg 2\" color=\"black\">ADM Verification Procedure is "
+                     "stopped. Total of %1 points are collected in the process.</font></p>")
+                      .arg(verification->pointCount);
+    }
+    ui->resultMsg->insertHtml(message);
+}
+
+bool AdmVrfResult::drawPlot()
+{
+    plot->detachItems(QwtPlotItem::Rtti_PlotCurve, true);
+
+    const AdmCaptureSet &set = GlobalData::verificationSet;
+    const int count = int(std::min<quint32>(set.collectedCount, AdmCaptureSet::capacity));
+    QVector<double> x, upper, lower;
+    QVector<QPointF> points;
+    for (int i = 0; i < count; ++i) {
+        const float ifm = set.ifm[i];
+        const float adm = set.adm[i];
+        const double limit = AdmTolerance::plotLimitMm(ifm);
+        x << ifm;
+        upper << limit;
+        lower << -limit;
+        points << QPointF(adm, double(ifm - adm));
+    }
+
+    plot->addCurve(tr("Upper Limit "))->setSamples(x, upper);
+    plot->replot();
+    plot->addCurve(tr("Lower Limit "))->setSamples(x, lower);
+    plot->replot();
+    if (!x.isEmpty()) {
+        const auto range = std::minmax_element(x.cbegin(), x.cend());
+        plot->setAxisScale(QwtPlot::xBottom, *range.first, *range.second, 0);
+    } else {
+        // Without points there is nothing to span: the axis keeps a neutral range.
+        plot->setAxisScale(QwtPlot::xBottom, 0.0, 1000.0, 0);
+    }
+    Curve *errors = plot->addCurve(tr("IFM-ADM "));
+    errors->setSamples(points);
+    errors->setSymbol(new QwtSymbol(QwtSymbol::Ellipse, QBrush(Qt::yellow), QPen(Qt::red, 1.0), QSize(8, 8)));
+
+    plot->resize(ui->graphicsView->width(), ui->graphicsView->height());
+    plot->updateLayout();
+    plot->replot();
+    plot->show();
+
+    const QString folder = QDir::currentPath() + QStringLiteral("/ADMVeriPlots");
+    QDir().mkpath(folder);
+    const QDateTime now = QDateTime::currentDateTime();
+    plotFile = folder + QStringLiteral("/ADMVerification_") + now.date().toString(QStringLiteral("dd_MM_yy"))
+               + now.time().toString(QStringLiteral("_hh_mm_ss")) + QStringLiteral(".png");
+    return PlotWidget::savePlotImage(plot, plotFile, plot->width(), plot->height());
+}
+
+QString AdmVrfResult::pointRow(int i, int decimals) const
+{
+    const AdmCaptureSet &set = GlobalData::verificationSet;
+    convert_unit units;
+    const float adm = units.convertLength(set.adm[i]);
+    const float ifm = units.convertLength(set.ifm[i]);
+    const double intensity = set.intensity[i];
+    const double difference = ifm - adm;
+    if (set.intensity[i] < 0.15f) {
+        return QStringLiteral("<tr><td>") + cell(adm, decimals, "blue") + QStringLiteral("</td><td>")
+               + cell(ifm, decimals, "blue") + QStringLiteral("</td><td>") + cell(intensity, decimals, "blue")
+               + QStringLiteral("</td><td>") + cell(difference, decimals, "blue") + QStringLiteral("</td></tr>");
+    }
+    const bool out = AdmTolerance::pointOutOfTolerance(set.ifm[i], set.adm[i]);
+    return QStringLiteral("<tr><td>") + cell(adm, decimals) + QStringLiteral("</td><td>") + cell(ifm, decimals)
+           + QStringLiteral("</td><td>") + cell(intensity, decimals) + QStringLiteral("</td><td>")
+           + cell(difference, decimals, out ? "red" : nullptr) + QStringLiteral("</td></tr>");
+}
+
+void AdmVrfResult::buildReport()
+{
+    convert_unit units;
+    QString unit;
+    const int decimals = units.lengthUnit(unit) + 2;
+    const QDateTime now = QDateTime::currentDateTime();
+
+    CDevController controller(GlobalData::device);
+    controller.setADMVerificationSwitch(false);
+    // The points are in: the capture ends with the verification mode.
+    GlobalData::verificationSet.release(GlobalData::device);
+    bool present = false;
+    const int splineCheck = controller.isADMSplineFilePresent(present);
+    if (splineCheck != 0) {
+        if (GlobalData::device)
+            GlobalData::device->DisplayORVErrorMessage(splineCheck);
+        return;
+    }
+
+    const QString u = QStringLiteral("(%1)").arg(unit);
+    QString text = crlf + tr("<html><body><b>Tracker System Check : ADM Verification</b></body></html>") + crlf;
+    text += crlf + memFile::doneAtSnippet(now);
+    text += crlf + smrLine(mainWindow ? mainWindow->homeSmrIndex : 0) + crlf;
+    text += QStringLiteral("<html><body><table border=\"1\"><tr><th>ADM Distance") + u
+            + QStringLiteral("</th><th>IFM Distance") + u + QStringLiteral("</th><th>ADM Intensity(V)</th><th>IFM-ADM")
+            + u + QStringLiteral("</th></tr>");
+    const int count = int(std::min<quint32>(GlobalData::verificationSet.collectedCount, AdmCaptureSet::capacity));
+    for (int i = 0; i < count; ++i)
+        text += pointRow(i, decimals);
+    text += QStringLiteral("</table></body></html>");
+    // A picture that could not be saved is left out rather than shown broken.
+    if (inServiceMode() && plot && plotSaved)
+        text += crlf + QStringLiteral("<html><body><h2><img src = '") + plotFile
+                + QStringLiteral("' height='450' width='680'/></h2></body></html>");
+    if (AdmVrfWzd *verification = verificationWizard())
+        verification->appendReport(text);
+}
+
+void AdmVrfResult::appendNotes()
+{
+    QString notes;
+    const QString typed = ui->addNotes->toPlainText();
+    if (!typed.isEmpty())
+        notes = QStringLiteral("<html><b>Notes:</b> ") + typed.toHtmlEscaped() + QStringLiteral("</html>");
+    notes += QStringLiteral("<html><br><br></br></br></html>");
+    if (AdmVrfWzd *verification = verificationWizard())
+        verification->appendReport(notes);
+}

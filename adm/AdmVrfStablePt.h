@@ -1,0 +1,36 @@
+#pragma once
+
+#include "AdmVrfMeasurePage.h"
+
+// Measuring page with automatic picking: a point is taken on the first stable tick after the
+// target has been moved, with more than 4 s of unbroken beam before it.
+class AdmVrfStablePt : public AdmVrfMeasurePage
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kPollMs = 50;
+    static constexpr int kBeamOkTicksBeforeTrigger = 80;
+    static constexpr int kTakePointTicks = 40;
+
+    explicit AdmVrfStablePt(MainWindow *parent);
+    ~AdmVrfStablePt() override;
+
+    bool isArmed() const { return armed; }
+
+protected:
+    void startRun(AdmVrfWzd *wizard) override;
+    void pointsArrived(quint32 collected) override;
+    void chooseWatermark(const REALTIME_INFO &info, quint32 status) override;
+    void afterTick(const REALTIME_INFO &info, quint32 status) override;
+    const char *logColumns() const override;
+
+private:
+    void trigger();
+
+    bool armed = false;
+    int beamOkTicks = 0;
+    int lastStability = 1;
+    bool takePointShown = false;
+    int ticksSinceTrigger = 0;
+};

@@ -1,0 +1,95 @@
+#include "AdmVrfWzd.h"
+
+#include "AdmVrfProc.h"
+#include "AdmVrfResult.h"
+#include "AdmVrfStablePt.h"
+#include "GlobalData.h"
+#include "MainWindow.h"
+#include "SoundCue.h"
+#include "WizardGeometry.h"
+#include "admvfrintro.h"
+#include "memFile.h"
+
+#include <orvinterface/CDevController.h>
+
+AdmVrfWzd::AdmVrfWzd(MainWindow *parent) : QWizard(parent), distanceWindow(nullptr), owner(parent)
+{
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("AdmVrfWzdClass"));
+    resize(400, 300);
+    setWindowTitle(tr("ADM Verification Wizard"));
+
+    pageIntro = new admvfrintro(parent);
+    pageManual = new AdmVrfProc(parent);
+    pageStable = new AdmVrfStablePt(parent);
+    pageResult = new AdmVrfResult(parent);
+    setPage(IntroPageId, pageIntro);
+    setPage(ManualPageId, pageManual);
+    setPage(StablePageId, pageStable);
+    setPage(ResultPageId, pageResult);
+    setStartId(IntroPageId);
+
+    setWizardStyle(QWizard::ModernStyle);
+    setPixmap(QWizard::BannerPixmap, QPixmap(QStringLiteral(":/rsc/image/banner.png")));
+    setOption(QWizard::NoBackButtonOnLastPage, true);
+    setOption(QWizard::NoBackButtonOnStartPage, true);
+
+    setButtonText(QWizard::BackButton, tr("< Back"));
+    setButtonText(QWizard::NextButton, tr("Next >"));
+    setButtonText(QWizard::FinishButton, tr("Finish/Report"));
+    setButtonText(QWizard::CancelButton, tr("Cancel"));
+
+    WizardGeometry::placeOnScreenOf(this, parent);
+    distanceWindow.setWindowIcon(QIcon(QStringLiteral(":/rsc/image/ORV_logo_thumb.png")));
+}
+
+AdmVrfWzd::~AdmVrfWzd()
+{
+    // Going while points are taken: the tracker must not stay in verification mode.
+    if (pageManual->isPolling() || pageStable->isPolling())
+        stopMeasuring();
+}
+
+void AdmVrfWzd::appendReport(const QString &fragment)
+{
+    report += fragment;
+}
+
+void AdmVrfWzd::startHoming()
+{
+    pointCount = 0;
+    if (owner) {
+        smrIndex = owner->homeSmrIndex;
+        owner->homeWithMode(smrIndex);
+    }
+}
+
+void AdmVrfWzd::stopMeasuring()
+{
+    pageManual->stopPolling();
+    pageStable->stopPolling();
+    CDevController(GlobalData::device).setADMVerificationSwitch(false);
+    GlobalData::verificationSet.release(GlobalData::device);
+}
+
+void AdmVrfWzd::accept()
+{
+    pageResult->appendNotes();
+    if (owner)
+        owner->reportBuffer()->append(report);
+    report.clear();
+    QDialog::accept();
+    SoundCue::play(QStringLiteral("ORV_Sound/Connected.wav"));
+}
+
+void AdmVrfWzd::reject()
+{
+    if (!distanceWindow.isHidden())
+        distanceWindow.close();
+    stopMeasuring();
+    if (GlobalData::device)
+        GlobalData::device->AbortTask();
+    report.clear();
+    QDialog::reject();
+    SoundCue::play(QStringLiteral("ORV_Sound/Connected.wav"));
+}

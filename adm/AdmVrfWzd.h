@@ -1,0 +1,54 @@
+#pragma once
+
+#include "trkDialog.h"
+
+#include <QString>
+#include <QWizard>
+
+class AdmVrfProc;
+class AdmVrfResult;
+class AdmVrfStablePt;
+class MainWindow;
+class admvfrintro;
+
+// The ADM verification: points taken at several distances, each one's IFM - ADM judged
+// against the tolerance, a table (and in service mode an error plot) in the report. Modeless;
+// the main window creates it once and restarts it for every run. The introduction homes the
+// tracker; Finish hands the run's report to the main window, Cancel drops it.
+class AdmVrfWzd : public QWizard
+{
+    Q_OBJECT
+
+public:
+    enum PageId { IntroPageId = 0, ManualPageId = 1, StablePageId = 2, ResultPageId = 3 };
+
+    explicit AdmVrfWzd(MainWindow *parent);
+    ~AdmVrfWzd() override;
+
+    void accept() override;
+    void reject() override;
+
+    void appendReport(const QString &fragment);
+    void startHoming();
+    // Ends a measurement in progress: the measuring pages' timers, the tracker's verification
+    // mode and its capture.
+    void stopMeasuring();
+
+    MainWindow *mainWindow() const { return owner; }
+    admvfrintro *introPage() const { return pageIntro; }
+    AdmVrfProc *manualPage() const { return pageManual; }
+    AdmVrfStablePt *stablePage() const { return pageStable; }
+    AdmVrfResult *resultPage() const { return pageResult; }
+
+    trkDialog distanceWindow;
+    int pointCount = 0;
+    int smrIndex = 0;
+    QString report;
+
+private:
+    MainWindow *owner;
+    admvfrintro *pageIntro;
+    AdmVrfProc *pageManual;
+    AdmVrfStablePt *pageStable;
+    AdmVrfResult *pageResult;
+};

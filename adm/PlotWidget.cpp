@@ -1,0 +1,126 @@
+#include "PlotWidget.h"
+
+#include "Curve.h"
+
+#include <qwt_abstract_legend.h>
+#include <qwt_legend.h>
+#include <qwt_plot_canvas.h>
+#include <qwt_plot_grid.h>
+#include <qwt_plot_magnifier.h>
+#include <qwt_plot_panner.h>
+#include <qwt_plot_renderer.h>
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPixmap>
+
+int PlotWidget::curveCounter = 0;
+
+namespace {
+
+const char *const kPalette[PlotWidget::kPaletteSize] = {"SteelBlue", "Magenta", "Salmon", "Gray",
+                                                         "#121212",   "#4C9E9E", "HotPink", "Maroon"};
+
+} // namespace
+
+PlotWidget::PlotWidget(QWidget *parent) : QwtPlot(parent)
+{
+    if (parent)
+        resize(parent->size());
+    attachGrid();
+    new QwtPlotPanner(canvas());
+    magnifier = new QwtPlotMagnifier(canvas());
+    magnifier->setMouseButton(Qt::NoButton, Qt::NoModifier);
+    insertLegend(new QwtLegend(), QwtPlot::RightLegend);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+PlotWidget::~PlotWidget()
+{
+    // The canvas owns the magnifier; it goes first so that nothing zooms a plot being torn down.
+    delete magnifier;
+    magnifier = nullptr;
+}
+
+void PlotWidget::attachGrid()
+{
+    auto *grid = new QwtPlotGrid;
+    grid->enableXMin(true);
+    grid->enableYMin(true);
+    grid->setMajorPen(Qt::gray, 0.5, Qt::SolidLine);
+    grid->setMinorPen(Qt::red, 0.3, Qt::DotLine);
+    grid->attach(this);
+}
+
+void PlotWidget::setupGrid()
+{
+    attachGrid();
+}
+
+void PlotWidget::setupCurves()
+{
+    setupGrid();
+    static const Qt::GlobalColor colours[10] = {Qt::magenta,     Qt::darkGray,  Qt::blue, Qt::green,
+                                                Qt::darkMagenta, Qt::darkGreen, Qt::red,  Qt::darkCyan,
+                                                Qt::darkMagenta, Qt::darkBlue};
+    for (int i = 0; i < 10; ++i) {
+        fixedCurves[i] = new QwtPlotCurve(tr(""));
+        fixedCurves[i]->setPen(QPen(QBrush(colours[i]), 2.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+        fixedCurves[i]->attach(this);
+    }
+}
+
+Curve *PlotWidget::addCurve(QString title)
+{
+    auto *curve = new Curve(curveCounter);
+    ++curveCounter;
+    const QColor colour(QLatin1String(kPalette[curveCounter % kPaletteSize]));
+    curve->setPen(QPen(QBrush(colour), 2.6, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    curve->setTitle(title);
+    if (legend())
+        legend()->show();
+    curve->attach(this);
+    return curve;
+}
+
+void PlotWidget::resizePlot(QSize size)
+{
+    resize(size);
+    updateLayout();
+}
+
+bool PlotWidget::savePlotImage(QwtPlot *plot, QString fileName, int width, int height)
+{
+    if (!plot || width <= 0 || height <= 0)
+        return false;
+    QPixmap pixmap(width, height);
+    pixmap.fill(Qt::white);
+    {
+        QPainter painter(&pixmap);
+        QwtPlotRenderer renderer;
+        renderer.render(plot, &painter, QRectF(plot->geometry()));
+    }
+    return pixmap.save(fileName);
+}
+
+void PlotWidget::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Shift) {
+        magnifier->setWheelModifiers(Qt::ShiftModifier);
+        magnifier->setAxisEnabled(QwtPlot::yLeft, false);
+    } else if (event->key() == Qt::Key_Control) {
+        magnifier->setWheelModifiers(Qt::ControlModifier);
+        magnifier->setAxisEnabled(QwtPlot::xBottom, false);
+    }
+    if ((event->modifiers() & Qt::ShiftModifier) && (event->modifiers() & Qt::ControlModifier)) {
+        setAxisAutoScale(QwtPlot::xBottom, true);
+        setAxisAutoScale(QwtPlot::yLeft, true);
+        replot();
+    }
+}
+
+void PlotWidget::wheelEvent(QWheelEvent *event)
+{
+    Q_UNUSED(event)
+    magnifier->setAxisEnabled(QwtPlot::yLeft, false);
+}

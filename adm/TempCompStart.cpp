@@ -1,0 +1,444 @@
+#include "TempCompStart.h"
+
+#include "AppVersion.h"
+#include "AtcDataFile.h"
+#include "MainWindow.h"
+#include "MessageBox.h"
+#include "PolynomialFit.h"
+#include "ProcedureClock.h"
+#include "SoundCue.h"
+#include "ui_tempcompstart.h"
+
+#include <orvinterface/CDevController.h>
+
+#include <QTimerEvent>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+const char *const kStopText = QT_TRANSLATE_NOOP("TempCompStart", "Stop Data Collection");
+
+float cellValue(const GDATCAP_TYPE *record, int cell)
+{
+    return record[cell].f;
+}
+
+QPalette violetPalette()
+{
+    QPalette palette;
+    const QColor button(170, 0, 255), light(213, 127, 255), midlight(191, 63, 255), dark(85, 0, 127),
+        mid(113, 0, 170);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::Button, button);
+        palette.setColor(group, QPalette::Light, light);
+        palette.setColor(group, QPalette::Midlight, midlight);
+        palette.setColor(group, QPalette::Dark, dark);
+        palette.setColor(group, QPalette::Mid, mid);
+        palette.setColor(group, QPalette::Text, Qt::black);
+        palette.setColor(group, QPalette::WindowText, group == QPalette::Disabled ? dark : QColor(Qt::black));
+        palette.setColor(group, QPalette::Base, Qt::white);
+        palette.setColor(group, QPalette::BrightText, Qt::white);
+    }
+    return palette;
+}
+
+} // namespace
+
+void TempCompStart::Series::clear()
+{
+    for (QVector<QPointF> *points : {&admDistance, &laserDistance, &difference, &admTemperature, &airTemperature,
+                                     &admIntensity, &fitPoints, &firstFit, &secondFit})
+        points->clear();
+}
+
+TempCompStart::TempCompStart(MainWindow *parent)
+    : QDialog(parent), ui(new Ui::TemperatureComp), mainWindow(parent),
+      thermal(std::make_unique<CDevController>(parent ? parent->device : nullptr)), mask(AtcDataFile::kCaptureMask)
+{
+    ui->setupUi(this);
+    setResultsShown(false);
+    ui->ResultButton->setEnabled(false);
+    const QPalette violet = violetPalette();
+    for (QLCDNumber *lcd : {ui->lcdT0, ui->lcdS1, ui->lcdS2}) {
+        lcd->setPalette(violet);
+        lcd->display(0.0);
+    }
+
+    connect(ui->StartDataCollectButton, &QPushButton::clicked, this, &TempCompStart::CheckStartDCollection);
+    connect(ui->DurationComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &TempCompStart::updateDuration);
+    connect(ui->AveragComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &TempCompStart::updateAverag);
+    connect(ui->UpdatePRMButton, &QPushButton::clicked, this, &TempCompStart::updatePrm);
+    connect(ui->ResultButton, &QPushButton::clicked, ui->groupBox_result, &QWidget::show);
+    connect(ui->ResultButton, &QPushButton::clicked, ui->UpdatePRMButton, &QWidget::show);
+    connect(ui->cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+TempCompStart::~TempCompStart()
+{
+    // Only a dialog that started a run has something to end and coefficients to put back.
+    if (saved || buffer)
+        stopCollection();
+    data.clear();
+    delete ui;
+}
+
+void TempCompStart::updateDuration()
+{
+    switch (ui->DurationComboBox->currentIndex()) {
+    case 1:
+        requested = 7200;
+        reference = 3600;
+        break;
+    case 2:
+        requested = 3600;
+        reference = 1000;
+        break;
+    default:
+        requested = 10800;
+        reference = 3600;
+        break;
+    }
+}
+
+void TempCompStart::updateAverag()
+{
+    averaging = ui->AveragComboBox->currentIndex() == 1 ? 2 : 1;
+}
+
+void TempCompStart::CheckStartDCollection()
+{
+    if (ui->StartDataCollectButton->text() == tr(kStopText)) {
+        ui->groupBox->setEnabled(true);
+        ui->StartDataCollectButton->setText(tr("Start Data Collection"));
+        stopCollection();
+        data.clear();
+        resultsValid = false;
+        ui->ResultButton->setEnabled(false);
+        setResultsShown(false);
+        return;
+    }
+    ui->StartDataCollectButton->setText(tr(kStopText));
+    startCollection();
+}
+
+void TempCompStart::abandonRun(int deviceResult)
+{
+    if (mainWindow && mainWindow->device)
+        mainWindow->device->DisplayORVErrorMessage(deviceResult);
+    stopCollection();
+    showIdle();
+}
+
+void TempCompStart::showIdle()
+{
+    ui->groupBox->setEnabled(true);
+    ui->StartDataCollectButton->setText(tr("Start Data Collection"));
+}
+
+void TempCompStart::setResultsShown(bool shown)
+{
+    ui->groupBox_result->setVisible(shown);
+    ui->UpdatePRMButton->setVisible(shown);
+}
+
+bool TempCompStart::confirmOrClose(const QString &text)
+{
+    if (MessageBox::warning(nullptr, tr("ORV WARNING!"), text, QMessageBox::Ok | QMessageBox::Cancel,
+                            QMessageBox::Ok)
+        == QMessageBox::Ok)
+        return true;
+    timer.stop();
+    releaseBuffer();
+    reject();
+    return false;
+}
+
+void TempCompStart::startCollection()
+{
+    CORVDevice *device = mainWindow ? mainWindow->device : nullptr;
+    resultsValid = false;
+    ui->ResultButton->setEnabled(false);
+    setResultsShown(false);
+    data.clear();
+    finalCount = 0;
+
+    bool supported = false;
+    const int read = thermal->getNewThermalCompValues(supported, savedT0, savedFirst, savedSecond);
+    if (read != 0) {
+        // Without the values in force there is nothing safe to put back after the run.
+        if (device)
+            device->DisplayORVErrorMessage(read);
+        showIdle();
+        return;
+    }
+    float first[2] = {savedFirst[0], savedFirst[1]};
+    float neutral[2] = {0.0f, 0.0f};
+    const int reset = thermal->resetThermalCoef(0.0f, first, neutral);
+    saved = true;
+    if (reset != 0 || !supported) {
+        const auto answer = MessageBox::warning(nullptr, tr("ORV Error!"),
+                                                tr("This Procedure is not Supported! Check .prm File Settings!"),
+                                                QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok);
+        if (answer == QMessageBox::Ok) {
+            timer.stop();
+            releaseBuffer();
+            reject();
+        } else {
+            stopCollection();
+            showIdle();
+        }
+        return;
+    }
+
+    thermal->GetRTData(realtime, essential);
+    if (realtime.admDistance > kMaxAdmDistanceMm && !confirmOrClose(tr("ADM distance is larger than 1 meter!")))
+        return;
+    if ((realtime.elevation > kMaxElevationDeg || realtime.elevation < -kMaxElevationDeg)
+        && !confirmOrClose(tr("EL is out of range!")))
+        return;
+
+    ui->groupBox->setEnabled(false);
+    mask = TCKDATAMASK(AtcDataFile::kCaptureMask);
+    recordSize = AtcDataFile::kFieldCount;
+    releaseBuffer();
+    buffer = std::make_unique<GDATCAP_TYPE[]>(std::size_t(recordSize) * requested);
+    const int armed = thermal->TrackerCapturingOperation(TCK_CAPTURE_TRIGGERED_AVERAGED, buffer.get(), mask,
+                                                         requested, averaging, captureStatus, false);
+    if (armed != 0) {
+        abandonRun(armed);
+        return;
+    }
+    triggerCount = 0;
+    if (device)
+        device->TrackerCommandTrigger();
+    timer.start(ProcedureClock::realMs(kTickMs), this);
+}
+
+void TempCompStart::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() != timer.timerId()) {
+        QDialog::timerEvent(event);
+        return;
+    }
+    ProcedureClock::passed(kTickMs);
+    CORVDevice *device = mainWindow ? mainWindow->device : nullptr;
+    FIFO_INFO fifo;
+    CDevController(device).TrackerFIFOinformation(fifo);
+    const quint32 captured = fifo.recordsCaptured;
+    if (captured >= requested) {
+        endOfRun(captured);
+        return;
+    }
+    if (captured > triggerCount) {
+        ++triggerCount;
+        const int result = device ? device->TrackerCommandTrigger() : int(ORV_ERR_NOT_CONNECTED);
+        if (result != 0) {
+            abandonRun(result);
+            return;
+        }
+    }
+    showProgress(captured);
+}
+
+void TempCompStart::showProgress(quint32 captured)
+{
+    const quint64 percent = quint64(std::min(captured, requested)) * 100u / std::max<quint32>(requested, 1);
+    ui->progressBar->setValue(int(percent));
+    ui->progressBar->show();
+}
+
+void TempCompStart::endOfRun(quint32 captured)
+{
+    timer.stop();
+    // The buffer holds no more than was asked for, whatever the device counts.
+    finalCount = std::min(captured, requested);
+    SoundCue::play(QStringLiteral("ORV_Sound/MeasureDone"));
+    saveAtcData();
+    computeResults();
+    ui->groupBox->setEnabled(true);
+    triggerCount = 0;
+    showProgress(captured);
+}
+
+void TempCompStart::releaseBuffer()
+{
+    buffer.reset();
+}
+
+void TempCompStart::fillSeries()
+{
+    for (quint32 i = 0; i < finalCount; ++i) {
+        const GDATCAP_TYPE *record = buffer.get() + std::size_t(i) * recordSize;
+        const double x = i;
+        const double laser = cellValue(record, AtcDataFile::LaserDistanceCell);
+        const double adm = cellValue(record, AtcDataFile::AdmDistanceCell);
+        data.laserDistance << QPointF(x, laser);
+        data.airTemperature << QPointF(x, cellValue(record, AtcDataFile::AirTemperatureCell));
+        data.admDistance << QPointF(x, adm);
+        data.admIntensity << QPointF(x, cellValue(record, AtcDataFile::AdmIntensityCell));
+        data.admTemperature << QPointF(x, cellValue(record, AtcDataFile::AdmTemperatureCell));
+        data.difference << QPointF(x, adm - laser);
+    }
+}
+
+bool TempCompStart::saveAtcData()
+{
+    CORVDevice *device = mainWindow ? mainWindow->device : nullptr;
+    const int stopped = device ? device->stopMeasure() : int(ORV_ERR_NOT_CONNECTED);
+    if (stopped != 0) {
+        if (device)
+            device->DisplayORVErrorMessage(stopped);
+        return false;
+    }
+    QString unit;
+    const int decimals = units.lengthUnit(unit) + 2;
+    timer.stop();
+    if (!buffer) {
+        close();
+        return false;
+    }
+    setCursor(Qt::WaitCursor);
+    int trackerId = 0;
+    device->getTrackerID(trackerId);
+    const QString name = AtcDataFile::fileName(trackerId);
+
+    // The fit works on the captured records, whether or not the file can be written.
+    fillSeries();
+    QString error;
+    const bool written = AtcDataFile::write(name, buffer.get(), finalCount, decimals, &error);
+    releaseBuffer();
+    unsetCursor();
+    if (!written) {
+        MessageBox::warning(this, tr(appTitle),
+                            tr("The ATC data could not be saved in %1: %2\nThe results are computed from the "
+                               "captured data all the same.")
+                                .arg(name, error));
+        return true;
+    }
+    if (AtcDataFile::scramble(name)) {
+        MessageBox::warning(this, tr(appTitle),
+                            tr("The data are encrypted and saved in ") + name
+                                + tr(" at the default application's folder. For decrypting the file please contact to "
+                                     "the ORV application engineer."));
+    } else {
+        MessageBox::warning(this, tr(appTitle),
+                            tr("The ATC data were saved in %1 but could not be encrypted; the file holds them as "
+                               "plain text.")
+                                .arg(name));
+    }
+    return true;
+}
+
+bool TempCompStart::polyFit()
+{
+    double coefficients[2] = {0.0, 0.0};
+    const bool firstFitted = ::polyFit(data.firstFit, 1, coefficients);
+    if (firstFitted)
+        std::copy(coefficients, coefficients + 2, firstCoefficients);
+    const bool secondFitted = ::polyFit(data.secondFit, 1, coefficients);
+    if (secondFitted)
+        std::copy(coefficients, coefficients + 2, secondCoefficients);
+    return firstFitted && secondFitted;
+}
+
+void TempCompStart::computeResults()
+{
+    double airSum = 0.0;
+    for (const QPointF &point : data.airTemperature)
+        airSum += point.y();
+    const double meanAir = airSum > 0.0 ? airSum / data.airTemperature.size() : -1.0;
+
+    bool t0Computed = false;
+    if (reference >= 1 && quint32(data.airTemperature.size()) >= reference) {
+        const float product = savedFirst[0] * float(data.admTemperature.at(int(reference) - 1).y());
+        t0New = float(double(product) - meanAir);
+        t0Computed = true;
+    } else {
+        t0New = -1.0f;
+    }
+
+    if (data.difference.size() == data.admTemperature.size()) {
+        for (int i = 0; i < data.difference.size(); ++i)
+            data.fitPoints << QPointF(data.admTemperature.at(i).y(), data.difference.at(i).y());
+    }
+    const int count = data.fitPoints.size();
+    if (count >= 2 && quint32(count) >= reference && data.firstFit.isEmpty() && data.secondFit.isEmpty()) {
+        data.firstFit = data.fitPoints.mid(0, int(reference));
+        data.secondFit = data.fitPoints.mid(int(reference));
+    }
+
+    const bool fitted = polyFit();
+    slopes[0] = float(firstCoefficients[1]);
+    slopes[1] = float(secondCoefficients[1]);
+
+    ui->lcdT0->display(double(t0New));
+    ui->lcdS1->display(double(slopes[0]));
+    ui->lcdS2->display(double(slopes[1]));
+
+    resultsValid = !data.difference.isEmpty() && t0Computed && fitted
+                   && std::isfinite(t0New) && std::isfinite(slopes[0]) && std::isfinite(slopes[1]);
+    ui->ResultButton->setEnabled(resultsValid);
+    if (!resultsValid)
+        MessageBox::warning(this, tr(appTitle),
+                            tr("This run gave no usable ATC result (no data, too few records or a temperature "
+                               "that did not change), so nothing can be written to the tracker. Start a new run."));
+}
+
+int TempCompStart::updatePrm()
+{
+    if (!resultsValid) {
+        MessageBox::warning(this, tr(appTitle), tr("There is no ATC result of a completed run to write."));
+        return ORV_ERR_INVALID_ARGUMENT;
+    }
+    CORVDevice *device = mainWindow ? mainWindow->device : nullptr;
+    CDevController controller(device);
+    float first[2] = {savedFirst[0], savedFirst[1]};
+    float second[2] = {slopes[0], slopes[1]};
+    const int result = controller.updateThermalCoef(t0New, first, second);
+    if (result != 0) {
+        MessageBox::warning(this, tr(appTitle), tr("Unable to update ATC Parameters!"));
+        return result;
+    }
+    const int uploaded = controller.uploadPRMFile();
+    if (uploaded != 0) {
+        // The tracker holds the new values only until it restarts: say so and let the user retry.
+        unsigned short text[CORVDevice::ORV_TEXT_BUFFER_SIZE] = {};
+        if (device)
+            device->getORVErrorMessage(text, uploaded);
+        MessageBox::warning(this, tr(appTitle),
+                            tr("The ATC Parameters could not be stored in the PRM file: %1\nPress Update PRM File "
+                               "to try again.")
+                                .arg(QString::fromUtf16(text)));
+        return uploaded;
+    }
+    MessageBox::warning(this, tr(appTitle), tr("Updating ATC Parameters in the PRM file was successful!"));
+    updated = true;
+    return close() ? 1 : 0;
+}
+
+void TempCompStart::stopCollection()
+{
+    if (saved && !updated) {
+        float t0 = savedT0;
+        float first[2] = {savedFirst[0], savedFirst[1]};
+        float second[2] = {savedSecond[0], savedSecond[1]};
+        thermal->resetThermalCoef(t0, first, second);
+    }
+    CORVDevice *device = mainWindow ? mainWindow->device : nullptr;
+    const int stopped = device ? device->stopMeasure() : int(ORV_ERR_NOT_CONNECTED);
+    if (stopped != 0) {
+        if (device)
+            device->DisplayORVErrorMessage(stopped);
+        return;
+    }
+    timer.stop();
+    releaseBuffer();
+    triggerCount = 0;
+    ui->progressBar->setValue(0);
+    ui->progressBar->show();
+}

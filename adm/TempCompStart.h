@@ -1,0 +1,115 @@
+#pragma once
+
+#include "convert_unit.h"
+
+#include <orvinterface/ORVRecords.h>
+
+#include <QBasicTimer>
+#include <QDialog>
+#include <QPointF>
+#include <QVector>
+
+#include <memory>
+
+class CDevController;
+class MainWindow;
+
+namespace Ui {
+class TemperatureComp;
+}
+
+// The ADM temperature compensation: with the target resting 0.5 to 1 m in front of the
+// tracker, ADM and IFM distances and the ADM temperature are captured for one to three hours;
+// ADM - IFM is fitted as a line of the ADM temperature sensor over the first hour and over the
+// rest, and the new reference temperature T0 and the two slopes can be written to the tracker.
+// The records are kept in the scrambled "ATC_Data_<tracker ID>.csv". During a run the tracker
+// measures with its compensation neutralised; unless the new values were written, what it held
+// before is put back when the run is stopped or the dialog goes.
+class TempCompStart : public QDialog
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kTickMs = 100;
+    static constexpr float kMaxAdmDistanceMm = 1000.0f;
+    static constexpr float kMaxElevationDeg = 1.0f;
+
+    struct Series {
+        QVector<QPointF> admDistance;
+        QVector<QPointF> laserDistance;
+        QVector<QPointF> difference;
+        QVector<QPointF> admTemperature;
+        QVector<QPointF> airTemperature;
+        QVector<QPointF> admIntensity;
+        QVector<QPointF> fitPoints;
+        QVector<QPointF> firstFit;
+        QVector<QPointF> secondFit;
+        void clear();
+    };
+
+    explicit TempCompStart(MainWindow *parent);
+    ~TempCompStart() override;
+
+    quint32 requestedCount() const { return requested; }
+    quint32 averagingSeconds() const { return averaging; }
+    quint32 referenceIndex() const { return reference; }
+    quint32 finalRecordCount() const { return finalCount; }
+    bool isRunning() const { return timer.isActive(); }
+    bool hasResults() const { return resultsValid; }
+    float newT0() const { return t0New; }
+    float slope(int which) const { return slopes[which]; }
+    const Series &series() const { return data; }
+
+public slots:
+    void CheckStartDCollection();
+    void updateDuration();
+    void updateAverag();
+    int updatePrm();
+
+protected:
+    void timerEvent(QTimerEvent *event) override;
+
+private:
+    void startCollection();
+    void stopCollection();
+    void endOfRun(quint32 captured);
+    bool saveAtcData();
+    void fillSeries();
+    void computeResults();
+    bool polyFit();
+    void showProgress(quint32 captured);
+    void showIdle();
+    // The device refused a step of the run: its message, the stop step, the dialog idle again.
+    void abandonRun(int deviceResult);
+    void releaseBuffer();
+    void setResultsShown(bool shown);
+    bool confirmOrClose(const QString &text);
+
+    Ui::TemperatureComp *ui;
+    MainWindow *mainWindow;
+    std::unique_ptr<CDevController> thermal;
+    QBasicTimer timer;
+    quint32 requested = 10800;
+    quint32 averaging = 1;
+    quint32 reference = 3600;
+    TCKDATAMASK mask;
+    quint32 recordSize = 0;
+    std::unique_ptr<GDATCAP_TYPE[]> buffer;
+    void *captureStatus = nullptr;
+    quint32 triggerCount = 0;
+    quint32 finalCount = 0;
+    float savedT0 = 0.0f;
+    float savedFirst[2] = {0.0f, 0.0f};
+    float savedSecond[2] = {0.0f, 0.0f};
+    float t0New = 0.0f;
+    float slopes[2] = {0.0f, 0.0f};
+    double firstCoefficients[2] = {0.0, 0.0};
+    double secondCoefficients[2] = {0.0, 0.0};
+    bool saved = false;
+    bool updated = false;
+    bool resultsValid = false;
+    REALTIME_INFO realtime;
+    DTCKESSENTIALDATA essential;
+    convert_unit units;
+    Series data;
+};

@@ -1,0 +1,420 @@
+// The ADM verification from the main window to the report, on the simulated tracker whose ADM
+// error the tests choose: before a calibration it fails where that error exceeds the tolerance,
+// after one it passes.
+
+#include "ALCResultPage.h"
+#include "AdmRun.h"
+#include "AdmVrfProc.h"
+#include "AdmVrfResult.h"
+#include "AdmVrfStablePt.h"
+#include "AdmVrfWzd.h"
+#include "GlobalData.h"
+#include "PlotWidget.h"
+#include "TextWidget.h"
+#include "admvfrintro.h"
+#include "memFile.h"
+#include "trkDialog.h"
+
+#include <MessageBox.h>
+#include <SoundCue.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTextEdit>
+#include <QtTest>
+
+#include <cmath>
+
+namespace {
+
+// With the factory ADM parameters (B 0.030 mm, A 20 ppm) and the IFM's birdbath error of
+// 0.012 mm, this raw error leaves IFM - ADM = -5 ppm of the distance: out of tolerance from
+// 2 m to 10 m (over 0.01 mm), inside it below 2 m and beyond 10 m (10 ppm allowed there).
+constexpr double kScaleError = 25e-6;
+constexpr double kOffsetErrorMm = 0.042;
+
+struct Station {
+    double distanceMm;
+    bool fails;
+};
+const Station kStations[] = {{1000, false}, {2500, true}, {5000, true}, {15000, false}, {30000, false}};
+
+QString stationScenario()
+{
+    QString text;
+    for (const Station &station : kStations)
+        text += QStringLiteral("polar 0 0 %1\n").arg(station.distanceMm);
+    return text;
+}
+
+// As when the machine key of the service mode is there (read by the main window at start).
+void enableServiceMode(AdmRun &run)
+{
+    run.h.window()->serviceMode = true;
+}
+
+class Verification
+{
+public:
+    explicit Verification(AdmRun &r) : run(r) {}
+
+    AdmVrfWzd *wizard() const { return run.h.window()->admVerificationWizard; }
+
+    // Triggers "ADM Verification" and lets the introduction's home end.
+    bool open()
+    {
+        run.h.child<QAction>("actionADM_Verify")->trigger();
+        return wizard() && wizard()->isVisible() && wizard()->currentId() == AdmVrfWzd::IntroPageId
+               && run.advanceUntil([this] { return run.h.simulator().runningTask() == 0; });
+    }
+
+    void choose(bool automatic)
+    {
+        wizard()->findChild<QRadioButton *>(automatic ? QStringLiteral("stablePt") : QStringLiteral("manualPick"))
+            ->click();
+        click(QWizard::NextButton);
+    }
+
+    void click(QWizard::WizardButton which)
+    {
+        QAbstractButton *button = wizard()->button(which);
+        QVERIFY(button && button->isVisible() && button->isEnabled());
+        button->click();
+    }
+
+    bool collect(quint32 points)
+    {
+        return run.runUntil([points] { return GlobalData::verificationSet.collectedCount >= points; });
+    }
+
+    QTableWidget *table(int pageId) const
+    {
+        return wizard()->page(pageId)->findChild<QTableWidget *>(QStringLiteral("table"));
+    }
+
+    static bool isRed(QTableWidgetItem *item) { return item && item->foreground().color() == QColor(Qt::red); }
+
+    AdmRun &run;
+};
+
+QString reportOf(AdmRun &run)
+{
+    return run.h.window()->reportBuffer()->text;
+}
+
+} // namespace
+
+class TestAdmVerification : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void failsBeforeCalibrationAndPassesAfter();
+    void passOrFailIsJudgedInMillimetres();
+    void manualPicksAndTheLogBlock();
+    void cancelEndsTheMeasurement();
+    void everyBeamLossIsFollowedByOneHome();
+    void missingSplineFileIsShownOncePerShowing();
+    void reportLeavesOutAPlotThatCouldNotBeSaved();
+    void refusedOnAZandorTracker();
+};
+
+void TestAdmVerification::failsBeforeCalibrationAndPassesAfter()
+{
+    AdmRun run;
+    enableServiceMode(run);
+    run.h.simulator().setAdmError(kScaleError, kOffsetErrorMm);
+    QVERIFY(run.h.simulator().loadScenario(stationScenario()));
+    Verification v(run);
+    QVERIFY(v.open());
+    QCOMPARE(v.wizard()->windowTitle(), QStringLiteral("ADM Verification Wizard"));
+    QCOMPARE(v.wizard()->buttonText(QWizard::FinishButton), QStringLiteral("Finish/Report"));
+
+    v.choose(true);
+    QCOMPARE(v.wizard()->currentId(), int(AdmVrfWzd::StablePageId));
+    QVERIFY(run.h.simulator().admVerification());
+    QVERIFY(v.collect(5));
+    QTableWidget *table = v.table(AdmVrfWzd::StablePageId);
+    for (int i = 0; i < 5; ++i) {
+        QVERIFY2(std::fabs(GlobalData::verificationSet.ifm[i] - kStations[i].distanceMm) < 0.1, qPrintable(QString::number(i)));
+        QVERIFY2(Verification::isRed(table->item(i, 3)) == kStations[i].fails, qPrintable(QString::number(i)));
+        QVERIFY(!Verification::isRed(table->item(i, 0)));
+    }
+    QCOMPARE(v.wizard()->currentPage()->title(), QStringLiteral("Measured Points 5"));
+
+    v.click(QWizard::NextButton);
+    QCOMPARE(v.wizard()->currentId(), int(AdmVrfWzd::ResultPageId));
+    QVERIFY(!run.h.simulator().admVerification());
+    AdmVrfResult *result = v.wizard()->resultPage();
+    QVERIFY(result->findChild<QTextEdit *>(QStringLiteral("resultMsg"))->toPlainText().contains(
+        QStringLiteral("ADM Verification Procedure is stopped. Total of 5 points are collected in the process.")));
+
+    // Service mode: the error plot is saved as a picture that the report shows.
+    QVERIFY(result->plotSaved);
+    const QFileInfo picture(result->plotFile);
+    QCOMPARE(picture.absolutePath(), QDir::current().absoluteFilePath(QStringLiteral("ADMVeriPlots")));
+    QVERIFY(picture.fileName().startsWith(QStringLiteral("ADMVerification_")));
+    QVERIFY(picture.size() > 0);
+    QVERIFY(!QImage(result->plotFile).isNull());
+
+    result->findChild<QTextEdit *>(QStringLiteral("addNotes"))->setPlainText(QStringLiteral("Rail <A>"));
+    SoundCue::clearRequested();
+    v.click(QWizard::FinishButton);
+    QVERIFY(!v.wizard()->isVisible());
+    QVERIFY(SoundCue::requested().contains(QStringLiteral("ORV_Sound/Connected.wav")));
+    QVERIFY(v.wizard()->report.isEmpty());
+
+    // The report section lists every point, the failing ones with a red difference.
+    const QString report = reportOf(run);
+    QVERIFY(report.contains(QStringLiteral("<b>Tracker System Check : ADM Verification</b>")));
+    QVERIFY(report.contains(QStringLiteral("<b>SMR type used : 1.5 inch</b>")));
+    QVERIFY(report.contains(QStringLiteral("<th>ADM Distance(mm)</th><th>IFM Distance(mm)</th><th>ADM Intensity(V)</th>"
+                                           "<th>IFM-ADM(mm)</th>")));
+    QCOMPARE(report.count(QStringLiteral("<tr><td>")), 5);
+    QCOMPARE(report.count(QStringLiteral("<font color = red>")), 2);
+    QVERIFY(report.contains(QStringLiteral("<img src = '") + result->plotFile + QStringLiteral("' height='450' width='680'/>")));
+    QVERIFY(report.contains(QStringLiteral("<html><b>Notes:</b> Rail &lt;A&gt;</html><html><br><br></br></br></html>\r\n")));
+
+    // Calibrate, then verify again: every point passes.
+    QVERIFY(run.h.simulator().loadScenario(AdmRun::railScenario()));
+    QVERIFY(run.openWizard());
+    run.startMeasuring(10, true);
+    QVERIFY(run.runUntilPage(ALCWizard::ResultPageId));
+    QVERIFY(run.runUntilFitted());
+    run.clickWizardButton(QWizard::FinishButton);
+    QVERIFY(!run.wizard()->isVisible());
+
+    QVERIFY(run.h.simulator().loadScenario(stationScenario()));
+    QVERIFY(v.open());
+    v.choose(true);
+    QVERIFY(v.collect(5));
+    for (int i = 0; i < 5; ++i)
+        QVERIFY2(!Verification::isRed(v.table(AdmVrfWzd::StablePageId)->item(i, 3)), qPrintable(QString::number(i)));
+    const QString firstPlot = result->plotFile;
+    v.click(QWizard::NextButton);
+    v.click(QWizard::FinishButton);
+    const QString all = reportOf(run);
+    const QString second = all.mid(all.lastIndexOf(QStringLiteral("Tracker System Check : ADM Verification")));
+    QVERIFY(all.indexOf(QStringLiteral("Operation : ADM Calibration")) > report.size() - 10);
+    QCOMPARE(second.count(QStringLiteral("<tr><td>")), 5);
+    QVERIFY(!second.contains(QStringLiteral("<font color = red>")));
+    // Each showing of the result page draws three new curves and writes a picture of its own.
+    QCOMPARE(result->plot->itemList(QwtPlotItem::Rtti_PlotCurve).size(), 3);
+    QVERIFY(QFileInfo(result->plotFile).size() > 0);
+    Q_UNUSED(firstPlot)
+}
+
+void TestAdmVerification::passOrFailIsJudgedInMillimetres()
+{
+    AdmRun run;
+    run.h.simulator().setAdmError(kScaleError, kOffsetErrorMm);
+    QVERIFY(run.h.simulator().loadScenario(stationScenario()));
+    MainWindow *window = run.h.window();
+    window->lengthUnit = 1;
+    window->lengthFactor = convert_unit::inchesPerMillimetre;
+    Verification v(run);
+    QVERIFY(v.open());
+    v.choose(true);
+    QVERIFY(v.collect(5));
+    QTableWidget *table = v.table(AdmVrfWzd::StablePageId);
+    QCOMPARE(table->horizontalHeaderItem(3)->text(), QStringLiteral("IFM-ADM (inch)"));
+    QCOMPARE(table->horizontalHeaderItem(2)->text(), QStringLiteral("ADM Intensity (V)"));
+    // 0.0125 mm at 2.5 m is about 0.0005 inch, yet still out of tolerance.
+    for (int i = 0; i < 5; ++i)
+        QVERIFY2(Verification::isRed(table->item(i, 3)) == kStations[i].fails, qPrintable(QString::number(i)));
+    QVERIFY(table->item(1, 0)->text().trimmed().startsWith(QStringLiteral("98.4")));
+    v.click(QWizard::NextButton);
+    v.click(QWizard::FinishButton);
+    const QString report = reportOf(run);
+    QVERIFY(report.contains(QStringLiteral("<th>IFM-ADM(inch)</th>")));
+    QCOMPARE(report.count(QStringLiteral("<font color = red>")), 2);
+    // Not in service mode: no plot and no picture.
+    QVERIFY(!report.contains(QStringLiteral("<img")));
+    QVERIFY(v.wizard()->resultPage()->plot == nullptr);
+}
+
+void TestAdmVerification::manualPicksAndTheLogBlock()
+{
+    AdmRun run;
+    QVERIFY(run.h.simulator().loadScenario(stationScenario()));
+    Verification v(run);
+    QVERIFY(v.open());
+    // Next without an option stays on the introduction.
+    v.click(QWizard::NextButton);
+    QCOMPARE(v.wizard()->currentId(), int(AdmVrfWzd::IntroPageId));
+    v.choose(false);
+    QCOMPARE(v.wizard()->currentId(), int(AdmVrfWzd::ManualPageId));
+    auto *page = v.wizard()->manualPage();
+    QCOMPARE(page->title(), QStringLiteral("Picked Points 0"));
+    QCOMPARE(v.wizard()->buttonText(QWizard::CustomButton2), QStringLiteral("Pick"));
+    QCOMPARE(v.table(AdmVrfWzd::ManualPageId)->rowCount(), 5000);
+
+    auto *view = page->findChild<QCheckBox *>(QStringLiteral("checkBox"));
+    view->click();
+    QVERIFY(run.runUntil([&] { return v.wizard()->distanceWindow.isVisible(); }));
+
+    const auto atStation = [&] { return run.h.simulator().scenarioStep() >= 0; };
+    QVERIFY(run.runUntil(atStation));
+    for (quint32 point = 1; point <= 2; ++point) {
+        v.click(QWizard::CustomButton2);
+        QVERIFY(page->isTriggerPending());
+        v.click(QWizard::CustomButton2);   // ignored until the record has arrived
+        QVERIFY(v.collect(point));
+        QVERIFY(run.runUntil([&] { return !page->isTriggerPending(); }));
+    }
+    QCOMPARE(run.h.callCount(QStringLiteral("TrackerCommandTrigger")), 2);
+    QCOMPARE(page->title(), QStringLiteral("Picked Points 2"));
+    QVERIFY(run.runUntil([&] { return v.wizard()->distanceWindow.topLine->text() == QStringLiteral("Collected Points: 2"); }));
+    QCOMPARE(v.table(AdmVrfWzd::ManualPageId)->item(0, 0)->text().size(), 15);
+    QVERIFY(v.table(AdmVrfWzd::ManualPageId)->item(0, 0)->text().contains(QRegularExpression(QStringLiteral("^ +\\d+\\.\\d{5}$"))));
+
+    // Back homes again and keeps nothing of the run; then two points and Next.
+    const int homes = run.h.callCount(QStringLiteral("Home"));
+    v.click(QWizard::BackButton);
+    QCOMPARE(run.h.callCount(QStringLiteral("Home")), homes + 1);
+    QVERIFY(!v.wizard()->introPage()->pointPicked);
+    QVERIFY(!page->isPolling());
+    QVERIFY(run.advanceUntil([&] { return run.h.simulator().runningTask() == 0; }));
+    v.click(QWizard::NextButton);
+    QVERIFY(run.runUntil(atStation));
+    v.click(QWizard::CustomButton2);
+    QVERIFY(v.collect(1));
+    QVERIFY(run.runUntil([&] { return !page->isTriggerPending(); }));
+    v.click(QWizard::CustomButton2);
+    QVERIFY(v.collect(2));
+    QVERIFY(run.runUntil([&] { return page->points() == 2; }));
+    v.click(QWizard::NextButton);
+    QVERIFY(!v.wizard()->distanceWindow.isVisible());
+    QVERIFY(!view->isChecked());
+    QCOMPARE(v.wizard()->pointCount, 2);
+
+    // The log block: eight lines and two empty ones.
+    const QString log = run.trackerLog();
+    const int start = log.lastIndexOf(QStringLiteral("ADM Verification at: "));
+    QVERIFY(start >= 0);
+    const QStringList lines = log.mid(start).split(QLatin1Char('\n'));
+    QVERIFY(lines.size() >= 10);
+    QVERIFY(lines[1].startsWith(QStringLiteral("Firmware version used : 5.12")));
+    QVERIFY(lines[3].startsWith(QStringLiteral("Air Temperature-Centigrade : 20")));
+    QCOMPARE(lines[5], QStringLiteral("IFM(mm)\t\tADM(mm)\t\tIFM-ADM(mm)\tADM_Intensity(V)"));
+    QVERIFY(lines[6].contains(QRegularExpression(QStringLiteral("^ +\\d+\\.\\d{4}\t +\\d+\\.\\d{4}\t +-?\\d+\\.\\d{4}\t\\d\\.\\d{4}$"))));
+    QCOMPARE(lines[8], QString());
+    QCOMPARE(lines[9], QString());
+
+    v.click(QWizard::FinishButton);
+    QCOMPARE(reportOf(run).count(QStringLiteral("<tr><td>")), 2);
+}
+
+void TestAdmVerification::cancelEndsTheMeasurement()
+{
+    AdmRun run;
+    QVERIFY(run.h.simulator().loadScenario(stationScenario()));
+    Verification v(run);
+    QVERIFY(v.open());
+    v.choose(true);
+    QVERIFY(v.collect(1));
+    const QString reportBefore = reportOf(run);
+    const int aborts = run.h.callCount(QStringLiteral("AbortTask"));
+    v.click(QWizard::CancelButton);
+    QVERIFY(!v.wizard()->isVisible());
+    QVERIFY(!v.wizard()->stablePage()->isPolling());
+    QVERIFY(!run.h.simulator().admVerification());
+    QCOMPARE(run.h.callCount(QStringLiteral("AbortTask")), aborts + 1);
+    QCOMPARE(reportOf(run), reportBefore);
+
+    // The hidden wizard leaves the tracker alone: no further calls while the clock runs.
+    const QStringList callsBefore = run.h.simulator().callLog();
+    run.h.simulator().clearCallLog();
+    QTest::qWait(30);
+    run.h.advance(2000);
+    for (const QString &call : run.h.simulator().callLog())
+        QVERIFY2(call.startsWith(QStringLiteral("getRTData")), qPrintable(call));   // the main window's display only
+    QVERIFY(!callsBefore.isEmpty());
+
+    // The next run starts afresh.
+    QVERIFY(v.open());
+    QCOMPARE(v.wizard()->pointCount, 0);
+    QVERIFY(!v.wizard()->introPage()->pointPicked);
+    QVERIFY(v.wizard()->findChild<QRadioButton *>(QStringLiteral("stablePt"))->isChecked());
+}
+
+void TestAdmVerification::everyBeamLossIsFollowedByOneHome()
+{
+    AdmRun run;
+    // The beam breaks as the target arrives at the second and at the fourth station.
+    QVERIFY(run.h.simulator().loadScenario(
+        QStringLiteral("polar 0 0 1000\npolar 0 0 2500 break\npolar 0 0 5000\npolar 0 0 15000 break\npolar 0 0 30000\n")));
+    Verification v(run);
+    QVERIFY(v.open());
+    const int homes = run.h.callCount(QStringLiteral("Home"));
+    v.choose(true);
+    // Each loss is re-homed once; the operator then brings the target back to its station.
+    QVERIFY(v.collect(5));
+    QCOMPARE(run.h.callCount(QStringLiteral("Home")) - homes, 2);
+    QVERIFY(std::fabs(GlobalData::verificationSet.ifm[3] - 15000.0f) < 0.1f);
+}
+
+void TestAdmVerification::missingSplineFileIsShownOncePerShowing()
+{
+    AdmRun run;
+    QVERIFY(run.h.simulator().loadScenario(stationScenario()));
+    run.h.simulator().setAdmSplineFilePresent(false);
+    Verification v(run);
+    QVERIFY(v.open());
+    MessageBox::clearShown();
+    v.choose(true);
+    QVERIFY(run.runUntil([&] { return run.h.callCount(QStringLiteral("isADMSplineFilePresent")) >= 20; }));
+    QCOMPARE(MessageBox::shown().size(), 1);
+    QVERIFY(MessageBox::lastText().contains(QStringLiteral("spline file")));
+    QCOMPARE(GlobalData::verificationSet.collectedCount, 0u);
+
+    // The result page checks once more and then leaves its section out of the report.
+    v.click(QWizard::NextButton);
+    QCOMPARE(MessageBox::shown().size(), 2);
+    QVERIFY(v.wizard()->report.isEmpty());
+    QVERIFY(v.wizard()->resultPage()->findChild<QTextEdit *>(QStringLiteral("resultMsg"))->toPlainText().contains(
+        QStringLiteral("Canceled")));
+    v.click(QWizard::FinishButton);
+    QVERIFY(!reportOf(run).contains(QStringLiteral("ADM Verification")));
+    QVERIFY(reportOf(run).endsWith(QStringLiteral("<html><br><br></br></br></html>\r\n")));
+}
+
+void TestAdmVerification::reportLeavesOutAPlotThatCouldNotBeSaved()
+{
+    AdmRun run;
+    enableServiceMode(run);
+    QVERIFY(run.h.simulator().loadScenario(stationScenario()));
+    // A file where the picture folder should be: the folder cannot be made, the picture not saved.
+    QFile blocker(QDir::current().absoluteFilePath(QStringLiteral("ADMVeriPlots")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    Verification v(run);
+    QVERIFY(v.open());
+    v.choose(true);
+    QVERIFY(v.collect(2));
+    v.click(QWizard::NextButton);
+    QVERIFY(!v.wizard()->resultPage()->plotSaved);
+    v.click(QWizard::FinishButton);
+    QCOMPARE(reportOf(run).count(QStringLiteral("<tr><td>")), 2);
+    QVERIFY(!reportOf(run).contains(QStringLiteral("<img")));
+}
+
+void TestAdmVerification::refusedOnAZandorTracker()
+{
+    AdmRun run;
+    run.h.simulator().setTrackerTypeName(QStringLiteral("ZandorTracker"));
+    const int homes = run.h.callCount(QStringLiteral("Home"));
+    MessageBox::clearShown();
+    run.h.child<QAction>("actionADM_Verification")->trigger();
+    QCOMPARE(MessageBox::lastText(), QStringLiteral("Cannot perform ADM Verification for an Zandor-Tracker."));
+    QCOMPARE(run.h.callCount(QStringLiteral("Home")), homes);
+    QVERIFY(run.h.window()->admVerificationWizard == nullptr);
+}
+
+QTEST_MAIN(TestAdmVerification)
+#include "tst_admverification.moc"

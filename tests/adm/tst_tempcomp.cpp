@@ -1,0 +1,337 @@
+// The ADM temperature compensation on the simulated tracker, whose ADM drifts with its
+// temperature by slopes the tests choose while it warms up over the run.
+
+#include "AtcDataFile.h"
+#include "MainWindowHarness.h"
+#include "ProcedureClock.h"
+#include "TempCompStart.h"
+#include "scrambleFile.h"
+
+#include <MessageBox.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLCDNumber>
+#include <QProgressBar>
+#include <QMenu>
+#include <QPushButton>
+#include <QtTest>
+
+#include <cmath>
+
+namespace {
+
+constexpr int kTrackerId = 5150;
+// Every 100 ms tick of the dialog moves the simulated clock on by a second, the averaging
+// period of one record: one record per tick, so that an hour's run takes 3600 ticks.
+constexpr int kSimulatedPerNominal = 10;
+constexpr double kWarmUpSlope = 0.40;     // mm per volt of the ADM temperature sensor
+constexpr double kSettledSlope = -0.15;
+
+class AtcRun
+{
+public:
+    AtcRun()
+    {
+        h.simulator().setTrackerId(kTrackerId);
+        h.simulator().setNoiseSeed(7);
+        if (!h.connectAndHome())
+            qFatal("The simulated tracker did not connect and home");
+        // The operator carries the target out of the birdbath to 750 mm in front of the tracker.
+        h.simulator().loadScenario(QStringLiteral("polar 0 0 750\n"));
+        h.simulator().setTargetPosition(750.0, 0.0, 0.0);
+        ProcedureClock::setSpeed(1000.0);
+        ProcedureClock::setObserver(
+            [this](int nominalMs) { h.simulator().advanceClock(std::int64_t(nominalMs) * kSimulatedPerNominal); });
+        MessageBox::clearShown();
+    }
+    ~AtcRun()
+    {
+        ProcedureClock::setObserver({});
+        ProcedureClock::setSpeed(1.0);
+    }
+
+    template <typename T>
+    T *in(TempCompStart &dialog, const char *name)
+    {
+        T *found = dialog.findChild<T *>(QString::fromLatin1(name));
+        if (!found)
+            qFatal("No %s", name);
+        return found;
+    }
+
+    // Chooses "1 Hour", sets the drift's knee between records 999 and 1000 of the run about to
+    // start (record k is taken k seconds after Start) and starts.
+    void startHourRun(TempCompStart &dialog)
+    {
+        in<QComboBox>(dialog, "DurationComboBox")->setCurrentIndex(2);
+        startedAtMs = h.simulator().clockMs();
+        h.simulator().setAdmThermalDrift(kWarmUpSlope, kSettledSlope, startedAtMs + 999500);
+        in<QPushButton>(dialog, "StartDataCollectButton")->click();
+    }
+
+    bool runToEnd(TempCompStart &dialog)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (dialog.isRunning() && clock.elapsed() < 120000)
+            QTest::qWait(1);
+        return !dialog.isRunning();
+    }
+
+    double prm(const char *key) { return h.simulator().prmValue(QString::fromLatin1(key)); }
+
+    MainWindowHarness h;
+    std::int64_t startedAtMs = 0;
+};
+
+QByteArray restoredDataFile(const QString &scrambled)
+{
+    const QString copy = scrambled + QStringLiteral(".plain");
+    QFile::remove(copy);
+    if (!QFile::copy(scrambled, copy) || !scrambleFile(copy.toUtf8().constData(), AtcDataFile::kScrambleKey, 0))
+        return QByteArray();
+    QFile file(copy);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+} // namespace
+
+class TestTempComp : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void anHourRunRecoversTheDriftSlopes();
+    void aFileThatCannotBeWrittenLosesNoData();
+    void stoppingAndClosingPutTheCoefficientsBack();
+    void refusalsBeforeARun();
+    void launcherRunsTheDialogModally();
+};
+
+void TestTempComp::anHourRunRecoversTheDriftSlopes()
+{
+    AtcRun run;
+    TempCompStart dialog(run.h.window());
+    dialog.show();
+    QVERIFY(!run.in<QGroupBox>(dialog, "groupBox_result")->isVisible());
+    QVERIFY(!run.in<QPushButton>(dialog, "ResultButton")->isEnabled());
+    run.startHourRun(dialog);
+    QCOMPARE(dialog.requestedCount(), 3600u);
+    QCOMPARE(dialog.referenceIndex(), 1000u);
+    QVERIFY(dialog.isRunning());
+    QCOMPARE(run.in<QPushButton>(dialog, "StartDataCollectButton")->text(), QStringLiteral("Stop Data Collection"));
+    QVERIFY(!run.in<QGroupBox>(dialog, "groupBox")->isEnabled());
+    // While it runs the tracker measures with T0 and the slopes neutralised, its sensor factor kept.
+    QCOMPARE(run.prm("ATC.T0"), 0.0);
+    QCOMPARE(run.prm("ATC.Second0"), 0.0);
+    QCOMPARE(run.prm("ATC.First0"), 20.0);
+
+    QVERIFY(run.runToEnd(dialog));
+    QCOMPARE(dialog.finalRecordCount(), 3600u);
+    QCOMPARE(dialog.series().difference.size(), 3600);
+    QVERIFY(dialog.hasResults());
+    QCOMPARE(run.in<QProgressBar>(dialog, "progressBar")->value(), 100);
+
+    // Noise (about 1e-4 mm and 1e-4 V per averaged record) and the floats' resolution at 750 mm
+    // leave the slopes within about 0.1 % over these ranges (0.2 V warming, 0.15 V after);
+    // a fit over the wrong records would mix 0.40 and -0.15 and miss by far more than 1 %.
+    QVERIFY2(std::fabs(dialog.slope(0) - kWarmUpSlope) < 0.01 * std::fabs(kWarmUpSlope),
+             qPrintable(QString::number(dialog.slope(0))));
+    QVERIFY2(std::fabs(dialog.slope(1) - kSettledSlope) < 0.01 * std::fabs(kSettledSlope),
+             qPrintable(QString::number(dialog.slope(1))));
+    // T0: the ADM's temperature (sensor factor 20 degC/V) at the last record of the first
+    // hour's set, less the run's mean air temperature.
+    double air = 0.0;
+    for (int k = 0; k < 3600; ++k)
+        air += orv::SimulatorControl::airTemperatureC(run.startedAtMs + 1000 * k);
+    const double expectedT0 = 20.0 * orv::SimulatorControl::admSensorVolts(run.startedAtMs + 999000) - air / 3600;
+    QVERIFY2(std::fabs(dialog.newT0() - expectedT0) < 0.02, qPrintable(QStringLiteral("%1 %2").arg(dialog.newT0()).arg(expectedT0)));
+
+    // The data file: scrambled on disk; restored, a header and 3600 rows with CR LF line ends.
+    const QString name = QStringLiteral("ATC_Data_%1.csv").arg(kTrackerId);
+    QVERIFY(MessageBox::lastText().startsWith(QStringLiteral("The data are encrypted and saved in ") + name));
+    QFile scrambled(QDir::current().filePath(name));
+    QVERIFY(scrambled.open(QIODevice::ReadOnly));
+    QVERIFY(!scrambled.readAll().contains("Time_Stamp,"));
+    const QByteArray plain = restoredDataFile(scrambled.fileName());
+    const QList<QByteArray> lines = plain.split('\n');
+    QCOMPARE(lines.size(), 3602);   // header, 3600 rows, nothing after the last line end
+    QCOMPARE(lines.first(), AtcDataFile::header().toUtf8() + "\r");
+    QCOMPARE(lines.first().count(','), 26);
+    QVERIFY(lines[1].startsWith(QByteArray::number(qint32((run.startedAtMs) & 0x7fffffff)) + ",Track,"));
+    QVERIFY(lines[1].endsWith(",\r"));
+    QCOMPARE(lines[1].count(','), 27);
+    QVERIFY(lines[1].contains(",False,False,"));
+    QVERIFY(lines.last().isEmpty());
+
+    // Show Results, then Update: the tracker keeps T0 and the slopes, the PRM file is written.
+    run.in<QPushButton>(dialog, "ResultButton")->click();
+    QVERIFY(run.in<QGroupBox>(dialog, "groupBox_result")->isVisible());
+    QVERIFY(run.in<QPushButton>(dialog, "UpdatePRMButton")->isVisible());
+    QCOMPARE(run.in<QLCDNumber>(dialog, "lcdS1")->value(), double(dialog.slope(0)));
+    run.in<QPushButton>(dialog, "UpdatePRMButton")->click();
+    QCOMPARE(MessageBox::lastText(), QStringLiteral("Updating ATC Parameters in the PRM file was successful!"));
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(float(run.prm("ATC.T0")), dialog.newT0());
+    QCOMPARE(float(run.prm("ATC.Second0")), dialog.slope(0));
+    QCOMPARE(float(run.prm("ATC.Second1")), dialog.slope(1));
+    QCOMPARE(run.prm("ATC.First0"), 20.0);
+    QCOMPARE(run.h.callCount(QStringLiteral("uploadPRMFile")), 1);
+}
+
+void TestTempComp::aFileThatCannotBeWrittenLosesNoData()
+{
+    AtcRun run;
+    // A folder where the data file should go: the file cannot be written (as with a read-only
+    // working folder, which root could still write to).
+    const QString name = QStringLiteral("ATC_Data_%1.csv").arg(kTrackerId);
+    QVERIFY(QDir::current().mkdir(name));
+    {
+        TempCompStart dialog(run.h.window());
+        dialog.show();
+        run.startHourRun(dialog);
+        QVERIFY(run.runToEnd(dialog));
+        const QList<MessageBox::Shown> shown = MessageBox::shown();
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown.first().text.startsWith(QStringLiteral("The ATC data could not be saved in ") + name + QStringLiteral(": ")),
+                 qPrintable(shown.first().text));
+        QVERIFY(shown.first().text.size() > 60);   // the reason follows the name
+        QCOMPARE(dialog.series().admTemperature.size(), 3600);
+        QVERIFY(dialog.hasResults());
+        QVERIFY(std::fabs(dialog.slope(0) - kWarmUpSlope) < 0.01 * kWarmUpSlope);
+
+        // Update refused by the tracker: said so, the dialog stays with its results.
+        run.in<QPushButton>(dialog, "ResultButton")->click();
+        run.h.simulator().setPrmValue(QStringLiteral("ATC.Supported"), 0.0);
+        run.in<QPushButton>(dialog, "UpdatePRMButton")->click();
+        QCOMPARE(MessageBox::lastText(), QStringLiteral("Unable to update ATC Parameters!"));
+        QVERIFY(dialog.isVisible());
+
+        // The PRM file cannot be written: said so with the library's reason, the dialog stays.
+        run.h.simulator().setPrmValue(QStringLiteral("ATC.Supported"), 1.0);
+        run.h.simulator().setStateDirectory(QStringLiteral("/dev/null/tracker"));
+        run.in<QPushButton>(dialog, "UpdatePRMButton")->click();
+        QVERIFY2(MessageBox::lastText().contains(QStringLiteral("could not be stored in the PRM file")),
+                 qPrintable(MessageBox::lastText()));
+        QVERIFY(dialog.isVisible());
+        QVERIFY(dialog.hasResults());
+        // Closing without a stored result puts the tracker's own coefficients back.
+        run.in<QPushButton>(dialog, "cancelButton")->click();
+    }
+    QCOMPARE(run.prm("ATC.T0"), 6.5);
+    QCOMPARE(float(run.prm("ATC.Second0")), 0.25f);
+}
+
+void TestTempComp::stoppingAndClosingPutTheCoefficientsBack()
+{
+    AtcRun run;
+    TempCompStart dialog(run.h.window());
+    dialog.show();
+    run.in<QComboBox>(dialog, "AveragComboBox")->setCurrentIndex(1);
+    QCOMPARE(dialog.averagingSeconds(), 2u);
+    run.in<QComboBox>(dialog, "DurationComboBox")->setCurrentIndex(2);
+    run.in<QComboBox>(dialog, "DurationComboBox")->setCurrentIndex(0);
+    QCOMPARE(dialog.requestedCount(), 10800u);
+    QCOMPARE(dialog.referenceIndex(), 3600u);
+    auto *start = run.in<QPushButton>(dialog, "StartDataCollectButton");
+    start->click();
+    QVERIFY(dialog.isRunning());
+    QCOMPARE(run.h.calls(QStringLiteral("TrackerCapturingOperation")).last().section(QLatin1Char('('), 1),
+             QStringLiteral("2, buffer, 0x7ffffff, 10800, 2, false) -> 0"));
+    QCOMPARE(run.prm("ATC.Second1"), 0.0);
+    // The tick asks for the next record only once the last one has arrived.
+    QVERIFY(run.h.callCount(QStringLiteral("TrackerCommandTrigger")) == 1);
+    QTRY_VERIFY(run.h.callCount(QStringLiteral("TrackerCommandTrigger")) > 2);
+    const int triggers = run.h.callCount(QStringLiteral("TrackerCommandTrigger"));
+    QVERIFY(triggers <= run.h.callCount(QStringLiteral("TrackerFIFOinformation")));
+
+    start->click();
+    QVERIFY(!dialog.isRunning());
+    QCOMPARE(start->text(), QStringLiteral("Start Data Collection"));
+    QVERIFY(run.in<QGroupBox>(dialog, "groupBox")->isEnabled());
+    QCOMPARE(run.prm("ATC.T0"), 6.5);
+    QCOMPARE(float(run.prm("ATC.Second1")), 0.05f);
+    QVERIFY(!run.in<QPushButton>(dialog, "ResultButton")->isEnabled());
+    QCOMPARE(run.in<QProgressBar>(dialog, "progressBar")->value(), 0);
+}
+
+void TestTempComp::refusalsBeforeARun()
+{
+    AtcRun run;
+    // Closing a dialog in which nothing was started changes nothing in the tracker.
+    {
+        TempCompStart dialog(run.h.window());
+        dialog.show();
+        run.in<QPushButton>(dialog, "cancelButton")->click();
+    }
+    QCOMPARE(run.h.callCount(QStringLiteral("resetThermalCoef")), 0);
+
+    // The target too far: Cancel closes without a run and puts the coefficients back.
+    run.h.simulator().setTargetPosition(1200.0, 0.0, 0.0);
+    {
+        TempCompStart dialog(run.h.window());
+        dialog.show();
+        MessageBox::setNextAnswer(QMessageBox::Cancel);
+        run.in<QPushButton>(dialog, "StartDataCollectButton")->click();
+        QCOMPARE(MessageBox::shown().last().title, QStringLiteral("ORV WARNING!"));
+        QCOMPARE(MessageBox::lastText(), QStringLiteral("ADM distance is larger than 1 meter!"));
+        QVERIFY(!dialog.isVisible());
+        QVERIFY(!dialog.isRunning());
+    }
+    QCOMPARE(run.prm("ATC.T0"), 6.5);
+    QCOMPARE(run.h.callCount(QStringLiteral("TrackerCapturingOperation")), 0);
+
+    // Off the horizon: OK goes on regardless.
+    run.h.simulator().setTargetPosition(750.0, 0.0, 20.0);
+    {
+        TempCompStart dialog(run.h.window());
+        dialog.show();
+        MessageBox::clearShown();
+        run.in<QPushButton>(dialog, "StartDataCollectButton")->click();
+        QCOMPARE(MessageBox::lastText(), QStringLiteral("EL is out of range!"));
+        QVERIFY(dialog.isRunning());
+    }
+    QCOMPARE(run.prm("ATC.T0"), 6.5);
+
+    // A tracker without the compensation: "ORV Error!"; Cancel leaves the dialog idle.
+    run.h.simulator().setTargetPosition(750.0, 0.0, 0.0);
+    run.h.simulator().setPrmValue(QStringLiteral("ATC.Supported"), 0.0);
+    TempCompStart dialog(run.h.window());
+    dialog.show();
+    MessageBox::setNextAnswer(QMessageBox::Cancel);
+    run.in<QPushButton>(dialog, "StartDataCollectButton")->click();
+    QCOMPARE(MessageBox::shown().last().title, QStringLiteral("ORV Error!"));
+    QCOMPARE(MessageBox::lastText(), QStringLiteral("This Procedure is not Supported! Check .prm File Settings!"));
+    QVERIFY(dialog.isVisible());
+    QVERIFY(!dialog.isRunning());
+    QCOMPARE(run.in<QPushButton>(dialog, "StartDataCollectButton")->text(), QStringLiteral("Start Data Collection"));
+    MessageBox::setNextAnswer(QMessageBox::Ok);
+    run.in<QPushButton>(dialog, "StartDataCollectButton")->click();
+    QVERIFY(!dialog.isVisible());
+}
+
+void TestTempComp::launcherRunsTheDialogModally()
+{
+    AtcRun run;
+    bool seen = false;
+    bool trayDisabled = false;
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<TempCompStart *>(QApplication::activeModalWidget());
+        seen = dialog && dialog->isModal() && dialog->windowTitle() == QStringLiteral("ADM Temperature Compensation");
+        trayDisabled = !run.h.window()->trayMenu->isEnabled();
+        if (QWidget *modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    run.h.child<QAction>("actionTemperature_Comp")->trigger();
+    QVERIFY(seen);
+    QVERIFY(trayDisabled);
+    QVERIFY(run.h.window()->trayMenu->isEnabled());
+}
+
+QTEST_MAIN(TestTempComp)
+#include "tst_tempcomp.moc"
