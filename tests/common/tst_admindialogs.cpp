@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QLabel>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QLineEdit>
@@ -45,6 +46,22 @@ void click(QWidget *dialog, const char *name)
     clickButton(field<QAbstractButton>(dialog, name));
 }
 
+// Every label and button of a dialog placed at a fixed position shows its text whole.
+void verifyTextsShowWhole(QWidget *dialog)
+{
+    const auto widgets = dialog->findChildren<QWidget *>();
+    for (QWidget *widget : widgets) {
+        if (!qobject_cast<QAbstractButton *>(widget) && !qobject_cast<QLabel *>(widget))
+            continue;
+        const QRect inDialog(widget->mapTo(dialog, QPoint(0, 0)), widget->size());
+        // A push button's size hint has a minimum width of its own; its text is what must fit.
+        const auto *push = qobject_cast<QPushButton *>(widget);
+        const int needed = push ? push->fontMetrics().horizontalAdvance(push->text()) : widget->sizeHint().width();
+        QVERIFY2(needed <= widget->width(), qPrintable(QStringLiteral("%1 needs %2, has %3").arg(widget->objectName()).arg(needed).arg(widget->width())));
+        QVERIFY2(dialog->rect().contains(inDialog), qPrintable(widget->objectName()));
+    }
+}
+
 } // namespace
 
 class tst_AdminDialogs : public QObject
@@ -63,6 +80,7 @@ private slots:
     void resetDialogGrowsAndShrinks();
     void customSelectionMask_data();
     void customSelectionMask();
+    void textsShowWhole();
 
 private:
     std::unique_ptr<MainWindowHarness> m_harness;
@@ -226,6 +244,19 @@ void tst_AdminDialogs::customSelectionMask()
     QCOMPARE(RegistryKey(programKey).value(QStringLiteral("Custom Value")).toString(), stored);
     QCOMPARE(w->customMask, stored.toUInt());
     QVERIFY(!dialog.isVisible());
+}
+
+void tst_AdminDialogs::textsShowWhole()
+{
+    UserAccount::overrideBuiltInAdministrator(true);
+    loginDlg login(m_harness->window());
+    login.show();
+    click(&login, "chkResetLogin");
+    verifyTextsShowWhole(&login);
+
+    customAdminSelection selection(m_harness->window());
+    selection.show();
+    verifyTextsShowWhole(&selection);
 }
 
 QTEST_MAIN(tst_AdminDialogs)
