@@ -62,6 +62,7 @@ void reportpage::fillDocument()
     report->insertHtml(m_mainWindow->reportBuffer()->text);
     report->insertHtml(m_quickCheckHtml);
     report->document()->setMetaInformation(QTextDocument::DocumentTitle, tr("ORV Tracker Report"));
+    report->moveCursor(QTextCursor::Start);   // the report opens at its header, not its last line
 }
 
 reportpage::ExportResult reportpage::exportPdf()

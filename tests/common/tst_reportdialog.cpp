@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QFileInfo>
 #include <QTextEdit>
+#include <QScrollBar>
 #include <QtTest>
 
 class ReportDialogTest : public QObject
@@ -23,6 +24,7 @@ private slots:
     void unwritablePdfIsReportedAndDialogStaysOpen();
     void cancelledFileDialogClosesWithOneSound();
     void cancelClosesWithoutTouchingReportBuffer();
+    void opensAtTheTopOfTheReport();
 
 private:
     void openReport();
@@ -158,6 +160,15 @@ void ReportDialogTest::cancelClosesWithoutTouchingReportBuffer()
 
     openReport();   // a second opening shows every section again
     QVERIFY(shownText().contains("Tracker System Check : One Point QVC"));
+}
+
+void ReportDialogTest::opensAtTheTopOfTheReport()
+{
+    openReport();
+    auto *report = m_report->findChild<QTextEdit *>("reportMsg");
+    QVERIFY(report->verticalScrollBar()->maximum() > 0);   // longer than the window
+    QCOMPARE(report->textCursor().position(), 0);
+    QVERIFY(report->verticalScrollBar()->value() < report->fontMetrics().height());   // the header shows
 }
 
 QTEST_MAIN(ReportDialogTest)
