@@ -6,7 +6,7 @@
     <message>
         <location filename="../adm/ALCIntroPage.cpp" line="+12"/>
         <source>ADM Calibration Introduction</source>
-        <translation type="unfinished"></translation>
+        <translation>ADM 校准简介</translation>
     </message>
 </context>
 <context>
@@ -14,37 +14,37 @@
     <message>
         <location filename="../adm/ALCMeasurePage.cpp" line="+96"/>
         <source>IFM (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>IFM (%1)</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>ADM (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>ADM (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ADM Intensity (v)</source>
-        <translation type="unfinished"></translation>
+        <translation>ADM 强度 (v)</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>IFM-ADM (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>IFM-ADM (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ADM(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>ADM(%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>IFM(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>IFM(%1)</translation>
     </message>
     <message>
         <location line="+101"/>
         <source>%1 Point out of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 点，共 %2 点</translation>
     </message>
 </context>
 <context>
@@ -52,38 +52,38 @@
     <message>
         <location filename="../adm/ALCProcPage.cpp" line="+15"/>
         <source>Picked Points</source>
-        <translation type="unfinished"></translation>
+        <translation>已拾取点</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Pick</source>
-        <translation type="unfinished"></translation>
+        <translation>拾取</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Next &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>下一步 &gt;</translation>
     </message>
     <message>
         <location line="+10"/>
         <location line="+60"/>
         <source>Picked Points %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已拾取点 %1</translation>
     </message>
     <message>
         <location line="-38"/>
         <source>The tracker gave no valid reading. No point was taken: press Pick again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>跟踪仪未给出有效读数，未采集点：请稍后再按“拾取”。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The beam is not on the target. No point was taken: wait until the tracker tracks the target again, then press Pick.</source>
-        <translation type="unfinished"></translation>
+        <translation>光束不在目标上，未采集点：请等待跟踪仪重新跟踪到目标，然后按“拾取”。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>All points have been taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>所有点均已采集。</translation>
     </message>
 </context>
 <context>
@@ -92,27 +92,27 @@
         <location filename="../forms/alcprocpage.ui" line="+20"/>
         <location line="+22"/>
         <source>color:black;font-weight:bold</source>
-        <translation type="unfinished"></translation>
+        <translation>color:black;font-weight:bold</translation>
     </message>
     <message>
         <location line="-21"/>
         <source>IFM ( mm )</source>
-        <translation type="unfinished"></translation>
+        <translation>IFM ( mm )</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>ADM ( mm )</source>
-        <translation type="unfinished"></translation>
+        <translation>ADM ( mm )</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Click to open window to see IFM distance</source>
-        <translation type="unfinished"></translation>
+        <translation>单击打开窗口查看 IFM 距离</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>View Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>查看距离</translation>
     </message>
 </context>
 <context>
@@ -120,17 +120,17 @@
     <message>
         <location filename="../adm/ALCProcStablePt.cpp" line="+12"/>
         <source>Measured Points</source>
-        <translation type="unfinished"></translation>
+        <translation>已测点</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Measured Points %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已测点 %1</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Measure Points %1</source>
-        <translation type="unfinished"></translation>
+        <translation>测量点 %1</translation>
     </message>
 </context>
 <context>
@@ -138,42 +138,42 @@
     <message>
         <location filename="../adm/ALCResultPage.cpp" line="+25"/>
         <source>Bring back the SMR to Birdbath</source>
-        <translation type="unfinished"></translation>
+        <translation>请将 SMR 放回鸟巢</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>ADM Calibration Result</source>
-        <translation type="unfinished"></translation>
+        <translation>ADM 校准结果</translation>
     </message>
     <message>
         <location line="+74"/>
         <source>ADM Calibration was canceled and no points were taken. Please click Cancel button to close the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>ADM 校准已取消，未采集任何点。请单击“取消”按钮关闭窗口。</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>The points lie at one distance, so no ADM correction can be fitted. Click Cancel and take the points at different distances.</source>
-        <translation type="unfinished"></translation>
+        <translation>所有点都位于同一距离，无法拟合 ADM 修正。请单击“取消”，然后在不同距离处采集点。</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>WARNING: ADM Calibration was done at low ADM Intensity.</source>
-        <translation type="unfinished"></translation>
+        <translation>警告：ADM 校准是在 ADM 强度偏低的情况下完成的。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>WARNING: Low ADM Intensity at Birbbath was recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>警告：在鸟巢处记录到 ADM 强度偏低。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Click &apos;Finish&apos; button to update the PRM file with the 2 coefficients below. Or click &apos;Cancel&apos; button to discard this calibration result.</source>
-        <translation type="unfinished"></translation>
+        <translation>单击“完成/更新”按钮，用下面的 2 个系数更新 PRM 文件；或单击“取消”按钮放弃本次校准结果。</translation>
     </message>
     <message>
         <location line="+65"/>
         <source>%1 on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 %1</translation>
     </message>
 </context>
 <context>
@@ -182,22 +182,22 @@
         <location filename="../forms/alcresultpage.ui" line="+36"/>
         <location line="+26"/>
         <source>color:black;font-weight:bold</source>
-        <translation type="unfinished"></translation>
+        <translation>color:black;font-weight:bold</translation>
     </message>
     <message>
         <location line="-25"/>
         <source>Coefficient A</source>
-        <translation type="unfinished"></translation>
+        <translation>系数 A</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Coefficient B</source>
-        <translation type="unfinished"></translation>
+        <translation>系数 B</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Add Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>添加备注</translation>
     </message>
 </context>
 <context>
@@ -205,57 +205,57 @@
     <message>
         <location filename="../adm/ALCWizard.cpp" line="+41"/>
         <source>ADM Calibration Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>ADM 校准向导</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Next &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>下一步 &gt;</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&lt; Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; 上一步</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Finish/Update</source>
-        <translation type="unfinished"></translation>
+        <translation>完成/更新</translation>
     </message>
     <message>
         <location line="+82"/>
         <source>No point was taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>未采集任何点。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The tracker has not reached the birdbath yet, so the points have not been fitted.</source>
-        <translation type="unfinished"></translation>
+        <translation>跟踪仪尚未到达鸟巢，因此尚未对这些点进行拟合。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The calibration needs at least %1 points; %2 were taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>校准至少需要 %1 个点；当前只采集了 %2 个。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The points lie at one distance, so no ADM correction could be fitted.</source>
-        <translation type="unfinished"></translation>
+        <translation>所有点都位于同一距离，无法拟合 ADM 修正。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Nothing was written to the tracker; its previous ADM parameters are restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>未向跟踪仪写入任何内容；已恢复其原有的 ADM 参数。</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>The tracker did not finish homing within %1 seconds, so the calibration was not written. Press Finish/Update to try again, or Cancel to discard the result.</source>
-        <translation type="unfinished"></translation>
+        <translation>跟踪仪未在 %1 秒内完成回原点，因此未写入校准结果。请按“完成/更新”重试，或按“取消”放弃该结果。</translation>
     </message>
 </context>
 <context>
@@ -263,62 +263,62 @@
     <message>
         <location filename="../forms/AboutDlg.ui" line="+18"/>
         <source>About ORV Laser Tracker</source>
-        <translation type="unfinished"></translation>
+        <translation>关于 ORV 激光跟踪仪</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>ORV Laser Tracker Calibration Software</source>
-        <translation type="unfinished"></translation>
+        <translation>ORV 激光跟踪仪校准软件</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>System Information</source>
-        <translation type="unfinished"></translation>
+        <translation>系统信息</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Licensee Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>授权用户：</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Device Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>设备名称：</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Device ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>设备 ID：</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Accessory Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>附件名称：</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Accessory ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>附件 ID：</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Device Firmware:</source>
-        <translation type="unfinished"></translation>
+        <translation>设备固件：</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Device Working Days:</source>
-        <translation type="unfinished"></translation>
+        <translation>设备工作天数：</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>© Quorvane, Inc. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>© Quorvane, Inc. 保留所有权利。</translation>
     </message>
 </context>
 <context>
@@ -326,7 +326,7 @@
     <message>
         <location filename="../common/AcFormatLabel.cpp" line="+12"/>
         <source>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
 </context>
 <context>
@@ -334,12 +334,12 @@
     <message>
         <location filename="../common/AcLabel.cpp" line="+11"/>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>标题</translation>
     </message>
     <message>
         <location line="+67"/>
         <source>font-size:%1px;font-weight:normal</source>
-        <translation type="unfinished"></translation>
+        <translation>font-size:%1px;font-weight:normal</translation>
     </message>
 </context>
 <context>
@@ -347,22 +347,22 @@
     <message>
         <location filename="../common/AdminCredentials.cpp" line="+70"/>
         <source>Enter a new username. The username and password were not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入新用户名。用户名和密码均未更改。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Enter a new password. The username and password were not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入新密码。用户名和密码均未更改。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The new password may hold only Western European (Latin-1) characters. The username and password were not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>新密码只能包含西欧 (Latin-1) 字符。用户名和密码均未更改。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The new password may have at most %1 characters. The username and password were not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>新密码最多只能有 %1 个字符。用户名和密码均未更改。</translation>
     </message>
 </context>
 <context>
@@ -370,42 +370,42 @@
     <message>
         <location filename="../common/CoordinateDisplay.cpp" line="+13"/>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Z</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Azimuth (deg)</source>
-        <translation type="unfinished"></translation>
+        <translation>方位角 (deg)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Elevation (deg)</source>
-        <translation type="unfinished"></translation>
+        <translation>俯仰角 (deg)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>距离</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -413,60 +413,60 @@
     <message>
         <location filename="../common/DeviceNames.cpp" line="+12"/>
         <source>No accessory</source>
-        <translation type="unfinished"></translation>
+        <translation>无附件</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kivo-Probe</source>
-        <translation type="unfinished"></translation>
+        <translation>Kivo-Probe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>KV-360</source>
-        <translation type="unfinished"></translation>
+        <translation>KV-360</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>DRX</source>
-        <translation type="unfinished"></translation>
+        <translation>DRX</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>KS-360</source>
-        <translation type="unfinished"></translation>
+        <translation>KS-360</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>lumoProbe</source>
-        <translation type="unfinished"></translation>
+        <translation>lumoProbe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>KivoScan3D</source>
-        <translation type="unfinished"></translation>
+        <translation>KivoScan3D</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Morvik</source>
-        <translation type="unfinished"></translation>
+        <translation>Morvik</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Zandor-Tracker</source>
-        <translation type="unfinished"></translation>
+        <translation>Zandor-Tracker</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Veltar</source>
-        <translation type="unfinished"></translation>
+        <translation>Veltar</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+7"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>未知</translation>
     </message>
 </context>
 <context>
@@ -490,226 +490,226 @@
         <location line="+286"/>
         <location line="+1"/>
         <source>Connect to any ORV tracking device</source>
-        <translation type="unfinished"></translation>
+        <translation>连接任一 ORV 跟踪设备</translation>
     </message>
     <message>
         <location line="-286"/>
         <source>Bring the tracking device to its Home position</source>
-        <translation type="unfinished"></translation>
+        <translation>使跟踪设备回到原点位置</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Exit the application</source>
-        <translation type="unfinished"></translation>
+        <translation>退出应用程序</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hide VeltarCAL-Pro application window</source>
-        <translation type="unfinished"></translation>
+        <translation>隐藏 VeltarCAL-Pro 应用程序窗口</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show VeltarCAL-Pro application window</source>
-        <translation type="unfinished"></translation>
+        <translation>显示 VeltarCAL-Pro 应用程序窗口</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open Home Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>打开原点管理器</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Switch Coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>切换坐标</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open Diagnosis window</source>
-        <translation type="unfinished"></translation>
+        <translation>打开诊断窗口</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>System and Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>系统与配置</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>About the ORV tracking device</source>
-        <translation type="unfinished"></translation>
+        <translation>关于 ORV 跟踪设备</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Start ADM Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>开始 ADM 校准</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+11"/>
         <source>Start ADM Calibration Verification</source>
-        <translation type="unfinished"></translation>
+        <translation>开始 ADM 校准验证</translation>
     </message>
     <message>
         <location line="-10"/>
         <location line="+11"/>
         <source>Start One Point QVC</source>
-        <translation type="unfinished"></translation>
+        <translation>开始单点 QVC</translation>
     </message>
     <message>
         <location line="-10"/>
         <location line="+11"/>
         <source>Start Front-Back Sight Check</source>
-        <translation type="unfinished"></translation>
+        <translation>开始正倒镜检查</translation>
     </message>
     <message>
         <location line="-10"/>
         <source>Start Quick Volumentric Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>开始快速体积校准</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Take Sigma Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>进行 Sigma 测量</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Take Dynamic Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>进行动态测量</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Start TTL Data Collection</source>
-        <translation type="unfinished"></translation>
+        <translation>开始 TTL 数据采集</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Generate Report</source>
-        <translation type="unfinished"></translation>
+        <translation>生成报告</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Start Birdbath Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>开始鸟巢校准</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Take Static Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>进行静态测量</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>About VeltarCAL-Pro Software</source>
-        <translation type="unfinished"></translation>
+        <translation>关于 VeltarCAL-Pro 软件</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Operate as a Normal User</source>
-        <translation type="unfinished"></translation>
+        <translation>以普通用户身份操作</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Choose options to enable or disable for the normal user</source>
-        <translation type="unfinished"></translation>
+        <translation>选择对普通用户启用或禁用的功能</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Logon to access administrator previlages</source>
-        <translation type="unfinished"></translation>
+        <translation>登录以获取管理员权限</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open Probe Tip-offset calibration dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>打开测头针尖偏置校准对话框</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Perform Virtual Level</source>
-        <translation type="unfinished"></translation>
+        <translation>执行虚拟调平</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Encoder Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>编码器校准</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PID Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>PID 校准</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Realtime Data</source>
-        <translation type="unfinished"></translation>
+        <translation>实时数据</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Laser Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>激光对准</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dynamic Data</source>
-        <translation type="unfinished"></translation>
+        <translation>动态数据</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Temperature Comp</source>
-        <translation type="unfinished"></translation>
+        <translation>温度补偿</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Take Diagnostic Data</source>
-        <translation type="unfinished"></translation>
+        <translation>采集诊断数据</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Take Dynamic Diagnostic Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>进行动态诊断测量</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>About PRM Recovery</source>
-        <translation type="unfinished"></translation>
+        <translation>关于 PRM 恢复</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Start Probe Scanning</source>
-        <translation type="unfinished"></translation>
+        <translation>开始测头扫描</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Abort On-going Task</source>
-        <translation type="unfinished"></translation>
+        <translation>中止正在进行的任务</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open Language Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>打开语言设置</translation>
     </message>
     <message>
         <location line="+177"/>
         <source>Trying to connect tracker with last used IP</source>
-        <translation type="unfinished"></translation>
+        <translation>正在使用上次的 IP 地址连接跟踪仪</translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+1"/>
         <source>Disconnect connected ORV tracking device</source>
-        <translation type="unfinished"></translation>
+        <translation>断开已连接的 ORV 跟踪设备</translation>
     </message>
     <message>
         <location line="+17"/>
         <source> (ID %1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (ID %1)</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The tracker log %1 cannot be opened in %2: nothing is logged.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法在 %2 中打开跟踪仪日志 %1：不会记录任何日志。</translation>
     </message>
     <message>
         <location line="+12"/>
         <source> Utility</source>
-        <translation type="unfinished"></translation>
+        <translation> 实用工具</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -719,374 +719,378 @@
     <message>
         <location line="+12"/>
         <source>Connect</source>
-        <translation type="unfinished">连接</translation>
+        <translation>连接</translation>
     </message>
     <message>
         <location line="+12"/>
         <source> (%0)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%0)</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+2"/>
         <source>No Device Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>未连接设备</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Job finished successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>任务已成功完成。</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>KV single measure failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>KV 单次测量失败。</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Last used IP invalid. Please connect again!</source>
-        <translation type="unfinished"></translation>
+        <translation>上次使用的 IP 地址无效，请重新连接！</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Job failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>任务失败。</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>断开连接</translation>
     </message>
     <message>
         <location line="+96"/>
         <source>Morvik</source>
-        <translation type="unfinished"></translation>
+        <translation>Morvik</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>ZandorTracker</source>
-        <translation type="unfinished"></translation>
+        <translation>ZandorTracker</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Veltar Tracker</source>
-        <translation type="unfinished"></translation>
+        <translation>Veltar Tracker</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Morvik Plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Morvik Plus</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Cannot perform ADM Calibration for an Zandor-Tracker.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法对 Zandor-Tracker 执行 ADM 校准。</translation>
     </message>
     <message>
         <location line="+95"/>
         <source>Wireless loopback: PRESENT</source>
-        <translation type="unfinished"></translation>
+        <translation>无线回环：已检测到</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Wireless loopback: NOT PRESENT<byte value="xd"/>
 </source>
-        <translation type="unfinished"></translation>
+        <translation>无线回环：未检测到<byte value="xd"/>
+</translation>
     </message>
     <message>
         <location line="+113"/>
         <source>Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>保存文件</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Nothing was saved: no file was chosen. The captured data are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>未保存任何内容：未选择文件。采集的数据仍然保留。</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The captured data could not be saved to %1:
 %2
 The data are kept; please try another file.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将采集的数据保存到 %1：
+%2
+数据仍然保留，请尝试其他文件。</translation>
     </message>
     <message>
         <location line="+85"/>
         <source>The settings could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存设置：%1</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>You are already running in Administrator mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>当前已处于管理员模式。</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Authentication failure. Try again with correct Username and Password.</source>
-        <translation type="unfinished"></translation>
+        <translation>身份验证失败。请使用正确的用户名和密码重试。</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>You should be an administrator to choose custom actions.</source>
-        <translation type="unfinished"></translation>
+        <translation>只有管理员才能选择自定义功能。</translation>
     </message>
     <message>
         <location line="+68"/>
         <location line="+56"/>
         <source>The working directory could not be stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存工作目录。</translation>
     </message>
     <message>
         <location line="-13"/>
         <source>Unknown issue with setting only IFM mode. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>设置仅 IFM 模式时出现未知问题，请稍后重试。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Only IFM Mode Enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>已启用仅 IFM 模式。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>QFileDialog::getExistingDirectory()</source>
-        <translation type="unfinished"></translation>
+        <translation>选择文件夹</translation>
     </message>
     <message>
         <location line="+131"/>
         <source>Persistent level frame has been identified. Would you like to apply this history frame? Choose &apos;Cancel&apos; if ORV Laser Tracker has been physically moved!</source>
-        <translation type="unfinished"></translation>
+        <translation>检测到已保存的调平坐标系。是否应用此历史坐标系？如果 ORV 激光跟踪仪已被移动过，请选择“取消”！</translation>
     </message>
     <message>
         <location filename="../app/CaptureColumnTable.cpp" line="+14"/>
         <source>Idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Idle</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Track</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Track_Idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Track_Idle</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tach_Tune</source>
-        <translation type="unfinished"></translation>
+        <translation>Tach_Tune</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Index_Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Index_Search</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Init_Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Init_Position</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Spiral_Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiral_Search</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ADM_Search</source>
-        <translation type="unfinished"></translation>
+        <translation>ADM_Search</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Pitch(deg),</source>
-        <translation type="unfinished"></translation>
+        <translation>Pitch(deg),</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yaw(deg),</source>
-        <translation type="unfinished"></translation>
+        <translation>Yaw(deg),</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Roll(deg),</source>
-        <translation type="unfinished"></translation>
+        <translation>Roll(deg),</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Elevation(deg),</source>
-        <translation type="unfinished"></translation>
+        <translation>Elevation(deg),</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Azimuth(deg),</source>
-        <translation type="unfinished"></translation>
+        <translation>Azimuth(deg),</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Level_X,</source>
-        <translation type="unfinished"></translation>
+        <translation>Level_X,</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Level_Y,</source>
-        <translation type="unfinished"></translation>
+        <translation>Level_Y,</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>DRXPsdX,</source>
-        <translation type="unfinished"></translation>
+        <translation>DRXPsdX,</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>DRXPsdY,</source>
-        <translation type="unfinished"></translation>
+        <translation>DRXPsdY,</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Time_Stamp,</source>
-        <translation type="unfinished"></translation>
+        <translation>Time_Stamp,</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Operation_Mode,</source>
-        <translation type="unfinished"></translation>
+        <translation>Operation_Mode,</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Azimuth(Deg),</source>
-        <translation type="unfinished"></translation>
+        <translation>Azimuth(Deg),</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Elevation(Deg),</source>
-        <translation type="unfinished"></translation>
+        <translation>Elevation(Deg),</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Laser_Distance(%1),</source>
-        <translation type="unfinished"></translation>
+        <translation>Laser_Distance(%1),</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+2"/>
         <source>Photo_YInt,</source>
-        <translation type="unfinished"></translation>
+        <translation>Photo_YInt,</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>Photo_XDif,</source>
-        <translation type="unfinished"></translation>
+        <translation>Photo_XDif,</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Photo_YDif,</source>
-        <translation type="unfinished"></translation>
+        <translation>Photo_YDif,</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>TiltX,</source>
-        <translation type="unfinished"></translation>
+        <translation>TiltX,</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>TiltY,</source>
-        <translation type="unfinished"></translation>
+        <translation>TiltY,</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Distance_Error,</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance_Error,</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Path_Error,</source>
-        <translation type="unfinished"></translation>
+        <translation>Path_Error,</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>X-axis(%1),</source>
-        <translation type="unfinished"></translation>
+        <translation>X-axis(%1),</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Y-axis(%1),</source>
-        <translation type="unfinished"></translation>
+        <translation>Y-axis(%1),</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Z-axis(%1),</source>
-        <translation type="unfinished"></translation>
+        <translation>Z-axis(%1),</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Air_Temp(%1),</source>
-        <translation type="unfinished"></translation>
+        <translation>Air_Temp(%1),</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Air_Pressure(mmHg),</source>
-        <translation type="unfinished"></translation>
+        <translation>Air_Pressure(mmHg),</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Material_Temp1(%1),</source>
-        <translation type="unfinished"></translation>
+        <translation>Material_Temp1(%1),</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Material_Temp2(%1),</source>
-        <translation type="unfinished"></translation>
+        <translation>Material_Temp2(%1),</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Material_Temp3(%1),</source>
-        <translation type="unfinished"></translation>
+        <translation>Material_Temp3(%1),</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ADM_Distance(%1),</source>
-        <translation type="unfinished"></translation>
+        <translation>ADM_Distance(%1),</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ADM_Intensity(V),</source>
-        <translation type="unfinished"></translation>
+        <translation>ADM_Intensity(V),</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ADM_Temp1(V),</source>
-        <translation type="unfinished"></translation>
+        <translation>ADM_Temp1(V),</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ADM_Temp2(V),</source>
-        <translation type="unfinished"></translation>
+        <translation>ADM_Temp2(V),</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tube_Intensity(V),</source>
-        <translation type="unfinished"></translation>
+        <translation>Tube_Intensity(V),</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tube_Temperature(%1),</source>
-        <translation type="unfinished"></translation>
+        <translation>Tube_Temperature(%1),</translation>
     </message>
     <message>
         <location filename="../app/CaptureCsvWriter.cpp" line="+83"/>
         <source>The captured records hold %1 values each, but the capture mask selects %2 fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>每条采集记录包含 %1 个值，但采集掩码选择了 %2 个字段。</translation>
     </message>
     <message>
         <location filename="../app/ProcedureStartLog.cpp" line="+22"/>
         <source>Home Position AZ = %1deg,  EL = %2deg and Laser Distance = %3mm
 </source>
-        <translation type="unfinished"></translation>
+        <translation>原点位置 AZ = %1deg，EL = %2deg，激光距离 = %3mm
+</translation>
     </message>
 </context>
 <context>
@@ -1094,7 +1098,7 @@ The data are kept; please try another file.</source>
     <message>
         <location filename="../common/PdfExport.cpp" line="+39"/>
         <source>The document could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打印该文档。</translation>
     </message>
 </context>
 <context>
@@ -1102,7 +1106,7 @@ The data are kept; please try another file.</source>
     <message>
         <location filename="../common/QJogDlg.cpp" line="+69"/>
         <source>&quot;%1&quot; is not a value between %2 and %3. Nothing was sent to the tracker.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”不是介于 %2 和 %3 之间的数值。未向跟踪仪发送任何指令。</translation>
     </message>
 </context>
 <context>
@@ -1110,62 +1114,62 @@ The data are kept; please try another file.</source>
     <message>
         <location filename="../forms/QJogDlg.ui" line="+12"/>
         <source>Jogging &amp; Target Search</source>
-        <translation type="unfinished"></translation>
+        <translation>点动与目标搜索</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Target Position (deg)</source>
-        <translation type="unfinished"></translation>
+        <translation>目标位置 (deg)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Azimuth:</source>
-        <translation type="unfinished"></translation>
+        <translation>方位角：</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Elevation:</source>
-        <translation type="unfinished"></translation>
+        <translation>俯仰角：</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Absolute</source>
-        <translation type="unfinished"></translation>
+        <translation>绝对</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Incremental</source>
-        <translation type="unfinished"></translation>
+        <translation>增量</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Incremental Size (deg)</source>
-        <translation type="unfinished"></translation>
+        <translation>增量步长 (deg)</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>Estimate Distance (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>估计距离 (m)</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Estimate Radius (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>估计半径 (mm)</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Jog</source>
-        <translation type="unfinished"></translation>
+        <translation>点动</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>搜索</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
@@ -1173,17 +1177,17 @@ The data are kept; please try another file.</source>
     <message>
         <location filename="../common/ReportHtml.cpp" line="+23"/>
         <source>&lt;html&gt;&lt;body&gt;&lt;br/&gt;&lt;br/&gt;&lt;b&gt;DEVICE INFORMATION&lt;/b&gt;&lt;br/&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;br/&gt;&lt;br/&gt;&lt;b&gt;设备信息&lt;/b&gt;&lt;br/&gt;</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Device Type - %1&lt;br/&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>设备类型 - %1&lt;br/&gt;</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Device ID - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>设备 ID - %1</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -1196,121 +1200,121 @@ The data are kept; please try another file.</source>
         <location line="+3"/>
         <location line="+1"/>
         <source>&lt;br/&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br/&gt;</translation>
     </message>
     <message>
         <location line="-28"/>
         <source>Accessory - %1&lt;br/&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>附件 - %1&lt;br/&gt;</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Accessory Serial No. - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>附件序列号 - %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Firmware Version - %1.%2</source>
-        <translation type="unfinished"></translation>
+        <translation>固件版本 - %1.%2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Owner Name - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>所有者 - %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Plimcal Version - %1.%2.%3.%4</source>
-        <translation type="unfinished"></translation>
+        <translation>Plimcal 版本 - %1.%2.%3.%4</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SDK Version - %1.%2.%3.%4</source>
-        <translation type="unfinished"></translation>
+        <translation>SDK 版本 - %1.%2.%3.%4</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+24"/>
         <source>&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="-10"/>
         <source>&lt;html&gt;&lt;body&gt;&lt;b&gt;REALTIME INFORMATION&lt;/b&gt; &lt;br/&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;b&gt;实时信息&lt;/b&gt; &lt;br/&gt;</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Air Temperature(C)</source>
-        <translation type="unfinished"></translation>
+        <translation>气温(C)</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+1"/>
         <location line="+1"/>
         <source>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>Air Pressure(%0)</source>
-        <translation type="unfinished"></translation>
+        <translation>气压(%0)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Air Humidity(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>空气湿度(%)</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+4"/>
         <source>&lt;br/&gt;&lt;br/&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br/&gt;&lt;br/&gt;</translation>
     </message>
     <message>
         <location line="-2"/>
         <source>Air Temperature - No Weather Station Attached</source>
-        <translation type="unfinished"></translation>
+        <translation>气温 - 未连接气象站</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Air Pressure - No Weather Station Attached</source>
-        <translation type="unfinished"></translation>
+        <translation>气压 - 未连接气象站</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Air Humidity - No Weather Station Attached</source>
-        <translation type="unfinished"></translation>
+        <translation>空气湿度 - 未连接气象站</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>&lt;html&gt;&lt;body&gt;&lt;b&gt;&lt;br/&gt;&lt;br/&gt;QUICK CHECK&lt;/b&gt;&lt;br/&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;b&gt;&lt;br/&gt;&lt;br/&gt;快速检查&lt;/b&gt;&lt;br/&gt;</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1. Make sure the instrument has enough time to warm up.&lt;br/&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>1. 确保仪器有足够的预热时间。&lt;br/&gt;</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2. Fixture for SMR should be clean and stable.&lt;br/&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>2. SMR 靶座应清洁、稳固。&lt;br/&gt;</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3. Temperature and pressure sensors should be in an open area free from heat sources.&lt;br/&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>3. 温度和气压传感器应放置在开阔且远离热源的位置。&lt;br/&gt;</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&lt;br/&gt;If you are not sure of these items, please verify and do the system check.&lt;br/&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br/&gt;如果不能确定以上各项，请先核实并进行系统检查。&lt;br/&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -1318,7 +1322,7 @@ The data are kept; please try another file.</source>
     <message>
         <location filename="../app/SettingsStore.cpp" line="+52"/>
         <source>%1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入 %1。</translation>
     </message>
 </context>
 <context>
@@ -1326,37 +1330,37 @@ The data are kept; please try another file.</source>
     <message>
         <location filename="../common/Units.cpp" line="+27"/>
         <source>Languages</source>
-        <translation type="unfinished"></translation>
+        <translation>语言</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Millimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>毫米</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Inch</source>
-        <translation type="unfinished"></translation>
+        <translation>英寸</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>mmHg</source>
-        <translation type="unfinished"></translation>
+        <translation>mmHg</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pascal</source>
-        <translation type="unfinished"></translation>
+        <translation>帕斯卡</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>English</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>简体中文</translation>
     </message>
 </context>
 <context>
@@ -1364,32 +1368,32 @@ The data are kept; please try another file.</source>
     <message>
         <location filename="../forms/Units.ui" line="+9"/>
         <source>Units and Language</source>
-        <translation type="unfinished"></translation>
+        <translation>单位与语言</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>长度</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>气压</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>温度</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Centigrade</source>
-        <translation type="unfinished"></translation>
+        <translation>摄氏度</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Fahrenheit</source>
-        <translation type="unfinished"></translation>
+        <translation>华氏度</translation>
     </message>
 </context>
 <context>
@@ -1397,17 +1401,17 @@ The data are kept; please try another file.</source>
     <message>
         <location filename="../app/WaitDlg.cpp" line="+40"/>
         <source>Please Wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>请稍候...</translation>
     </message>
     <message>
         <location line="+55"/>
         <source>Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>请稍候...</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Press to abort</source>
-        <translation type="unfinished"></translation>
+        <translation>按此中止</translation>
     </message>
 </context>
 <context>
@@ -1415,7 +1419,7 @@ The data are kept; please try another file.</source>
     <message>
         <location line="-116"/>
         <source>Wait Window</source>
-        <translation type="unfinished"></translation>
+        <translation>等待窗口</translation>
     </message>
 </context>
 <context>
@@ -1423,37 +1427,37 @@ The data are kept; please try another file.</source>
     <message>
         <location filename="../forms/aboutPlim.ui" line="+18"/>
         <source>About VeltarCal-Pro Application</source>
-        <translation type="unfinished"></translation>
+        <translation>关于 VeltarCAL-Pro 应用程序</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>ORV Laser Tracker Calibration Software</source>
-        <translation type="unfinished"></translation>
+        <translation>ORV 激光跟踪仪校准软件</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Version Information</source>
-        <translation type="unfinished"></translation>
+        <translation>版本信息</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>VetlarCAL-Pro Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>VeltarCAL-Pro 版本：</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>SDK Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>SDK 版本：</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>© Quorvane, Inc. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>© Quorvane, Inc. 保留所有权利。</translation>
     </message>
 </context>
 <context>
@@ -1461,37 +1465,37 @@ The data are kept; please try another file.</source>
     <message>
         <location filename="../forms/customAdminSelection.ui" line="+9"/>
         <source>Custom Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义选择</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>ADM Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>ADM 校准</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Full QVC</source>
-        <translation type="unfinished"></translation>
+        <translation>完整 QVC</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Birdbath Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>鸟巢校准</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Birdbath Calibration using Scalebar</source>
-        <translation type="unfinished"></translation>
+        <translation>使用标准尺的鸟巢校准</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>PID Auto Tuning</source>
-        <translation type="unfinished"></translation>
+        <translation>PID 自动整定</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
 </context>
 <context>
@@ -1499,37 +1503,37 @@ The data are kept; please try another file.</source>
     <message>
         <location filename="../forms/configuration.ui" line="+15"/>
         <source>Plimcal - 4 Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Plimcal - 4 配置</translation>
     </message>
     <message>
         <location line="+56"/>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>系统</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Units</source>
-        <translation type="unfinished"></translation>
+        <translation>单位</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>IFM Only</source>
-        <translation type="unfinished"></translation>
+        <translation>仅 IFM</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Default Tracker IP for Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>默认连接的跟踪仪 IP</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -1537,32 +1541,32 @@ The data are kept; please try another file.</source>
     <message>
         <location filename="../app/convert_unit.cpp" line="+27"/>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>inch</source>
-        <translation type="unfinished"></translation>
+        <translation>inch</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>F</source>
-        <translation type="unfinished"></translation>
+        <translation>F</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>mmHg</source>
-        <translation type="unfinished"></translation>
+        <translation>mmHg</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pa</source>
-        <translation type="unfinished"></translation>
+        <translation>Pa</translation>
     </message>
 </context>
 <context>
@@ -1570,7 +1574,7 @@ The data are kept; please try another file.</source>
     <message>
         <location filename="../common/customAdminSelection.cpp" line="+50"/>
         <source>The selection could not be stored; it holds only until the program ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存该选择；它只在程序退出前有效。</translation>
     </message>
 </context>
 <context>
@@ -1578,83 +1582,83 @@ The data are kept; please try another file.</source>
     <message>
         <location filename="../common/defaultHome.cpp" line="+33"/>
         <source>MV/Veltar</source>
-        <translation type="unfinished"></translation>
+        <translation>MV/Veltar</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>ZT</source>
-        <translation type="unfinished"></translation>
+        <translation>ZT</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1.5 Inch</source>
-        <translation type="unfinished"></translation>
+        <translation>1.5 英寸</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>0.5 Inch</source>
-        <translation type="unfinished"></translation>
+        <translation>0.5 英寸</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>0.875 Inch</source>
-        <translation type="unfinished"></translation>
+        <translation>0.875 英寸</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Track</source>
-        <translation type="unfinished"></translation>
+        <translation>跟踪</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Idle</source>
-        <translation type="unfinished"></translation>
+        <translation>空闲</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>定位</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Power Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>电源使能</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Power Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>电源禁用</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Index Search</source>
-        <translation type="unfinished"></translation>
+        <translation>索引搜索</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Accessory Search</source>
-        <translation type="unfinished"></translation>
+        <translation>附件搜索</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>关</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>开</translation>
     </message>
     <message>
         <location line="+14"/>
         <location line="+5"/>
         <source>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>QFileDialog::getExistingDirectory()</source>
-        <translation type="unfinished"></translation>
+        <translation>选择文件夹</translation>
     </message>
 </context>
 <context>
@@ -1663,42 +1667,42 @@ The data are kept; please try another file.</source>
         <location filename="../forms/defaultHome.ui" line="+14"/>
         <location line="+60"/>
         <source>Default Home</source>
-        <translation type="unfinished"></translation>
+        <translation>默认原点</translation>
     </message>
     <message>
         <location line="-34"/>
         <source>Device Type</source>
-        <translation type="unfinished"></translation>
+        <translation>设备类型</translation>
     </message>
     <message>
         <location line="+68"/>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>模式</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Open Tesmo Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>打开 Tesmo 相机</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Enable/Disable Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>启用/禁用相机</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Error Band (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>误差带 (mm)</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>ADM Offset (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>ADM 偏移 (mm)</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Set Directory Path</source>
-        <translation type="unfinished"></translation>
+        <translation>设置目录路径</translation>
     </message>
 </context>
 <context>
@@ -1706,103 +1710,104 @@ The data are kept; please try another file.</source>
     <message>
         <location filename="../common/homeManager.cpp" line="+73"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名称</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Z</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Az</source>
-        <translation type="unfinished"></translation>
+        <translation>方位角</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>El</source>
-        <translation type="unfinished"></translation>
+        <translation>俯仰角</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>IFM</source>
-        <translation type="unfinished"></translation>
+        <translation>IFM</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>不适用</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bird Bath</source>
-        <translation type="unfinished"></translation>
+        <translation>鸟巢</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>DefaultHome_3(7/8 inch)</source>
-        <translation type="unfinished"></translation>
+        <translation>默认原点_3 (7/8 inch)</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>DefaultHome_2(0.5 inch)</source>
-        <translation type="unfinished"></translation>
+        <translation>默认原点_2 (0.5 inch)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>DefaultHome_1(1.5 inch)</source>
-        <translation type="unfinished"></translation>
+        <translation>默认原点_1 (1.5 inch)</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Remote Home</source>
-        <translation type="unfinished"></translation>
+        <translation>远程原点</translation>
     </message>
     <message>
         <location line="+76"/>
         <source>RemoteHome_%1</source>
-        <translation type="unfinished"></translation>
+        <translation>远程原点_%1</translation>
     </message>
     <message>
         <location line="+84"/>
         <source>Error: Could not create a registry key. 
 Please run as administrator if you want to save the position.</source>
-        <translation type="unfinished"></translation>
+        <translation>错误：无法创建注册表项。
+如需保存该位置，请以管理员身份运行。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Remote Home Position Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>远程原点位置已保存</translation>
     </message>
     <message>
         <location line="+74"/>
         <source>Remote Home Position Deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>远程原点位置已删除</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The stored remote home position could not be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法删除已保存的远程原点位置。</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The tracker is not in tracking mode or the distance is not good.</source>
-        <translation type="unfinished"></translation>
+        <translation>跟踪仪未处于跟踪模式，或距离读数不可靠。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please check.</source>
-        <translation type="unfinished"></translation>
+        <translation>请检查。</translation>
     </message>
 </context>
 <context>
@@ -1810,37 +1815,37 @@ Please run as administrator if you want to save the position.</source>
     <message>
         <location filename="../forms/homeManager.ui" line="+12"/>
         <source>Home Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>原点管理器</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>添加</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Go Home</source>
-        <translation type="unfinished"></translation>
+        <translation>回到原点</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Save Position</source>
-        <translation type="unfinished"></translation>
+        <translation>保存位置</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Auto Home</source>
-        <translation type="unfinished"></translation>
+        <translation>自动回原点</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
@@ -1848,7 +1853,7 @@ Please run as administrator if you want to save the position.</source>
     <message>
         <location filename="../forms/alcintropage.ui" line="+23"/>
         <source>&lt;p style=&quot;font-family:&apos;MS Shell Dlg 2&apos;; font-size:12pt; font-weight:600; color:#000000;&quot;&gt;If you are calibrating a 50m or 80m Veltar Pro Tracker, take 10 calibration point locations as recommended at a distance of 2.5m, 5m, 10m, 15m, 20m, 25m, 30m, 35m, 40m, and 45m if the space permits.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p style=&quot;font-family:&apos;MS Shell Dlg 2&apos;; font-size:12pt; font-weight:600; color:#000000;&quot;&gt;校准 50m 或 80m 的 Veltar Pro Tracker 时，如场地允许，建议在 2.5m、5m、10m、15m、20m、25m、30m、35m、40m 和 45m 距离处采集 10 个校准点。&lt;/p&gt;</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1857,42 +1862,42 @@ Please run as administrator if you want to save the position.</source>
         <location line="+5"/>
         <location line="+5"/>
         <source>color:black;font-weight:bold</source>
-        <translation type="unfinished"></translation>
+        <translation>color:black;font-weight:bold</translation>
     </message>
     <message>
         <location line="-38"/>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>参数</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Number of Points to Collect:</source>
-        <translation type="unfinished"></translation>
+        <translation>采集点数：</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>font-weight:bold</source>
-        <translation type="unfinished"></translation>
+        <translation>font-weight:bold</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>选项</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>To take a point when the target is stationary</source>
-        <translation type="unfinished"></translation>
+        <translation>在目标静止时采集点</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Pick Stable Point</source>
-        <translation type="unfinished"></translation>
+        <translation>拾取稳定点</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Pick Manually</source>
-        <translation type="unfinished"></translation>
+        <translation>手动拾取</translation>
     </message>
 </context>
 <context>
@@ -1900,17 +1905,17 @@ Please run as administrator if you want to save the position.</source>
     <message>
         <location filename="../common/loginDlg.cpp" line="+61"/>
         <source>Enter correct old username and old password. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入正确的旧用户名和旧密码，然后重试。</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The new username and password could not be stored. The old ones are still in force.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存新的用户名和密码，原用户名和密码仍然有效。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Password reset successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>密码重置成功。</translation>
     </message>
 </context>
 <context>
@@ -1919,52 +1924,52 @@ Please run as administrator if you want to save the position.</source>
         <location filename="../forms/loginDlg.ui" line="+9"/>
         <location line="+41"/>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>登录</translation>
     </message>
     <message>
         <location line="-32"/>
         <source>Login for Administrator privileges</source>
-        <translation type="unfinished"></translation>
+        <translation>登录以获取管理员权限</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>用户名</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>密码</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Reset Username/Password</source>
-        <translation type="unfinished"></translation>
+        <translation>重置用户名/密码</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Old Username</source>
-        <translation type="unfinished"></translation>
+        <translation>旧用户名</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Old Password</source>
-        <translation type="unfinished"></translation>
+        <translation>旧密码</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>New Username</source>
-        <translation type="unfinished"></translation>
+        <translation>新用户名</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>New Password</source>
-        <translation type="unfinished"></translation>
+        <translation>新密码</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>提交</translation>
     </message>
 </context>
 <context>
@@ -1973,12 +1978,13 @@ Please run as administrator if you want to save the position.</source>
         <location filename="../app/memFile.cpp" line="+15"/>
         <source><byte value="xd"/>
 </source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>%1 on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 %1</translation>
     </message>
 </context>
 <context>
@@ -1986,7 +1992,7 @@ Please run as administrator if you want to save the position.</source>
     <message>
         <location filename="../common/newreport.cpp" line="+20"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
 </context>
 <context>
@@ -1994,7 +2000,7 @@ Please run as administrator if you want to save the position.</source>
     <message>
         <location filename="../forms/newreport.ui" line="+18"/>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>报告</translation>
     </message>
 </context>
 <context>
@@ -2002,24 +2008,26 @@ Please run as administrator if you want to save the position.</source>
     <message>
         <location filename="../common/reportpage.cpp" line="+64"/>
         <source>ORV Tracker Report</source>
-        <translation type="unfinished"></translation>
+        <translation>ORV 跟踪仪报告</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Export to PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>导出为 PDF</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>*.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>*.pdf</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The report could not be saved as &quot;%1&quot;:
 %2
 Please choose another file.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将报告保存为“%1”：
+%2
+请选择其他文件。</translation>
     </message>
 </context>
 <context>
@@ -2027,14 +2035,16 @@ Please choose another file.</source>
     <message>
         <location filename="../forms/reportpage.ui" line="+15"/>
         <source>View Report</source>
-        <translation type="unfinished"></translation>
+        <translation>查看报告</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
 &lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body&gt;
 &lt;p&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -2042,7 +2052,7 @@ Please choose another file.</source>
     <message>
         <location filename="../adm/trkDialog.cpp" line="+32"/>
         <source>IFM Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>IFM 距离</translation>
     </message>
 </context>
 <context>
@@ -2055,91 +2065,91 @@ Please choose another file.</source>
     <message>
         <location line="+11"/>
         <source>Operations</source>
-        <translation type="unfinished"></translation>
+        <translation>操作</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>视图</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>校准</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Data Collection</source>
-        <translation type="unfinished"></translation>
+        <translation>数据采集</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>设置</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Users</source>
-        <translation type="unfinished"></translation>
+        <translation>用户</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Operate as an Administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>以管理员身份操作</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+358"/>
         <source>Administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>管理员</translation>
     </message>
     <message>
         <location line="-349"/>
         <location line="+189"/>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>报告</translation>
     </message>
     <message>
         <location line="-183"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>关于</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>NV</source>
-        <translation type="unfinished"></translation>
+        <translation>NV</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Operation Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>操作栏</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>System Check</source>
-        <translation type="unfinished"></translation>
+        <translation>系统检查</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Start QVC</source>
-        <translation type="unfinished"></translation>
+        <translation>开始 QVC</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+10"/>
         <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <location line="-4"/>
         <source>Start ADM Calibration Verification</source>
-        <translation type="unfinished"></translation>
+        <translation>开始 ADM 校准验证</translation>
     </message>
     <message>
         <location line="+10"/>
         <location line="+112"/>
         <source>Generate Report</source>
-        <translation type="unfinished"></translation>
+        <translation>生成报告</translation>
     </message>
     <message>
         <location line="-101"/>
@@ -2154,7 +2164,7 @@ Please choose another file.</source>
     <message>
         <location line="+4"/>
         <source>Accessory Search</source>
-        <translation type="unfinished"></translation>
+        <translation>附件搜索</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2164,312 +2174,312 @@ Please choose another file.</source>
     <message>
         <location line="+4"/>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>隐藏</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>显示</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Jog</source>
-        <translation type="unfinished"></translation>
+        <translation>点动</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Home Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>原点管理器</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+134"/>
         <source>Virtual Level</source>
-        <translation type="unfinished"></translation>
+        <translation>虚拟调平</translation>
     </message>
     <message>
         <location line="-129"/>
         <source>Target Search</source>
-        <translation type="unfinished"></translation>
+        <translation>目标搜索</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Switch Coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>切换坐标</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Diagnosis</source>
-        <translation type="unfinished"></translation>
+        <translation>诊断</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>配置</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Tracker</source>
-        <translation type="unfinished"></translation>
+        <translation>跟踪仪</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>ADM Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>ADM 校准</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+78"/>
         <location line="+117"/>
         <source>ADM Verification</source>
-        <translation type="unfinished"></translation>
+        <translation>ADM 验证</translation>
     </message>
     <message>
         <location line="-189"/>
         <location line="+76"/>
         <source>One Point QVC</source>
-        <translation type="unfinished"></translation>
+        <translation>单点 QVC</translation>
     </message>
     <message>
         <location line="-71"/>
         <source>Front-Back Sight Check</source>
-        <translation type="unfinished"></translation>
+        <translation>正倒镜检查</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Quick Volumetric Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>快速体积校准</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Sigma Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigma 测量</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Dynamic Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>动态测量</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>TTL Data</source>
-        <translation type="unfinished"></translation>
+        <translation>TTL 数据</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Comprehensive</source>
-        <translation type="unfinished"></translation>
+        <translation>综合</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Calibration Report</source>
-        <translation type="unfinished"></translation>
+        <translation>校准报告</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Troubleshoot</source>
-        <translation type="unfinished"></translation>
+        <translation>故障排查</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Birdbath Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>鸟巢校准</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Full F/B</source>
-        <translation type="unfinished"></translation>
+        <translation>完整正倒镜</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>12 Point F/b</source>
-        <translation type="unfinished"></translation>
+        <translation>12 点正倒镜</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Static/Stable  Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>静态/稳定测量</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>VeltarCAL-Pro Software</source>
-        <translation type="unfinished"></translation>
+        <translation>VeltarCAL-Pro 软件</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Front Back Sight Check</source>
-        <translation type="unfinished"></translation>
+        <translation>正倒镜检查</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+81"/>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>普通用户</translation>
     </message>
     <message>
         <location line="-78"/>
         <source>Custom Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义选择</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>登录</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Probe Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>测头校准</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Encoder Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>编码器校准</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>PID Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>PID 校准</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Realtime Data</source>
-        <translation type="unfinished"></translation>
+        <translation>实时数据</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Laser Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>激光对准</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Dynamic Data</source>
-        <translation type="unfinished"></translation>
+        <translation>动态数据</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>ATC</source>
-        <translation type="unfinished"></translation>
+        <translation>ATC</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>SMR Check</source>
-        <translation type="unfinished"></translation>
+        <translation>SMR 检查</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Diagnostic Data</source>
-        <translation type="unfinished"></translation>
+        <translation>诊断数据</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Data Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>数据记录</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>PRM Recovery</source>
-        <translation type="unfinished"></translation>
+        <translation>PRM 恢复</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Probe Scanning</source>
-        <translation type="unfinished"></translation>
+        <translation>测头扫描</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Abort Task</source>
-        <translation type="unfinished"></translation>
+        <translation>中止任务</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Open Wireless Accessory Signal Indicator</source>
-        <translation type="unfinished"></translation>
+        <translation>打开无线附件信号指示器</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>语言</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>触发(&amp;T)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Offset Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>偏置校准(&amp;O)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Global Compensation</source>
-        <translation type="unfinished"></translation>
+        <translation>全局补偿(&amp;G)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Attitude Angles</source>
-        <translation type="unfinished"></translation>
+        <translation>姿态角(&amp;A)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Start Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>开始测量(&amp;S)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>S&amp;top Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>停止测量(&amp;T)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>电源</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Advance</source>
-        <translation type="unfinished"></translation>
+        <translation>高级</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>12 Point QVC</source>
-        <translation type="unfinished"></translation>
+        <translation>12 点 QVC</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Full QVC</source>
-        <translation type="unfinished"></translation>
+        <translation>完整 QVC</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>12 Point F/B Check</source>
-        <translation type="unfinished"></translation>
+        <translation>12 点正倒镜检查</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>帮助</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Plimcal-Logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Plimcal-Logo</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Check Wireless LoopBack</source>
-        <translation type="unfinished"></translation>
+        <translation>检查无线回环</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Tuning</source>
-        <translation type="unfinished"></translation>
+        <translation>整定</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Camera Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>相机管理器</translation>
     </message>
 </context>
 </TS>

@@ -20,7 +20,7 @@ MESSAGE = re.compile(r"<message>.*?</message>", re.S)
 SOURCE = re.compile(r"<source>(.*?)</source>", re.S)
 UNFINISHED = re.compile(r'<translation type="unfinished">(.*?)</translation>', re.S)
 PLACEHOLDER = re.compile(r"%L?\d+")
-TAG = re.compile(r"</?\s*([A-Za-z][A-Za-z0-9]*)")
+TAG = re.compile(r"</?([A-Za-z][A-Za-z0-9]*)")
 
 
 BYTE = re.compile(r'<byte value="x([0-9a-fA-F]+)"/>')
@@ -63,7 +63,7 @@ def problems(source, translation):
     if re.match(r"\s*", source).group(0) != re.match(r"\s*", translation).group(0) or \
             re.search(r"\s*$", source).group(0) != re.search(r"\s*$", translation).group(0):
         found.append("leading or trailing white space differs")
-    if not translation.strip():
+    if source.strip() and not translation.strip():
         found.append("empty")
     return found
 
