@@ -1089,7 +1089,7 @@ The data are kept; please try another file.</source>
         <location filename="../app/ProcedureStartLog.cpp" line="+22"/>
         <source>Home Position AZ = %1deg,  EL = %2deg and Laser Distance = %3mm
 </source>
-        <translation>原点位置 AZ = %1deg，EL = %2deg，激光距离 = %3mm
+        <translation>Home Position AZ = %1deg,  EL = %2deg and Laser Distance = %3mm
 </translation>
     </message>
 </context>
