@@ -2,41 +2,2484 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>ALCIntroPage</name>
+    <message>
+        <location filename="../adm/ALCIntroPage.cpp" line="+12"/>
+        <source>ADM Calibration Introduction</source>
+        <translation>ADM 校准简介</translation>
+    </message>
+</context>
+<context>
+    <name>ALCMeasurePage</name>
+    <message>
+        <location filename="../adm/ALCMeasurePage.cpp" line="+96"/>
+        <source>IFM (%1)</source>
+        <translation>IFM (%1)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>ADM (%1)</source>
+        <translation>ADM (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ADM Intensity (v)</source>
+        <translation>ADM 强度 (v)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>IFM-ADM (%1)</source>
+        <translation>IFM-ADM (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ADM(%1)</source>
+        <translation>ADM(%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>IFM(%1)</source>
+        <translation>IFM(%1)</translation>
+    </message>
+    <message>
+        <location line="+101"/>
+        <source>%1 Point out of %2</source>
+        <translation>第 %1 点，共 %2 点</translation>
+    </message>
+</context>
+<context>
+    <name>ALCProcPage</name>
+    <message>
+        <location filename="../adm/ALCProcPage.cpp" line="+15"/>
+        <source>Picked Points</source>
+        <translation>已拾取点</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Pick</source>
+        <translation>拾取</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Next &gt;</source>
+        <translation>下一步 &gt;</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+60"/>
+        <source>Picked Points %1</source>
+        <translation>已拾取点 %1</translation>
+    </message>
+    <message>
+        <location line="-38"/>
+        <source>The tracker gave no valid reading. No point was taken: press Pick again in a moment.</source>
+        <translation>跟踪仪未给出有效读数，未采集点：请稍后再按“拾取”。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The beam is not on the target. No point was taken: wait until the tracker tracks the target again, then press Pick.</source>
+        <translation>光束不在目标上，未采集点：请等待跟踪仪重新跟踪到目标，然后按“拾取”。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>All points have been taken.</source>
+        <translation>所有点均已采集。</translation>
+    </message>
+</context>
+<context>
+    <name>ALCProcPageClass</name>
+    <message>
+        <location filename="../forms/alcprocpage.ui" line="+20"/>
+        <location line="+22"/>
+        <source>color:black;font-weight:bold</source>
+        <translation>color:black;font-weight:bold</translation>
+    </message>
+    <message>
+        <location line="-21"/>
+        <source>IFM ( mm )</source>
+        <translation>IFM ( mm )</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>ADM ( mm )</source>
+        <translation>ADM ( mm )</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Click to open window to see IFM distance</source>
+        <translation>单击打开窗口查看 IFM 距离</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>View Distance</source>
+        <translation>查看距离</translation>
+    </message>
+</context>
+<context>
+    <name>ALCProcStablePt</name>
+    <message>
+        <location filename="../adm/ALCProcStablePt.cpp" line="+12"/>
+        <source>Measured Points</source>
+        <translation>已测点</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Measured Points %1</source>
+        <translation>已测点 %1</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Measure Points %1</source>
+        <translation>测量点 %1</translation>
+    </message>
+</context>
+<context>
+    <name>ALCResultPage</name>
+    <message>
+        <location filename="../adm/ALCResultPage.cpp" line="+25"/>
+        <source>Bring back the SMR to Birdbath</source>
+        <translation>请将 SMR 放回鸟巢</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>ADM Calibration Result</source>
+        <translation>ADM 校准结果</translation>
+    </message>
+    <message>
+        <location line="+74"/>
+        <source>ADM Calibration was canceled and no points were taken. Please click Cancel button to close the window.</source>
+        <translation>ADM 校准已取消，未采集任何点。请单击“取消”按钮关闭窗口。</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>The points lie at one distance, so no ADM correction can be fitted. Click Cancel and take the points at different distances.</source>
+        <translation>所有点都位于同一距离，无法拟合 ADM 修正。请单击“取消”，然后在不同距离处采集点。</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>WARNING: ADM Calibration was done at low ADM Intensity.</source>
+        <translation>警告：ADM 校准是在 ADM 强度偏低的情况下完成的。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>WARNING: Low ADM Intensity at Birbbath was recorded.</source>
+        <translation>警告：在鸟巢处记录到 ADM 强度偏低。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Click &apos;Finish&apos; button to update the PRM file with the 2 coefficients below. Or click &apos;Cancel&apos; button to discard this calibration result.</source>
+        <translation>单击“完成/更新”按钮，用下面的 2 个系数更新 PRM 文件；或单击“取消”按钮放弃本次校准结果。</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>%1 on %2</source>
+        <translation>%2 %1</translation>
+    </message>
+</context>
+<context>
+    <name>ALCResultPageClass</name>
+    <message>
+        <location filename="../forms/alcresultpage.ui" line="+36"/>
+        <location line="+26"/>
+        <source>color:black;font-weight:bold</source>
+        <translation>color:black;font-weight:bold</translation>
+    </message>
+    <message>
+        <location line="-25"/>
+        <source>Coefficient A</source>
+        <translation>系数 A</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Coefficient B</source>
+        <translation>系数 B</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Add Notes</source>
+        <translation>添加备注</translation>
+    </message>
+</context>
+<context>
+    <name>ALCWizard</name>
+    <message>
+        <location filename="../adm/ALCWizard.cpp" line="+41"/>
+        <source>ADM Calibration Wizard</source>
+        <translation>ADM 校准向导</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Next &gt;</source>
+        <translation>下一步 &gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt; Back</source>
+        <translation>&lt; 上一步</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Finish/Update</source>
+        <translation>完成/更新</translation>
+    </message>
+    <message>
+        <location line="+82"/>
+        <source>No point was taken.</source>
+        <translation>未采集任何点。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The tracker has not reached the birdbath yet, so the points have not been fitted.</source>
+        <translation>跟踪仪尚未到达鸟巢，因此尚未对这些点进行拟合。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The calibration needs at least %1 points; %2 were taken.</source>
+        <translation>校准至少需要 %1 个点；当前只采集了 %2 个。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The points lie at one distance, so no ADM correction could be fitted.</source>
+        <translation>所有点都位于同一距离，无法拟合 ADM 修正。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Nothing was written to the tracker; its previous ADM parameters are restored.</source>
+        <translation>未向跟踪仪写入任何内容；已恢复其原有的 ADM 参数。</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>The tracker did not finish homing within %1 seconds, so the calibration was not written. Press Finish/Update to try again, or Cancel to discard the result.</source>
+        <translation>跟踪仪未在 %1 秒内完成回原点，因此未写入校准结果。请按“完成/更新”重试，或按“取消”放弃该结果。</translation>
+    </message>
+</context>
+<context>
+    <name>AboutDlgClass</name>
+    <message>
+        <location filename="../forms/AboutDlg.ui" line="+18"/>
+        <source>About ORV Laser Tracker</source>
+        <translation>关于 ORV 激光跟踪仪</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>ORV Laser Tracker Calibration Software</source>
+        <translation>ORV 激光跟踪仪校准软件</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>System Information</source>
+        <translation>系统信息</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Licensee Name:</source>
+        <translation>授权用户：</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Device Name:</source>
+        <translation>设备名称：</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Device ID:</source>
+        <translation>设备 ID：</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Accessory Name:</source>
+        <translation>附件名称：</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Accessory ID:</source>
+        <translation>附件 ID：</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Device Firmware:</source>
+        <translation>设备固件：</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Device Working Days:</source>
+        <translation>设备工作天数：</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>© Quorvane, Inc. All rights reserved.</source>
+        <translation>© Quorvane, Inc. 保留所有权利。</translation>
+    </message>
+</context>
+<context>
+    <name>AcFormatLabel</name>
+    <message>
+        <location filename="../common/AcFormatLabel.cpp" line="+12"/>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+</context>
+<context>
+    <name>AcLabel</name>
+    <message>
+        <location filename="../common/AcLabel.cpp" line="+11"/>
+        <source>Title</source>
+        <translation>标题</translation>
+    </message>
+    <message>
+        <location line="+67"/>
+        <source>font-size:%1px;font-weight:normal</source>
+        <translation>font-size:%1px;font-weight:normal</translation>
+    </message>
+</context>
+<context>
+    <name>AdminCredentials</name>
+    <message>
+        <location filename="../common/AdminCredentials.cpp" line="+70"/>
+        <source>Enter a new username. The username and password were not changed.</source>
+        <translation>请输入新用户名。用户名和密码均未更改。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Enter a new password. The username and password were not changed.</source>
+        <translation>请输入新密码。用户名和密码均未更改。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The new password may hold only Western European (Latin-1) characters. The username and password were not changed.</source>
+        <translation>新密码只能包含西欧 (Latin-1) 字符。用户名和密码均未更改。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The new password may have at most %1 characters. The username and password were not changed.</source>
+        <translation>新密码最多只能有 %1 个字符。用户名和密码均未更改。</translation>
+    </message>
+</context>
+<context>
+    <name>CoordinateDisplay</name>
+    <message>
+        <location filename="../common/CoordinateDisplay.cpp" line="+13"/>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Z</source>
+        <translation>Z</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Azimuth (deg)</source>
+        <translation>方位角 (deg)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Elevation (deg)</source>
+        <translation>俯仰角 (deg)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Distance</source>
+        <translation>距离</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceNames</name>
+    <message>
+        <location filename="../common/DeviceNames.cpp" line="+12"/>
+        <source>No accessory</source>
+        <translation>无附件</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kivo-Probe</source>
+        <translation>Kivo-Probe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>KV-360</source>
+        <translation>KV-360</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>DRX</source>
+        <translation>DRX</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>KS-360</source>
+        <translation>KS-360</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>lumoProbe</source>
+        <translation>lumoProbe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>KivoScan3D</source>
+        <translation>KivoScan3D</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Morvik</source>
+        <translation>Morvik</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Zandor-Tracker</source>
+        <translation>Zandor-Tracker</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Veltar</source>
+        <translation>Veltar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+7"/>
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>VeltarCAL-Pro-4.21.0.0</source>
-        <translation>VeltarCAL-Pro-4.21.0.0</translation>
+        <translation type="vanished">VeltarCAL-Pro-4.21.0.0</translation>
     </message>
     <message>
+        <location filename="../app/MainWindow.cpp" line="+721"/>
         <source>No ORV instrument is connected.</source>
         <translation>未连接 ORV 仪器。</translation>
     </message>
     <message>
+        <location line="-362"/>
         <source>You are about to close VeltarCAL-Pro. Is it Ok?</source>
         <translation>即将关闭 VeltarCAL-Pro。确定吗？</translation>
     </message>
     <message>
+        <location line="-124"/>
+        <location line="+286"/>
+        <location line="+1"/>
+        <source>Connect to any ORV tracking device</source>
+        <translation>连接任一 ORV 跟踪设备</translation>
+    </message>
+    <message>
+        <location line="-286"/>
+        <source>Bring the tracking device to its Home position</source>
+        <translation>使跟踪设备回到原点位置</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exit the application</source>
+        <translation>退出应用程序</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hide VeltarCAL-Pro application window</source>
+        <translation>隐藏 VeltarCAL-Pro 应用程序窗口</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show VeltarCAL-Pro application window</source>
+        <translation>显示 VeltarCAL-Pro 应用程序窗口</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open Home Manager</source>
+        <translation>打开原点管理器</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Switch Coordinates</source>
+        <translation>切换坐标</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open Diagnosis window</source>
+        <translation>打开诊断窗口</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>System and Configuration</source>
+        <translation>系统与配置</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>About the ORV tracking device</source>
+        <translation>关于 ORV 跟踪设备</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Start ADM Calibration</source>
+        <translation>开始 ADM 校准</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+11"/>
+        <source>Start ADM Calibration Verification</source>
+        <translation>开始 ADM 校准验证</translation>
+    </message>
+    <message>
+        <location line="-10"/>
+        <location line="+11"/>
+        <source>Start One Point QVC</source>
+        <translation>开始单点 QVC</translation>
+    </message>
+    <message>
+        <location line="-10"/>
+        <location line="+11"/>
+        <source>Start Front-Back Sight Check</source>
+        <translation>开始正倒镜检查</translation>
+    </message>
+    <message>
+        <location line="-10"/>
+        <source>Start Quick Volumentric Calibration</source>
+        <translation>开始快速体积校准</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Take Sigma Measurement</source>
+        <translation>进行 Sigma 测量</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Take Dynamic Measurement</source>
+        <translation>进行动态测量</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Start TTL Data Collection</source>
+        <translation>开始 TTL 数据采集</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Generate Report</source>
+        <translation>生成报告</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Start Birdbath Calibration</source>
+        <translation>开始鸟巢校准</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Take Static Measurement</source>
+        <translation>进行静态测量</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>About VeltarCAL-Pro Software</source>
+        <translation>关于 VeltarCAL-Pro 软件</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Operate as a Normal User</source>
+        <translation>以普通用户身份操作</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choose options to enable or disable for the normal user</source>
+        <translation>选择对普通用户启用或禁用的功能</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Logon to access administrator previlages</source>
+        <translation>登录以获取管理员权限</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open Probe Tip-offset calibration dialog</source>
+        <translation>打开测头针尖偏置校准对话框</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Perform Virtual Level</source>
+        <translation>执行虚拟调平</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Encoder Calibration</source>
+        <translation>编码器校准</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PID Calibration</source>
+        <translation>PID 校准</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Realtime Data</source>
+        <translation>实时数据</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Laser Alignment</source>
+        <translation>激光对准</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dynamic Data</source>
+        <translation>动态数据</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Temperature Comp</source>
+        <translation>温度补偿</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Take Diagnostic Data</source>
+        <translation>采集诊断数据</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Take Dynamic Diagnostic Measurement</source>
+        <translation>进行动态诊断测量</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>About PRM Recovery</source>
+        <translation>关于 PRM 恢复</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Start Probe Scanning</source>
+        <translation>开始测头扫描</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Abort On-going Task</source>
+        <translation>中止正在进行的任务</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open Language Settings</source>
+        <translation>打开语言设置</translation>
+    </message>
+    <message>
+        <location line="+177"/>
+        <source>Trying to connect tracker with last used IP</source>
+        <translation>正在使用上次的 IP 地址连接跟踪仪</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+1"/>
+        <source>Disconnect connected ORV tracking device</source>
+        <translation>断开已连接的 ORV 跟踪设备</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source> (ID %1)</source>
+        <translation> (ID %1)</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The tracker log %1 cannot be opened in %2: nothing is logged.</source>
+        <translation>无法在 %2 中打开跟踪仪日志 %1：不会记录任何日志。</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source> Utility</source>
+        <translation> 实用工具</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>You are about to disconnect ORV Laser Tracker. Do you wish to continue?</source>
         <translation>即将断开 ORV 激光跟踪仪。是否继续？</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Connect</source>
+        <translation>连接</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source> (%0)</source>
+        <translation> (%0)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+2"/>
+        <source>No Device Connected</source>
+        <translation>未连接设备</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Job finished successfully.</source>
+        <translation>任务已成功完成。</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>KV single measure failed.</source>
+        <translation>KV 单次测量失败。</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Last used IP invalid. Please connect again!</source>
+        <translation>上次使用的 IP 地址无效，请重新连接！</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Job failed.</source>
+        <translation>任务失败。</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Disconnect</source>
+        <translation>断开连接</translation>
+    </message>
+    <message>
+        <location line="+96"/>
+        <source>Morvik</source>
+        <translation>Morvik</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>ZandorTracker</source>
+        <translation>ZandorTracker</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Veltar Tracker</source>
+        <translation>Veltar Tracker</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Morvik Plus</source>
+        <translation>Morvik Plus</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>Cannot perform ADM Calibration for an Zandor-Tracker.</source>
+        <translation>无法对 Zandor-Tracker 执行 ADM 校准。</translation>
+    </message>
+    <message>
+        <location line="+95"/>
+        <source>Wireless loopback: PRESENT</source>
+        <translation>无线回环：已检测到</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wireless loopback: NOT PRESENT<byte value="xd"/>
+</source>
+        <translation>无线回环：未检测到<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <location line="+113"/>
+        <source>Save File</source>
+        <translation>保存文件</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Nothing was saved: no file was chosen. The captured data are kept.</source>
+        <translation>未保存任何内容：未选择文件。采集的数据仍然保留。</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The captured data could not be saved to %1:
+%2
+The data are kept; please try another file.</source>
+        <translation>无法将采集的数据保存到 %1：
+%2
+数据仍然保留，请尝试其他文件。</translation>
+    </message>
+    <message>
+        <location line="+85"/>
+        <source>The settings could not be saved: %1</source>
+        <translation>无法保存设置：%1</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>You are already running in Administrator mode.</source>
+        <translation>当前已处于管理员模式。</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Authentication failure. Try again with correct Username and Password.</source>
+        <translation>身份验证失败。请使用正确的用户名和密码重试。</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>You should be an administrator to choose custom actions.</source>
+        <translation>只有管理员才能选择自定义功能。</translation>
+    </message>
+    <message>
+        <location line="+68"/>
+        <location line="+56"/>
+        <source>The working directory could not be stored.</source>
+        <translation>无法保存工作目录。</translation>
+    </message>
+    <message>
+        <location line="-13"/>
+        <source>Unknown issue with setting only IFM mode. Please try again later.</source>
+        <translation>设置仅 IFM 模式时出现未知问题，请稍后重试。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Only IFM Mode Enabled.</source>
+        <translation>已启用仅 IFM 模式。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>QFileDialog::getExistingDirectory()</source>
+        <translation>选择文件夹</translation>
+    </message>
+    <message>
+        <location line="+131"/>
+        <source>Persistent level frame has been identified. Would you like to apply this history frame? Choose &apos;Cancel&apos; if ORV Laser Tracker has been physically moved!</source>
+        <translation>检测到已保存的调平坐标系。是否应用此历史坐标系？如果 ORV 激光跟踪仪已被移动过，请选择“取消”！</translation>
+    </message>
+    <message>
+        <location filename="../app/CaptureColumnTable.cpp" line="+14"/>
+        <source>Idle</source>
+        <translation>Idle</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Track</source>
+        <translation>Track</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Track_Idle</source>
+        <translation>Track_Idle</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tach_Tune</source>
+        <translation>Tach_Tune</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Index_Search</source>
+        <translation>Index_Search</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Init_Position</source>
+        <translation>Init_Position</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Spiral_Search</source>
+        <translation>Spiral_Search</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ADM_Search</source>
+        <translation>ADM_Search</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Pitch(deg),</source>
+        <translation>Pitch(deg),</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Yaw(deg),</source>
+        <translation>Yaw(deg),</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Roll(deg),</source>
+        <translation>Roll(deg),</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Elevation(deg),</source>
+        <translation>Elevation(deg),</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Azimuth(deg),</source>
+        <translation>Azimuth(deg),</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Level_X,</source>
+        <translation>Level_X,</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Level_Y,</source>
+        <translation>Level_Y,</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DRXPsdX,</source>
+        <translation>DRXPsdX,</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DRXPsdY,</source>
+        <translation>DRXPsdY,</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Time_Stamp,</source>
+        <translation>Time_Stamp,</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Operation_Mode,</source>
+        <translation>Operation_Mode,</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Azimuth(Deg),</source>
+        <translation>Azimuth(Deg),</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Elevation(Deg),</source>
+        <translation>Elevation(Deg),</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Laser_Distance(%1),</source>
+        <translation>Laser_Distance(%1),</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+2"/>
+        <source>Photo_YInt,</source>
+        <translation>Photo_YInt,</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Photo_XDif,</source>
+        <translation>Photo_XDif,</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Photo_YDif,</source>
+        <translation>Photo_YDif,</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>TiltX,</source>
+        <translation>TiltX,</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>TiltY,</source>
+        <translation>TiltY,</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Distance_Error,</source>
+        <translation>Distance_Error,</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Path_Error,</source>
+        <translation>Path_Error,</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>X-axis(%1),</source>
+        <translation>X-axis(%1),</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Y-axis(%1),</source>
+        <translation>Y-axis(%1),</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Z-axis(%1),</source>
+        <translation>Z-axis(%1),</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Air_Temp(%1),</source>
+        <translation>Air_Temp(%1),</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Air_Pressure(mmHg),</source>
+        <translation>Air_Pressure(mmHg),</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Material_Temp1(%1),</source>
+        <translation>Material_Temp1(%1),</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Material_Temp2(%1),</source>
+        <translation>Material_Temp2(%1),</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Material_Temp3(%1),</source>
+        <translation>Material_Temp3(%1),</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ADM_Distance(%1),</source>
+        <translation>ADM_Distance(%1),</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ADM_Intensity(V),</source>
+        <translation>ADM_Intensity(V),</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ADM_Temp1(V),</source>
+        <translation>ADM_Temp1(V),</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ADM_Temp2(V),</source>
+        <translation>ADM_Temp2(V),</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tube_Intensity(V),</source>
+        <translation>Tube_Intensity(V),</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tube_Temperature(%1),</source>
+        <translation>Tube_Temperature(%1),</translation>
+    </message>
+    <message>
+        <location filename="../app/CaptureCsvWriter.cpp" line="+83"/>
+        <source>The captured records hold %1 values each, but the capture mask selects %2 fields.</source>
+        <translation>每条采集记录包含 %1 个值，但采集掩码选择了 %2 个字段。</translation>
+    </message>
+    <message>
+        <location filename="../app/ProcedureStartLog.cpp" line="+22"/>
+        <source>Home Position AZ = %1deg,  EL = %2deg and Laser Distance = %3mm
+</source>
+        <translation>Home Position AZ = %1deg,  EL = %2deg and Laser Distance = %3mm
+</translation>
+    </message>
+</context>
+<context>
+    <name>PdfExport</name>
+    <message>
+        <location filename="../common/PdfExport.cpp" line="+39"/>
+        <source>The document could not be printed.</source>
+        <translation>无法打印该文档。</translation>
+    </message>
+</context>
+<context>
+    <name>QJogDlg</name>
+    <message>
+        <location filename="../common/QJogDlg.cpp" line="+69"/>
+        <source>&quot;%1&quot; is not a value between %2 and %3. Nothing was sent to the tracker.</source>
+        <translation>“%1”不是介于 %2 和 %3 之间的数值。未向跟踪仪发送任何指令。</translation>
+    </message>
+</context>
+<context>
+    <name>QJogDlgClass</name>
+    <message>
+        <location filename="../forms/QJogDlg.ui" line="+12"/>
+        <source>Jogging &amp; Target Search</source>
+        <translation>点动与目标搜索</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Target Position (deg)</source>
+        <translation>目标位置 (deg)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Azimuth:</source>
+        <translation>方位角：</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Elevation:</source>
+        <translation>俯仰角：</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Absolute</source>
+        <translation>绝对</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Incremental</source>
+        <translation>增量</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Incremental Size (deg)</source>
+        <translation>增量步长 (deg)</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Estimate Distance (m)</source>
+        <translation>估计距离 (m)</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Estimate Radius (mm)</source>
+        <translation>估计半径 (mm)</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Jog</source>
+        <translation>点动</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>ReportHtml</name>
+    <message>
+        <location filename="../common/ReportHtml.cpp" line="+23"/>
+        <source>&lt;html&gt;&lt;body&gt;&lt;br/&gt;&lt;br/&gt;&lt;b&gt;DEVICE INFORMATION&lt;/b&gt;&lt;br/&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;br/&gt;&lt;br/&gt;&lt;b&gt;设备信息&lt;/b&gt;&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Device Type - %1&lt;br/&gt;</source>
+        <translation>设备类型 - %1&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Device ID - %1</source>
+        <translation>设备 ID - %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+4"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <location line="+18"/>
+        <location line="+1"/>
+        <location line="+3"/>
+        <location line="+1"/>
+        <source>&lt;br/&gt;</source>
+        <translation>&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <location line="-28"/>
+        <source>Accessory - %1&lt;br/&gt;</source>
+        <translation>附件 - %1&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Accessory Serial No. - %1</source>
+        <translation>附件序列号 - %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Firmware Version - %1.%2</source>
+        <translation>固件版本 - %1.%2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Owner Name - %1</source>
+        <translation>所有者 - %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Plimcal Version - %1.%2.%3.%4</source>
+        <translation>Plimcal 版本 - %1.%2.%3.%4</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SDK Version - %1.%2.%3.%4</source>
+        <translation>SDK 版本 - %1.%2.%3.%4</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;</source>
+        <translation>&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+24"/>
+        <source>&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="-10"/>
+        <source>&lt;html&gt;&lt;body&gt;&lt;b&gt;REALTIME INFORMATION&lt;/b&gt; &lt;br/&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;b&gt;实时信息&lt;/b&gt; &lt;br/&gt;</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Air Temperature(C)</source>
+        <translation>气温(C)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Air Pressure(%0)</source>
+        <translation>气压(%0)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Air Humidity(%)</source>
+        <translation>空气湿度(%)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+4"/>
+        <source>&lt;br/&gt;&lt;br/&gt;</source>
+        <translation>&lt;br/&gt;&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>Air Temperature - No Weather Station Attached</source>
+        <translation>气温 - 未连接气象站</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Air Pressure - No Weather Station Attached</source>
+        <translation>气压 - 未连接气象站</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Air Humidity - No Weather Station Attached</source>
+        <translation>空气湿度 - 未连接气象站</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&lt;html&gt;&lt;body&gt;&lt;b&gt;&lt;br/&gt;&lt;br/&gt;QUICK CHECK&lt;/b&gt;&lt;br/&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;b&gt;&lt;br/&gt;&lt;br/&gt;快速检查&lt;/b&gt;&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1. Make sure the instrument has enough time to warm up.&lt;br/&gt;</source>
+        <translation>1. 确保仪器有足够的预热时间。&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2. Fixture for SMR should be clean and stable.&lt;br/&gt;</source>
+        <translation>2. SMR 靶座应清洁、稳固。&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>3. Temperature and pressure sensors should be in an open area free from heat sources.&lt;br/&gt;</source>
+        <translation>3. 温度和气压传感器应放置在开阔且远离热源的位置。&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;br/&gt;If you are not sure of these items, please verify and do the system check.&lt;br/&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;br/&gt;如果不能确定以上各项，请先核实并进行系统检查。&lt;br/&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <location filename="../app/SettingsStore.cpp" line="+52"/>
+        <source>%1 could not be written.</source>
+        <translation>无法写入 %1。</translation>
+    </message>
+</context>
+<context>
+    <name>Units</name>
+    <message>
+        <location filename="../common/Units.cpp" line="+27"/>
+        <source>Languages</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Millimeter</source>
+        <translation>毫米</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Inch</source>
+        <translation>英寸</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>mmHg</source>
+        <translation>mmHg</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pascal</source>
+        <translation>帕斯卡</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Chinese</source>
+        <translation>简体中文</translation>
+    </message>
+</context>
+<context>
+    <name>UnitsClass</name>
+    <message>
+        <location filename="../forms/Units.ui" line="+9"/>
+        <source>Units and Language</source>
+        <translation>单位与语言</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Length</source>
+        <translation>长度</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Pressure</source>
+        <translation>气压</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Temperature</source>
+        <translation>温度</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Centigrade</source>
+        <translation>摄氏度</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Fahrenheit</source>
+        <translation>华氏度</translation>
+    </message>
+</context>
+<context>
+    <name>WaitDlg</name>
+    <message>
+        <location filename="../app/WaitDlg.cpp" line="+40"/>
+        <source>Please Wait...</source>
+        <translation>请稍候...</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>Please wait...</source>
+        <translation>请稍候...</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>Press to abort</source>
+        <translation>按此中止</translation>
+    </message>
+</context>
+<context>
+    <name>WaitDlgClass</name>
+    <message>
+        <location line="-116"/>
+        <source>Wait Window</source>
+        <translation>等待窗口</translation>
+    </message>
+</context>
+<context>
+    <name>aboutPlimSW</name>
+    <message>
+        <location filename="../forms/aboutPlim.ui" line="+18"/>
+        <source>About VeltarCal-Pro Application</source>
+        <translation>关于 VeltarCAL-Pro 应用程序</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>ORV Laser Tracker Calibration Software</source>
+        <translation>ORV 激光跟踪仪校准软件</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Version Information</source>
+        <translation>版本信息</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>VetlarCAL-Pro Version:</source>
+        <translation>VeltarCAL-Pro 版本：</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>SDK Version:</source>
+        <translation>SDK 版本：</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>© Quorvane, Inc. All rights reserved.</source>
+        <translation>© Quorvane, Inc. 保留所有权利。</translation>
+    </message>
+</context>
+<context>
+    <name>adminSelectClass</name>
+    <message>
+        <location filename="../forms/customAdminSelection.ui" line="+9"/>
+        <source>Custom Selection</source>
+        <translation>自定义选择</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>ADM Calibration</source>
+        <translation>ADM 校准</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Full QVC</source>
+        <translation>完整 QVC</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Birdbath Calibration</source>
+        <translation>鸟巢校准</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Birdbath Calibration using Scalebar</source>
+        <translation>使用标准尺的鸟巢校准</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>PID Auto Tuning</source>
+        <translation>PID 自动整定</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>configurationClass</name>
+    <message>
+        <location filename="../forms/configuration.ui" line="+15"/>
+        <source>Plimcal - 4 Configuration</source>
+        <translation>Plimcal - 4 配置</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>System</source>
+        <translation>系统</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Units</source>
+        <translation>单位</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>IFM Only</source>
+        <translation>仅 IFM</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Default Tracker IP for Connection</source>
+        <translation>默认连接的跟踪仪 IP</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>convert_unit</name>
+    <message>
+        <location filename="../app/convert_unit.cpp" line="+27"/>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>inch</source>
+        <translation>inch</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>mmHg</source>
+        <translation>mmHg</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pa</source>
+        <translation>Pa</translation>
+    </message>
+</context>
+<context>
+    <name>customAdminSelection</name>
+    <message>
+        <location filename="../common/customAdminSelection.cpp" line="+50"/>
+        <source>The selection could not be stored; it holds only until the program ends.</source>
+        <translation>无法保存该选择；它只在程序退出前有效。</translation>
+    </message>
+</context>
+<context>
+    <name>defaultHome</name>
+    <message>
+        <location filename="../common/defaultHome.cpp" line="+33"/>
+        <source>MV/Veltar</source>
+        <translation>MV/Veltar</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>ZT</source>
+        <translation>ZT</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1.5 Inch</source>
+        <translation>1.5 英寸</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>0.5 Inch</source>
+        <translation>0.5 英寸</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>0.875 Inch</source>
+        <translation>0.875 英寸</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Track</source>
+        <translation>跟踪</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Idle</source>
+        <translation>空闲</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Position</source>
+        <translation>定位</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Power Enable</source>
+        <translation>电源使能</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Power Disable</source>
+        <translation>电源禁用</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Index Search</source>
+        <translation>索引搜索</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Accessory Search</source>
+        <translation>附件搜索</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Off</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>On</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location line="+5"/>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>QFileDialog::getExistingDirectory()</source>
+        <translation>选择文件夹</translation>
+    </message>
+</context>
+<context>
+    <name>defaultHomeClass</name>
+    <message>
+        <location filename="../forms/defaultHome.ui" line="+14"/>
+        <location line="+60"/>
+        <source>Default Home</source>
+        <translation>默认原点</translation>
+    </message>
+    <message>
+        <location line="-34"/>
+        <source>Device Type</source>
+        <translation>设备类型</translation>
+    </message>
+    <message>
+        <location line="+68"/>
+        <source>Mode</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Open Tesmo Camera</source>
+        <translation>打开 Tesmo 相机</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Enable/Disable Camera</source>
+        <translation>启用/禁用相机</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Error Band (mm)</source>
+        <translation>误差带 (mm)</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>ADM Offset (mm)</source>
+        <translation>ADM 偏移 (mm)</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Set Directory Path</source>
+        <translation>设置目录路径</translation>
+    </message>
+</context>
+<context>
+    <name>homeManager</name>
+    <message>
+        <location filename="../common/homeManager.cpp" line="+73"/>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Z</source>
+        <translation>Z</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Az</source>
+        <translation>方位角</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>El</source>
+        <translation>俯仰角</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>IFM</source>
+        <translation>IFM</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>N/A</source>
+        <translation>不适用</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bird Bath</source>
+        <translation>鸟巢</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>DefaultHome_3(7/8 inch)</source>
+        <translation>默认原点_3 (7/8 inch)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>DefaultHome_2(0.5 inch)</source>
+        <translation>默认原点_2 (0.5 inch)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DefaultHome_1(1.5 inch)</source>
+        <translation>默认原点_1 (1.5 inch)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Remote Home</source>
+        <translation>远程原点</translation>
+    </message>
+    <message>
+        <location line="+76"/>
+        <source>RemoteHome_%1</source>
+        <translation>远程原点_%1</translation>
+    </message>
+    <message>
+        <location line="+84"/>
+        <source>Error: Could not create a registry key. 
+Please run as administrator if you want to save the position.</source>
+        <translation>错误：无法创建注册表项。
+如需保存该位置，请以管理员身份运行。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Remote Home Position Saved</source>
+        <translation>远程原点位置已保存</translation>
+    </message>
+    <message>
+        <location line="+74"/>
+        <source>Remote Home Position Deleted</source>
+        <translation>远程原点位置已删除</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The stored remote home position could not be removed.</source>
+        <translation>无法删除已保存的远程原点位置。</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The tracker is not in tracking mode or the distance is not good.</source>
+        <translation>跟踪仪未处于跟踪模式，或距离读数不可靠。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Please check.</source>
+        <translation>请检查。</translation>
+    </message>
+</context>
+<context>
+    <name>homeManagerClass</name>
+    <message>
+        <location filename="../forms/homeManager.ui" line="+12"/>
+        <source>Home Manager</source>
+        <translation>原点管理器</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Go Home</source>
+        <translation>回到原点</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Save Position</source>
+        <translation>保存位置</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Auto Home</source>
+        <translation>自动回原点</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>introPage</name>
+    <message>
+        <location filename="../forms/alcintropage.ui" line="+23"/>
+        <source>&lt;p style=&quot;font-family:&apos;MS Shell Dlg 2&apos;; font-size:12pt; font-weight:600; color:#000000;&quot;&gt;If you are calibrating a 50m or 80m Veltar Pro Tracker, take 10 calibration point locations as recommended at a distance of 2.5m, 5m, 10m, 15m, 20m, 25m, 30m, 35m, 40m, and 45m if the space permits.&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;font-family:&apos;MS Shell Dlg 2&apos;; font-size:12pt; font-weight:600; color:#000000;&quot;&gt;校准 50m 或 80m 的 Veltar Pro Tracker 时，如场地允许，建议在 2.5m、5m、10m、15m、20m、25m、30m、35m、40m 和 45m 距离处采集 10 个校准点。&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+10"/>
+        <location line="+19"/>
+        <location line="+5"/>
+        <location line="+5"/>
+        <source>color:black;font-weight:bold</source>
+        <translation>color:black;font-weight:bold</translation>
+    </message>
+    <message>
+        <location line="-38"/>
+        <source>Parameters</source>
+        <translation>参数</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Number of Points to Collect:</source>
+        <translation>采集点数：</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>font-weight:bold</source>
+        <translation>font-weight:bold</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Options</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>To take a point when the target is stationary</source>
+        <translation>在目标静止时采集点</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pick Stable Point</source>
+        <translation>拾取稳定点</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Pick Manually</source>
+        <translation>手动拾取</translation>
+    </message>
+</context>
+<context>
+    <name>loginDlg</name>
+    <message>
+        <location filename="../common/loginDlg.cpp" line="+61"/>
+        <source>Enter correct old username and old password. Try again.</source>
+        <translation>请输入正确的旧用户名和旧密码，然后重试。</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The new username and password could not be stored. The old ones are still in force.</source>
+        <translation>无法保存新的用户名和密码，原用户名和密码仍然有效。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Password reset successful.</source>
+        <translation>密码重置成功。</translation>
+    </message>
+</context>
+<context>
+    <name>loginDlgClass</name>
+    <message>
+        <location filename="../forms/loginDlg.ui" line="+9"/>
+        <location line="+41"/>
+        <source>Login</source>
+        <translation>登录</translation>
+    </message>
+    <message>
+        <location line="-32"/>
+        <source>Login for Administrator privileges</source>
+        <translation>登录以获取管理员权限</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Username</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Reset Username/Password</source>
+        <translation>重置用户名/密码</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Old Username</source>
+        <translation>旧用户名</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Old Password</source>
+        <translation>旧密码</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>New Username</source>
+        <translation>新用户名</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>New Password</source>
+        <translation>新密码</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Submit</source>
+        <translation>提交</translation>
+    </message>
+</context>
+<context>
+    <name>memFile</name>
+    <message>
+        <location filename="../app/memFile.cpp" line="+15"/>
+        <source><byte value="xd"/>
+</source>
+        <translation><byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>%1 on %2</source>
+        <translation>%2 %1</translation>
+    </message>
+</context>
+<context>
+    <name>newreport</name>
+    <message>
+        <location filename="../common/newreport.cpp" line="+20"/>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+</context>
+<context>
+    <name>reportClass</name>
+    <message>
+        <location filename="../forms/newreport.ui" line="+18"/>
+        <source>Report</source>
+        <translation>报告</translation>
+    </message>
+</context>
+<context>
+    <name>reportpage</name>
+    <message>
+        <location filename="../common/reportpage.cpp" line="+64"/>
+        <source>ORV Tracker Report</source>
+        <translation>ORV 跟踪仪报告</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Export to PDF</source>
+        <translation>导出为 PDF</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>*.pdf</source>
+        <translation>*.pdf</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The report could not be saved as &quot;%1&quot;:
+%2
+Please choose another file.</source>
+        <translation>无法将报告保存为“%1”：
+%2
+请选择其他文件。</translation>
+    </message>
+</context>
+<context>
+    <name>reportpageClass</name>
+    <message>
+        <location filename="../forms/reportpage.ui" line="+15"/>
+        <source>View Report</source>
+        <translation>查看报告</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>trkDialog</name>
+    <message>
+        <location filename="../adm/trkDialog.cpp" line="+32"/>
+        <source>IFM Distance</source>
+        <translation>IFM 距离</translation>
     </message>
 </context>
 <context>
     <name>vdiClass</name>
     <message>
+        <location filename="../forms/mainwindow.ui" line="+8"/>
         <source>VeltarCAL-Pro Calibration</source>
         <translation>VeltarCAL-Pro 校准</translation>
     </message>
     <message>
+        <location line="+11"/>
+        <source>Operations</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>View</source>
+        <translation>视图</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Calibration</source>
+        <translation>校准</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Data Collection</source>
+        <translation>数据采集</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Users</source>
+        <translation>用户</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Operate as an Administrator</source>
+        <translation>以管理员身份操作</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+358"/>
+        <source>Administrator</source>
+        <translation>管理员</translation>
+    </message>
+    <message>
+        <location line="-349"/>
+        <location line="+189"/>
+        <source>Report</source>
+        <translation>报告</translation>
+    </message>
+    <message>
+        <location line="-183"/>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>NV</source>
+        <translation>NV</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Operation Bar</source>
+        <translation>操作栏</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>System Check</source>
+        <translation>系统检查</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Start QVC</source>
+        <translation>开始 QVC</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+10"/>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>Start ADM Calibration Verification</source>
+        <translation>开始 ADM 校准验证</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+112"/>
+        <source>Generate Report</source>
+        <translation>生成报告</translation>
+    </message>
+    <message>
+        <location line="-101"/>
         <source>Connect</source>
         <translation>连接</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Home</source>
         <translation>回到原点</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <source>Accessory Search</source>
+        <translation>附件搜索</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Exit</source>
         <translation>退出</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Hide</source>
+        <translation>隐藏</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Show</source>
+        <translation>显示</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Jog</source>
+        <translation>点动</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Home Manager</source>
+        <translation>原点管理器</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+134"/>
+        <source>Virtual Level</source>
+        <translation>虚拟调平</translation>
+    </message>
+    <message>
+        <location line="-129"/>
+        <source>Target Search</source>
+        <translation>目标搜索</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Switch Coordinates</source>
+        <translation>切换坐标</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Diagnosis</source>
+        <translation>诊断</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Configuration</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Tracker</source>
+        <translation>跟踪仪</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>ADM Calibration</source>
+        <translation>ADM 校准</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+78"/>
+        <location line="+117"/>
+        <source>ADM Verification</source>
+        <translation>ADM 验证</translation>
+    </message>
+    <message>
+        <location line="-189"/>
+        <location line="+76"/>
+        <source>One Point QVC</source>
+        <translation>单点 QVC</translation>
+    </message>
+    <message>
+        <location line="-71"/>
+        <source>Front-Back Sight Check</source>
+        <translation>正倒镜检查</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Quick Volumetric Calibration</source>
+        <translation>快速体积校准</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Sigma Measurement</source>
+        <translation>Sigma 测量</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Dynamic Measurement</source>
+        <translation>动态测量</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>TTL Data</source>
+        <translation>TTL 数据</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Comprehensive</source>
+        <translation>综合</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Calibration Report</source>
+        <translation>校准报告</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Troubleshoot</source>
+        <translation>故障排查</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Birdbath Calibration</source>
+        <translation>鸟巢校准</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Full F/B</source>
+        <translation>完整正倒镜</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>12 Point F/b</source>
+        <translation>12 点正倒镜</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Static/Stable  Measurement</source>
+        <translation>静态/稳定测量</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>VeltarCAL-Pro Software</source>
+        <translation>VeltarCAL-Pro 软件</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Front Back Sight Check</source>
+        <translation>正倒镜检查</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+81"/>
+        <source>Normal</source>
+        <translation>普通用户</translation>
+    </message>
+    <message>
+        <location line="-78"/>
+        <source>Custom Selection</source>
+        <translation>自定义选择</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Login</source>
+        <translation>登录</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Probe Calibration</source>
+        <translation>测头校准</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Encoder Calibration</source>
+        <translation>编码器校准</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>PID Calibration</source>
+        <translation>PID 校准</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Realtime Data</source>
+        <translation>实时数据</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Laser Alignment</source>
+        <translation>激光对准</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Dynamic Data</source>
+        <translation>动态数据</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>ATC</source>
+        <translation>ATC</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>SMR Check</source>
+        <translation>SMR 检查</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Diagnostic Data</source>
+        <translation>诊断数据</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Data Logging</source>
+        <translation>数据记录</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>PRM Recovery</source>
+        <translation>PRM 恢复</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Probe Scanning</source>
+        <translation>测头扫描</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Abort Task</source>
+        <translation>中止任务</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Open Wireless Accessory Signal Indicator</source>
+        <translation>打开无线附件信号指示器</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Trigger</source>
+        <translation>触发(&amp;T)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Offset Calibration</source>
+        <translation>偏置校准(&amp;O)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Global Compensation</source>
+        <translation>全局补偿(&amp;G)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Attitude Angles</source>
+        <translation>姿态角(&amp;A)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Start Measure</source>
+        <translation>开始测量(&amp;S)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>S&amp;top Measure</source>
+        <translation>停止测量(&amp;T)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Power</source>
+        <translation>电源</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Advance</source>
+        <translation>高级</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>12 Point QVC</source>
+        <translation>12 点 QVC</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Full QVC</source>
+        <translation>完整 QVC</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>12 Point F/B Check</source>
+        <translation>12 点正倒镜检查</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Plimcal-Logo</source>
+        <translation>Plimcal-Logo</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Check Wireless LoopBack</source>
+        <translation>检查无线回环</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Tuning</source>
+        <translation>整定</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Camera Manager</source>
+        <translation>相机管理器</translation>
     </message>
 </context>
 </TS>

@@ -5,7 +5,9 @@
 #include <QPixmap>
 #include <QSet>
 #include <QTest>
+#include <QRegularExpression>
 #include <QTranslator>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -98,7 +100,9 @@ private slots:
     void soundCuesAreShortPcmWaves_data();
     void soundCuesAreShortPcmWaves();
     void splashScreenLiesBesideTheProgram();
+    void chineseTranslationIsBuiltAndTranslates_data();
     void chineseTranslationIsBuiltAndTranslates();
+    void chineseCatalogueIsFinishedAndKeepsPlaceholders();
 };
 
 void ResourcesTest::namedPicturesLoad_data()
@@ -164,13 +168,77 @@ void ResourcesTest::splashScreenLiesBesideTheProgram()
     QVERIFY(splash.width() > splash.height());
 }
 
+void ResourcesTest::chineseTranslationIsBuiltAndTranslates_data()
+{
+    QTest::addColumn<QString>("context");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("expected");
+    const auto row = [](const char* context, const char* source, const char* expected) {
+        QTest::newRow(source) << QString::fromLatin1(context) << QString::fromUtf8(source)
+                              << QString::fromUtf8(expected);
+    };
+    row("MainWindow", "No ORV instrument is connected.", "未连接 ORV 仪器。");
+    row("vdiClass", "Home Manager", "原点管理器");
+    row("vdiClass", "&Trigger", "触发(&T)");
+    row("loginDlgClass", "Password", "密码");
+    row("homeManager", "RemoteHome_%1", "远程原点_%1");
+    row("ALCWizard", "Finish/Update", "完成/更新");
+    row("ReportHtml", "<html><body><b>REALTIME INFORMATION</b> <br/>", "<html><body><b>实时信息</b> <br/>");
+    // Column names of the exported data files stay as they are for the tools that read them.
+    row("MainWindow", "Time_Stamp,", "Time_Stamp,");
+    row("MainWindow", "Laser_Distance(%1),", "Laser_Distance(%1),");
+}
+
 void ResourcesTest::chineseTranslationIsBuiltAndTranslates()
 {
+    QFETCH(QString, context);
+    QFETCH(QString, source);
+    QFETCH(QString, expected);
     QTranslator translator;
     QVERIFY(translator.load(binPath(QStringLiteral("translations/plimcal_zh_CN.qm"))));
-    QVERIFY(!translator.isEmpty());
-    QCOMPARE(translator.translate("MainWindow", "No ORV instrument is connected."),
-             QString::fromUtf8("未连接 ORV 仪器。"));
+    QCOMPARE(translator.translate(qPrintable(context), source.toUtf8().constData()), expected);
+}
+
+// Every text of the shipped catalogue is translated, and no translation loses or invents a
+// %N placeholder (which would show a raw "%1" or drop a value at run time).
+void ResourcesTest::chineseCatalogueIsFinishedAndKeepsPlaceholders()
+{
+    QFile file(QStringLiteral(VELTAR_TRANSLATION_SOURCES "/plimcal_zh_CN.ts"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QRegularExpression placeholder(QStringLiteral("%L?\\d+"));
+    const auto placeholders = [&](const QString& text) {
+        QStringList found;
+        for (auto it = placeholder.globalMatch(text); it.hasNext();)
+            found << it.next().captured();
+        found.sort();
+        return found;
+    };
+    QXmlStreamReader xml(&file);
+    QString context, source;
+    QStringList faults;
+    int messages = 0;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (xml.name() == QLatin1String("source")) {
+            source = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+        } else if (xml.name() == QLatin1String("translation")) {
+            const QString type = xml.attributes().value(QLatin1String("type")).toString();
+            const QString translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            if (type == QLatin1String("vanished") || type == QLatin1String("obsolete"))
+                continue;
+            ++messages;
+            if (type == QLatin1String("unfinished") || (translation.isEmpty() && !source.trimmed().isEmpty()))
+                faults << context + QStringLiteral(": not translated: ") + source;
+            else if (placeholders(source) != placeholders(translation))
+                faults << context + QStringLiteral(": placeholders differ: ") + source;
+        }
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QVERIFY(messages > 400);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(ResourcesTest)
