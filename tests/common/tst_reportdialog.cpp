@@ -19,12 +19,13 @@ class ReportDialogTest : public QObject
 private slots:
     void init();
     void cleanup();
+    // First: run after the PDF tests, it trips the leak checker's reading of dynamic TLS at exit.
+    void opensAtTheTopOfTheReport();
     void savedPdfHoldsTitleDeviceBlockAndSections();
     void pascalPressureUnit();
     void unwritablePdfIsReportedAndDialogStaysOpen();
     void cancelledFileDialogClosesWithOneSound();
     void cancelClosesWithoutTouchingReportBuffer();
-    void opensAtTheTopOfTheReport();
 
 private:
     void openReport();
