@@ -76,6 +76,8 @@ void ALCMeasurePage::setVisible(bool visible)
         alc->setOption(QWizard::HaveCustomButton2, false);
         alc->setOption(QWizard::HaveCustomButton3, false);
         stopPolling();
+        // Back to the introduction: a window that no tick feeds any more must not stay up.
+        closeDistanceWindow();
         return;
     }
     prepareTable();
@@ -269,15 +271,21 @@ void ALCMeasurePage::checkCompletion(const REALTIME_INFO &info)
     SoundCue::play(QStringLiteral("ORV_Sound/MeasureDone"));
 }
 
+void ALCMeasurePage::closeDistanceWindow()
+{
+    ALCWizard *alc = alcWizard();
+    if (alc && (alc->distanceWindow.isVisible() || ui->checkBox->isChecked())) {
+        ui->checkBox->setChecked(false);
+        alc->distanceWindow.close();
+    }
+    lastViewDistance = false;
+}
+
 bool ALCMeasurePage::validatePage()
 {
     stopPolling();
+    closeDistanceWindow();
     if (ALCWizard *alc = alcWizard()) {
-        if (alc->distanceWindow.isVisible() || ui->checkBox->isChecked()) {
-            ui->checkBox->setChecked(false);
-            alc->distanceWindow.close();
-        }
-        lastViewDistance = false;
         alc->setOption(QWizard::HaveCustomButton1, false);
         alc->setOption(QWizard::HaveCustomButton2, false);
         alc->setOption(QWizard::HaveCustomButton3, false);

@@ -39,6 +39,8 @@ public:
     int nextId() const override;
 
     void stopPolling();
+    // Unticks "View Distance" and closes the "IFM Distance" window when it is up.
+    void closeDistanceWindow();
     bool isPolling() const { return timer.isActive(); }
     bool isReturningToBirdbath() const { return returningToBirdbath; }
 

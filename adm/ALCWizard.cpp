@@ -100,6 +100,8 @@ void ALCWizard::stopCurrentPagePolling()
 {
     pageManual->stopPolling();
     pageStable->stopPolling();
+    pageManual->closeDistanceWindow();
+    pageStable->closeDistanceWindow();
     pageResult->stopPolling();
 }
 

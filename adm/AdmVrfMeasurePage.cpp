@@ -81,6 +81,7 @@ void AdmVrfMeasurePage::setVisible(bool visible)
     if (!visible) {
         verification->setOption(QWizard::HaveCustomButton2, false);
         stopPolling();
+        display.closeDistanceWindow();
         return;
     }
     prepareTable();

@@ -57,6 +57,7 @@ private slots:
     void beamBreakMidRunRehomesAndGoesOn();
     void manualPicksAndAPickWithoutBeam();
     void cancelAfterBackRestoresTheOriginalParameters();
+    void theDistanceWindowGoesWithItsPage();
     void finishWithoutAValidFitWritesNothing_data();
     void finishWithoutAValidFitWritesNothing();
     void finishGivesUpWaitingForAHomeThatNeverEnds();
@@ -265,6 +266,33 @@ void TestAdmCalibration::cancelAfterBackRestoresTheOriginalParameters()
     QVERIFY(!run.h.simulator().admCalibrationSwitch());
     QVERIFY(run.h.simulator().admBirdbathCalibSwitch());
     QCOMPARE(uploads(run), 0);
+}
+
+void TestAdmCalibration::theDistanceWindowGoesWithItsPage()
+{
+    AdmRun run;
+    QVERIFY(run.openWizard());
+    ALCWizard *wizard = run.wizard();
+    const auto openDistanceWindow = [&] {
+        auto *view = wizard->currentPage()->findChild<QCheckBox *>(QStringLiteral("checkBox"));
+        view->click();
+        return run.runUntil([&] { return wizard->distanceWindow.isVisible(); });
+    };
+
+    // Back to the introduction: nothing feeds the window any more, so it goes.
+    run.startMeasuring(4, false);
+    QVERIFY(openDistanceWindow());
+    run.clickWizardButton(QWizard::BackButton);
+    QVERIFY(!wizard->distanceWindow.isVisible());
+    QVERIFY(!wizard->page(ALCWizard::ManualPageId)->findChild<QCheckBox *>(QStringLiteral("checkBox"))->isChecked());
+
+    // Cancel: the window goes at once, not only when the wizard closes after its home.
+    run.startMeasuring(4, true);
+    QVERIFY(openDistanceWindow());
+    run.clickWizardButton(QWizard::CancelButton);
+    QVERIFY(!wizard->distanceWindow.isVisible());
+    QVERIFY(run.advanceUntil([&] { return !wizard->isVisible(); }));
+    QVERIFY(!wizard->distanceWindow.isVisible());
 }
 
 void TestAdmCalibration::finishWithoutAValidFitWritesNothing_data()

@@ -279,8 +279,13 @@ void TestAdmVerification::manualPicksAndTheLogBlock()
     QCOMPARE(run.h.callCount(QStringLiteral("Home")), homes + 1);
     QVERIFY(!v.wizard()->introPage()->pointPicked);
     QVERIFY(!page->isPolling());
+    // Nothing feeds the distance window on the introduction: it goes with the page.
+    QVERIFY(!v.wizard()->distanceWindow.isVisible());
+    QVERIFY(!view->isChecked());
     QVERIFY(run.advanceUntil([&] { return run.h.simulator().runningTask() == 0; }));
     v.click(QWizard::NextButton);
+    view->click();
+    QVERIFY(run.runUntil([&] { return v.wizard()->distanceWindow.isVisible(); }));
     QVERIFY(run.runUntil(atStation));
     v.click(QWizard::CustomButton2);
     QVERIFY(v.collect(1));
