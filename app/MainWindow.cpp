@@ -1108,8 +1108,9 @@ void MainWindow::saveIniParameters()
     settings.pressureUnit = pressureUnit;
     settings.siUnit = siUnit;
     QString error;
+    // Saved while the window closes: a status-bar message would never be seen.
     if (!SettingsStore::save(settings, &error))
-        statusBar()->showMessage(tr("The settings could not be saved: %1").arg(error), longMessageMs);
+        MessageBox::warning(this, tr(appTitle), tr("The settings could not be saved: %1").arg(error));
 }
 
 bool MainWindow::isBuiltInAdministrator()
