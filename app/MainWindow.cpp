@@ -676,12 +676,13 @@ void MainWindow::onVirtualLevelReport()
     int trackerId = 0;
     device->getTrackerID(trackerId);
 
-    RegistryKey key(QString::fromLatin1(programKey));
-    key.setValue(QStringLiteral("Level_XX"), level[0]);
-    key.setValue(QStringLiteral("Level_YY"), level[1]);
-    key.setValue(QStringLiteral("Level_ZZ"), level[2]);
-    key.setValue(QStringLiteral("ModelNumber"), trackerId);
-    key.sync();
+    if (!writeProgramKey({{QStringLiteral("Level_XX"), level[0]},
+                          {QStringLiteral("Level_YY"), level[1]},
+                          {QStringLiteral("Level_ZZ"), level[2]},
+                          {QStringLiteral("ModelNumber"), trackerId}}))
+        statusBar()->showMessage(tr("The virtual level frame is in force, but it could not be stored for the "
+                                    "next run."),
+                                 longMessageMs);
 
     virtualLevelApplied = true;
     setTrayMenuEnabled(true);
