@@ -353,6 +353,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
 {
     if (!connected) {
         event->accept();
+        closeAccepted = true;
         closeOwnedWindows();
         return;
     }
@@ -373,6 +374,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
     closeOwnedWindows();
     releaseOwnedObjects();
     event->accept();
+    closeAccepted = true;
 }
 
 // A task started before the window appeared (the first connection) keeps its wait window in
