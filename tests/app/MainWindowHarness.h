@@ -37,6 +37,7 @@ public:
     // Starts the connection and runs the clock until the tracker is connected and homed.
     bool connectAndHome();
     // Runs the clock until a connection already started has reported and the tracker is homed.
+    // The display timer does not tick meanwhile; it runs again afterwards.
     bool runUntilHomed();
 
     // Moves the simulated clock on in sampler periods until the sampler thread has a record that
