@@ -358,6 +358,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
 {
     if (!connected) {
         event->accept();
+        closeAccepted = true;
         closeOwnedWindows();
         return;
     }
@@ -378,6 +379,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
     closeOwnedWindows();
     releaseOwnedObjects();
     event->accept();
+    closeAccepted = true;
 }
 
 // A task started before the window appeared (the first connection) keeps its wait window in
@@ -685,12 +687,13 @@ void MainWindow::onVirtualLevelReport()
     int trackerId = 0;
     device->getTrackerID(trackerId);
 
-    RegistryKey key(QString::fromLatin1(programKey));
-    key.setValue(QStringLiteral("Level_XX"), level[0]);
-    key.setValue(QStringLiteral("Level_YY"), level[1]);
-    key.setValue(QStringLiteral("Level_ZZ"), level[2]);
-    key.setValue(QStringLiteral("ModelNumber"), trackerId);
-    key.sync();
+    if (!writeProgramKey({{QStringLiteral("Level_XX"), level[0]},
+                          {QStringLiteral("Level_YY"), level[1]},
+                          {QStringLiteral("Level_ZZ"), level[2]},
+                          {QStringLiteral("ModelNumber"), trackerId}}))
+        statusBar()->showMessage(tr("The virtual level frame is in force, but it could not be stored for the "
+                                    "next run."),
+                                 longMessageMs);
 
     virtualLevelApplied = true;
     setTrayMenuEnabled(true);
@@ -1146,8 +1149,9 @@ void MainWindow::saveIniParameters()
     settings.pressureUnit = pressureUnit;
     settings.siUnit = siUnit;
     QString error;
+    // Saved while the window closes: a status-bar message would never be seen.
     if (!SettingsStore::save(settings, &error))
-        statusBar()->showMessage(tr("The settings could not be saved: %1").arg(error), longMessageMs);
+        MessageBox::warning(this, tr(appTitle), tr("The settings could not be saved: %1").arg(error));
 }
 
 bool MainWindow::isBuiltInAdministrator()

@@ -124,6 +124,7 @@ public:
 
     // Live display.
     bool windowVisible = true;
+    bool closeAccepted = false;   // the window has closed for good: the program ends
     bool simulating = false;
     int displayMode = 1;
     int lastMode = 0;

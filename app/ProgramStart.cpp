@@ -1,8 +1,11 @@
 #include "ProgramStart.h"
 
+#include "MainWindow.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QSettings>
 #include <QTranslator>
 
@@ -49,4 +52,13 @@ int ProgramStart::installTranslators(QCoreApplication &app, int language, const 
         program.load(translationsFolder + QLatin1Char('/') + QLatin1String(singleTranslations[language - 2]));
     app.installTranslator(&program);
     return 1;
+}
+
+void ProgramStart::quitWhenMainWindowCloses(QGuiApplication &app, const MainWindow &window)
+{
+    app.setQuitOnLastWindowClosed(false);
+    QObject::connect(&app, &QGuiApplication::lastWindowClosed, &window, [&window] {
+        if (window.closeAccepted)
+            QCoreApplication::quit();
+    });
 }

@@ -2,7 +2,9 @@
 
 #include <QString>
 
+class MainWindow;
 class QCoreApplication;
+class QGuiApplication;
 class QTranslator;
 
 // What the program's entry decides before the main window exists: screen scaling and the
@@ -22,6 +24,11 @@ public:
     // empty program translator). Returns the number of translators installed.
     static int installTranslators(QCoreApplication &app, int language, const QString &translationsFolder,
                                   QTranslator &program, QTranslator &qtBase);
+
+    // The event loop ends when the main window has closed (and with it the windows it opened).
+    // A dialog that closes while the main window is hidden in the tray leaves no window visible;
+    // that must not end the program as the toolkit's default would.
+    static void quitWhenMainWindowCloses(QGuiApplication &app, const MainWindow &window);
 
 private:
     ProgramStart() = delete;

@@ -28,11 +28,11 @@ int main(int argc, char *argv[])
                                      qtBaseTranslator);
 
     app.setWindowIcon(QIcon(QStringLiteral(":/rsc/image/PLIM_icon.png")));
-    QObject::connect(&app, &QApplication::lastWindowClosed, &app, &QApplication::quit);
 
     int result = 0;
     {
         MainWindow window(nullptr, Qt::WindowFlags());
+        ProgramStart::quitWhenMainWindowCloses(app, window);
         window.connectTracker();
         window.show();
         QTimer::singleShot(1, splash, &QWidget::close);

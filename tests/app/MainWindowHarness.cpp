@@ -72,8 +72,15 @@ bool MainWindowHarness::connectAndHome()
 bool MainWindowHarness::runUntilHomed()
 {
     MainWindow *w = window();
-    for (int step = 0; step < 20 && !(w->connected && !w->homePending && w->currentTask == 0); ++step)
+    // The display timer is a real timer: on a loaded machine these steps take longer than its
+    // period, and a tick on the way would see the tracker not yet locked on and play the
+    // beam-break cue (and remember the broken beam for the next tick). No tick runs meanwhile.
+    for (int step = 0; step < 20 && !(w->connected && !w->homePending && w->currentTask == 0); ++step) {
+        w->displayTimer.stop();
         advance();
+    }
+    if (trackerConnected)
+        w->startDisplayTimer();   // it runs while connecting and connected
     return w->connected && !w->homePending;
 }
 

@@ -37,12 +37,14 @@ public:
     // Starts the connection and runs the clock until the tracker is connected and homed.
     bool connectAndHome();
     // Runs the clock until a connection already started has reported and the tracker is homed.
+    // The display timer does not tick meanwhile; it runs again afterwards.
     bool runUntilHomed();
 
-    // Moves the simulated clock on in sampler periods and waits (real time, briefly) until the
-    // sampler has a record that satisfies the test.
+    // Moves the simulated clock on in sampler periods until the sampler thread has a record that
+    // satisfies the test. The real-time limit only ends a failing test: a loaded machine may
+    // take long to schedule the sampler thread.
     template <typename Predicate>
-    bool waitForSample(Predicate predicate, int timeoutMs = 2000);
+    bool waitForSample(Predicate predicate, int timeoutMs = 10000);
 
     // Writes a value of the working folder's "Plimcal-4.ini", group "Parameters".
     void setIniValue(const QString &key, const QVariant &value);

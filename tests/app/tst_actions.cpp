@@ -9,6 +9,9 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QStatusBar>
+#include <QFile>
+#include <QDir>
 #include <QTest>
 
 namespace {
@@ -46,6 +49,7 @@ private slots:
     void init();
 
     void virtualLevelStoresItsFrame();
+    void levelFrameThatCannotBeStoredIsReported();
     void storedLevelFrame_data();
     void storedLevelFrame();
     void connectionRequired_data();
@@ -93,6 +97,24 @@ void tst_Actions::virtualLevelStoresItsFrame()
     QCOMPARE(key.value(QStringLiteral("Level_ZZ")).toDouble(), level[2]);
     QCOMPARE(key.value(QStringLiteral("ModelNumber")).toInt(), 4321);
     QVERIFY(level[0] != 0.0 && level[1] != 0.0);
+}
+
+void tst_Actions::levelFrameThatCannotBeStoredIsReported()
+{
+    MainWindowHarness h;
+    QVERIFY(h.connectAndHome());
+    MainWindow *w = h.window();
+    // A folder where the program's registry store belongs: no user, root included, can write it.
+    const QString store = RegistryKey(programKey).storeFileName();
+    QFile::remove(store);
+    QVERIFY(QDir().mkpath(store));
+
+    h.child<QAction>("actionVirtual_Level")->trigger();
+    for (int i = 0; i < 10 && !w->virtualLevelApplied; ++i)
+        h.advance();
+    QVERIFY(w->virtualLevelApplied);   // the tracker levelled all the same
+    QCOMPARE(w->statusBar()->currentMessage(),
+             QStringLiteral("The virtual level frame is in force, but it could not be stored for the next run."));
 }
 
 void tst_Actions::storedLevelFrame_data()

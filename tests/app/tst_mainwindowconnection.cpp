@@ -6,6 +6,7 @@
 #include "GlobalData.h"
 #include "LogFile.h"
 #include "MainWindowHarness.h"
+#include "ProgramStart.h"
 #include "WaitDlg.h"
 
 #include <MessageBox.h>
@@ -21,6 +22,7 @@
 #include <QStatusBar>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 
 namespace {
@@ -59,6 +61,7 @@ private slots:
     void closeWhileConnectedAsksAndSaves();
     void closeBeforeConnectingSavesNothing();
     void closingClosesTheOtherWindows();
+    void dialogClosedWhileHiddenInTheTrayKeepsTheProgram();
     void hideAndShowSwapTheTrayEntries();
     void trackerTypeByName_data();
     void trackerTypeByName();
@@ -435,6 +438,42 @@ void tst_MainWindowConnection::closingClosesTheOtherWindows()
     liveView.show();
     QVERIFY(w->close());
     QVERIFY(!liveView.isVisible());
+}
+
+void tst_MainWindowConnection::dialogClosedWhileHiddenInTheTrayKeepsTheProgram()
+{
+    MainWindowHarness h;
+    QVERIFY(h.connectAndHome());
+    MainWindow *w = h.window();
+    w->show();
+    ProgramStart::quitWhenMainWindowCloses(*qApp, *w);   // as the program's entry wires it
+    const auto endLoop = [](int code) {
+        QMetaObject::invokeMethod(qApp, [code] { QCoreApplication::exit(code); }, Qt::QueuedConnection);
+    };
+
+    // Hidden in the tray, the user opens the settings from the tray menu and closes them: no
+    // window is visible any more, but the program runs on.
+    QTimer::singleShot(0, w, [&] {
+        h.child<QAction>("actionH_ide")->trigger();
+        QDialog fromTheTray(w);
+        fromTheTray.show();
+        fromTheTray.accept();
+        endLoop(7);   // the loop is still running: end the test's loop by hand
+    });
+    QCOMPARE(QCoreApplication::exec(), 7);
+    QVERIFY(!w->isVisible());
+
+    // Exit while hidden ends the program.
+    QTimer::singleShot(0, w, [&] {
+        MessageBox::setNextAnswer(QMessageBox::Ok);
+        QVERIFY(w->close());
+    });
+    QTimer fallback;   // only when the close did not end the loop
+    fallback.setSingleShot(true);
+    QObject::connect(&fallback, &QTimer::timeout, [] { QCoreApplication::exit(7); });
+    fallback.start(60000);
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QApplication::setQuitOnLastWindowClosed(true);
 }
 
 void tst_MainWindowConnection::hideAndShowSwapTheTrayEntries()

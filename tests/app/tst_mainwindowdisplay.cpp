@@ -52,6 +52,17 @@ bool newSample(const REALTIME_INFO &r)
     return r.timeStamp != MainWindow::lastSampleCounter;
 }
 
+// Connects and homes, then stops the 200 ms display timer: the test runs every tick itself.
+// A timer tick between the test's own steps (when a loaded machine makes the steps slower than
+// 200 ms) would evaluate the sample first and take the sound or the re-home the test expects.
+bool connectWithTicksByHand(MainWindowHarness &h)
+{
+    if (!h.connectAndHome())
+        return false;
+    h.window()->displayTimer.stop();
+    return true;
+}
+
 // One tick shows the tracker following the target; then the beam breaks and a record of it
 // is waiting for the next tick.
 bool showTrackingThenBreakBeam(MainWindowHarness &h)
@@ -98,7 +109,7 @@ void tst_MainWindowDisplay::tickWithoutConnectionDoesNothing()
 void tst_MainWindowDisplay::beamBreakDuringProcedureReHomesOnce()
 {
     MainWindowHarness h;
-    QVERIFY(h.connectAndHome());
+    QVERIFY(connectWithTicksByHand(h));
     MainWindow *w = h.window();
     w->dialogRunning = true;
     const int homesBefore = h.callCount(QStringLiteral("Home"));
@@ -126,7 +137,7 @@ void tst_MainWindowDisplay::beamBreakDuringProcedureReHomesOnce()
 void tst_MainWindowDisplay::beamBreakWithoutProcedureOnlySounds()
 {
     MainWindowHarness h;
-    QVERIFY(h.connectAndHome());
+    QVERIFY(connectWithTicksByHand(h));
     MainWindow *w = h.window();
     QVERIFY(!w->dialogRunning);
     const int homesBefore = h.callCount(QStringLiteral("Home"));
@@ -141,7 +152,7 @@ void tst_MainWindowDisplay::beamBreakWithoutProcedureOnlySounds()
 void tst_MainWindowDisplay::sameSampleIsNotEvaluatedTwice()
 {
     MainWindowHarness h;
-    QVERIFY(h.connectAndHome());
+    QVERIFY(connectWithTicksByHand(h));
     MainWindow *w = h.window();
     w->dialogRunning = true;
     QVERIFY(showTrackingThenBreakBeam(h));
@@ -159,17 +170,19 @@ void tst_MainWindowDisplay::snapshotsAreInDisplayUnits()
     MainWindowHarness h;
     h.setIniValue(QStringLiteral("Unit"), 1);
     h.setIniValue(QStringLiteral("Temperature"), 1);
+    // With the clock standing still and no noise, the tracker reports the same record each time.
+    // Noise goes off before the sampler starts: a record it read with noise at the same clock
+    // would carry the time stamp the test waits for.
+    h.simulator().setNoiseEnabled(false);
     QVERIFY(h.connectAndHome());
     MainWindow *w = h.window();
     QCOMPARE(w->lengthFactor, 1.0 / 25.4);
 
-    // With the clock standing still and no noise, the tracker reports the same record each time.
-    h.simulator().setNoiseEnabled(false);
     REALTIME_INFO raw;
     QCOMPARE(w->device->getRTData(raw), 0);
     QVERIFY(raw.distance > 0.0f);
     REALTIME_INFO shown;
-    QTRY_VERIFY_WITH_TIMEOUT((w->dataSampler->getSnapshot(shown), shown.timeStamp == raw.timeStamp), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT((w->dataSampler->getSnapshot(shown), shown.timeStamp == raw.timeStamp), 10000);
     w->dataSampler->getSnapshot(shown);
 
     QCOMPARE(shown.distance, float(double(raw.distance) / 25.4));
@@ -214,7 +227,7 @@ void tst_MainWindowDisplay::switchCoordinatesTogglesTheTitles()
     QCOMPARE(w->displayMode, 1);
     QCOMPARE(MessageBox::lastText(), QStringLiteral("No ORV instrument is connected."));
 
-    QVERIFY(h.connectAndHome());
+    QVERIFY(connectWithTicksByHand(h));
     h.child<QAction>("action_SwitchCooridinates")->trigger();
     QCOMPARE(w->displayMode, 0);
     QVERIFY(SoundCue::requested().contains(QStringLiteral("ORV_Sound/Connected.wav")));
@@ -230,7 +243,7 @@ void tst_MainWindowDisplay::switchCoordinatesTogglesTheTitles()
 void tst_MainWindowDisplay::loopbackResultAfterTheTickAndStopAtFifty()
 {
     MainWindowHarness h;
-    QVERIFY(h.connectAndHome());
+    QVERIFY(connectWithTicksByHand(h));
     MainWindow *w = h.window();
     w->loopbackArmed = true;
     w->loopbackTicks = 0;

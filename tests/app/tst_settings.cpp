@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -130,6 +131,7 @@ private slots:
     void unshowableLanguageIsKept();
     void deviceIsSavedFromTheTracker();
     void languageActionOpensTheUnitsPage();
+    void unwritableSettingsAreReportedAtClose();
 };
 
 void tst_Settings::roundTrip_data()
@@ -477,6 +479,25 @@ void tst_Settings::languageActionOpensTheUnitsPage()
     QCOMPARE(shownPage, static_cast<QWidget *>(h.window()->configDialog->unitsPage()));
     QCOMPARE(address, QStringLiteral("192.168.0.170"));
     QVERIFY(h.window()->configDialog->ifmOnlyButton()->isHidden());
+}
+
+void tst_Settings::unwritableSettingsAreReportedAtClose()
+{
+    MainWindowHarness h;
+    QVERIFY(h.connectAndHome());
+    MainWindow *w = h.window();
+    w->show();
+    // A folder where the settings file belongs: no user, root included, can write the file.
+    QDir folder(h.workingFolder());
+    folder.remove(QStringLiteral("Plimcal-4.ini"));   // written at connect (the tracker address)
+    QVERIFY(folder.mkdir(QStringLiteral("Plimcal-4.ini")));
+    MessageBox::clearShown();
+    closeWindow(w);
+    QCOMPARE(MessageBox::shown().size(), 2);   // the close question, then the warning
+    QVERIFY2(MessageBox::lastText().startsWith(QStringLiteral("The settings could not be saved: ")),
+             qPrintable(MessageBox::lastText()));
+    QVERIFY(MessageBox::lastText().contains(QStringLiteral("Plimcal-4.ini")));
+    QVERIFY(!w->isVisible());
 }
 
 QTEST_MAIN(tst_Settings)
