@@ -12,7 +12,7 @@
 <context>
     <name>ALCMeasurePage</name>
     <message>
-        <location filename="../adm/ALCMeasurePage.cpp" line="+96"/>
+        <location filename="../adm/ALCMeasurePage.cpp" line="+99"/>
         <source>IFM (%1)</source>
         <translation>IFM (%1)</translation>
     </message>
@@ -42,7 +42,7 @@
         <translation>IFM(%1)</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+94"/>
         <source>%1 Point out of %2</source>
         <translation>第 %1 点，共 %2 点</translation>
     </message>
@@ -136,7 +136,7 @@
 <context>
     <name>ALCResultPage</name>
     <message>
-        <location filename="../adm/ALCResultPage.cpp" line="+25"/>
+        <location filename="../adm/ALCResultPage.cpp" line="+26"/>
         <source>Bring back the SMR to Birdbath</source>
         <translation>请将 SMR 放回鸟巢</translation>
     </message>
@@ -171,7 +171,7 @@
         <translation>单击“完成/更新”按钮，用下面的 2 个系数更新 PRM 文件；或单击“取消”按钮放弃本次校准结果。</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+49"/>
         <source>%1 on %2</source>
         <translation>%2 %1</translation>
     </message>
@@ -228,7 +228,7 @@
         <translation>完成/更新</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+84"/>
         <source>No point was taken.</source>
         <translation>未采集任何点。</translation>
     </message>
@@ -340,6 +340,195 @@
         <location line="+67"/>
         <source>font-size:%1px;font-weight:normal</source>
         <translation>font-size:%1px;font-weight:normal</translation>
+    </message>
+</context>
+<context>
+    <name>AdmVrfMeasurePage</name>
+    <message>
+        <location filename="../adm/AdmVrfMeasurePage.cpp" line="+36"/>
+        <source>ADM Verification Procedure</source>
+        <translation>ADM 验证过程</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>IFM (%1)</source>
+        <translation>IFM (%1)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>ADM (%1)</source>
+        <translation>ADM (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ADM Intensity (V)</source>
+        <translation>ADM 光强 (V)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>IFM-ADM (%1)</source>
+        <translation>IFM-ADM (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ADM(%1)</source>
+        <translation>ADM(%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>IFM(%1)</source>
+        <translation>IFM(%1)</translation>
+    </message>
+    <message>
+        <location line="+75"/>
+        <source>Collected Points: %1</source>
+        <translation>已采集点数：%1</translation>
+    </message>
+</context>
+<context>
+    <name>AdmVrfProc</name>
+    <message>
+        <location filename="../adm/AdmVrfProc.cpp" line="+19"/>
+        <location line="+33"/>
+        <source>Picked Points %1</source>
+        <translation>已拾取点 %1</translation>
+    </message>
+    <message>
+        <location line="-32"/>
+        <source>Pick</source>
+        <translation>拾取</translation>
+    </message>
+</context>
+<context>
+    <name>AdmVrfProcClass</name>
+    <message>
+        <location filename="../forms/admvrfproc.ui" line="+8"/>
+        <source>ADM Verification Procedure</source>
+        <translation>ADM 验证过程</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Click to open window to see IFM distance</source>
+        <translation>单击打开窗口查看 IFM 距离</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+25"/>
+        <source>color:black;font-weight:bold</source>
+        <translation>color:black;font-weight:bold</translation>
+    </message>
+    <message>
+        <location line="-24"/>
+        <source>IFM (mm)</source>
+        <translation>IFM (mm)</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>ADM (mm)</source>
+        <translation>ADM (mm)</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>View Distance</source>
+        <translation>查看距离</translation>
+    </message>
+</context>
+<context>
+    <name>AdmVrfResult</name>
+    <message>
+        <location filename="../adm/AdmVrfResult.cpp" line="+51"/>
+        <source>ADM Verification Result</source>
+        <translation>ADM 验证结果</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source> ADM Verification Plot </source>
+        <translation> ADM 验证曲线图 </translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>&lt;p&gt;&lt;font size=&quot;5&quot; face=&quot;MS Shell Dlg 2&quot; color=&quot;red&quot;&gt;ADM Verification Procedure Canceled.&lt;/font&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;font size=&quot;5&quot; face=&quot;MS Shell Dlg 2&quot; color=&quot;red&quot;&gt;ADM 验证过程已取消。&lt;/font&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&lt;p&gt;&lt;font size=&quot;5&quot; face=&quot;MS Shell Dlg 2&quot; color=&quot;black&quot;&gt;ADM Verification Procedure completed.&lt;/font&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;font size=&quot;5&quot; face=&quot;MS Shell Dlg 2&quot; color=&quot;black&quot;&gt;ADM 验证过程已完成。&lt;/font&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&lt;p&gt;&lt;font size=&quot;5&quot; face=&quot;MS Shell Dlg 2&quot; color=&quot;black&quot;&gt;ADM Verification Procedure is stopped. Total of %1 points are collected in the process.&lt;/font&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;font size=&quot;5&quot; face=&quot;MS Shell Dlg 2&quot; color=&quot;black&quot;&gt;ADM 验证过程已停止。本次共采集 %1 个点。&lt;/font&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Upper Limit </source>
+        <translation>上限 </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Lower Limit </source>
+        <translation>下限 </translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>IFM-ADM </source>
+        <translation>IFM-ADM </translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>&lt;html&gt;&lt;body&gt;&lt;b&gt;Tracker System Check : ADM Verification&lt;/b&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;b&gt;跟踪仪系统检查：ADM 验证&lt;/b&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>AdmVrfResultClass</name>
+    <message>
+        <location filename="../forms/admvrfresult.ui" line="+8"/>
+        <source>ADM Verification Result</source>
+        <translation>ADM 验证结果</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Add Notes</source>
+        <translation>添加备注</translation>
+    </message>
+</context>
+<context>
+    <name>AdmVrfStablePt</name>
+    <message>
+        <location filename="../adm/AdmVrfStablePt.cpp" line="+26"/>
+        <location line="+8"/>
+        <source>Measured Points %1</source>
+        <translation>已测点 %1</translation>
+    </message>
+</context>
+<context>
+    <name>AdmVrfWzd</name>
+    <message>
+        <location filename="../adm/AdmVrfWzd.cpp" line="+20"/>
+        <source>ADM Verification Wizard</source>
+        <translation>ADM 验证向导</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>&lt; Back</source>
+        <translation>&lt; 上一步</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Next &gt;</source>
+        <translation>下一步 &gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Finish/Report</source>
+        <translation>完成/报告</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -476,24 +665,24 @@
         <translation type="vanished">VeltarCAL-Pro-4.21.0.0</translation>
     </message>
     <message>
-        <location filename="../app/MainWindow.cpp" line="+721"/>
+        <location filename="../app/MainWindow.cpp" line="+733"/>
         <source>No ORV instrument is connected.</source>
         <translation>未连接 ORV 仪器。</translation>
     </message>
     <message>
-        <location line="-362"/>
+        <location line="-368"/>
         <source>You are about to close VeltarCAL-Pro. Is it Ok?</source>
         <translation>即将关闭 VeltarCAL-Pro。确定吗？</translation>
     </message>
     <message>
-        <location line="-124"/>
-        <location line="+286"/>
+        <location line="-128"/>
+        <location line="+295"/>
         <location line="+1"/>
         <source>Connect to any ORV tracking device</source>
         <translation>连接任一 ORV 跟踪设备</translation>
     </message>
     <message>
-        <location line="-286"/>
+        <location line="-295"/>
         <source>Bring the tracking device to its Home position</source>
         <translation>使跟踪设备回到原点位置</translation>
     </message>
@@ -686,7 +875,7 @@
         <translation>打开语言设置</translation>
     </message>
     <message>
-        <location line="+177"/>
+        <location line="+186"/>
         <source>Trying to connect tracker with last used IP</source>
         <translation>正在使用上次的 IP 地址连接跟踪仪</translation>
     </message>
@@ -758,7 +947,12 @@
         <translation>断开连接</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+26"/>
+        <source>The virtual level frame is in force, but it could not be stored for the next run.</source>
+        <translation>虚拟调平坐标系已生效，但无法保存供下次运行使用。</translation>
+    </message>
+    <message>
+        <location line="+71"/>
         <source>Morvik</source>
         <translation>Morvik</translation>
     </message>
@@ -783,7 +977,12 @@
         <translation>无法对 Zandor-Tracker 执行 ADM 校准。</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+16"/>
+        <source>Cannot perform ADM Verification for an Zandor-Tracker.</source>
+        <translation>无法对 Zandor 跟踪仪执行 ADM 验证。</translation>
+    </message>
+    <message>
+        <location line="+108"/>
         <source>Wireless loopback: PRESENT</source>
         <translation>无线回环：已检测到</translation>
     </message>
@@ -814,7 +1013,7 @@ The data are kept; please try another file.</source>
 数据仍然保留，请尝试其他文件。</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+86"/>
         <source>The settings could not be saved: %1</source>
         <translation>无法保存设置：%1</translation>
     </message>
@@ -1081,7 +1280,7 @@ The data are kept; please try another file.</source>
         <translation>Tube_Temperature(%1),</translation>
     </message>
     <message>
-        <location filename="../app/CaptureCsvWriter.cpp" line="+83"/>
+        <location filename="../app/CaptureCsvWriter.cpp" line="+90"/>
         <source>The captured records hold %1 values each, but the capture mask selects %2 fields.</source>
         <translation>每条采集记录包含 %1 个值，但采集掩码选择了 %2 个字段。</translation>
     </message>
@@ -1326,6 +1525,318 @@ The data are kept; please try another file.</source>
     </message>
 </context>
 <context>
+    <name>TempCompStart</name>
+    <message>
+        <location filename="../adm/AtcDataFile.cpp" line="+11"/>
+        <source>Time_Stamp,</source>
+        <translation>Time_Stamp,</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Operation_Mode,</source>
+        <translation>Operation_Mode,</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Azimuth(Deg),</source>
+        <translation>Azimuth(Deg),</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Elevation(Deg),</source>
+        <translation>Elevation(Deg),</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Laser_Distance(mm),</source>
+        <translation>Laser_Distance(mm),</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+1"/>
+        <source>Photo_YInt,</source>
+        <translation>Photo_YInt,</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Photo_XDif,</source>
+        <translation>Photo_XDif,</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Photo_YDif,</source>
+        <translation>Photo_YDif,</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>TiltX,</source>
+        <translation>TiltX,</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>TiltY,</source>
+        <translation>TiltY,</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Distance_Error,</source>
+        <translation>Distance_Error,</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Path_Error,</source>
+        <translation>Path_Error,</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>X-axis(mm),</source>
+        <translation>X-axis(mm),</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Y-axis(mm),</source>
+        <translation>Y-axis(mm),</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Z-axis(mm),</source>
+        <translation>Z-axis(mm),</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Air_Temp(C),</source>
+        <translation>Air_Temp(C),</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Air_Pressure(mmHg),</source>
+        <translation>Air_Pressure(mmHg),</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Material_Temp1(C),</source>
+        <translation>Material_Temp1(C),</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Material_Temp2(C),</source>
+        <translation>Material_Temp2(C),</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Material_Temp3(C),</source>
+        <translation>Material_Temp3(C),</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>ADM_Distance(mm),</source>
+        <translation>ADM_Distance(mm),</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ADM_Intensity(V),</source>
+        <translation>ADM_Intensity(V),</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>ADM_Temp1(V),</source>
+        <translation>ADM_Temp1(V),</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ADM_Temp2,</source>
+        <translation>ADM_Temp2,</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tube_Intensity(V),</source>
+        <translation>Tube_Intensity(V),</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tube_Temperature(C)</source>
+        <translation>Tube_Temperature(C)</translation>
+    </message>
+    <message>
+        <location filename="../adm/TempCompStart.cpp" line="+22"/>
+        <source>Stop Data Collection</source>
+        <translation>停止数据采集</translation>
+    </message>
+    <message>
+        <location line="+95"/>
+        <location line="+23"/>
+        <source>Start Data Collection</source>
+        <translation>开始数据采集</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>ORV WARNING!</source>
+        <translation>ORV 警告！</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>ORV Error!</source>
+        <translation>ORV 错误！</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This Procedure is not Supported! Check .prm File Settings!</source>
+        <translation>不支持此过程！请检查 .prm 文件设置！</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>ADM distance is larger than 1 meter!</source>
+        <translation>ADM 距离大于 1 米！</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>EL is out of range!</source>
+        <translation>俯仰角超出范围！</translation>
+    </message>
+    <message>
+        <location line="+116"/>
+        <source>The ATC data could not be saved in %1: %2
+The results are computed from the captured data all the same.</source>
+        <translation>ATC 数据无法保存到 %1：%2
+结果仍将根据已采集的数据计算。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The data are encrypted and saved in </source>
+        <translation>数据已加密并保存到 </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> at the default application&apos;s folder. For decrypting the file please contact to the ORV application engineer.</source>
+        <translation> （位于应用程序默认文件夹）。如需解密该文件，请联系 ORV 应用工程师。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The ATC data were saved in %1 but could not be encrypted; the file holds them as plain text.</source>
+        <translation>ATC 数据已保存到 %1，但无法加密；文件中为明文数据。</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>This run gave no usable ATC result (no data, too few records or a temperature that did not change), so nothing can be written to the tracker. Start a new run.</source>
+        <translation>本次运行未得到可用的 ATC 结果（无数据、记录过少或温度没有变化），因此无法写入跟踪仪。请重新开始运行。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>There is no ATC result of a completed run to write.</source>
+        <translation>没有可写入的已完成运行的 ATC 结果。</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Unable to update ATC Parameters!</source>
+        <translation>无法更新 ATC 参数！</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The ATC Parameters could not be stored in the PRM file: %1
+Press Update PRM File to try again.</source>
+        <translation>ATC 参数无法保存到 PRM 文件：%1
+请按“更新 PRM 文件”重试。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Updating ATC Parameters in the PRM file was successful!</source>
+        <translation>已成功更新 PRM 文件中的 ATC 参数！</translation>
+    </message>
+</context>
+<context>
+    <name>TemperatureComp</name>
+    <message>
+        <location filename="../forms/tempcompstart.ui" line="+8"/>
+        <source>ADM Temperature Compensation</source>
+        <translation>ADM 温度补偿</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Starting from Bird Bath drag the Target and place it between [500,1000] mm, EL [-1,+1] </source>
+        <translation>从鸟巢开始拖动目标，将其放置在 [500,1000] mm、俯仰角 [-1,+1] 范围内 </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Duration</source>
+        <translation>时长</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>3 Hours</source>
+        <translation>3 小时</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2 Hours</source>
+        <translation>2 小时</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 Hour</source>
+        <translation>1 小时</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Averaging</source>
+        <translation>平均</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>1 Second</source>
+        <translation>1 秒</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2 Seconds</source>
+        <translation>2 秒</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>&amp;Start Data Collction</source>
+        <translation>开始数据采集(&amp;S)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Show Results</source>
+        <translation>显示结果</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>ATC Results </source>
+        <translation>ATC 结果 </translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>T0</source>
+        <translation>T0</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>S1</source>
+        <translation>S1</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>S2</source>
+        <translation>S2</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Update PRM File</source>
+        <translation>更新 PRM 文件</translation>
+    </message>
+</context>
+<context>
     <name>Units</name>
     <message>
         <location filename="../common/Units.cpp" line="+27"/>
@@ -1496,6 +2007,58 @@ The data are kept; please try another file.</source>
         <location line="+20"/>
         <source>OK</source>
         <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>admvfrintro</name>
+    <message>
+        <location filename="../adm/admvfrintro.cpp" line="+11"/>
+        <source>ADM Verification Introduction</source>
+        <translation>ADM 验证简介</translation>
+    </message>
+</context>
+<context>
+    <name>admvfrintroClass</name>
+    <message>
+        <location filename="../forms/admvfrintro.ui" line="+8"/>
+        <source>ADM Verification Introduction</source>
+        <translation>ADM 验证简介</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>&lt;html&gt;&lt;body style=&quot;font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt;&quot;&gt;&lt;p style=&quot;font-size:12pt; font-weight:600; color:#000000;&quot;&gt;This procedure checks ADM Calibration result.&lt;/p&gt;&lt;p&gt;&lt;/p&gt;&lt;p style=&quot;font-size:12pt; font-weight:600; color:#000000;&quot;&gt;Collect points at different distances from the Tracker and observe the difference between ADM distance and IFM distance.&lt;/p&gt;&lt;p&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body style=&quot;font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt;&quot;&gt;&lt;p style=&quot;font-size:12pt; font-weight:600; color:#000000;&quot;&gt;此过程检查 ADM 校准结果。&lt;/p&gt;&lt;p&gt;&lt;/p&gt;&lt;p style=&quot;font-size:12pt; font-weight:600; color:#000000;&quot;&gt;在距跟踪仪不同距离处采集点，观察 ADM 距离与 IFM 距离之间的差值。&lt;/p&gt;&lt;p&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>color:black;font-weight:bold</source>
+        <translation>color:black;font-weight:bold</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Options</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>To take a point when the target is stationary</source>
+        <translation>在目标静止时采集点</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+5"/>
+        <source>font-weight:bold</source>
+        <translation>font-weight:bold</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>Pick Stable Point</source>
+        <translation>拾取稳定点</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Pick Manually</source>
+        <translation>手动拾取</translation>
     </message>
 </context>
 <context>
@@ -2011,7 +2574,7 @@ Please run as administrator if you want to save the position.</source>
         <translation>ORV 跟踪仪报告</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Export to PDF</source>
         <translation>导出为 PDF</translation>
     </message>
