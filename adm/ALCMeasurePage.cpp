@@ -4,6 +4,7 @@
 #include "ALCWizard.h"
 #include "AdmMeasureDisplay.h"
 #include "AdmPictures.h"
+#include "AdmPointTable.h"
 #include "GlobalData.h"
 #include "PageWatermark.h"
 #include "ProcedureClock.h"
@@ -98,6 +99,7 @@ void ALCMeasurePage::prepareTable()
     units.lengthUnit(unitLabel);
     ui->table->setHorizontalHeaderLabels({tr("IFM (%1)").arg(unitLabel), tr("ADM (%1)").arg(unitLabel),
                                          tr("ADM Intensity (v)"), tr("IFM-ADM (%1)").arg(unitLabel)});
+    AdmPointTable::fitColumns(ui->table, AdmFormat::cell(-AdmFormat::kWidestCellValue));
     ui->admLabel->setTitle(tr("ADM(%1)").arg(unitLabel));
     ui->ifmLabel->setTitle(tr("IFM(%1)").arg(unitLabel));
     ui->table->clearContents();

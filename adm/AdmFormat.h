@@ -9,6 +9,8 @@ public:
     static constexpr int kCellWidth = 15;
     static constexpr int kCellDecimals = 3;
     static constexpr int kCellBufferSize = 48;
+    // The tables are sized for values up to this magnitude: any distance of a tracker in mm.
+    static constexpr double kWidestCellValue = 99999.99999;
 
     // A table cell and a live reading: fixed-point, 3 decimals, right-aligned in 15 characters.
     static QString cell(double value);

@@ -1,6 +1,8 @@
 #include "AdmVrfMeasurePage.h"
 
+#include "AdmFormat.h"
 #include "AdmLogBlock.h"
+#include "AdmPointTable.h"
 #include "AdmTolerance.h"
 #include "AdmVrfWzd.h"
 #include "GlobalData.h"
@@ -66,6 +68,7 @@ void AdmVrfMeasurePage::prepareTable()
     units.lengthUnit(unitLabel);
     ui->table->setHorizontalHeaderLabels({tr("IFM (%1)").arg(unitLabel), tr("ADM (%1)").arg(unitLabel),
                                          tr("ADM Intensity (V)"), tr("IFM-ADM (%1)").arg(unitLabel)});
+    AdmPointTable::fitColumns(ui->table, tableCell(-AdmFormat::kWidestCellValue));
     ui->lblADM->setTitle(tr("ADM(%1)").arg(unitLabel));
     ui->lblIFM->setTitle(tr("IFM(%1)").arg(unitLabel));
     ui->table->clearContents();

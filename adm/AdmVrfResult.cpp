@@ -86,6 +86,8 @@ void AdmVrfResult::setUpErrorPlot()
     plot->setAxisTitle(QwtPlot::xBottom, QStringLiteral("Distance (mm)"));
     plot->setAxisTitle(QwtPlot::yLeft, QStringLiteral("IFM-ADM Error (mm)"));
     plot->setAxisScale(QwtPlot::yLeft, -kPlotErrorRangeMm, kPlotErrorRangeMm, 0);
+    // Distances read "40,000": more than five steps crowd their labels into each other.
+    plot->setAxisMaxMajor(QwtPlot::xBottom, kMaxDistanceSteps);
     if (plot->legend())
         plot->legend()->show();
 }

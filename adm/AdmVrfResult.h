@@ -21,6 +21,7 @@ class AdmVrfResult : public QWizardPage
 
 public:
     static constexpr double kPlotErrorRangeMm = 0.04;
+    static constexpr int kMaxDistanceSteps = 5;
 
     explicit AdmVrfResult(MainWindow *parent);
     ~AdmVrfResult() override;

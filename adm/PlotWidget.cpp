@@ -4,6 +4,7 @@
 
 #include <qwt_abstract_legend.h>
 #include <qwt_legend.h>
+#include <qwt_legend_label.h>
 #include <qwt_plot_canvas.h>
 #include <qwt_plot_grid.h>
 #include <qwt_plot_magnifier.h>
@@ -32,6 +33,8 @@ PlotWidget::PlotWidget(QWidget *parent) : QwtPlot(parent)
     magnifier = new QwtPlotMagnifier(canvas());
     magnifier->setMouseButton(Qt::NoButton, Qt::NoModifier);
     insertLegend(new QwtLegend(), QwtPlot::RightLegend);
+    // After the legend's own connection, so that its entries exist when this runs.
+    connect(this, &QwtPlot::legendDataChanged, this, &PlotWidget::releaseLegendUpdates);
     setFocusPolicy(Qt::StrongFocus);
 }
 
@@ -81,6 +84,17 @@ Curve *PlotWidget::addCurve(QString title)
         legend()->show();
     curve->attach(this);
     return curve;
+}
+
+void PlotWidget::releaseLegendUpdates()
+{
+    // A legend entry made while the window holds back its updates (a wizard does while it
+    // switches pages) keeps them off for good and stays blank. Releasing the entries' own hold
+    // lets them paint as soon as the window paints again.
+    if (QwtAbstractLegend *entries = legend()) {
+        for (QwtLegendLabel *entry : entries->findChildren<QwtLegendLabel *>())
+            entry->setUpdatesEnabled(true);
+    }
 }
 
 void PlotWidget::resizePlot(QSize size)

@@ -42,6 +42,7 @@ protected:
 
 private:
     void attachGrid();
+    void releaseLegendUpdates();
 
     QwtPlotCurve *fixedCurves[10] = {};
     QwtPlotMagnifier *magnifier = nullptr;

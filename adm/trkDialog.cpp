@@ -2,10 +2,12 @@
 
 #include "TextWidget.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QIcon>
 #include <QPalette>
 #include <QPixmap>
+#include <QResizeEvent>
 
 trkDialog::trkDialog(QWidget *parent)
     : QDialog(parent), topLine(new TextWidget), bottomLine(new TextWidget)
@@ -54,6 +56,17 @@ void trkDialog::setTexts(QString top, QString bottom)
 {
     topLine->setText(std::move(top));
     bottomLine->setText(std::move(bottom));
+    refitLines();
+}
+
+void trkDialog::refitLines()
+{
+    // A line fits its font to its text only when it is resized; the window is shown empty and
+    // filled afterwards, so each new text is fitted as if the line had just been resized.
+    for (TextWidget *line : {topLine, bottomLine}) {
+        QResizeEvent fit(line->size(), line->size());
+        QCoreApplication::sendEvent(line, &fit);
+    }
 }
 
 void trkDialog::clearTexts()

@@ -21,4 +21,7 @@ public:
 
     TextWidget *topLine;
     TextWidget *bottomLine;
+
+private:
+    void refitLines();
 };

@@ -16,6 +16,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTextEdit>
@@ -78,6 +79,11 @@ void TestAdmCalibration::automaticRunRecoversTheAdmError()
     QVERIFY(run.openWizard());
     auto *count = run.wizard()->findChild<QSpinBox *>(QStringLiteral("measurePt"));
     QCOMPARE(count->value(), 5);
+    // The two picking methods stand side by side, each label whole.
+    auto *stable = run.wizard()->findChild<QRadioButton *>(QStringLiteral("stablePt"));
+    auto *manual = run.wizard()->findChild<QRadioButton *>(QStringLiteral("manualPick"));
+    QVERIFY(stable->width() >= stable->sizeHint().width() && manual->width() >= manual->sizeHint().width());
+    QVERIFY(stable->geometry().right() < manual->geometry().left());
     // In calibration mode the ADM measures without its correction.
     QCOMPARE(run.param(0), 0.0f);
     QCOMPARE(run.param(1), 0.0f);
@@ -88,6 +94,10 @@ void TestAdmCalibration::automaticRunRecoversTheAdmError()
     QCOMPARE(run.wizard()->currentId(), int(ALCWizard::StablePageId));
     QVERIFY(run.runUntilPage(ALCWizard::ResultPageId));
     QCOMPARE(GlobalData::calibrationSet.collectedCount, 10u);
+    // The table's columns hold the widest point whole.
+    auto *table = run.wizard()->page(ALCWizard::StablePageId)->findChild<QTableWidget *>(QStringLiteral("table"));
+    for (int column = 0; column < 4; ++column)
+        QVERIFY(table->columnWidth(column) > table->fontMetrics().horizontalAdvance(table->item(9, column)->text()));
     QVERIFY(run.runUntilFitted());
 
     // The points were taken at the ten stations, one each.

@@ -18,6 +18,9 @@
 #include <MessageBox.h>
 #include <SoundCue.h>
 
+#include <qwt_abstract_legend.h>
+#include <qwt_legend_label.h>
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
@@ -145,6 +148,8 @@ void TestAdmVerification::failsBeforeCalibrationAndPassesAfter()
         QVERIFY2(Verification::isRed(table->item(i, 3)) == kStations[i].fails, qPrintable(QString::number(i)));
         QVERIFY(!Verification::isRed(table->item(i, 0)));
     }
+    for (int column = 0; column < 4; ++column)
+        QVERIFY(table->columnWidth(column) > table->fontMetrics().horizontalAdvance(table->item(4, column)->text()));
     QCOMPARE(v.wizard()->currentPage()->title(), QStringLiteral("Measured Points 5"));
 
     v.click(QWizard::NextButton);
@@ -161,6 +166,13 @@ void TestAdmVerification::failsBeforeCalibrationAndPassesAfter()
     QVERIFY(picture.fileName().startsWith(QStringLiteral("ADMVerification_")));
     QVERIFY(picture.size() > 0);
     QVERIFY(!QImage(result->plotFile).isNull());
+    // On screen: room enough to read, and a legend whose entries paint although they were made
+    // while the wizard held back its updates to switch pages.
+    QVERIFY(result->plot->width() >= 460 && result->plot->height() >= 220);
+    const QList<QwtLegendLabel *> entries = result->plot->legend()->findChildren<QwtLegendLabel *>();
+    QCOMPARE(entries.size(), 3);
+    for (QwtLegendLabel *entry : entries)
+        QVERIFY2(entry->isVisible() && entry->updatesEnabled(), qPrintable(entry->text().text()));
 
     result->findChild<QTextEdit *>(QStringLiteral("addNotes"))->setPlainText(QStringLiteral("Rail <A>"));
     SoundCue::clearRequested();

@@ -174,6 +174,8 @@ void TestTempComp::anHourRunRecoversTheDriftSlopes()
     QVERIFY(run.in<QGroupBox>(dialog, "groupBox_result")->isVisible());
     QVERIFY(run.in<QPushButton>(dialog, "UpdatePRMButton")->isVisible());
     QCOMPARE(run.in<QLCDNumber>(dialog, "lcdS1")->value(), double(dialog.slope(0)));
+    for (const char *name : {"lcdT0", "lcdS1", "lcdS2"})
+        QVERIFY2(run.in<QLCDNumber>(dialog, name)->height() >= 40, name);
     run.in<QPushButton>(dialog, "UpdatePRMButton")->click();
     QCOMPARE(MessageBox::lastText(), QStringLiteral("Updating ATC Parameters in the PRM file was successful!"));
     QVERIFY(!dialog.isVisible());

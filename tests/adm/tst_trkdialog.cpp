@@ -61,6 +61,10 @@ void TestTrkDialog::heightIsSharedOneToTwo()
     QVERIFY(window.topLine->height() >= 50);
     QVERIFY(window.bottomLine->height() >= 100);
     QVERIFY(std::abs(window.bottomLine->height() - 2 * window.topLine->height()) <= 3);
+    // Texts that arrive after the window was shown empty fit their lines whole.
+    window.setTexts(QStringLiteral("1500 Point out of 1500"), QStringLiteral("      45000.123"));
+    for (TextWidget *line : {window.topLine, window.bottomLine})
+        QVERIFY2(line->fontMetrics().horizontalAdvance(line->text()) <= line->width(), qPrintable(line->text()));
 }
 
 void TestTrkDialog::destroyingAShownWindowClosesIt()

@@ -1,0 +1,25 @@
+#include "AdmPointTable.h"
+
+#include <QHeaderView>
+#include <QTableWidget>
+
+#include <algorithm>
+
+namespace {
+
+// Room around a cell's text for the item's margins and the grid line.
+constexpr int kCellPadding = 12;
+
+} // namespace
+
+void AdmPointTable::fitColumns(QTableWidget *table, const QString &widestCell)
+{
+    QHeaderView *header = table->horizontalHeader();
+    int width = table->fontMetrics().horizontalAdvance(widestCell) + kCellPadding;
+    for (int column = 0; column < table->columnCount(); ++column)
+        width = std::max(width, header->sectionSizeHint(column));
+    // Stretched sections never shrink below the minimum: a narrow page scrolls sideways instead
+    // of cutting the numbers short.
+    header->setMinimumSectionSize(width);
+    header->setSectionResizeMode(QHeaderView::Stretch);
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+class QTableWidget;
+
+// The points table of the ADM measuring pages: every column wide enough for its header and for
+// the widest cell the page writes, the columns sharing whatever room the page has beyond that.
+class AdmPointTable
+{
+public:
+    static void fitColumns(QTableWidget *table, const QString &widestCell);
+
+private:
+    AdmPointTable() = delete;
+};
