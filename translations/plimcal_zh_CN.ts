@@ -12,7 +12,7 @@
 <context>
     <name>ALCMeasurePage</name>
     <message>
-        <location filename="../adm/ALCMeasurePage.cpp" line="+99"/>
+        <location filename="../adm/ALCMeasurePage.cpp" line="+100"/>
         <source>IFM (%1)</source>
         <translation>IFM (%1)</translation>
     </message>
@@ -32,7 +32,7 @@
         <translation>IFM-ADM (%1)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>ADM(%1)</source>
         <translation>ADM(%1)</translation>
     </message>
@@ -345,7 +345,7 @@
 <context>
     <name>AdmVrfMeasurePage</name>
     <message>
-        <location filename="../adm/AdmVrfMeasurePage.cpp" line="+36"/>
+        <location filename="../adm/AdmVrfMeasurePage.cpp" line="+38"/>
         <source>ADM Verification Procedure</source>
         <translation>ADM 验证过程</translation>
     </message>
@@ -370,7 +370,7 @@
         <translation>IFM-ADM (%1)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>ADM(%1)</source>
         <translation>ADM(%1)</translation>
     </message>
@@ -446,7 +446,7 @@
         <translation> ADM 验证曲线图 </translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+48"/>
         <source>&lt;p&gt;&lt;font size=&quot;5&quot; face=&quot;MS Shell Dlg 2&quot; color=&quot;red&quot;&gt;ADM Verification Procedure Canceled.&lt;/font&gt;&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;font size=&quot;5&quot; face=&quot;MS Shell Dlg 2&quot; color=&quot;red&quot;&gt;ADM 验证过程已取消。&lt;/font&gt;&lt;/p&gt;</translation>
     </message>
@@ -489,7 +489,7 @@
         <translation>ADM 验证结果</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+29"/>
         <source>Add Notes</source>
         <translation>添加备注</translation>
     </message>
@@ -1816,22 +1816,22 @@ Press Update PRM File to try again.</source>
         <translation>ATC 结果 </translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>T0</source>
         <translation>T0</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+19"/>
         <source>S1</source>
         <translation>S1</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+19"/>
         <source>S2</source>
         <translation>S2</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+18"/>
         <source>Update PRM File</source>
         <translation>更新 PRM 文件</translation>
     </message>
@@ -2040,23 +2040,23 @@ Press Update PRM File to try again.</source>
         <translation>选项</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>To take a point when the target is stationary</source>
         <translation>在目标静止时采集点</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>font-weight:bold</source>
         <translation>font-weight:bold</translation>
     </message>
     <message>
-        <location line="-4"/>
+        <location line="-5"/>
         <source>Pick Stable Point</source>
         <translation>拾取稳定点</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Pick Manually</source>
         <translation>手动拾取</translation>
     </message>
@@ -2422,13 +2422,13 @@ Please run as administrator if you want to save the position.</source>
         <location line="+6"/>
         <location line="+10"/>
         <location line="+19"/>
-        <location line="+5"/>
-        <location line="+5"/>
+        <location line="+8"/>
+        <location line="+6"/>
         <source>color:black;font-weight:bold</source>
         <translation>color:black;font-weight:bold</translation>
     </message>
     <message>
-        <location line="-38"/>
+        <location line="-42"/>
         <source>Parameters</source>
         <translation>参数</translation>
     </message>
@@ -2448,7 +2448,7 @@ Please run as administrator if you want to save the position.</source>
         <translation>选项</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>To take a point when the target is stationary</source>
         <translation>在目标静止时采集点</translation>
     </message>
@@ -2458,7 +2458,7 @@ Please run as administrator if you want to save the position.</source>
         <translation>拾取稳定点</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Pick Manually</source>
         <translation>手动拾取</translation>
     </message>
@@ -2613,7 +2613,7 @@ Please choose another file.</source>
 <context>
     <name>trkDialog</name>
     <message>
-        <location filename="../adm/trkDialog.cpp" line="+32"/>
+        <location filename="../adm/trkDialog.cpp" line="+34"/>
         <source>IFM Distance</source>
         <translation>IFM 距离</translation>
     </message>
