@@ -40,6 +40,9 @@ PlotWidget::PlotWidget(QWidget *parent) : QwtPlot(parent)
 
 PlotWidget::~PlotWidget()
 {
+    // QwtPlot's destructor detaches the curves, which announces legend changes: by then this
+    // object is only a QwtPlot, so the legend slot must not run.
+    disconnect(this, &QwtPlot::legendDataChanged, this, &PlotWidget::releaseLegendUpdates);
     // The canvas owns the magnifier; it goes first so that nothing zooms a plot being torn down.
     delete magnifier;
     magnifier = nullptr;
