@@ -275,7 +275,7 @@ void tst_Actions::wirelessLoopbackStartsTheTest()
     QVERIFY(w->loopbackArmed);
     QCOMPARE(w->loopbackTicks, 0);
     QVERIFY(w->waitDialog->isVisible());
-    QCOMPARE(h.simulator().callLog(), QStringList({"GetWirelessLoopBack() -> 0", "AbortTask() -> 0"}));
+    QCOMPARE(callsBesidesPolling(h.simulator()), QStringList({"GetWirelessLoopBack() -> 0", "AbortTask() -> 0"}));
 }
 
 void tst_Actions::hoverHighlightsOnlyTheHoveredAction()
