@@ -174,8 +174,9 @@ void TestTempComp::anHourRunRecoversTheDriftSlopes()
     QVERIFY(run.in<QGroupBox>(dialog, "groupBox_result")->isVisible());
     QVERIFY(run.in<QPushButton>(dialog, "UpdatePRMButton")->isVisible());
     QCOMPARE(run.in<QLCDNumber>(dialog, "lcdS1")->value(), double(dialog.slope(0)));
+    // The result group's layout settles through posted events after the click.
     for (const char *name : {"lcdT0", "lcdS1", "lcdS2"})
-        QVERIFY2(run.in<QLCDNumber>(dialog, name)->height() >= 40, name);
+        QTRY_VERIFY2_WITH_TIMEOUT(run.in<QLCDNumber>(dialog, name)->height() >= 40, name, 5000);
     run.in<QPushButton>(dialog, "UpdatePRMButton")->click();
     QCOMPARE(MessageBox::lastText(), QStringLiteral("Updating ATC Parameters in the PRM file was successful!"));
     QVERIFY(!dialog.isVisible());
