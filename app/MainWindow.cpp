@@ -394,11 +394,7 @@ void MainWindow::showEvent(QShowEvent *event)
 // Every other window of the program closes with the main window, so that the event loop ends.
 void MainWindow::closeOwnedWindows()
 {
-    // Going, the ADM calibration puts back the tracker's ADM parameters (without a home).
-    delete admCalibrationWizard;
-    admCalibrationWizard = nullptr;
-    delete admVerificationWizard;
-    admVerificationWizard = nullptr;
+    deleteAdmWizards();
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (QWidget *window : windows) {
         if (window != this && window != waitDialog && window->isVisible())
@@ -406,12 +402,18 @@ void MainWindow::closeOwnedWindows()
     }
 }
 
-void MainWindow::releaseOwnedObjects()
+// Going, the ADM calibration puts back the tracker's ADM parameters (without a home).
+void MainWindow::deleteAdmWizards()
 {
     delete admCalibrationWizard;
     admCalibrationWizard = nullptr;
     delete admVerificationWizard;
     admVerificationWizard = nullptr;
+}
+
+void MainWindow::releaseOwnedObjects()
+{
+    deleteAdmWizards();
     if (dataSampler) {
         dataSampler->stopAndWait();
         delete dataSampler;

@@ -246,6 +246,7 @@ private:
     void showLoopbackResult(const QString &text);
     void closeOwnedWindows();
     void releaseOwnedObjects();
+    void deleteAdmWizards();
     QString workingDirectory() const;
 
     void clearTaskReport();
