@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AccessoryReadings.h"
 #include "AdmErrorModel.h"
 #include "ORVRecords.h"
 #include "TrackerGeometry.h"
@@ -78,6 +79,7 @@ public:
         accessoryAttitude_[2] = roll;
     }
     void setLoopbackPattern(bool on) { loopback_ = on; }
+    AccessoryReadings& accessoryReadings() { return accessoryReadings_; }
 
     // Level: the tilt of the tracker in degrees, and the virtual level frame in use.
     double tiltX() const { return tiltX_; }
@@ -116,6 +118,7 @@ private:
     ORVDEVICE_MODEL accessory_ = ORV_MODEL_NONE;
     double accessoryAttitude_[3] = {2.5, -1.25, 0.75};
     bool loopback_ = false;
+    AccessoryReadings accessoryReadings_;
 
     double tiltX_ = 0.0123;
     double tiltY_ = -0.0087;
