@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -159,6 +160,17 @@ CaptureColumnTable::Variant CaptureColumnTable::diagnostic(int model)
                                Cell::Number, Unit::Plain});
     for (int k = 0; k < 8; ++k)
         variant.columns.push_back({firstAccessoryBit + k, accessory[k][drx ? 0 : 1], Cell::Number, Unit::Plain});
+    return variant;
+}
+
+CaptureColumnTable::Variant CaptureColumnTable::dynamicData()
+{
+    Variant variant = diagnostic(0);
+    const auto skipped = [](const Column &c) {
+        return c.bit == 16 || c.bit == 17 || c.bit == targetVelocityBit;
+    };
+    variant.columns.erase(std::remove_if(variant.columns.begin(), variant.columns.end(), skipped),
+                          variant.columns.end());
     return variant;
 }
 

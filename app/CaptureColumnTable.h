@@ -40,6 +40,9 @@ public:
     // The diagnostic data file: bits 0 to 35, numbers never converted; model 340 names the
     // accessory block after the DRX tracking sensor.
     static Variant diagnostic(int model);
+    // The dynamic data file: the diagnostic columns without the air temperature, the air pressure
+    // and the target velocity (their cells are in the record but not written).
+    static Variant dynamicData();
 
     static constexpr int firstAccessoryBit = 28;
     static constexpr int lastAccessoryBit = 39;
