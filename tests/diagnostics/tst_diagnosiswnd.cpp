@@ -3,6 +3,7 @@
 
 #include "DiagnosisWnd.h"
 #include "FakeProcedureHost.h"
+#include "ProcedureClock.h"
 
 #include <SoundCue.h>
 
@@ -103,6 +104,8 @@ private:
 
 void TestDiagnosisWnd::init()
 {
+    // Refreshes come only from the test's ticks on the simulated clock.
+    ProcedureClock::setSpeed(1e-6);
     host = std::make_unique<FakeProcedureHost>();
     host->simulator().setNoiseEnabled(false);
 }
@@ -111,6 +114,7 @@ void TestDiagnosisWnd::cleanup()
 {
     window.reset();
     host.reset();
+    ProcedureClock::setSpeed(1.0);
 }
 
 DiagnosisWnd *TestDiagnosisWnd::open()

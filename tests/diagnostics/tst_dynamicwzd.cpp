@@ -22,12 +22,6 @@
 
 namespace {
 
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 GDATCAP_TYPE cell(float value)
 {
     GDATCAP_TYPE c;
@@ -163,14 +157,14 @@ void TestDynamicWzd::fileOfAScriptedRunMatchesTheGoldenFile()
 
     const QString started = wizard->measurePage()->startTime();
     QVERIFY(QRegularExpression(QStringLiteral("^\\d\\d-\\d\\d-\\d{4} \\d\\d:\\d\\d:\\d\\d:\\d{3}$")).match(started).hasMatch());
-    QByteArray written = readFile(path);
+    QByteArray written = WizardDriver::readFile(path);
     written.replace(started.toUtf8(), "<start time>");
     if (qEnvironmentVariableIsSet("VELTAR_WRITE_GOLDEN")) {
         QFile out(QFINDTESTDATA("golden/dynamic_5_records.csv"));
         QVERIFY(out.open(QIODevice::WriteOnly));
         out.write(written);
     }
-    const QByteArray golden = readFile(QFINDTESTDATA("golden/dynamic_5_records.csv"));
+    const QByteArray golden = WizardDriver::readFile(QFINDTESTDATA("golden/dynamic_5_records.csv"));
     QVERIFY(!golden.isEmpty());
     QCOMPARE(written, golden);
 }
@@ -250,7 +244,7 @@ void TestDynamicWzd::failedWriteOffersAnotherFile()
     QCOMPARE(MessageBox::shown().size(), 1);
     QVERIFY(MessageBox::lastText().contains(QStringLiteral("could not be written")));
     QVERIFY(MessageBox::lastText().contains(QStringLiteral("first.csv")));
-    const QList<QByteArray> lines = readFile(good).split('\n');
+    const QList<QByteArray> lines = WizardDriver::readFile(good).split('\n');
     QCOMPARE(lines.size(), 4 + 1 + 3 + 1);   // head, column header, three records, after the last line end
     QCOMPARE(host->lastPath(), good);
 }
