@@ -52,6 +52,7 @@
 #include <QTimer>
 #include <QTimerEvent>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -116,7 +117,7 @@ MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags)
     , ui(new Ui::vdiClass)
     , sessionReport(nullptr)
 {
-    serviceMode = ServiceMode::isAvailable();
+    serviceModeOn = ServiceMode::isAvailable();
     GlobalData::mainWindow = this;
 
     ui->setupUi(this);
@@ -143,8 +144,11 @@ MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags)
     if (QSystemTrayIcon::isSystemTrayAvailable())
         trayIcon->setVisible(true);
 
-    device = new CORVDevice;
+    orvDevice = new CORVDevice;
+    std::fill(std::begin(loggingStreams), std::end(loggingStreams), 0);
+    // The window handles a report first; the windows it opened see it afterwards.
     connect(this, &MainWindow::taskReport, this, &MainWindow::updateTaskStatus);
+    connect(this, &MainWindow::taskReport, &reportSource, &TaskReportSource::taskReport);
     const orv::MessageHook previousHook = orv::setMessageHook(
         [this](orv::MessageSeverity severity, const QString &title, const QString &text) {
             const QString caption = title.isEmpty() ? tr(appTitle) : title;
@@ -155,9 +159,9 @@ MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags)
         });
     restoreMessageHook = [previousHook] { orv::setMessageHook(previousHook); };
 
-    waitDialog = new WaitDlg(device);
+    waitDialog = new WaitDlg(orvDevice);
     waitDialog->hide();
-    dataSampler = new DataSampler(device);
+    sampler = new DataSampler(orvDevice);
 
     displayMode = 1;
     updateGUI();
@@ -168,8 +172,8 @@ MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags)
     connect(waitDialog, &WaitDlg::taskAbort, this, &MainWindow::abortOperation);
 
     ui->coordinates->setLengthUnit(0);
-    dataSampler->setDistanceScale(1.0);
-    dataSampler->setTemperatureTransform(1.0, 0.0);
+    sampler->setDistanceScale(1.0);
+    sampler->setTemperatureTransform(1.0, 0.0);
 
     createConfigDialog();
     loadIniParameters();
@@ -178,11 +182,11 @@ MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags)
 
     ui->actionSigmaMeasurement->setVisible(false);
     ui->actionSMR_Check->setVisible(false);
-    ui->actionData_Logging->setVisible(serviceMode);
-    ui->menuNV->menuAction()->setVisible(serviceMode);
+    ui->actionData_Logging->setVisible(serviceModeOn);
+    ui->menuNV->menuAction()->setVisible(serviceModeOn);
     ui->menuReport->menuAction()->setVisible(false);
 
-    lastPath = RegistryKey(QString::fromLatin1(programKey)).value(QStringLiteral("Path")).toString();
+    lastFilePath = RegistryKey(QString::fromLatin1(programKey)).value(QStringLiteral("Path")).toString();
 
     ui->menuUsers->menuAction()->setVisible(false);
 
@@ -196,10 +200,10 @@ MainWindow::~MainWindow()
 {
     releaseOwnedObjects();
     GlobalData::releaseCaptures();
-    if (GlobalData::device == device)
+    if (GlobalData::device == orvDevice)
         GlobalData::device = nullptr;
-    delete device;
-    device = nullptr;
+    delete orvDevice;
+    orvDevice = nullptr;
     trackerConnected = false;
     if (GlobalData::mainWindow == this)
         GlobalData::mainWindow = nullptr;
@@ -369,9 +373,9 @@ void MainWindow::closeEvent(QCloseEvent *event)
         return;
     }
 
-    if (!lastPath.isEmpty()) {
+    if (!lastFilePath.isEmpty()) {
         RegistryKey key(QString::fromLatin1(programKey));
-        key.setValue(QStringLiteral("Path"), QFileInfo(lastPath).absoluteFilePath());
+        key.setValue(QStringLiteral("Path"), QFileInfo(lastFilePath).absoluteFilePath());
         key.sync();
     }
     displayTimer.stop();
@@ -414,10 +418,10 @@ void MainWindow::deleteAdmWizards()
 void MainWindow::releaseOwnedObjects()
 {
     deleteAdmWizards();
-    if (dataSampler) {
-        dataSampler->stopAndWait();
-        delete dataSampler;
-        dataSampler = nullptr;
+    if (sampler) {
+        sampler->stopAndWait();
+        delete sampler;
+        sampler = nullptr;
     }
     delete waitDialog;
     waitDialog = nullptr;
@@ -454,8 +458,8 @@ int MainWindow::connectTracker()
     clearTaskReport();
 
     const QString directory = workingDirectory();
-    if (dataSampler)
-        dataSampler->stopSimulation();
+    if (sampler)
+        sampler->stopSimulation();
 
     const QString lastAddress = QSettings(QString::fromLatin1(iniFileName), QSettings::IniFormat)
                                     .value(QString::fromLatin1(trackerAddressKey))
@@ -465,7 +469,7 @@ int MainWindow::connectTracker()
     if (useLastAddress)
         statusBar()->showMessage(tr("Trying to connect tracker with last used IP"), longMessageMs);
 
-    lastDeviceResult = device->Connect(directory.utf16(), deviceType, &MainWindow::taskDone, this,
+    lastDeviceResult = orvDevice->Connect(directory.utf16(), deviceType, &MainWindow::taskDone, this,
                                        useLastAddress ? lastAddress.utf16() : nullptr);
     if (lastDeviceResult != ORV_OK)
         return lastDeviceResult;
@@ -474,20 +478,20 @@ int MainWindow::connectTracker()
     ui->action_Connect->setStatusTip(tr("Disconnect connected ORV tracking device"));
     ui->action_Connect->setToolTip(tr("Disconnect connected ORV tracking device"));
     ui->action_Connect->setEnabled(true);
-    stabilityThreshold = 0.005f;
+    stableThreshold = 0.005f;
     smrAdmOffset = 0.0f;
     {
         QMutexLocker lock(&taskMutex);
-        currentTask = ORV_TASK_CONNECT;
+        currentTaskCode = ORV_TASK_CONNECT;
     }
     showWaitDialog();
-    GlobalData::device = device;
+    GlobalData::device = orvDevice;
 
-    if (serviceMode)
-        CDevController(device).setHomingOverride(true);
+    if (serviceModeOn)
+        CDevController(orvDevice).setHomingOverride(true);
 
     int trackerId = 0;
-    device->getTrackerID(trackerId);
+    orvDevice->getTrackerID(trackerId);
     writeConnectionLine("Device connected at : ", trackerId);
     updateWindowTitle(tr(" (ID %1)").arg(trackerId));
 
@@ -513,7 +517,7 @@ void MainWindow::writeConnectionLine(const char *title, int trackerId)
 void MainWindow::updateWindowTitle(const QString &suffix)
 {
     QString title = tr(appTitle);
-    if (serviceMode)
+    if (serviceModeOn)
         title += tr(" Utility");
     setWindowTitle(title + suffix);
 }
@@ -527,7 +531,7 @@ int MainWindow::disconnectTracker()
         return 0;
 
     showWaitDialog();
-    const int result = device->DisConnect();
+    const int result = orvDevice->DisConnect();
     if (result == ORV_OK) {
         displayTimer.stop();
         ui->operationBar->hide();
@@ -536,11 +540,11 @@ int MainWindow::disconnectTracker()
         ui->action_Connect->setText(tr("Connect"));
         ui->action_Connect->setEnabled(true);
         // The sampler is stopped and joined before anything else may use or replace it.
-        dataSampler->stopAndWait();
+        sampler->stopAndWait();
         ui->coordinates->setValues(0, 0, 0, 1);
 
         int trackerId = 0;
-        device->getTrackerID(trackerId);
+        orvDevice->getTrackerID(trackerId);
         writeConnectionLine("Device Disconnected at : ", trackerId);
 
         trackerConnected = false;
@@ -605,7 +609,7 @@ void MainWindow::updateTaskStatus(TASK_RESULT *)
         break;
     case ORV_TASK_PROBE_MEASURE: {
         D_VECTOR3 tip;
-        if (device->getTipPos(tip) != ORV_OK)
+        if (orvDevice->getTipPos(tip) != ORV_OK)
             statusBar()->showMessage(tr("KV single measure failed."), shortMessageMs);
         break;
     }
@@ -614,12 +618,12 @@ void MainWindow::updateTaskStatus(TASK_RESULT *)
         break;
     }
     QMutexLocker lock(&taskMutex);
-    currentTask = 0;
+    currentTaskCode = 0;
 }
 
 void MainWindow::onFailedReport()
 {
-    device->DisplayORVErrorMessage(taskResult.errorCode);
+    orvDevice->DisplayORVErrorMessage(taskResult.errorCode);
     if (taskResult.taskCode == ORV_TASK_CONNECT) {
         if (triedLastAddress) {
             statusBar()->showMessage(tr("Last used IP invalid. Please connect again!"), longMessageMs);
@@ -637,7 +641,7 @@ void MainWindow::onFailedReport()
     statusBar()->showMessage(tr("Job failed."), shortMessageMs);
     {
         QMutexLocker lock(&taskMutex);
-        currentTask = 0;
+        currentTaskCode = 0;
     }
     setTrayMenuEnabled(true);
     hideWaitDialog();
@@ -646,15 +650,15 @@ void MainWindow::onFailedReport()
 
 void MainWindow::onConnectReport()
 {
-    device->EnableCameraMode(false);
+    orvDevice->EnableCameraMode(false);
     connected = true;
     virtualLevelApplied = false;
     ui->operationBar->show();
     ui->coordinates->show();
-    dataSampler->start(QThread::InheritPriority);
+    sampler->start(QThread::InheritPriority);
 
     ORVDEVICE_MODEL model = ORV_MODEL_NONE;
-    device->getModel(model);
+    orvDevice->getModel(model);
     {
         QMutexLocker lock(&taskMutex);
         trayMenu->clear();
@@ -665,7 +669,7 @@ void MainWindow::onConnectReport()
             trayMenu->addAction(ui->action_Exit);
         }
     }
-    hasOpticalSwitch = CDevController(device).isVeltarWithOpticalSwitch();
+    hasOpticalSwitch = CDevController(orvDevice).isVeltarWithOpticalSwitch();
     ui->action_Home->trigger();
     ui->action_Connect->setText(tr("Disconnect"));
     saveTrackerAddress();
@@ -685,9 +689,9 @@ void MainWindow::onVirtualLevelReport()
     double rotation[3] = {};
     double gravity[3] = {};
     double level[3] = {};
-    device->getMVVirtualLevelFrame(rotation, gravity, level);
+    orvDevice->getMVVirtualLevelFrame(rotation, gravity, level);
     int trackerId = 0;
-    device->getTrackerID(trackerId);
+    orvDevice->getTrackerID(trackerId);
 
     if (!writeProgramKey({{QStringLiteral("Level_XX"), level[0]},
                           {QStringLiteral("Level_YY"), level[1]},
@@ -704,7 +708,7 @@ void MainWindow::onVirtualLevelReport()
 
 void MainWindow::homeDevice()
 {
-    homeWithMode(homeSmrIndex);
+    homeWithMode(homeSmr);
 }
 
 void MainWindow::homeWithMode(int smrIndex)
@@ -714,16 +718,16 @@ void MainWindow::homeWithMode(int smrIndex)
     setTrayMenuEnabled(false);
     clearTaskReport();
 
-    lastDeviceResult = device->Home(smrIndex);
+    lastDeviceResult = orvDevice->Home(smrIndex);
     if (lastDeviceResult != ORV_OK) {
-        device->DisplayORVErrorMessage(lastDeviceResult);
+        orvDevice->DisplayORVErrorMessage(lastDeviceResult);
         setTrayMenuEnabled(true);
         return;
     }
     {
         QMutexLocker lock(&taskMutex);
         homePending = true;
-        currentTask = ORV_TASK_HOME;
+        currentTaskCode = ORV_TASK_HOME;
     }
     showWaitDialog();
 }
@@ -741,13 +745,13 @@ void MainWindow::setTaskState(int taskCode)
     if (!isConnected())
         return;
     QMutexLocker lock(&taskMutex);
-    currentTask = taskCode;
+    currentTaskCode = taskCode;
 }
 
 QString MainWindow::saveTrackerAddress()
 {
     unsigned char bytes[4] = {};
-    device->getTrackerIP(bytes);
+    orvDevice->getTrackerIP(bytes);
     const QString address = QString::asprintf("%u.%u.%u.%u", bytes[0], bytes[1], bytes[2], bytes[3]);
     qDebug() << "Tracker address" << address;
     QSettings ini(QString::fromLatin1(iniFileName), QSettings::IniFormat);
@@ -761,7 +765,7 @@ int MainWindow::trackerType()
 {
     unsigned short name[CORVDevice::ORV_TEXT_BUFFER_SIZE] = {};
     TRACKER_TYPE type = TRACKER_UNKNOWN;
-    device->getTrackerType(name, type);
+    orvDevice->getTrackerType(name, type);
     name[CORVDevice::ORV_TEXT_BUFFER_SIZE - 1] = 0;
     const QString model = QString::fromUtf16(name);
     const QString names[] = {tr("Morvik"), tr("ZandorTracker"), tr("Veltar Tracker"), tr("Morvik Plus")};
@@ -781,9 +785,9 @@ void MainWindow::abortOngoingTask()
 {
     if (!isConnected())
         return;
-    const int result = device->AbortTask();
+    const int result = orvDevice->AbortTask();
     if (result != ORV_OK)
-        device->DisplayORVErrorMessage(result);
+        orvDevice->DisplayORVErrorMessage(result);
 }
 
 void MainWindow::abortOperation()
@@ -791,7 +795,7 @@ void MainWindow::abortOperation()
     if (!isConnected())
         return;
     if (connected) {
-        device->AbortTask();
+        orvDevice->AbortTask();
         setTrayMenuEnabled(true);
         homeFirst.cancelAll();
     } else {
@@ -904,11 +908,11 @@ void MainWindow::timerEvent(QTimerEvent *event)
 
 void MainWindow::displayTick()
 {
-    if ((!connected && !simulating) || !dataSampler)
+    if ((!connected && !simulating) || !sampler)
         return;
 
     REALTIME_INFO info;
-    dataSampler->getSnapshot(info);
+    sampler->getSnapshot(info);
 
     const bool beamBroken = info.distanceError;
     const int state = info.operationMode != ORV_MODE_TRACK ? 0 : beamBroken ? 1 : 2;
@@ -925,7 +929,7 @@ void MainWindow::displayTick()
         const bool beamLostWhileTracking = (beamBroken && info.operationMode == ORV_MODE_TRACK)
                                            || info.operationMode == ORV_MODE_TRACK_IDLE;
         if (dialogRunning && beamLostWhileTracking && lastMode == ORV_MODE_TRACK && lastBeamOk && !homePending) {
-            if (device->Home(homeSmrIndex) == ORV_OK)
+            if (orvDevice->Home(homeSmr) == ORV_OK)
                 homePending = true;
         }
 
@@ -948,10 +952,10 @@ void MainWindow::displayTick()
         } else {
             loopbackTicks = 0;
             loopbackArmed = false;
-            CDevController(device).StopWirelessLoopBack();
-            const int result = device->AbortTask();
+            CDevController(orvDevice).StopWirelessLoopBack();
+            const int result = orvDevice->AbortTask();
             if (result != ORV_OK)
-                device->DisplayORVErrorMessage(result);
+                orvDevice->DisplayORVErrorMessage(result);
         }
     }
 }
@@ -976,14 +980,14 @@ void MainWindow::startSimulator()
 {
     ui->operationBar->show();
     ui->coordinates->show();
-    dataSampler->startSimulation();
-    dataSampler->start(QThread::InheritPriority);
+    sampler->startSimulation();
+    sampler->start(QThread::InheritPriority);
     simulating = true;
 }
 
 void MainWindow::stopSimulator()
 {
-    dataSampler->stopSimulation();
+    sampler->stopSimulation();
     ui->operationBar->hide();
     simulating = false;
 }
@@ -993,7 +997,7 @@ void MainWindow::stopSimulator()
 
 int MainWindow::stabilityTest(float value)
 {
-    return stability.test(value, stabilityThreshold);
+    return stability.test(value, stableThreshold);
 }
 
 void MainWindow::showWaitDialog()
@@ -1053,15 +1057,15 @@ bool MainWindow::exportCaptureCsv(const TCKDATAMASK *mask, unsigned recordSize, 
         GlobalData::device->getModel(model);
 
     const QString filter = QStringLiteral("untitled (*.csv)");
-    const QString fileName = FileDialog::getSaveFileName(this, tr("Save File"), lastPath, filter);
-    lastPath = fileName;
+    const QString fileName = FileDialog::getSaveFileName(this, tr("Save File"), lastFilePath, filter);
+    lastFilePath = fileName;
     if (fileName.isEmpty()) {
         statusBar()->showMessage(tr("Nothing was saved: no file was chosen. The captured data are kept."),
                                  longMessageMs);
         return false;
     }
 
-    const CaptureCsvWriter::Units format{lengthFactor, temperatureFactor, temperatureOffset, decimals};
+    const CaptureCsvWriter::Units format{displayLengthFactor, temperatureFactor, temperatureOffset, decimals};
     const CaptureCsvWriter writer = CaptureCsvWriter::forGeneralExport(mask->bits(), recordSize, format, lengthLabel,
                                                                        temperatureLabel, model);
     QString error;
@@ -1080,21 +1084,21 @@ bool MainWindow::exportCaptureCsv(const TCKDATAMASK *mask, unsigned recordSize, 
 
 void MainWindow::applyUnitFactors()
 {
-    if (lengthUnit == 0)
-        lengthFactor = 1.0;
-    else if (lengthUnit == 1)
-        lengthFactor = convert_unit::inchesPerMillimetre;
-    if (temperatureUnit == 0) {
+    if (lengthUnitIndex == 0)
+        displayLengthFactor = 1.0;
+    else if (lengthUnitIndex == 1)
+        displayLengthFactor = convert_unit::inchesPerMillimetre;
+    if (temperatureUnitIndex == 0) {
         temperatureFactor = 1.0;
         temperatureOffset = 0.0;
-    } else if (temperatureUnit == 1) {
+    } else if (temperatureUnitIndex == 1) {
         temperatureFactor = convert_unit::fahrenheitFactor;
         temperatureOffset = convert_unit::fahrenheitOffset;
     }
-    ui->coordinates->setLengthUnit(lengthUnit);
-    if (dataSampler) {
-        dataSampler->setDistanceScale(lengthFactor);
-        dataSampler->setTemperatureTransform(temperatureFactor, temperatureOffset);
+    ui->coordinates->setLengthUnit(lengthUnitIndex);
+    if (sampler) {
+        sampler->setDistanceScale(displayLengthFactor);
+        sampler->setTemperatureTransform(temperatureFactor, temperatureOffset);
     }
 }
 
@@ -1108,7 +1112,7 @@ void MainWindow::loadIniParameters()
     int length = stored.lengthUnit;
     int temperature = stored.temperatureUnit;
     int pressure = stored.pressureUnit;
-    CDevController controller(device);
+    CDevController controller(orvDevice);
     if (siUnit) {
         length = 0;
         temperature = 0;
@@ -1118,16 +1122,16 @@ void MainWindow::loadIniParameters()
         controller.setSIUnit(true);
     }
 
-    temperatureUnit = temperature;
-    homeSmrIndex = stored.smrIndex;
-    lengthUnit = length;
-    pressureUnit = pressure;
+    temperatureUnitIndex = temperature;
+    homeSmr = stored.smrIndex;
+    lengthUnitIndex = length;
+    pressureUnitIndex = pressure;
     deviceType = stored.deviceType;
     applyUnitFactors();
 
     if (configDialog) {
-        configDialog->systemPage()->setDefaultValues(homeSmrIndex, deviceType, stabilityThreshold, smrAdmOffset);
-        configDialog->unitsPage()->setValues(lengthUnit, temperatureUnit, pressureUnit, languageIndex, siUnit);
+        configDialog->systemPage()->setDefaultValues(homeSmr, deviceType, stableThreshold, smrAdmOffset);
+        configDialog->unitsPage()->setValues(lengthUnitIndex, temperatureUnitIndex, pressureUnitIndex, languageIndex, siUnit);
     }
 }
 
@@ -1135,8 +1139,8 @@ void MainWindow::saveIniParameters()
 {
     StoredSettings settings;
     settings.deviceType = trackerType() == 1 ? 1 : 0;
-    settings.lengthUnit = lengthUnit;
-    settings.temperatureUnit = temperatureUnit;
+    settings.lengthUnit = lengthUnitIndex;
+    settings.temperatureUnit = temperatureUnitIndex;
     settings.language = languageIndex;
     if (configDialog) {
         const Units *units = configDialog->unitsPage();
@@ -1146,9 +1150,9 @@ void MainWindow::saveIniParameters()
         if (units->languageIndex() >= 0)
             settings.language = units->languageIndex();
     }
-    settings.smrIndex = homeSmrIndex;
+    settings.smrIndex = homeSmr;
     settings.precision = displayPrecision;
-    settings.pressureUnit = pressureUnit;
+    settings.pressureUnit = pressureUnitIndex;
     settings.siUnit = siUnit;
     QString error;
     // Saved while the window closes: a status-bar message would never be seen.
@@ -1158,8 +1162,8 @@ void MainWindow::saveIniParameters()
 
 bool MainWindow::isBuiltInAdministrator()
 {
-    isAdministrator = UserAccount::isBuiltInAdministrator();
-    return isAdministrator;
+    administratorMode = UserAccount::isBuiltInAdministrator();
+    return administratorMode;
 }
 
 void MainWindow::applyStartupUserMode()
@@ -1177,15 +1181,15 @@ void MainWindow::enableAdministratorActions()
 {
     for (QAction *action : {ui->action_ADMLinear, ui->action_Qvc, ui->actionBirdbath, ui->actionCustom_Selection})
         action->setEnabled(true);
-    isAdministrator = true;
+    administratorMode = true;
 }
 
 void MainWindow::applyProcedureMask()
 {
-    customMask = ProcedureMask::stored();
-    ProcedureMask::apply(customMask, ui->action_ADMLinear, ui->action_Qvc, ui->actionBirdbath);
+    customMaskBits = ProcedureMask::stored();
+    ProcedureMask::apply(customMaskBits, ui->action_ADMLinear, ui->action_Qvc, ui->actionBirdbath);
     ui->actionCustom_Selection->setEnabled(true);
-    isAdministrator = false;
+    administratorMode = false;
 }
 
 void MainWindow::startNormalUse()
@@ -1195,7 +1199,7 @@ void MainWindow::startNormalUse()
 
 void MainWindow::resetAdminUse()
 {
-    if (isAdministrator && !UserAccount::isBuiltInAdministrator()) {
+    if (administratorMode && !UserAccount::isBuiltInAdministrator()) {
         MessageBox::warning(this, tr(appTitle), tr("You are already running in Administrator mode."));
         return;
     }
@@ -1203,7 +1207,7 @@ void MainWindow::resetAdminUse()
         loginDlg dialog(this);
         dialog.exec();
     }
-    if (!isAdministrator) {
+    if (!administratorMode) {
         MessageBox::warning(this, tr(appTitle), tr("Authentication failure. Try again with correct Username and Password."));
         return;
     }
@@ -1237,7 +1241,7 @@ void MainWindow::createConfigDialog()
 
 void MainWindow::on_comboBox_3_currentIndexChanged(int index)
 {
-    CDevController(device).setSIUnit(index == 1);
+    CDevController(orvDevice).setSIUnit(index == 1);
 }
 
 void MainWindow::openConfig()
@@ -1256,7 +1260,7 @@ void MainWindow::openConfigDialogBasedOnPage(int page_number)
     if (!configDialog)
         createConfigDialog();
     defaultHome *system = configDialog->systemPage();
-    system->setErrorBand(stabilityThreshold);
+    system->setErrorBand(stableThreshold);
     system->setADMOffset(smrAdmOffset);
     system->forgetModeChoice();
     configDialog->setPage(page_number);
@@ -1264,8 +1268,8 @@ void MainWindow::openConfigDialogBasedOnPage(int page_number)
         applyConfiguration();
         return;
     }
-    system->setDefaultValues(homeSmrIndex, deviceType, stabilityThreshold, smrAdmOffset);
-    configDialog->unitsPage()->setValues(lengthUnit, temperatureUnit, pressureUnit, languageIndex, false);
+    system->setDefaultValues(homeSmr, deviceType, stableThreshold, smrAdmOffset);
+    configDialog->unitsPage()->setValues(lengthUnitIndex, temperatureUnitIndex, pressureUnitIndex, languageIndex, false);
 }
 
 void MainWindow::applyConfiguration()
@@ -1273,10 +1277,10 @@ void MainWindow::applyConfiguration()
     const Units *units = configDialog->unitsPage();
     const defaultHome *system = configDialog->systemPage();
 
-    lengthUnit = units->lengthIndex();
-    temperatureUnit = units->temperatureIndex();
+    lengthUnitIndex = units->lengthIndex();
+    temperatureUnitIndex = units->temperatureIndex();
     applyUnitFactors();
-    displayPrecision = lengthUnit == 1 ? 4 : 3;
+    displayPrecision = lengthUnitIndex == 1 ? 4 : 3;
 
     if (system->directoryChosen()
         && !writeProgramKey({{QStringLiteral("Directory"), system->directoryPath()},
@@ -1287,37 +1291,37 @@ void MainWindow::applyConfiguration()
     if (system->modeChosen())
         sendTrackerMode(system->modeIndex());
 
-    homeSmrIndex = system->smrSizeIndex();
+    homeSmr = system->smrSizeIndex();
     deviceType = system->deviceTypeIndex();
-    pressureUnit = units->pressureIndex();
+    pressureUnitIndex = units->pressureIndex();
     if (units->languageIndex() >= 0)
         languageIndex = units->languageIndex();
     dynamicAdmCode = system->dynamicAdmCode();
     {
         QMutexLocker lock(&taskMutex);
-        stabilityThreshold = system->errorBand();
+        stableThreshold = system->errorBand();
         smrAdmOffset = system->admOffset();
     }
-    device->setSMRADMOffset(smrAdmOffset);
+    orvDevice->setSMRADMOffset(smrAdmOffset);
     applyIfmOnly();
 }
 
 void MainWindow::sendTrackerMode(int modeIndex)
 {
     switch (modeIndex) {
-    case 1: device->SwitchToIdle(); break;
-    case 2: device->SwitchToPosition(); break;
-    case 3: device->PowerEnable(); break;
-    case 4: device->PowerDisable(); break;
-    case 5: device->IndexSearch(); break;
-    case 6: device->AccSearch(); break;
-    default: device->SwitchToTrack(); break;
+    case 1: orvDevice->SwitchToIdle(); break;
+    case 2: orvDevice->SwitchToPosition(); break;
+    case 3: orvDevice->PowerEnable(); break;
+    case 4: orvDevice->PowerDisable(); break;
+    case 5: orvDevice->IndexSearch(); break;
+    case 6: orvDevice->AccSearch(); break;
+    default: orvDevice->SwitchToTrack(); break;
     }
 }
 
 void MainWindow::applyIfmOnly()
 {
-    CDevController controller(device);
+    CDevController controller(orvDevice);
     QRadioButton *ifmOnly = configDialog->ifmOnlyButton();
     if (!ifmOnly->isChecked()) {
         controller.setIFMOnly(false);
@@ -1440,7 +1444,7 @@ void MainWindow::clearTaskReport()
 void MainWindow::showDeviceError(int result)
 {
     if (result != ORV_OK)
-        device->DisplayORVErrorMessage(result);
+        orvDevice->DisplayORVErrorMessage(result);
 }
 
 void MainWindow::performVirtualLevel()
@@ -1454,7 +1458,7 @@ void MainWindow::virtualLevel()
     if (!isConnected())
         return;
     int trackerId = 0;
-    device->getTrackerID(trackerId);
+    orvDevice->getTrackerID(trackerId);
     const RegistryKey key(QString::fromLatin1(programRegistryKey));
     bool applyStored = false;
     double level[3] = {0.0, 0.0, 0.0};
@@ -1472,28 +1476,28 @@ void MainWindow::virtualLevel()
     }
     int result = ORV_OK;
     if (applyStored) {
-        result = device->applyVirtualLevel(true, true, level[0], level[1], level[2]);
+        result = orvDevice->applyVirtualLevel(true, true, level[0], level[1], level[2]);
         virtualLevelApplied = true;
     } else {
-        result = device->VirtualLevel(true);
+        result = orvDevice->VirtualLevel(true);
     }
     showDeviceError(result);
 }
 
 void MainWindow::openKivoProbeCalib()
 {
-    showDeviceError(device->openAccOffsetDlg());
+    showDeviceError(orvDevice->openAccOffsetDlg());
 }
 
 void MainWindow::startProbeScanning()
 {
     if (isConnected())
-        showDeviceError(device->AccScan(750, false, nullptr, nullptr));
+        showDeviceError(orvDevice->AccScan(750, false, nullptr, nullptr));
 }
 
 void MainWindow::WirelesslumoProbe_Strength()
 {
-    device->openProbeWirelessStrengthDialog(nullptr);
+    orvDevice->openProbeWirelessStrengthDialog(nullptr);
 }
 
 void MainWindow::accSearch()
@@ -1502,7 +1506,7 @@ void MainWindow::accSearch()
         return;
     setTrayMenuEnabled(false);
     clearTaskReport();
-    lastDeviceResult = device->AccSearch();
+    lastDeviceResult = orvDevice->AccSearch();
     if (lastDeviceResult != ORV_OK) {
         showDeviceError(lastDeviceResult);
         setTrayMenuEnabled(true);
@@ -1510,7 +1514,7 @@ void MainWindow::accSearch()
     }
     {
         QMutexLocker lock(&taskMutex);
-        currentTask = ORV_TASK_ACC_SEARCH;
+        currentTaskCode = ORV_TASK_ACC_SEARCH;
     }
     showWaitDialog();
 }
@@ -1519,7 +1523,7 @@ void MainWindow::startKivoProbeSingle()
 {
     if (!isConnected())
         return;
-    lastDeviceResult = device->AccMeasure(750, false);
+    lastDeviceResult = orvDevice->AccMeasure(750, false);
     showDeviceError(lastDeviceResult);
 }
 
@@ -1527,7 +1531,7 @@ void MainWindow::stopKivoProbeSingle()
 {
     if (!isConnected())
         return;
-    lastDeviceResult = device->stopMeasure();
+    lastDeviceResult = orvDevice->stopMeasure();
     showDeviceError(lastDeviceResult);
 }
 
@@ -1535,14 +1539,14 @@ void MainWindow::SixDAngles()
 {
     if (!isConnected())
         return;
-    lastDeviceResult = device->displayAttitudes();
+    lastDeviceResult = orvDevice->displayAttitudes();
     showDeviceError(lastDeviceResult);
 }
 
 void MainWindow::KivoProbeOffset()
 {
     const ProcedureRun run(this, ProcedureRun::LockTray);
-    lastDeviceResult = device->openAccOffsetDlg();
+    lastDeviceResult = orvDevice->openAccOffsetDlg();
 }
 
 void MainWindow::KivoProbeGlobal()
@@ -1557,14 +1561,14 @@ void MainWindow::chkWirelessLoopback()
     loopbackTicks = 0;
     loopbackArmed = true;
     showWaitDialog();
-    CDevController(device).GetWirelessLoopBack();
-    device->AbortTask();
+    CDevController(orvDevice).GetWirelessLoopBack();
+    orvDevice->AbortTask();
 }
 
 void MainWindow::triggerCommand()
 {
     if (isConnected())
-        device->TrackerCommandTrigger();
+        orvDevice->TrackerCommandTrigger();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1576,7 +1580,7 @@ void MainWindow::openHomeManager()
         return;
     trayMenu->setEnabled(false);
     if (!homeManagerDialog)
-        homeManagerDialog = new homeManager(dataSampler, this);
+        homeManagerDialog = new homeManager(sampler, this);
     homeManagerDialog->show();
     trayMenu->setEnabled(true);
 }

@@ -61,6 +61,10 @@ public:
     double lengthFactorValue = 1.0;
     int precisionValue = 3;
     int pressureUnitValue = 0;
+    int lengthUnitValue = 0;
+    int temperatureUnitValue = 0;
+    double temperatureFactorValue = 1.0;
+    double temperatureOffsetValue = 0.0;
     bool serviceModeValue = false;
     bool administrator = true;
     bool builtInAdministrator = false;
@@ -96,6 +100,13 @@ public:
     int precision() const override { return precisionValue; }
     void setDisplayPrecision(int decimals) override { precisionValue = decimals; }
     int pressureUnit() const override { return pressureUnitValue; }
+    int lengthUnit() const override { return lengthUnitValue; }
+    int temperatureUnit() const override { return temperatureUnitValue; }
+    void temperatureConversion(double *factor, double *offset) const override
+    {
+        *factor = temperatureFactorValue;
+        *offset = temperatureOffsetValue;
+    }
     bool serviceMode() const override { return serviceModeValue; }
     bool isAdministrator() const override { return administrator; }
     void setAdministrator(bool value) override { administrator = value; }
