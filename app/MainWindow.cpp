@@ -1,6 +1,5 @@
 #include "MainWindow.h"
 
-#include "AboutDlg.h"
 #include "ActionHighlighter.h"
 #include "AppVersion.h"
 #include "CaptureCsvWriter.h"
@@ -9,24 +8,16 @@
 #include "GlobalData.h"
 #include "LogFile.h"
 #include "ProcedureMask.h"
-#include "ProcedureRun.h"
 #include "ProgramKey.h"
-#include "QJogDlg.h"
 #include "SettingsStore.h"
 #include "Units.h"
 #include "WaitDlg.h"
-#include "aboutPlim.h"
 #include "configuration.h"
 #include "convert_unit.h"
 #include "customAdminSelection.h"
 #include "defaultHome.h"
-#include "homeManager.h"
 #include "loginDlg.h"
-#include "newreport.h"
 #include "ui_mainwindow.h"
-#include "ALCWizard.h"
-#include "AdmVrfWzd.h"
-#include "TempCompStart.h"
 
 #include <FileDialog.h>
 #include <MessageBox.h>
@@ -44,7 +35,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMutexLocker>
-#include <QRadioButton>
 #include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
@@ -69,11 +59,8 @@ const char *const trackerAddressKey = "Parameters/DEFAULT_TRACKER_IP";
 constexpr int displayPeriodMs = 200;
 constexpr int waitAnimationMs = 100;
 constexpr int shortMessageMs = 2000;
-constexpr int longMessageMs = 60000;
 constexpr int loopbackResultTick = 49;
 constexpr int loopbackEndTick = 50;
-
-constexpr int statusNoticeMs = 6000;
 
 // A dotted IPv4 address: four decimal numbers from 0 to 255.
 bool isDottedIPv4(const QString &text)
@@ -101,16 +88,15 @@ bool loopbackPatternPresent(float word)
     return (bits >> 24) == 0x3e && ((bits >> 16) & 0xff) == 0x48;
 }
 
-// Writes values under the program's registry key; false when the store could not be written.
-bool writeProgramKey(std::initializer_list<std::pair<QString, QVariant>> values)
+} // namespace
+
+bool MainWindow::writeProgramKey(std::initializer_list<std::pair<QString, QVariant>> values)
 {
     RegistryKey key(QString::fromLatin1(programRegistryKey));
     for (const auto &value : values)
         key.setValue(value.first, value.second);
     return key.sync();
 }
-
-} // namespace
 
 MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags)
     : QMainWindow(parent, flags)
@@ -404,15 +390,6 @@ void MainWindow::closeOwnedWindows()
         if (window != this && window != waitDialog && window->isVisible())
             window->close();
     }
-}
-
-// Going, the ADM calibration puts back the tracker's ADM parameters (without a home).
-void MainWindow::deleteAdmWizards()
-{
-    delete admCalibrationWizard;
-    admCalibrationWizard = nullptr;
-    delete admVerificationWizard;
-    admVerificationWizard = nullptr;
 }
 
 void MainWindow::releaseOwnedObjects()
@@ -804,7 +781,7 @@ void MainWindow::abortOperation()
 }
 
 // ---------------------------------------------------------------------------------------------
-// Home-first launchers: the procedure's wizard opens on the second call.
+// Home-first launchers (in the group files): the procedure's wizard opens on the second call.
 
 void MainWindow::registerHomeFirstProcedures()
 {
@@ -812,82 +789,6 @@ void MainWindow::registerHomeFirstProcedures()
     homeFirst.add(onePointQvcPending, [this] { onePointQVC(); });
     homeFirst.add(admCalibrationPending, [this] { openADMLinear(); });
     homeFirst.add(birdbathPending, [this] { birdbathcalib(); });
-}
-
-void MainWindow::openADMLinear()
-{
-    if (!isConnected() || !homeFirst.begin(admCalibrationPending))
-        return;
-    if (trackerType() == 1) {
-        MessageBox::warning(this, tr(appTitle), tr("Cannot perform ADM Calibration for an Zandor-Tracker."));
-        return;
-    }
-    // Modeless: the flag and the tray lock last only while the wizard is made and shown.
-    const ProcedureRun run(this, ProcedureRun::LockTray | ProcedureRun::RaiseFlag);
-    if (!admCalibrationWizard)
-        admCalibrationWizard = new ALCWizard(this);
-    admCalibrationWizard->restart();
-    admCalibrationWizard->show();
-}
-
-void MainWindow::openADMVerify()
-{
-    if (!isConnected())
-        return;
-    if (trackerType() == 1) {
-        MessageBox::warning(this, tr(appTitle), tr("Cannot perform ADM Verification for an Zandor-Tracker."));
-        return;
-    }
-    if (!admVerificationWizard)
-        admVerificationWizard = new AdmVrfWzd(this);
-    admVerificationWizard->restart();
-    admVerificationWizard->show();
-}
-
-void MainWindow::on_push_ADM_clicked()
-{
-    openADMVerify();
-}
-
-void MainWindow::TempCompDlgStart()
-{
-    if (!isConnected())
-        return;
-    const ProcedureRun run(this, ProcedureRun::LockTray);
-    TempCompStart dialog(this);
-    dialog.setModal(true);
-    dialog.exec();
-}
-
-void MainWindow::birdbathcalib()
-{
-    if (!isConnected())
-        return;
-    homeFirst.begin(birdbathPending);
-}
-
-bool MainWindow::refusedForVirtualLevel(const char *procedure)
-{
-    if (!virtualLevelApplied)
-        return false;
-    MessageBox::warning(this, tr(appTitle),
-                        QStringLiteral("Virtual Level frame is already enabled. Please restart VeltarCAL-Pro to do %1!")
-                            .arg(QLatin1String(procedure)));
-    return true;
-}
-
-void MainWindow::startQVC()
-{
-    if (!isConnected() || refusedForVirtualLevel("Full QVC"))
-        return;
-    homeFirst.begin(qvcPending);
-}
-
-void MainWindow::onePointQVC()
-{
-    if (!isConnected() || refusedForVirtualLevel("One Point QVC"))
-        return;
-    homeFirst.begin(onePointQvcPending);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1225,126 +1126,6 @@ void MainWindow::adminCustomSelection()
 }
 
 // ---------------------------------------------------------------------------------------------
-// Settings dialog.
-
-void MainWindow::createConfigDialog()
-{
-    if (!configDialog)
-        configDialog = new configuration(this);
-    connect(configDialog->unitsPage(), &Units::emitcomboBox_3_currentIndexChanged, this,
-            &MainWindow::on_comboBox_3_currentIndexChanged);
-    QRadioButton *ifmOnly = configDialog->ifmOnlyButton();
-    ifmOnly->setEnabled(false);
-    ifmOnly->setChecked(false);
-    ifmOnly->hide();
-}
-
-void MainWindow::on_comboBox_3_currentIndexChanged(int index)
-{
-    CDevController(orvDevice).setSIUnit(index == 1);
-}
-
-void MainWindow::openConfig()
-{
-    openConfigDialogBasedOnPage(configuration::SystemPage);
-}
-
-void MainWindow::openLanguageSettingsPage()
-{
-    openConfigDialogBasedOnPage(configuration::UnitsPage);
-}
-
-void MainWindow::openConfigDialogBasedOnPage(int page_number)
-{
-    const ProcedureRun run(this, ProcedureRun::LockTray);
-    if (!configDialog)
-        createConfigDialog();
-    defaultHome *system = configDialog->systemPage();
-    system->setErrorBand(stableThreshold);
-    system->setADMOffset(smrAdmOffset);
-    system->forgetModeChoice();
-    configDialog->setPage(page_number);
-    if (configDialog->exec() == QDialog::Accepted) {
-        applyConfiguration();
-        return;
-    }
-    system->setDefaultValues(homeSmr, deviceType, stableThreshold, smrAdmOffset);
-    configDialog->unitsPage()->setValues(lengthUnitIndex, temperatureUnitIndex, pressureUnitIndex, languageIndex, false);
-}
-
-void MainWindow::applyConfiguration()
-{
-    const Units *units = configDialog->unitsPage();
-    const defaultHome *system = configDialog->systemPage();
-
-    lengthUnitIndex = units->lengthIndex();
-    temperatureUnitIndex = units->temperatureIndex();
-    applyUnitFactors();
-    displayPrecision = lengthUnitIndex == 1 ? 4 : 3;
-
-    if (system->directoryChosen()
-        && !writeProgramKey({{QStringLiteral("Directory"), system->directoryPath()},
-                             {QStringLiteral("Directory_Value"), 1}}))
-        statusBar()->showMessage(tr("The working directory could not be stored."), longMessageMs);
-
-    // The mode box keeps its last choice: only a choice made in this opening is a command.
-    if (system->modeChosen())
-        sendTrackerMode(system->modeIndex());
-
-    homeSmr = system->smrSizeIndex();
-    deviceType = system->deviceTypeIndex();
-    pressureUnitIndex = units->pressureIndex();
-    if (units->languageIndex() >= 0)
-        languageIndex = units->languageIndex();
-    dynamicAdmCode = system->dynamicAdmCode();
-    {
-        QMutexLocker lock(&taskMutex);
-        stableThreshold = system->errorBand();
-        smrAdmOffset = system->admOffset();
-    }
-    orvDevice->setSMRADMOffset(smrAdmOffset);
-    applyIfmOnly();
-}
-
-void MainWindow::sendTrackerMode(int modeIndex)
-{
-    switch (modeIndex) {
-    case 1: orvDevice->SwitchToIdle(); break;
-    case 2: orvDevice->SwitchToPosition(); break;
-    case 3: orvDevice->PowerEnable(); break;
-    case 4: orvDevice->PowerDisable(); break;
-    case 5: orvDevice->IndexSearch(); break;
-    case 6: orvDevice->AccSearch(); break;
-    default: orvDevice->SwitchToTrack(); break;
-    }
-}
-
-void MainWindow::applyIfmOnly()
-{
-    CDevController controller(orvDevice);
-    QRadioButton *ifmOnly = configDialog->ifmOnlyButton();
-    if (!ifmOnly->isChecked()) {
-        controller.setIFMOnly(false);
-        return;
-    }
-    if (controller.setIFMOnly(true) != ORV_OK) {
-        statusBar()->showMessage(tr("Unknown issue with setting only IFM mode. Please try again later."), statusNoticeMs);
-        ifmOnly->setChecked(false);
-    } else {
-        statusBar()->showMessage(tr("Only IFM Mode Enabled."), statusNoticeMs);
-    }
-}
-
-void MainWindow::setPrmDirectory()
-{
-    const QString path = FileDialog::getExistingDirectory(this, tr("QFileDialog::getExistingDirectory()"),
-                                                          QStringLiteral("/"));
-    if (!writeProgramKey({{QStringLiteral("Directory"), path},
-                          {QStringLiteral("Directory_Value"), path.isEmpty() ? 0 : 1}}))
-        statusBar()->showMessage(tr("The working directory could not be stored."), longMessageMs);
-}
-
-// ---------------------------------------------------------------------------------------------
 // Launchers reached from the menus, and the highlight of the hovered action.
 
 void MainWindow::connectLauncherActions()
@@ -1432,205 +1213,11 @@ void MainWindow::restoreActionIcons()
 }
 
 // ---------------------------------------------------------------------------------------------
-// Service and accessory actions: one device operation each.
+// Task report bookkeeping.
 
 void MainWindow::clearTaskReport()
 {
     const std::int32_t sequence = taskResult.sequence;
     taskResult = TASK_RESULT();
     taskResult.sequence = sequence;
-}
-
-void MainWindow::showDeviceError(int result)
-{
-    if (result != ORV_OK)
-        orvDevice->DisplayORVErrorMessage(result);
-}
-
-void MainWindow::performVirtualLevel()
-{
-    if (isConnected())
-        virtualLevel();
-}
-
-void MainWindow::virtualLevel()
-{
-    if (!isConnected())
-        return;
-    int trackerId = 0;
-    orvDevice->getTrackerID(trackerId);
-    const RegistryKey key(QString::fromLatin1(programRegistryKey));
-    bool applyStored = false;
-    double level[3] = {0.0, 0.0, 0.0};
-    if (key.value(QStringLiteral("ModelNumber"), 0).toInt() == trackerId) {
-        level[0] = key.value(QStringLiteral("Level_XX"), 0.0).toDouble();
-        level[1] = key.value(QStringLiteral("Level_YY"), 0.0).toDouble();
-        level[2] = key.value(QStringLiteral("Level_ZZ"), 0.0).toDouble();
-        if (level[0] != 0.0 && level[1] != 0.0)
-            applyStored = MessageBox::question(this, tr(appTitle),
-                                               tr("Persistent level frame has been identified. Would you like to "
-                                                  "apply this history frame? Choose 'Cancel' if ORV Laser Tracker "
-                                                  "has been physically moved!"),
-                                               QMessageBox::Ok | QMessageBox::Cancel)
-                          == QMessageBox::Ok;
-    }
-    int result = ORV_OK;
-    if (applyStored) {
-        result = orvDevice->applyVirtualLevel(true, true, level[0], level[1], level[2]);
-        virtualLevelApplied = true;
-    } else {
-        result = orvDevice->VirtualLevel(true);
-    }
-    showDeviceError(result);
-}
-
-void MainWindow::openKivoProbeCalib()
-{
-    showDeviceError(orvDevice->openAccOffsetDlg());
-}
-
-void MainWindow::startProbeScanning()
-{
-    if (isConnected())
-        showDeviceError(orvDevice->AccScan(750, false, nullptr, nullptr));
-}
-
-void MainWindow::WirelesslumoProbe_Strength()
-{
-    orvDevice->openProbeWirelessStrengthDialog(nullptr);
-}
-
-void MainWindow::accSearch()
-{
-    if (!isConnected())
-        return;
-    setTrayMenuEnabled(false);
-    clearTaskReport();
-    lastDeviceResult = orvDevice->AccSearch();
-    if (lastDeviceResult != ORV_OK) {
-        showDeviceError(lastDeviceResult);
-        setTrayMenuEnabled(true);
-        return;
-    }
-    {
-        QMutexLocker lock(&taskMutex);
-        currentTaskCode = ORV_TASK_ACC_SEARCH;
-    }
-    showWaitDialog();
-}
-
-void MainWindow::startKivoProbeSingle()
-{
-    if (!isConnected())
-        return;
-    lastDeviceResult = orvDevice->AccMeasure(750, false);
-    showDeviceError(lastDeviceResult);
-}
-
-void MainWindow::stopKivoProbeSingle()
-{
-    if (!isConnected())
-        return;
-    lastDeviceResult = orvDevice->stopMeasure();
-    showDeviceError(lastDeviceResult);
-}
-
-void MainWindow::SixDAngles()
-{
-    if (!isConnected())
-        return;
-    lastDeviceResult = orvDevice->displayAttitudes();
-    showDeviceError(lastDeviceResult);
-}
-
-void MainWindow::KivoProbeOffset()
-{
-    const ProcedureRun run(this, ProcedureRun::LockTray);
-    lastDeviceResult = orvDevice->openAccOffsetDlg();
-}
-
-void MainWindow::KivoProbeGlobal()
-{
-    isConnected();
-}
-
-void MainWindow::chkWirelessLoopback()
-{
-    if (!isConnected())
-        return;
-    loopbackTicks = 0;
-    loopbackArmed = true;
-    showWaitDialog();
-    CDevController(orvDevice).GetWirelessLoopBack();
-    orvDevice->AbortTask();
-}
-
-void MainWindow::triggerCommand()
-{
-    if (isConnected())
-        orvDevice->TrackerCommandTrigger();
-}
-
-// ---------------------------------------------------------------------------------------------
-// Common dialogs.
-
-void MainWindow::openHomeManager()
-{
-    if (!isConnected())
-        return;
-    trayMenu->setEnabled(false);
-    if (!homeManagerDialog)
-        homeManagerDialog = new homeManager(sampler, this);
-    homeManagerDialog->show();
-    trayMenu->setEnabled(true);
-}
-
-void MainWindow::generateReport()
-{
-    if (!isConnected())
-        return;
-    newreport report(this);
-    dialogRunning = true;
-    report.exec();
-    dialogRunning = false;
-}
-
-void MainWindow::on_push_report_clicked()
-{
-    generateReport();
-}
-
-void MainWindow::aboutDlg()
-{
-    if (!isConnected())
-        return;
-    trayMenu->setEnabled(false);
-    AboutDlg box(this);
-    box.setModal(true);
-    box.exec();
-    trayMenu->setEnabled(true);
-}
-
-void MainWindow::call_aboutPlim()
-{
-    trayMenu->setEnabled(false);
-    aboutPlim box(this);
-    box.exec();
-    trayMenu->setEnabled(true);
-}
-
-void MainWindow::jog()
-{
-    if (!isConnected())
-        return;
-    trayMenu->setEnabled(false);
-    if (!jogDialog)
-        jogDialog = new QJogDlg(this);
-    jogDialog->exec();
-    trayMenu->setEnabled(true);
-}
-
-void MainWindow::targetSearch()
-{
-    jog();
 }

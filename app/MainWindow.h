@@ -11,8 +11,10 @@
 #include <QMainWindow>
 #include <QMutex>
 #include <QString>
+#include <QVariant>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 class ActionHighlighter;
@@ -207,7 +209,8 @@ public slots:
     void showWindow();
     void updateGUI();
 
-    // Common dialogs: home manager, report, about boxes, jog and target search.
+    // Common dialogs (MainWindowDialogs.cpp): home manager, report, about boxes, jog and target
+    // search.
     void openHomeManager();
     void generateReport();
     void on_push_report_clicked();
@@ -216,23 +219,25 @@ public slots:
     void jog();
     void targetSearch();
 
-    // Home-first launchers: the first call homes the tracker, the home report calls them again.
+    // ADM launchers (MainWindowAdm.cpp): calibration homes first and the home report calls it
+    // again; verification (modeless, kept) and temperature compensation (modal).
     void openADMLinear();
-    void birdbathcalib();
-    void startQVC();
-    void onePointQVC();
-
-    // ADM verification (modeless, kept) and temperature compensation (modal).
     void openADMVerify();
     void on_push_ADM_clicked();
     void TempCompDlgStart();
+
+    // Geometric launchers (MainWindowGeometry.cpp): the first call homes the tracker, the home
+    // report calls them again.
+    void birdbathcalib();
+    void startQVC();
+    void onePointQVC();
 
     // User modes.
     void startNormalUse();
     void resetAdminUse();
     void adminCustomSelection();
 
-    // Settings.
+    // Settings dialog (MainWindowDialogs.cpp).
     void openConfigDialogBasedOnPage(int page_number);
     void openConfig();
     void openLanguageSettingsPage();
@@ -241,7 +246,7 @@ public slots:
     // Highlight of the hovered action.
     void hover();
 
-    // Service and accessory actions.
+    // Service and accessory actions (MainWindowAccessories.cpp).
     void performVirtualLevel();
     void virtualLevel();
     void openKivoProbeCalib();
@@ -262,6 +267,11 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    static constexpr int longMessageMs = 60000;
+
+    // Writes values under the program's registry key; false when the store could not be written.
+    static bool writeProgramKey(std::initializer_list<std::pair<QString, QVariant>> values);
+
     void setupWindowGeometry();
     void applyStartupUserMode();
     void applyUnitFactors();
