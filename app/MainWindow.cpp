@@ -132,9 +132,10 @@ MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags)
 
     orvDevice = new CORVDevice;
     std::fill(std::begin(loggingStreams), std::end(loggingStreams), 0);
-    // The window handles a report first; the windows it opened see it afterwards.
+    // The window handles a report first; the windows it opened hear it afterwards, as it came
+    // (the window's own handling may already have started the next task and cleared its copy).
     connect(this, &MainWindow::taskReport, this, &MainWindow::updateTaskStatus);
-    connect(this, &MainWindow::taskReport, &reportSource, &TaskReportSource::taskReport);
+    connect(this, &MainWindow::taskReport, &reportSource, [this] { emit reportSource.taskReport(&forwardedReport); });
     const orv::MessageHook previousHook = orv::setMessageHook(
         [this](orv::MessageSeverity severity, const QString &title, const QString &text) {
             const QString caption = title.isEmpty() ? tr(appTitle) : title;
@@ -558,6 +559,7 @@ void MainWindow::taskDone(void *result, void *context)
     copy.param24[0] = report->param24[0];
     copy.param24[1] = report->param24[1];
     copy.param32 = report->param32;
+    window->forwardedReport = copy;
     emit window->taskReport(&copy);
 }
 

@@ -302,6 +302,7 @@ private:
 
     StabilityWindow stability;
     TaskReportSource reportSource;
+    TASK_RESULT forwardedReport;   // the last report as the device library gave it
     std::function<void()> restoreMessageHook;
     std::unique_ptr<ActionHighlighter> highlighter;
 };

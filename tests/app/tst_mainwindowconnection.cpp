@@ -54,6 +54,7 @@ private slots:
     void disconnectCancelKeepsEverything();
     void disconnectOkStopsAndLogs();
     void homeReportRunsTheWaitingProcedures();
+    void openedWindowsHearEachReportAfterTheWindow();
     void virtualLevelFrameBlocksTheQvcLaunchers();
     void virtualLevelReportStoresTheFrame();
     void clickOnWaitWindowDuringFirstConnectEndsTheProgram();
@@ -312,6 +313,30 @@ void tst_MainWindowConnection::homeReportRunsTheWaitingProcedures()
     QVERIFY(!w->qvcPending);
     QVERIFY(!w->birdbathPending);
     QCOMPARE(h.callCount(QStringLiteral("Home")), homes);
+}
+
+void tst_MainWindowConnection::openedWindowsHearEachReportAfterTheWindow()
+{
+    MainWindowHarness h;
+    MainWindow *w = h.window();
+    ProcedureHost *host = w;
+    struct Heard
+    {
+        int taskCode;
+        bool connected;
+        bool homePending;
+    };
+    QList<Heard> heard;
+    QObject::connect(host->taskReports(), &TaskReportSource::taskReport, [&](TASK_RESULT *report) {
+        heard.append({report->taskCode, w->connected, w->homePending});
+    });
+    QVERIFY(h.connectAndHome());
+    // Once per report, and only after the window has taken the connection and ended the home.
+    QCOMPARE(heard.size(), 2);
+    QCOMPARE(heard[0].taskCode, int(ORV_TASK_CONNECT));
+    QVERIFY(heard[0].connected);
+    QCOMPARE(heard[1].taskCode, int(ORV_TASK_HOME));
+    QVERIFY(!heard[1].homePending);
 }
 
 void tst_MainWindowConnection::virtualLevelFrameBlocksTheQvcLaunchers()

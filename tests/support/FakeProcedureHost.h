@@ -13,7 +13,9 @@
 
 // A procedure host over the simulated tracker, for testing one window without the main
 // window. Its clock runs only when a test advances it; message boxes and file dialogs answer
-// through their seams; the current directory is a temporary folder for the host's life.
+// through their seams; the current directory is a temporary folder for the host's life. As the
+// main window does, it is GlobalData::mainWindow for its life (so convert_unit shows its units)
+// and puts its device into GlobalData::device when it connects.
 //
 //   FakeProcedureHost host;
 //   QVERIFY(host.connectAndHome());
@@ -38,6 +40,10 @@ public:
     // Advances the clock in steps until the predicate holds (or maxSteps were taken).
     template <typename Predicate>
     bool advanceUntil(Predicate predicate, int maxSteps = 200, int stepMs = taskMs);
+
+    // The calls of one device operation in the simulator's call log, oldest first.
+    QStringList calls(const QString &operation) const;
+    int callCount(const QString &operation) const { return calls(operation).size(); }
 
     // What the opened windows did to the host.
     bool waitDialogVisible = false;
@@ -126,6 +132,7 @@ private:
 
     QTemporaryDir m_work;
     QString m_previousFolder;
+    ProcedureHost *m_previousHost = nullptr;
     QWidget m_widget;
     QStatusBar *m_statusBar;
     std::unique_ptr<CORVDevice> m_device;
