@@ -1,6 +1,10 @@
 #include "DataRun.h"
 
+#include "CaptureCsvWriter.h"
 #include "ProcedureClock.h"
+
+#include <QBuffer>
+#include <QFile>
 
 #include <QElapsedTimer>
 #include <QtTest>
@@ -56,4 +60,26 @@ QStringList DataRun::calls(const QString &name)
             found << call;
     }
     return found;
+}
+
+QByteArray DataRun::generalExportText(const FakeProcedureHost::ExportCall &call)
+{
+    const auto writer = CaptureCsvWriter::forGeneralExport(call.mask, call.recordSize, {}, QStringLiteral("mm"),
+                                                           QStringLiteral("C"), 320);
+    QBuffer text;
+    text.open(QIODevice::WriteOnly);
+    QString error;
+    if (!writer.write(text, call.cells.constData(), call.count, &error))
+        return "FAILED: " + error.toUtf8();
+    return text.data();
+}
+
+QByteArray DataRun::golden(const QString &path, const QByteArray &text)
+{
+    QFile file(path);
+    if (qEnvironmentVariableIsSet("VELTAR_WRITE_GOLDEN") && file.open(QIODevice::WriteOnly)) {
+        file.write(text);
+        file.close();
+    }
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing golden file>");
 }
