@@ -290,6 +290,7 @@ void MainWindow::createActions()
     connect(ui->actionBasic, &QAction::triggered, this, &MainWindow::generateReport);
     connect(ui->action_About, &QAction::triggered, this, &MainWindow::aboutDlg);
     connect(ui->actionAbout_Software, &QAction::triggered, this, &MainWindow::call_aboutPlim);
+    connectDiagnosticsActions();
 }
 
 void MainWindow::fillTrayMenu()
@@ -396,6 +397,7 @@ void MainWindow::closeOwnedWindows()
 void MainWindow::releaseOwnedObjects()
 {
     deleteAdmWizards();
+    deleteDiagnosisWindow();
     if (sampler) {
         sampler->stopAndWait();
         delete sampler;

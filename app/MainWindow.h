@@ -261,6 +261,12 @@ public slots:
     void chkWirelessLoopback();
     void triggerCommand();
 
+    // Diagnostics launchers (MainWindowDiagnostics.cpp): the live diagnosis window, replaced on
+    // every call, and the dynamic data and sigma measurement wizards.
+    void openDiagnosis();
+    void dynamicMeasure();
+    void sigmaMeasure();
+
 protected:
     void timerEvent(QTimerEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -305,4 +311,9 @@ private:
     TASK_RESULT forwardedReport;   // the last report as the device library gave it
     std::function<void()> restoreMessageHook;
     std::unique_ptr<ActionHighlighter> highlighter;
+
+    // Diagnostics (MainWindowDiagnostics.cpp).
+    void connectDiagnosticsActions();
+    void deleteDiagnosisWindow();
+    class DiagnosisWnd *diagnosisWindow = nullptr;   // the open diagnosis window, replaced on every call
 };
