@@ -89,6 +89,7 @@ private slots:
     void operationModes();
     void beamStateColours();
     void pressureInPascals();
+    void displayUnits();
     void failedFirstReadBuildsTheRowsAtTheFirstGoodRead();
     void failedModelReadIsAskedAgainWithTheRows();
     void pauseAndResumeKeepTheRows();
@@ -323,13 +324,43 @@ void TestDiagnosisWnd::pressureInPascals()
     host->pressureUnitValue = 1;
     QVERIFY(host->connectAndHome());
     open();
+    QTreeWidgetItem *pressure = row(*window, 0, "Environmental", "Air Pressure (Pa) :");
+    QVERIFY(pressure);
     REALTIME_INFO r;
     r.airPressure = 760.0f;
     window->updateValues(r);
     // 760 mmHg x 133.322 Pa, rounded to a float.
-    QTreeWidgetItem *pressure = treeOf(*window)->topLevelItem(0)->child(5)->child(1);
-    QVERIFY(pressure->text(0).startsWith(QStringLiteral("Air Pressure (")));
+    QCOMPARE(pressure->text(0), QStringLiteral("Air Pressure (Pa) :"));
     QCOMPARE(pressure->text(1), QStringLiteral("101324.719"));
+}
+
+void TestDiagnosisWnd::displayUnits()
+{
+    host->lengthUnitValue = 1;
+    host->lengthFactorValue = 1.0 / 25.4;
+    host->temperatureUnitValue = 1;
+    host->temperatureFactorValue = 1.8;
+    host->temperatureOffsetValue = 32.0;
+    QVERIFY(host->connectAndHome());
+    open();
+    REALTIME_INFO r;
+    r.distance = 254.0f;
+    r.targetVelocity = 0.25f;
+    r.azimuth = 10.0f;
+    r.bodyTemperature = 0.0f;
+    r.tubeTemperature = 100.0f;
+    window->updateValues(r);
+    QCOMPARE(value(*window, "Spherical", "Distance (inch) :"), QStringLiteral("10.000000"));
+    QCOMPARE(value(*window, "Spherical", "Azimuth (deg) :"), QStringLiteral("10.000000"));
+    QCOMPARE(value(*window, "General Info", "Target Velocity: "), QStringLiteral("0.25000"));
+    QCOMPARE(value(*window, "Environmental", "Body Temperature (F) :"), QStringLiteral("32"));
+    QCOMPARE(value(*window, "ADM IFM Diagnosis", "Tube Temp (F) :"), QStringLiteral("212.000000"));
+
+    // A unit changed while the window is open shows at the next refresh in the rewritten labels.
+    host->lengthUnitValue = 0;
+    host->lengthFactorValue = 1.0;
+    window->updateValues(r);
+    QCOMPARE(value(*window, "Spherical", "Distance (mm) :"), QStringLiteral("254.00000"));
 }
 
 void TestDiagnosisWnd::failedFirstReadBuildsTheRowsAtTheFirstGoodRead()

@@ -44,6 +44,7 @@ private slots:
     void failedTriggerOffersTheButtonAgain();
     void resultsAreWrittenWhenStoppingFails();
     void saveWithoutResultsWarns();
+    void resultsInInches();
     void cancelledDialogDiscardsTheResults();
     void cancelDiscardsAndShowsAFailedStop();
 
@@ -228,6 +229,24 @@ void TestSigmaWzd::resultsAreWrittenWhenStoppingFails()
     WizardDriver::press(*wizard, QWizard::FinishButton);
     QCOMPARE(driver->deviceMessages.size(), 1);
     QCOMPARE(WizardDriver::readFile(path), SigmaDataFile::text(QStringLiteral("mm"), taken));
+}
+
+void TestSigmaWzd::resultsInInches()
+{
+    host->lengthUnitValue = 1;
+    host->lengthFactorValue = 1.0 / 25.4;
+    openAndEnter(QString(), QString());
+    pressTriggerAndWaitForResult();
+    const sigmaRecord first = wizard->measurePage()->results().front();
+    QVERIFY(qAbs(first.x - -166.15 / 25.4) < 0.01);
+    QCOMPARE(wizard->measurePage()->findChild<QLabel *>(QStringLiteral("lbl_avg"))->text(),
+             QStringLiteral("Average Error(inch)"));
+    const QString path = host->workingFolder() + QStringLiteral("/inch.csv");
+    FileDialog::setNextAnswer(path);
+    WizardDriver::press(*wizard, QWizard::FinishButton);
+    const QList<QByteArray> lines = WizardDriver::readFile(path).split('\n');
+    QCOMPARE(lines.first(), QByteArray("X(inch),Y(inch),Z(inch),Avg_Error(inch),Max_Error(inch),RMS_Error(inch)"));
+    QCOMPARE(lines.at(1).left(15), QStringLiteral("%1").arg(first.x, 15, 'f', 6).toLatin1());
 }
 
 void TestSigmaWzd::saveWithoutResultsWarns()
