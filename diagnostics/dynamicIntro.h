@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWizardPage>
+#include "DataIntroPage.h"
 
 #include <memory>
 
@@ -9,7 +9,7 @@ class dynamicIntroClass;
 }
 
 // First page of the dynamic data wizard: how many points to collect and how many per second.
-class dynamicIntro : public QWizardPage
+class dynamicIntro : public DataIntroPage
 {
     Q_OBJECT
 

@@ -4,7 +4,6 @@
 #include "DataFileSaver.h"
 #include "DataWizard.h"
 #include "DynamicDataFile.h"
-#include "ProcedureClock.h"
 #include "ProcedureHost.h"
 #include "dynamicIntro.h"
 #include "ui_dynamicMeasure.h"
@@ -37,10 +36,7 @@ dynamicMeasure::dynamicMeasure(ProcedureHost *host, const dynamicIntro *intro, Q
     setWatermark(this, ":/rsc/image/Dyn_Measure.PNG");
 }
 
-dynamicMeasure::~dynamicMeasure()
-{
-    timer.stop();
-}
+dynamicMeasure::~dynamicMeasure() = default;
 
 void dynamicMeasure::setVisible(bool visible)
 {
@@ -94,20 +90,18 @@ void dynamicMeasure::startCapture()
         setStartEnabled(true);
         return;
     }
-    timer.start(ProcedureClock::realMs(pollMs), this);
+    startPolling(pollMs);
 }
 
-void dynamicMeasure::timerEvent(QTimerEvent *event)
+void dynamicMeasure::poll()
 {
-    Q_UNUSED(event);
-    ProcedureClock::passed(pollMs);
     FIFO_INFO fifo;
     if (CDevController(host()->device()).TrackerFIFOinformation(fifo) != ORV_OK)
         return;
     const unsigned count = buffer.clamp(fifo.recordsCaptured);
     collected = count;
     if (count >= points) {
-        timer.stop();
+        stopPolling();
         SoundCue::play(QStringLiteral("ORV_Sound/MeasureDone"));
         setWatermark(this, ":/rsc/image/Dyn_Data_Finished.png");
         setStartEnabled(true);
@@ -117,7 +111,7 @@ void dynamicMeasure::timerEvent(QTimerEvent *event)
 
 void dynamicMeasure::finishPage()
 {
-    timer.stop();
+    stopPolling();
     const int stopped = buffer.release();
     if (stopped != ORV_OK)
         showDeviceError(stopped);
@@ -133,7 +127,7 @@ void dynamicMeasure::saveData()
     }
     QString label;
     const int decimals = units.lengthUnit(label) + 2;
-    timer.stop();
+    stopPolling();
     if (buffer.isNull()) {
         close();
         return;
@@ -149,7 +143,7 @@ void dynamicMeasure::saveData()
 
 void dynamicMeasure::stopCollection()
 {
-    timer.stop();
+    stopPolling();
     const int stopped = buffer.release();
     if (stopped != ORV_OK) {
         showDeviceError(stopped);

@@ -4,7 +4,6 @@
 #include "DataMeasurePage.h"
 #include "convert_unit.h"
 
-#include <QBasicTimer>
 #include <QString>
 
 #include <memory>
@@ -37,7 +36,7 @@ public:
 
 protected:
     void onCustomButton(int which) override;
-    void timerEvent(QTimerEvent *event) override;
+    void poll() override;
 
 private:
     void startCapture();
@@ -46,7 +45,6 @@ private:
 
     std::unique_ptr<Ui::dynamiclMeasureClass> ui;
     const dynamicIntro *intro;
-    QBasicTimer timer;
     unsigned collected = 0;
     unsigned points = 0;
     unsigned rate = 0;

@@ -9,7 +9,7 @@
 #include <QPixmap>
 
 sigmaIntro::sigmaIntro(QWidget *parent)
-    : QWizardPage(parent)
+    : DataIntroPage(parent)
     , ui(std::make_unique<Ui::SigmaIntroClass>())
 {
     ui->setupUi(this);
@@ -20,11 +20,9 @@ sigmaIntro::~sigmaIntro() = default;
 
 void sigmaIntro::setVisible(bool visible)
 {
-    QWizardPage::setVisible(visible);
+    DataIntroPage::setVisible(visible);
     if (!visible)
         return;
-    if (auto *frame = qobject_cast<DataWizard *>(wizard()))
-        frame->hideCustomButton();
     ui->sigmaBand->setPlainText(QStringLiteral("3"));
     ui->avgPeriod->setPlainText(QStringLiteral("1"));
 }
@@ -32,7 +30,7 @@ void sigmaIntro::setVisible(bool visible)
 bool sigmaIntro::validatePage()
 {
     band = ui->sigmaBand->toPlainText().toInt(nullptr, 10);
-    const unsigned long seconds = ui->avgPeriod->toPlainText().toULong(nullptr, 10);
+    const quint32 seconds = readCount(ui->avgPeriod);
     if (seconds < minPeriodS || seconds > maxPeriodS) {
         periodMs = 0;
         MessageBox::information(this, tr(appTitle), tr("The input value should be between 1 to 10 second."));

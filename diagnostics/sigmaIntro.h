@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWizardPage>
+#include "DataIntroPage.h"
 
 #include <memory>
 
@@ -10,7 +10,7 @@ class SigmaIntroClass;
 
 // First page of the sigma measurement wizard: the sigma band, handed to the tracker as typed, and
 // the averaging period of one result, 1 to 10 s.
-class sigmaIntro : public QWizardPage
+class sigmaIntro : public DataIntroPage
 {
     Q_OBJECT
 

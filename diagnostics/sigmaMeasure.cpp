@@ -3,7 +3,6 @@
 #include "AppVersion.h"
 #include "DataFileSaver.h"
 #include "DataWizard.h"
-#include "ProcedureClock.h"
 #include "ProcedureHost.h"
 #include "sigmaIntro.h"
 #include "ui_sigmaMeasure.h"
@@ -30,10 +29,7 @@ sigmaMeasure::sigmaMeasure(ProcedureHost *host, const sigmaIntro *intro, QWidget
     ui->rt_value->refreshUnit();
 }
 
-sigmaMeasure::~sigmaMeasure()
-{
-    timer.stop();
-}
+sigmaMeasure::~sigmaMeasure() = default;
 
 void sigmaMeasure::setWatermark(const char *name)
 {
@@ -55,7 +51,7 @@ void sigmaMeasure::setVisible(bool visible)
     if (!visible) {
         if (DataWizard *w = dataWizard())
             w->hideCustomButton();
-        timer.stop();
+        stopPolling();
         return;
     }
     count = 0;
@@ -65,7 +61,7 @@ void sigmaMeasure::setVisible(bool visible)
     periodMs = intro->averagePeriodMs();
     units.lengthUnit(unitLabel);
     offerCustomButton(tr("Trigger"));
-    timer.start(ProcedureClock::realMs(pollMs), this);
+    startPolling(pollMs);
 }
 
 void sigmaMeasure::onCustomButton(int which)
@@ -96,10 +92,8 @@ void sigmaMeasure::trigger()
     }
 }
 
-void sigmaMeasure::timerEvent(QTimerEvent *event)
+void sigmaMeasure::poll()
 {
-    Q_UNUSED(event);
-    ProcedureClock::passed(pollMs);
     if (host()->device()->getRTData(live) == ORV_OK) {
         showLive();
         const int stability = host()->stabilityTest(live.distance);
@@ -163,7 +157,7 @@ void sigmaMeasure::showResult(const sigmaRecord &record)
 
 void sigmaMeasure::saveData()
 {
-    timer.stop();
+    stopPolling();
     const int stopped = host()->device()->stopMeasure();
     // The results are the program's own: they are written even when the tracker cannot stop.
     if (stopped != ORV_OK)
@@ -184,7 +178,7 @@ void sigmaMeasure::saveData()
 
 void sigmaMeasure::stopCollection()
 {
-    timer.stop();
+    stopPolling();
     records.clear();
     count = 0;
     started = false;

@@ -7,7 +7,6 @@
 
 #include <orvinterface/ORVInterface.h>
 
-#include <QBasicTimer>
 #include <QString>
 
 #include <deque>
@@ -42,7 +41,7 @@ public:
 
 protected:
     void onCustomButton(int which) override;
-    void timerEvent(QTimerEvent *event) override;
+    void poll() override;
 
 private:
     void trigger();
@@ -56,7 +55,6 @@ private:
     std::unique_ptr<Ui::sigmaMeasureClass> ui;
     const sigmaIntro *intro;
     QString unitLabel;
-    QBasicTimer timer;
     bool started = false;   // the sigma measurement runs on the tracker; every tick asks for a result
     StableTargetLoop loop{StableTargetLoop::Rearm::AfterAnyUnstable};
     int band = 0;

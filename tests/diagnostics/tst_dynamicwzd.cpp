@@ -3,7 +3,7 @@
 
 #include "CaptureBuffer.h"
 #include "DynamicDataFile.h"
-#include "FakeProcedureHost.h"
+#include "DataRun.h"
 #include "WizardDriver.h"
 #include "dynamicIntro.h"
 #include "dynamicMeasure.h"
@@ -63,16 +63,15 @@ private:
     void openAndEnter(const QString &points, const QString &frequency);
     void runUntilComplete();
 
-    std::unique_ptr<FakeProcedureHost> host;
-    std::unique_ptr<WizardDriver> driver;
+    std::unique_ptr<DataRun> run;
+    FakeProcedureHost *host = nullptr;
     std::unique_ptr<dynamicWzd> wizard;
 };
 
 void TestDynamicWzd::init()
 {
-    host = std::make_unique<FakeProcedureHost>();
-    host->simulator().setNoiseEnabled(false);
-    driver = std::make_unique<WizardDriver>(*host);
+    run = std::make_unique<DataRun>();
+    host = &run->host;
     QVERIFY(host->connectAndHome());
     SoundCue::clearRequested();
 }
@@ -80,14 +79,14 @@ void TestDynamicWzd::init()
 void TestDynamicWzd::cleanup()
 {
     wizard.reset();
-    driver.reset();
-    host.reset();
+    run.reset();
+    host = nullptr;
     CaptureBuffer::setSystemLimitForTest(0);
 }
 
 void TestDynamicWzd::openAndEnter(const QString &points, const QString &frequency)
 {
-    wizard = std::make_unique<dynamicWzd>(host.get());
+    wizard = std::make_unique<dynamicWzd>(host);
     wizard->show();
     QVERIFY(!wizard->button(QWizard::CustomButton1)->isVisible());
     WizardDriver::type(*wizard, "inputPoints", points);
@@ -97,10 +96,7 @@ void TestDynamicWzd::openAndEnter(const QString &points, const QString &frequenc
 
 void TestDynamicWzd::runUntilComplete()
 {
-    dynamicMeasure *page = wizard->measurePage();
-    for (int i = 0; i < 400 && wizard->button(QWizard::CustomButton1)->isEnabled() == false; ++i)
-        driver->tick(page, dynamicMeasure::pollMs);
-    QVERIFY(wizard->button(QWizard::CustomButton1)->isEnabled());
+    QVERIFY(run->ticksUntil([this] { return wizard->button(QWizard::CustomButton1)->isEnabled(); }, 400));
 }
 
 void TestDynamicWzd::inputs_data()
@@ -159,14 +155,7 @@ void TestDynamicWzd::fileOfAScriptedRunMatchesTheGoldenFile()
     QVERIFY(QRegularExpression(QStringLiteral("^\\d\\d-\\d\\d-\\d{4} \\d\\d:\\d\\d:\\d\\d:\\d{3}$")).match(started).hasMatch());
     QByteArray written = WizardDriver::readFile(path);
     written.replace(started.toUtf8(), "<start time>");
-    if (qEnvironmentVariableIsSet("VELTAR_WRITE_GOLDEN")) {
-        QFile out(QFINDTESTDATA("golden/dynamic_5_records.csv"));
-        QVERIFY(out.open(QIODevice::WriteOnly));
-        out.write(written);
-    }
-    const QByteArray golden = WizardDriver::readFile(QFINDTESTDATA("golden/dynamic_5_records.csv"));
-    QVERIFY(!golden.isEmpty());
-    QCOMPARE(written, golden);
+    QCOMPARE(written, DataRun::golden(QFINDTESTDATA("golden/dynamic_5_records.csv"), written));
 }
 
 void TestDynamicWzd::headLinesStayInsideTheRecords_data()
@@ -211,7 +200,7 @@ void TestDynamicWzd::saveBeforeStartWritesNothing()
     QVERIFY(!wizard->isVisible());
     QCOMPARE(host->lastPath(), QStringLiteral("untouched"));   // no save dialog was shown
     QCOMPARE(SoundCue::requested(), QStringList{QStringLiteral("ORV_Sound/Connected.wav")});
-    QVERIFY(driver->deviceMessages.isEmpty());
+    QVERIFY(run->deviceMessages.isEmpty());
 }
 
 void TestDynamicWzd::cancelledDialogKeepsNoFileAndClearsTheLastPath()
@@ -283,7 +272,7 @@ void TestDynamicWzd::failedArmingLetsTheUserStartAgain()
     openAndEnter(QStringLiteral("3"), QStringLiteral("10"));
     host->simulator().failNextCall(QStringLiteral("TrackerCommandTrigger"), ORV_ERR_TIMEOUT);
     WizardDriver::press(*wizard, QWizard::CustomButton1);
-    QCOMPARE(driver->deviceMessages.size(), 1);
+    QCOMPARE(run->deviceMessages.size(), 1);
     QVERIFY(wizard->button(QWizard::CustomButton1)->isEnabled());
     WizardDriver::press(*wizard, QWizard::CustomButton1);
     runUntilComplete();
@@ -300,7 +289,7 @@ void TestDynamicWzd::secondStartCountsAnew()
     WizardDriver::press(*wizard, QWizard::CustomButton1);
     QVERIFY(!wizard->button(QWizard::CustomButton1)->isEnabled());
     QCOMPARE(wizard->measurePage()->collectedCount(), 0u);
-    driver->tick(wizard->measurePage(), dynamicMeasure::pollMs);
+    run->runTicks(1);
     QVERIFY(wizard->measurePage()->collectedCount() < 3);
     runUntilComplete();
     QCOMPARE(wizard->measurePage()->collectedCount(), 3u);
@@ -311,12 +300,12 @@ void TestDynamicWzd::failedStopAtCancelIsShown()
 {
     openAndEnter(QStringLiteral("30"), QStringLiteral("10"));
     WizardDriver::press(*wizard, QWizard::CustomButton1);
-    driver->tick(wizard->measurePage(), dynamicMeasure::pollMs);
+    run->runTicks(1);
     host->simulator().failNextCall(QStringLiteral("stopMeasure"), ORV_ERR_TIMEOUT);
     WizardDriver::press(*wizard, QWizard::CancelButton);
     QVERIFY(!wizard->isVisible());
-    QCOMPARE(driver->deviceMessages.size(), 1);
-    QVERIFY(driver->deviceMessages.first().contains(QStringLiteral("did not answer")));
+    QCOMPARE(run->deviceMessages.size(), 1);
+    QVERIFY(run->deviceMessages.first().contains(QStringLiteral("did not answer")));
     // The device may still write: the buffer outlives the wizard, which goes without a crash.
     wizard.reset();
     host->advance(5000);

@@ -1,7 +1,7 @@
 // The sigma measurement wizard over the simulated tracker: its inputs, a scripted run and the
 // file it writes, the automatic trigger, and a start, trigger or stop that fails.
 
-#include "FakeProcedureHost.h"
+#include "DataRun.h"
 #include "SigmaDataFile.h"
 #include "WizardDriver.h"
 #include "sigmaIntro.h"
@@ -51,19 +51,19 @@ private slots:
 private:
     void openAndEnter(const QString &band, const QString &period);
     void pressTriggerAndWaitForResult();
-    void tick() { driver->tick(wizard->measurePage(), sigmaMeasure::pollMs); }
     QAbstractButton *triggerButton() const { return wizard->button(QWizard::CustomButton1); }
 
-    std::unique_ptr<FakeProcedureHost> host;
-    std::unique_ptr<WizardDriver> driver;
+    std::unique_ptr<DataRun> run;
+    FakeProcedureHost *host = nullptr;
     std::unique_ptr<sigmaWzd> wizard;
 };
 
 void TestSigmaWzd::init()
 {
-    host = std::make_unique<FakeProcedureHost>();
+    run = std::make_unique<DataRun>();
+    host = &run->host;
+    host->simulator().setNoiseEnabled(true);
     QVERIFY(host->simulator().loadScenario(QString::fromLatin1(scenario)));
-    driver = std::make_unique<WizardDriver>(*host);
     QVERIFY(host->connectAndHome());
     SoundCue::clearRequested();
     MessageBox::clearShown();
@@ -72,13 +72,13 @@ void TestSigmaWzd::init()
 void TestSigmaWzd::cleanup()
 {
     wizard.reset();
-    driver.reset();
-    host.reset();
+    run.reset();
+    host = nullptr;
 }
 
 void TestSigmaWzd::openAndEnter(const QString &band, const QString &period)
 {
-    wizard = std::make_unique<sigmaWzd>(host.get());
+    wizard = std::make_unique<sigmaWzd>(host);
     wizard->show();
     QVERIFY(!triggerButton()->isVisible());
     if (!band.isNull())
@@ -93,8 +93,7 @@ void TestSigmaWzd::pressTriggerAndWaitForResult()
     const unsigned before = wizard->measurePage()->resultCount();
     WizardDriver::press(*wizard, QWizard::CustomButton1);
     QVERIFY(!triggerButton()->isEnabled());
-    for (int i = 0; i < 400 && wizard->measurePage()->resultCount() == before; ++i)
-        tick();
+    QVERIFY(run->ticksUntil([&] { return wizard->measurePage()->resultCount() != before; }, 400));
     QCOMPARE(wizard->measurePage()->resultCount(), before + 1);
     QVERIFY(triggerButton()->isEnabled());
 }
@@ -160,12 +159,7 @@ void TestSigmaWzd::scriptedRunWritesEveryResultInOrder()
     QVERIFY(!wizard->isVisible());
     QCOMPARE(host->lastPath(), QStringLiteral("kept"));
     const QByteArray written = WizardDriver::readFile(path);
-    if (qEnvironmentVariableIsSet("VELTAR_WRITE_GOLDEN")) {
-        QFile out(QFINDTESTDATA("golden/sigma_3_results.csv"));
-        QVERIFY(out.open(QIODevice::WriteOnly));
-        out.write(written);
-    }
-    QCOMPARE(written, WizardDriver::readFile(QFINDTESTDATA("golden/sigma_3_results.csv")));
+    QCOMPARE(written, DataRun::golden(QFINDTESTDATA("golden/sigma_3_results.csv"), written));
     QCOMPARE(SoundCue::requested().last(), QStringLiteral("ORV_Sound/Connected.wav"));
 }
 
@@ -174,20 +168,18 @@ void TestSigmaWzd::automaticTriggerWhenTheTargetComesToRest()
     openAndEnter(QString(), QString());
     host->simulator().clearCallLog();
     host->stabilityAnswer = 1;   // at rest from the start: not taken
-    for (int i = 0; i < StableTargetLoop::pathClearTicks + 5; ++i)
-        tick();
+    run->runTicks(StableTargetLoop::pathClearTicks + 5);
     QVERIFY(!wizard->measurePage()->measurementStarted());
     QCOMPARE(wizard->measurePage()->watermarkName(), QStringLiteral(":/rsc/image/sigmaNextPos.png"));
     host->stabilityAnswer = 2;   // settling
-    tick();
+    run->runTicks(1);
     QCOMPARE(wizard->measurePage()->watermarkName(), QStringLiteral(":/rsc/image/sigmaTargetWait.png"));
     host->stabilityAnswer = 1;   // at rest again: taken
-    tick();
+    run->runTicks(1);
     QVERIFY(wizard->measurePage()->measurementStarted());
     QVERIFY(!triggerButton()->isEnabled());
     QCOMPARE(wizard->measurePage()->watermarkName(), QStringLiteral(":/rsc/image/sigmaMeasure.PNG"));
-    for (int i = 0; i < 25 && wizard->measurePage()->resultCount() == 0; ++i)
-        tick();
+    QVERIFY(run->ticksUntil([this] { return wizard->measurePage()->resultCount() != 0; }, 25));
     QCOMPARE(wizard->measurePage()->resultCount(), 1u);
     QVERIFY(triggerButton()->isEnabled());
     const QStringList log = host->simulator().callLog().filter(QRegularExpression("^(startSigma|TrackerCommand)"));
@@ -199,7 +191,7 @@ void TestSigmaWzd::failedStartLeavesTheWizardUsable()
     openAndEnter(QString(), QString());
     host->simulator().failNextCall(QStringLiteral("startSigmaMeasure"), ORV_ERR_TIMEOUT);
     WizardDriver::press(*wizard, QWizard::CustomButton1);
-    QCOMPARE(driver->deviceMessages.size(), 1);
+    QCOMPARE(run->deviceMessages.size(), 1);
     QVERIFY(!wizard->measurePage()->measurementStarted());
     QVERIFY(triggerButton()->isEnabled());
     pressTriggerAndWaitForResult();   // the start is tried again
@@ -211,8 +203,8 @@ void TestSigmaWzd::failedTriggerOffersTheButtonAgain()
     pressTriggerAndWaitForResult();
     host->simulator().breakBeam();
     WizardDriver::press(*wizard, QWizard::CustomButton1);
-    QCOMPARE(driver->deviceMessages.size(), 1);
-    QVERIFY(driver->deviceMessages.first().contains(QStringLiteral("beam is broken")));
+    QCOMPARE(run->deviceMessages.size(), 1);
+    QVERIFY(run->deviceMessages.first().contains(QStringLiteral("beam is broken")));
     QVERIFY(triggerButton()->isEnabled());
     QCOMPARE(host->simulator().callLog().filter(QStringLiteral("startSigmaMeasure")).size(), 1);
 }
@@ -227,7 +219,7 @@ void TestSigmaWzd::resultsAreWrittenWhenStoppingFails()
     const QString path = host->workingFolder() + QStringLiteral("/kept.csv");
     FileDialog::setNextAnswer(path);
     WizardDriver::press(*wizard, QWizard::FinishButton);
-    QCOMPARE(driver->deviceMessages.size(), 1);
+    QCOMPARE(run->deviceMessages.size(), 1);
     QCOMPARE(WizardDriver::readFile(path), SigmaDataFile::text(QStringLiteral("mm"), taken));
 }
 
@@ -280,7 +272,7 @@ void TestSigmaWzd::cancelDiscardsAndShowsAFailedStop()
     WizardDriver::press(*wizard, QWizard::CancelButton);
     QVERIFY(!wizard->isVisible());
     QVERIFY(wizard->measurePage()->results().empty());
-    QCOMPARE(driver->deviceMessages.size(), 1);
+    QCOMPARE(run->deviceMessages.size(), 1);
     QCOMPARE(SoundCue::requested().last(), QStringLiteral("ORV_Sound/Connected.wav"));
 }
 

@@ -65,10 +65,14 @@ void SimulatedTracker::finishSigma(std::uint64_t generation, std::int64_t fromMs
 {
     if (generation != sigmaGeneration_ || !sigma_.active())
         return;
+    // The samples' noise depends only on the seed and on the result's number, not on how many
+    // real-time records were read meanwhile: a scripted run gives the same figures every time.
+    TrackerModel sampler = model_;
+    sampler.setNoiseSeed(sigmaSeed_ + ++sigmaResults_);
     std::vector<Vec3> samples;
     bool beamBroken = false;
     for (std::int64_t at = fromMs; at < toMs; at += SigmaMeasurement::sampleIntervalMs) {
-        const REALTIME_INFO record = model_.sample(at);
+        const REALTIME_INFO record = sampler.sample(at);
         beamBroken = beamBroken || record.distanceError;
         samples.push_back(Vec3{record.x, record.y, record.z});
     }

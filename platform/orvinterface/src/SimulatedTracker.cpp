@@ -1461,6 +1461,7 @@ void SimulatedTracker::setNoiseSeed(std::uint32_t seed)
 {
     std::lock_guard<std::mutex> lock(mutex_);
     model_.setNoiseSeed(seed);
+    sigmaSeed_ = seed;
 }
 
 void SimulatedTracker::setNoiseEnabled(bool enabled)

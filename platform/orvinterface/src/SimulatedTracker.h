@@ -314,6 +314,8 @@ private:
     void finishSigma(std::uint64_t generation, std::int64_t fromMs, std::int64_t toMs);
     SigmaMeasurement sigma_;
     std::uint64_t sigmaGeneration_ = 0;
+    std::uint32_t sigmaSeed_ = 0;       // with the result's number, the seed of its samples' noise
+    std::uint32_t sigmaResults_ = 0;    // results taken since the connection
     std::int64_t lastSigmaDueMs_ = 0;
     std::map<QString, InjectedFailure> injectedFailures_;
 };

@@ -27,7 +27,11 @@ public:
     static Polar nest(int smrIndex);
     static std::int64_t slewTimeMs(const Polar& from, const Polar& to);
 
-    void setNoiseSeed(std::uint32_t seed) { random_.seed(seed); }
+    void setNoiseSeed(std::uint32_t seed)
+    {
+        random_.seed(seed);
+        normal_.reset();   // a value kept from the generator before would follow the new seed
+    }
     void setNoiseEnabled(bool enabled) { noiseEnabled_ = enabled; }
     void setExtraNoise(double mm) { extraNoiseMm_ = mm; }
 
