@@ -49,6 +49,7 @@ private slots:
     void accessoryFieldsFollowTheModel_data();
     void accessoryFieldsFollowTheModel();
     void drxModeAndProbeButtons();
+    void manualClockStartsWhereAsked();
 };
 
 void TestOrvSigma::startRefusesBadArguments_data()
@@ -285,6 +286,18 @@ void TestOrvSigma::drxModeAndProbeButtons()
     const REALTIME_INFO r = probe.live();
     QCOMPARE(int(r.probeTrigger), 1);
     QCOMPARE(int(r.probeStylus), 2);
+}
+
+void TestOrvSigma::manualClockStartsWhereAsked()
+{
+    DeviceFixture f;   // its clock has run in real time since the device was made
+    QTest::qWait(3);
+    f.control().startManualClockAt(0);
+    QCOMPARE(f.control().clockMs(), std::int64_t(0));
+    QTest::qWait(3);
+    QCOMPARE(f.control().clockMs(), std::int64_t(0));
+    f.control().advanceClock(250);
+    QCOMPARE(f.control().clockMs(), std::int64_t(250));
 }
 
 QTEST_GUILESS_MAIN(TestOrvSigma)

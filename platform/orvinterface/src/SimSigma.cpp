@@ -131,3 +131,17 @@ void SimulatedTracker::setDrxOperationMode(int mode)
 }
 
 }  // namespace orv
+
+namespace orv {
+
+// Clock.
+
+void SimulatedTracker::startManualClockAt(std::int64_t ms)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    clock_.setMode(ClockMode::Manual);
+    clock_.restartAt(ms);
+    eventNowMs_ = ms;
+}
+
+}  // namespace orv

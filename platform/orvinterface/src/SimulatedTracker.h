@@ -193,6 +193,7 @@ public:
     void setProbeButtons(bool triggerPressed, int stylus);
     void setAccessoryIndicator(int indicator);
     void setDrxOperationMode(int mode);
+    void startManualClockAt(std::int64_t ms);
 
 private:
     // Diagnostics and TTL capture (SimDiagnostics.cpp).

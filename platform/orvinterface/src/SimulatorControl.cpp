@@ -108,5 +108,6 @@ void SimulatorControl::failNextCall(const QString& operation, int errorCode, int
 void SimulatorControl::setProbeButtons(bool triggerPressed, int stylus) { tracker_->setProbeButtons(triggerPressed, stylus); }
 void SimulatorControl::setAccessoryIndicator(int indicator) { tracker_->setAccessoryIndicator(indicator); }
 void SimulatorControl::setDrxOperationMode(int mode) { tracker_->setDrxOperationMode(mode); }
+void SimulatorControl::startManualClockAt(std::int64_t ms) { tracker_->startManualClockAt(ms); }
 
 }  // namespace orv

@@ -147,6 +147,10 @@ public:
     void setAccessoryIndicator(int indicator);
     void setDrxOperationMode(int mode);
 
+    // Switches to the Manual clock reading exactly ms (before anything is scheduled), so that
+    // the records of a test run carry the same time stamps however long the set-up took.
+    void startManualClockAt(std::int64_t ms);
+
 private:
     SimulatedTracker* tracker_;
 };
