@@ -197,8 +197,10 @@ std::vector<Row> makeRows()
             nullptr},
 
     };
-    addProbeRoot(rows, R::Kv360, {"Kv360_Status", "Kv360_Encoders", "Kv360_Angles", "Kv360_Optics"}, true, "Roll (deg) :");
-    addProbeRoot(rows, R::KivoProbe, {"Kv_Status", "Kv_Encoders", "Kv_Angles", "Kv_Optics"}, true, "IRoll (deg) :");
+    addProbeRoot(rows, R::Kv360, {"Kv360_Status", "Kv360_Encoders", "Kv360_Angles", "Kv360_Optics"}, true,
+                 "Roll (deg) :");
+    addProbeRoot(rows, R::KivoProbe, {"Kv_Status", "Kv_Encoders", "Kv_Angles", "Kv_Optics"}, true,
+                 "IRoll (deg) :");
     rows.push_back({R::Drx, "Drx_Level", "DRX LevelX (deg) :", nullptr, LabelUnit::None,
                     [](const Reading &r) { return number(r, r.record.accLevelX); }, nullptr});
     rows.push_back({R::Drx, "Drx_Level", "DRX LevelY (deg) :", nullptr, LabelUnit::None,
@@ -211,8 +213,8 @@ std::vector<Row> makeRows()
     rows.push_back({R::Drx, "Drx_Status", "Operation Mode :", nullptr, LabelUnit::None,
                     [](const Reading &r) { return DiagnosisRowTable::drxModeName(r.record.drxOperationMode); },
                     nullptr});
-    addProbeRoot(rows, R::LumoProbe,
-                 {"lumoProbe_Status", "lumoProbe_Encoder", "lumoProbe_Angles", "lumoProbe_Optics"}, false, "Roll (deg) :");
+    addProbeRoot(rows, R::LumoProbe, {"lumoProbe_Status", "lumoProbe_Encoder", "lumoProbe_Angles", "lumoProbe_Optics"},
+                 false, "Roll (deg) :");
     // The second lumoProbe model: status of its buttons, no encoder rows.
     rows.push_back({R::LumoProbe2, "Probe_Status", "Probe Trigger :", nullptr, LabelUnit::None,
                     [](const Reading &r) { return trueFalse(r.record.probeTrigger != 0); }, nullptr});

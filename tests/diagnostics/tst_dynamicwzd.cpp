@@ -152,7 +152,8 @@ void TestDynamicWzd::fileOfAScriptedRunMatchesTheGoldenFile()
     QCOMPARE(SoundCue::requested().last(), QStringLiteral("ORV_Sound/Connected.wav"));
 
     const QString started = wizard->measurePage()->startTime();
-    QVERIFY(QRegularExpression(QStringLiteral("^\\d\\d-\\d\\d-\\d{4} \\d\\d:\\d\\d:\\d\\d:\\d{3}$")).match(started).hasMatch());
+    const QRegularExpression timeFormat(QStringLiteral("^\\d\\d-\\d\\d-\\d{4} \\d\\d:\\d\\d:\\d\\d:\\d{3}$"));
+    QVERIFY(timeFormat.match(started).hasMatch());
     QByteArray written = WizardDriver::readFile(path);
     written.replace(started.toUtf8(), "<start time>");
     QCOMPARE(written, DataRun::golden(QFINDTESTDATA("golden/dynamic_5_records.csv"), written));
@@ -162,8 +163,10 @@ void TestDynamicWzd::headLinesStayInsideTheRecords_data()
 {
     QTest::addColumn<unsigned>("count");
     QTest::addColumn<QByteArray>("airLines");
-    QTest::newRow("two records: the second") << 2u << QByteArray("Air_Temp(C),       21.00000\nAir_Pressure(mmHg),      761.00000\n");
-    QTest::newRow("one record: the first") << 1u << QByteArray("Air_Temp(C),       20.00000\nAir_Pressure(mmHg),      760.00000\n");
+    QTest::newRow("two records: the second")
+        << 2u << QByteArray("Air_Temp(C),       21.00000\nAir_Pressure(mmHg),      761.00000\n");
+    QTest::newRow("one record: the first")
+        << 1u << QByteArray("Air_Temp(C),       20.00000\nAir_Pressure(mmHg),      760.00000\n");
     QTest::newRow("no record: no values") << 0u << QByteArray("Air_Temp(C),\nAir_Pressure(mmHg),\n");
 }
 
