@@ -12,6 +12,8 @@
 #include "ReportHtml.h"
 #include "SoundCue.h"
 
+#include <QFileInfo>
+
 reportpage::reportpage(MainWindow *parent)
     : QWizardPage(parent)
     , ui(std::make_unique<Ui::reportpageClass>())
@@ -67,9 +69,11 @@ void reportpage::fillDocument()
 
 reportpage::ExportResult reportpage::exportPdf()
 {
-    const QString fileName = FileDialog::getSaveFileName(this, tr("Export to PDF"), QString(), tr("*.pdf"));
+    QString fileName = FileDialog::getSaveFileName(this, tr("Export to PDF"), QString(), tr("*.pdf"));
     if (fileName.isEmpty())
         return ExportResult::Cancelled;
+    if (QFileInfo(fileName).suffix().isEmpty())
+        fileName += QStringLiteral(".pdf");
 
     QString error;
     if (!PdfExport::save(*document(), fileName, &error)) {
