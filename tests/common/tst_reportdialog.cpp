@@ -125,7 +125,7 @@ void ReportDialogTest::typedNameWithoutSuffixGetsPdf()
 
 void ReportDialogTest::pascalPressureUnit()
 {
-    m_tracker->window()->pressureUnit = 1;
+    m_tracker->window()->pressureUnitIndex = 1;
     openReport();
     const QString text = shownText();
     QVERIFY2(text.contains("Air Pressure(Pa)"), qPrintable(text));
