@@ -24,6 +24,7 @@
 #include <RegistryKey.h>
 #include <ServiceMode.h>
 #include <SoundCue.h>
+#include <SystemTray.h>
 #include <UserAccount.h>
 
 #include <QApplication>
@@ -176,6 +177,12 @@ MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags)
     lastFilePath = RegistryKey(QString::fromLatin1(programKey)).value(QStringLiteral("Path")).toString();
 
     ui->menuUsers->menuAction()->setVisible(false);
+    ui->actionH_ide->setEnabled(SystemTray::isAvailable());
+
+    // The dock's QVC button starts the same procedure as the full QVC action: it follows the
+    // action, so that a normal user's mask cannot be passed by.
+    connect(ui->action_Qvc, &QAction::changed, this,
+            [this] { ui->push_QVC->setEnabled(ui->action_Qvc->isEnabled()); });
 
     // Everybody may run these three; the procedure mask applies only after the Normal action.
     ui->action_ADMLinear->setEnabled(true);
@@ -317,6 +324,8 @@ void MainWindow::resetTrayMenuToBasics()
 
 void MainWindow::hideWindow()
 {
+    if (!SystemTray::isAvailable())
+        return;   // without a tray nothing would bring the window back
     windowVisible = false;
     hide();
     updateGUI();

@@ -11,6 +11,7 @@
 
 #include <MessageBox.h>
 #include <RegistryKey.h>
+#include <SystemTray.h>
 
 #include <QAction>
 #include <QDialog>
@@ -64,6 +65,7 @@ private slots:
     void closingClosesTheOtherWindows();
     void dialogClosedWhileHiddenInTheTrayKeepsTheProgram();
     void hideAndShowSwapTheTrayEntries();
+    void hideNeedsASystemTray();
     void trackerTypeByName_data();
     void trackerTypeByName();
 };
@@ -520,6 +522,18 @@ void tst_MainWindowConnection::hideAndShowSwapTheTrayEntries()
     h.child<QAction>("action_Show")->trigger();
     QVERIFY(w->isVisible());
     QCOMPARE(w->trayMenu->actions().last(), h.child<QAction>("actionH_ide"));
+}
+
+// On a desktop without a system tray a hidden window could not be brought back.
+void tst_MainWindowConnection::hideNeedsASystemTray()
+{
+    MainWindowHarness h;
+    SystemTray::overrideAvailable(false);   // the harness offers a tray; this desktop has none
+    MainWindow *w = h.window();
+    w->show();
+    QVERIFY(!h.child<QAction>("actionH_ide")->isEnabled());
+    w->hideWindow();
+    QVERIFY(w->isVisible());
 }
 
 void tst_MainWindowConnection::trackerTypeByName_data()
