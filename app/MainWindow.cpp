@@ -20,6 +20,7 @@
 #include "ui_mainwindow.h"
 
 #include <FileDialog.h>
+#include <orvinterface/SimulatedClock.h>
 #include <MessageBox.h>
 #include <RegistryKey.h>
 #include <ServiceMode.h>
@@ -120,6 +121,7 @@ MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags)
     setAutoFillBackground(true);
 
     ui->coordinates->hide();
+    showSimulatedClockSpeed();
 
     createActions();
     connectLauncherActions();
@@ -204,6 +206,17 @@ MainWindow::~MainWindow()
     if (restoreMessageHook)
         restoreMessageHook();
     delete ui;
+}
+
+// The simulated tracker may run its clock faster than real time: the user sees it at all times.
+void MainWindow::showSimulatedClockSpeed()
+{
+    const double speed = simulatedClockSpeed();
+    if (speed == 1.0)
+        return;
+    auto *label = new QLabel(tr("Simulated tracker clock x%1").arg(speed));
+    label->setObjectName(QStringLiteral("simulatedClockSpeed"));
+    statusBar()->addPermanentWidget(label);
 }
 
 void MainWindow::setupWindowGeometry()

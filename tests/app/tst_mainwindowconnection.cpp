@@ -66,6 +66,7 @@ private slots:
     void dialogClosedWhileHiddenInTheTrayKeepsTheProgram();
     void hideAndShowSwapTheTrayEntries();
     void hideNeedsASystemTray();
+    void fasterSimulatedClockIsShown();
     void trackerTypeByName_data();
     void trackerTypeByName();
 };
@@ -534,6 +535,20 @@ void tst_MainWindowConnection::hideNeedsASystemTray()
     QVERIFY(!h.child<QAction>("actionH_ide")->isEnabled());
     w->hideWindow();
     QVERIFY(w->isVisible());
+}
+
+void tst_MainWindowConnection::fasterSimulatedClockIsShown()
+{
+    {
+        MainWindowHarness h;
+        QVERIFY(!h.window()->findChild<QLabel *>("simulatedClockSpeed"));
+    }
+    qputenv("VELTAR_SIM_SPEED", "60");
+    MainWindowHarness h;
+    auto *label = h.window()->findChild<QLabel *>("simulatedClockSpeed");
+    qunsetenv("VELTAR_SIM_SPEED");
+    QVERIFY(label);
+    QCOMPARE(label->text(), QStringLiteral("Simulated tracker clock x60"));
 }
 
 void tst_MainWindowConnection::trackerTypeByName_data()
