@@ -73,29 +73,19 @@ void setFileRate(benchmark::State &state, const QString &file)
                                                  benchmark::Counter::kIsIterationInvariantRate);
 }
 
+// Argument 0: the plain text; 1: the scrambled diagnostic data file.
 void diagnosticExport(benchmark::State &state)
 {
+    const bool scrambled = state.range(0) != 0;
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("diagnostic.csv"));
     const CaptureCsvWriter writer = diagnosticWriter();
     const auto &cells = diagnosticCapture();
     for (auto _ : state) {
         QString error;
-        if (!writer.save(file, cells.data(), diagnosticRecords, &error))
-            state.SkipWithError(qPrintable(error));
-    }
-    setFileRate(state, file);
-}
-
-void diagnosticExportScrambled(benchmark::State &state)
-{
-    QTemporaryDir folder;
-    const QString file = folder.filePath(QStringLiteral("diagnostic.csv"));
-    const CaptureCsvWriter writer = diagnosticWriter();
-    const auto &cells = diagnosticCapture();
-    for (auto _ : state) {
-        QString error;
-        if (!DiagnosticDataFile::save(file, writer, cells.data(), diagnosticRecords, &error))
+        const bool saved = scrambled ? DiagnosticDataFile::save(file, writer, cells.data(), diagnosticRecords, &error)
+                                     : writer.save(file, cells.data(), diagnosticRecords, &error);
+        if (!saved)
             state.SkipWithError(qPrintable(error));
     }
     setFileRate(state, file);
@@ -189,8 +179,7 @@ void exportThroughSnprintf(benchmark::State &state)
 
 BENCHMARK(exportThroughWriter)->Unit(benchmark::kMillisecond);
 BENCHMARK(exportThroughSnprintf)->Unit(benchmark::kMillisecond);
-BENCHMARK(diagnosticExport)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(diagnosticExportScrambled)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(diagnosticExport)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(diagnosticSnprintf)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(scrambleAlone)->Unit(benchmark::kMillisecond)->Iterations(5);
 
