@@ -311,6 +311,14 @@ void tst_DiagnosticData::unwritableFileIsReported()
     QVERIFY(!QFile::exists(file));
     QVERIFY2(MessageBox::lastText().contains(QLatin1String("could not be saved")), qPrintable(MessageBox::lastText()));
     QVERIFY(!MessageBox::lastText().contains(QLatin1String("Encrypted diagnostic data is saved")));
+    QVERIFY(QDir(run.host.workingFolder()).entryList({QStringLiteral("*.csv*")}, QDir::Files).isEmpty());
+    // The records are kept: the wizard stays open and saves them to another file.
+    QVERIFY(wizard.isVisible());
+    const QString other = QDir(run.host.workingFolder()).filePath(QStringLiteral("diagnostic.csv"));
+    FileDialog::setNextAnswer(other);
+    wizard.button(QWizard::FinishButton)->click();
+    QVERIFY(!wizard.isVisible());
+    QCOMPARE(descrambled(other).count('\n'), 4);   // the header and three records
 }
 
 void tst_DiagnosticData::cancelMidCaptureStopsBeforeFreeing()
