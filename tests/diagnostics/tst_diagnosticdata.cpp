@@ -72,6 +72,8 @@ private slots:
     void defaultSelectionTakesAllFields_data();
     void defaultSelectionTakesAllFields();
     void optionsBuildTheMask();
+    void returningRestoresTheDefaultSelection();
+    void inchesGiveSixDecimalsUnconverted();
     void captureSavesTheScrambledGoldenFile();
     void saveBeforeStartWritesNothing();
     void cancelledSaveDialogWritesNothing();
@@ -224,6 +226,51 @@ void tst_DiagnosticData::optionsBuildTheMask()
         QCOMPARE(high, c.high);
         QCOMPARE(fields, c.fields);
     }
+}
+
+void tst_DiagnosticData::returningRestoresTheDefaultSelection()
+{
+    DataRun run;
+    QVERIFY(run.host.connectAndHome());
+    diagnosticDataWzd wizard(&run.host);
+    wizard.show();
+    fillIntro(wizard, QStringLiteral("5"), 1);
+    clickNext(wizard);
+    wizard.findChild<QRadioButton *>(QStringLiteral("rad_options"))->click();
+    wizard.findChild<QCheckBox *>(QStringLiteral("chk_timestamp"))->click();
+    wizard.back();
+    clickNext(wizard);
+    QCOMPARE(wizard.currentId(), 1);
+    QVERIFY(wizard.findChild<QRadioButton *>(QStringLiteral("rad_selectAll"))->isChecked());
+    QVERIFY(!wizard.page(1)->findChild<QGroupBox *>(QStringLiteral("groupBox"))->isEnabled());
+    clickNext(wizard);
+    quint32 low = 0;
+    quint32 high = 0;
+    quint32 fields = 0;
+    wizard.selectPage()->getMask(low, high, fields);
+    QCOMPARE(fields, 36u);
+}
+
+void tst_DiagnosticData::inchesGiveSixDecimalsUnconverted()
+{
+    DataRun run;
+    QVERIFY(run.host.connectAndHome());
+    run.host.lengthFactorValue = 0.039370007874;
+    diagnosticDataWzd wizard(&run.host);
+    wizard.show();
+    fillIntro(wizard, QStringLiteral("2"), 3);
+    clickNext(wizard);
+    wizard.findChild<QRadioButton *>(QStringLiteral("rad_options"))->click();
+    wizard.findChild<QCheckBox *>(QStringLiteral("chk_laserDist"))->click();
+    clickNext(wizard);
+    wizard.button(QWizard::CustomButton1)->click();
+    QVERIFY(run.ticksUntil([&] { return wizard.measurePage()->recordsCaptured() >= 2; }));
+    const QString file = QDir(run.host.workingFolder()).filePath(QStringLiteral("inch.csv"));
+    FileDialog::setNextAnswer(file);
+    wizard.button(QWizard::FinishButton)->click();
+    const QList<QByteArray> lines = descrambled(file).split('\n');
+    QCOMPARE(lines.at(0), QByteArray("Laser_Distance(mm),"));
+    QCOMPARE(lines.at(1), QByteArray("     210.011993,"));     // millimetres, six decimals
 }
 
 void tst_DiagnosticData::captureSavesTheScrambledGoldenFile()
