@@ -42,6 +42,20 @@ void clickNext(QWizard &wizard)
     wizard.button(QWizard::NextButton)->click();
 }
 
+struct Mask
+{
+    quint32 low = 0;
+    quint32 high = 0;
+    quint32 fields = 0;
+};
+
+Mask maskOf(const diagnosticDataWzd &wizard)
+{
+    Mask m;
+    wizard.selectPage()->getMask(m.low, m.high, m.fields);
+    return m;
+}
+
 QByteArray readFile(const QString &path)
 {
     QFile file(path);
@@ -180,13 +194,10 @@ void tst_DiagnosticData::defaultSelectionTakesAllFields()
     auto *tipZ = wizard.findChild<QCheckBox *>(QStringLiteral("chk_kv3TipZ"));
     QCOMPARE(tipZ->isEnabledTo(tipZ->parentWidget()), probeEnabled);   // the group itself is disabled
     clickNext(wizard);
-    quint32 low = 0;
-    quint32 high = 0;
-    quint32 fields = 0;
-    wizard.selectPage()->getMask(low, high, fields);
-    QCOMPARE(low, 0xFFFFFFFFu);
-    QCOMPARE(high, 0x0000000Fu);
-    QCOMPARE(fields, 36u);
+    const Mask mask = maskOf(wizard);
+    QCOMPARE(mask.low, 0xFFFFFFFFu);
+    QCOMPARE(mask.high, 0x0000000Fu);
+    QCOMPARE(mask.fields, 36u);
 }
 
 void tst_DiagnosticData::optionsBuildTheMask()
@@ -218,13 +229,10 @@ void tst_DiagnosticData::optionsBuildTheMask()
         for (const QString &name : c.boxes)
             wizard.findChild<QCheckBox *>(name)->click();
         clickNext(wizard);
-        quint32 low = 0;
-        quint32 high = 0;
-        quint32 fields = 0;
-        wizard.selectPage()->getMask(low, high, fields);
-        QCOMPARE(low, c.low);
-        QCOMPARE(high, c.high);
-        QCOMPARE(fields, c.fields);
+        const Mask mask = maskOf(wizard);
+        QCOMPARE(mask.low, c.low);
+        QCOMPARE(mask.high, c.high);
+        QCOMPARE(mask.fields, c.fields);
     }
 }
 
@@ -244,11 +252,8 @@ void tst_DiagnosticData::returningRestoresTheDefaultSelection()
     QVERIFY(wizard.findChild<QRadioButton *>(QStringLiteral("rad_selectAll"))->isChecked());
     QVERIFY(!wizard.page(1)->findChild<QGroupBox *>(QStringLiteral("groupBox"))->isEnabled());
     clickNext(wizard);
-    quint32 low = 0;
-    quint32 high = 0;
-    quint32 fields = 0;
-    wizard.selectPage()->getMask(low, high, fields);
-    QCOMPARE(fields, 36u);
+    const Mask mask = maskOf(wizard);
+    QCOMPARE(mask.fields, 36u);
 }
 
 void tst_DiagnosticData::inchesGiveSixDecimalsUnconverted()
