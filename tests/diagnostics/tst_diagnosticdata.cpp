@@ -1,4 +1,5 @@
 #include "DataRun.h"
+#include "CaptureBuffer.h"
 #include "FileDialog.h"
 #include "MessageBox.h"
 #include "SoundCue.h"
@@ -93,6 +94,8 @@ private slots:
     void cancelledSaveDialogWritesNothing();
     void unwritableFileIsReported();
     void cancelMidCaptureStopsBeforeFreeing();
+    void refusedAllocationIsAMessage_data();
+    void refusedAllocationIsAMessage();
     void restartAfterCompletionCapturesAnew();
 
 private:
@@ -391,6 +394,38 @@ void tst_DiagnosticData::cancelMidCaptureStopsBeforeFreeing()
     run.host.advance(1000);
     FIFO_INFO info;
     QCOMPARE(CDevController(run.host.device()).TrackerFIFOinformation(info), 0);
+}
+
+void tst_DiagnosticData::refusedAllocationIsAMessage_data()
+{
+    QTest::addColumn<QString>("points");
+    QTest::addColumn<quint64>("systemLimit");
+    QTest::newRow("refused by the system") << "1000" << quint64(1024);
+    QTest::newRow("4 GiB or more") << "4000000000" << quint64(0);
+}
+
+void tst_DiagnosticData::refusedAllocationIsAMessage()
+{
+    QFETCH(QString, points);
+    QFETCH(quint64, systemLimit);
+    DataRun run;
+    QVERIFY(run.host.connectAndHome());
+    CaptureBuffer::setSystemLimitForTest(systemLimit);
+    diagnosticDataWzd wizard(&run.host);
+    wizard.show();
+    fillIntro(wizard, points, 3);
+    clickNext(wizard);
+    clickNext(wizard);
+    run.host.simulator().clearCallLog();
+    MessageBox::clearShown();
+    wizard.button(QWizard::CustomButton1)->click();
+    CaptureBuffer::setSystemLimitForTest(0);
+    QVERIFY2(MessageBox::lastText().startsWith(QLatin1String("Cannot allocate memory: ")),
+             qPrintable(MessageBox::lastText()));
+    QVERIFY(run.calls(QStringLiteral("TrackerCapturingOperation")).isEmpty());
+    QVERIFY(!wizard.button(QWizard::CustomButton1)->isEnabled());
+    wizard.button(QWizard::FinishButton)->click();   // nothing to save
+    QVERIFY(!wizard.isVisible());
 }
 
 void tst_DiagnosticData::restartAfterCompletionCapturesAnew()
