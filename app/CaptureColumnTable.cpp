@@ -163,15 +163,29 @@ CaptureColumnTable::Variant CaptureColumnTable::diagnostic(int model)
     return variant;
 }
 
-CaptureColumnTable::Variant CaptureColumnTable::dynamicData()
+namespace {
+
+CaptureColumnTable::Variant withoutBits(CaptureColumnTable::Variant variant, std::initializer_list<int> bits,
+                                        int fromBit = 64)
 {
-    Variant variant = diagnostic(0);
-    const auto skipped = [](const Column &c) {
-        return c.bit == 16 || c.bit == 17 || c.bit == targetVelocityBit;
+    auto dropped = [&](const Column &c) {
+        return c.bit >= fromBit || std::find(bits.begin(), bits.end(), c.bit) != bits.end();
     };
-    variant.columns.erase(std::remove_if(variant.columns.begin(), variant.columns.end(), skipped),
+    variant.columns.erase(std::remove_if(variant.columns.begin(), variant.columns.end(), dropped),
                           variant.columns.end());
     return variant;
+}
+
+} // namespace
+
+CaptureColumnTable::Variant CaptureColumnTable::dynamicData(int model)
+{
+    return withoutBits(diagnostic(model), {16, 17, targetVelocityBit});
+}
+
+CaptureColumnTable::Variant CaptureColumnTable::dataLogging()
+{
+    return withoutBits(diagnostic(0), {}, targetVelocityBit);
 }
 
 std::vector<int> CaptureColumnTable::cellOrder(quint64 mask)

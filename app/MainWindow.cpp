@@ -125,6 +125,7 @@ MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags)
 
     createActions();
     connectLauncherActions();
+    connectDiagnosticsActions();
     createActionHighlighter();
     fillTrayMenu();
 
@@ -310,7 +311,6 @@ void MainWindow::createActions()
     connect(ui->actionBasic, &QAction::triggered, this, &MainWindow::generateReport);
     connect(ui->action_About, &QAction::triggered, this, &MainWindow::aboutDlg);
     connect(ui->actionAbout_Software, &QAction::triggered, this, &MainWindow::call_aboutPlim);
-    connectDiagnosticsActions();
 }
 
 void MainWindow::fillTrayMenu()

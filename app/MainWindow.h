@@ -261,11 +261,16 @@ public slots:
     void chkWirelessLoopback();
     void triggerCommand();
 
-    // Diagnostics launchers (MainWindowDiagnostics.cpp): the live diagnosis window, replaced on
-    // every call, and the dynamic data and sigma measurement wizards.
-    void openDiagnosis();
+    // Diagnostics and data collection launchers (MainWindowDiagnostics.cpp): the diagnostic,
+    // static, TTL, dynamic and sigma data wizards, the real-time diagnostic data dump, and the
+    // live diagnosis window (replaced on every call).
+    void diagnosticData();
+    void staticMeasure();
+    void TTL_On();
+    void rtDataDlgStart();
     void dynamicMeasure();
     void sigmaMeasure();
+    void openDiagnosis();
 
 protected:
     void timerEvent(QTimerEvent *event) override;
@@ -273,6 +278,9 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // Diagnostics and data collection (MainWindowDiagnostics.cpp).
+    void connectDiagnosticsActions();
+
     static constexpr int longMessageMs = 60000;
 
     // Writes values under the program's registry key; false when the store could not be written.
@@ -313,8 +321,7 @@ private:
     std::function<void()> restoreMessageHook;
     std::unique_ptr<ActionHighlighter> highlighter;
 
-    // Diagnostics (MainWindowDiagnostics.cpp).
-    void connectDiagnosticsActions();
+    // The live diagnosis window (MainWindowDiagnostics.cpp).
     void deleteDiagnosisWindow();
     class DiagnosisWnd *diagnosisWindow = nullptr;   // the open diagnosis window, replaced on every call
 };

@@ -1,35 +1,67 @@
-// The main window's diagnostics launchers: the live diagnosis window and the dynamic data and
-// sigma measurement wizards.
+// The main window's diagnostics and data collection launchers: the data wizards run modally on
+// the launcher's stack; the live diagnosis window is kept and replaced on every call.
 #include "MainWindow.h"
 
 #include "DiagnosisWnd.h"
 #include "ProcedureRun.h"
+#include "diagnosticDataWzd.h"
 #include "dynamicWzd.h"
+#include "realtimedatadlg.h"
 #include "sigmaWzd.h"
-
+#include "staticWzd.h"
+#include "ttlWzd.h"
 #include "ui_mainwindow.h"
 
 void MainWindow::connectDiagnosticsActions()
 {
-    connect(ui->action_Diagnosis, &QAction::triggered, this, &MainWindow::openDiagnosis);
-    connect(ui->actionDynamic, &QAction::triggered, this, &MainWindow::dynamicMeasure);
-    connect(ui->actionSigmaMeasurement, &QAction::triggered, this, &MainWindow::sigmaMeasure);
+    const std::pair<QAction *, void (MainWindow::*)()> launchers[] = {
+        {ui->actionDiagnostic_Data, &MainWindow::diagnosticData},
+        {ui->actionStatic_Measurement, &MainWindow::staticMeasure},
+        {ui->actionTTL_On, &MainWindow::TTL_On},
+        {ui->actionRtdata, &MainWindow::rtDataDlgStart},
+        {ui->actionDynamic, &MainWindow::dynamicMeasure},
+        {ui->actionSigmaMeasurement, &MainWindow::sigmaMeasure},
+        {ui->action_Diagnosis, &MainWindow::openDiagnosis},
+    };
+    for (const auto &launcher : launchers)
+        connect(launcher.first, &QAction::triggered, this, launcher.second);
 }
 
-void MainWindow::openDiagnosis()
+void MainWindow::diagnosticData()
 {
     if (!isConnected())
         return;
-    const ProcedureRun run(this, ProcedureRun::LockTray);
-    deleteDiagnosisWindow();
-    diagnosisWindow = new DiagnosisWnd(sampler, this);
-    diagnosisWindow->show();
+    dataSelectionMode = 0;
+    const ProcedureRun run(this, ProcedureRun::RaiseFlag | ProcedureRun::PauseDisplay);
+    diagnosticDataWzd wizard(this);
+    wizard.exec();
 }
 
-void MainWindow::deleteDiagnosisWindow()
+void MainWindow::staticMeasure()
 {
-    delete diagnosisWindow;
-    diagnosisWindow = nullptr;
+    if (!isConnected())
+        return;
+    dataSelectionMode = 1;
+    staticWzd wizard(this);
+    dialogRunning = false;
+    wizard.exec();
+}
+
+void MainWindow::TTL_On()
+{
+    if (!isConnected())
+        return;
+    const ProcedureRun run(this, ProcedureRun::RaiseFlag);
+    ttlWzd wizard(this);
+    wizard.exec();
+}
+
+void MainWindow::rtDataDlgStart()
+{
+    const ProcedureRun run(this, ProcedureRun::LockTray);
+    realtimedatadlg dialog(this);
+    dialog.setModal(true);
+    dialog.exec();
 }
 
 void MainWindow::dynamicMeasure()
@@ -49,4 +81,20 @@ void MainWindow::sigmaMeasure()
     const ProcedureRun run(this, ProcedureRun::RaiseFlag);
     sigmaWzd wizard(this);
     wizard.exec();
+}
+
+void MainWindow::openDiagnosis()
+{
+    if (!isConnected())
+        return;
+    const ProcedureRun run(this, ProcedureRun::LockTray);
+    deleteDiagnosisWindow();
+    diagnosisWindow = new DiagnosisWnd(sampler, this);
+    diagnosisWindow->show();
+}
+
+void MainWindow::deleteDiagnosisWindow()
+{
+    delete diagnosisWindow;
+    diagnosisWindow = nullptr;
 }

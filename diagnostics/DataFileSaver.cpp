@@ -19,23 +19,16 @@ QString tr(const char *text)
 DataFileSaver::Outcome DataFileSaver::save(QWidget *parent, const QString &startPath, const QString &filter,
                                            const Writer &write, const std::function<void(const QString &)> &chosenName)
 {
-    QString start = startPath;
-    for (;;) {
-        const QString fileName = FileDialog::getSaveFileName(parent, tr("Save File"), start, filter);
-        if (chosenName)
-            chosenName(fileName);
-        if (fileName.isEmpty())
-            return Outcome::Cancelled;
-        QString error;
-        if (write(fileName, &error))
-            return Outcome::Saved;
-        const auto answer = MessageBox::warning(
-            parent, tr(appTitle),
-            tr("The file %1 could not be written: %2\nThe data is not saved. Choose another file?")
-                .arg(fileName, error),
-            QMessageBox::Retry | QMessageBox::Cancel, QMessageBox::Retry);
-        if (answer != QMessageBox::Retry)
-            return Outcome::Failed;
-        start = fileName;
-    }
+    const QString fileName = FileDialog::getSaveFileName(parent, tr("Save File"), startPath, filter);
+    if (chosenName)
+        chosenName(fileName);
+    if (fileName.isEmpty())
+        return Outcome::Cancelled;
+    QString error;
+    if (write(fileName, &error))
+        return Outcome::Saved;
+    MessageBox::warning(parent, tr(appTitle),
+                        tr("The data could not be saved as %1: %2\nThe data are kept; please try another file.")
+                            .arg(fileName, error));
+    return Outcome::Failed;
 }

@@ -43,7 +43,7 @@ bool DynamicDataFile::write(QIODevice &device, const QString &startTime, const G
     }
     CaptureCsvWriter::Units units;
     units.decimals = decimals;
-    const CaptureCsvWriter writer = CaptureCsvWriter::forVariant(CaptureColumnTable::dynamicData(), maskLowWord,
+    const CaptureCsvWriter writer = CaptureCsvWriter::forVariant(CaptureColumnTable::dynamicData(0), maskLowWord,
                                                                  fieldCount, units);
     return writer.write(device, records, count, error);
 }

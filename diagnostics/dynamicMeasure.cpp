@@ -118,27 +118,30 @@ void dynamicMeasure::finishPage()
     close();
 }
 
-void dynamicMeasure::saveData()
+bool dynamicMeasure::saveData()
 {
     const int stopped = buffer.stop();
     if (stopped != ORV_OK) {
         showDeviceError(stopped);
-        return;
+        return true;
     }
     QString label;
     const int decimals = units.lengthUnit(label) + 2;
     stopPolling();
     if (buffer.isNull()) {
         close();
-        return;
+        return true;
     }
     const unsigned count = buffer.clamp(collected);
     const auto write = [&](const QString &fileName, QString *error) {
         return DynamicDataFile::save(fileName, started, buffer.data(), count, decimals, error);
     };
-    DataFileSaver::save(this, host()->lastPath(), tr("Dynamic_Data (*.csv)"), write,
-                        [this](const QString &name) { host()->setLastPath(name); });
+    const auto outcome = DataFileSaver::save(this, host()->lastPath(), tr("Dynamic_Data (*.csv)"), write,
+                                             [this](const QString &name) { host()->setLastPath(name); });
+    if (outcome == DataFileSaver::Outcome::Failed)
+        return false;   // the records stay for another try
     finishPage();
+    return true;
 }
 
 void dynamicMeasure::stopCollection()

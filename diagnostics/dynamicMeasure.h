@@ -27,7 +27,7 @@ public:
     ~dynamicMeasure() override;
 
     void setVisible(bool visible) override;
-    void saveData() override;
+    bool saveData() override;
     void stopCollection() override;
 
     unsigned collectedCount() const { return collected; }

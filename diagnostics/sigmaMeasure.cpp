@@ -155,7 +155,7 @@ void sigmaMeasure::showResult(const sigmaRecord &record)
     ui->rms_error->setText(error(record.rmsError));
 }
 
-void sigmaMeasure::saveData()
+bool sigmaMeasure::saveData()
 {
     stopPolling();
     const int stopped = host()->device()->stopMeasure();
@@ -166,14 +166,20 @@ void sigmaMeasure::saveData()
     if (records.empty()) {
         MessageBox::warning(this, tr(appTitle), tr("No Sigma Measurement Data Collected."));
         count = 0;
-        return;
+        return true;
     }
     const auto write = [this](const QString &fileName, QString *error) {
         return SigmaDataFile::save(fileName, unitLabel, records, error);
     };
-    DataFileSaver::save(this, QStringLiteral("untitled.csv"), QStringLiteral("*.csv"), write);
+    if (DataFileSaver::save(this, QStringLiteral("untitled.csv"), QStringLiteral("*.csv"), write)
+        == DataFileSaver::Outcome::Failed) {
+        // The results stay for another try; the live view goes on meanwhile.
+        startPolling(pollMs);
+        return false;
+    }
     records.clear();
     count = 0;
+    return true;
 }
 
 void sigmaMeasure::stopCollection()

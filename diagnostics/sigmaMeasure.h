@@ -31,7 +31,7 @@ public:
     ~sigmaMeasure() override;
 
     void setVisible(bool visible) override;
-    void saveData() override;
+    bool saveData() override;
     void stopCollection() override;
 
     unsigned resultCount() const { return count; }

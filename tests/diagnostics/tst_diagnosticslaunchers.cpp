@@ -1,7 +1,6 @@
-// The main window's diagnostics launchers: the connection test, the diagnosis window replaced on
-// every call, and what the dynamic and sigma wizards' runs hold around them.
-
+// The main window's launchers of the data wizards, the diagnostic data dump and the diagnosis window.
 #include "DiagnosisWnd.h"
+#include "MainWindow.h"
 #include "MainWindowHarness.h"
 #include "ModalDriver.h"
 
@@ -17,29 +16,110 @@ class tst_DiagnosticsLaunchers : public QObject
     Q_OBJECT
 
 private slots:
-    void connectionRequired_data();
-    void connectionRequired();
+    void wizardsRunModally_data();
+    void wizardsRunModally();
+    void noTrackerNoWizard_data();
+    void noTrackerNoWizard();
+    void dumpRunsWithTheTrayMenuLocked();
+    void diagnosisNeedsATracker();
     void diagnosisIsReplacedOnEveryCall();
-    void wizardRuns_data();
-    void wizardRuns();
 };
 
-void tst_DiagnosticsLaunchers::connectionRequired_data()
+void tst_DiagnosticsLaunchers::wizardsRunModally_data()
 {
     QTest::addColumn<QString>("action");
-    QTest::newRow("diagnosis") << "action_Diagnosis";
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("flagRaised");
+    QTest::addColumn<bool>("displayPaused");
+    QTest::addColumn<int>("selectionMode");
+    QTest::newRow("diagnostic") << "actionDiagnostic_Data" << "Diagnostic Data Collection Wizard" << true << true << 0;
+    QTest::newRow("static") << "actionStatic_Measurement" << "Static Measurement Wizard" << false << false << 1;
+    QTest::newRow("TTL") << "actionTTL_On" << "TTL Data Collection Wizard" << true << false << 7;
+    QTest::newRow("dynamic") << "actionDynamic" << "Dynamic Data Collection Wizard" << true << true << 0;
+    QTest::newRow("sigma") << "actionSigmaMeasurement" << "Sigma Measurement Wizard" << true << false << 7;
+}
+
+void tst_DiagnosticsLaunchers::wizardsRunModally()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, title);
+    QFETCH(bool, flagRaised);
+    QFETCH(bool, displayPaused);
+    QFETCH(int, selectionMode);
+    MainWindowHarness h;
+    QVERIFY(h.connectAndHome());
+    MainWindow *w = h.window();
+    w->dialogRunning = !flagRaised;   // the static launcher lowers it
+    w->dataSelectionMode = 7;
+    QString seenTitle;
+    bool seenFlag = !flagRaised;
+    bool seenTimer = displayPaused;
+    const auto watch = onNextModal([&](QWidget *modal) {
+        seenTitle = modal->windowTitle();
+        seenFlag = w->dialogRunning;
+        seenTimer = w->displayTimer.isActive();
+        static_cast<QWizard *>(modal)->reject();
+    });
+    w->findChild<QAction *>(action)->trigger();
+    QCOMPARE(seenTitle, title);
+    QCOMPARE(seenFlag, flagRaised);
+    QCOMPARE(seenTimer, !displayPaused);
+    QCOMPARE(w->dataSelectionMode, selectionMode);   // 7: left as it was
+    QVERIFY(w->displayTimer.isActive());
+    if (flagRaised)
+        QVERIFY(!w->dialogRunning);
+}
+
+void tst_DiagnosticsLaunchers::noTrackerNoWizard_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::newRow("diagnostic") << "actionDiagnostic_Data";
+    QTest::newRow("static") << "actionStatic_Measurement";
+    QTest::newRow("TTL") << "actionTTL_On";
     QTest::newRow("dynamic") << "actionDynamic";
     QTest::newRow("sigma") << "actionSigmaMeasurement";
 }
 
-void tst_DiagnosticsLaunchers::connectionRequired()
+void tst_DiagnosticsLaunchers::noTrackerNoWizard()
 {
     QFETCH(QString, action);
     MainWindowHarness h;
     MainWindow *w = h.window();
     MessageBox::clearShown();
-    h.child<QAction>(qPrintable(action))->trigger();
-    QCOMPARE(MessageBox::shown().size(), 1);
+    bool opened = false;
+    const auto watch = onNextModal([&](QWidget *) { opened = true; });
+    w->findChild<QAction *>(action)->trigger();
+    QTest::qWait(10);
+    QVERIFY(!opened);
+    QCOMPARE(MessageBox::lastText(), QStringLiteral("No ORV instrument is connected."));
+}
+
+void tst_DiagnosticsLaunchers::dumpRunsWithTheTrayMenuLocked()
+{
+    MainWindowHarness h;
+    QVERIFY(h.connectAndHome());
+    MainWindow *w = h.window();
+    bool trayEnabled = true;
+    bool modal = false;
+    const auto watch = onNextModal([&](QWidget *dialog) {
+        trayEnabled = w->trayMenu->isEnabled();
+        modal = dialog->isModal();
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    w->findChild<QAction *>(QStringLiteral("actionRtdata"))->trigger();
+    QVERIFY(modal);
+    QVERIFY(!trayEnabled);
+    QVERIFY(w->trayMenu->isEnabled());
+    QCOMPARE(h.calls(QStringLiteral("SetDiagnostic")).size(), 2);
+    QVERIFY(!h.simulator().diagnosticMode());
+}
+
+void tst_DiagnosticsLaunchers::diagnosisNeedsATracker()
+{
+    MainWindowHarness h;
+    MainWindow *w = h.window();
+    MessageBox::clearShown();
+    w->findChild<QAction *>(QStringLiteral("action_Diagnosis"))->trigger();
     QCOMPARE(MessageBox::lastText(), QStringLiteral("No ORV instrument is connected."));
     QCOMPARE(w->findChildren<DiagnosisWnd *>().size(), 0);
 }
@@ -49,7 +129,7 @@ void tst_DiagnosticsLaunchers::diagnosisIsReplacedOnEveryCall()
     MainWindowHarness h;
     QVERIFY(h.connectAndHome());
     MainWindow *w = h.window();
-    QAction *diagnosis = h.child<QAction>("action_Diagnosis");
+    QAction *diagnosis = w->findChild<QAction *>(QStringLiteral("action_Diagnosis"));
     diagnosis->trigger();
     QList<DiagnosisWnd *> windows = w->findChildren<DiagnosisWnd *>();
     QCOMPARE(windows.size(), 1);
@@ -63,43 +143,6 @@ void tst_DiagnosticsLaunchers::diagnosisIsReplacedOnEveryCall()
     QCOMPARE(windows.size(), 1);
     QVERIFY(windows.first()->isVisible());
     QVERIFY(w->trayMenu->isEnabled());
-}
-
-void tst_DiagnosticsLaunchers::wizardRuns_data()
-{
-    QTest::addColumn<QString>("action");
-    QTest::addColumn<QString>("wizard");
-    QTest::addColumn<bool>("displayPaused");
-    QTest::newRow("dynamic") << "actionDynamic" << "dynamicWzdClass" << true;
-    QTest::newRow("sigma") << "actionSigmaMeasurement" << "sigmaWzdClass" << false;
-}
-
-void tst_DiagnosticsLaunchers::wizardRuns()
-{
-    QFETCH(QString, action);
-    QFETCH(QString, wizard);
-    QFETCH(bool, displayPaused);
-    MainWindowHarness h;
-    QVERIFY(h.connectAndHome());
-    MainWindow *w = h.window();
-    w->dataSelectionMode = 1;
-    QString shown;
-    bool flagRaised = false;
-    bool timerActive = false;
-    const auto watch = onNextModal([&](QWidget *modal) {
-        shown = modal->objectName();
-        flagRaised = w->dialogRunning;
-        timerActive = w->displayTimer.isActive();
-        static_cast<QWizard *>(modal)->reject();
-    });
-    h.child<QAction>(qPrintable(action))->trigger();
-    QCOMPARE(shown, wizard);
-    QVERIFY(flagRaised);
-    QCOMPARE(timerActive, !displayPaused);
-    QVERIFY(!w->dialogRunning);
-    QVERIFY(w->displayTimer.isActive());
-    if (displayPaused)
-        QCOMPARE(w->dataSelectionMode, 0);
 }
 
 QTEST_MAIN(tst_DiagnosticsLaunchers)

@@ -52,7 +52,7 @@ private slots:
     void headLinesStayInsideTheRecords();
     void saveBeforeStartWritesNothing();
     void cancelledDialogKeepsNoFileAndClearsTheLastPath();
-    void failedWriteOffersAnotherFile();
+    void failedWriteKeepsTheRecordsForAnotherTry();
     void refusedAllocationIsAMessage_data();
     void refusedAllocationIsAMessage();
     void failedArmingLetsTheUserStartAgain();
@@ -222,20 +222,23 @@ void TestDynamicWzd::cancelledDialogKeepsNoFileAndClearsTheLastPath()
     QCOMPARE(QDir(host->workingFolder()).entryList(QStringList{"*.csv"}), QStringList());
 }
 
-void TestDynamicWzd::failedWriteOffersAnotherFile()
+void TestDynamicWzd::failedWriteKeepsTheRecordsForAnotherTry()
 {
     openAndEnter(QStringLiteral("3"), QStringLiteral("10"));
     WizardDriver::press(*wizard, QWizard::CustomButton1);
     runUntilComplete();
-    const QString good = host->workingFolder() + QStringLiteral("/second.csv");
-    FileDialog::setNextAnswer(host->workingFolder() + QStringLiteral("/no such folder/first.csv"));
-    FileDialog::setNextAnswer(good);
     MessageBox::clearShown();
-    MessageBox::setNextAnswer(QMessageBox::Retry);
+    FileDialog::setNextAnswer(host->workingFolder() + QStringLiteral("/no such folder/first.csv"));
     WizardDriver::press(*wizard, QWizard::FinishButton);
+    QVERIFY(wizard->isVisible());
     QCOMPARE(MessageBox::shown().size(), 1);
-    QVERIFY(MessageBox::lastText().contains(QStringLiteral("could not be written")));
+    QVERIFY(MessageBox::lastText().contains(QStringLiteral("could not be saved as")));
     QVERIFY(MessageBox::lastText().contains(QStringLiteral("first.csv")));
+
+    const QString good = host->workingFolder() + QStringLiteral("/second.csv");
+    FileDialog::setNextAnswer(good);
+    WizardDriver::press(*wizard, QWizard::FinishButton);
+    QVERIFY(!wizard->isVisible());
     const QList<QByteArray> lines = WizardDriver::readFile(good).split('\n');
     QCOMPARE(lines.size(), 4 + 1 + 3 + 1);   // head, column header, three records, after the last line end
     QCOMPARE(host->lastPath(), good);

@@ -46,6 +46,7 @@ private slots:
     void saveWithoutResultsWarns();
     void resultsInInches();
     void cancelledDialogDiscardsTheResults();
+    void failedWriteKeepsTheResultsForAnotherTry();
     void cancelDiscardsAndShowsAFailedStop();
 
 private:
@@ -262,6 +263,25 @@ void TestSigmaWzd::cancelledDialogDiscardsTheResults()
     QVERIFY(wizard->measurePage()->results().empty());
     QVERIFY(MessageBox::shown().isEmpty());
     QCOMPARE(QDir(host->workingFolder()).entryList(QStringList{"*.csv"}), QStringList());
+}
+
+void TestSigmaWzd::failedWriteKeepsTheResultsForAnotherTry()
+{
+    openAndEnter(QString(), QString());
+    pressTriggerAndWaitForResult();
+    const std::deque<sigmaRecord> taken = wizard->measurePage()->results();
+    FileDialog::setNextAnswer(QStringLiteral("/dev/full/sigma.csv"));
+    WizardDriver::press(*wizard, QWizard::FinishButton);
+    QVERIFY(wizard->isVisible());
+    QVERIFY(MessageBox::lastText().contains(QStringLiteral("could not be saved as /dev/full/sigma.csv")));
+    pressTriggerAndWaitForResult();   // the page is still live: the measurement starts again
+    QCOMPARE(wizard->measurePage()->results().size(), std::size_t(2));
+
+    const QString path = host->workingFolder() + QStringLiteral("/sigma.csv");
+    FileDialog::setNextAnswer(path);
+    WizardDriver::press(*wizard, QWizard::FinishButton);
+    QVERIFY(!wizard->isVisible());
+    QCOMPARE(WizardDriver::readFile(path).count('\n'), 3);
 }
 
 void TestSigmaWzd::cancelDiscardsAndShowsAFailedStop()
