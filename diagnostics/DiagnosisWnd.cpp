@@ -6,6 +6,7 @@
 
 #include <SoundCue.h>
 
+#include <QCoreApplication>
 #include <QPalette>
 #include <QTimerEvent>
 #include <QTreeWidgetItem>
@@ -91,7 +92,8 @@ QString DiagnosisWnd::labelText(const char *label, DiagnosisRowTable::LabelUnit 
 QTreeWidgetItem *DiagnosisWnd::groupItem(int root, const char *group) const
 {
     QTreeWidgetItem *rootOfGroup = rootItem->child(root);
-    const QString key = tr(group);
+    // Translated as the form translates the group names, so that a translated tree keeps its rows.
+    const QString key = QCoreApplication::translate("DiagnosisWndClass", group);
     for (int i = 0; rootOfGroup && i < rootOfGroup->childCount(); ++i) {
         if (rootOfGroup->child(i)->text(labelColumn).contains(key))
             return rootOfGroup->child(i);
