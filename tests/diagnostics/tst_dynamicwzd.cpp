@@ -72,6 +72,8 @@ void TestDynamicWzd::init()
 {
     run = std::make_unique<DataRun>();
     host = &run->host;
+    // Every device call touches an armed buffer: the sanitizer build sees one freed too early.
+    host->simulator().setLazyCaptureWrites(true);
     QVERIFY(host->connectAndHome());
     SoundCue::clearRequested();
 }
