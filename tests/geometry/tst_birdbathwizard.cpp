@@ -12,6 +12,8 @@
 #include <MessageBox.h>
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QRadioButton>
 #include <QFile>
 #include <QTableWidget>
 #include <QTextEdit>
@@ -164,6 +166,33 @@ private slots:
         QVERIFY(run.host.simulator().callLog().filter(QStringLiteral("updateBirdBathCalibTemp")).isEmpty());
         QVERIFY(!run.host.simulator().callLog().filter(QStringLiteral("updateBirdBathCalib(")).isEmpty());
         QVERIFY(std::isnan(run.host.simulator().birdbathTemperature(0)));
+    }
+
+    void methodPageOffersTheScaleBarByRightAndNeedsASize()
+    {
+        struct Case
+        {
+            bool administrator;
+            quint32 mask;
+            bool scaleBarOffered;
+        };
+        for (const Case &c : {Case{true, 0, true}, Case{false, 0x100, true}, Case{false, 0xFF, false}}) {
+            BirdbathRun run;
+            run.host.administrator = c.administrator;
+            run.host.customMaskValue = c.mask;
+            run.open();
+            QCOMPARE(run.wizard->findChild<QRadioButton *>(QStringLiteral("radScalebar"))->isEnabled(), c.scaleBarOffered);
+        }
+        BirdbathRun run;
+        run.open();
+        run.wizard->findChild<QCheckBox *>(QStringLiteral("checkBox_oneHalfSMR"))->click();
+        run.host.simulator().clearCallLog();
+        QVERIFY(!run.next());
+        QVERIFY(run.host.simulator().callLog().filter(QStringLiteral("Home(")).isEmpty());
+        run.wizard->findChild<QCheckBox *>(QStringLiteral("checkBox_sevenEightSMR"))->click();
+        QVERIFY(run.next());
+        QCOMPARE(run.host.homeSmrIndex(), 2);
+        QCOMPARE(run.host.simulator().callLog().filter(QStringLiteral("Home(")), QStringList({QStringLiteral("Home(2) -> 0")}));
     }
 
     void aFailedAlignmentAsksForTargetOneAgain()
