@@ -121,6 +121,17 @@ public:
     int thermalCompValues(bool& supported, float& t0, float* first, float* second);
     int setThermalCoef(const char* operation, float t0, const float* first, const float* second);
 
+    // Birdbath calibration (SimBirdbath.cpp).
+    int homePosition(POLAR_REF& position, int smrIndex);
+    int updateBirdbathCalib(float correctionMm, int smrIndex);
+    int updateBirdbathCalibTemp(float temperatureC, int smrIndex);
+    void setBirdbathOffset(int smrIndex, double offsetMm);
+    double birdbathOffset(int smrIndex) const;
+    double birdbathTemperature(int smrIndex) const;
+    void placeScaleBar(const Vec3& end1, const Vec3& end2);
+    void failNextPrmUpload(int errorCode);
+    void setWeatherStation(bool present);
+
     // Errors.
     bool errorText(int code, QString& text);
     void displayError(int code);
@@ -323,6 +334,9 @@ private:
     std::uint32_t sigmaResults_ = 0;    // results taken since the connection
     std::int64_t lastSigmaDueMs_ = 0;
     std::map<QString, InjectedFailure> injectedFailures_;
+
+    // Birdbath calibration.
+    int failNextUpload_ = 0;
 };
 
 }  // namespace orv

@@ -84,6 +84,8 @@ public:
     }
     void setLoopbackPattern(bool on) { loopback_ = on; }
     AccessoryReadings& accessoryReadings() { return accessoryReadings_; }
+    // Without a weather station the air values are fixed defaults, not measurements.
+    void setWeatherStation(bool present) { weatherStation_ = present; }
 
     // Level: the tilt of the tracker in degrees, and the virtual level frame in use.
     double tiltX() const { return tiltX_; }
@@ -123,6 +125,7 @@ private:
     double accessoryAttitude_[3] = {2.5, -1.25, 0.75};
     bool loopback_ = false;
     AccessoryReadings accessoryReadings_;
+    bool weatherStation_ = true;
 
     double tiltX_ = 0.0123;
     double tiltY_ = -0.0087;

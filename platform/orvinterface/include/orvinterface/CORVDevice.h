@@ -126,6 +126,10 @@ public:
     int getSigmaMeasurement(D_VECTOR3& position, bool& running, bool& beamBroken, double& average,
                             double& maximum, double& rms);
 
+    // Birdbath calibration: the home position of an SMR size's birdbath nest, its distance
+    // being the birdbath distance the tracker holds for that size.
+    int getHomePosition(POLAR_REF& position, int smrIndex);
+
 private:
     friend class CDevController;
     friend class orv::SimulatorControl;
