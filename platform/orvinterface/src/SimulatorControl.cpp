@@ -96,3 +96,18 @@ QStringList SimulatorControl::callLog() const { return tracker_->callLog(); }
 void SimulatorControl::clearCallLog() { tracker_->clearCallLog(); }
 
 }  // namespace orv
+
+namespace orv {
+
+// Injected failures and accessory readings.
+
+void SimulatorControl::failNextCall(const QString& operation, int errorCode, int times)
+{
+    tracker_->failNextCall(operation, errorCode, times);
+}
+void SimulatorControl::setProbeButtons(bool triggerPressed, int stylus) { tracker_->setProbeButtons(triggerPressed, stylus); }
+void SimulatorControl::setAccessoryIndicator(int indicator) { tracker_->setAccessoryIndicator(indicator); }
+void SimulatorControl::setDrxOperationMode(int mode) { tracker_->setDrxOperationMode(mode); }
+void SimulatorControl::startManualClockAt(std::int64_t ms) { tracker_->startManualClockAt(ms); }
+
+}  // namespace orv
