@@ -203,7 +203,7 @@
 <context>
     <name>ALCWizard</name>
     <message>
-        <location filename="../adm/ALCWizard.cpp" line="+41"/>
+        <location filename="../adm/ALCWizard.cpp" line="+43"/>
         <source>ADM Calibration Wizard</source>
         <translation>ADM 校准向导</translation>
     </message>
@@ -261,7 +261,7 @@
 <context>
     <name>AboutDlgClass</name>
     <message>
-        <location filename="../forms/AboutDlg.ui" line="+18"/>
+        <location filename="../forms/AboutDlg.ui" line="+20"/>
         <source>About ORV Laser Tracker</source>
         <translation>关于 ORV 激光跟踪仪</translation>
     </message>
@@ -324,7 +324,7 @@
 <context>
     <name>AcFormatLabel</name>
     <message>
-        <location filename="../common/AcFormatLabel.cpp" line="+12"/>
+        <location filename="../common/AcFormatLabel.cpp" line="+14"/>
         <source>%1</source>
         <translation>%1</translation>
     </message>
@@ -506,7 +506,7 @@
 <context>
     <name>AdmVrfWzd</name>
     <message>
-        <location filename="../adm/AdmVrfWzd.cpp" line="+20"/>
+        <location filename="../adm/AdmVrfWzd.cpp" line="+23"/>
         <source>ADM Verification Wizard</source>
         <translation>ADM 验证向导</translation>
     </message>
@@ -555,6 +555,197 @@
     </message>
 </context>
 <context>
+    <name>BirdbathAlignPage</name>
+    <message>
+        <location filename="../geometry/BirdbathAlignPage.cpp" line="+35"/>
+        <source>Coordinate X(%1)</source>
+        <translation>坐标 X(%1)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Coordinate Y(%1)</source>
+        <translation>坐标 Y(%1)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Coordinate Z(%1)</source>
+        <translation>坐标 Z(%1)</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Target 1</source>
+        <translation>目标 1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Target 2</source>
+        <translation>目标 2</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location line="+19"/>
+        <location line="+30"/>
+        <source>Pick</source>
+        <translation>拾取</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <location line="+1"/>
+        <source>Done</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <location filename="../geometry/bbtrkaligninsidewzd.cpp" line="+13"/>
+        <source>Birdbath Tracker Inside Alignment</source>
+        <translation>鸟巢跟踪仪内侧对准</translation>
+    </message>
+    <message>
+        <location filename="../geometry/bbtrkalignsbarwzd.cpp" line="+29"/>
+        <source>ORV Laser Tracker and Scalebar Alignment</source>
+        <translation>ORV 激光跟踪仪与标准尺对准</translation>
+    </message>
+    <message>
+        <location filename="../geometry/bbtrkalignwzd.cpp" line="+13"/>
+        <source>Birdbath Tracker Outside Alignment</source>
+        <translation>鸟巢跟踪仪外侧对准</translation>
+    </message>
+</context>
+<context>
+    <name>BirdbathDistancePage</name>
+    <message>
+        <location filename="../geometry/BirdbathDistancePage.cpp" line="+55"/>
+        <source>Target 1</source>
+        <translation>目标 1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Target 2</source>
+        <translation>目标 2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Coordinate X(%1)</source>
+        <translation>坐标 X(%1)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Coordinate Y(%1)</source>
+        <translation>坐标 Y(%1)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Coordinate Z(%1)</source>
+        <translation>坐标 Z(%1)</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Pick</source>
+        <translation>拾取</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Pick 1 %1</source>
+        <translation>拾取第 1 点 %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>TARGET #1</source>
+        <translation>目标 #1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>TARGET #2</source>
+        <translation>目标 #2</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <location line="+8"/>
+        <source>Pick %1 %2</source>
+        <translation>拾取第 %1 点 %2</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>RMS Value</source>
+        <translation>RMS 值</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>%1 Done</source>
+        <translation>%1 完成</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Done</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <location filename="../geometry/bbMeasOut.cpp" line="+9"/>
+        <source>Take Outside Measurement</source>
+        <translation>进行外侧测量</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Outside Distance Measurement</source>
+        <translation>外侧距离测量</translation>
+    </message>
+    <message>
+        <location filename="../geometry/bbtrkinsidewzd.cpp" line="+9"/>
+        <source>Take Measurement Inside</source>
+        <translation>进行内侧测量</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Inside Distance Measurement</source>
+        <translation>内侧距离测量</translation>
+    </message>
+</context>
+<context>
+    <name>BirdbathSize</name>
+    <message>
+        <location filename="../geometry/BirdbathSize.cpp" line="+14"/>
+        <source>(1.5&quot;)</source>
+        <translation>(1.5&quot;)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>(0.5&quot;)</source>
+        <translation>(0.5&quot;)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>(7/8&quot;)</source>
+        <translation>(7/8&quot;)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Start Over 1.5&quot; SMR</source>
+        <translation>重新开始 1.5&quot; SMR</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Start Over 0.5&quot; SMR</source>
+        <translation>重新开始 0.5&quot; SMR</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Start Over 7/8&quot; SMR</source>
+        <translation>重新开始 7/8&quot; SMR</translation>
+    </message>
+</context>
+<context>
+    <name>CaptureBuffer</name>
+    <message>
+        <location filename="../common/CaptureBuffer.cpp" line="+77"/>
+        <source>the capture before could not be stopped (device error %1)</source>
+        <translation>无法停止上一次采集（设备错误 %1）</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 bytes are needed for %2 records of %3 values, more than 4 GiB</source>
+        <translation>%2 条记录（每条 %3 个值）需要 %1 字节，超过 4 GiB</translation>
+    </message>
+</context>
+<context>
     <name>CoordinateDisplay</name>
     <message>
         <location filename="../common/CoordinateDisplay.cpp" line="+13"/>
@@ -595,6 +786,76 @@
         <location line="+9"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>DataFileSaver</name>
+    <message>
+        <location filename="../diagnostics/DataFileSaver.cpp" line="+22"/>
+        <source>Save File</source>
+        <translation>保存文件</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The data could not be saved as %1: %2
+The data are kept; please try another file.</source>
+        <translation>无法将数据保存为 %1：%2
+数据仍然保留，请尝试其他文件。</translation>
+    </message>
+</context>
+<context>
+    <name>DataWizard</name>
+    <message>
+        <location filename="../diagnostics/DataWizard.cpp" line="+28"/>
+        <source>&lt; Back</source>
+        <translation>&lt; 上一步</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Next &gt;</source>
+        <translation>下一步 &gt;</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location filename="../diagnostics/diagnosticDataWzd.cpp" line="+10"/>
+        <location filename="../diagnostics/dynamicWzd.cpp" line="+9"/>
+        <source>Dynamic Data Collection Wizard</source>
+        <translation>动态数据采集向导</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Diagnostic Data Collection Wizard</source>
+        <translation>诊断数据采集向导</translation>
+    </message>
+    <message>
+        <location filename="../diagnostics/sigmaWzd.cpp" line="+9"/>
+        <source>Sigma Measurement Wizard</source>
+        <translation>Sigma 测量向导</translation>
+    </message>
+    <message>
+        <location filename="../diagnostics/staticWzd.cpp" line="+9"/>
+        <location line="+1"/>
+        <source>Static Measurement Wizard</source>
+        <translation>静态测量向导</translation>
+    </message>
+    <message>
+        <location filename="../diagnostics/ttlWzd.cpp" line="+9"/>
+        <source>TTL Measurement Wizard</source>
+        <translation>TTL 测量向导</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>TTL Data Collection Wizard</source>
+        <translation>TTL 数据采集向导</translation>
     </message>
 </context>
 <context>
@@ -659,30 +920,274 @@
     </message>
 </context>
 <context>
+    <name>DiagnosisWnd</name>
+    <message>
+        <location filename="../diagnostics/DiagnosisRowTable.cpp" line="+55"/>
+        <source>Position</source>
+        <translation>定位</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Track</source>
+        <translation>跟踪</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>TrackIdle</source>
+        <translation>跟踪空闲</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Index Search</source>
+        <translation>索引搜索</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Target Search</source>
+        <translation>目标搜索</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Camera Search</source>
+        <translation>相机搜索</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <location line="+193"/>
+        <source>Idle</source>
+        <translation>空闲</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>OIdle</source>
+        <translation>OIdle</translation>
+    </message>
+</context>
+<context>
+    <name>DiagnosisWndClass</name>
+    <message>
+        <location filename="../forms/DiagnosisWnd.ui" line="+15"/>
+        <source>Diagnosis</source>
+        <translation>诊断</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Device List</source>
+        <translation>设备列表</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Value</source>
+        <translation>值</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Tracker</source>
+        <translation>跟踪仪</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>General Info</source>
+        <translation>常规信息</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Spherical</source>
+        <translation>球坐标</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Cartesian</source>
+        <translation>直角坐标</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>ADM IFM Diagnosis</source>
+        <translation>ADM IFM 诊断</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Level</source>
+        <translation>水平仪</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Environmental</source>
+        <translation>环境</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>KV-360</source>
+        <translation>KV-360</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Kv360_Status</source>
+        <translation>Kv360_状态</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Kv360_Encoders</source>
+        <translation>Kv360_编码器</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Kv360_Angles</source>
+        <translation>Kv360_角度</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Kv360_Optics</source>
+        <translation>Kv360_光学</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Kivo-Probe</source>
+        <translation>Kivo-Probe</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Kv_Status</source>
+        <translation>Kv_状态</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Kv_Encoders</source>
+        <translation>Kv_编码器</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Kv_Angles</source>
+        <translation>Kv_角度</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Kv_Optics</source>
+        <translation>Kv_光学</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>DRX</source>
+        <translation>DRX</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Drx_Level</source>
+        <translation>Drx_水平仪</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Drx_Encoders</source>
+        <translation>Drx_编码器</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Drx_Angles</source>
+        <translation>Drx_角度</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Drx_Status</source>
+        <translation>Drx_状态</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>lumoProbe</source>
+        <translation>lumoProbe</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>lumoProbe_Status</source>
+        <translation>lumoProbe_状态</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>lumoProbe_Encoder</source>
+        <translation>lumoProbe_编码器</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>lumoProbe_Angles</source>
+        <translation>lumoProbe_角度</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>lumoProbe_Optics</source>
+        <translation>lumoProbe_光学</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>lumoProbe2</source>
+        <translation>lumoProbe2</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Probe_Status</source>
+        <translation>Probe_状态</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Probe_Encoders</source>
+        <translation>Probe_编码器</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Probe_Angles</source>
+        <translation>Probe_角度</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Probe_Optics</source>
+        <translation>Probe_光学</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Pause &lt; &gt; Resume</source>
+        <translation>暂停 &lt; &gt; 继续</translation>
+    </message>
+</context>
+<context>
+    <name>DiagnosticDataFile</name>
+    <message>
+        <location filename="../diagnostics/DiagnosticDataFile.cpp" line="+40"/>
+        <source>The data could not be encrypted.</source>
+        <translation>无法加密数据。</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>VeltarCAL-Pro-4.21.0.0</source>
         <translation type="vanished">VeltarCAL-Pro-4.21.0.0</translation>
     </message>
     <message>
-        <location filename="../app/MainWindow.cpp" line="+733"/>
+        <location filename="../app/MainWindow.cpp" line="+742"/>
         <source>No ORV instrument is connected.</source>
         <translation>未连接 ORV 仪器。</translation>
     </message>
     <message>
-        <location line="-368"/>
+        <location line="-363"/>
         <source>You are about to close VeltarCAL-Pro. Is it Ok?</source>
         <translation>即将关闭 VeltarCAL-Pro。确定吗？</translation>
     </message>
     <message>
-        <location line="-128"/>
-        <location line="+295"/>
+        <location line="-161"/>
+        <source>Simulated tracker clock x%1</source>
+        <translation>模拟跟踪仪时钟 x%1</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <location line="+291"/>
         <location line="+1"/>
         <source>Connect to any ORV tracking device</source>
         <translation>连接任一 ORV 跟踪设备</translation>
     </message>
     <message>
-        <location line="-295"/>
+        <location line="-291"/>
         <source>Bring the tracking device to its Home position</source>
         <translation>使跟踪设备回到原点位置</translation>
     </message>
@@ -875,7 +1380,7 @@
         <translation>打开语言设置</translation>
     </message>
     <message>
-        <location line="+186"/>
+        <location line="+182"/>
         <source>Trying to connect tracker with last used IP</source>
         <translation>正在使用上次的 IP 地址连接跟踪仪</translation>
     </message>
@@ -922,7 +1427,7 @@
         <translation>未连接设备</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+42"/>
         <source>Job finished successfully.</source>
         <translation>任务已成功完成。</translation>
     </message>
@@ -972,7 +1477,7 @@
         <translation>Morvik Plus</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location filename="../app/MainWindowAdm.cpp" line="+18"/>
         <source>Cannot perform ADM Calibration for an Zandor-Tracker.</source>
         <translation>无法对 Zandor-Tracker 执行 ADM 校准。</translation>
     </message>
@@ -982,7 +1487,7 @@
         <translation>无法对 Zandor 跟踪仪执行 ADM 验证。</translation>
     </message>
     <message>
-        <location line="+108"/>
+        <location filename="../app/MainWindow.cpp" line="+99"/>
         <source>Wireless loopback: PRESENT</source>
         <translation>无线回环：已检测到</translation>
     </message>
@@ -1033,7 +1538,7 @@ The data are kept; please try another file.</source>
         <translation>只有管理员才能选择自定义功能。</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location filename="../app/MainWindowDialogs.cpp" line="+91"/>
         <location line="+56"/>
         <source>The working directory could not be stored.</source>
         <translation>无法保存工作目录。</translation>
@@ -1054,12 +1559,12 @@ The data are kept; please try another file.</source>
         <translation>选择文件夹</translation>
     </message>
     <message>
-        <location line="+131"/>
+        <location filename="../app/MainWindowAccessories.cpp" line="+42"/>
         <source>Persistent level frame has been identified. Would you like to apply this history frame? Choose &apos;Cancel&apos; if ORV Laser Tracker has been physically moved!</source>
         <translation>检测到已保存的调平坐标系。是否应用此历史坐标系？如果 ORV 激光跟踪仪已被移动过，请选择“取消”！</translation>
     </message>
     <message>
-        <location filename="../app/CaptureColumnTable.cpp" line="+14"/>
+        <location filename="../app/CaptureColumnTable.cpp" line="+17"/>
         <source>Idle</source>
         <translation>Idle</translation>
     </message>
@@ -1175,6 +1680,10 @@ The data are kept; please try another file.</source>
     </message>
     <message>
         <location line="+1"/>
+        <source>Photo_XInt,</source>
+        <translation>Photo_XInt,</translation>
+    </message>
+    <message>
         <location line="+2"/>
         <source>Photo_YInt,</source>
         <translation>Photo_YInt,</translation>
@@ -1280,7 +1789,7 @@ The data are kept; please try another file.</source>
         <translation>Tube_Temperature(%1),</translation>
     </message>
     <message>
-        <location filename="../app/CaptureCsvWriter.cpp" line="+90"/>
+        <location filename="../app/CaptureCsvWriter.cpp" line="+103"/>
         <source>The captured records hold %1 values each, but the capture mask selects %2 fields.</source>
         <translation>每条采集记录包含 %1 个值，但采集掩码选择了 %2 个字段。</translation>
     </message>
@@ -1291,6 +1800,11 @@ The data are kept; please try another file.</source>
         <translation>Home Position AZ = %1deg,  EL = %2deg and Laser Distance = %3mm
 </translation>
     </message>
+    <message>
+        <location filename="../app/MainWindowGeometry.cpp" line="+22"/>
+        <source>Birdbath Calibration started at: </source>
+        <translation>Birdbath Calibration started at: </translation>
+    </message>
 </context>
 <context>
     <name>PdfExport</name>
@@ -1298,6 +1812,22 @@ The data are kept; please try another file.</source>
         <location filename="../common/PdfExport.cpp" line="+39"/>
         <source>The document could not be printed.</source>
         <translation>无法打印该文档。</translation>
+    </message>
+</context>
+<context>
+    <name>PrmWriteBack</name>
+    <message>
+        <location filename="../geometry/PrmWriteBack.cpp" line="+17"/>
+        <source>Updating PRM file</source>
+        <translation>正在更新 PRM 文件</translation>
+    </message>
+</context>
+<context>
+    <name>QCoreApplication</name>
+    <message>
+        <location filename="../geometry/bbinputdist.cpp" line="+42"/>
+        <source>Enter the scale bar&apos;s length in millimetres as a positive number, for example 1000.5.</source>
+        <translation>请以毫米为单位输入标准尺长度，须为正数，例如 1000.5。</translation>
     </message>
 </context>
 <context>
@@ -1369,6 +1899,14 @@ The data are kept; please try another file.</source>
         <location line="+8"/>
         <source>Close</source>
         <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>QWizardPage</name>
+    <message>
+        <location filename="../geometry/CompletionField.cpp" line="+33"/>
+        <source>%1</source>
+        <translation>%1</translation>
     </message>
 </context>
 <context>
@@ -1525,6 +2063,41 @@ The data are kept; please try another file.</source>
     </message>
 </context>
 <context>
+    <name>SigmaIntroClass</name>
+    <message>
+        <location filename="../forms/sigmaIntro.ui" line="+13"/>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p&gt;&lt;span style=&quot;font-size:12pt; font-weight:600; color:#000000;&quot;&gt;Sigma Measurement is for Static Data Collection.&lt;/span&gt;&lt;/p&gt;
+&lt;p&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p&gt;&lt;span style=&quot;font-size:12pt; font-weight:600; color:#000000;&quot;&gt;Enter the Sigma Band value in the range 1 to 5.&lt;/span&gt;&lt;/p&gt;
+&lt;p&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p&gt;&lt;span style=&quot;font-size:12pt; font-weight:600; color:#000000;&quot;&gt;Enter the average time for each measurement in seconds. Valid range is 1 to 10 seconds. &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p&gt;&lt;span style=&quot;font-size:12pt; font-weight:600; color:#000000;&quot;&gt;Sigma 测量用于静态数据采集。&lt;/span&gt;&lt;/p&gt;
+&lt;p&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p&gt;&lt;span style=&quot;font-size:12pt; font-weight:600; color:#000000;&quot;&gt;请输入 Sigma 带值，范围为 1 到 5。&lt;/span&gt;&lt;/p&gt;
+&lt;p&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p&gt;&lt;span style=&quot;font-size:12pt; font-weight:600; color:#000000;&quot;&gt;请输入每次测量的平均时间（秒），有效范围为 1 到 10 秒。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Input data</source>
+        <translation>输入数据</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Sigma Band</source>
+        <translation>Sigma 带</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Average Period (s)</source>
+        <translation>平均周期 (s)</translation>
+    </message>
+</context>
+<context>
     <name>TempCompStart</name>
     <message>
         <location filename="../adm/AtcDataFile.cpp" line="+11"/>
@@ -1658,12 +2231,12 @@ The data are kept; please try another file.</source>
         <translation>Tube_Temperature(C)</translation>
     </message>
     <message>
-        <location filename="../adm/TempCompStart.cpp" line="+22"/>
+        <location filename="../adm/TempCompStart.cpp" line="+23"/>
         <source>Stop Data Collection</source>
         <translation>停止数据采集</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+96"/>
         <location line="+23"/>
         <source>Start Data Collection</source>
         <translation>开始数据采集</translation>
@@ -1674,7 +2247,14 @@ The data are kept; please try another file.</source>
         <translation>ORV 警告！</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+15"/>
+        <source>A data collection is running (%1 of %2 records taken). Closing the window stops it and the records taken so far are not used.
+Close anyway?</source>
+        <translation>数据采集正在进行（已采集 %1 / %2 条记录）。关闭窗口将停止采集，已采集的记录不会被使用。
+仍要关闭吗？</translation>
+    </message>
+    <message>
+        <location line="+34"/>
         <source>ORV Error!</source>
         <translation>ORV 错误！</translation>
     </message>
@@ -2062,6 +2642,573 @@ Press Update PRM File to try again.</source>
     </message>
 </context>
 <context>
+    <name>bbMeasOutClass</name>
+    <message>
+        <location filename="../forms/bbmeasout.ui" line="+4"/>
+        <source>Birdbath Outside Distance Measurement</source>
+        <translation>鸟巢外侧距离测量</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>color:black;font-weight:bold</source>
+        <translation>color:black;font-weight:bold</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>TARGET #1</source>
+        <translation>目标 #1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>TARGET #2</source>
+        <translation>目标 #2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>REALTIME INFO</source>
+        <translation>实时信息</translation>
+    </message>
+</context>
+<context>
+    <name>bbPreintrowzd</name>
+    <message>
+        <location filename="../geometry/bbPreintrowzd.cpp" line="+25"/>
+        <source>Tracker Birdbath Calibration</source>
+        <translation>跟踪仪鸟巢校准</translation>
+    </message>
+</context>
+<context>
+    <name>bbPreintrowzdClass</name>
+    <message>
+        <location filename="../forms/bbpreintrowzd.ui" line="+4"/>
+        <source>Birdbath Calibration</source>
+        <translation>鸟巢校准</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-size:12pt; font-weight:400;&quot;&gt;Tracker Birdbath Calibration can be done in two methods.&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-size:12pt; font-weight:400;&quot;&gt;1. Use the conventional way of setting up the Tracker along with two stable nests.&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-size:12pt; font-weight:400;&quot;&gt;2. Use the ORV standard Scalebar  and the nests at a known distance.&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-size:12pt; font-weight:400;&quot;&gt;Choose either Conventional or Scalebar method to proceed. &lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-size:12pt; font-weight:400;&quot;&gt;跟踪仪鸟巢校准可采用两种方法进行。&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-size:12pt; font-weight:400;&quot;&gt;1. 常规方法：架设跟踪仪并配合两个稳固的靶座。&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-size:12pt; font-weight:400;&quot;&gt;2. 使用 ORV 标准尺及其上已知间距的靶座。&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-size:12pt; font-weight:400;&quot;&gt;请选择常规方法或标准尺方法以继续。&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Options</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Conventional Method</source>
+        <translation>常规方法</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Scale Bar Method</source>
+        <translation>标准尺方法</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>1.5 Inch SMR</source>
+        <translation>1.5 英寸 SMR</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>0.5 Inch SMR</source>
+        <translation>0.5 英寸 SMR</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>0.875 Inch SMR</source>
+        <translation>0.875 英寸 SMR</translation>
+    </message>
+</context>
+<context>
+    <name>bbaligncommentsClass</name>
+    <message>
+        <location filename="../forms/bbaligncomments.ui" line="+4"/>
+        <source>Birdbath SetUp</source>
+        <translation>鸟巢设置</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-size:12pt; font-weight:400;&quot;&gt;Now you are now going to do the Tracker inside alignment. Please follow the steps below: &lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-size:12pt; font-weight:400;&quot;&gt;1. Turn OFF the servo.&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-size:12pt; font-weight:400;&quot;&gt;2. Move Tracker insde the target nests, as shown in Tracker Position 2.&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-size:12pt; font-weight:400;&quot;&gt;3. Align the tracker with the targets.&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-size:12pt; font-weight:400;&quot;&gt;4. Once the mechanical alignment is done, turn ON the servo.&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-size:12pt; font-weight:400;&quot;&gt;5. To proceed with alignment, click &apos;Next&apos;.&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-size:12pt; font-weight:400;&quot;&gt;现在将进行跟踪仪内侧对准。请按以下步骤操作：&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-size:12pt; font-weight:400;&quot;&gt;1. 关闭伺服。&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-size:12pt; font-weight:400;&quot;&gt;2. 将跟踪仪移到两个目标靶座之间，如“跟踪仪位置 2”所示。&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-size:12pt; font-weight:400;&quot;&gt;3. 将跟踪仪与目标对准。&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-size:12pt; font-weight:400;&quot;&gt;4. 机械对准完成后，打开伺服。&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-size:12pt; font-weight:400;&quot;&gt;5. 单击“下一步”继续对准。&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>bbcomments</name>
+    <message>
+        <location filename="../geometry/bbcomments.cpp" line="+19"/>
+        <source>Birdbath Inside Alignment</source>
+        <translation>鸟巢内侧对准</translation>
+    </message>
+</context>
+<context>
+    <name>bbinputdist</name>
+    <message>
+        <location filename="../geometry/bbinputdist.cpp" line="-23"/>
+        <source>Enter Scalebar Length</source>
+        <translation>输入标准尺长度</translation>
+    </message>
+</context>
+<context>
+    <name>bbinputdistClass</name>
+    <message>
+        <location filename="../forms/bbinputdist.ui" line="+4"/>
+        <source>Birdbath Outside Distance</source>
+        <translation>鸟巢外侧距离</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-size:12pt; font-weight:400;&quot;&gt;You have chosen to do the Birdbath calibration using scale bar. Enter the known length of scale bar in the below provided edit box. Make sure the value is in millimeter. &lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-size:12pt; font-weight:400;&quot;&gt;您已选择使用标准尺进行鸟巢校准。请在下方编辑框中输入标准尺的已知长度，数值单位须为毫米。&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>color:black;font-weight:bold</source>
+        <translation>color:black;font-weight:bold</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Enter Scalebar Length(mm)</source>
+        <translation>输入标准尺长度(mm)</translation>
+    </message>
+</context>
+<context>
+    <name>bbintropageClass</name>
+    <message>
+        <location filename="../forms/bbintropage.ui" line="+4"/>
+        <source>Birdbath SetUp</source>
+        <translation>鸟巢设置</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-size:12pt; font-weight:400;&quot;&gt;During Birdbath Calibration, you will move the tracker in two different positions. Please follow the instructions below:&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-size:12pt; font-weight:400;&quot;&gt;1. Turn OFF the servo.&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-size:12pt; font-weight:400;&quot;&gt;2. Move Tracker outside the target nests, as shown in Tracker Position 1.&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-size:12pt; font-weight:400;&quot;&gt;3. Align the tracker with the targets.&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-size:12pt; font-weight:400;&quot;&gt;4. Once the mechanical alignment is done, turn ON the servo.&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-size:12pt; font-weight:400;&quot;&gt;5. To proceed with alignment, click &apos;Next&apos;.&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-size:12pt; font-weight:400;&quot;&gt;鸟巢校准过程中需要将跟踪仪先后放在两个不同位置。请按以下说明操作：&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-size:12pt; font-weight:400;&quot;&gt;1. 关闭伺服。&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-size:12pt; font-weight:400;&quot;&gt;2. 将跟踪仪移到两个目标靶座外侧，如“跟踪仪位置 1”所示。&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-size:12pt; font-weight:400;&quot;&gt;3. 将跟踪仪与目标对准。&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-size:12pt; font-weight:400;&quot;&gt;4. 机械对准完成后，打开伺服。&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-size:12pt; font-weight:400;&quot;&gt;5. 单击“下一步”继续对准。&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>bbintropagewzd</name>
+    <message>
+        <location filename="../geometry/bbintropagewzd.cpp" line="+15"/>
+        <source>Birdbath Setup Introduction</source>
+        <translation>鸟巢设置简介</translation>
+    </message>
+</context>
+<context>
+    <name>bbresultwzd</name>
+    <message>
+        <location filename="../forms/bbresultwzd.ui" line="+4"/>
+        <source>Birdbath Result</source>
+        <translation>鸟巢结果</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-size:12pt; font-weight:600;&quot;&gt;Click the &apos;Finish&apos; button to update the PRM file with Birdbath coefficient. &lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-size:12pt; font-weight:600;&quot;&gt;Or click &apos;Cancel&apos; button to discard this calibration result.&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-size:12pt; font-weight:600;&quot;&gt;单击“完成”按钮，用鸟巢系数更新 PRM 文件。&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-size:12pt; font-weight:600;&quot;&gt;或单击“取消”按钮放弃本次校准结果。&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>color:black;font-weight:bold</source>
+        <translation>color:black;font-weight:bold</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>1.5&quot; SMR Outside Distance</source>
+        <translation>1.5&quot; SMR 外侧距离</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>1.5&quot; SMR Inside Distance</source>
+        <translation>1.5&quot; SMR 内侧距离</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Difference</source>
+        <translation>差值</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>0.5&quot; SMR Outside Distance</source>
+        <translation>0.5&quot; SMR 外侧距离</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>0.5&quot; SMR Inside Distance</source>
+        <translation>0.5&quot; SMR 内侧距离</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>7/8&quot; SMR Outside Distance</source>
+        <translation>7/8&quot; SMR 外侧距离</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>7/8&quot; SMR Inside Distance</source>
+        <translation>7/8&quot; SMR 内侧距离</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Add Notes</source>
+        <translation>添加备注</translation>
+    </message>
+    <message>
+        <location filename="../geometry/bbresultwzd.cpp" line="+24"/>
+        <source>If the user clicked Finish Button to rewrite PRM file, in order to apply this reference value, the user has to close VeltarCAL-Pro and relaunch again.</source>
+        <translation>如果已单击“完成”按钮改写 PRM 文件，则须关闭 VeltarCAL-Pro 并重新启动，新的参考值才会生效。</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Birdbath Calibration Result</source>
+        <translation>鸟巢校准结果</translation>
+    </message>
+    <message>
+        <location line="+74"/>
+        <source>Error</source>
+        <translation>误差</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>%1 Current BB Distance</source>
+        <translation>%1 当前鸟巢距离</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 Estimated BB Distance</source>
+        <translation>%1 估算鸟巢距离</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>&lt;html&gt;&lt;font size=&quot;5&quot; face=&quot;MS Shell Dlg 2&quot; color=&quot;black&quot;&gt;&lt;p&gt;Birdbath Calibration result is within tolerance.&lt;/p&gt;&lt;/br&gt;</source>
+        <translation>&lt;html&gt;&lt;font size=&quot;5&quot; face=&quot;MS Shell Dlg 2&quot; color=&quot;black&quot;&gt;&lt;p&gt;鸟巢校准结果在公差范围内。&lt;/p&gt;&lt;/br&gt;</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&lt;p&gt;%1&lt;/p&gt;</source>
+        <translation>&lt;p&gt;%1&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;html&gt;&lt;font size=&quot;5&quot; face=&quot;MS Shell Dlg 2&quot; color=&quot;red&quot;&gt;&lt;p&gt;Birdbath Calibration result is not within tolerance.&lt;/p&gt;&lt;/br&gt;</source>
+        <translation>&lt;html&gt;&lt;font size=&quot;5&quot; face=&quot;MS Shell Dlg 2&quot; color=&quot;red&quot;&gt;&lt;p&gt;鸟巢校准结果超出公差范围。&lt;/p&gt;&lt;/br&gt;</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&lt;p&gt;1. Make sure the targets are aligned properly and within the Azimuth and Elevation tolerance range.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;1. 确保目标已正确对准，且在方位角和俯仰角公差范围内。&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&lt;p&gt;2. Take inside and outside distance measurement once again.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;2. 重新进行内侧和外侧距离测量。&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;p&gt;3. %1&lt;/p&gt;</source>
+        <translation>&lt;p&gt;3. %1&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&lt;p&gt;Click &apos;Finish&apos; to apply the result to the PRM file or click &apos;Cancel&apos; to discard the result&lt;/p&gt;&lt;/br&gt;&lt;/font&gt;&lt;/html&gt;</source>
+        <translation>&lt;p&gt;单击“完成”将结果写入 PRM 文件，或单击“取消”放弃该结果&lt;/p&gt;&lt;/br&gt;&lt;/font&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>bbsbarcomments</name>
+    <message>
+        <location filename="../geometry/bbsbarcomments.cpp" line="+19"/>
+        <source>Birdbath Scalebar Alignment</source>
+        <translation>鸟巢标准尺对准</translation>
+    </message>
+</context>
+<context>
+    <name>bbsbarcommentsClass</name>
+    <message>
+        <location filename="../forms/bbsbarcomments.ui" line="+4"/>
+        <source>Birdbath Scale Bar Setup</source>
+        <translation>鸟巢标准尺设置</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-size:12pt; font-weight:400;&quot;&gt;1. Picture on your left depicts the way in which Tracker should be aligned in front of ORV standard Scalebar. &lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-size:12pt; font-weight:400;&quot;&gt;2. The two SMR nests at each end of the Scalebar are used to take the point measurement for calibration.&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-size:12pt; font-weight:400;&quot;&gt;3. Align the Tracker such that the angle between two SMR nests and the birdbath position is about 120 degree.&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-size:12pt; font-weight:400;&quot;&gt;1. 左侧图片说明了跟踪仪应如何在 ORV 标准尺前方对准。&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-size:12pt; font-weight:400;&quot;&gt;2. 标准尺两端的两个 SMR 靶座用于采集校准所需的点测量。&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-size:12pt; font-weight:400;&quot;&gt;3. 对准跟踪仪，使两个 SMR 靶座与鸟巢位置之间的夹角约为 120 度。&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>bbscalebar</name>
+    <message>
+        <location filename="../geometry/bbscalebar.cpp" line="+37"/>
+        <source>Target 1</source>
+        <translation>目标 1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Target 2</source>
+        <translation>目标 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Azimuth(deg)</source>
+        <translation>方位角(deg)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Elevation(deg)</source>
+        <translation>俯仰角(deg)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Distance (%1)</source>
+        <translation>距离 (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Take Scale Bar Measurement</source>
+        <translation>进行标准尺测量</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>TARGET #1</source>
+        <translation>目标 #1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>TARGET #2</source>
+        <translation>目标 #2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pick</source>
+        <translation>拾取</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <location line="+29"/>
+        <source>Pick %1</source>
+        <translation>拾取 %1</translation>
+    </message>
+    <message>
+        <location line="+82"/>
+        <source>%1 Done</source>
+        <translation>%1 完成</translation>
+    </message>
+</context>
+<context>
+    <name>bbscalebarClass</name>
+    <message>
+        <location filename="../forms/bbscalebar.ui" line="+4"/>
+        <source>Birdbath Scale Bar Measurement</source>
+        <translation>鸟巢标准尺测量</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>color:black;font-weight:bold</source>
+        <translation>color:black;font-weight:bold</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>TARGET #1</source>
+        <translation>目标 #1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>TARGET #2</source>
+        <translation>目标 #2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>REALTIME INFO</source>
+        <translation>实时信息</translation>
+    </message>
+</context>
+<context>
+    <name>bbtrkaligninsideClass</name>
+    <message>
+        <location filename="../forms/bbtrkaligninside.ui" line="+4"/>
+        <source>Birdbath Tracker Inside Distance Alignment</source>
+        <translation>鸟巢跟踪仪内侧距离对准</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>color:black;font-weight:bold</source>
+        <translation>color:black;font-weight:bold</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>TARGET #1</source>
+        <translation>目标 #1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>TARGET #2</source>
+        <translation>目标 #2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>REALTIME INFO</source>
+        <translation>实时信息</translation>
+    </message>
+</context>
+<context>
+    <name>bbtrkalignsbarwzd</name>
+    <message>
+        <location filename="../geometry/bbtrkalignsbarwzd.cpp" line="-9"/>
+        <source>Azimuth(deg)</source>
+        <translation>方位角(deg)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Elevation(deg)</source>
+        <translation>俯仰角(deg)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Distance(%1)</source>
+        <translation>距离(%1)</translation>
+    </message>
+</context>
+<context>
+    <name>bbtrkalignsbarwzdClass</name>
+    <message>
+        <location filename="../forms/bbtrkalignsbarwzd.ui" line="+4"/>
+        <source>Birdbath Tracker Scalebar Alignment</source>
+        <translation>鸟巢跟踪仪标准尺对准</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>color:black;font-weight:bold</source>
+        <translation>color:black;font-weight:bold</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>TARGET #1</source>
+        <translation>目标 #1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>TARGET #2</source>
+        <translation>目标 #2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>REALTIME INFO</source>
+        <translation>实时信息</translation>
+    </message>
+</context>
+<context>
+    <name>bbtrkalignwzdClass</name>
+    <message>
+        <location filename="../forms/bbtrkalignwzd.ui" line="+4"/>
+        <source>Birdbath Tracker Outside Distance Alignment</source>
+        <translation>鸟巢跟踪仪外侧距离对准</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>color:black;font-weight:bold</source>
+        <translation>color:black;font-weight:bold</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>TARGET #1</source>
+        <translation>目标 #1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>TARGET #2</source>
+        <translation>目标 #2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>REALTIME INFO</source>
+        <translation>实时信息</translation>
+    </message>
+</context>
+<context>
+    <name>bbtrkinsidewzdClass</name>
+    <message>
+        <location filename="../forms/bbtrkinsidewzd.ui" line="+4"/>
+        <source>Birdbath Inside Measurement</source>
+        <translation>鸟巢内侧测量</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>color:black;font-weight:bold</source>
+        <translation>color:black;font-weight:bold</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>TARGET #1</source>
+        <translation>目标 #1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>TARGET #2</source>
+        <translation>目标 #2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>REALTIME INFO</source>
+        <translation>实时信息</translation>
+    </message>
+</context>
+<context>
+    <name>birdbathwzd</name>
+    <message>
+        <location filename="../geometry/birdbathwzd.cpp" line="+58"/>
+        <source>Birdbath Calibration Wizard</source>
+        <translation>鸟巢校准向导</translation>
+    </message>
+    <message>
+        <location line="+78"/>
+        <source>&lt;html&gt;&lt;body&gt;&lt;b&gt;Operation : Birdbath Calibration.&lt;/b&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;b&gt;操作：鸟巢校准。&lt;/b&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>SMR</source>
+        <translation>SMR</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Scalebar Length(%1)</source>
+        <translation>标准尺长度(%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Measured Length(%1)</source>
+        <translation>测得长度(%1)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Difference%1(%2) : %3</source>
+        <translation>差值%1(%2) : %3</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+8"/>
+        <source>&lt;/table&gt;&lt;/br&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;/table&gt;&lt;/br&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>Targets Outside Distance(%1)</source>
+        <translation>目标外侧距离(%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Targets Inside Distance(%1)</source>
+        <translation>目标内侧距离(%1)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Difference: (Outside Dist - Inside Dist)(%1) : %2</source>
+        <translation>差值：(外侧距离 - 内侧距离)(%1) : %2</translation>
+    </message>
+</context>
+<context>
     <name>configurationClass</name>
     <message>
         <location filename="../forms/configuration.ui" line="+15"/>
@@ -2102,7 +3249,7 @@ Press Update PRM File to try again.</source>
 <context>
     <name>convert_unit</name>
     <message>
-        <location filename="../app/convert_unit.cpp" line="+27"/>
+        <location filename="../app/convert_unit.cpp" line="+38"/>
         <source>mm</source>
         <translation>mm</translation>
     </message>
@@ -2138,6 +3285,249 @@ Press Update PRM File to try again.</source>
         <location filename="../common/customAdminSelection.cpp" line="+50"/>
         <source>The selection could not be stored; it holds only until the program ends.</source>
         <translation>无法保存该选择；它只在程序退出前有效。</translation>
+    </message>
+</context>
+<context>
+    <name>dataSelectionClass</name>
+    <message>
+        <location filename="../forms/dataselection.ui" line="+7"/>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Choose from the options(Disabled)</source>
+        <translation>从选项中选择(已禁用)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Select parameters for data collection</source>
+        <translation>选择要采集的参数</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>color:red</source>
+        <translation>color:red</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>color:black</source>
+        <translation>color:black</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Timestamp</source>
+        <translation>时间戳</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Op Mode</source>
+        <translation>工作模式</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Base El</source>
+        <translation>基座俯仰角</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Base Az</source>
+        <translation>基座方位角</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Laser Dist</source>
+        <translation>激光距离</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>BasePhotoXInt</source>
+        <translation>BasePhotoXInt</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>BasePhototXDist</source>
+        <translation>BasePhototXDist</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>BasePhotoYInt</source>
+        <translation>BasePhotoYInt</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>BasePhotoYDist</source>
+        <translation>BasePhotoYDist</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>BaseTiltX</source>
+        <translation>BaseTiltX</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>BaseTiltY</source>
+        <translation>BaseTiltY</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Dist Error</source>
+        <translation>距离误差</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Path Error</source>
+        <translation>路径误差</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Current X</source>
+        <translation>当前 X</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Current Y</source>
+        <translation>当前 Y</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Current Z</source>
+        <translation>当前 Z</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Air Temp</source>
+        <translation>气温</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Air Pressure</source>
+        <translation>气压</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mat Temp1</source>
+        <translation>材料温度1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mat Temp2</source>
+        <translation>材料温度2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mat Temp3</source>
+        <translation>材料温度3</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>ADM Intensity</source>
+        <translation>ADM 强度</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>ADM Dist</source>
+        <translation>ADM 距离</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>ADM Temp1</source>
+        <translation>ADM 温度1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>ADM Temp2</source>
+        <translation>ADM 温度2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tube Intensity</source>
+        <translation>激光管强度</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tube Temp</source>
+        <translation>激光管温度</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Target Veclocity</source>
+        <translation>目标速度</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>KV3 Pitch</source>
+        <translation>KV3 俯仰</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>KV3 Yaw</source>
+        <translation>KV3 偏航</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>KV3 Roll</source>
+        <translation>KV3 横滚</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>KV3 Enc Roll</source>
+        <translation>KV3 编码器横滚</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>KV3 Enc Yaw</source>
+        <translation>KV3 编码器偏航</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>KV3 Tip X</source>
+        <translation>KV3 针尖 X</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>KV3 Tip Y</source>
+        <translation>KV3 针尖 Y</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>KV3 Tip Z</source>
+        <translation>KV3 针尖 Z</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tg Roll</source>
+        <translation>Tg 横滚</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tg Yaw</source>
+        <translation>Tg 偏航</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tg Pitch</source>
+        <translation>Tg 俯仰</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tg El</source>
+        <translation>Tg 俯仰角</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tg Az</source>
+        <translation>Tg 方位角</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tg Tilt X</source>
+        <translation>Tg 倾斜 X</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tg Tilt Y</source>
+        <translation>Tg 倾斜 Y</translation>
     </message>
 </context>
 <context>
@@ -2269,9 +3659,297 @@ Press Update PRM File to try again.</source>
     </message>
 </context>
 <context>
+    <name>diagnosticDataIntro</name>
+    <message>
+        <location filename="../diagnostics/CaptureRateCodes.cpp" line="+24"/>
+        <source>Choose</source>
+        <translation>请选择</translation>
+    </message>
+    <message>
+        <location filename="../diagnostics/diagnosticDataIntro.cpp" line="+28"/>
+        <source>Diagnostic data will be encrypted and saved. Users have to contact ORV Support for decrypting.</source>
+        <translation>诊断数据将加密保存。如需解密，请联系 ORV 技术支持。</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
+</context>
+<context>
+    <name>diagnosticDataIntroClass</name>
+    <message>
+        <location filename="../forms/diagnosticdataintro.ui" line="+7"/>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt; font-weight:600; color:#000000;&quot;&gt;Diagnostic Data Collection. &lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt; font-weight:600; color:#000000;&quot;&gt;Enter the number of points(greater than 0) you wish to collect. &lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt; font-weight:600; color:#000000;&quot;&gt;Choose the rate of data collection from the drop down box. &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt; font-weight:600; color:#000000;&quot;&gt;诊断数据采集。&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt; font-weight:600; color:#000000;&quot;&gt;请输入要采集的点数（大于 0）。&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt; font-weight:600; color:#000000;&quot;&gt;请从下拉框中选择数据采集速率。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Input data</source>
+        <translation>输入数据</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>color:black;font-weight:bold</source>
+        <translation>color:black;font-weight:bold</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Enter Number of Points to Measure</source>
+        <translation>输入要测量的点数</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Number of Points Required per Second</source>
+        <translation>每秒采集点数</translation>
+    </message>
+</context>
+<context>
+    <name>diagnosticDataMeasure</name>
+    <message>
+        <location filename="../app/CaptureColumnTable.cpp" line="+42"/>
+        <source>Laser_Distance(mm),</source>
+        <translation>Laser_Distance(mm),</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>X-axis(mm),</source>
+        <translation>X-axis(mm),</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Y-axis(mm),</source>
+        <translation>Y-axis(mm),</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Z-axis(mm),</source>
+        <translation>Z-axis(mm),</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Air_Temp(C),</source>
+        <translation>Air_Temp(C),</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Material_Temp1(C),</source>
+        <translation>Material_Temp1(C),</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Material_Temp2(C),</source>
+        <translation>Material_Temp2(C),</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Material_Temp3(C),</source>
+        <translation>Material_Temp3(C),</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ADM_Distance(mm),</source>
+        <translation>ADM_Distance(mm),</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ADM_Temp2,</source>
+        <translation>ADM_Temp2,</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tube_Temperature(C),</source>
+        <translation>Tube_Temperature(C),</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>DRX_Pitch(deg),</source>
+        <translation>DRX_Pitch(deg),</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Pitch(deg),</source>
+        <translation>Pitch(deg),</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DRX_Yaw(deg),</source>
+        <translation>DRX_Yaw(deg),</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Yaw(deg),</source>
+        <translation>Yaw(deg),</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DRX_Roll(deg),</source>
+        <translation>DRX_Roll(deg),</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Roll(deg),</source>
+        <translation>Roll(deg),</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DRX_El(deg),</source>
+        <translation>DRX_El(deg),</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>EncRoll(deg),</source>
+        <translation>EncRoll(deg),</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DRX_Az(deg),</source>
+        <translation>DRX_Az(deg),</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>EncYaw(deg),</source>
+        <translation>EncYaw(deg),</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DRX_LevelX(deg),</source>
+        <translation>DRX_LevelX(deg),</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tip_X(mm),</source>
+        <translation>Tip_X(mm),</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DRX_LevelY(deg),</source>
+        <translation>DRX_LevelY(deg),</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tip_Y(mm),</source>
+        <translation>Tip_Y(mm),</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Unused</source>
+        <translation>Unused</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tip_Z(mm)</source>
+        <translation>Tip_Z(mm)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Target_Velocity(mps),</source>
+        <translation>Target_Velocity(mps),</translation>
+    </message>
+    <message>
+        <location filename="../diagnostics/diagnosticDataMeasure.cpp" line="+60"/>
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Cannot allocate memory: %1</source>
+        <translation>无法分配内存：%1</translation>
+    </message>
+    <message>
+        <location line="+73"/>
+        <source>Save File</source>
+        <translation>保存文件</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The diagnostic data could not be saved as %1: %2
+The data are kept; please try another file.</source>
+        <translation>无法将诊断数据保存为 %1：%2
+数据仍然保留，请尝试其他文件。</translation>
+    </message>
+</context>
+<context>
+    <name>diagnosticDatalMeasureClass</name>
+    <message>
+        <location filename="../forms/diagnosticdatameasure.ui" line="+7"/>
+        <source>Data Count</source>
+        <translation>数据计数</translation>
+    </message>
+</context>
+<context>
+    <name>dynamicIntro</name>
+    <message>
+        <location filename="../diagnostics/dynamicIntro.cpp" line="+32"/>
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
+</context>
+<context>
+    <name>dynamicIntroClass</name>
+    <message>
+        <location filename="../forms/dynamicIntro.ui" line="+13"/>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p&gt;&lt;span style=&quot;font-size:12pt; font-weight:600; color:#000000;&quot;&gt;Dynamic Data Collection. &lt;/span&gt;&lt;/p&gt;
+&lt;p&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p&gt;&lt;span style=&quot;font-size:12pt; font-weight:600; color:#000000;&quot;&gt;Enter total number of points to be collected.&lt;/span&gt;&lt;/p&gt;
+&lt;p&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p&gt;&lt;span style=&quot;font-size:12pt; font-weight:600; color:#000000;&quot;&gt;Enter the number of points to be collected per second, maximum value is 1000.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p&gt;&lt;span style=&quot;font-size:12pt; font-weight:600; color:#000000;&quot;&gt;动态数据采集。&lt;/span&gt;&lt;/p&gt;
+&lt;p&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p&gt;&lt;span style=&quot;font-size:12pt; font-weight:600; color:#000000;&quot;&gt;请输入要采集的总点数。&lt;/span&gt;&lt;/p&gt;
+&lt;p&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p&gt;&lt;span style=&quot;font-size:12pt; font-weight:600; color:#000000;&quot;&gt;请输入每秒采集的点数，最大值为 1000。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Input data</source>
+        <translation>输入数据</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Enter Number of Points </source>
+        <translation>输入点数 </translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Sampling Frequency (Points per second)  </source>
+        <translation>采样频率 (每秒点数)  </translation>
+    </message>
+</context>
+<context>
+    <name>dynamicMeasure</name>
+    <message>
+        <location filename="../diagnostics/dynamicMeasure.cpp" line="+50"/>
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Cannot  allocate memory: %1, Please enter less number of points</source>
+        <translation>无法分配内存：%1，请输入较少的点数</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>Dynamic_Data (*.csv)</source>
+        <translation>动态数据 (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>dynamiclMeasureClass</name>
+    <message>
+        <location filename="../forms/dynamicMeasure.ui" line="+12"/>
+        <source>Data Count</source>
+        <translation>数据计数</translation>
+    </message>
+</context>
+<context>
     <name>homeManager</name>
     <message>
-        <location filename="../common/homeManager.cpp" line="+73"/>
+        <location filename="../common/homeManager.cpp" line="+77"/>
         <source>Name</source>
         <translation>名称</translation>
     </message>
@@ -2336,12 +4014,12 @@ Press Update PRM File to try again.</source>
         <translation>远程原点</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+75"/>
         <source>RemoteHome_%1</source>
         <translation>远程原点_%1</translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+83"/>
         <source>Error: Could not create a registry key. 
 Please run as administrator if you want to save the position.</source>
         <translation>错误：无法创建注册表项。
@@ -2353,7 +4031,7 @@ Please run as administrator if you want to save the position.</source>
         <translation>远程原点位置已保存</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+90"/>
         <source>Remote Home Position Deleted</source>
         <translation>远程原点位置已删除</translation>
     </message>
@@ -2559,6 +4237,121 @@ Please run as administrator if you want to save the position.</source>
     </message>
 </context>
 <context>
+    <name>realtimedatadlg</name>
+    <message>
+        <location filename="../diagnostics/realtimedatadlg.cpp" line="+28"/>
+        <source>AZDiff:	%1
+</source>
+        <translation>AZDiff:	%1
+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ELDiff:	%1
+</source>
+        <translation>ELDiff:	%1
+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>AZR1Cos:	%1
+</source>
+        <translation>AZR1Cos:	%1
+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>AZR1Sin:	%1
+</source>
+        <translation>AZR1Sin:	%1
+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>AZR2Cos:	%1
+</source>
+        <translation>AZR2Cos:	%1
+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>AZR2Sin:	%1
+</source>
+        <translation>AZR2Sin:	%1
+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ELR1Cos:	%1
+</source>
+        <translation>ELR1Cos:	%1
+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ELR1Sin:	%1
+</source>
+        <translation>ELR1Sin:	%1
+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ELR2Cos:	%1
+</source>
+        <translation>ELR2Cos:	%1
+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ELR2Sin:	%1
+</source>
+        <translation>ELR2Sin:	%1
+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>BasePhotoX:	%1
+</source>
+        <translation>BasePhotoX:	%1
+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>BasePhotoY:	%1
+</source>
+        <translation>BasePhotoY:	%1
+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CurPosX:	%1
+</source>
+        <translation>CurPosX:	%1
+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CurPosY:	%1
+</source>
+        <translation>CurPosY:	%1
+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HeartBeat:	%1
+</source>
+        <translation>心跳:	%1
+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mode:	%1
+</source>
+        <translation>模式:	%1
+</translation>
+    </message>
+</context>
+<context>
     <name>reportClass</name>
     <message>
         <location filename="../forms/newreport.ui" line="+18"/>
@@ -2569,7 +4362,7 @@ Please run as administrator if you want to save the position.</source>
 <context>
     <name>reportpage</name>
     <message>
-        <location filename="../common/reportpage.cpp" line="+64"/>
+        <location filename="../common/reportpage.cpp" line="+67"/>
         <source>ORV Tracker Report</source>
         <translation>ORV 跟踪仪报告</translation>
     </message>
@@ -2584,7 +4377,7 @@ Please run as administrator if you want to save the position.</source>
         <translation>*.pdf</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>The report could not be saved as &quot;%1&quot;:
 %2
 Please choose another file.</source>
@@ -2611,11 +4404,232 @@ Please choose another file.</source>
     </message>
 </context>
 <context>
+    <name>rtdataDialog</name>
+    <message>
+        <location filename="../forms/rtdatadialog.ui" line="+6"/>
+        <source>Dialog</source>
+        <translation>对话框</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>sigmaIntro</name>
+    <message>
+        <location filename="../diagnostics/sigmaIntro.cpp" line="+36"/>
+        <source>The input value should be between 1 to 10 second.</source>
+        <translation>输入值应在 1 到 10 秒之间。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Trigger</source>
+        <translation>触发</translation>
+    </message>
+</context>
+<context>
+    <name>sigmaMeasure</name>
+    <message>
+        <location filename="../diagnostics/sigmaMeasure.cpp" line="+63"/>
+        <source>Trigger</source>
+        <translation>触发</translation>
+    </message>
+    <message>
+        <location line="+86"/>
+        <source>Average Error(%1)</source>
+        <translation>平均误差(%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Maximum Error(%1)</source>
+        <translation>最大误差(%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RMS Error(%1)</source>
+        <translation>RMS 误差(%1)</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>No Sigma Measurement Data Collected.</source>
+        <translation>未采集到 Sigma 测量数据。</translation>
+    </message>
+</context>
+<context>
+    <name>sigmaMeasureClass</name>
+    <message>
+        <location filename="../forms/sigmaMeasure.ui" line="+8"/>
+        <source>Sigma Measurement Procedure</source>
+        <translation>Sigma 测量过程</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Data Count</source>
+        <translation>数据计数</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Sigma Error</source>
+        <translation>Sigma 误差</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Average Error</source>
+        <translation>平均误差</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Maximum Error</source>
+        <translation>最大误差</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>RMS Error</source>
+        <translation>RMS 误差</translation>
+    </message>
+</context>
+<context>
+    <name>staticIntro</name>
+    <message>
+        <location filename="../diagnostics/staticIntro.cpp" line="+29"/>
+        <source>Trigger</source>
+        <translation>触发</translation>
+    </message>
+</context>
+<context>
+    <name>staticIntroClass</name>
+    <message>
+        <location filename="../forms/staticintro.ui" line="+7"/>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt; font-weight:600; color:#000000;&quot;&gt;Static Data Collection.&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt; font-weight:600; color:#000000;&quot;&gt;Enter number of points you wish to collect and average period of data collection(both numbers should be greater than 0). &lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt; font-weight:600; color:#000000;&quot;&gt;Click &apos;Next&apos; if you choose to keep default values. &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt; font-weight:600; color:#000000;&quot;&gt;静态数据采集。&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt; font-weight:600; color:#000000;&quot;&gt;请输入要采集的点数和数据采集的平均周期（两者均须大于 0）。&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt; font-weight:600; color:#000000;&quot;&gt;如保留默认值，请直接单击“下一步”。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Input data</source>
+        <translation>输入数据</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>color:black;font-weight:bold</source>
+        <translation>color:black;font-weight:bold</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Sample Points</source>
+        <translation>采样点数</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Average Period (s)</source>
+        <translation>平均周期 (s)</translation>
+    </message>
+</context>
+<context>
+    <name>staticMeasure</name>
+    <message>
+        <location filename="../diagnostics/staticMeasure.cpp" line="+58"/>
+        <source>Trigger</source>
+        <translation>触发</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Cannot allocate memory: %1</source>
+        <translation>无法分配内存：%1</translation>
+    </message>
+    <message>
+        <location line="+71"/>
+        <source>Static data collection complete</source>
+        <translation>静态数据采集完成</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>No Static Measurement Data Collected.</source>
+        <translation>未采集到静态测量数据。</translation>
+    </message>
+</context>
+<context>
+    <name>staticMeasureClass</name>
+    <message>
+        <location filename="../forms/staticmeasure.ui" line="+7"/>
+        <source>Data Count</source>
+        <translation>数据计数</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>background-color:qlineargradient(spread:pad, x1:0, y1:0, x2:1, y2:0, stop:0 rgba(87, 0, 0, 255), stop:1 rgba(150, 0, 10, 255))</source>
+        <translation>background-color:qlineargradient(spread:pad, x1:0, y1:0, x2:1, y2:0, stop:0 rgba(87, 0, 0, 255), stop:1 rgba(150, 0, 10, 255))</translation>
+    </message>
+</context>
+<context>
     <name>trkDialog</name>
     <message>
         <location filename="../adm/trkDialog.cpp" line="+34"/>
         <source>IFM Distance</source>
         <translation>IFM 距离</translation>
+    </message>
+</context>
+<context>
+    <name>ttlIntro</name>
+    <message>
+        <location filename="../diagnostics/ttlIntro.cpp" line="+9"/>
+        <source>TTL Measurement Introduction</source>
+        <translation>TTL 测量简介</translation>
+    </message>
+</context>
+<context>
+    <name>ttlIntroClass</name>
+    <message>
+        <location filename="../forms/ttlintro.ui" line="+7"/>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt; font-weight:600; color:#000000;&quot;&gt;TTL Data Collection. &lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt; font-weight:600; color:#000000;&quot;&gt;Enter the number of points you wish to collect(greater than 0). &lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt; font-weight:600; color:#000000;&quot;&gt;Make sure the TTL signal generator output is connected to the Trigger outlet port of the Tracker/Zandrix controller.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt; font-weight:600; color:#000000;&quot;&gt;TTL 数据采集。&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt; font-weight:600; color:#000000;&quot;&gt;请输入要采集的点数（大于 0）。&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt; font-weight:600; color:#000000;&quot;&gt;确保 TTL 信号发生器的输出已连接到跟踪仪/Zandrix 控制器的触发输出端口。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Input data</source>
+        <translation>输入数据</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>color:black;font-weight:bold</source>
+        <translation>color:black;font-weight:bold</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Enter Number of Points to Measure</source>
+        <translation>输入要测量的点数</translation>
+    </message>
+</context>
+<context>
+    <name>ttlMeasure</name>
+    <message>
+        <location filename="../diagnostics/ttlMeasure.cpp" line="+20"/>
+        <source>TTL Data Measurement</source>
+        <translation>TTL 数据测量</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Cannot allocate memory: %1</source>
+        <translation>无法分配内存：%1</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>No TTL Measurement Data Collected.</source>
+        <translation>未采集到 TTL 测量数据。</translation>
+    </message>
+</context>
+<context>
+    <name>ttlMeasureClass</name>
+    <message>
+        <location filename="../forms/ttlmeasure.ui" line="+7"/>
+        <source>Trigger Count</source>
+        <translation>触发计数</translation>
     </message>
 </context>
 <context>
