@@ -97,6 +97,15 @@ public:
     int TrackerCommandTrigger();
     int stopMeasure();
 
+    // Geometric checks. BKSightChecking starts the back-sight check task (code 16): the
+    // tracker measures the target it tracks in front sight and in back sight. Afterwards
+    // getBKCheckingResult gives front azimuth and elevation and back azimuth and elevation
+    // (x, y, z, w, degrees, the back sight as front-face angles) and the differences front
+    // minus back (x azimuth, y elevation); valid is false and the result ORV_ERR_NO_MEASUREMENT
+    // while no check has ended successfully.
+    int BKSightChecking();
+    int getBKCheckingResult(D_VECTOR4& angles, D_VECTOR2& difference, bool& valid);
+
     // Errors. getORVErrorMessage fills 256 UTF-16 units; false for a code it does not know
     // (the buffer then holds a generic text). DisplayORVErrorMessage shows the text through
     // the message hook (ORVMessageHook.h).
