@@ -1,0 +1,93 @@
+#include "FrontBackReport.h"
+
+#include "AppVersion.h"
+#include "FrontBackJudgement.h"
+#include "LogFile.h"
+#include "memFile.h"
+
+#include <orvinterface/ORVRecords.h>
+
+#include <QDateTime>
+#include <QTextStream>
+
+namespace {
+
+QString angle(double value)
+{
+    return QStringLiteral("%1").arg(value, 12, 'f', 4);
+}
+
+QString distance(double value)
+{
+    return QStringLiteral("%1").arg(value, 12, 'f', 3);
+}
+
+} // namespace
+
+QString FrontBackReport::section(const double values[6], const QDateTime &when)
+{
+    static const char *const rows[6] = {
+        QT_TR_NOOP("<html><body><table border=\"1\"><tr><th>Front Azimuth(deg)</th><td>"),
+        QT_TR_NOOP("<tr><th>Front Elevation(deg)</th><td>"),
+        QT_TR_NOOP("<tr><th>Back Azimuth(deg)</th><td>"),
+        QT_TR_NOOP("<tr><th>Back Elevation(deg)</th><td>"),
+        QT_TR_NOOP("<tr><th>Azimuth Difference(deg)</th><td>"),
+        QT_TR_NOOP("<tr><th>Elevation Difference(deg)</th><td>"),
+    };
+    QString text = tr("\r\n") + tr("<html><body><b>Tracker System Check : Front-Back Sight Check.</b></body></html>")
+                   + tr("\r\n") + tr("\r\n") + memFile::doneAtSnippet(when);
+    for (int i = 0; i < 6; ++i) {
+        const bool red = i >= 4 && FrontBackJudgement::flagged(values[i]);
+        const QString cell = red ? tr("<font color = red> %1 </font>") : tr("%1");
+        text += tr(rows[i]) + cell.arg(values[i], 12, 'f', 4) + tr("</td></tr>");
+    }
+    text += tr("</table></body></html>");
+    const bool azimuthWithin = FrontBackJudgement::within(values[4]);
+    const bool elevationWithin = FrontBackJudgement::within(values[5]);
+    QString remark;
+    switch (FrontBackJudgement::remark(azimuthWithin, elevationWithin)) {
+    case FrontBackJudgement::Remark::Good:
+        remark = tr("<html><body><b>Remark:</b></body></html> The front-back check result is good.");
+        break;
+    case FrontBackJudgement::Remark::ElevationOut:
+        remark = tr("<html><body><b>Remark:</b></body></html> Elevation is out of specification. Do Full QVC.");
+        break;
+    case FrontBackJudgement::Remark::AzimuthOut:
+        remark = tr("<html><body><b>Remark:</b></body></html> Azimuth is out of specification. Do Full QVC.");
+        break;
+    }
+    return text + tr("\r\n") + remark + tr("\r\n");
+}
+
+QString FrontBackReport::notesBlock(const QString &plainNotes)
+{
+    QString text;
+    if (!plainNotes.isEmpty())
+        text = tr("<html><br/><b>Notes:</b> ") + plainNotes.toHtmlEscaped() + tr("</html>");
+    return text + tr("<html><br><br></br></br></html>");
+}
+
+void FrontBackReport::writeLogBlock(QTextStream &out, const Check &check, std::uint32_t firmwareMajor,
+                                    std::uint32_t firmwareMinor, const REALTIME_INFO &weather, const QDateTime &when)
+{
+    if (check.count == 1)
+        out << "FrontBack Sight Check at: " << LogFile::timeStamp(when) << Qt::endl;
+    out << "Firmware version used : " << QStringLiteral("%1.%2").arg(firmwareMajor).arg(firmwareMinor) << Qt::endl;
+    out << "Software used : " << QCoreApplication::translate("MainWindow", appTitle) << Qt::endl;
+    QString temperature = tr("No Weather Station Attached");
+    QString pressure = temperature;
+    if (weather.weatherStation) {
+        temperature = QString::number(double(weather.airTemperature), 'g', 6);
+        pressure = QString::number(double(weather.airPressure), 'g', 6);
+    }
+    out << "Air Temperature(deg C) : " << temperature << Qt::endl;
+    out << "Air Pressure-mm/Hg : " << pressure << Qt::endl;
+    out << "Count" << "\t" << QString::number(check.count) << Qt::endl;
+    out << "F/B Check" << "\t" << "Azimuth(deg)" << "\t" << "Elevation(deg)" << "\t" << "Distance(mm)" << Qt::endl;
+    const double *v = check.values;
+    const float difference = check.frontDistance - check.backDistance;
+    out << QStringLiteral("FrontSight\t%1\t%2\t%3\n").arg(angle(v[0]), angle(v[1]), distance(check.frontDistance));
+    out << QStringLiteral("BackSight\t%1\t%2\t%3\n").arg(angle(v[2]), angle(v[3]), distance(check.backDistance));
+    out << QStringLiteral("Difference\t%1\t%2\t%3\n").arg(angle(v[4]), angle(v[5]), distance(difference));
+    out << Qt::endl << Qt::endl;
+}
