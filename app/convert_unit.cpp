@@ -2,9 +2,16 @@
 
 #include "GlobalData.h"
 #include "MainWindow.h"
+#include "ProcedureHost.h"
 
 convert_unit::convert_unit(QObject *parent)
     : QObject(parent)
+{
+}
+
+convert_unit::convert_unit(const ProcedureHost *procedureHost, QObject *parent)
+    : QObject(parent)
+    , host(procedureHost)
 {
 }
 
@@ -12,6 +19,8 @@ convert_unit::~convert_unit() = default;
 
 float convert_unit::convertLength(float mm) const
 {
+    if (host)
+        return float(double(mm) * host->lengthFactor());
     const MainWindow *window = GlobalData::mainWindow;
     const double factor = window ? window->lengthFactor : 1.0;
     return float(double(mm) * factor);
@@ -19,6 +28,11 @@ float convert_unit::convertLength(float mm) const
 
 int convert_unit::lengthUnit(QString &label) const
 {
+    if (host) {
+        const bool inch = host->lengthFactor() != 1.0;
+        label = inch ? tr("inch") : tr("mm");
+        return inch ? 4 : host->precision();
+    }
     const MainWindow *window = GlobalData::mainWindow;
     const int unit = window ? window->lengthUnit : 0;
     const int decimals = window ? window->precision() : 3;

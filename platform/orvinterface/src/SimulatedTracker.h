@@ -134,6 +134,17 @@ public:
     double geometricError(int parameter) const;
     int qvcPointsTaken() const;
 
+    // Birdbath calibration (SimBirdbath.cpp).
+    int homePosition(POLAR_REF& position, int smrIndex);
+    int updateBirdbathCalib(float correctionMm, int smrIndex);
+    int updateBirdbathCalibTemp(float temperatureC, int smrIndex);
+    void setBirdbathOffset(int smrIndex, double offsetMm);
+    double birdbathOffset(int smrIndex) const;
+    double birdbathTemperature(int smrIndex) const;
+    void placeScaleBar(const Vec3& end1, const Vec3& end2);
+    void failNextPrmUpload(int errorCode);
+    void setWeatherStation(bool present);
+
     // Errors.
     bool errorText(int code, QString& text);
     void displayError(int code);
@@ -307,6 +318,9 @@ private:
     GeometricErrorModel geometry_;
     QvcRun qvc_;
     BackSightCheck backSight_;
+
+    // Birdbath calibration.
+    int failNextUpload_ = 0;
 };
 
 }  // namespace orv

@@ -105,6 +105,12 @@ public:
     int updateQVC(const float* results);
     int updateOnePointQVC(const float* beamDeviations);
 
+    // Birdbath calibration. updateBirdBathCalib takes a correction (mm) off the birdbath
+    // distance of the SMR size; updateBirdBathCalibTemp keeps the air temperature (degC) of
+    // the calibration. Both change the PRM data; uploadPRMFile keeps them.
+    int updateBirdBathCalib(float correctionMm, int smrIndex);
+    int updateBirdBathCalibTemp(float temperatureC, int smrIndex);
+
 private:
     CORVDevice* device_;
 };
