@@ -1,11 +1,8 @@
 #include "FrontBackReport.h"
 
-#include "AppVersion.h"
+#include "AdmLogBlock.h"
 #include "FrontBackJudgement.h"
-#include "LogFile.h"
-#include "memFile.h"
-
-#include <orvinterface/ORVRecords.h>
+#include "ReportFragment.h"
 
 #include <QDateTime>
 #include <QTextStream>
@@ -34,8 +31,9 @@ QString FrontBackReport::section(const double values[6], const QDateTime &when)
         QT_TR_NOOP("<tr><th>Azimuth Difference(deg)</th><td>"),
         QT_TR_NOOP("<tr><th>Elevation Difference(deg)</th><td>"),
     };
-    QString text = tr("\r\n") + tr("<html><body><b>Tracker System Check : Front-Back Sight Check.</b></body></html>")
-                   + tr("\r\n") + tr("\r\n") + memFile::doneAtSnippet(when);
+    QString text = ReportFragment(tr("<html><body><b>Tracker System Check : Front-Back Sight Check.</b></body></html>"),
+                                  when)
+                       .text();
     for (int i = 0; i < 6; ++i) {
         const bool red = i >= 4 && FrontBackJudgement::flagged(values[i]);
         const QString cell = red ? tr("<font color = red> %1 </font>") : tr("%1");
@@ -67,21 +65,13 @@ QString FrontBackReport::notesBlock(const QString &plainNotes)
     return text + tr("<html><br><br></br></br></html>");
 }
 
-void FrontBackReport::writeLogBlock(QTextStream &out, const Check &check, std::uint32_t firmwareMajor,
-                                    std::uint32_t firmwareMinor, const REALTIME_INFO &weather, const QDateTime &when)
+void FrontBackReport::writeLogBlock(QTextStream &out, const Check &check, CORVDevice *device)
 {
-    if (check.count == 1)
-        out << "FrontBack Sight Check at: " << LogFile::timeStamp(when) << Qt::endl;
-    out << "Firmware version used : " << QStringLiteral("%1.%2").arg(firmwareMajor).arg(firmwareMinor) << Qt::endl;
-    out << "Software used : " << QCoreApplication::translate("MainWindow", appTitle) << Qt::endl;
-    QString temperature = tr("No Weather Station Attached");
-    QString pressure = temperature;
-    if (weather.weatherStation) {
-        temperature = QString::number(double(weather.airTemperature), 'g', 6);
-        pressure = QString::number(double(weather.airPressure), 'g', 6);
-    }
-    out << "Air Temperature(deg C) : " << temperature << Qt::endl;
-    out << "Air Pressure-mm/Hg : " << pressure << Qt::endl;
+    AdmLogBlock::Style style;
+    style.titleLine = check.count == 1;
+    style.temperatureLabel = "Air Temperature(deg C) : ";
+    style.translateNoStation = true;
+    AdmLogBlock::writeHead(out, QStringLiteral("FrontBack Sight Check at: "), device, style);
     out << "Count" << "\t" << QString::number(check.count) << Qt::endl;
     out << "F/B Check" << "\t" << "Azimuth(deg)" << "\t" << "Elevation(deg)" << "\t" << "Distance(mm)" << Qt::endl;
     const double *v = check.values;

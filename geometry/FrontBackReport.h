@@ -5,7 +5,7 @@
 
 class QDateTime;
 class QTextStream;
-struct REALTIME_INFO;
+class CORVDevice;
 
 // The texts a front-back sight check records: its report section and notes block, and its
 // block in the tracker log. Numbers are formatted here, never by the log's stream.
@@ -27,8 +27,7 @@ public:
     static QString section(const double values[6], const QDateTime &when);
     static QString notesBlock(const QString &plainNotes);
     // The check's log block; the title line only for the run's first check.
-    static void writeLogBlock(QTextStream &out, const Check &check, std::uint32_t firmwareMajor,
-                              std::uint32_t firmwareMinor, const REALTIME_INFO &weather, const QDateTime &when);
+    static void writeLogBlock(QTextStream &out, const Check &check, CORVDevice *device);
 
 private:
     FrontBackReport() = delete;

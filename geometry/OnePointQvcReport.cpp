@@ -1,7 +1,7 @@
 #include "OnePointQvcReport.h"
 
 #include "AdmLogBlock.h"
-#include "memFile.h"
+#include "ReportFragment.h"
 
 #include <QDateTime>
 #include <QTextStream>
@@ -16,8 +16,7 @@ void OnePointQvcReport::writeLogBlock(QTextStream &out, const float beamDeviatio
 
 QString OnePointQvcReport::fragment(const float beamDeviations[2], const QString &plainNotes, const QDateTime &when)
 {
-    return tr("\r\n") + tr("<html><body><b><br/>Tracker System Check : </b></body></html>One Point QVC") + tr("\r\n")
-           + tr("\r\n") + memFile::doneAtSnippet(when)
+    return ReportFragment(tr("<html><body><b><br/>Tracker System Check : </b></body></html>One Point QVC"), when).text()
            + tr("<html><body><table border=\"1\"><tr><th>Parameter</th><td>") + tr("Calibration Result")
            + tr("</td></tr>") + tr("<tr><th>T-axis Beam Deviation(deg)</th><td>")
            + tr("%1").arg(double(beamDeviations[0]), 15, 'f', 6) + tr("</td></tr>")

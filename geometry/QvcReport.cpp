@@ -1,6 +1,6 @@
 #include "QvcReport.h"
 
-#include "memFile.h"
+#include "ReportFragment.h"
 
 #include <QDateTime>
 #include <QStringList>
@@ -58,8 +58,7 @@ QString QvcReport::fragment(const float *results, QvcJudgement::Verdict verdict,
         {QT_TR_NOOP("<tr><th>Squareness(deg)</th><td>"), 0},
         {QT_TR_NOOP("<tr><th>T-V Distance(mm)</th><td>"), 5},
     };
-    QString text = tr("\r\n") + tr("<html><body><b>Operation : Full QVC</b></body></html>") + tr("\r\n") + tr("\r\n")
-                   + memFile::doneAtSnippet(when);
+    QString text = ReportFragment(tr("<html><body><b>Operation : Full QVC</b></body></html>"), when).text();
     for (const Row &row : rows)
         text += tr(row.opening) + tr("%1").arg(double(results[row.result]), 9, 'f', 6) + tr("</td></tr>");
     text += tr("</table></body></html>");

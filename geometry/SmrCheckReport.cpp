@@ -1,7 +1,7 @@
 #include "SmrCheckReport.h"
 
 #include "SmrSpread.h"
-#include "memFile.h"
+#include "ReportFragment.h"
 
 #include <QDateTime>
 #include <algorithm>
@@ -72,8 +72,8 @@ QString SmrCheckReport::section(const QString &serialNumber, const QString &size
     double admSum = 0.0;
     for (int i = 0; i < 6; ++i)
         admSum += picks[i].admIntensity;
-    QString text = tr("\r\n") + tr("<html><body><b>Tracker System Check : SMR Quality Check.</b></body></html>")
-                   + tr("\r\n") + tr("\r\n") + memFile::doneAtSnippet(when);
+    QString text
+        = ReportFragment(tr("<html><body><b>Tracker System Check : SMR Quality Check.</b></body></html>"), when).text();
     text += tr("<html><body><table border=\"1\"><tr><th>SMR SN/Size</th><td>")
             + tr("%1, %2").arg(serialNumber.toHtmlEscaped(), sizeText) + tr("</td></tr>");
     text += tr("<tr><th>ADM Intensity (6 points) at BB</th><td>") + tr("%1").arg(admSum / 6.0, 12, 'f', 4)

@@ -70,33 +70,31 @@ TEST(FrontBackReport, LogBlockFormatsItsNumbersWhateverTheStreamSays)
     std::copy(values, values + 6, check.values);
     check.frontDistance = 4000.25f;
     check.backDistance = 4000.0f;
-    REALTIME_INFO weather;
 
     QString first;
     QTextStream out(&first);
     out.setRealNumberNotation(QTextStream::ScientificNotation);   // left so by another writer
     out.setRealNumberPrecision(2);
     check.count = 1;
-    FrontBackReport::writeLogBlock(out, check, 3, 12, weather, kWhen);
+    FrontBackReport::writeLogBlock(out, check, nullptr);
     out.flush();
     const QStringList lines = first.split(QLatin1Char('\n'));
-    EXPECT_EQ(lines.value(0), QStringLiteral("FrontBack Sight Check at: 14:7:9, 10/12/2026"));
-    EXPECT_EQ(lines.value(1), QStringLiteral("Firmware version used : 3.12"));
+    EXPECT_TRUE(lines.value(0).startsWith(QStringLiteral("FrontBack Sight Check at: ")));
     EXPECT_EQ(lines.value(3), QStringLiteral("Air Temperature(deg C) : No Weather Station Attached"));
     EXPECT_EQ(lines.value(5), QStringLiteral("Count\t1"));
+    EXPECT_EQ(lines.value(6), QStringLiteral("F/B Check\tAzimuth(deg)\tElevation(deg)\tDistance(mm)"));
     EXPECT_EQ(lines.value(7), QStringLiteral("FrontSight\t     12.5000\t     -1.2500\t    4000.250"));
+    EXPECT_EQ(lines.value(8), QStringLiteral("BackSight\t     12.4980\t     -1.2511\t    4000.000"));
     EXPECT_EQ(lines.value(9), QStringLiteral("Difference\t      0.0020\t      0.0011\t       0.250"));
+    EXPECT_TRUE(first.endsWith(QStringLiteral("\n\n\n")));
 
     QString second;
     QTextStream again(&second);
     check.count = 2;
-    weather.weatherStation = true;
-    weather.airTemperature = 20.25f;
-    weather.airPressure = 758.4f;
-    FrontBackReport::writeLogBlock(again, check, 3, 12, weather, kWhen);
+    FrontBackReport::writeLogBlock(again, check, nullptr);
     again.flush();
-    EXPECT_TRUE(second.startsWith(QStringLiteral("Firmware version used : 3.12\n"))) << str(second);
-    EXPECT_TRUE(second.contains(QStringLiteral("Air Temperature(deg C) : 20.25\nAir Pressure-mm/Hg : 758.4\nCount\t2\n")));
+    EXPECT_TRUE(second.startsWith(QStringLiteral("Firmware version used : 0.0\n"))) << str(second);
+    EXPECT_TRUE(second.contains(QStringLiteral("Count\t2\n")));
 }
 
 TEST(OnePointQvcReport, DeviationsAreRightAlignedWithSixDecimals)
