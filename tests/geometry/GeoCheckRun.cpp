@@ -1,11 +1,43 @@
 #include "GeoCheckRun.h"
 
+#include "LogFile.h"
 #include "ProcedureClock.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextStream>
 
 #include <QElapsedTimer>
 #include <QTest>
 
 #include <cmath>
+
+namespace {
+
+QString &logPath()
+{
+    static QString path;
+    return path;
+}
+
+} // namespace
+
+void openTestLog()
+{
+    if (LogFile::stream())
+        return;
+    static QTemporaryDir folder;
+    logPath() = folder.filePath(QStringLiteral("40123.log"));
+    LogFile::open(logPath().toLocal8Bit().constData());
+}
+
+QString testLogText()
+{
+    if (QTextStream *out = LogFile::stream())
+        out->flush();
+    QFile file(logPath());
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
 
 GeoCheckRun::GeoCheckRun()
 {

@@ -9,6 +9,10 @@
 
 // Runs a geometric check wizard over the fake host: the procedure clock runs fast and each
 // nominal period a page lets pass moves the simulated tracker's clock on by as much.
+// Opens the tracker log once for the test program, in a folder of its own; returns its text.
+void openTestLog();
+QString testLogText();
+
 class GeoCheckRun
 {
 public:

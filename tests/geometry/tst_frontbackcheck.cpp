@@ -51,8 +51,7 @@ private slots:
 
 void TestFrontBackCheck::init()
 {
-    if (!LogFile::stream())
-        LogFile::open("geochecks-test");
+    openTestLog();
 }
 
 void TestFrontBackCheck::injectedDeviationFailsAndACorrectionMakesTheRepeatPass()
@@ -62,6 +61,7 @@ void TestFrontBackCheck::injectedDeviationFailsAndACorrectionMakesTheRepeatPass(
     QVERIFY(run.host.connectAndHome());
     run.placeTarget(15.0, 1.0, 4000.0);
 
+    const int titlesBefore = testLogText().count(QStringLiteral("FrontBack Sight Check at: "));
     FbCheck wizard(&run.host);
     wizard.show();
     GeoCheckRun::click(wizard, QWizard::NextButton);
@@ -96,6 +96,11 @@ void TestFrontBackCheck::injectedDeviationFailsAndACorrectionMakesTheRepeatPass(
     QVERIFY(prompt(wizard).contains(QStringLiteral("within spec")));
 
     GeoCheckRun::click(wizard, QWizard::FinishButton);
+    // Each check logged its own block; only the first carries the title.
+    const QString log = testLogText();
+    QCOMPARE(log.count(QStringLiteral("FrontBack Sight Check at: ")), titlesBefore + 1);
+    QVERIFY(log.contains(QStringLiteral("Count\t1\n")) && log.contains(QStringLiteral("Count\t2\n")));
+    QVERIFY(log.contains(QStringLiteral("Difference\t      0.0040\t")));
     const QString report = run.host.reportBuffer()->text;
     QCOMPARE(report.count(QStringLiteral("Front-Back Sight Check.")), 2);
     const int firstSection = report.indexOf(QStringLiteral("Azimuth is out of specification"));
