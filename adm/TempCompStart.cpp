@@ -2,10 +2,11 @@
 
 #include "AppVersion.h"
 #include "AtcDataFile.h"
-#include "MainWindow.h"
+#include "CoefficientDisplay.h"
 #include "MessageBox.h"
 #include "PolynomialFit.h"
 #include "ProcedureClock.h"
+#include "ProcedureHost.h"
 #include "SoundCue.h"
 #include "ui_tempcompstart.h"
 
@@ -54,9 +55,10 @@ void TempCompStart::Series::clear()
         points->clear();
 }
 
-TempCompStart::TempCompStart(MainWindow *parent)
-    : QDialog(parent), ui(new Ui::TemperatureComp), mainWindow(parent),
-      thermal(std::make_unique<CDevController>(parent ? parent->device : nullptr)), mask(AtcDataFile::kCaptureMask)
+TempCompStart::TempCompStart(ProcedureHost *procedureHost)
+    : QDialog(ProcedureHost::widgetOf(procedureHost)), ui(new Ui::TemperatureComp), host(procedureHost),
+      thermal(std::make_unique<CDevController>(procedureHost ? procedureHost->device() : nullptr)),
+      mask(AtcDataFile::kCaptureMask)
 {
     ui->setupUi(this);
     setResultsShown(false);
@@ -128,8 +130,8 @@ void TempCompStart::CheckStartDCollection()
 
 void TempCompStart::abandonRun(int deviceResult)
 {
-    if (mainWindow && mainWindow->device)
-        mainWindow->device->DisplayORVErrorMessage(deviceResult);
+    if (host && host->device())
+        host->device()->DisplayORVErrorMessage(deviceResult);
     stopCollection();
     showIdle();
 }
@@ -158,9 +160,25 @@ bool TempCompStart::confirmOrClose(const QString &text)
     return false;
 }
 
+void TempCompStart::reject()
+{
+    if (isRunning()) {
+        const auto answer = MessageBox::question(
+            this, tr(appTitle),
+            tr("A data collection is running (%1 of %2 records taken). Closing the window stops it and the "
+               "records taken so far are not used.\nClose anyway?")
+                .arg(triggerCount)
+                .arg(requested),
+            QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel);
+        if (answer != QMessageBox::Ok)
+            return;
+    }
+    QDialog::reject();
+}
+
 void TempCompStart::startCollection()
 {
-    CORVDevice *device = mainWindow ? mainWindow->device : nullptr;
+    CORVDevice *device = host ? host->device() : nullptr;
     resultsValid = false;
     ui->ResultButton->setEnabled(false);
     setResultsShown(false);
@@ -226,7 +244,7 @@ void TempCompStart::timerEvent(QTimerEvent *event)
         return;
     }
     ProcedureClock::passed(kTickMs);
-    CORVDevice *device = mainWindow ? mainWindow->device : nullptr;
+    CORVDevice *device = host ? host->device() : nullptr;
     FIFO_INFO fifo;
     CDevController(device).TrackerFIFOinformation(fifo);
     const quint32 captured = fifo.recordsCaptured;
@@ -288,7 +306,7 @@ void TempCompStart::fillSeries()
 
 bool TempCompStart::saveAtcData()
 {
-    CORVDevice *device = mainWindow ? mainWindow->device : nullptr;
+    CORVDevice *device = host ? host->device() : nullptr;
     const int stopped = device ? device->stopMeasure() : int(ORV_ERR_NOT_CONNECTED);
     if (stopped != 0) {
         if (device)
@@ -376,9 +394,9 @@ void TempCompStart::computeResults()
     slopes[0] = float(firstCoefficients[1]);
     slopes[1] = float(secondCoefficients[1]);
 
-    ui->lcdT0->display(double(t0New));
-    ui->lcdS1->display(double(slopes[0]));
-    ui->lcdS2->display(double(slopes[1]));
+    CoefficientDisplay::show(ui->lcdT0, t0New);
+    CoefficientDisplay::show(ui->lcdS1, slopes[0]);
+    CoefficientDisplay::show(ui->lcdS2, slopes[1]);
 
     resultsValid = !data.difference.isEmpty() && t0Computed && fitted
                    && std::isfinite(t0New) && std::isfinite(slopes[0]) && std::isfinite(slopes[1]);
@@ -395,7 +413,7 @@ int TempCompStart::updatePrm()
         MessageBox::warning(this, tr(appTitle), tr("There is no ATC result of a completed run to write."));
         return ORV_ERR_INVALID_ARGUMENT;
     }
-    CORVDevice *device = mainWindow ? mainWindow->device : nullptr;
+    CORVDevice *device = host ? host->device() : nullptr;
     CDevController controller(device);
     float first[2] = {savedFirst[0], savedFirst[1]};
     float second[2] = {slopes[0], slopes[1]};
@@ -429,7 +447,7 @@ void TempCompStart::stopCollection()
         float second[2] = {savedSecond[0], savedSecond[1]};
         thermal->resetThermalCoef(t0, first, second);
     }
-    CORVDevice *device = mainWindow ? mainWindow->device : nullptr;
+    CORVDevice *device = host ? host->device() : nullptr;
     const int stopped = device ? device->stopMeasure() : int(ORV_ERR_NOT_CONNECTED);
     if (stopped != 0) {
         if (device)

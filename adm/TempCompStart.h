@@ -12,7 +12,7 @@
 #include <memory>
 
 class CDevController;
-class MainWindow;
+class ProcedureHost;
 
 namespace Ui {
 class TemperatureComp;
@@ -47,7 +47,7 @@ public:
         void clear();
     };
 
-    explicit TempCompStart(MainWindow *parent);
+    explicit TempCompStart(ProcedureHost *procedureHost);
     ~TempCompStart() override;
 
     quint32 requestedCount() const { return requested; }
@@ -65,6 +65,10 @@ public slots:
     void updateDuration();
     void updateAverag();
     int updatePrm();
+
+    // Escape, Cancel and the window's close button: a running collection is not thrown away
+    // without a question.
+    void reject() override;
 
 protected:
     void timerEvent(QTimerEvent *event) override;
@@ -86,7 +90,7 @@ private:
     bool confirmOrClose(const QString &text);
 
     Ui::TemperatureComp *ui;
-    MainWindow *mainWindow;
+    ProcedureHost *host;
     std::unique_ptr<CDevController> thermal;
     QBasicTimer timer;
     quint32 requested = 10800;

@@ -1,7 +1,6 @@
 #include "convert_unit.h"
 
 #include "GlobalData.h"
-#include "MainWindow.h"
 #include "ProcedureHost.h"
 
 convert_unit::convert_unit(QObject *parent)
@@ -17,25 +16,23 @@ convert_unit::convert_unit(const ProcedureHost *procedureHost, QObject *parent)
 
 convert_unit::~convert_unit() = default;
 
+const ProcedureHost *convert_unit::unitSource() const
+{
+    return host ? host : GlobalData::mainWindow;
+}
+
 float convert_unit::convertLength(float mm) const
 {
-    if (host)
-        return float(double(mm) * host->lengthFactor());
-    const MainWindow *window = GlobalData::mainWindow;
-    const double factor = window ? window->lengthFactor : 1.0;
+    const ProcedureHost *source = unitSource();
+    const double factor = source ? source->lengthFactor() : 1.0;
     return float(double(mm) * factor);
 }
 
 int convert_unit::lengthUnit(QString &label) const
 {
-    if (host) {
-        const bool inch = host->lengthFactor() != 1.0;
-        label = inch ? tr("inch") : tr("mm");
-        return inch ? 4 : host->precision();
-    }
-    const MainWindow *window = GlobalData::mainWindow;
-    const int unit = window ? window->lengthUnit : 0;
-    const int decimals = window ? window->precision() : 3;
+    const ProcedureHost *source = unitSource();
+    const int unit = source ? source->lengthUnit() : 0;
+    const int decimals = source ? source->precision() : 3;
     switch (unit) {
     case 0:
         label = tr("mm");
@@ -52,15 +49,15 @@ float convert_unit::convertTemperature(float celsius) const
 {
     double factor = 1.0;
     double offset = 0.0;
-    if (const MainWindow *window = GlobalData::mainWindow)
-        window->temperatureConversion(&factor, &offset);
+    if (const ProcedureHost *host = GlobalData::mainWindow)
+        host->temperatureConversion(&factor, &offset);
     return float(double(celsius) * factor + offset);
 }
 
 void convert_unit::temperatureUnit(QString &label) const
 {
-    const MainWindow *window = GlobalData::mainWindow;
-    switch (window ? window->temperatureUnit : 0) {
+    const ProcedureHost *host = GlobalData::mainWindow;
+    switch (host ? host->temperatureUnit() : 0) {
     case 0: label = tr("C"); break;
     case 1: label = tr("F"); break;
     default: break;
@@ -69,8 +66,8 @@ void convert_unit::temperatureUnit(QString &label) const
 
 int convert_unit::pressureUnit(QString &label) const
 {
-    const MainWindow *window = GlobalData::mainWindow;
-    switch (window ? window->pressureUnit : 0) {
+    const ProcedureHost *host = GlobalData::mainWindow;
+    switch (host ? host->pressureUnit() : 0) {
     case 0: label = tr("mmHg"); break;
     case 1: label = tr("Pa"); break;
     default: break;

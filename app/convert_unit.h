@@ -20,8 +20,7 @@ public:
     static constexpr double fahrenheitOffset = 32.0;
 
     explicit convert_unit(QObject *parent = nullptr);
-    // Lengths follow the given host's choice instead of the main window's (windows opened
-    // through a ProcedureHost).
+    // Lengths follow the given host's choice instead of the main window's.
     explicit convert_unit(const ProcedureHost *host, QObject *parent = nullptr);
     ~convert_unit() override;
 
@@ -32,5 +31,7 @@ public:
     int pressureUnit(QString &label) const;        // always 0
 
 private:
+    const ProcedureHost *unitSource() const;
+
     const ProcedureHost *host = nullptr;
 };

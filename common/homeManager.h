@@ -12,7 +12,7 @@
 #include <optional>
 
 class DataSampler;
-class MainWindow;
+class ProcedureHost;
 class TreeModel;
 
 namespace Ui {
@@ -27,7 +27,7 @@ class homeManager : public QDialog
     Q_OBJECT
 
 public:
-    homeManager(DataSampler *sampler, MainWindow *mainWindow);
+    homeManager(DataSampler *sampler, ProcedureHost *host);
     ~homeManager() override;
 
     static QString registryPath();
@@ -60,6 +60,7 @@ private:
     void setRowTexts(const RESET_CARTESIAN &position, bool trueIfm);
     void refreshRemoteRowTexts();
     void updateButtons();
+    void sizeColumnsToContents();
     void startHomeTask(int result);
     void showStatus(const QString &text);
 
@@ -74,7 +75,7 @@ private:
     DataSampler *m_sampler;
     QStringList m_rowTexts;
     QPersistentModelIndex m_remoteHomeIndex;
-    MainWindow *m_mainWindow;
+    ProcedureHost *m_host;
     TreeModel *m_model;
     int m_rowCounter = 3;
 

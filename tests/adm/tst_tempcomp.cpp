@@ -1,7 +1,9 @@
 // The ADM temperature compensation on the simulated tracker, whose ADM drifts with its
-// temperature by slopes the tests choose while it warms up over the run.
+// temperature by slopes the tests choose while it warms up over the run. The dialog runs on a
+// fake host; only its launcher needs the main window.
 
 #include "AtcDataFile.h"
+#include "FakeProcedureHost.h"
 #include "MainWindowHarness.h"
 #include "ProcedureClock.h"
 #include "TempCompStart.h"
@@ -84,7 +86,7 @@ public:
 
     double prm(const char *key) { return h.simulator().prmValue(QString::fromLatin1(key)); }
 
-    MainWindowHarness h;
+    FakeProcedureHost h;
     std::int64_t startedAtMs = 0;
 };
 
@@ -110,13 +112,14 @@ private slots:
     void aFileThatCannotBeWrittenLosesNoData();
     void stoppingAndClosingPutTheCoefficientsBack();
     void refusalsBeforeARun();
+    void closingARunningCollectionAsksFirst();
     void launcherRunsTheDialogModally();
 };
 
 void TestTempComp::anHourRunRecoversTheDriftSlopes()
 {
     AtcRun run;
-    TempCompStart dialog(run.h.window());
+    TempCompStart dialog(&run.h);
     dialog.show();
     QVERIFY(!run.in<QGroupBox>(dialog, "groupBox_result")->isVisible());
     QVERIFY(!run.in<QPushButton>(dialog, "ResultButton")->isEnabled());
@@ -173,7 +176,10 @@ void TestTempComp::anHourRunRecoversTheDriftSlopes()
     run.in<QPushButton>(dialog, "ResultButton")->click();
     QVERIFY(run.in<QGroupBox>(dialog, "groupBox_result")->isVisible());
     QVERIFY(run.in<QPushButton>(dialog, "UpdatePRMButton")->isVisible());
-    QCOMPARE(run.in<QLCDNumber>(dialog, "lcdS1")->value(), double(dialog.slope(0)));
+    // What the LCDs show is what Update writes.
+    QCOMPARE(float(run.in<QLCDNumber>(dialog, "lcdT0")->value()), dialog.newT0());
+    QCOMPARE(float(run.in<QLCDNumber>(dialog, "lcdS1")->value()), dialog.slope(0));
+    QCOMPARE(float(run.in<QLCDNumber>(dialog, "lcdS2")->value()), dialog.slope(1));
     // The result group's layout settles through posted events after the click.
     for (const char *name : {"lcdT0", "lcdS1", "lcdS2"})
         QTRY_VERIFY2_WITH_TIMEOUT(run.in<QLCDNumber>(dialog, name)->height() >= 40, name, 5000);
@@ -195,7 +201,7 @@ void TestTempComp::aFileThatCannotBeWrittenLosesNoData()
     const QString name = QStringLiteral("ATC_Data_%1.csv").arg(kTrackerId);
     QVERIFY(QDir::current().mkdir(name));
     {
-        TempCompStart dialog(run.h.window());
+        TempCompStart dialog(&run.h);
         dialog.show();
         run.startHourRun(dialog);
         QVERIFY(run.runToEnd(dialog));
@@ -233,7 +239,7 @@ void TestTempComp::aFileThatCannotBeWrittenLosesNoData()
 void TestTempComp::stoppingAndClosingPutTheCoefficientsBack()
 {
     AtcRun run;
-    TempCompStart dialog(run.h.window());
+    TempCompStart dialog(&run.h);
     dialog.show();
     run.in<QComboBox>(dialog, "AveragComboBox")->setCurrentIndex(1);
     QCOMPARE(dialog.averagingSeconds(), 2u);
@@ -268,7 +274,7 @@ void TestTempComp::refusalsBeforeARun()
     AtcRun run;
     // Closing a dialog in which nothing was started changes nothing in the tracker.
     {
-        TempCompStart dialog(run.h.window());
+        TempCompStart dialog(&run.h);
         dialog.show();
         run.in<QPushButton>(dialog, "cancelButton")->click();
     }
@@ -277,7 +283,7 @@ void TestTempComp::refusalsBeforeARun()
     // The target too far: Cancel closes without a run and puts the coefficients back.
     run.h.simulator().setTargetPosition(1200.0, 0.0, 0.0);
     {
-        TempCompStart dialog(run.h.window());
+        TempCompStart dialog(&run.h);
         dialog.show();
         MessageBox::setNextAnswer(QMessageBox::Cancel);
         run.in<QPushButton>(dialog, "StartDataCollectButton")->click();
@@ -292,7 +298,7 @@ void TestTempComp::refusalsBeforeARun()
     // Off the horizon: OK goes on regardless.
     run.h.simulator().setTargetPosition(750.0, 0.0, 20.0);
     {
-        TempCompStart dialog(run.h.window());
+        TempCompStart dialog(&run.h);
         dialog.show();
         MessageBox::clearShown();
         run.in<QPushButton>(dialog, "StartDataCollectButton")->click();
@@ -304,7 +310,7 @@ void TestTempComp::refusalsBeforeARun()
     // A tracker without the compensation: "ORV Error!"; Cancel leaves the dialog idle.
     run.h.simulator().setTargetPosition(750.0, 0.0, 0.0);
     run.h.simulator().setPrmValue(QStringLiteral("ATC.Supported"), 0.0);
-    TempCompStart dialog(run.h.window());
+    TempCompStart dialog(&run.h);
     dialog.show();
     MessageBox::setNextAnswer(QMessageBox::Cancel);
     run.in<QPushButton>(dialog, "StartDataCollectButton")->click();
@@ -318,22 +324,48 @@ void TestTempComp::refusalsBeforeARun()
     QVERIFY(!dialog.isVisible());
 }
 
-void TestTempComp::launcherRunsTheDialogModally()
+void TestTempComp::closingARunningCollectionAsksFirst()
 {
     AtcRun run;
+    TempCompStart dialog(&run.h);
+    dialog.show();
+    run.startHourRun(dialog);
+    QVERIFY(dialog.isRunning());
+
+    // Escape while it runs: a question; Cancel keeps the run going.
+    MessageBox::clearShown();
+    MessageBox::setNextAnswer(QMessageBox::Cancel);
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    QCOMPARE(MessageBox::shown().size(), 1);
+    QVERIFY(MessageBox::lastText().startsWith(QStringLiteral("A data collection is running")));
+    QVERIFY(dialog.isVisible());
+    QVERIFY(dialog.isRunning());
+    QCOMPARE(run.prm("ATC.T0"), 0.0);
+
+    // The window's close button, answered Ok: the run stops and the coefficients go back.
+    MessageBox::setNextAnswer(QMessageBox::Ok);
+    dialog.close();
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(MessageBox::shown().size(), 2);
+}
+
+void TestTempComp::launcherRunsTheDialogModally()
+{
+    MainWindowHarness h;
+    QVERIFY(h.connectAndHome());
     bool seen = false;
     bool trayDisabled = false;
     QTimer::singleShot(0, [&] {
         auto *dialog = qobject_cast<TempCompStart *>(QApplication::activeModalWidget());
         seen = dialog && dialog->isModal() && dialog->windowTitle() == QStringLiteral("ADM Temperature Compensation");
-        trayDisabled = !run.h.window()->trayMenu->isEnabled();
+        trayDisabled = !h.window()->trayMenu->isEnabled();
         if (QWidget *modal = QApplication::activeModalWidget())
             modal->close();
     });
-    run.h.child<QAction>("actionTemperature_Comp")->trigger();
+    h.child<QAction>("actionTemperature_Comp")->trigger();
     QVERIFY(seen);
     QVERIFY(trayDisabled);
-    QVERIFY(run.h.window()->trayMenu->isEnabled());
+    QVERIFY(h.window()->trayMenu->isEnabled());
 }
 
 QTEST_MAIN(TestTempComp)

@@ -4,6 +4,7 @@
 #include <MessageBox.h>
 #include <RegistryKey.h>
 #include <SoundCue.h>
+#include <SystemTray.h>
 #include <UserAccount.h>
 
 #include <QDir>
@@ -28,6 +29,7 @@ MainWindowHarness::MainWindowHarness()
     FileDialog::clearAnswers();
     SoundCue::clearRequested();
     UserAccount::overrideBuiltInAdministrator(false);
+    SystemTray::overrideAvailable(true);   // a desktop with a tray unless a test says otherwise
 }
 
 MainWindowHarness::~MainWindowHarness()
@@ -35,6 +37,7 @@ MainWindowHarness::~MainWindowHarness()
     m_simulator.reset();
     m_window.reset();
     UserAccount::overrideBuiltInAdministrator(std::nullopt);
+    SystemTray::overrideAvailable(std::nullopt);
     QDir::setCurrent(m_previousFolder);
     qputenv("XDG_CONFIG_HOME", m_previousConfigHome);
 }
@@ -43,7 +46,7 @@ MainWindow *MainWindowHarness::window()
 {
     if (!m_window) {
         m_window = std::make_unique<MainWindow>();
-        m_simulator = std::make_unique<orv::SimulatorControl>(m_window->device);
+        m_simulator = std::make_unique<orv::SimulatorControl>(m_window->orvDevice);
         m_simulator->setClockMode(orv::ClockMode::Manual);
         m_simulator->setTaskDelay(taskMs);
         m_simulator->setStateDirectory(m_work.filePath(QStringLiteral("tracker")));
@@ -75,7 +78,7 @@ bool MainWindowHarness::runUntilHomed()
     // The display timer is a real timer: on a loaded machine these steps take longer than its
     // period, and a tick on the way would see the tracker not yet locked on and play the
     // beam-break cue (and remember the broken beam for the next tick). No tick runs meanwhile.
-    for (int step = 0; step < 20 && !(w->connected && !w->homePending && w->currentTask == 0); ++step) {
+    for (int step = 0; step < 20 && !(w->connected && !w->homePending && w->currentTaskCode == 0); ++step) {
         w->displayTimer.stop();
         advance();
     }

@@ -23,6 +23,7 @@ private slots:
     void opensAtTheTopOfTheReport();
     void savedPdfHoldsTitleDeviceBlockAndSections();
     void pascalPressureUnit();
+    void typedNameWithoutSuffixGetsPdf();
     void unwritablePdfIsReportedAndDialogStaysOpen();
     void cancelledFileDialogClosesWithOneSound();
     void cancelClosesWithoutTouchingReportBuffer();
@@ -107,9 +108,24 @@ void ReportDialogTest::savedPdfHoldsTitleDeviceBlockAndSections()
     QVERIFY(!text.contains("No Weather Station"));
 }
 
+void ReportDialogTest::typedNameWithoutSuffixGetsPdf()
+{
+    openReport();
+    FileDialog::setNextAnswer(m_out->filePath("weekly check"));
+    QTest::mouseClick(saveButton(), Qt::LeftButton);
+    QVERIFY(QFileInfo::exists(m_out->filePath("weekly check.pdf")));
+    QVERIFY(!QFileInfo::exists(m_out->filePath("weekly check")));
+
+    // A name that has a suffix keeps it.
+    openReport();
+    FileDialog::setNextAnswer(m_out->filePath("check.v2"));
+    QTest::mouseClick(saveButton(), Qt::LeftButton);
+    QVERIFY(QFileInfo::exists(m_out->filePath("check.v2")));
+}
+
 void ReportDialogTest::pascalPressureUnit()
 {
-    m_tracker->window()->pressureUnit = 1;
+    m_tracker->window()->pressureUnitIndex = 1;
     openReport();
     const QString text = shownText();
     QVERIFY2(text.contains("Air Pressure(Pa)"), qPrintable(text));
