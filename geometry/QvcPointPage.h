@@ -59,7 +59,7 @@ public:
     bool distanceInWindow() const { return distanceOk; }
     bool elevationInWindow() const { return elevationOk; }
 
-public slots:
+    // The Pick (point pages) or Finish/Update (result page) handler of the wizard's custom button.
     void on_CustomBtn_clicked(int which);
 
 protected:

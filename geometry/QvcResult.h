@@ -29,7 +29,7 @@ public:
     QvcJudgement::Verdict verdict = QvcJudgement::OutOfTolerance;
     bool resultAvailable() const { return haveResult; }
 
-public slots:
+    // The Pick (point pages) or Finish/Update (result page) handler of the wizard's custom button.
     void on_CustomBtn_clicked(int which);
 
 private:

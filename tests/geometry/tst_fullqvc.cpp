@@ -111,6 +111,7 @@ void TestFullQvc::injectedErrorFailsThenItsUpdatePasses()
 void TestFullQvc::pickIsOfferedOnlyInsideThePointWindow()
 {
     GeoCheckRun run;
+    run.host.simulator().setNoiseEnabled(false);   // the cases sit on the window's bounds
     QVERIFY(run.host.connectAndHome());
     QvcWizard wizard(&run.host);
     QVERIFY(startAndOpen(run, wizard));
