@@ -1,5 +1,7 @@
 #include "BirdbathRun.h"
 
+#include "TextWidget.h"
+#include "bbMeasOut.h"
 #include "bbinputdist.h"
 #include "bbresultwzd.h"
 #include "bbscalebar.h"
@@ -10,6 +12,8 @@
 #include <MessageBox.h>
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QRadioButton>
 #include <QFile>
 #include <QTableWidget>
 #include <QTextEdit>
@@ -162,6 +166,78 @@ private slots:
         QVERIFY(run.host.simulator().callLog().filter(QStringLiteral("updateBirdBathCalibTemp")).isEmpty());
         QVERIFY(!run.host.simulator().callLog().filter(QStringLiteral("updateBirdBathCalib(")).isEmpty());
         QVERIFY(std::isnan(run.host.simulator().birdbathTemperature(0)));
+    }
+
+    void methodPageOffersTheScaleBarByRightAndNeedsASize()
+    {
+        struct Case
+        {
+            bool administrator;
+            quint32 mask;
+            bool scaleBarOffered;
+        };
+        for (const Case &c : {Case{true, 0, true}, Case{false, 0x100, true}, Case{false, 0xFF, false}}) {
+            BirdbathRun run;
+            run.host.administrator = c.administrator;
+            run.host.customMaskValue = c.mask;
+            run.open();
+            QCOMPARE(run.wizard->findChild<QRadioButton *>(QStringLiteral("radScalebar"))->isEnabled(), c.scaleBarOffered);
+        }
+        BirdbathRun run;
+        run.open();
+        run.wizard->findChild<QCheckBox *>(QStringLiteral("checkBox_oneHalfSMR"))->click();
+        run.host.simulator().clearCallLog();
+        QVERIFY(!run.next());
+        QVERIFY(run.host.simulator().callLog().filter(QStringLiteral("Home(")).isEmpty());
+        run.wizard->findChild<QCheckBox *>(QStringLiteral("checkBox_sevenEightSMR"))->click();
+        QVERIFY(run.next());
+        QCOMPARE(run.host.homeSmrIndex(), 2);
+        QCOMPARE(run.host.simulator().callLog().filter(QStringLiteral("Home(")), QStringList({QStringLiteral("Home(2) -> 0")}));
+    }
+
+    void aFailedAlignmentAsksForTargetOneAgain()
+    {
+        BirdbathRun run;
+        run.open();
+        run.choose(false, {0});
+        run.align(BirdbathRun::outside1, BirdbathRun::inside1);   // 10 degrees apart in azimuth, 2 in elevation
+        QCOMPARE(run.wizard->currentId(), int(birdbathwzd::OutsideAlignPage));
+        run.align(BirdbathRun::outside1, {21.0, 2.0, 3000.0});
+        QVERIFY(!run.next());
+        QVERIFY(run.trackerLog().contains(QStringLiteral("Tracker outside alignment: Divergence Verified ---> FALSE")));
+        auto *page = run.wizard->currentPage();
+        QCOMPARE(page->findChild<TextWidget *>(QStringLiteral("trk1Val"))->text(), QStringLiteral("Pick"));
+        run.align(BirdbathRun::outside1, BirdbathRun::outside2);
+        QVERIFY(run.next());
+    }
+
+    void aSeriesWithTooMuchSpreadIsRepeatedForTheSameSize()
+    {
+        BirdbathRun run;
+        run.open();
+        run.choose(false, {0, 1});
+        run.align(BirdbathRun::outside1, BirdbathRun::outside2);
+        QVERIFY(run.next());
+        QVERIFY(run.homed());
+        QVERIFY(run.runUntil([&] { return run.wizard->button(QWizard::CustomButton2)->isEnabled(); }));
+        run.place(BirdbathRun::outside1, BirdbathRun::outside2);
+        QVERIFY(run.host.simulator().loadScenario(QStringLiteral("polar 10 2 3500 noise=2\npolar 10 2 1500 noise=2\n")));
+        for (int i = 0; i < 6; ++i) {
+            const int step = run.host.simulator().scenarioStep();
+            run.click(QWizard::CustomButton2);
+            QVERIFY(run.runUntil([&] { return run.host.simulator().scenarioStep() != step; }));
+        }
+        bbMeasOut *outside = run.wizard->outsidePage();
+        QVERIFY(run.runUntil([&] { return outside->restartPending; }));
+        QCOMPARE(outside->findChild<TextWidget *>(QStringLiteral("trk2Val"))->text(), QStringLiteral("Start Over 1.5\" SMR"));
+        QVERIFY(outside->targetDistance[0] > 0.0f);
+        QCOMPARE(outside->targetDistance[1], 0.0f);
+        QVERIFY(!run.next());   // the same size again, without a home
+        QCOMPARE(outside->currentSize, 0);
+        QVERIFY(outside->remaining[0] && outside->remaining[1]);
+        run.capturePicks(QWizard::CustomButton2, BirdbathRun::outside1, BirdbathRun::outside2, 6);
+        QVERIFY(run.runUntil([&] { return !outside->remaining[0]; }));
+        QVERIFY(outside->remaining[1]);
     }
 
     void aScaleBarLengthThatIsNoPositiveNumberKeepsThePage()

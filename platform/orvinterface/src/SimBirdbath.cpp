@@ -105,6 +105,7 @@ void SimulatedTracker::placeScaleBar(const Vec3& end1, const Vec3& end2)
     restFailPending_ = false;
     restIndex_ = 1;
     inNest_ = false;
+    model_.setExtraNoise(0.0);
     model_.moveTarget(end1, now());
 }
 
