@@ -190,6 +190,10 @@ void QvcPointPage::offerPick()
 
 void QvcPointPage::refreshPoint()
 {
+    // Only the page the wizard shows offers Pick (a resize can reach a page that is not shown).
+    QWizard *shownIn = wizard();
+    if (!shownIn || shownIn->currentPage() != this)
+        return;
     poll.read(host->device());
     const REALTIME_INFO &info = poll.record();
     judge(info);

@@ -1,6 +1,7 @@
 // The full QVC wizard driven as a user does, over the simulated tracker's QVC task.
 
 #include "GeoCheckRun.h"
+#include "ImageItem.h"
 #include "MessageBox.h"
 #include "QvcPointPage.h"
 #include "QvcResult.h"
@@ -70,6 +71,7 @@ private slots:
     void abortOnAPointPageAbortsTheTask();
     void failedTaskCannotBeWritten();
     void failedUpdateStaysOpenForAnotherTry();
+    void imageItemSpansItsPicture();
 };
 
 void TestFullQvc::injectedErrorFailsThenItsUpdatePasses()
@@ -200,6 +202,17 @@ void TestFullQvc::failedUpdateStaysOpenForAnotherTry()
     QCOMPARE(wizard.result(), int(QDialog::Accepted));
     QVERIFY(std::fabs(run.host.simulator().prmValue(QStringLiteral("QVC.Param5")) - 0.05) < 1e-6);
     QCOMPARE(run.host.reportBuffer()->text.count(QStringLiteral("PRM file was updated with full QVC result")), 1);
+}
+
+void TestFullQvc::imageItemSpansItsPicture()
+{
+    ImageItem empty{QImage()};
+    QVERIFY(empty.rect().isEmpty());
+    ImageItem item{QImage(QStringLiteral(":/rsc/image/QVC_BOXGREEN.PNG"))};
+    QVERIFY(!item.image().isNull());
+    QCOMPARE(item.rect(), QRectF(0, 0, item.image().width(), item.image().height()));
+    item.setImage(QImage(QStringLiteral(":/rsc/image/QVC_ARROWUP.PNG")));
+    QCOMPARE(item.rect(), QRectF(0, 0, item.image().width(), item.image().height()));
 }
 
 QTEST_MAIN(TestFullQvc)
