@@ -156,6 +156,38 @@ private slots:
         QVERIFY(prmFile(run) != before);
     }
 
+    void aRefusedHomeAtFinishWritesNothing()
+    {
+        BirdbathRun run;
+        run.open();
+        run.scaleBarToResult({0});
+        const double offsetBefore = run.host.simulator().birdbathOffset(0);
+        run.host.device()->PowerDisable();
+        run.host.simulator().clearCallLog();
+        run.deviceMessages.clear();
+        QVERIFY(!run.finish());
+        QVERIFY(run.wizard->isVisible());
+        QCOMPARE(run.deviceMessages.size(), 1);
+        QVERIFY(run.host.simulator().callLog().filter(QStringLiteral("updateBirdBathCalib")).isEmpty());
+        QVERIFY(run.host.simulator().callLog().filter(QStringLiteral("uploadPRMFile")).isEmpty());
+        QCOMPARE(run.host.simulator().birdbathOffset(0), offsetBefore);
+        QVERIFY(run.host.reportBuffer()->text.isEmpty());
+    }
+
+    void reportInInchShowsTheInchUnitAndValues()
+    {
+        BirdbathRun run;
+        run.host.lengthUnitValue = 1;
+        run.host.lengthFactorValue = 1.0 / 25.4;
+        run.open();
+        run.scaleBarToResult({0});
+        const double length = run.wizard->scaleBarPage()->referenceLength[0];
+        QVERIFY(run.finish());
+        const QString report = run.host.reportBuffer()->text;
+        QVERIFY(report.contains(QStringLiteral("<th>Scalebar Length(inch)</th><th>Measured Length(inch)</th>")));
+        QVERIFY(report.contains(QStringLiteral("<td>%1</td>").arg(float(length) / 25.4f, 12, 'f', 4)));
+    }
+
     void withoutAWeatherStationFinishWritesNoAirTemperature()
     {
         BirdbathRun run;
