@@ -2,13 +2,13 @@
 
 #include "GeoCheckRun.h"
 #include "ImageItem.h"
-#include "MessageBox.h"
 #include "QvcPointPage.h"
 #include "QvcResult.h"
 #include "QvcWizard.h"
 #include "memFile.h"
 
 #include <orvinterface/CDevController.h>
+#include <orvinterface/ORVMessageHook.h>
 
 #include <QTextEdit>
 #include <QtTest>
@@ -71,6 +71,7 @@ private slots:
     void abortOnAPointPageAbortsTheTask();
     void failedTaskCannotBeWritten();
     void failedUpdateStaysOpenForAnotherTry();
+    void unreadableResultIsShownAndCannotBeWritten();
     void imageItemSpansItsPicture();
 };
 
@@ -202,6 +203,28 @@ void TestFullQvc::failedUpdateStaysOpenForAnotherTry()
     QCOMPARE(wizard.result(), int(QDialog::Accepted));
     QVERIFY(std::fabs(run.host.simulator().prmValue(QStringLiteral("QVC.Param5")) - 0.05) < 1e-6);
     QCOMPARE(run.host.reportBuffer()->text.count(QStringLiteral("PRM file was updated with full QVC result")), 1);
+}
+
+void TestFullQvc::unreadableResultIsShownAndCannotBeWritten()
+{
+    GeoCheckRun run;
+    QVERIFY(run.host.connectAndHome());
+    QvcWizard wizard(&run.host);
+    QVERIFY(startAndOpen(run, wizard));
+    run.host.simulator().failNextQvcResultRead(ORV_ERR_TIMEOUT);
+    QStringList shown;
+    struct HookGuard
+    {
+        orv::MessageHook previous;
+        ~HookGuard() { orv::setMessageHook(previous); }
+    } guard{orv::setMessageHook([&](orv::MessageSeverity, const QString &, const QString &text) { shown << text; })};
+    for (const Place &place : kPoints)
+        QVERIFY(takePoint(run, wizard, place));
+    QCOMPARE(shown.size(), 1);   // the device library's message for the failed read
+    QVERIFY(!wizard.resultPage->resultAvailable());
+    QCOMPARE(wizard.resultPage->verdict, QvcJudgement::RepeatabilityError);
+    QVERIFY(!GeoCheckRun::enabled(wizard, QWizard::CustomButton1));
+    QCOMPARE(run.calls(QStringLiteral("updateQVC")), 0);
 }
 
 void TestFullQvc::imageItemSpansItsPicture()

@@ -208,6 +208,10 @@ int SimulatedTracker::qvcResult(float* results, float* further)
         result = ORV_ERR_INVALID_ARGUMENT;
     if (result == ORV_OK && !qvc_.haveResult)
         result = ORV_ERR_NO_MEASUREMENT;
+    if (result == ORV_OK && failNextQvcResult_ != 0) {
+        result = failNextQvcResult_;
+        failNextQvcResult_ = 0;
+    }
     if (result != ORV_OK)
         return logged("getQVCResult", QString(), result);
     std::copy(qvc_.results, qvc_.results + 6, results);
@@ -262,6 +266,12 @@ double SimulatedTracker::geometricError(int parameter) const
 {
     std::lock_guard<std::mutex> lock(mutex_);
     return geometry_.error(parameter);
+}
+
+void SimulatedTracker::failNextQvcResultRead(int errorCode)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    failNextQvcResult_ = errorCode;
 }
 
 int SimulatedTracker::qvcPointsTaken() const

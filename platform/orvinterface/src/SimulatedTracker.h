@@ -133,6 +133,7 @@ public:
     void setGeometricError(int parameter, double value);
     double geometricError(int parameter) const;
     int qvcPointsTaken() const;
+    void failNextQvcResultRead(int errorCode);
 
     // Birdbath calibration (SimBirdbath.cpp).
     int homePosition(POLAR_REF& position, int smrIndex);
@@ -346,6 +347,7 @@ private:
     GeometricErrorModel geometry_;
     QvcRun qvc_;
     BackSightCheck backSight_;
+    int failNextQvcResult_ = 0;
 
     // Birdbath calibration.
     int failNextUpload_ = 0;

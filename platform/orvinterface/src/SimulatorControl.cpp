@@ -105,5 +105,6 @@ void SimulatorControl::setBeamDeviation(double tAxisDeg, double zAxisDeg)
 }
 
 int SimulatorControl::qvcPointsTaken() const { return tracker_->qvcPointsTaken(); }
+void SimulatorControl::failNextQvcResultRead(int errorCode) { tracker_->failNextQvcResultRead(errorCode); }
 
 }  // namespace orv

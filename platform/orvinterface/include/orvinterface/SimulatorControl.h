@@ -115,6 +115,7 @@ public:
     double geometricError(int parameter) const;
     void setBeamDeviation(double tAxisDeg, double zAxisDeg);
     int qvcPointsTaken() const;                      // points the running or last QVC measured
+    void failNextQvcResultRead(int errorCode);       // the next getQVCResult that has a result fails
 
     // What the program set.
     bool isConnected() const;
