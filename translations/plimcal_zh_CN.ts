@@ -1159,6 +1159,272 @@ The data are kept; please try another file.</source>
     </message>
 </context>
 <context>
+    <name>FbCheck</name>
+    <message>
+        <location filename="../geometry/FbCheck.cpp" line="+26"/>
+        <source>Front-Back Sight Check Wizard</source>
+        <translation>正倒镜检查向导</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Home</source>
+        <translation>回到原点</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt; Back</source>
+        <translation>&lt; 上一步</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Next &gt;</source>
+        <translation>下一步 &gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Finish/Report</source>
+        <translation>完成/报告</translation>
+    </message>
+</context>
+<context>
+    <name>FbIntro</name>
+    <message>
+        <location filename="../geometry/FbIntro.cpp" line="+10"/>
+        <source>Front-Back Sight Check Introduction</source>
+        <translation>正倒镜检查简介</translation>
+    </message>
+</context>
+<context>
+    <name>FbIntroClass</name>
+    <message>
+        <location filename="../forms/fbintro.ui" line="+14"/>
+        <source>Front-Back Sight Check Introduction</source>
+        <translation>正倒镜检查简介</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p style=&quot;font-size:16pt; color:#000000;&quot;&gt;Front-Back Sight Check operation is used to check the QVC result. If the angle difference between the front and back sight of either axis is greater than 0.003 degree, the user will need to redo the QVC to guarantee the accuracy of the system.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p style=&quot;font-size:16pt; color:#000000;&quot;&gt;正倒镜检查用于检验 QVC 结果。如果任一轴的正镜与倒镜角度差大于 0.003 度，则需要重新进行 QVC，以确保系统精度。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>FbMeasure</name>
+    <message>
+        <location filename="../geometry/FbMeasure.cpp" line="+37"/>
+        <source>Front-Back Sight Check Procedure</source>
+        <translation>正倒镜检查过程</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>Measure</source>
+        <translation>测量</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Home</source>
+        <translation>回到原点</translation>
+    </message>
+</context>
+<context>
+    <name>FbMeasureClass</name>
+    <message>
+        <location filename="../forms/fbmeasure.ui" line="+14"/>
+        <source>Front-Back Sight Check Procedure</source>
+        <translation>正倒镜检查过程</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>background-color:qlineargradient(spread:pad, x1:0, y1:0, x2:1, y2:0, stop:0 rgba(87, 0, 0, 255), stop:1 rgba(150, 0, 10, 255))</source>
+        <translation>background-color:qlineargradient(spread:pad, x1:0, y1:0, x2:1, y2:0, stop:0 rgba(87, 0, 0, 255), stop:1 rgba(150, 0, 10, 255))</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Measurement Taken</source>
+        <translation>已完成测量</translation>
+    </message>
+</context>
+<context>
+    <name>FbResult</name>
+    <message>
+        <location filename="../geometry/FbResult.cpp" line="+31"/>
+        <source>Front-Back Sight Check Result</source>
+        <translation>正倒镜检查结果</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>There was no SMR at the position. Redo Front-Back Sight Check.</source>
+        <translation>该位置上没有 SMR。请重新进行正倒镜检查。</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The result is within spec.&lt;br&gt; You can continue to do the measurement. &lt;/br&gt;</source>
+        <translation>结果在规格范围内。&lt;br&gt;可以继续进行测量。&lt;/br&gt;</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The result is out of spec.&lt;br&gt;Please do the full QVC.&lt;/br&gt;</source>
+        <translation>结果超出规格范围。&lt;br&gt;请进行完整 QVC。&lt;/br&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>FbResultClass</name>
+    <message>
+        <location filename="../forms/fbresult.ui" line="+14"/>
+        <source>Front-Back Sight Check Result</source>
+        <translation>正倒镜检查结果</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <location line="+46"/>
+        <location line="+10"/>
+        <location line="+10"/>
+        <location line="+24"/>
+        <location line="+24"/>
+        <source>color:black;font-weight:bold</source>
+        <translation>color:black;font-weight:bold</translation>
+    </message>
+    <message>
+        <location line="-111"/>
+        <source>Measurement Result</source>
+        <translation>测量结果</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p style=&quot;font-size:16pt; color:#000000;&quot;&gt;The result is within spec. The device is ready for measurement.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p style=&quot;font-size:16pt; color:#000000;&quot;&gt;结果在规格范围内，设备可以进行测量。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Azimuth (Deg)</source>
+        <translation>方位角 (Deg)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Elevation (Deg)</source>
+        <translation>俯仰角 (Deg)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>FrontSight</source>
+        <translation>正镜</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>BackSight</source>
+        <translation>倒镜</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Difference</source>
+        <translation>差值</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Add Notes</source>
+        <translation>添加备注</translation>
+    </message>
+</context>
+<context>
+    <name>FrontBackReport</name>
+    <message>
+        <location filename="../geometry/FrontBackReport.cpp" line="+27"/>
+        <source>&lt;html&gt;&lt;body&gt;&lt;table border=&quot;1&quot;&gt;&lt;tr&gt;&lt;th&gt;Front Azimuth(deg)&lt;/th&gt;&lt;td&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;table border=&quot;1&quot;&gt;&lt;tr&gt;&lt;th&gt;正镜方位角(deg)&lt;/th&gt;&lt;td&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;tr&gt;&lt;th&gt;Front Elevation(deg)&lt;/th&gt;&lt;td&gt;</source>
+        <translation>&lt;tr&gt;&lt;th&gt;正镜俯仰角(deg)&lt;/th&gt;&lt;td&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;tr&gt;&lt;th&gt;Back Azimuth(deg)&lt;/th&gt;&lt;td&gt;</source>
+        <translation>&lt;tr&gt;&lt;th&gt;倒镜方位角(deg)&lt;/th&gt;&lt;td&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;tr&gt;&lt;th&gt;Back Elevation(deg)&lt;/th&gt;&lt;td&gt;</source>
+        <translation>&lt;tr&gt;&lt;th&gt;倒镜俯仰角(deg)&lt;/th&gt;&lt;td&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;tr&gt;&lt;th&gt;Azimuth Difference(deg)&lt;/th&gt;&lt;td&gt;</source>
+        <translation>&lt;tr&gt;&lt;th&gt;方位角差值(deg)&lt;/th&gt;&lt;td&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;tr&gt;&lt;th&gt;Elevation Difference(deg)&lt;/th&gt;&lt;td&gt;</source>
+        <translation>&lt;tr&gt;&lt;th&gt;俯仰角差值(deg)&lt;/th&gt;&lt;td&gt;</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&lt;html&gt;&lt;body&gt;&lt;b&gt;Tracker System Check : Front-Back Sight Check.&lt;/b&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;b&gt;跟踪仪系统检查：正倒镜检查。&lt;/b&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&lt;font color = red&gt; %1 &lt;/font&gt;</source>
+        <translation>&lt;font color = red&gt; %1 &lt;/font&gt;</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation>&lt;/td&gt;&lt;/tr&gt;</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&lt;html&gt;&lt;body&gt;&lt;b&gt;Remark:&lt;/b&gt;&lt;/body&gt;&lt;/html&gt; The front-back check result is good.</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;b&gt;备注：&lt;/b&gt;&lt;/body&gt;&lt;/html&gt; 正倒镜检查结果良好。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&lt;html&gt;&lt;body&gt;&lt;b&gt;Remark:&lt;/b&gt;&lt;/body&gt;&lt;/html&gt; Elevation is out of specification. Do Full QVC.</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;b&gt;备注：&lt;/b&gt;&lt;/body&gt;&lt;/html&gt; 俯仰角超出规格，请进行完整 QVC。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&lt;html&gt;&lt;body&gt;&lt;b&gt;Remark:&lt;/b&gt;&lt;/body&gt;&lt;/html&gt; Azimuth is out of specification. Do Full QVC.</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;b&gt;备注：&lt;/b&gt;&lt;/body&gt;&lt;/html&gt; 方位角超出规格，请进行完整 QVC。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source><byte value="xd"/>
+</source>
+        <translation><byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&lt;html&gt;&lt;br/&gt;&lt;b&gt;Notes:&lt;/b&gt; </source>
+        <translation>&lt;html&gt;&lt;br/&gt;&lt;b&gt;备注：&lt;/b&gt; </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&lt;/html&gt;</source>
+        <translation>&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;html&gt;&lt;br&gt;&lt;br&gt;&lt;/br&gt;&lt;/br&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;br&gt;&lt;br&gt;&lt;/br&gt;&lt;/br&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>VeltarCAL-Pro-4.21.0.0</source>
@@ -1801,9 +2067,104 @@ The data are kept; please try another file.</source>
 </translation>
     </message>
     <message>
-        <location filename="../app/MainWindowGeometry.cpp" line="+22"/>
+        <location filename="../app/MainWindowGeometry.cpp" line="+31"/>
         <source>Birdbath Calibration started at: </source>
         <translation>Birdbath Calibration started at: </translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>
+
+
+ Full QVC started at: </source>
+        <translation>
+
+
+ Full QVC started at: </translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>One Point QVC started at: </source>
+        <translation>One Point QVC started at: </translation>
+    </message>
+</context>
+<context>
+    <name>OnePointQvcReport</name>
+    <message>
+        <location filename="../geometry/OnePointQvcReport.cpp" line="+19"/>
+        <source>&lt;html&gt;&lt;body&gt;&lt;b&gt;&lt;br/&gt;Tracker System Check : &lt;/b&gt;&lt;/body&gt;&lt;/html&gt;One Point QVC</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;b&gt;&lt;br/&gt;跟踪仪系统检查：&lt;/b&gt;&lt;/body&gt;&lt;/html&gt;单点 QVC</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;html&gt;&lt;body&gt;&lt;table border=&quot;1&quot;&gt;&lt;tr&gt;&lt;th&gt;Parameter&lt;/th&gt;&lt;td&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;table border=&quot;1&quot;&gt;&lt;tr&gt;&lt;th&gt;参数&lt;/th&gt;&lt;td&gt;</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Calibration Result</source>
+        <translation>校准结果</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <location line="+2"/>
+        <source>&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation>&lt;/td&gt;&lt;/tr&gt;</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>&lt;tr&gt;&lt;th&gt;T-axis Beam Deviation(deg)&lt;/th&gt;&lt;td&gt;</source>
+        <translation>&lt;tr&gt;&lt;th&gt;T 轴光束偏差(deg)&lt;/th&gt;&lt;td&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&lt;tr&gt;&lt;th&gt;Z-axis Beam Deviation(deg)&lt;/th&gt;&lt;td&gt;</source>
+        <translation>&lt;tr&gt;&lt;th&gt;Z 轴光束偏差(deg)&lt;/th&gt;&lt;td&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;/table&gt;&lt;br&gt;&lt;/br&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;/table&gt;&lt;br&gt;&lt;/br&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&lt;html&gt;&lt;b&gt;Notes:&lt;/b&gt; </source>
+        <translation>&lt;html&gt;&lt;b&gt;备注：&lt;/b&gt; </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;br&gt;&lt;br&gt;&lt;/br&gt;&lt;/br&gt;&lt;/html&gt;</source>
+        <translation>&lt;br&gt;&lt;br&gt;&lt;/br&gt;&lt;/br&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>OnePtQvcWzd</name>
+    <message>
+        <location filename="../geometry/OnePtQvcWzd.cpp" line="+23"/>
+        <source>One Point QVC Wizard</source>
+        <translation>单点 QVC 向导</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Next &gt;</source>
+        <translation>下一步 &gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt; Back</source>
+        <translation>&lt; 上一步</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -1828,6 +2189,11 @@ The data are kept; please try another file.</source>
         <location filename="../geometry/bbinputdist.cpp" line="+42"/>
         <source>Enter the scale bar&apos;s length in millimetres as a positive number, for example 1000.5.</source>
         <translation>请以毫米为单位输入标准尺长度，须为正数，例如 1000.5。</translation>
+    </message>
+    <message>
+        <location filename="../geometry/intro1PQVC.cpp" line="+17"/>
+        <source>1 Point QVC is adviced to be conducted when the SMR is beyond 2m from the tracker at +/- 5deg elevation.</source>
+        <translation>建议在 SMR 距跟踪仪 2m 以上、俯仰角在 +/- 5deg 以内时进行单点 QVC。</translation>
     </message>
 </context>
 <context>
@@ -1907,6 +2273,332 @@ The data are kept; please try another file.</source>
         <location filename="../geometry/CompletionField.cpp" line="+33"/>
         <source>%1</source>
         <translation>%1</translation>
+    </message>
+</context>
+<context>
+    <name>QvcIntro</name>
+    <message>
+        <location filename="../geometry/QvcIntro.cpp" line="+10"/>
+        <source>Full QVC Introduction</source>
+        <translation>完整 QVC 简介</translation>
+    </message>
+</context>
+<context>
+    <name>QvcIntroClass</name>
+    <message>
+        <location filename="../forms/qvcintro.ui" line="+14"/>
+        <source>Full QVC Introduction</source>
+        <translation>完整 QVC 简介</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p style=&quot;font-size:16pt; color:#000000;&quot;&gt;During the Full QVC process, you are going to place the SMR at four different positions, A, B, C and D. This wizard will guide you through the procedure. Please follow the instructions for the exact location of these points.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p style=&quot;font-size:16pt; color:#000000;&quot;&gt;在完整 QVC 过程中，需要将 SMR 依次放置在 A、B、C、D 四个不同位置。本向导将引导您完成整个过程。请按照说明将 SMR 放到各点的准确位置。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>QvcPointPage</name>
+    <message>
+        <location filename="../geometry/QvcPointPage.cpp" line="+122"/>
+        <source>Pick</source>
+        <translation>拾取</translation>
+    </message>
+    <message>
+        <location line="+80"/>
+        <location line="+1"/>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>&lt;font color=black&gt;Distance (%1)</source>
+        <translation>&lt;font color=black&gt;距离 (%1)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&lt;/font&gt;</source>
+        <translation>&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;font color=black&gt;Elevation (deg) &lt;/font&gt;</source>
+        <translation>&lt;font color=black&gt;俯仰角 (deg) &lt;/font&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;font color=black&gt;%1&lt;/font&gt;</source>
+        <translation>&lt;font color=black&gt;%1&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&lt;font color=red&gt;%1&lt;/font&gt;</source>
+        <translation>&lt;font color=red&gt;%1&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&lt;font color=black&gt;%2&lt;/font&gt;</source>
+        <translation>&lt;font color=black&gt;%2&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&lt;font color=red&gt;%2&lt;/font&gt;</source>
+        <translation>&lt;font color=red&gt;%2&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <location filename="../geometry/QvcPosA.cpp" line="+7"/>
+        <source>Full QVC : Point A</source>
+        <translation>完整 QVC：A 点</translation>
+    </message>
+    <message>
+        <location filename="../geometry/QvcPosB.cpp" line="+7"/>
+        <source>Full QVC : Point B</source>
+        <translation>完整 QVC：B 点</translation>
+    </message>
+    <message>
+        <location filename="../geometry/QvcPosC.cpp" line="+7"/>
+        <source>Full QVC : Point C</source>
+        <translation>完整 QVC：C 点</translation>
+    </message>
+    <message>
+        <location filename="../geometry/QvcPosD.cpp" line="+11"/>
+        <source>Full QVC : Point D</source>
+        <translation>完整 QVC：D 点</translation>
+    </message>
+</context>
+<context>
+    <name>QvcPosClass</name>
+    <message>
+        <location filename="../forms/qvcpos.ui" line="+14"/>
+        <source>Full QVC Position</source>
+        <translation>完整 QVC 位置</translation>
+    </message>
+</context>
+<context>
+    <name>QvcReport</name>
+    <message>
+        <location filename="../geometry/QvcReport.cpp" line="+15"/>
+        <source>The QVC is good. You can safely apply the result to PRM files.</source>
+        <translation>QVC 结果良好，可以放心地将结果应用到 PRM 文件。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Some parameters are out of tolerance. 								Please do the following:</source>
+        <translation>部分参数超出公差。								请执行以下操作：</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+10"/>
+        <source>1. Apply QVC Result to the current PRM file.</source>
+        <translation>1. 将 QVC 结果应用到当前 PRM 文件。</translation>
+    </message>
+    <message>
+        <location line="-9"/>
+        <source>2. Run front- back sight check.</source>
+        <translation>2. 进行正倒镜检查。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+9"/>
+        <source>2. Run front-back sight check.</source>
+        <translation>2. 进行正倒镜检查。</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>3. If the result is within tolerance,</source>
+        <translation>3. 如果结果在公差范围内，</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>this QVC is good.</source>
+        <translation>则本次 QVC 合格。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>4. Otherwise, check setup, redo QVC or</source>
+        <translation>4. 否则，请检查架设、重新进行 QVC，或</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>contact ORV technical support.</source>
+        <translation>联系 ORV 技术支持。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source> Target repeatability error! Please do the following:</source>
+        <translation> 目标重复性误差！请执行以下操作：</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Target repeatability error! Please do the following:</source>
+        <translation>目标重复性误差！请执行以下操作：</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>3. If the result is not within tolerance,</source>
+        <translation>3. 如果结果不在公差范围内，</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>run QVC again.</source>
+        <translation>请重新进行 QVC。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>
+</source>
+        <translation>
+</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+7"/>
+        <location line="+25"/>
+        <location line="+6"/>
+        <source><byte value="xd"/>
+</source>
+        <translation><byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <location line="-30"/>
+        <source>&lt;font color=black&gt;%1&lt;/font&gt;</source>
+        <translation>&lt;font color=black&gt;%1&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;font color=red&gt;%1&lt;/font&gt;</source>
+        <translation>&lt;font color=red&gt;%1&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>&lt;html&gt;&lt;body&gt;&lt;table border=&quot;1&quot;&gt;&lt;tr&gt;&lt;th&gt;T-Axis Offset(mm)&lt;/th&gt;&lt;td&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;table border=&quot;1&quot;&gt;&lt;tr&gt;&lt;th&gt;T 轴偏移(mm)&lt;/th&gt;&lt;td&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;tr&gt;&lt;th&gt;Z-Axis Offset(mm)&lt;/th&gt;&lt;td&gt;</source>
+        <translation>&lt;tr&gt;&lt;th&gt;Z 轴偏移(mm)&lt;/th&gt;&lt;td&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;tr&gt;&lt;th&gt;T-Axis Beam Deviation(deg)&lt;/th&gt;&lt;td&gt;</source>
+        <translation>&lt;tr&gt;&lt;th&gt;T 轴光束偏差(deg)&lt;/th&gt;&lt;td&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;tr&gt;&lt;th&gt;Z-Axis Beam Deviation(deg)&lt;/th&gt;&lt;td&gt;</source>
+        <translation>&lt;tr&gt;&lt;th&gt;Z 轴光束偏差(deg)&lt;/th&gt;&lt;td&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;tr&gt;&lt;th&gt;Squareness(deg)&lt;/th&gt;&lt;td&gt;</source>
+        <translation>&lt;tr&gt;&lt;th&gt;垂直度(deg)&lt;/th&gt;&lt;td&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;tr&gt;&lt;th&gt;T-V Distance(mm)&lt;/th&gt;&lt;td&gt;</source>
+        <translation>&lt;tr&gt;&lt;th&gt;T-V 距离(mm)&lt;/th&gt;&lt;td&gt;</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&lt;html&gt;&lt;body&gt;&lt;b&gt;Operation : Full QVC&lt;/b&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;b&gt;操作：完整 QVC&lt;/b&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation>&lt;/td&gt;&lt;/tr&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;html&gt;&lt;body&gt;&lt;b&gt;Remark:&lt;/b&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;b&gt;备注：&lt;/b&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+6"/>
+        <source>&lt;html&gt;&lt;body&gt;&lt;br&gt;&lt;br&gt;&lt;/br&gt;&lt;/br&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;br&gt;&lt;br&gt;&lt;/br&gt;&lt;/br&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>&lt;html&gt;&lt;body&gt;&lt;b&gt;PRM file was updated with full QVC result&lt;/b&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;b&gt;已使用完整 QVC 结果更新 PRM 文件&lt;/b&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>QvcResult</name>
+    <message>
+        <location filename="../geometry/QvcResult.cpp" line="+26"/>
+        <source>Full QVC Result</source>
+        <translation>完整 QVC 结果</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Finish/Update</source>
+        <translation>完成/更新</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>QvcResultClass</name>
+    <message>
+        <location filename="../forms/qvcresult.ui" line="+14"/>
+        <source>Full QVC Result</source>
+        <translation>完整 QVC 结果</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p style=&quot;font-size:18pt; color:#000000;&quot;&gt;The QVC is good. You can safely apply the result to PRM files.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p style=&quot;font-size:18pt; color:#000000;&quot;&gt;QVC 结果良好，可以放心地将结果应用到 PRM 文件。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Add Notes</source>
+        <translation>添加备注</translation>
+    </message>
+</context>
+<context>
+    <name>QvcWizard</name>
+    <message>
+        <location filename="../geometry/QvcWizard.cpp" line="+36"/>
+        <source>Full QVC Wizard</source>
+        <translation>完整 QVC 向导</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pick</source>
+        <translation>拾取</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Abort</source>
+        <translation>中止</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Next &gt;</source>
+        <translation>下一步 &gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -2055,6 +2747,101 @@ The data are kept; please try another file.</source>
     </message>
 </context>
 <context>
+    <name>SMRCheckBB</name>
+    <message>
+        <location filename="../geometry/SMRCheckBB.cpp" line="+16"/>
+        <source>0°</source>
+        <translation>0°</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>90°</source>
+        <translation>90°</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>180°</source>
+        <translation>180°</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>270°</source>
+        <translation>270°</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>20° (L)</source>
+        <translation>20° (左)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>20° (R)</source>
+        <translation>20° (右)</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Pick at %1</source>
+        <translation>在 %1 处拾取</translation>
+    </message>
+</context>
+<context>
+    <name>SMRCheckBBAway</name>
+    <message>
+        <location filename="../geometry/SMRCheckBBAway.cpp" line="+21"/>
+        <source>Pick at 3 Meter</source>
+        <translation>在 3 米处拾取</translation>
+    </message>
+</context>
+<context>
+    <name>SMRCheckInputInfo</name>
+    <message>
+        <location filename="../geometry/SMRCheckInputInfo.cpp" line="+18"/>
+        <source>1.5 Inch</source>
+        <translation>1.5 英寸</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>0.5 Inch</source>
+        <translation>0.5 英寸</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>7/8 Inch</source>
+        <translation>7/8 英寸</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>SMR Check Input Information - Step 1/4.</source>
+        <translation>SMR 检查输入信息 - 第 1/4 步。</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Pick</source>
+        <translation>拾取</translation>
+    </message>
+</context>
+<context>
+    <name>SMRCheckResult</name>
+    <message>
+        <location filename="../geometry/SMRCheckResult.cpp" line="+16"/>
+        <source>SMR Check Result - Step 4/4</source>
+        <translation>SMR 检查结果 - 第 4/4 步</translation>
+    </message>
+</context>
+<context>
+    <name>SMRCheckWzd</name>
+    <message>
+        <location filename="../geometry/SMRCheckWzd.cpp" line="+22"/>
+        <source>SMR Chacking Wizard</source>
+        <translation>SMR 检查向导</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Finish/Report</source>
+        <translation>完成/报告</translation>
+    </message>
+</context>
+<context>
     <name>SettingsStore</name>
     <message>
         <location filename="../app/SettingsStore.cpp" line="+52"/>
@@ -2095,6 +2882,134 @@ The data are kept; please try another file.</source>
         <location line="+16"/>
         <source>Average Period (s)</source>
         <translation>平均周期 (s)</translation>
+    </message>
+</context>
+<context>
+    <name>SmrCapturePage</name>
+    <message>
+        <location filename="../geometry/SmrCapturePage.cpp" line="+26"/>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Z</source>
+        <translation>Z</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>ADM Intensity</source>
+        <translation>ADM 强度</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>Pick</source>
+        <translation>拾取</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Pick Done</source>
+        <translation>拾取完成</translation>
+    </message>
+    <message>
+        <location filename="../geometry/SMRCheckBB.cpp" line="-27"/>
+        <source>SMR Check at BirdBath Position - Step 2/4</source>
+        <translation>在鸟巢位置进行 SMR 检查 - 第 2/4 步</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tilting SMR Degree:</source>
+        <translation>SMR 倾斜角度：</translation>
+    </message>
+    <message>
+        <location filename="../geometry/SMRCheckBBAway.cpp" line="-13"/>
+        <source>SMR Check at 3 Meter from BirdBath Position - Step 3/4</source>
+        <translation>在距鸟巢位置 3 米处进行 SMR 检查 - 第 3/4 步</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SMR at 3 Meter </source>
+        <translation>SMR 位于 3 米处 </translation>
+    </message>
+</context>
+<context>
+    <name>SmrCheckReport</name>
+    <message>
+        <location filename="../geometry/SmrCheckReport.cpp" line="+68"/>
+        <source>&lt;tr&gt;&lt;th&gt;0 degrees (x, y, z)&lt;/th&gt;&lt;td&gt;</source>
+        <translation>&lt;tr&gt;&lt;th&gt;0 度 (x, y, z)&lt;/th&gt;&lt;td&gt;</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&lt;tr&gt;&lt;th&gt;90 degrees (x, y, z)&lt;/th&gt;&lt;td&gt;</source>
+        <translation>&lt;tr&gt;&lt;th&gt;90 度 (x, y, z)&lt;/th&gt;&lt;td&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;tr&gt;&lt;th&gt;180 degrees (x, y, z)&lt;/th&gt;&lt;td&gt;</source>
+        <translation>&lt;tr&gt;&lt;th&gt;180 度 (x, y, z)&lt;/th&gt;&lt;td&gt;</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&lt;tr&gt;&lt;th&gt;270 degrees (x, y, z)&lt;/th&gt;&lt;td&gt;</source>
+        <translation>&lt;tr&gt;&lt;th&gt;270 度 (x, y, z)&lt;/th&gt;&lt;td&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;tr&gt;&lt;th&gt;20 Left degrees (x, y, z)&lt;/th&gt;&lt;td&gt;</source>
+        <translation>&lt;tr&gt;&lt;th&gt;左 20 度 (x, y, z)&lt;/th&gt;&lt;td&gt;</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&lt;tr&gt;&lt;th&gt;20 Right degrees (x, y, z)&lt;/th&gt;&lt;td&gt;</source>
+        <translation>&lt;tr&gt;&lt;th&gt;右 20 度 (x, y, z)&lt;/th&gt;&lt;td&gt;</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&lt;html&gt;&lt;body&gt;&lt;b&gt;Tracker System Check : SMR Quality Check.&lt;/b&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;b&gt;跟踪仪系统检查：SMR 质量检查。&lt;/b&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;html&gt;&lt;body&gt;&lt;table border=&quot;1&quot;&gt;&lt;tr&gt;&lt;th&gt;SMR SN/Size&lt;/th&gt;&lt;td&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;table border=&quot;1&quot;&gt;&lt;tr&gt;&lt;th&gt;SMR 序列号/尺寸&lt;/th&gt;&lt;td&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+2"/>
+        <location line="+4"/>
+        <source>&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation>&lt;/td&gt;&lt;/tr&gt;</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>&lt;tr&gt;&lt;th&gt;ADM Intensity (6 points) at BB&lt;/th&gt;&lt;td&gt;</source>
+        <translation>&lt;tr&gt;&lt;th&gt;鸟巢处 ADM 强度 (6 点)&lt;/th&gt;&lt;td&gt;</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -3209,6 +4124,92 @@ Press Update PRM File to try again.</source>
     </message>
 </context>
 <context>
+    <name>conclude1PQVC</name>
+    <message>
+        <location filename="../geometry/conclude1PQVC.cpp" line="+26"/>
+        <source>One Point QVC Result</source>
+        <translation>单点 QVC 结果</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>There was no SMR or tracker took too long to lock on. Please cancel and redo One Point QVC.</source>
+        <translation>没有 SMR，或跟踪仪锁定目标耗时过长。请取消并重新进行单点 QVC。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Invalid value</source>
+        <translation>无效值</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Finish/Update</source>
+        <translation>完成/更新</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>conclude1PQVCClass</name>
+    <message>
+        <location filename="../forms/conclude1pqvc.ui" line="+14"/>
+        <source>1 Point QVC Result</source>
+        <translation>单点 QVC 结果</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p style=&quot;font-size:12pt; font-weight:600; color:#000000;&quot;&gt;Click the &apos;Finish/Report&apos; button to update the PRM file and send data to report file. Or click the &apos;Cancel&apos; button to discard the calibration result.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p style=&quot;font-size:12pt; font-weight:600; color:#000000;&quot;&gt;单击“完成/报告”按钮，更新 PRM 文件并将数据写入报告文件；或单击“取消”按钮放弃本次校准结果。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <location line="+27"/>
+        <location line="+10"/>
+        <location line="+10"/>
+        <location line="+24"/>
+        <location line="+24"/>
+        <source>color:black;font-weight:bold</source>
+        <translation>color:black;font-weight:bold</translation>
+    </message>
+    <message>
+        <location line="-92"/>
+        <source>Measurement Result</source>
+        <translation>测量结果</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Azimuth (Deg)</source>
+        <translation>方位角 (Deg)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Elevation (Deg)</source>
+        <translation>俯仰角 (Deg)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>FrontSight</source>
+        <translation>正镜</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>BackSight</source>
+        <translation>倒镜</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Difference</source>
+        <translation>差值</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Add Notes</source>
+        <translation>添加备注</translation>
+    </message>
+</context>
+<context>
     <name>configurationClass</name>
     <message>
         <location filename="../forms/configuration.ui" line="+15"/>
@@ -4090,6 +5091,27 @@ Please run as administrator if you want to save the position.</source>
     </message>
 </context>
 <context>
+    <name>intro1PQVC</name>
+    <message>
+        <location filename="../geometry/intro1PQVC.cpp" line="-3"/>
+        <source>One Point QVC Introduction</source>
+        <translation>单点 QVC 简介</translation>
+    </message>
+</context>
+<context>
+    <name>intro1PQVCClass</name>
+    <message>
+        <location filename="../forms/intro1pqvc.ui" line="+14"/>
+        <source>1 Point QVC Wizard</source>
+        <translation>单点 QVC 向导</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p style=&quot;font-size:12pt; font-weight:600; color:#000000;&quot;&gt;1 Point QVC is adviced to be conducted when the SMR is beyond 2 meters from the tracker. However, the distance has to be valid and tracker has to be in tracking mode. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p style=&quot;font-size:12pt; font-weight:600; color:#000000;&quot;&gt;建议在 SMR 距跟踪仪 2 米以上时进行单点 QVC。同时，距离读数必须有效，且跟踪仪须处于跟踪模式。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
     <name>introPage</name>
     <message>
         <location filename="../forms/alcintropage.ui" line="+23"/>
@@ -4211,6 +5233,32 @@ Please run as administrator if you want to save the position.</source>
         <location line="+12"/>
         <source>Submit</source>
         <translation>提交</translation>
+    </message>
+</context>
+<context>
+    <name>measure1PQVC</name>
+    <message>
+        <location filename="../geometry/measure1PQVC.cpp" line="+31"/>
+        <source>One Point QVC Procedure</source>
+        <translation>单点 QVC 过程</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Measure</source>
+        <translation>测量</translation>
+    </message>
+</context>
+<context>
+    <name>measure1PQVCClass</name>
+    <message>
+        <location filename="../forms/measure1pqvc.ui" line="+14"/>
+        <source>1 Point QVC Procedure</source>
+        <translation>单点 QVC 过程</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>background-color:qlineargradient(spread:pad, x1:0, y1:0, x2:1, y2:0, stop:0 rgba(87, 0, 0, 255), stop:1 rgba(150, 0, 10, 255))</source>
+        <translation>background-color:qlineargradient(spread:pad, x1:0, y1:0, x2:1, y2:0, stop:0 rgba(87, 0, 0, 255), stop:1 rgba(150, 0, 10, 255))</translation>
     </message>
 </context>
 <context>
@@ -4488,6 +5536,81 @@ Please choose another file.</source>
         <location line="+10"/>
         <source>RMS Error</source>
         <translation>RMS 误差</translation>
+    </message>
+</context>
+<context>
+    <name>smrCheckBB</name>
+    <message>
+        <location filename="../forms/smrcheckbb.ui" line="+14"/>
+        <source>SMR Check at BirdBath Position</source>
+        <translation>在鸟巢位置进行 SMR 检查</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <location line="+43"/>
+        <source>color:black;font-weight:bold</source>
+        <translation>color:black;font-weight:bold</translation>
+    </message>
+    <message>
+        <location line="-40"/>
+        <source>Tilting SMR Degree:</source>
+        <translation>SMR 倾斜角度：</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>REALTIME INFO</source>
+        <translation>实时信息</translation>
+    </message>
+</context>
+<context>
+    <name>smrCheckInput</name>
+    <message>
+        <location filename="../forms/smrcheckinput.ui" line="+14"/>
+        <source>SMR Check Input Information</source>
+        <translation>SMR 检查输入信息</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p style=&quot;font-size:12pt; font-weight:600; color:#000000;&quot;&gt;You have to enter SMR serial number and chose the SRM size before do SMR check. &lt;/p&gt;&lt;p&gt;&lt;img src=&quot;:/rsc/image/smrCheckIntro.png&quot;/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p style=&quot;font-size:12pt; font-weight:600; color:#000000;&quot;&gt;进行 SMR 检查前，须输入 SMR 序列号并选择 SMR 尺寸。&lt;/p&gt;&lt;p&gt;&lt;img src=&quot;:/rsc/image/smrCheckIntro.png&quot;/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>color:black;font-weight:bold</source>
+        <translation>color:black;font-weight:bold</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Enter SMR Serial Number and Choose the size</source>
+        <translation>输入 SMR 序列号并选择尺寸</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>1.5 Inch SMR</source>
+        <translation>1.5 英寸 SMR</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>0.5 Inch SMR</source>
+        <translation>0.5 英寸 SMR</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>7/8 Inch SMR</source>
+        <translation>7/8 英寸 SMR</translation>
+    </message>
+</context>
+<context>
+    <name>smrCheckResult</name>
+    <message>
+        <location filename="../forms/smrcheckresult.ui" line="+14"/>
+        <source>SMR Check Result</source>
+        <translation>SMR 检查结果</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p style=&quot;font-size:12pt; font-weight:600; color:#000000;&quot;&gt;Result:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p style=&quot;font-size:12pt; font-weight:600; color:#000000;&quot;&gt;结果：&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
