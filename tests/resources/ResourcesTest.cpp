@@ -262,6 +262,7 @@ void ResourcesTest::chineseTranslationIsBuiltAndTranslates_data()
     row("BirdbathAlignPage", "Birdbath Tracker Inside Alignment", "鸟巢跟踪仪内侧对准");
     row("BirdbathSize", "Start Over 7/8\" SMR", "重新开始 7/8\" SMR");
     row("DataWizard", "Sigma Measurement Wizard", "Sigma 测量向导");
+    row("SmrCapturePage", "SMR Check at BirdBath Position - Step 2/4", "在鸟巢位置进行 SMR 检查 - 第 2/4 步");
     row("DiagnosisWnd", "Camera Search", "相机搜索");
     // The diagnosis window finds its rows' groups by these translated names.
     row("DiagnosisWndClass", "Kv360_Encoders", "Kv360_编码器");
