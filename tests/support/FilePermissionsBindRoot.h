@@ -1,6 +1,7 @@
 #pragma once
 
 #include <linux/capability.h>
+#include <initializer_list>
 #include <sys/syscall.h>
 #include <unistd.h>
 
