@@ -54,8 +54,11 @@ private:
     void stopCurrentPagePolling();
     void restoreSavedParameters();
     bool refuseUnusableResult();
-    bool waitForFinishHome();
-    void writeFinalParameters();
+    // Finish: each step is false after a failure, whose reason finishFailure then holds.
+    bool deviceAgreed(int result, const QString &step);
+    bool homeForFinish();
+    bool writeFinalParameters();
+    void refuseFinish();
 
     ProcedureHost *owner;
     ALCIntroPage *pageIntro;
@@ -63,4 +66,5 @@ private:
     ALCProcStablePt *pageStable;
     ALCResultPage *pageResult;
     bool calibrationModeOn = false;
+    QString finishFailure;
 };

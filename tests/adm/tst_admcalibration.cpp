@@ -62,6 +62,8 @@ private slots:
     void finishWithoutAValidFitWritesNothing_data();
     void finishWithoutAValidFitWritesNothing();
     void finishGivesUpWaitingForAHomeThatNeverEnds();
+    void finishStopsAtAFailedDeviceCall_data();
+    void finishStopsAtAFailedDeviceCall();
     void signalWarningsAndAFailedUpload();
     void closingTheProgramInCalibrationModeRestores();
     void refusedOnAZandorTracker();
@@ -117,7 +119,7 @@ void TestAdmCalibration::automaticRunRecoversTheAdmError()
 
     SoundCue::clearRequested();
     run.clickWizardButton(QWizard::FinishButton);
-    QVERIFY(!run.wizard()->isVisible());
+    QVERIFY2(!run.wizard()->isVisible(), qPrintable(MessageBox::lastText()));
     QCOMPARE(run.wizard()->result(), int(QDialog::Accepted));
     QVERIFY(SoundCue::requested().contains(QStringLiteral("ORV_Sound/Connected.wav")));
 
@@ -365,6 +367,50 @@ void TestAdmCalibration::finishGivesUpWaitingForAHomeThatNeverEnds()
     QVERIFY(run.h.simulator().admCalibrationSwitch());
     run.clickWizardButton(QWizard::CancelButton);
     QVERIFY(run.advanceUntil([&] { return !run.wizard()->isVisible(); }));
+    QVERIFY(run.param(1) != 0.0f);
+}
+
+void TestAdmCalibration::finishStopsAtAFailedDeviceCall_data()
+{
+    QTest::addColumn<bool>("homeFails");   // else the beam breaks right after the home
+    QTest::newRow("the home of Finish fails") << true;
+    QTest::newRow("the beam breaks after the home") << false;
+}
+
+void TestAdmCalibration::finishStopsAtAFailedDeviceCall()
+{
+    QFETCH(bool, homeFails);
+    AdmRun run;
+    QVERIFY(run.openWizard());
+    run.startMeasuring(3, true);
+    QVERIFY(run.runUntilPage(ALCWizard::ResultPageId));
+    QVERIFY(run.runUntilFitted());
+    const float inCalibrationMode[4] = {run.param(0), run.param(1), run.param(2), run.param(3)};
+    const QString reportBefore = run.h.window()->reportBuffer()->text;
+
+    if (homeFails)
+        run.h.simulator().forceNextTaskResult(false, ORV_ERR_BEAM_BROKEN);
+    else
+        run.h.simulator().scheduleBeamBreak(MainWindowHarness::taskMs + 5);
+    MessageBox::clearShown();
+    run.clickWizardButton(QWizard::FinishButton);
+
+    // The device's reason is shown; nothing is written or uploaded, and the result stays.
+    QVERIFY2(MessageBox::lastText().contains(QStringLiteral("The laser beam is broken")), qPrintable(MessageBox::lastText()));
+    QVERIFY(MessageBox::lastText().contains(QStringLiteral("the calibration was not written")));
+    QVERIFY(run.wizard()->isVisible());
+    QCOMPARE(run.wizard()->currentId(), int(ALCWizard::ResultPageId));
+    QCOMPARE(uploads(run), 0);
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(run.param(i), inCalibrationMode[i]);
+    QVERIFY(run.h.simulator().admCalibrationSwitch());
+    QCOMPARE(run.h.window()->reportBuffer()->text, reportBefore);
+
+    // With the beam back, Finish goes through.
+    QVERIFY(run.advanceUntil([&] { return run.h.simulator().runningTask() == 0; }));
+    run.clickWizardButton(QWizard::FinishButton);
+    QVERIFY2(!run.wizard()->isVisible(), qPrintable(MessageBox::lastText()));
+    QCOMPARE(uploads(run), 1);
     QVERIFY(run.param(1) != 0.0f);
 }
 
