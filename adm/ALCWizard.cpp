@@ -87,8 +87,10 @@ void ALCWizard::enterCalibrationMode()
     controller.getAdmUserParam(working.value);
     // Back to the introduction during a run: the parameters in force are already the zeroed
     // ones, so the user's own stay the ones to put back.
-    if (!calibrationModeOn)
+    if (!calibrationModeOn) {
         controller.getAdmUserParam(savedParams.value);
+        savedForTrackerId = connectedTrackerId();
+    }
     working.value[1] = 0.0f;
     working.value[0] = 0.0f;
     controller.updateAdmUserParam(working.value);
@@ -107,8 +109,22 @@ void ALCWizard::stopCurrentPagePolling()
     pageResult->stopPolling();
 }
 
+int ALCWizard::connectedTrackerId()
+{
+    int id = 0;
+    if (!GlobalData::device || GlobalData::device->getTrackerID(id) != ORV_OK)
+        return -1;
+    return id;
+}
+
 void ALCWizard::restoreSavedParameters()
 {
+    // The saved parameters are those of the tracker connected then: never put them into
+    // another one connected since.
+    const bool sameTracker = savedForTrackerId >= 0 && connectedTrackerId() == savedForTrackerId;
+    calibrationModeOn = false;
+    if (!sameTracker)
+        return;
     CDevController controller(GlobalData::device);
     controller.AdmBirdbathCalibSwitch(true);
     controller.setADMCalibrationSwitch(false);
@@ -116,7 +132,6 @@ void ALCWizard::restoreSavedParameters()
     controller.skipABCalibration(false);
     controller.updateAdmUserParam(savedParams.value);
     controller.instanceABCfromPrm(savedParams.value);
-    calibrationModeOn = false;
 }
 
 void ALCWizard::reject()

@@ -53,6 +53,7 @@ public slots:
 private:
     void stopCurrentPagePolling();
     void restoreSavedParameters();
+    static int connectedTrackerId();   // -1 when none answers
     bool refuseUnusableResult();
     // Finish: each step is false after a failure, whose reason finishFailure then holds.
     bool deviceAgreed(int result, const QString &step);
@@ -67,4 +68,5 @@ private:
     ALCResultPage *pageResult;
     bool calibrationModeOn = false;
     QString finishFailure;
+    int savedForTrackerId = -1;   // the tracker savedParams were read from
 };

@@ -11,6 +11,7 @@
 #include "memFile.h"
 
 #include <MessageBox.h>
+#include <orvinterface/CDevController.h>
 #include <SoundCue.h>
 
 #include <QAbstractButton>
@@ -66,6 +67,8 @@ private slots:
     void finishStopsAtAFailedDeviceCall();
     void signalWarningsAndAFailedUpload();
     void closingTheProgramInCalibrationModeRestores();
+    void savedParametersNeverGoToAnotherTracker_data();
+    void savedParametersNeverGoToAnotherTracker();
     void refusedOnAZandorTracker();
 };
 
@@ -452,6 +455,43 @@ void TestAdmCalibration::closingTheProgramInCalibrationModeRestores()
     QVERIFY(!run.h.simulator().admCalibrationSwitch());
     QCOMPARE(run.h.callCount(QStringLiteral("Home")), homesBefore);
     QVERIFY(run.h.window()->admCalibrationWizard == nullptr);
+}
+
+void TestAdmCalibration::savedParametersNeverGoToAnotherTracker_data()
+{
+    QTest::addColumn<QString>("ending");
+    QTest::newRow("Cancel") << "cancel";
+    QTest::newRow("window closed") << "close";
+    QTest::newRow("program closed") << "program";
+}
+
+void TestAdmCalibration::savedParametersNeverGoToAnotherTracker()
+{
+    QFETCH(QString, ending);
+    AdmRun run;
+    QVERIFY(run.openWizard());
+    QCOMPARE(run.param(1), 0.0f);
+
+    // The wizard stays open while the user connects to another tracker.
+    run.h.window()->disconnectTracker();
+    run.h.simulator().setTrackerId(AdmRun::kTrackerId + 1);
+    QVERIFY(run.h.connectAndHome());
+    float secondTracker[4] = {0.25f, 2e-5f, 1.5f, 209.5f};
+    QCOMPARE(CDevController(run.h.window()->device()).updateAdmUserParam(secondTracker), int(ORV_OK));
+    run.h.simulator().clearCallLog();
+
+    if (ending == QLatin1String("cancel")) {
+        run.clickWizardButton(QWizard::CancelButton);
+    } else if (ending == QLatin1String("close")) {
+        run.wizard()->close();
+    } else {
+        MessageBox::setNextAnswer(QMessageBox::Ok);
+        QVERIFY(run.h.window()->close());
+    }
+    run.advanceUntil([&] { return !run.h.window()->admCalibrationWizard || !run.wizard()->isVisible(); });
+    QCOMPARE(run.h.callCount(QStringLiteral("updateAdmUserParam")), 0);
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(run.param(i), secondTracker[i]);
 }
 
 void TestAdmCalibration::refusedOnAZandorTracker()
