@@ -167,6 +167,9 @@ public:
     QStringList callLog() const;
     void clearCallLog();
 
+    // Settings area (SimSettings.cpp).
+    void setSmrAdmOffsetLimit(float limitMm);
+
 private:
     using Completion = std::function<int(std::int64_t atMs)>;
     using AbortAction = std::function<void(std::int64_t atMs)>;
@@ -266,6 +269,7 @@ private:
     bool restFailPending_ = false;
     std::unique_ptr<SimulatedProbe> probe_; // the probe accessory, loaded at its first measurement
     bool admSplineFile_ = true;
+    float smrAdmOffsetLimitMm_ = 100.0f;   // settings area
 };
 
 }  // namespace orv

@@ -95,4 +95,7 @@ bool SimulatorControl::powerEnabled() const { return tracker_->powerEnabled(); }
 QStringList SimulatorControl::callLog() const { return tracker_->callLog(); }
 void SimulatorControl::clearCallLog() { tracker_->clearCallLog(); }
 
+// Settings area.
+void SimulatorControl::setSmrAdmOffsetLimit(float limitMm) { tracker_->setSmrAdmOffsetLimit(limitMm); }
+
 }  // namespace orv

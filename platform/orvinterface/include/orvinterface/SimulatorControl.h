@@ -120,6 +120,10 @@ public:
     float smrAdmOffset() const;
     bool powerEnabled() const;
 
+    // Settings area: the largest SMR ADM offset the tracker takes (100 mm at first); a larger
+    // one is refused with ORV_ERR_INVALID_ARGUMENT.
+    void setSmrAdmOffsetLimit(float limitMm);
+
     // Log of the calls the device received: "Name(arguments) -> result", oldest first.
     QStringList callLog() const;
     void clearCallLog();
