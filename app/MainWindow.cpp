@@ -836,7 +836,6 @@ void MainWindow::displayTick()
                 homePending = true;
         }
 
-        ui->coordinates->update();
         lastSampleCounter = info.timeStamp;
         lastMode = int(info.operationMode);
         lastBeamOk = !beamBroken;

@@ -9,7 +9,5 @@ AcFormatLabel::~AcFormatLabel() = default;
 
 void AcFormatLabel::setValue(float value)
 {
-    m_text = tr("%1").arg(double(value), m_fieldWidth, 'f', m_precision, QLatin1Char(' '));
-    fitFont();
-    update();
+    showText(tr("%1").arg(double(value), m_fieldWidth, 'f', m_precision, QLatin1Char(' ')));
 }
