@@ -1,5 +1,6 @@
 #include "LazyIconEngine.h"
 
+#include <QFile>
 #include <QPainter>
 
 QIcon LazyIconEngine::icon(const QString &fileName)
@@ -8,14 +9,23 @@ QIcon LazyIconEngine::icon(const QString &fileName)
 }
 
 LazyIconEngine::LazyIconEngine(const QString &fileName)
-    : m_fileName(fileName)
 {
+    addFile(fileName, QSize(), QIcon::Normal, QIcon::Off);
+}
+
+void LazyIconEngine::addFile(const QString &fileName, const QSize &, QIcon::Mode mode, QIcon::State state)
+{
+    if (!fileName.isEmpty())
+        m_files.append({fileName, mode, state});
+    if (m_loaded)
+        m_picture.addFile(fileName, QSize(), mode, state);
 }
 
 const QIcon &LazyIconEngine::picture()
 {
     if (!m_loaded) {
-        m_picture = QIcon(m_fileName);
+        for (const Picture &file : qAsConst(m_files))
+            m_picture.addFile(file.fileName, QSize(), file.mode, file.state);
         m_loaded = true;
     }
     return m_picture;
@@ -36,6 +46,15 @@ QPixmap LazyIconEngine::pixmap(const QSize &size, QIcon::Mode mode, QIcon::State
     return picture().pixmap(size, mode, state);
 }
 
+bool LazyIconEngine::anyFileExists() const
+{
+    for (const Picture &file : m_files) {
+        if (QFile::exists(file.fileName))
+            return true;
+    }
+    return false;
+}
+
 QString LazyIconEngine::key() const
 {
     return QStringLiteral("LazyIconEngine");
@@ -50,8 +69,8 @@ void LazyIconEngine::virtual_hook(int id, void *data)
 {
     switch (id) {
     case QIconEngine::IsNullHook:
-        // Asking whether there is a picture must not decode it; a missing file shows as empty.
-        *static_cast<bool *>(data) = m_fileName.isEmpty();
+        // Asking whether there is a picture must not decode it: a file that is there will be.
+        *static_cast<bool *>(data) = m_loaded ? m_picture.isNull() : !anyFileExists();
         break;
     case QIconEngine::AvailableSizesHook: {
         auto &argument = *static_cast<QIconEngine::AvailableSizesArgument *>(data);

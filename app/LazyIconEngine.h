@@ -3,6 +3,7 @@
 #include <QIcon>
 #include <QIconEngine>
 #include <QString>
+#include <QVector>
 
 // An icon whose picture file is decoded when the icon is first drawn or measured, not when it
 // is made: a window can give every action its icon without paying for pictures that no menu
@@ -13,6 +14,8 @@ public:
     static QIcon icon(const QString &fileName);
 
     explicit LazyIconEngine(const QString &fileName);
+    // A further picture for a mode and state, as QIcon::addFile takes it (decoded with the rest).
+    void addFile(const QString &fileName, const QSize &size, QIcon::Mode mode, QIcon::State state) override;
 
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override;
     QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override;
@@ -26,8 +29,16 @@ public:
 
 private:
     const QIcon &picture();
+    bool anyFileExists() const;
 
-    QString m_fileName;
+    struct Picture
+    {
+        QString fileName;
+        QIcon::Mode mode;
+        QIcon::State state;
+    };
+
+    QVector<Picture> m_files;
     QIcon m_picture;
     bool m_loaded = false;
 };

@@ -12,6 +12,7 @@ class tst_LazyIcon : public QObject
 private slots:
     void drawsAsTheEagerIcon();
     void aMissingPictureDrawsNothing();
+    void aSecondPictureServesItsMode();
 };
 
 namespace {
@@ -48,8 +49,20 @@ void tst_LazyIcon::drawsAsTheEagerIcon()
 void tst_LazyIcon::aMissingPictureDrawsNothing()
 {
     const QIcon lazy = LazyIconEngine::icon(QStringLiteral(":/rsc/image/no such picture.png"));
+    QVERIFY(lazy.isNull());
     QVERIFY(lazy.pixmap(24, 24).isNull());
     QCOMPARE(painted(lazy), painted(QIcon()));
+}
+
+void tst_LazyIcon::aSecondPictureServesItsMode()
+{
+    const QString selected = QStringLiteral(":/rsc/image/ORV_logo_thumb.png");
+    QIcon lazy = LazyIconEngine::icon(picture);
+    lazy.addFile(selected, QSize(), QIcon::Selected, QIcon::Off);
+    QIcon eager(picture);
+    eager.addFile(selected, QSize(), QIcon::Selected, QIcon::Off);
+    for (QIcon::Mode mode : {QIcon::Normal, QIcon::Selected, QIcon::Disabled})
+        QCOMPARE(lazy.pixmap(QSize(24, 24), mode).toImage(), eager.pixmap(QSize(24, 24), mode).toImage());
 }
 
 QTEST_MAIN(tst_LazyIcon)
