@@ -43,6 +43,8 @@
 #include <QTimer>
 #include <QTimerEvent>
 
+#include <future>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -168,6 +170,10 @@ MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags)
     , ui(new Ui::vdiClass)
     , sessionReport(nullptr)
 {
+    // The large background picture is decoded on another thread while the window is built.
+    std::future<QImage> background = std::async(std::launch::async, [] {
+        return QImage(QStringLiteral(":/rsc/image/Background_Image.png"));
+    });
     serviceModeOn = ServiceMode::isAvailable();
     GlobalData::mainWindow = this;
 
@@ -175,13 +181,6 @@ MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags)
     giveActionsTheirPictures(this);
     trayMenu = new QMenu;
     setupWindowGeometry();
-
-    const QPixmap background(QStringLiteral(":/rsc/image/Background_Image.png"));
-    if (!background.isNull()) {
-        QPalette pal = palette();
-        pal.setBrush(QPalette::All, backgroundRole(), QBrush(background));
-        setPalette(pal);
-    }
     setAutoFillBackground(true);
 
     ui->coordinates->hide();
@@ -247,6 +246,17 @@ MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags)
     ui->action_ADMLinear->setEnabled(true);
     ui->action_Qvc->setEnabled(true);
     ui->actionBirdbath->setEnabled(true);
+
+    applyBackground(background.get());
+}
+
+void MainWindow::applyBackground(QImage picture)
+{
+    if (picture.isNull())
+        return;
+    QPalette pal = palette();
+    pal.setBrush(QPalette::All, backgroundRole(), QBrush(QPixmap::fromImage(std::move(picture))));
+    setPalette(pal);
 }
 
 MainWindow::~MainWindow()
