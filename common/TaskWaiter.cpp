@@ -56,7 +56,7 @@ TaskWaiter::Outcome TaskWaiter::wait(int limitMs)
     poll.setInterval(ProcedureClock::realMs(kPollMs));
     QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
         ProcedureClock::passed(kPollMs);
-        if ((nominalWaited += kPollMs) >= limitMs || elapsed.elapsed() >= realLimit)
+        if ((nominalWaited += kPollMs) >= limitMs || (!ProcedureClock::manual() && elapsed.elapsed() >= realLimit))
             loop.quit();
     });
     if (!m_reported) {

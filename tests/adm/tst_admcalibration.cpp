@@ -354,13 +354,10 @@ void TestAdmCalibration::finishGivesUpWaitingForAHomeThatNeverEnds()
     QVERIFY(run.runUntilPage(ALCWizard::ResultPageId));
     QVERIFY(run.runUntilFitted());
 
-    // The home of Finish takes an hour; the wait gives up after its limit (the procedures' clock
-    // run fast so that the limit passes in a fraction of a second).
+    // The home of Finish takes an hour; the wait gives up after its limit.
     run.h.simulator().setNextTaskDelay(3600 * 1000);
-    ProcedureClock::setSpeed(2000.0);
     MessageBox::clearShown();
     run.clickWizardButton(QWizard::FinishButton);
-    ProcedureClock::setSpeed(AdmRun::kSpeed);
     QVERIFY(MessageBox::lastText().contains(QStringLiteral("did not finish homing")));
     QVERIFY(run.wizard()->isVisible());
     QCOMPARE(run.h.callCount(QStringLiteral("AbortTask")), 1);

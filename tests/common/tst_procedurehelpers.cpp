@@ -61,6 +61,7 @@ private slots:
     void clockScalesNominalTimes_data();
     void clockScalesNominalTimes();
     void clockTellsItsObserver();
+    void manualClockSpendsNoRealTime();
     void rehomeWheneverNoHomeRuns();
     void rehomeLimitedPerLoss();
     void rehomeWithoutDevice();
@@ -104,6 +105,28 @@ void TestProcedureHelpers::clockTellsItsObserver()
     ProcedureClock::setSpeed(1.0);
     ProcedureClock::passed(50);
     QCOMPARE(heard, 550);
+}
+
+void TestProcedureHelpers::manualClockSpendsNoRealTime()
+{
+    SimulatedTracker tracker;
+    ProcedureClock::setManual(true);
+    QCOMPARE(ProcedureClock::realMs(50), 0);
+    const qint64 start = tracker.control.clockMs();
+    QElapsedTimer real;
+    real.start();
+    ProcedureClock::sleep(3600 * 1000);
+    QCOMPARE(tracker.control.clockMs() - start, qint64(3600 * 1000));
+
+    // A waiter's limit is the nominal time alone.
+    tracker.control.setNextTaskDelay(3600 * 1000);
+    TaskWaiter waiter(&tracker.device, &tracker.reports, 3);
+    QCOMPARE(tracker.device.Home(0), int(ORV_OK));
+    QCOMPARE(waiter.wait(600 * 1000), TaskWaiter::Outcome::TimedOut);
+    QVERIFY(tracker.control.clockMs() - start >= qint64(3600 * 1000 + 600 * 1000));
+    QVERIFY(real.elapsed() < 30000);
+    ProcedureClock::setManual(false);
+    QCOMPARE(ProcedureClock::realMs(50), 50);
 }
 
 void TestProcedureHelpers::rehomeWheneverNoHomeRuns()
