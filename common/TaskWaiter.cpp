@@ -46,6 +46,21 @@ TaskWaiter::Outcome TaskWaiter::wait(int limitMs)
 {
     if (!m_device)
         return Outcome::Failed;
+    if (!m_reported)
+        keepPainted(limitMs, [this] { return m_reported; }, &m_loop);
+    if (!m_reported)
+        return Outcome::TimedOut;
+    return m_succeeded ? Outcome::Succeeded : Outcome::Failed;
+}
+
+bool TaskWaiter::waitWhileRunning(CORVDevice *device, int taskCode, int limitMs)
+{
+    const auto ended = [device, taskCode] { return !device || device->getCurrentTask() != taskCode; };
+    return ended() || keepPainted(limitMs, ended, nullptr);
+}
+
+bool TaskWaiter::keepPainted(int limitMs, const std::function<bool()> &done, QEventLoop **running)
+{
     QEventLoop loop;
     QElapsedTimer elapsed;
     elapsed.start();
@@ -56,16 +71,15 @@ TaskWaiter::Outcome TaskWaiter::wait(int limitMs)
     poll.setInterval(ProcedureClock::realMs(kPollMs));
     QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
         ProcedureClock::passed(kPollMs);
-        if ((nominalWaited += kPollMs) >= limitMs || (!ProcedureClock::manual() && elapsed.elapsed() >= realLimit))
+        if (done() || (nominalWaited += kPollMs) >= limitMs
+            || (!ProcedureClock::manual() && elapsed.elapsed() >= realLimit))
             loop.quit();
     });
-    if (!m_reported) {
-        poll.start();
-        m_loop = &loop;
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-        m_loop = nullptr;
-    }
-    if (!m_reported)
-        return Outcome::TimedOut;
-    return m_succeeded ? Outcome::Succeeded : Outcome::Failed;
+    poll.start();
+    if (running)
+        *running = &loop;
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (running)
+        *running = nullptr;
+    return done();
 }

@@ -2,6 +2,8 @@
 
 #include <QMetaObject>
 
+#include <functional>
+
 class CORVDevice;
 class QEventLoop;
 class TaskReportSource;
@@ -27,7 +29,15 @@ public:
     // The error code of a failed task's report; 0 otherwise.
     int errorCode() const { return m_errorCode; }
 
+    // Only until the device no longer runs a task of the code (true), or the limit has passed
+    // (false): for letting a task end before another starts. It tells nothing of how it ended.
+    static bool waitWhileRunning(CORVDevice *device, int taskCode, int limitMs);
+
 private:
+    // Runs a local event loop, with the procedures' clock ticking, until done() or the limit;
+    // done()'s last answer. *running (if given) points to the loop while it runs.
+    static bool keepPainted(int limitMs, const std::function<bool()> &done, QEventLoop **running);
+
     void hear(TASK_RESULT *report);
 
     CORVDevice *m_device;

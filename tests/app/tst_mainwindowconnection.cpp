@@ -6,11 +6,13 @@
 #include "GlobalData.h"
 #include "LogFile.h"
 #include "MainWindowHarness.h"
+#include "ModalDriver.h"
 #include "ProgramStart.h"
 #include "WaitDlg.h"
 
 #include <MessageBox.h>
 #include <RegistryKey.h>
+#include <SystemTray.h>
 
 #include <QAction>
 #include <QDialog>
@@ -64,6 +66,8 @@ private slots:
     void closingClosesTheOtherWindows();
     void dialogClosedWhileHiddenInTheTrayKeepsTheProgram();
     void hideAndShowSwapTheTrayEntries();
+    void hideNeedsASystemTray();
+    void fasterSimulatedClockIsShown();
     void trackerTypeByName_data();
     void trackerTypeByName();
 };
@@ -308,11 +312,16 @@ void tst_MainWindowConnection::homeReportRunsTheWaitingProcedures()
     QVERIFY(w->homePending);
     w->qvcPending = true;
     const int homes = h.callCount(QStringLiteral("Home"));
+    int homesWhenOpen = -1;
+    const auto modal = onNextModal([&](QWidget *procedure) {
+        homesWhenOpen = h.callCount(QStringLiteral("Home"));
+        procedure->close();
+    });
     h.advance();   // the home report calls both launchers again, which now open their procedures
     QVERIFY(!w->homePending);
     QVERIFY(!w->qvcPending);
     QVERIFY(!w->birdbathPending);
-    QCOMPARE(h.callCount(QStringLiteral("Home")), homes);
+    QCOMPARE(homesWhenOpen, homes);   // no second home before the procedure opens
 }
 
 void tst_MainWindowConnection::openedWindowsHearEachReportAfterTheWindow()
@@ -520,6 +529,32 @@ void tst_MainWindowConnection::hideAndShowSwapTheTrayEntries()
     h.child<QAction>("action_Show")->trigger();
     QVERIFY(w->isVisible());
     QCOMPARE(w->trayMenu->actions().last(), h.child<QAction>("actionH_ide"));
+}
+
+// On a desktop without a system tray a hidden window could not be brought back.
+void tst_MainWindowConnection::hideNeedsASystemTray()
+{
+    MainWindowHarness h;
+    SystemTray::overrideAvailable(false);   // the harness offers a tray; this desktop has none
+    MainWindow *w = h.window();
+    w->show();
+    QVERIFY(!h.child<QAction>("actionH_ide")->isEnabled());
+    w->hideWindow();
+    QVERIFY(w->isVisible());
+}
+
+void tst_MainWindowConnection::fasterSimulatedClockIsShown()
+{
+    {
+        MainWindowHarness h;
+        QVERIFY(!h.window()->findChild<QLabel *>("simulatedClockSpeed"));
+    }
+    qputenv("VELTAR_SIM_SPEED", "60");
+    MainWindowHarness h;
+    auto *label = h.window()->findChild<QLabel *>("simulatedClockSpeed");
+    qunsetenv("VELTAR_SIM_SPEED");
+    QVERIFY(label);
+    QCOMPARE(label->text(), QStringLiteral("Simulated tracker clock x60"));
 }
 
 void tst_MainWindowConnection::trackerTypeByName_data()

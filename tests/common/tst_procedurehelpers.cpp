@@ -189,6 +189,12 @@ void TestProcedureHelpers::waiterEndsWithTheTask()
     QCOMPARE(tracker.device.getCurrentTask(), 0);
     QVERIFY(tracker.control.clockMs() >= 2000);
     QCOMPARE(waiter.wait(1000), TaskWaiter::Outcome::Succeeded);   // heard already
+
+    // Waiting only for a task to stop running.
+    QVERIFY(TaskWaiter::waitWhileRunning(&tracker.device, 3, 1000));   // nothing runs
+    QCOMPARE(tracker.device.Home(0), int(ORV_OK));
+    QVERIFY(TaskWaiter::waitWhileRunning(&tracker.device, 3, 60000));
+    QCOMPARE(tracker.device.getCurrentTask(), 0);
 }
 
 void TestProcedureHelpers::waiterTellsAFailedTask()
@@ -219,6 +225,7 @@ void TestProcedureHelpers::waiterGivesUpAtItsLimit()
     QElapsedTimer real;
     real.start();
     QCOMPARE(waiter.wait(2000), TaskWaiter::Outcome::TimedOut);
+    QVERIFY(!TaskWaiter::waitWhileRunning(&tracker.device, 3, 2000));
     QVERIFY(real.elapsed() < 1000);
     QCOMPARE(tracker.device.getCurrentTask(), 3);
 }

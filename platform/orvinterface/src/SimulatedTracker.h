@@ -119,6 +119,17 @@ public:
     int thermalCompValues(bool& supported, float& t0, float* first, float* second);
     int setThermalCoef(const char* operation, float t0, const float* first, const float* second);
 
+    // Birdbath calibration (SimBirdbath.cpp).
+    int homePosition(POLAR_REF& position, int smrIndex);
+    int updateBirdbathCalib(float correctionMm, int smrIndex);
+    int updateBirdbathCalibTemp(float temperatureC, int smrIndex);
+    void setBirdbathOffset(int smrIndex, double offsetMm);
+    double birdbathOffset(int smrIndex) const;
+    double birdbathTemperature(int smrIndex) const;
+    void placeScaleBar(const Vec3& end1, const Vec3& end2);
+    void failNextPrmUpload(int errorCode);
+    void setWeatherStation(bool present);
+
     // Errors.
     bool errorText(int code, QString& text);
     void displayError(int code);
@@ -170,7 +181,31 @@ public:
     // Settings area (SimSettings.cpp).
     void setSmrAdmOffsetLimit(float limitMm);
 
+    // Diagnostics and TTL capture (SimDiagnostics.cpp).
+    int setDiagnostic(bool on);
+    int diagnosticData(TCKDIAGDATA& data);
+    int targetModelNumber(unsigned long& model);
+    int captureOperationTtl(TCK_CAPTUREMODE mode, GDATCAP_TYPE* buffer, TCKDATAMASK mask, std::uint32_t count,
+                            void*& status);
+    int startTtl();
+    bool isTtlMode();
+    int stopTtl();
+    bool diagnosticModeForTest() const;
+    void setTargetModelForTest(long model);
+    int ttlPulsesForTest(int pulses);
+    void setLazyCaptureWrites(bool on);
+
 private:
+    // Diagnostics and TTL capture (SimDiagnostics.cpp).
+    void touchArmedBuffer();
+    static TCKDIAGDATA diagnosticRecord(const REALTIME_INFO& rt, std::int32_t heartBeat);
+
+    bool diagnosticMode_ = false;
+    std::int32_t heartBeat_ = 0;
+    bool ttlMode_ = false;
+    long targetModel_ = -1;   // -1: the accessory's own model number
+    bool lazyWrites_ = false;
+
     using Completion = std::function<int(std::int64_t atMs)>;
     using AbortAction = std::function<void(std::int64_t atMs)>;
     struct Message {
@@ -204,6 +239,10 @@ private:
     void operatorStep();
     void moveToRest(int index, bool firstArrival);
     bool waitsForAdmPoints() const;
+    bool operatorMovesAfterTrigger() const;
+    void placeForThermalRun();
+    static constexpr double thermalStationMm = 750.0;
+    bool holdingTarget_ = false;   // a stationary run holds the target until the next home
     void scheduleWalkOut(std::int64_t fromMs, bool backToStation);
     double uncorrectedAdmMm(double trueMm) const;
     void scheduleScanPoint(std::int64_t intervalMs);
@@ -270,6 +309,9 @@ private:
     std::unique_ptr<SimulatedProbe> probe_; // the probe accessory, loaded at its first measurement
     bool admSplineFile_ = true;
     float smrAdmOffsetLimitMm_ = 100.0f;   // settings area
+
+    // Birdbath calibration.
+    int failNextUpload_ = 0;
 };
 
 }  // namespace orv

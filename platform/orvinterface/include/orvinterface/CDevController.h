@@ -84,6 +84,18 @@ public:
     int resetThermalCoef(float t0, float* first, float* second);
     int updateThermalCoef(float t0, float* first, float* second);
 
+    // Birdbath calibration. updateBirdBathCalib takes a correction (mm) off the birdbath
+    // distance of the SMR size; updateBirdBathCalibTemp keeps the air temperature (degC) of
+    // the calibration. Both change the PRM data; uploadPRMFile keeps them.
+    int updateBirdBathCalib(float correctionMm, int smrIndex);
+    int updateBirdBathCalibTemp(float temperatureC, int smrIndex);
+
+    // Diagnostics. GetRTDiagData fills the diagnostic record while the diagnostic mode is on.
+    int SetDiagnostic(bool on);
+    int GetRTDiagData(TCKDIAGDATA& data);
+    // The model number of the target the tracker reports (340 and 380: a DRX tracking sensor).
+    int getTckTargetModelNum(unsigned long& model);
+
 private:
     CORVDevice* device_;
 };

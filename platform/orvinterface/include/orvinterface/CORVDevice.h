@@ -97,11 +97,26 @@ public:
     int TrackerCommandTrigger();
     int stopMeasure();
 
+    // Diagnostics and TTL capture. The TTL capture is armed with this overload (mode 13; the
+    // two floats and the last two integers are not used, count is the record count) and takes
+    // one record per external trigger pulse while the TTL mode is on. The buffer rules are
+    // those of CDevController::TrackerCapturingOperation.
+    int TrackerCapturingOperation(TCK_CAPTUREMODE mode, GDATCAP_TYPE* buffer, TCKDATAMASK mask, float first,
+                                  float second, unsigned long count, unsigned long reserved1, long reserved2,
+                                  void*& status);
+    int startTTL();
+    bool isTTLMode();
+    int stopTTL();
+
     // Errors. getORVErrorMessage fills 256 UTF-16 units; false for a code it does not know
     // (the buffer then holds a generic text). DisplayORVErrorMessage shows the text through
     // the message hook (ORVMessageHook.h).
     bool getORVErrorMessage(unsigned short* buffer, int code);
     void DisplayORVErrorMessage(int code);
+
+    // Birdbath calibration: the home position of an SMR size's birdbath nest, its distance
+    // being the birdbath distance the tracker holds for that size.
+    int getHomePosition(POLAR_REF& position, int smrIndex);
 
 private:
     friend class CDevController;

@@ -542,3 +542,16 @@ ORV_ASSERT_FIELD(TCKDIAGDATA, humidity, 0x90);
 ORV_ASSERT_FIELD(TCKDIAGDATA, materialTemperature, 0x94);
 
 #undef ORV_ASSERT_FIELD
+
+// ---------------------------------------------------------------------------------------
+// Birdbath calibration
+
+// A home position in polar form (CORVDevice::getHomePosition), 12 bytes.
+struct POLAR_REF {
+    float azimuth;                    // 0 deg
+    float elevation;                  // 4 deg
+    float distance;                   // 8 mm, the birdbath distance the tracker holds
+
+    POLAR_REF() noexcept : azimuth(0.0f), elevation(0.0f), distance(0.0f) {}
+};
+static_assert(sizeof(POLAR_REF) == 12, "POLAR_REF is 12 bytes");
