@@ -628,6 +628,8 @@ int SimulatedTracker::getRTData(REALTIME_INFO& info)
     catchUp();
     if (!connected_)
         return logged("getRTData", QString(), ORV_ERR_NOT_CONNECTED);
+    if (const int fault = injectedFailure("getRTData"))
+        return logged("getRTData", QString(), fault);
     info = model_.sample(now());
     return logged("getRTData", QString(), ORV_OK);
 }
@@ -680,6 +682,8 @@ int SimulatedTracker::accessoryModel(ORVDEVICE_MODEL& model)
     std::lock_guard<std::mutex> lock(mutex_);
     if (!sessionKnown_)
         return logged("getModel", QString(), ORV_ERR_NOT_CONNECTED);
+    if (const int fault = injectedFailure("getModel"))
+        return logged("getModel", QString(), fault);
     model = accessory_;
     return logged("getModel", QString(), ORV_OK);
 }
@@ -1006,7 +1010,11 @@ int SimulatedTracker::trigger()
     catchUp();
     if (!connected_)
         return logged("TrackerCommandTrigger", QString(), ORV_ERR_NOT_CONNECTED);
+    if (const int fault = injectedFailure("TrackerCommandTrigger"))
+        return logged("TrackerCommandTrigger", QString(), fault);
     flushCapture();
+    if (!fifo_.armed() && sigma_.active())
+        return logged("TrackerCommandTrigger", QString(), sigmaTriggerLocked());
     if (!fifo_.armed())
         return logged("TrackerCommandTrigger", QString(), ORV_ERR_CAPTURE_NOT_ARMED);
     if (!fifo_.triggered()) {
@@ -1095,9 +1103,13 @@ int SimulatedTracker::stopMeasure()
     catchUp();
     if (!connected_)
         return logged("stopMeasure", QString(), ORV_ERR_NOT_CONNECTED);
+    if (const int fault = injectedFailure("stopMeasure"))
+        return logged("stopMeasure", QString(), fault);
     flushCapture();
     fifo_.stop();
     scanning_ = false;
+    sigma_.stop();
+    ++sigmaGeneration_;
     return logged("stopMeasure", QString(), ORV_OK);
 }
 
@@ -1479,6 +1491,7 @@ void SimulatedTracker::setNoiseSeed(std::uint32_t seed)
 {
     std::lock_guard<std::mutex> lock(mutex_);
     model_.setNoiseSeed(seed);
+    sigmaSeed_ = seed;
 }
 
 void SimulatedTracker::setNoiseEnabled(bool enabled)
