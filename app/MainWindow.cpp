@@ -43,9 +43,10 @@
 #include <QStatusBar>
 #include <QSystemTrayIcon>
 #include <QTimer>
+#include <QThread>
 #include <QTimerEvent>
 
-#include <future>
+#include <memory>
 
 #include <algorithm>
 #include <cstdio>
@@ -173,9 +174,11 @@ MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags)
     , sessionReport(nullptr)
 {
     // The large background picture is decoded on another thread while the window is built.
-    std::future<QImage> background = std::async(std::launch::async, [] {
-        return QImage(QStringLiteral(":/rsc/image/Background_Image.png"));
-    });
+    QImage background;
+    const std::unique_ptr<QThread> decoder(QThread::create([&background] {
+        background = QImage(QStringLiteral(":/rsc/image/Background_Image.png"));
+    }));
+    decoder->start();
     serviceModeOn = ServiceMode::isAvailable();
     GlobalData::mainWindow = this;
 
@@ -257,7 +260,8 @@ MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags)
     ui->action_Qvc->setEnabled(true);
     ui->actionBirdbath->setEnabled(true);
 
-    applyBackground(background.get());
+    decoder->wait();
+    applyBackground(std::move(background));
 }
 
 void MainWindow::applyBackground(QImage picture)
