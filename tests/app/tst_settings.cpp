@@ -360,7 +360,7 @@ void tst_Settings::anOffsetTheTrackerRefusesIsShown()
 {
     MainWindowHarness h;
     QVERIFY(h.connectAndHome());
-    h.simulator().setSmrAdmOffsetLimit(5.0f);
+    h.simulator().failNextCall(QStringLiteral("setSMRADMOffset"), ORV_ERR_INVALID_ARGUMENT);
     MessageBox::clearShown();
     runSettings(h, [&](QWidget *dialog) {
         type(dialog, "lineEditSMROffset", QStringLiteral("7.5"));

@@ -904,8 +904,10 @@ int SimulatedTracker::setSmrAdmOffset(float offsetMm)
     std::lock_guard<std::mutex> lock(mutex_);
     catchUp();
     int result = connected_ ? ORV_OK : ORV_ERR_NOT_CONNECTED;
-    if (result == ORV_OK && (!std::isfinite(offsetMm) || std::fabs(offsetMm) > smrAdmOffsetLimitMm_))
+    if (result == ORV_OK && (!std::isfinite(offsetMm) || std::fabs(offsetMm) > 100.0f))
         result = ORV_ERR_INVALID_ARGUMENT;
+    if (result == ORV_OK)
+        result = injectedFailure("setSMRADMOffset");
     if (result == ORV_OK)
         model_.adm().smrOffsetMm = offsetMm;
     return logged("setSMRADMOffset", QString::number(offsetMm), result);

@@ -3,6 +3,7 @@
 #include "CallLog.h"
 #include "CaptureFifo.h"
 #include "EventQueue.h"
+#include "GeometricErrorModel.h"
 #include "ORVRecords.h"
 #include "OperatorScript.h"
 #include "PrmStore.h"
@@ -121,6 +122,21 @@ public:
     int thermalCompValues(bool& supported, float& t0, float* first, float* second);
     int setThermalCoef(const char* operation, float t0, const float* first, const float* second);
 
+    // Geometric checks: back-sight check and quick volumetric check (SimQvc.cpp).
+    int backSightCheck();
+    int backSightResult(D_VECTOR4& angles, D_VECTOR2& difference, bool& valid);
+    int startQvc(int mode);
+    int qvcStatus(int& pointsTaken, bool& ready, bool& done);
+    int qvcPick();
+    int qvcResult(float* results, float* further);
+    int qvcTolerance(float* tolerances);
+    int updateQvc(const float* results);
+    int updateOnePointQvc(const float* beamDeviations);
+    void setGeometricError(int parameter, double value);
+    double geometricError(int parameter) const;
+    int qvcPointsTaken() const;
+    void failNextQvcResultRead(int errorCode);
+
     // Birdbath calibration (SimBirdbath.cpp).
     int homePosition(POLAR_REF& position, int smrIndex);
     int updateBirdbathCalib(float correctionMm, int smrIndex);
@@ -179,9 +195,6 @@ public:
     bool powerEnabled() const;
     QStringList callLog() const;
     void clearCallLog();
-
-    // Settings area (SimSettings.cpp).
-    void setSmrAdmOffsetLimit(float limitMm);
 
     // Diagnostics and TTL capture (SimDiagnostics.cpp).
     int setDiagnostic(bool on);
@@ -322,7 +335,33 @@ private:
     bool restFailPending_ = false;
     std::unique_ptr<SimulatedProbe> probe_; // the probe accessory, loaded at its first measurement
     bool admSplineFile_ = true;
-    float smrAdmOffsetLimitMm_ = 100.0f;   // settings area
+
+    // Geometric checks (SimQvc.cpp).
+    struct QvcRun {
+        int generation = 0;        // the run the pending point events belong to
+        bool active = false;       // the QVC task runs and takes points
+        bool pickPending = false;  // a pick was handed over, its measurement has not begun
+        bool measuring = false;
+        bool lastDone = false;     // the last picked point has been measured
+        bool beamLeftPoint = false;
+        int pointsTaken = 0;
+        float pointDifferences[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+        bool haveResult = false;
+        float results[6] = {0, 0, 0, 0, 0, 0};
+        float further[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+    };
+    struct BackSightCheck {
+        bool valid = false;
+        D_VECTOR4 angles;
+        D_VECTOR2 difference;
+    };
+    Completion qvcCompletion();
+    void beginQvcPoint(int generation);
+    void endQvcPoint(int generation);
+    GeometricErrorModel geometry_;
+    QvcRun qvc_;
+    BackSightCheck backSight_;
+    int failNextQvcResult_ = 0;
 
     // Sigma measurement and injected call failures (SimSigma.cpp).
     struct InjectedFailure {

@@ -95,8 +95,17 @@ bool SimulatorControl::powerEnabled() const { return tracker_->powerEnabled(); }
 QStringList SimulatorControl::callLog() const { return tracker_->callLog(); }
 void SimulatorControl::clearCallLog() { tracker_->clearCallLog(); }
 
-// Settings area.
-void SimulatorControl::setSmrAdmOffsetLimit(float limitMm) { tracker_->setSmrAdmOffsetLimit(limitMm); }
+void SimulatorControl::setGeometricError(int parameter, double value) { tracker_->setGeometricError(parameter, value); }
+double SimulatorControl::geometricError(int parameter) const { return tracker_->geometricError(parameter); }
+
+void SimulatorControl::setBeamDeviation(double tAxisDeg, double zAxisDeg)
+{
+    tracker_->setGeometricError(GeometricErrorModel::TBeamDeviation, tAxisDeg);
+    tracker_->setGeometricError(GeometricErrorModel::ZBeamDeviation, zAxisDeg);
+}
+
+int SimulatorControl::qvcPointsTaken() const { return tracker_->qvcPointsTaken(); }
+void SimulatorControl::failNextQvcResultRead(int errorCode) { tracker_->failNextQvcResultRead(errorCode); }
 
 }  // namespace orv
 
