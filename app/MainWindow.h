@@ -8,6 +8,7 @@
 #include <orvinterface/ORVInterface.h>
 
 #include <QBasicTimer>
+#include <QImage>
 #include <QMainWindow>
 #include <QMutex>
 #include <QString>
@@ -295,6 +296,7 @@ private:
     static bool writeProgramKey(std::initializer_list<std::pair<QString, QVariant>> values);
 
     void setupWindowGeometry();
+    void applyBackground(QImage picture);   // the palette brush of the window's background
     void showSimulatedClockSpeed();
     void applyStartupUserMode();
     void applyUnitFactors();
