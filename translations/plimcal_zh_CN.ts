@@ -42,7 +42,12 @@
         <translation>IFM(%1)</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+28"/>
+        <source>ADM verification</source>
+        <translation>ADM 验证</translation>
+    </message>
+    <message>
+        <location line="+71"/>
         <source>%1 Point out of %2</source>
         <translation>第 %1 点，共 %2 点</translation>
     </message>
@@ -171,7 +176,7 @@
         <translation>单击“完成/更新”按钮，用下面的 2 个系数更新 PRM 文件；或单击“取消”按钮放弃本次校准结果。</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+52"/>
         <source>%1 on %2</source>
         <translation>%2 %1</translation>
     </message>
@@ -228,7 +233,7 @@
         <translation>完成/更新</translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+99"/>
         <source>No point was taken.</source>
         <translation>未采集任何点。</translation>
     </message>
@@ -253,9 +258,59 @@
         <translation>未向跟踪仪写入任何内容；已恢复其原有的 ADM 参数。</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+13"/>
+        <source>%1 failed: %2</source>
+        <translation>%1失败：%2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+10"/>
+        <source>Homing</source>
+        <translation>回原点</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The tracker did not finish homing within %1 seconds</source>
+        <translation>跟踪仪未在 %1 秒内完成回原点</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>%1, so the calibration was not written. Press Finish/Update to try again, or Cancel to discard the result.</source>
+        <translation>%1，因此未写入校准结果。请按“完成/更新”重试，或按“取消”放弃该结果。</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Reading the ADM parameters</source>
+        <translation>读取 ADM 参数</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reloading the ADM parameters</source>
+        <translation>重新加载 ADM 参数</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reading the birdbath offset</source>
+        <translation>读取鸟巢偏移</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Writing the ADM parameters</source>
+        <translation>写入 ADM 参数</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Reading the distance to the birdbath</source>
+        <translation>读取到鸟巢的距离</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Writing the new coefficients</source>
+        <translation>写入新系数</translation>
+    </message>
+    <message>
         <source>The tracker did not finish homing within %1 seconds, so the calibration was not written. Press Finish/Update to try again, or Cancel to discard the result.</source>
-        <translation>跟踪仪未在 %1 秒内完成回原点，因此未写入校准结果。请按“完成/更新”重试，或按“取消”放弃该结果。</translation>
+        <translation type="vanished">跟踪仪未在 %1 秒内完成回原点，因此未写入校准结果。请按“完成/更新”重试，或按“取消”放弃该结果。</translation>
     </message>
 </context>
 <context>
@@ -337,9 +392,17 @@
         <translation>标题</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+82"/>
         <source>font-size:%1px;font-weight:normal</source>
         <translation>font-size:%1px;font-weight:normal</translation>
+    </message>
+</context>
+<context>
+    <name>AdmMeasureDisplay</name>
+    <message>
+        <location filename="../adm/AdmMeasureDisplay.cpp" line="+110"/>
+        <source>The %1 has started a capture of its own, which ended the capture of this procedure: no more points are collected here. Go back to start again, or Cancel.</source>
+        <translation>%1已自行启动采集，本过程的采集因此结束：此处不再采集任何点。请返回重新开始，或单击“取消”。</translation>
     </message>
 </context>
 <context>
@@ -380,7 +443,12 @@
         <translation>IFM(%1)</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+50"/>
+        <source>ADM calibration</source>
+        <translation>ADM 校准</translation>
+    </message>
+    <message>
+        <location line="+30"/>
         <source>Collected Points: %1</source>
         <translation>已采集点数：%1</translation>
     </message>
@@ -861,8 +929,13 @@ The data are kept; please try another file.</source>
 <context>
     <name>DeviceNames</name>
     <message>
-        <location filename="../common/DeviceNames.cpp" line="+12"/>
+        <location filename="../common/DeviceNames.cpp" line="+13"/>
         <source>No accessory</source>
+        <translation>无附件</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>No Accessory</source>
         <translation>无附件</translation>
     </message>
     <message>
@@ -914,6 +987,7 @@ The data are kept; please try another file.</source>
     </message>
     <message>
         <location line="+2"/>
+        <location line="+7"/>
         <location line="+7"/>
         <source>Unknown</source>
         <translation>未知</translation>
@@ -1431,7 +1505,7 @@ The data are kept; please try another file.</source>
         <translation type="vanished">VeltarCAL-Pro-4.21.0.0</translation>
     </message>
     <message>
-        <location filename="../app/MainWindow.cpp" line="+742"/>
+        <location filename="../app/MainWindow.cpp" line="+822"/>
         <source>No ORV instrument is connected.</source>
         <translation>未连接 ORV 仪器。</translation>
     </message>
@@ -1753,7 +1827,7 @@ The data are kept; please try another file.</source>
         <translation>无法对 Zandor 跟踪仪执行 ADM 验证。</translation>
     </message>
     <message>
-        <location filename="../app/MainWindow.cpp" line="+99"/>
+        <location filename="../app/MainWindow.cpp" line="+98"/>
         <source>Wireless loopback: PRESENT</source>
         <translation>无线回环：已检测到</translation>
     </message>
@@ -1805,7 +1879,7 @@ The data are kept; please try another file.</source>
     </message>
     <message>
         <location filename="../app/MainWindowDialogs.cpp" line="+91"/>
-        <location line="+56"/>
+        <location line="+64"/>
         <source>The working directory could not be stored.</source>
         <translation>无法保存工作目录。</translation>
     </message>
@@ -4210,6 +4284,14 @@ Press Update PRM File to try again.</source>
     </message>
 </context>
 <context>
+    <name>configuration</name>
+    <message>
+        <location filename="../common/configuration.cpp" line="+66"/>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+</context>
+<context>
     <name>configurationClass</name>
     <message>
         <location filename="../forms/configuration.ui" line="+15"/>
@@ -4534,7 +4616,7 @@ Press Update PRM File to try again.</source>
 <context>
     <name>defaultHome</name>
     <message>
-        <location filename="../common/defaultHome.cpp" line="+33"/>
+        <location filename="../common/defaultHome.cpp" line="+50"/>
         <source>MV/Veltar</source>
         <translation>MV/Veltar</translation>
     </message>
@@ -4613,6 +4695,16 @@ Press Update PRM File to try again.</source>
         <location line="+28"/>
         <source>QFileDialog::getExistingDirectory()</source>
         <translation>选择文件夹</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>The error band &quot;%1&quot; cannot be used: type a number of millimetres, 0 or more.</source>
+        <translation>误差带“%1”无法使用：请输入以毫米为单位、不小于 0 的数值。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The ADM offset &quot;%1&quot; cannot be used: type a number of millimetres from %2 to %3.</source>
+        <translation>ADM 偏移“%1”无法使用：请输入 %2 到 %3 之间的毫米数值。</translation>
     </message>
 </context>
 <context>
@@ -5799,18 +5891,18 @@ Please choose another file.</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+358"/>
+        <location line="+322"/>
         <source>Administrator</source>
         <translation>管理员</translation>
     </message>
     <message>
-        <location line="-349"/>
-        <location line="+189"/>
+        <location line="-314"/>
+        <location line="+170"/>
         <source>Report</source>
         <translation>报告</translation>
     </message>
     <message>
-        <location line="-183"/>
+        <location line="-164"/>
         <source>About</source>
         <translation>关于</translation>
     </message>
@@ -5847,126 +5939,126 @@ Please choose another file.</source>
     </message>
     <message>
         <location line="+10"/>
-        <location line="+112"/>
+        <location line="+89"/>
         <source>Generate Report</source>
         <translation>生成报告</translation>
     </message>
     <message>
-        <location line="-101"/>
+        <location line="-79"/>
         <source>Connect</source>
         <translation>连接</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Home</source>
         <translation>回到原点</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Accessory Search</source>
         <translation>附件搜索</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Exit</source>
         <translation>退出</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Hide</source>
         <translation>隐藏</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Show</source>
         <translation>显示</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Jog</source>
         <translation>点动</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Home Manager</source>
         <translation>原点管理器</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+134"/>
+        <location line="+110"/>
         <source>Virtual Level</source>
         <translation>虚拟调平</translation>
     </message>
     <message>
-        <location line="-129"/>
+        <location line="-106"/>
         <source>Target Search</source>
         <translation>目标搜索</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Switch Coordinates</source>
         <translation>切换坐标</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Diagnosis</source>
         <translation>诊断</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Configuration</source>
         <translation>配置</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Tracker</source>
         <translation>跟踪仪</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>ADM Calibration</source>
         <translation>ADM 校准</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+78"/>
-        <location line="+117"/>
+        <location line="+3"/>
+        <location line="+66"/>
+        <location line="+109"/>
         <source>ADM Verification</source>
         <translation>ADM 验证</translation>
     </message>
     <message>
-        <location line="-189"/>
-        <location line="+76"/>
+        <location line="-170"/>
+        <location line="+64"/>
         <source>One Point QVC</source>
         <translation>单点 QVC</translation>
     </message>
     <message>
-        <location line="-71"/>
+        <location line="-60"/>
         <source>Front-Back Sight Check</source>
         <translation>正倒镜检查</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Quick Volumetric Calibration</source>
         <translation>快速体积校准</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
         <source>Sigma Measurement</source>
         <translation>Sigma 测量</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Dynamic Measurement</source>
         <translation>动态测量</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>TTL Data</source>
         <translation>TTL 数据</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Comprehensive</source>
         <translation>综合</translation>
     </message>
@@ -5981,7 +6073,7 @@ Please choose another file.</source>
         <translation>故障排查</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Birdbath Calibration</source>
         <translation>鸟巢校准</translation>
     </message>
@@ -5996,28 +6088,28 @@ Please choose another file.</source>
         <translation>12 点正倒镜</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Static/Stable  Measurement</source>
         <translation>静态/稳定测量</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>VeltarCAL-Pro Software</source>
         <translation>VeltarCAL-Pro 软件</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+9"/>
         <source>Front Back Sight Check</source>
         <translation>正倒镜检查</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+81"/>
+        <location line="+3"/>
+        <location line="+76"/>
         <source>Normal</source>
         <translation>普通用户</translation>
     </message>
     <message>
-        <location line="-78"/>
+        <location line="-73"/>
         <source>Custom Selection</source>
         <translation>自定义选择</translation>
     </message>
@@ -6027,12 +6119,12 @@ Please choose another file.</source>
         <translation>登录</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Probe Calibration</source>
         <translation>测头校准</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Encoder Calibration</source>
         <translation>编码器校准</translation>
     </message>
@@ -6067,7 +6159,7 @@ Please choose another file.</source>
         <translation>SMR 检查</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Diagnostic Data</source>
         <translation>诊断数据</translation>
     </message>
@@ -6077,7 +6169,7 @@ Please choose another file.</source>
         <translation>数据记录</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>PRM Recovery</source>
         <translation>PRM 恢复</translation>
     </message>
@@ -6102,7 +6194,7 @@ Please choose another file.</source>
         <translation>语言</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Trigger</source>
         <translation>触发(&amp;T)</translation>
     </message>
@@ -6162,17 +6254,17 @@ Please choose another file.</source>
         <translation>帮助</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Plimcal-Logo</source>
         <translation>Plimcal-Logo</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>Check Wireless LoopBack</source>
         <translation>检查无线回环</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Tuning</source>
         <translation>整定</translation>
     </message>
