@@ -193,6 +193,10 @@ public:
     // The procedures that home first, resumed in this order by the home report.
     HomeFirst homeFirst{[this] { homeDevice(); }};
 
+    // The front-back sight check without homing first. A plain member: the form has no button
+    // of that name, so it must not take part in the connection by name.
+    void on_push_FB_clicked();
+
 signals:
     void taskReport(TASK_RESULT *pResult);
 
@@ -238,7 +242,6 @@ public slots:
     // action stays hidden.
     void on_push_QVC_clicked();
     void onePointFB();
-    void on_push_FB_clicked();
     void smrCheck();
 
     // User modes.
