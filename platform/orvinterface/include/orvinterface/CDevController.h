@@ -108,6 +108,12 @@ public:
     // Ends the armed capture, as CORVDevice::stopMeasure.
     int TrackerStopDataCollection();
 
+    // Diagnostics. GetRTDiagData fills the diagnostic record while the diagnostic mode is on.
+    int SetDiagnostic(bool on);
+    int GetRTDiagData(TCKDIAGDATA& data);
+    // The model number of the target the tracker reports (340 and 380: a DRX tracking sensor).
+    int getTckTargetModelNum(unsigned long& model);
+
 private:
     CORVDevice* device_;
 };

@@ -131,6 +131,17 @@ public:
     QStringList callLog() const;
     void clearCallLog();
 
+    // Diagnostics and TTL capture.
+    bool diagnosticMode() const;                     // the diagnostic mode the program set
+    void setTargetModel(long model);                 // getTckTargetModelNum; -1: the accessory model
+    // External trigger pulses: while the TTL mode is on and a TTL capture is armed, each takes
+    // one record. Returns the records taken.
+    int ttlPulses(int pulses);
+    // While a capture is armed, every device call touches the armed buffer, as a device that
+    // writes asynchronously may at any time: a buffer freed or too small shows in the sanitizer
+    // build.
+    void setLazyCaptureWrites(bool on);
+
 private:
     SimulatedTracker* tracker_;
 };
