@@ -56,6 +56,7 @@ PID_tuning::PID_tuning(ProcedureHost *host)
     , ui(std::make_unique<Ui::PIDTuningDlg>())
     , m_host(host)
     , m_controller(std::make_unique<CDevController>(host->device()))
+    , m_buffer(host->device())
 {
     ui->setupUi(this);
     {
@@ -253,7 +254,11 @@ void PID_tuning::startStep()
         return abortRun(ORV_OK);
 
     m_status = nullptr;
-    m_buffer.assign(m_count, GDATCAP_TYPE{0.0f});
+    QString error;
+    if (!m_buffer.allocate(1, m_count, &error)) {
+        MessageBox::warning(this, title(), tr("Cannot allocate memory: %1").arg(error));
+        return abortRun(ORV_OK);
+    }
     const float value = m_forward ? m_target : (m_kind == PidStepAnalysis::Servo ? -m_target : kTrackReturn);
     if (m_forward)
         m_stepValue = value;
@@ -266,6 +271,7 @@ void PID_tuning::startStep()
         ui->triggerButton->setEnabled(false);
         return abortRun(result);
     }
+    m_buffer.setArmed();
     ui->triggerButton->click();
 
     REALTIME_INFO info;
@@ -295,18 +301,14 @@ void PID_tuning::on_triggerButton_clicked()
 
 void PID_tuning::copySamples()
 {
+    const GDATCAP_TYPE *cells = m_buffer.data();
     for (unsigned i = 0; i < m_count && i < sampleCount; ++i)
-        m_records[i] = double(m_buffer[i].f);
+        m_records[i] = double(cells[i].f);
 }
 
 void PID_tuning::releaseCapture()
 {
-    // The library may write into the buffer until its capture ends.
-    if (m_buffer.empty())
-        return;
-    m_host->device()->stopMeasure();
-    m_buffer.clear();
-    m_buffer.shrink_to_fit();
+    m_buffer.release();
 }
 
 void PID_tuning::on_plotButton_clicked()
@@ -316,7 +318,7 @@ void PID_tuning::on_plotButton_clicked()
     ui->triggerButton->setEnabled(false);
     ui->plotButton->setEnabled(false);
     if (m_forward) {
-        if (m_buffer.empty()) {
+        if (m_buffer.isNull()) {
             close();
             return;
         }

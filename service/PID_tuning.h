@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CaptureBuffer.h"
 #include "PidStepAnalysis.h"
 
 #include <orvinterface/ORVInterface.h>
@@ -9,7 +10,6 @@
 
 #include <array>
 #include <memory>
-#include <vector>
 
 class ProcedureHost;
 class QwtPlot;
@@ -109,7 +109,7 @@ private:
     PIDBLK m_restore;             // written back on Stop and close: the initial or the accepted gains
     bool m_haveInitial = false;
 
-    std::vector<GDATCAP_TYPE> m_buffer;   // empty when released
+    CaptureBuffer m_buffer;
     void *m_status = nullptr;
 
     bool m_running = false;
