@@ -40,6 +40,12 @@ public:
     // The diagnostic data file: bits 0 to 35, numbers never converted; model 340 names the
     // accessory block after the DRX tracking sensor.
     static Variant diagnostic(int model);
+    // The averaged real-time data file of the firmware data logging: the diagnostic texts of
+    // bits 0 to 26, numbers never converted.
+    static Variant averagedData();
+    // The service data log: its own column order (not the record order) and texts, each ending
+    // with the blank that separates the values.
+    static Variant dataLog();
 
     static constexpr int firstAccessoryBit = 28;
     static constexpr int lastAccessoryBit = 39;
