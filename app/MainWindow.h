@@ -261,12 +261,22 @@ public slots:
     void chkWirelessLoopback();
     void triggerCommand();
 
+    // Diagnostics and data collection launchers (MainWindowDiagnostics.cpp): the diagnostic,
+    // static and TTL data wizards and the real-time diagnostic data dump.
+    void diagnosticData();
+    void staticMeasure();
+    void TTL_On();
+    void rtDataDlgStart();
+
 protected:
     void timerEvent(QTimerEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
+    // Diagnostics and data collection (MainWindowDiagnostics.cpp).
+    void connectDiagnosticsActions();
+
     static constexpr int longMessageMs = 60000;
 
     // Writes values under the program's registry key; false when the store could not be written.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QBasicTimer>
 #include <QWizardPage>
 
 class DataWizard;
@@ -14,6 +15,7 @@ class DataMeasurePage : public QWizardPage
 
 public:
     explicit DataMeasurePage(ProcedureHost *host, QWidget *parent = nullptr);
+    ~DataMeasurePage() override;
 
     virtual void saveData() = 0;
     virtual void stopCollection() = 0;
@@ -28,7 +30,16 @@ protected:
     // Shows the device library's own message for a failed call.
     void showDeviceError(int code) const;
 
+    // The page's poll: poll() every nominalMs of procedure time (ProcedureClock).
+    void startPolling(int nominalMs);
+    void stopPolling() { m_timer.stop(); }
+    bool polling() const { return m_timer.isActive(); }
+    virtual void poll() {}
+    void timerEvent(QTimerEvent *event) override;
+
 private:
+    QBasicTimer m_timer;
+    int m_pollMs = 0;
     ProcedureHost *m_host;
     bool m_connected = false;
 };
