@@ -11,7 +11,6 @@
 #include <MessageBox.h>
 #include <SoundCue.h>
 
-#include <QTimerEvent>
 
 namespace {
 
@@ -42,6 +41,7 @@ DataLoggingClass::DataLoggingClass(ProcedureHost *host)
     , m_host(host)
     , m_remembered(host->dataLoggingStreams())
     , m_buffer(host->device())
+    , m_poll(kPollMs, host->device(), m_buffer, [this](quint32 records) { onRecords(records); })
 {
     ui->setupUi(this);
     initControls();
@@ -49,7 +49,7 @@ DataLoggingClass::DataLoggingClass(ProcedureHost *host)
 
 DataLoggingClass::~DataLoggingClass()
 {
-    m_timer.stop();
+    m_poll.stop();
 }
 
 QString DataLoggingClass::title() const
@@ -206,23 +206,15 @@ bool DataLoggingClass::startAveragedCapture()
         == ORV_OK)
         m_buffer.setArmed();
     m_host->device()->TrackerCommandTrigger();
-    m_timer.start(ProcedureClock::realMs(kPollMs), this);
+    m_poll.start();
     return true;
 }
 
-void DataLoggingClass::timerEvent(QTimerEvent *event)
+void DataLoggingClass::onRecords(quint32 n)
 {
-    if (event->timerId() != m_timer.timerId())
-        return QDialog::timerEvent(event);
-    ProcedureClock::passed(kPollMs);
-    FIFO_INFO info;
-    // Without a count this tick tells nothing; the next one asks again.
-    if (CDevController(m_host->device()).TrackerFIFOinformation(info) != ORV_OK)
-        return;
-    const quint32 n = m_buffer.clamp(info.recordsCaptured);
     if (n >= quint32(m_pointCount)) {
         m_switches[Averaged] = 0;
-        m_timer.stop();
+        m_poll.stop();
         saveAveragedData(n);
         ui->okButton->setEnabled(true);
         m_triggered = 0;
@@ -250,7 +242,7 @@ void DataLoggingClass::saveAveragedData(unsigned records)
         device->DisplayORVErrorMessage(stopped);
         return;
     }
-    m_timer.stop();
+    m_poll.stop();
     if (m_buffer.isNull()) {
         hide();
         return;

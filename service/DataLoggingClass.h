@@ -1,10 +1,10 @@
 #pragma once
 
 #include "CaptureBuffer.h"
+#include "CapturePoll.h"
 
 #include <orvinterface/ORVInterface.h>
 
-#include <QBasicTimer>
 #include <QDialog>
 
 #include <memory>
@@ -28,7 +28,7 @@ public:
     explicit DataLoggingClass(ProcedureHost *host);
     ~DataLoggingClass() override;
 
-    bool capturing() const { return m_timer.isActive(); }
+    bool capturing() const { return m_poll.isActive(); }
 
 private slots:
     void on_comboBoxUDPData_currentIndexChanged(int index);
@@ -43,15 +43,13 @@ private slots:
     void on_okButton_clicked();
     void on_cancelButton_clicked();
 
-protected:
-    void timerEvent(QTimerEvent *event) override;
-
 private:
     enum Stream { Raw, AdmModule, Instantaneous, Averaged, Thermal, CollectionLog, Probe, StreamCount };
 
     void initControls();
     void sendChangedStreams();
     bool startAveragedCapture();
+    void onRecords(quint32 records);
     void saveAveragedData(unsigned records);
     QString title() const;
 
@@ -70,5 +68,5 @@ private:
     CaptureBuffer m_buffer;
     TCKDATAMASK m_mask;
     void *m_status = nullptr;
-    QBasicTimer m_timer;
+    CapturePoll m_poll;
 };

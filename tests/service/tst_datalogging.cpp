@@ -82,9 +82,7 @@ class DataLoggingTest : public QObject
 private slots:
     void init()
     {
-        MessageBox::clearShown();
-        FileDialog::clearAnswers();
-        SoundCue::clearRequested();
+        resetServiceSeams();
     }
 
     void streamsAreSentOnceAndRememberedForTheNextOpening()
