@@ -123,6 +123,7 @@ MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags)
     createActions();
     connectLauncherActions();
     connectDiagnosticsActions();
+    connectServiceActions();
     createActionHighlighter();
     fillTrayMenu();
 
@@ -397,6 +398,7 @@ void MainWindow::closeOwnedWindows()
 void MainWindow::releaseOwnedObjects()
 {
     deleteAdmWizards();
+    deleteServiceWindows();
     if (sampler) {
         sampler->stopAndWait();
         delete sampler;
