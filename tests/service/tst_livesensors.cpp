@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
@@ -220,6 +221,32 @@ private slots:
         QCOMPARE(lines[6], QStringLiteral("TIME EL AZ PHOTOX-DISP PHOTOX-INT PHOTOY-DISP PHOTOY-INT Laser_Distance LASERTube_Int "));
         QCOMPARE(lines.size(), 7 + 10 + 1);
         QCOMPARE(lines[7].count(QLatin1Char(' ')), 9);
+    }
+
+    void unsavedLogIsReportedOrQuietlyDropped_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("reported");
+        QTest::newRow("cancelled") << QString() << false;
+        QTest::newRow("unwritable") << QStringLiteral("missing/folder/log.txt") << true;
+    }
+    void unsavedLogIsReportedOrQuietlyDropped()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, reported);
+        CaptureBench bench(QStringLiteral("5"));
+        QVERIFY(bench.connected);
+        dynamicDataCapt &capture = bench.capture;
+        FileDialog::setNextAnswer(answer);
+        child<QPushButton>(capture, "pushBtnStart")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!capture.capturing(), 20000);
+        QCOMPARE(child<QProgressBar>(capture, "progressBar")->value(), 100);
+        QCOMPARE(SoundCue::requested().count(QStringLiteral("ORV_Sound/MeasureDone")), 1);
+        QCOMPARE(MessageBox::shown().size(), reported ? 1 : 0);
+        if (reported)
+            QVERIFY(MessageBox::lastText().startsWith(QStringLiteral("The data log could not be saved")));
+        QVERIFY(QDir(bench.host.workingFolder()).entryList({QStringLiteral("*.txt")}).isEmpty());
+        QVERIFY(child<QPushButton>(capture, "pushBtnStart")->isEnabled());
     }
 
     void stopLeavesStartUsable()
