@@ -28,6 +28,8 @@ dynamicDataDlg::dynamicDataDlg(ProcedureHost *host)
     , m_diagnosticMode(host->device())
 {
     ui->setupUi(this);
+    for (QLineEdit *edit : findChildren<QLineEdit *>())
+        edit->setAlignment(Qt::AlignRight);
     startRefresh();
     setStyleSheet(QStringLiteral("QLineEdit {color:cyan; background-color:black}"));
 }
@@ -88,7 +90,6 @@ void dynamicDataDlg::showValues()
         const QString text = readoutText(value, readout.decimals);
         if (readout.edit->text() != text)
             readout.edit->setText(text);
-        readout.edit->setAlignment(Qt::AlignRight);
     }
     // The capture dialog's count is its own; this poll only keeps the tracker's FIFO state fresh.
     FIFO_INFO info;

@@ -296,10 +296,14 @@ void pidcalidlg::timerEvent(QTimerEvent *event)
     ProcedureClock::passed(kStepMs);
     TCKDIAGDATA record;
     if (m_controller->GetRTDiagData(record) == ORV_OK) {
-        m_point[0] = double(record.curPosX) / kPositionScale;
-        m_point[1] = double(record.curPosY) / kPositionScale;
-        m_pointCurve->setSamples(m_point, m_point + 1, 1);
-        m_xyPlot->replot();
+        const double x = double(record.curPosX) / kPositionScale;
+        const double y = double(record.curPosY) / kPositionScale;
+        if (x != m_point[0] || y != m_point[1] || m_pointCurve->dataSize() == 0) {
+            m_point[0] = x;
+            m_point[1] = y;
+            m_pointCurve->setSamples(m_point, m_point + 1, 1);
+            m_xyPlot->replot();
+        }
     }
 
     QString error;

@@ -38,8 +38,6 @@ public:
 
     int blockId() const { return m_blockId; }
     quint64 captureMask() const { return m_mask.bits(); }
-    double plottedX() const { return m_point[0]; }
-    double plottedY() const { return m_point[1]; }
     double responseAt(int i) const { return m_records[size_t(i)]; }
 
 public slots:
