@@ -163,6 +163,31 @@ CaptureColumnTable::Variant CaptureColumnTable::diagnostic(int model)
     return variant;
 }
 
+namespace {
+
+CaptureColumnTable::Variant withoutBits(CaptureColumnTable::Variant variant, std::initializer_list<int> bits,
+                                        int fromBit = 64)
+{
+    auto dropped = [&](const Column &c) {
+        return c.bit >= fromBit || std::find(bits.begin(), bits.end(), c.bit) != bits.end();
+    };
+    variant.columns.erase(std::remove_if(variant.columns.begin(), variant.columns.end(), dropped),
+                          variant.columns.end());
+    return variant;
+}
+
+} // namespace
+
+CaptureColumnTable::Variant CaptureColumnTable::dynamicData(int model)
+{
+    return withoutBits(diagnostic(model), {16, 17, targetVelocityBit});
+}
+
+CaptureColumnTable::Variant CaptureColumnTable::dataLogging()
+{
+    return withoutBits(diagnostic(0), {}, targetVelocityBit);
+}
+
 std::vector<int> CaptureColumnTable::cellOrder(quint64 mask)
 {
     std::vector<int> order;
@@ -208,15 +233,6 @@ QString CaptureColumnTable::flagWord(qint32 flag)
     case 1: return QCoreApplication::translate(translationContext, "True");
     default: return QString::number(flag);
     }
-}
-
-CaptureColumnTable::Variant CaptureColumnTable::averagedData()
-{
-    Variant variant = diagnostic(0);
-    auto &columns = variant.columns;
-    columns.erase(std::remove_if(columns.begin(), columns.end(), [](const Column &c) { return c.bit > 26; }),
-                  columns.end());
-    return variant;
 }
 
 CaptureColumnTable::Variant CaptureColumnTable::dataLog()

@@ -40,9 +40,11 @@ public:
     // The diagnostic data file: bits 0 to 35, numbers never converted; model 340 names the
     // accessory block after the DRX tracking sensor.
     static Variant diagnostic(int model);
-    // The averaged real-time data file of the firmware data logging: the diagnostic texts of
-    // bits 0 to 26, numbers never converted.
-    static Variant averagedData();
+    // The dynamic data file: the diagnostic columns without the air temperature, the air pressure
+    // and the target velocity (bits 16, 17 and 27: neither a header text nor a cell written).
+    static Variant dynamicData(int model);
+    // The averaged data file of the data logging: the diagnostic columns of bits 0 to 26.
+    static Variant dataLogging();
     // The service data log: its own column order (not the record order) and texts, each ending
     // with the blank that separates the values.
     static Variant dataLog();

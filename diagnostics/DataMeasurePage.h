@@ -8,7 +8,8 @@ class ProcedureHost;
 
 // The measuring page of a data collection wizard: it owns the capture, saves it when the wizard
 // is accepted and stops and releases it when the wizard is rejected (the stop completes the
-// wizard's close even when the device reports an error).
+// wizard's close even when the device reports an error). A save that could not write the records
+// it still holds returns false: the wizard then stays open, so that nothing is lost.
 class DataMeasurePage : public QWizardPage
 {
     Q_OBJECT
@@ -17,7 +18,7 @@ public:
     explicit DataMeasurePage(ProcedureHost *host, QWidget *parent = nullptr);
     ~DataMeasurePage() override;
 
-    virtual void saveData() = 0;
+    virtual bool saveData() = 0;
     virtual void stopCollection() = 0;
 
 protected:

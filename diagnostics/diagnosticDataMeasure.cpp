@@ -124,12 +124,12 @@ void diagnosticDataMeasure::finishCollection()
     wizard()->button(QWizard::FinishButton)->setEnabled(true);
 }
 
-void diagnosticDataMeasure::saveData()
+bool diagnosticDataMeasure::saveData()
 {
     const int stopped = host()->device()->stopMeasure();
     if (stopped != 0) {
         showDeviceError(stopped);
-        return;
+        return true;
     }
     m_buffer.markStopped();
     ORVDEVICE_MODEL model = ORV_MODEL_NONE;
@@ -137,20 +137,22 @@ void diagnosticDataMeasure::saveData()
     const int decimals = lengthDecimals(host()) + 2;
     stopPolling();
     if (m_buffer.isNull())
-        return;
+        return true;
     wizard()->setCursor(Qt::WaitCursor);
-    writeFile(accessory, decimals);
+    const bool done = writeFile(accessory, decimals);
     wizard()->setCursor(Qt::ArrowCursor);
+    return done;
 }
 
-void diagnosticDataMeasure::writeFile(int model, int decimals)
+// False when the records could not be written: they are kept for another try.
+bool diagnosticDataMeasure::writeFile(int model, int decimals)
 {
     const QString fileName = FileDialog::getSaveFileName(this, tr("Save File"), host()->lastPath(),
                                                          QStringLiteral("DiagnosticData (*.csv)"));
     host()->setLastPath(fileName);
     if (fileName.isEmpty()) {
         m_buffer.release();
-        return;
+        return true;
     }
     CaptureCsvWriter::Units units;
     units.decimals = decimals;
@@ -159,16 +161,19 @@ void diagnosticDataMeasure::writeFile(int model, int decimals)
     QString why;
     const bool saved = DiagnosticDataFile::save(fileName, writer, m_buffer.data(), m_buffer.clamp(m_recordsCaptured),
                                                 &why);
-    m_buffer.release();
     if (!saved) {
         MessageBox::warning(this, tr(appTitle),
-                            tr("The diagnostic data could not be saved as %1: %2").arg(fileName, why));
-        return;
+                            tr("The diagnostic data could not be saved as %1: %2\nThe data are kept; please try "
+                               "another file.")
+                                .arg(fileName, why));
+        return false;
     }
+    m_buffer.release();
     MessageBox::warning(this, tr(appTitle),
                         QStringLiteral("Encrypted diagnostic data is saved as %0. For decrypting the file, please "
                                        "contact ORV Support.")
                             .arg(fileName));
+    return true;
 }
 
 void diagnosticDataMeasure::stopCollection()

@@ -26,7 +26,7 @@ public:
     void setVisible(bool visible) override;
     bool isComplete() const override { return true; }
 
-    void saveData() override;
+    bool saveData() override;
     void stopCollection() override;
 
     quint32 recordsCaptured() const { return m_recordsCaptured; }
@@ -39,7 +39,7 @@ private:
     void start();
     bool arm();
     void finishCollection();
-    void writeFile(int model, int decimals);
+    bool writeFile(int model, int decimals);
     QAbstractButton *startButton() const;
 
     std::unique_ptr<Ui::diagnosticDatalMeasureClass> ui;

@@ -180,20 +180,23 @@ void staticMeasure::closeCapture()
     m_buffer.release();
 }
 
-void staticMeasure::saveData()
+bool staticMeasure::saveData()
 {
     const int stopped = host()->device()->stopMeasure();
     if (stopped != 0) {
         showDeviceError(stopped);
-        return;
+        return true;
     }
     m_buffer.markStopped();
     if (m_recordsCaptured == 0) {
         MessageBox::warning(this, tr(appTitle), tr("No Static Measurement Data Collected."));
-        return;
+        return true;
     }
-    if (host()->exportCaptureCsv(&m_mask, m_fieldCount, m_buffer.data(), m_buffer.clamp(m_recordsCaptured)))
-        closeCapture();
+    // The host keeps nothing it could not write: the records stay here for another try.
+    if (!host()->exportCaptureCsv(&m_mask, m_fieldCount, m_buffer.data(), m_buffer.clamp(m_recordsCaptured)))
+        return m_buffer.isNull();
+    closeCapture();
+    return true;
 }
 
 void staticMeasure::stopCollection()

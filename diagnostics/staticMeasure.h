@@ -28,7 +28,7 @@ public:
 
     void setVisible(bool visible) override;
 
-    void saveData() override;
+    bool saveData() override;
     void stopCollection() override;
 
     quint64 mask() const { return m_mask.bits(); }

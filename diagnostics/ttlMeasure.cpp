@@ -98,22 +98,25 @@ void ttlMeasure::leaveTtlMode()
         host()->device()->stopTTL();
 }
 
-void ttlMeasure::saveData()
+bool ttlMeasure::saveData()
 {
     stopPolling();
     leaveTtlMode();
     if (m_buffer.isNull()) {
         MessageBox::warning(this, tr(appTitle), tr("No TTL Measurement Data Collected."));
-        return;
+        return true;
     }
     const int stopped = m_buffer.stop();
     if (stopped != 0) {
         showDeviceError(stopped);
-        return;
+        return true;
     }
-    if (m_recordsCaptured != 0)
-        host()->exportCaptureCsv(&m_mask, m_fieldCount, m_buffer.data(), m_buffer.clamp(m_recordsCaptured));
+    // The host keeps nothing it could not write: the records stay here for another try.
+    if (m_recordsCaptured != 0
+        && !host()->exportCaptureCsv(&m_mask, m_fieldCount, m_buffer.data(), m_buffer.clamp(m_recordsCaptured)))
+        return false;
     m_buffer.release();
+    return true;
 }
 
 void ttlMeasure::stopCollection()

@@ -25,7 +25,7 @@ public:
 
     void setVisible(bool visible) override;
 
-    void saveData() override;
+    bool saveData() override;
     void stopCollection() override;
 
     bool running() const { return m_running; }

@@ -256,7 +256,7 @@ void DataLoggingClass::saveAveragedData(unsigned records)
     }
     CaptureCsvWriter::Units units;
     units.decimals = kAveragedDecimals;
-    const CaptureCsvWriter writer = CaptureCsvWriter::forVariant(CaptureColumnTable::averagedData(), m_mask.bits(),
+    const CaptureCsvWriter writer = CaptureCsvWriter::forVariant(CaptureColumnTable::dataLogging(), m_mask.bits(),
                                                                  averagedFields, units);
     QString error;
     if (!writer.save(fileName, m_buffer.data(), m_buffer.clamp(records), &error)) {

@@ -26,6 +26,9 @@ DataRun::DataRun()
         deviceMessages << text;
     });
     host.simulator().setNoiseEnabled(false);
+    // The simulated clock ran in real time until the host made it manual: move it on to a whole
+    // second, so that every run sees the same times.
+    host.simulator().advanceClock(1000 - host.simulator().clockMs() % 1000);
 }
 
 DataRun::~DataRun()

@@ -1,4 +1,5 @@
 #include "DataRun.h"
+#include "CaptureBuffer.h"
 #include "FileDialog.h"
 #include "MessageBox.h"
 #include "SoundCue.h"
@@ -42,6 +43,20 @@ void clickNext(QWizard &wizard)
     wizard.button(QWizard::NextButton)->click();
 }
 
+struct Mask
+{
+    quint32 low = 0;
+    quint32 high = 0;
+    quint32 fields = 0;
+};
+
+Mask maskOf(const diagnosticDataWzd &wizard)
+{
+    Mask m;
+    wizard.selectPage()->getMask(m.low, m.high, m.fields);
+    return m;
+}
+
 QByteArray readFile(const QString &path)
 {
     QFile file(path);
@@ -72,11 +87,15 @@ private slots:
     void defaultSelectionTakesAllFields_data();
     void defaultSelectionTakesAllFields();
     void optionsBuildTheMask();
+    void returningRestoresTheDefaultSelection();
+    void inchesGiveSixDecimalsUnconverted();
     void captureSavesTheScrambledGoldenFile();
     void saveBeforeStartWritesNothing();
     void cancelledSaveDialogWritesNothing();
     void unwritableFileIsReported();
     void cancelMidCaptureStopsBeforeFreeing();
+    void refusedAllocationIsAMessage_data();
+    void refusedAllocationIsAMessage();
     void restartAfterCompletionCapturesAnew();
 
 private:
@@ -178,13 +197,10 @@ void tst_DiagnosticData::defaultSelectionTakesAllFields()
     auto *tipZ = wizard.findChild<QCheckBox *>(QStringLiteral("chk_kv3TipZ"));
     QCOMPARE(tipZ->isEnabledTo(tipZ->parentWidget()), probeEnabled);   // the group itself is disabled
     clickNext(wizard);
-    quint32 low = 0;
-    quint32 high = 0;
-    quint32 fields = 0;
-    wizard.selectPage()->getMask(low, high, fields);
-    QCOMPARE(low, 0xFFFFFFFFu);
-    QCOMPARE(high, 0x0000000Fu);
-    QCOMPARE(fields, 36u);
+    const Mask mask = maskOf(wizard);
+    QCOMPARE(mask.low, 0xFFFFFFFFu);
+    QCOMPARE(mask.high, 0x0000000Fu);
+    QCOMPARE(mask.fields, 36u);
 }
 
 void tst_DiagnosticData::optionsBuildTheMask()
@@ -216,14 +232,53 @@ void tst_DiagnosticData::optionsBuildTheMask()
         for (const QString &name : c.boxes)
             wizard.findChild<QCheckBox *>(name)->click();
         clickNext(wizard);
-        quint32 low = 0;
-        quint32 high = 0;
-        quint32 fields = 0;
-        wizard.selectPage()->getMask(low, high, fields);
-        QCOMPARE(low, c.low);
-        QCOMPARE(high, c.high);
-        QCOMPARE(fields, c.fields);
+        const Mask mask = maskOf(wizard);
+        QCOMPARE(mask.low, c.low);
+        QCOMPARE(mask.high, c.high);
+        QCOMPARE(mask.fields, c.fields);
     }
+}
+
+void tst_DiagnosticData::returningRestoresTheDefaultSelection()
+{
+    DataRun run;
+    QVERIFY(run.host.connectAndHome());
+    diagnosticDataWzd wizard(&run.host);
+    wizard.show();
+    fillIntro(wizard, QStringLiteral("5"), 1);
+    clickNext(wizard);
+    wizard.findChild<QRadioButton *>(QStringLiteral("rad_options"))->click();
+    wizard.findChild<QCheckBox *>(QStringLiteral("chk_timestamp"))->click();
+    wizard.back();
+    clickNext(wizard);
+    QCOMPARE(wizard.currentId(), 1);
+    QVERIFY(wizard.findChild<QRadioButton *>(QStringLiteral("rad_selectAll"))->isChecked());
+    QVERIFY(!wizard.page(1)->findChild<QGroupBox *>(QStringLiteral("groupBox"))->isEnabled());
+    clickNext(wizard);
+    const Mask mask = maskOf(wizard);
+    QCOMPARE(mask.fields, 36u);
+}
+
+void tst_DiagnosticData::inchesGiveSixDecimalsUnconverted()
+{
+    DataRun run;
+    QVERIFY(run.host.connectAndHome());
+    run.host.lengthFactorValue = 0.039370007874;
+    diagnosticDataWzd wizard(&run.host);
+    wizard.show();
+    fillIntro(wizard, QStringLiteral("2"), 3);
+    clickNext(wizard);
+    wizard.findChild<QRadioButton *>(QStringLiteral("rad_options"))->click();
+    wizard.findChild<QCheckBox *>(QStringLiteral("chk_laserDist"))->click();
+    clickNext(wizard);
+    wizard.button(QWizard::CustomButton1)->click();
+    QVERIFY(run.ticksUntil([&] { return wizard.measurePage()->recordsCaptured() >= 2; }));
+    const QString file = QDir(run.host.workingFolder()).filePath(QStringLiteral("inch.csv"));
+    FileDialog::setNextAnswer(file);
+    wizard.button(QWizard::FinishButton)->click();
+    const QList<QByteArray> lines = descrambled(file).split('\n');
+    QCOMPARE(lines.at(0), QByteArray("Laser_Distance(mm),"));
+    QCOMPARE(lines.at(1), QByteArray("     210.011993,"));     // millimetres, six decimals
 }
 
 void tst_DiagnosticData::captureSavesTheScrambledGoldenFile()
@@ -311,6 +366,14 @@ void tst_DiagnosticData::unwritableFileIsReported()
     QVERIFY(!QFile::exists(file));
     QVERIFY2(MessageBox::lastText().contains(QLatin1String("could not be saved")), qPrintable(MessageBox::lastText()));
     QVERIFY(!MessageBox::lastText().contains(QLatin1String("Encrypted diagnostic data is saved")));
+    QVERIFY(QDir(run.host.workingFolder()).entryList({QStringLiteral("*.csv*")}, QDir::Files).isEmpty());
+    // The records are kept: the wizard stays open and saves them to another file.
+    QVERIFY(wizard.isVisible());
+    const QString other = QDir(run.host.workingFolder()).filePath(QStringLiteral("diagnostic.csv"));
+    FileDialog::setNextAnswer(other);
+    wizard.button(QWizard::FinishButton)->click();
+    QVERIFY(!wizard.isVisible());
+    QCOMPARE(descrambled(other).count('\n'), 4);   // the header and three records
 }
 
 void tst_DiagnosticData::cancelMidCaptureStopsBeforeFreeing()
@@ -331,6 +394,38 @@ void tst_DiagnosticData::cancelMidCaptureStopsBeforeFreeing()
     run.host.advance(1000);
     FIFO_INFO info;
     QCOMPARE(CDevController(run.host.device()).TrackerFIFOinformation(info), 0);
+}
+
+void tst_DiagnosticData::refusedAllocationIsAMessage_data()
+{
+    QTest::addColumn<QString>("points");
+    QTest::addColumn<quint64>("systemLimit");
+    QTest::newRow("refused by the system") << "1000" << quint64(1024);
+    QTest::newRow("4 GiB or more") << "4000000000" << quint64(0);
+}
+
+void tst_DiagnosticData::refusedAllocationIsAMessage()
+{
+    QFETCH(QString, points);
+    QFETCH(quint64, systemLimit);
+    DataRun run;
+    QVERIFY(run.host.connectAndHome());
+    CaptureBuffer::setSystemLimitForTest(systemLimit);
+    diagnosticDataWzd wizard(&run.host);
+    wizard.show();
+    fillIntro(wizard, points, 3);
+    clickNext(wizard);
+    clickNext(wizard);
+    run.host.simulator().clearCallLog();
+    MessageBox::clearShown();
+    wizard.button(QWizard::CustomButton1)->click();
+    CaptureBuffer::setSystemLimitForTest(0);
+    QVERIFY2(MessageBox::lastText().startsWith(QLatin1String("Cannot allocate memory: ")),
+             qPrintable(MessageBox::lastText()));
+    QVERIFY(run.calls(QStringLiteral("TrackerCapturingOperation")).isEmpty());
+    QVERIFY(!wizard.button(QWizard::CustomButton1)->isEnabled());
+    wizard.button(QWizard::FinishButton)->click();   // nothing to save
+    QVERIFY(!wizard.isVisible());
 }
 
 void tst_DiagnosticData::restartAfterCompletionCapturesAnew()

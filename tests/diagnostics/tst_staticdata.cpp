@@ -47,6 +47,7 @@ private slots:
     void manualTriggerWithoutCaptureShowsTheDeviceError();
     void saveWithoutRecordsWarns();
     void saveExportsTheRecords();
+    void exportThatKeepsTheRecordsLeavesTheWizardOpen();
 };
 
 void tst_StaticData::introHoldsTheUserWithoutNumbers_data()
@@ -261,6 +262,25 @@ void tst_StaticData::saveExportsTheRecords()
     // The records as the general export writes them (millimetres, precision 3).
     const QByteArray text = DataRun::generalExportText(call);
     QCOMPARE(text, DataRun::golden(QStringLiteral(GOLDEN_DIR "/static_3_records.csv"), text));
+}
+
+void tst_StaticData::exportThatKeepsTheRecordsLeavesTheWizardOpen()
+{
+    DataRun run;
+    QVERIFY(run.host.connectAndHome());
+    staticWzd wizard(&run.host);
+    openMeasuringPage(wizard);
+    wizard.button(QWizard::CustomButton1)->click();
+    QVERIFY(run.ticksUntil([&] { return wizard.measurePage()->recordsCaptured() == 1; }, 200));
+    run.host.exportAnswer = false;   // e.g. the user cancelled the host's save dialog
+    wizard.button(QWizard::FinishButton)->click();
+    QVERIFY(wizard.isVisible());
+    run.host.exportAnswer = true;
+    wizard.button(QWizard::FinishButton)->click();
+    QVERIFY(!wizard.isVisible());
+    QCOMPARE(run.host.exports.size(), 2);
+    QCOMPARE(run.host.exports.at(1).cells, run.host.exports.at(0).cells);
+    QCOMPARE(run.host.exports.at(1).count, 1u);
 }
 
 QTEST_MAIN(tst_StaticData)

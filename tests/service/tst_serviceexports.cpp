@@ -64,7 +64,7 @@ TEST(ServiceExports, AveragedDataFileMatchesTheGoldenFile)
     const auto cells = fixture(mask, 3, {2, 9, 0});
     CaptureCsvWriter::Units units;
     units.decimals = 3;
-    const auto writer = CaptureCsvWriter::forVariant(CaptureColumnTable::averagedData(), mask, 27, units);
+    const auto writer = CaptureCsvWriter::forVariant(CaptureColumnTable::dataLogging(), mask, 27, units);
     EXPECT_EQ(written(writer, cells, 3), golden("averaged.csv"));
 }
 
