@@ -1167,6 +1167,7 @@ void MainWindow::connectLauncherActions()
         {ui->actionKivoProbe_Calibration, &MainWindow::openKivoProbeCalib},
         {ui->actionProbe_Scanning, &MainWindow::startProbeScanning},
         {ui->actionWireless_lumoProbe_Strength, &MainWindow::WirelesslumoProbe_Strength},
+        {ui->actionBirdbath, &MainWindow::birdbathcalib},
     };
     for (const auto &launcher : launchers)
         connect(launcher.first, &QAction::triggered, this, launcher.second);
