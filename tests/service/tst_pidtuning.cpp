@@ -119,6 +119,41 @@ private slots:
         QCOMPARE(next, -back);
     }
 
+    void trackCommandsTheSameTwoPositionsInEveryCycle()
+    {
+        FakeProcedureHost host;
+        QVERIFY(host.connectAndHome());
+        ServiceTestClock clock(host);
+        auto dialog = tuneLoop(host, 1, 1, QMessageBox::Ok);
+        const QStringList steps = calls(host, QStringLiteral("SetControllerAction"));
+        QVERIFY(steps.size() >= 3);
+        for (int i = 0; i < steps.size(); ++i)
+            QCOMPARE(steps[i], i % 2 ? QStringLiteral("SetControllerAction(0.001, 1000, 4) -> 0")
+                                     : QStringLiteral("SetControllerAction(2000, 1000, 4) -> 0"));
+    }
+
+    void stopDuringARunPutsTheInitialGainsBack()
+    {
+        FakeProcedureHost host;
+        QVERIFY(host.connectAndHome());
+        ServiceTestClock clock(host);
+        const PIDBLK factory = blockOf(host, 3);
+        PID_tuning dialog(&host);
+        dialog.show();
+        dialog.findChild<QComboBox *>(QStringLiteral("comboTune"))->setCurrentIndex(1);
+        auto *button = dialog.findChild<QPushButton *>(QStringLiteral("updateButton"));
+        button->click();
+        QVERIFY(!dialog.findChild<QComboBox *>(QStringLiteral("comboTune"))->isEnabled());
+        // Wait for the first trial gains in the tracker, then stop between two steps.
+        QTRY_VERIFY_WITH_TIMEOUT(blockOf(host, 3).proportional > factory.proportional && button->isEnabled(), 20000);
+        button->click();
+        QVERIFY(!dialog.isRunning());
+        QCOMPARE(button->text(), QStringLiteral("Start"));
+        QCOMPARE(blockOf(host, 3).proportional, factory.proportional);
+        QCOMPARE(dialog.findChild<QTextEdit *>(QStringLiteral("textEdit"))->toPlainText(), QStringLiteral("STOPPED\n"));
+        QVERIFY(dialog.findChild<QComboBox *>(QStringLiteral("comboTune"))->isEnabled());
+    }
+
     void cancelAtTheEndWritesTheInitialGainsAndCloseKeepsAcceptedOnes()
     {
         FakeProcedureHost host;
