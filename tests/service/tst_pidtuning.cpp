@@ -30,6 +30,15 @@ QStringList calls(FakeProcedureHost &host, const QString &name)
     return host.simulator().callLog().filter(QRegularExpression(QStringLiteral("^%1\\(").arg(name)));
 }
 
+// A connected host on the fast clock, with the factory gains of the Track azimuth loop.
+struct TrackBench
+{
+    FakeProcedureHost host;
+    bool connected = host.connectAndHome();
+    ServiceTestClock clock{host};
+    PIDBLK factory = blockOf(host, 3);
+};
+
 } // namespace
 
 class PidTuningTest : public QObject
@@ -45,6 +54,17 @@ private:
         dialog->show();
         runToEnd(host, *dialog, tune, angle, answer);
         return dialog;
+    }
+
+    // The step commands of a whole run on the loop, answered Ok at the end.
+    QStringList stepsOfARun(int tune, int angle)
+    {
+        FakeProcedureHost host;
+        if (!host.connectAndHome())
+            return {};
+        ServiceTestClock clock(host);
+        auto dialog = tuneLoop(host, tune, angle, QMessageBox::Ok);
+        return calls(host, QStringLiteral("SetControllerAction"));
     }
 
     void runToEnd(FakeProcedureHost &host, PID_tuning &dialog, int tune, int angle, QMessageBox::StandardButton answer)
@@ -105,11 +125,7 @@ private slots:
 
     void servoCommandsTheStepAndItsReturnWithTheFirstSample()
     {
-        FakeProcedureHost host;
-        QVERIFY(host.connectAndHome());
-        ServiceTestClock clock(host);
-        auto dialog = tuneLoop(host, 0, 0, QMessageBox::Ok);
-        const QStringList steps = calls(host, QStringLiteral("SetControllerAction"));
+        const QStringList steps = stepsOfARun(0, 0);
         QVERIFY(steps.size() >= 3);
         QVERIFY(steps[0].startsWith(QStringLiteral("SetControllerAction(1, 1000, 1)")));
         // The return step takes back the step plus the first sample of its response.
@@ -121,11 +137,7 @@ private slots:
 
     void trackCommandsTheSameTwoPositionsInEveryCycle()
     {
-        FakeProcedureHost host;
-        QVERIFY(host.connectAndHome());
-        ServiceTestClock clock(host);
-        auto dialog = tuneLoop(host, 1, 1, QMessageBox::Ok);
-        const QStringList steps = calls(host, QStringLiteral("SetControllerAction"));
+        const QStringList steps = stepsOfARun(1, 1);
         QVERIFY(steps.size() >= 3);
         for (int i = 0; i < steps.size(); ++i)
             QCOMPARE(steps[i], i % 2 ? QStringLiteral("SetControllerAction(0.001, 1000, 4) -> 0")
@@ -134,32 +146,30 @@ private slots:
 
     void stopDuringARunPutsTheInitialGainsBack()
     {
-        FakeProcedureHost host;
-        QVERIFY(host.connectAndHome());
-        ServiceTestClock clock(host);
-        const PIDBLK factory = blockOf(host, 3);
-        PID_tuning dialog(&host);
+        TrackBench bench;
+        QVERIFY(bench.connected);
+        PID_tuning dialog(&bench.host);
         dialog.show();
         dialog.findChild<QComboBox *>(QStringLiteral("comboTune"))->setCurrentIndex(1);
         auto *button = dialog.findChild<QPushButton *>(QStringLiteral("updateButton"));
         button->click();
         QVERIFY(!dialog.findChild<QComboBox *>(QStringLiteral("comboTune"))->isEnabled());
         // Wait for the first trial gains in the tracker, then stop between two steps.
-        QTRY_VERIFY_WITH_TIMEOUT(blockOf(host, 3).proportional > factory.proportional && button->isEnabled(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(blockOf(bench.host, 3).proportional > bench.factory.proportional && button->isEnabled(), 20000);
         button->click();
         QVERIFY(!dialog.isRunning());
         QCOMPARE(button->text(), QStringLiteral("Start"));
-        QCOMPARE(blockOf(host, 3).proportional, factory.proportional);
+        QCOMPARE(blockOf(bench.host, 3).proportional, bench.factory.proportional);
         QCOMPARE(dialog.findChild<QTextEdit *>(QStringLiteral("textEdit"))->toPlainText(), QStringLiteral("STOPPED\n"));
         QVERIFY(dialog.findChild<QComboBox *>(QStringLiteral("comboTune"))->isEnabled());
     }
 
     void cancelAtTheEndWritesTheInitialGainsAndCloseKeepsAcceptedOnes()
     {
-        FakeProcedureHost host;
-        QVERIFY(host.connectAndHome());
-        ServiceTestClock clock(host);
-        const PIDBLK factory = blockOf(host, 3);
+        TrackBench bench;
+        QVERIFY(bench.connected);
+        FakeProcedureHost &host = bench.host;
+        const PIDBLK factory = bench.factory;
         {
             PID_tuning dialog(&host);
             dialog.show();
