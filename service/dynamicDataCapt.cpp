@@ -199,6 +199,7 @@ void dynamicDataCapt::saveLog()
     m_host->device()->getTrackerID(trackerId);
     const QString proposed = QStringLiteral("T%1_%2").arg(trackerId).arg(created.toString(QStringLiteral("MMddyyyy_hhmmss")));
     const QString fileName = FileDialog::getSaveFileName(this, tr("Save File"), proposed, QStringLiteral("*.txt"));
+    m_host->setLastPath(fileName);
     if (!fileName.isEmpty()) {
         auto writer = CaptureCsvWriter::forVariantInColumnOrder(CaptureColumnTable::dataLog(), m_mask.bits(),
                                                                 m_fieldCount, {});

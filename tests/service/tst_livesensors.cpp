@@ -204,6 +204,7 @@ private slots:
         child<QComboBox>(capture, "comboBoxRate")->setCurrentIndex(0);
         QTRY_VERIFY_WITH_TIMEOUT(!capture.capturing(), 20000);
         QVERIFY(FileDialog::lastCaption() == QStringLiteral("Save File"));
+        QCOMPARE(host.lastPathValue, file);
         QCOMPARE(SoundCue::requested().count(QStringLiteral("ORV_Sound/MeasureDone")), 1);
         QVERIFY(child<QPushButton>(capture, "pushBtnStart")->isEnabled());
 
