@@ -421,6 +421,7 @@ void MainWindow::releaseOwnedObjects()
 {
     deleteAdmWizards();
     deleteServiceWindows();
+    deleteDiagnosisWindow();
     if (sampler) {
         sampler->stopAndWait();
         delete sampler;

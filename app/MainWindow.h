@@ -262,11 +262,15 @@ public slots:
     void triggerCommand();
 
     // Diagnostics and data collection launchers (MainWindowDiagnostics.cpp): the diagnostic,
-    // static and TTL data wizards and the real-time diagnostic data dump.
+    // static, TTL, dynamic and sigma data wizards, the real-time diagnostic data dump, and the
+    // live diagnosis window (replaced on every call).
     void diagnosticData();
     void staticMeasure();
     void TTL_On();
     void rtDataDlgStart();
+    void dynamicMeasure();
+    void sigmaMeasure();
+    void openDiagnosis();
 
     // Service and tuning launchers (MainWindowService.cpp): servo calibration and auto-tuning,
     // firmware data logging (modal), and the live sensor view (modeless, kept until it closes).
@@ -330,4 +334,8 @@ private:
     TASK_RESULT forwardedReport;   // the last report as the device library gave it
     std::function<void()> restoreMessageHook;
     std::unique_ptr<ActionHighlighter> highlighter;
+
+    // The live diagnosis window (MainWindowDiagnostics.cpp).
+    void deleteDiagnosisWindow();
+    class DiagnosisWnd *diagnosisWindow = nullptr;   // the open diagnosis window, replaced on every call
 };
