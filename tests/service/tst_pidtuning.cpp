@@ -144,24 +144,42 @@ private slots:
                                      : QStringLiteral("SetControllerAction(2000, 1000, 4) -> 0"));
     }
 
-    void stopDuringARunPutsTheInitialGainsBack()
+    // Stop between two steps, or a block read that fails at the next step: either ends the run
+    // with the initial gains back in the tracker and Start usable again.
+    void aRunEndedMidwayPutsTheInitialGainsBack_data()
     {
+        QTest::addColumn<bool>("readFails");
+        QTest::newRow("stop") << false;
+        QTest::newRow("failed read") << true;
+    }
+    void aRunEndedMidwayPutsTheInitialGainsBack()
+    {
+        QFETCH(bool, readFails);
         TrackBench bench;
         QVERIFY(bench.connected);
         PID_tuning dialog(&bench.host);
         dialog.show();
-        dialog.findChild<QComboBox *>(QStringLiteral("comboTune"))->setCurrentIndex(1);
+        auto *loopChoice = dialog.findChild<QComboBox *>(QStringLiteral("comboTune"));
+        loopChoice->setCurrentIndex(1);
         auto *button = dialog.findChild<QPushButton *>(QStringLiteral("updateButton"));
         button->click();
-        QVERIFY(!dialog.findChild<QComboBox *>(QStringLiteral("comboTune"))->isEnabled());
-        // Wait for the first trial gains in the tracker, then stop between two steps.
-        QTRY_VERIFY_WITH_TIMEOUT(blockOf(bench.host, 3).proportional > bench.factory.proportional && button->isEnabled(), 20000);
-        button->click();
-        QVERIFY(!dialog.isRunning());
+        QVERIFY(!loopChoice->isEnabled());
+        // The first trial gains are in the tracker; the run waits for its next step.
+        QTRY_VERIFY_WITH_TIMEOUT(blockOf(bench.host, 3).proportional > bench.factory.proportional && button->isEnabled(),
+                                 20000);
+        if (readFails) {
+            bench.host.simulator().setServoReadFault(true);
+            QTRY_VERIFY_WITH_TIMEOUT(!dialog.isRunning(), 20000);
+            QCOMPARE(MessageBox::lastText(), QStringLiteral("The gains of Track Azimuth cannot be read."));
+        } else {
+            button->click();
+            QVERIFY(!dialog.isRunning());
+        }
+        QCOMPARE(dialog.findChild<QTextEdit *>(QStringLiteral("textEdit"))->toPlainText(), QStringLiteral("STOPPED\n"));
+        QVERIFY(button->isEnabled());
         QCOMPARE(button->text(), QStringLiteral("Start"));
         QCOMPARE(blockOf(bench.host, 3).proportional, bench.factory.proportional);
-        QCOMPARE(dialog.findChild<QTextEdit *>(QStringLiteral("textEdit"))->toPlainText(), QStringLiteral("STOPPED\n"));
-        QVERIFY(dialog.findChild<QComboBox *>(QStringLiteral("comboTune"))->isEnabled());
+        QVERIFY(loopChoice->isEnabled());
     }
 
     void cancelAtTheEndWritesTheInitialGainsAndCloseKeepsAcceptedOnes()
