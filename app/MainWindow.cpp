@@ -1172,6 +1172,7 @@ void MainWindow::connectLauncherActions()
     };
     for (const auto &launcher : launchers)
         connect(launcher.first, &QAction::triggered, this, launcher.second);
+    connectGeometricCheckActions();
 }
 
 void MainWindow::createActionHighlighter()
