@@ -194,6 +194,7 @@ MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags)
     createActions();
     connectLauncherActions();
     connectDiagnosticsActions();
+    connectServiceActions();
     createActionHighlighter();
     fillTrayMenu();
 
@@ -499,6 +500,7 @@ void MainWindow::closeOwnedWindows()
 void MainWindow::releaseOwnedObjects()
 {
     deleteAdmWizards();
+    deleteServiceWindows();
     deleteDiagnosisWindow();
     if (sampler) {
         sampler->stopAndWait();

@@ -323,6 +323,7 @@ int SimulatedTracker::disconnect()
     endRunningTask(ORV_ERR_TASK_ABORTED);
     flushCapture();
     fifo_.stop();
+    servo_.stop();
     scanning_ = false;
     loopback_ = false;
     model_.setLoopbackPattern(false);
@@ -579,6 +580,7 @@ int SimulatedTracker::switchMode(std::uint32_t mode)
     int result = readyForTask(mode != ORV_MODE_IDLE);
     if (result != ORV_OK)
         return logged(name, QString(), result);
+    servo_.rezero();
     if (mode == ORV_MODE_TRACK)
         model_.setMode(model_.beamOnTarget() ? ORV_MODE_TRACK : ORV_MODE_TRACK_IDLE);
     else
@@ -975,6 +977,7 @@ int SimulatedTracker::captureOperation(TCK_CAPTUREMODE mode, GDATCAP_TYPE* buffe
     // Whatever happens next, the capture before is over: its buffer may already be gone.
     flushCapture();
     fifo_.stop();
+    servo_.stop();
     status = nullptr;
     int result = ORV_OK;
     if (mode != TCK_CAPTURE_TRIGGERED_AVERAGED && mode != TCK_CAPTURE_TRIGGERED && mode != TCK_CAPTURE_CONTINUOUS)
@@ -1015,6 +1018,10 @@ int SimulatedTracker::trigger()
     if (const int fault = injectedFailure("TrackerCommandTrigger"))
         return logged("TrackerCommandTrigger", QString(), fault);
     flushCapture();
+    if (servo_.armed()) {
+        servo_.writeResponse(pidBlockUnlocked(servo_.capturedLoop()));
+        return logged("TrackerCommandTrigger", QString(), ORV_OK);
+    }
     if (!fifo_.armed() && sigma_.active())
         return logged("TrackerCommandTrigger", QString(), sigmaTriggerLocked());
     if (!fifo_.armed())
@@ -1109,6 +1116,7 @@ int SimulatedTracker::stopMeasure()
         return logged("stopMeasure", QString(), fault);
     flushCapture();
     fifo_.stop();
+    servo_.stop();
     scanning_ = false;
     sigma_.stop();
     ++sigmaGeneration_;

@@ -7,6 +7,7 @@
 #include "ORVRecords.h"
 #include "OperatorScript.h"
 #include "PrmStore.h"
+#include "ServoModel.h"
 #include "SigmaMeasurement.h"
 #include "SimClock.h"
 #include "TaskRunner.h"
@@ -121,6 +122,22 @@ public:
     // ADM temperature compensation.
     int thermalCompValues(bool& supported, float& t0, float* first, float* second);
     int setThermalCoef(const char* operation, float t0, const float* first, const float* second);
+
+    // Servo loops, servo-response capture and logging streams (SimServo.cpp).
+    int systemParams(PIDBLK* block, int loop);
+    int setSystemParams(const PIDBLK* block, int loop);
+    int controllerAction(float value, std::uint32_t count, int loop);
+    int servoCapture(TCK_CAPTUREMODE mode, TCKDATAMASK mask, GDATCAP_TYPE* buffer, std::uint32_t count,
+                     std::uint32_t period, void*& status);
+    int setPreload(I_VECTOR2 preload);
+    int switchToPreload();
+    int loggingStream(const char* operation, bool on, std::uint32_t divisor, const QString& extra = QString());
+    int dataCaptureMode(TCK_CAPTUREMODE& mode);
+    int stopDataCollection();
+    PIDBLK pidBlockForTest(int loop) const;
+    I_VECTOR2 preloadForTest() const;
+    bool preloadModeForTest() const;
+    void setServoReadFault(bool failing);
 
     // Geometric checks: back-sight check and quick volumetric check (SimQvc.cpp).
     int backSightCheck();
@@ -335,6 +352,11 @@ private:
     bool restFailPending_ = false;
     std::unique_ptr<SimulatedProbe> probe_; // the probe accessory, loaded at its first measurement
     bool admSplineFile_ = true;
+
+    // Servo loops.
+    PIDBLK pidBlockUnlocked(int loop) const;
+    ServoModel servo_;
+    bool servoReadFault_ = false;
 
     // Geometric checks (SimQvc.cpp).
     struct QvcRun {

@@ -84,6 +84,30 @@ public:
     int resetThermalCoef(float t0, float* first, float* second);
     int updateThermalCoef(float t0, float* first, float* second);
 
+    // Servo loops. A block is read and written per loop id (1 Servo azimuth, 2 Servo
+    // elevation, 3 Track azimuth, 4 Track elevation); uploadPRMFile keeps what was written.
+    // SetControllerAction commands a step of the loop: a relative move of value for the Servo
+    // loops, a move to value for the Track loops. A servo-response capture (mode 1) of count
+    // one-field records of the loop's channel (mask bit 3, 2, 6 or 8 for the loops 1 to 4)
+    // holds the response to the loop's last step, written when armed and again at each
+    // CORVDevice::TrackerCommandTrigger. period must be 1.
+    int GetSystemParams(PIDBLK* block, int blockId);
+    int SetSystemParams(PIDBLK* block, int blockId);
+    int SetControllerAction(float value, std::uint32_t count, int blockId);
+    int TrackerCapturingOperation(TCK_CAPTUREMODE mode, TCKDATAMASK mask, GDATCAP_TYPE* buffer,
+                                  std::uint32_t count, std::uint32_t period, void*& status);
+    int SetPreload(I_VECTOR2 preload);
+    int SwitchToPreload();
+
+    // Firmware logging streams: the tracker logs on its own at 1000 Hz / divisor.
+    int collectTckRawData(bool on, std::uint32_t divisor);
+    int collectADMModuleData(bool on, std::uint32_t divisor, bool thermalSeparately);
+    int collectDataSamplerData(bool on, std::uint32_t divisor);
+    int collectDataCollectionData(bool on, std::uint32_t divisor);
+    int collectTaskManagerData(bool on, std::uint32_t divisor);
+    // Ends the armed capture, as CORVDevice::stopMeasure.
+    int TrackerStopDataCollection();
+
     // Quick volumetric check (QVC). startQVC(2) starts the four-point check as a task (code 17)
     // that waits for its points; QVCPick hands the next point to it while getQVCStatus says
     // ready. getQVCStatus: pointsTaken = points measured so far; ready = a pick is accepted now;

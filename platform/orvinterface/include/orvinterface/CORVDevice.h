@@ -97,6 +97,9 @@ public:
     int TrackerCommandTrigger();
     int stopMeasure();
 
+    // Servo loops and logging: the mode of the armed capture, 0 when none is armed.
+    int getDataCaptureMode(TCK_CAPTUREMODE& mode);
+
     // Geometric checks. BKSightChecking starts the back-sight check task (code 16): the
     // tracker measures the target it tracks in front sight and in back sight. Afterwards
     // getBKCheckingResult gives front azimuth and elevation and back azimuth and elevation

@@ -132,6 +132,13 @@ public:
     float smrAdmOffset() const;
     bool powerEnabled() const;
 
+    // Servo loops: the block a loop holds now (factory values until written), the last
+    // preload pair and whether the preload state was entered; a failing block read.
+    PIDBLK pidBlock(int loop) const;
+    I_VECTOR2 preload() const;
+    bool preloadMode() const;
+    void setServoReadFault(bool failing);
+
     // Log of the calls the device received: "Name(arguments) -> result", oldest first.
     QStringList callLog() const;
     void clearCallLog();
