@@ -872,6 +872,96 @@ The data are kept; please try another file.</source>
     </message>
 </context>
 <context>
+    <name>DataLoggingClass</name>
+    <message>
+        <location filename="../service/DataLoggingClass.cpp" line="+23"/>
+        <source>@ Default 1Hz</source>
+        <translation>@ 默认 1Hz</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>@ 1000Hz</source>
+        <translation>@ 1000Hz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>@ 100Hz</source>
+        <translation>@ 100Hz</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>@ 10Hz</source>
+        <translation>@ 10Hz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>@ 1Hz</source>
+        <translation>@ 1Hz</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>@ 0.1Hz</source>
+        <translation>@ 0.1Hz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>@ 0.01Hz</source>
+        <translation>@ 0.01Hz</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <location line="+63"/>
+        <location line="+14"/>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <location line="-75"/>
+        <source>CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location line="+68"/>
+        <source>START</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>You cannot choose both realtime instantaneous and averaged data at the same time! Please select one.</source>
+        <translation>不能同时选择实时瞬时数据和实时平均数据！请只选择其中一种。</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>STOP</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Enter sample period between 1 and 10.</source>
+        <translation>请输入 1 到 10 之间的采样周期。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Enter number of points to collect.</source>
+        <translation>请输入要采集的点数。</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Cannot allocate memory: %1</source>
+        <translation>无法分配内存：%1</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>Save File</source>
+        <translation>保存文件</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The data could not be saved to %1: %2</source>
+        <translation>无法将数据保存到 %1：%2</translation>
+    </message>
+</context>
+<context>
     <name>DataWizard</name>
     <message>
         <location filename="../diagnostics/DataWizard.cpp" line="+28"/>
@@ -1499,18 +1589,96 @@ The data are kept; please try another file.</source>
     </message>
 </context>
 <context>
+    <name>LowLevelDataLog</name>
+    <message>
+        <location filename="../forms/LowLevelDataLog.ui" line="+6"/>
+        <source>Data Logging</source>
+        <translation>数据记录</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Raw data from firmware :</source>
+        <translation>固件原始数据：</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>ADM Comp data(without QVC) :</source>
+        <translation>ADM 补偿数据(不含 QVC)：</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Log ADM thermal comp data separately</source>
+        <translation>单独记录 ADM 温度补偿数据</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>margin-left:20px</source>
+        <translation>margin-left:20px</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>During regular data collection</source>
+        <translation>在常规数据采集期间</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Probe data</source>
+        <translation>测头数据</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>REALTIME DATA</source>
+        <translation>实时数据</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Realtime data(instantaneous) :</source>
+        <translation>实时数据(瞬时值)：</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Realtime averaged data </source>
+        <translation>实时平均数据 </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source># of points to collect  :</source>
+        <translation>采集点数：</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Avg period(in sec) :</source>
+        <translation>平均周期(秒)：</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Collected points</source>
+        <translation>已采集点数</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>START</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>CANCEL</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>VeltarCAL-Pro-4.21.0.0</source>
         <translation type="vanished">VeltarCAL-Pro-4.21.0.0</translation>
     </message>
     <message>
-        <location filename="../app/MainWindow.cpp" line="+822"/>
+        <location filename="../app/MainWindow.cpp" line="+824"/>
         <source>No ORV instrument is connected.</source>
         <translation>未连接 ORV 仪器。</translation>
     </message>
     <message>
-        <location line="-363"/>
+        <location line="-364"/>
         <source>You are about to close VeltarCAL-Pro. Is it Ok?</source>
         <translation>即将关闭 VeltarCAL-Pro。确定吗？</translation>
     </message>
@@ -1521,13 +1689,13 @@ The data are kept; please try another file.</source>
     </message>
     <message>
         <location line="+31"/>
-        <location line="+291"/>
+        <location line="+292"/>
         <location line="+1"/>
         <source>Connect to any ORV tracking device</source>
         <translation>连接任一 ORV 跟踪设备</translation>
     </message>
     <message>
-        <location line="-291"/>
+        <location line="-292"/>
         <source>Bring the tracking device to its Home position</source>
         <translation>使跟踪设备回到原点位置</translation>
     </message>
@@ -1720,7 +1888,7 @@ The data are kept; please try another file.</source>
         <translation>打开语言设置</translation>
     </message>
     <message>
-        <location line="+182"/>
+        <location line="+183"/>
         <source>Trying to connect tracker with last used IP</source>
         <translation>正在使用上次的 IP 地址连接跟踪仪</translation>
     </message>
@@ -2129,7 +2297,7 @@ The data are kept; please try another file.</source>
         <translation>Tube_Temperature(%1),</translation>
     </message>
     <message>
-        <location filename="../app/CaptureCsvWriter.cpp" line="+103"/>
+        <location filename="../app/CaptureCsvWriter.cpp" line="+127"/>
         <source>The captured records hold %1 values each, but the capture mask selects %2 fields.</source>
         <translation>每条采集记录包含 %1 个值，但采集掩码选择了 %2 个字段。</translation>
     </message>
@@ -2242,11 +2410,411 @@ The data are kept; please try another file.</source>
     </message>
 </context>
 <context>
+    <name>PIDTuningDlg</name>
+    <message>
+        <location filename="../forms/PIDTuningDlg.ui" line="+6"/>
+        <source>PID Auto-Tuning</source>
+        <translation>PID 自动整定</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Tuning Options</source>
+        <translation>整定选项</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Save and Exit</source>
+        <translation>保存并退出</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Tuning Status</source>
+        <translation>整定状态</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Plot</source>
+        <translation>曲线图</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Trigger</source>
+        <translation>触发</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Tracker Mode</source>
+        <translation>跟踪仪模式</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Initial Values </source>
+        <translation>初始值 </translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Set my overshoot limit to:</source>
+        <translation>将超调限值设为：</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>More &gt;&gt;</source>
+        <translation>更多 &gt;&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>PID_tuning</name>
+    <message>
+        <location filename="../service/PID_tuning.cpp" line="+38"/>
+        <source>Servo Azimuth</source>
+        <translation>伺服方位角</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Servo Elevation</source>
+        <translation>伺服俯仰角</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Track Azimuth</source>
+        <translation>跟踪方位角</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Track Elevation</source>
+        <translation>跟踪俯仰角</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Servo</source>
+        <translation>伺服</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+220"/>
+        <source>Track</source>
+        <translation>跟踪</translation>
+    </message>
+    <message>
+        <location line="-219"/>
+        <source>Azimuth</source>
+        <translation>方位角</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Elevation</source>
+        <translation>俯仰角</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>20 Percent</source>
+        <translation>20%</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>30 Percent</source>
+        <translation>30%</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>40 Percent</source>
+        <translation>40%</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Update the configuration file</source>
+        <translation>更新配置文件</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save any changes made and exit</source>
+        <translation>保存所做的更改并退出</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>PID Response Curve</source>
+        <translation>PID 响应曲线</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Duration----&gt;</source>
+        <translation>时长----&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Response----&gt;</source>
+        <translation>响应----&gt;</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Click start to begin PID tuning of the option chosen.</source>
+        <translation>单击“开始”，对所选选项进行 PID 整定。</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Less &lt;&lt;</source>
+        <translation>收起 &lt;&lt;</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>More &gt;&gt;</source>
+        <translation>更多 &gt;&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uncheck to minimize the view</source>
+        <translation>取消勾选以收起视图</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Check to view the PID response curve</source>
+        <translation>勾选以查看 PID 响应曲线</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Click Stop to end tuning and not update the configuration.</source>
+        <translation>单击“停止”结束整定，不更新配置。</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>STOPPED</source>
+        <translation>已停止</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The gains of %1 cannot be read.</source>
+        <translation>无法读取%1的增益。</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Cannot allocate memory: %1</source>
+        <translation>无法分配内存：%1</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Idle</source>
+        <translation>空闲</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Position</source>
+        <translation>定位</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>TrackIdle</source>
+        <translation>跟踪空闲</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Index Search</source>
+        <translation>索引搜索</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Target Search</source>
+        <translation>目标搜索</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>Tuning in progress... Wait!</source>
+        <translation>正在整定...请稍候！</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <location line="+4"/>
+        <source>Tuning Done</source>
+        <translation>整定完成</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <location line="+26"/>
+        <source>No parameter value can be zero</source>
+        <translation>参数值均不能为零</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Do you want to update the parameters?</source>
+        <translation>是否更新参数？</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>PID Tuning done at: </source>
+        <translation>PID Tuning done at: </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tuning type: </source>
+        <translation>Tuning type: </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Initial values</source>
+        <translation>Initial values</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+4"/>
+        <source>P: </source>
+        <translation>P: </translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <location line="+4"/>
+        <source>I: </source>
+        <translation>I: </translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <location line="+4"/>
+        <source>D: </source>
+        <translation>D: </translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>Ending values</source>
+        <translation>Ending values</translation>
+    </message>
+</context>
+<context>
     <name>PdfExport</name>
     <message>
         <location filename="../common/PdfExport.cpp" line="+39"/>
         <source>The document could not be printed.</source>
         <translation>无法打印该文档。</translation>
+    </message>
+</context>
+<context>
+    <name>PidCaliUi</name>
+    <message>
+        <location filename="../forms/PidCaliUi.ui" line="+6"/>
+        <source>Dialog</source>
+        <translation>对话框</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Mode :</source>
+        <translation>模式：</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Axis</source>
+        <translation>轴</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>AZ</source>
+        <translation>方位角</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>EL</source>
+        <translation>俯仰角</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source> Values</source>
+        <translation> 数值</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Range</source>
+        <translation>范围</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Proportional</source>
+        <translation>比例</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Integral</source>
+        <translation>积分</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Derivative</source>
+        <translation>微分</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Windup</source>
+        <translation>积分饱和</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Damping</source>
+        <translation>阻尼</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Tachometer Gain</source>
+        <translation>测速增益</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Preload</source>
+        <translation>预载</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>-10</source>
+        <translation>-10</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Change</source>
+        <translation>更改</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Power Enabled</source>
+        <translation>电源使能</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Draw Resp</source>
+        <translation>绘制响应</translation>
     </message>
 </context>
 <context>
@@ -4971,6 +5539,472 @@ The data are kept; please try another file.</source>
     </message>
 </context>
 <context>
+    <name>dynamicDataCapt</name>
+    <message>
+        <location filename="../forms/dynamicDataCapt.ui" line="+6"/>
+        <source>Data capture parameter dialog</source>
+        <translation>数据采集参数对话框</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>color: rgb(255, 0, 0);</source>
+        <translation>color: rgb(255, 0, 0);</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select parameters for data collection</source>
+        <translation>选择要采集的参数</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>color:black</source>
+        <translation>color:black</translation>
+    </message>
+    <message>
+        <location line="-19"/>
+        <source>Timestamp</source>
+        <translation>时间戳</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>BasePhotoXInt</source>
+        <translation>BasePhotoXInt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ADM Intensity</source>
+        <translation>ADM 强度</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Air Temp</source>
+        <translation>气温</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Op Mode</source>
+        <translation>工作模式</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>BasePhototXDist</source>
+        <translation>BasePhototXDist</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ADM Dist</source>
+        <translation>ADM 距离</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Air Pressure</source>
+        <translation>气压</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Base El</source>
+        <translation>基座俯仰角</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>BasePhotoYInt</source>
+        <translation>BasePhotoYInt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tube Intensity</source>
+        <translation>激光管强度</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Air Humidity</source>
+        <translation>空气湿度</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Base Az</source>
+        <translation>基座方位角</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>BasePhotoYDist</source>
+        <translation>BasePhotoYDist</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ADM Temp1</source>
+        <translation>ADM 温度1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mat Temp1</source>
+        <translation>材料温度1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Laser Dist</source>
+        <translation>激光距离</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>BaseTiltX</source>
+        <translation>BaseTiltX</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ADM Temp2</source>
+        <translation>ADM 温度2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>BaseTiltY</source>
+        <translation>BaseTiltY</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Select All</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unselect All</source>
+        <translation>全部取消选择</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Points:</source>
+        <translation>点数：</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Rate:</source>
+        <translation>速率：</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <location filename="../app/CaptureColumnTable.cpp" line="+84"/>
+        <source>TIME </source>
+        <translation>TIME </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Operation_Mode </source>
+        <translation>Operation_Mode </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>EL </source>
+        <translation>EL </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>AZ </source>
+        <translation>AZ </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PHOTOX-DISP </source>
+        <translation>PHOTOX-DISP </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PHOTOX-INT </source>
+        <translation>PHOTOX-INT </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PHOTOY-DISP </source>
+        <translation>PHOTOY-DISP </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PHOTOY-INT </source>
+        <translation>PHOTOY-INT </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>TiltX </source>
+        <translation>TiltX </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>TiltY </source>
+        <translation>TiltY </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Laser_Distance </source>
+        <translation>Laser_Distance </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Air_Temp(C) </source>
+        <translation>Air_Temp(C) </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Air_Pressure(mmHg) </source>
+        <translation>Air_Pressure(mmHg) </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Material_Temp1(C) </source>
+        <translation>Material_Temp1(C) </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ADM_Distance(mm) </source>
+        <translation>ADM_Distance(mm) </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ADM_Intensity(V) </source>
+        <translation>ADM_Intensity(V) </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ADM_Temp1(V) </source>
+        <translation>ADM_Temp1(V) </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ADM_Temp2 </source>
+        <translation>ADM_Temp2 </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LASERTube_Int </source>
+        <translation>LASERTube_Int </translation>
+    </message>
+    <message>
+        <location filename="../service/dynamicDataCapt.cpp" line="+70"/>
+        <source>Choose Rate</source>
+        <translation>选择速率</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>100</source>
+        <translation>100</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>167</source>
+        <translation>167</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>333</source>
+        <translation>333</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>Please check input point number is correct.</source>
+        <translation>请检查输入的点数是否正确。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Please check the parameter number /or rate input is correct.</source>
+        <translation>请检查参数个数和/或速率输入是否正确。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The memory allocation failed.</source>
+        <translation>内存分配失败。</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>Pathmor Data Log</source>
+        <translation>Pathmor Data Log</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tracker S/N: %1</source>
+        <translation>Tracker S/N: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PacketSize: %1, Record: %2</source>
+        <translation>PacketSize: %1, Record: %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Created: %1</source>
+        <translation>Created: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Duration: %1s, Period: %2ms, DataSet: %3</source>
+        <translation>Duration: %1s, Period: %2ms, DataSet: %3</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Save File</source>
+        <translation>保存文件</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The data log could not be saved to %1: %2</source>
+        <translation>无法将数据日志保存到 %1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>dynamicDataDialog</name>
+    <message>
+        <location filename="../forms/dynamicDataDialog.ui" line="+7"/>
+        <source>Dialog</source>
+        <translation>对话框</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Tracking Sensor</source>
+        <translation>跟踪传感器</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>X-Intensity(bit):</source>
+        <translation>X 强度(bit)：</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>X-Distance(bit):</source>
+        <translation>X 距离(bit)：</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Y-Intensity(bit):</source>
+        <translation>Y 强度(bit)：</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Y-Distance(bit):</source>
+        <translation>Y 距离(bit)：</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>environment Sensor</source>
+        <translation>环境传感器</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Air Temp(c):</source>
+        <translation>气温(c)：</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Humidity(%):</source>
+        <translation>湿度(%)：</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pressure(mmHg):</source>
+        <translation>气压(mmHg)：</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Material Temp(c):</source>
+        <translation>材料温度(c)：</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Shaft Data</source>
+        <translation>轴系数据</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ADM Intensity(v):</source>
+        <translation>ADM 强度(v)：</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tube Intensity(v):</source>
+        <translation>激光管强度(v)：</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ADM Temp(c):</source>
+        <translation>ADM 温度(c)：</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Shaft Temp(c):</source>
+        <translation>轴系温度(c)：</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tube Temp(c):</source>
+        <translation>激光管温度(c)：</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ADM Distance(mm):</source>
+        <translation>ADM 距离(mm)：</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Level Sensor</source>
+        <translation>水平传感器</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>X Level(bit):</source>
+        <translation>X 水平(bit)：</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Y Level(bit):</source>
+        <translation>Y 水平(bit)：</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+2"/>
+        <source>Capture Data</source>
+        <translation>采集数据</translation>
+    </message>
+</context>
+<context>
     <name>dynamicIntro</name>
     <message>
         <location filename="../diagnostics/dynamicIntro.cpp" line="+32"/>
@@ -5374,6 +6408,99 @@ Please run as administrator if you want to save the position.</source>
         <location filename="../common/newreport.cpp" line="+20"/>
         <source>Save</source>
         <translation>保存</translation>
+    </message>
+</context>
+<context>
+    <name>pidcalidlg</name>
+    <message>
+        <location filename="../service/pidcalidlg.cpp" line="+43"/>
+        <source>Proportional</source>
+        <translation>比例</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Integral</source>
+        <translation>积分</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Derivative</source>
+        <translation>微分</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Windup</source>
+        <translation>积分饱和</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Damping</source>
+        <translation>阻尼</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tachometer Gain</source>
+        <translation>测速增益</translation>
+    </message>
+    <message>
+        <location line="+70"/>
+        <source>Tracking</source>
+        <translation>跟踪</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Servo</source>
+        <translation>伺服</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Preload</source>
+        <translation>预载</translation>
+    </message>
+    <message>
+        <location line="+81"/>
+        <source>%1 must be a number from %2 to %3.</source>
+        <translation>%1必须是 %2 到 %3 之间的数值。</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Error: Power Enable Failed!</source>
+        <translation>错误：电源使能失败！</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Error: Power Disable Failed!</source>
+        <translation>错误：电源禁用失败！</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>ViewXY</source>
+        <translation>XY 视图</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>AZ</source>
+        <translation>方位角</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>EL</source>
+        <translation>俯仰角</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Response Curve</source>
+        <translation>响应曲线</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Response</source>
+        <translation>响应</translation>
     </message>
 </context>
 <context>
