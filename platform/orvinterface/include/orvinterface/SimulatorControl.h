@@ -124,6 +124,16 @@ public:
     QStringList callLog() const;
     void clearCallLog();
 
+    // Laser alignment and encoder calibration. The photo sensor's spot sits at the HD block's
+    // Vx, Vy offsets minus the centre (1.82 V, 1.47 V at first), plus a circular wobble of the
+    // given radius (0.03 V at first; 0 holds it still). Read heads: 0 AZ R1, 1 AZ R2, 2 EL R1,
+    // 3 EL R2.
+    HDPARAMS hdParams() const;
+    void setLaserSpotCentre(float vxVolts, float vyVolts);
+    void setLaserWobble(double volts);
+    bool encoderHeadEnabled(int head) const;
+    bool encoderCorrectionApplied(int head) const;
+
 private:
     SimulatedTracker* tracker_;
 };
