@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include <cstring>
+
 namespace {
 
 using Column = CaptureColumnTable::Column;
@@ -61,7 +63,7 @@ const std::vector<Column> &CaptureColumnTable::baseColumns()
         {2, QT_TRANSLATE_NOOP("MainWindow", "Azimuth(Deg),"), Cell::Number, Unit::Plain},
         {3, QT_TRANSLATE_NOOP("MainWindow", "Elevation(Deg),"), Cell::Number, Unit::Plain},
         {4, QT_TRANSLATE_NOOP("MainWindow", "Laser_Distance(%1),"), Cell::Number, Unit::Length},
-        {5, QT_TRANSLATE_NOOP("MainWindow", "Photo_YInt,"), Cell::Number, Unit::Plain},
+        {5, QT_TRANSLATE_NOOP("MainWindow", "Photo_XInt,"), Cell::Number, Unit::Plain},
         {6, QT_TRANSLATE_NOOP("MainWindow", "Photo_XDif,"), Cell::Number, Unit::Plain},
         {7, QT_TRANSLATE_NOOP("MainWindow", "Photo_YInt,"), Cell::Number, Unit::Plain},
         {8, QT_TRANSLATE_NOOP("MainWindow", "Photo_YDif,"), Cell::Number, Unit::Plain},
@@ -85,6 +87,79 @@ const std::vector<Column> &CaptureColumnTable::baseColumns()
         {26, QT_TRANSLATE_NOOP("MainWindow", "Tube_Temperature(%1),"), Cell::Number, Unit::Temperature},
     };
     return columns;
+}
+
+const Column *CaptureColumnTable::Variant::column(int bit) const
+{
+    for (const Column &c : columns) {
+        if (c.bit == bit)
+            return &c;
+    }
+    return nullptr;
+}
+
+CaptureColumnTable::Variant CaptureColumnTable::generalExport(int model)
+{
+    Variant variant{translationContext, baseColumns()};
+    const bool drx = isDrxTrackingSensor(model);
+    const bool named = drx || isProbeWithAngles(model);
+    for (int bit = firstAccessoryBit; bit <= lastAccessoryBit; ++bit) {
+        const char *header = nullptr;
+        for (const AccessoryHeader &h : accessoryTexts) {
+            if (h.bit == bit && named && (drx || bit <= 34))
+                header = h.text;
+        }
+        variant.columns.push_back({bit, header, Cell::Number, Unit::Plain});
+    }
+    return variant;
+}
+
+CaptureColumnTable::Variant CaptureColumnTable::diagnostic(int model)
+{
+    const char *const context = "diagnosticDataMeasure";
+    const bool drx = model == 340;
+    Variant variant{context, {}};
+    for (const Column &c : baseColumns()) {
+        Column plain = c;
+        plain.unit = Unit::Plain;
+        variant.columns.push_back(plain);
+    }
+    // The device's own units stand in the diagnostic headers.
+    static const char *const fixedUnitHeaders[][2] = {
+        {"Laser_Distance(%1),", QT_TRANSLATE_NOOP("diagnosticDataMeasure", "Laser_Distance(mm),")},
+        {"X-axis(%1),", QT_TRANSLATE_NOOP("diagnosticDataMeasure", "X-axis(mm),")},
+        {"Y-axis(%1),", QT_TRANSLATE_NOOP("diagnosticDataMeasure", "Y-axis(mm),")},
+        {"Z-axis(%1),", QT_TRANSLATE_NOOP("diagnosticDataMeasure", "Z-axis(mm),")},
+        {"Air_Temp(%1),", QT_TRANSLATE_NOOP("diagnosticDataMeasure", "Air_Temp(C),")},
+        {"Material_Temp1(%1),", QT_TRANSLATE_NOOP("diagnosticDataMeasure", "Material_Temp1(C),")},
+        {"Material_Temp2(%1),", QT_TRANSLATE_NOOP("diagnosticDataMeasure", "Material_Temp2(C),")},
+        {"Material_Temp3(%1),", QT_TRANSLATE_NOOP("diagnosticDataMeasure", "Material_Temp3(C),")},
+        {"ADM_Distance(%1),", QT_TRANSLATE_NOOP("diagnosticDataMeasure", "ADM_Distance(mm),")},
+        {"ADM_Temp2(V),", QT_TRANSLATE_NOOP("diagnosticDataMeasure", "ADM_Temp2,")},
+        {"Tube_Temperature(%1),", QT_TRANSLATE_NOOP("diagnosticDataMeasure", "Tube_Temperature(C),")},
+    };
+    for (Column &c : variant.columns) {
+        for (const auto &pair : fixedUnitHeaders) {
+            if (std::strcmp(c.header, pair[0]) == 0)
+                c.header = pair[1];
+        }
+    }
+    static const char *const accessory[][2] = {
+        {QT_TRANSLATE_NOOP("diagnosticDataMeasure", "DRX_Pitch(deg),"), QT_TRANSLATE_NOOP("diagnosticDataMeasure", "Pitch(deg),")},
+        {QT_TRANSLATE_NOOP("diagnosticDataMeasure", "DRX_Yaw(deg),"), QT_TRANSLATE_NOOP("diagnosticDataMeasure", "Yaw(deg),")},
+        {QT_TRANSLATE_NOOP("diagnosticDataMeasure", "DRX_Roll(deg),"), QT_TRANSLATE_NOOP("diagnosticDataMeasure", "Roll(deg),")},
+        {QT_TRANSLATE_NOOP("diagnosticDataMeasure", "DRX_El(deg),"), QT_TRANSLATE_NOOP("diagnosticDataMeasure", "EncRoll(deg),")},
+        {QT_TRANSLATE_NOOP("diagnosticDataMeasure", "DRX_Az(deg),"), QT_TRANSLATE_NOOP("diagnosticDataMeasure", "EncYaw(deg),")},
+        {QT_TRANSLATE_NOOP("diagnosticDataMeasure", "DRX_LevelX(deg),"), QT_TRANSLATE_NOOP("diagnosticDataMeasure", "Tip_X(mm),")},
+        {QT_TRANSLATE_NOOP("diagnosticDataMeasure", "DRX_LevelY(deg),"), QT_TRANSLATE_NOOP("diagnosticDataMeasure", "Tip_Y(mm),")},
+        // The last text of the header carries no comma.
+        {QT_TRANSLATE_NOOP("diagnosticDataMeasure", "Unused"), QT_TRANSLATE_NOOP("diagnosticDataMeasure", "Tip_Z(mm)")},
+    };
+    variant.columns.push_back({targetVelocityBit, QT_TRANSLATE_NOOP("diagnosticDataMeasure", "Target_Velocity(mps),"),
+                               Cell::Number, Unit::Plain});
+    for (int k = 0; k < 8; ++k)
+        variant.columns.push_back({firstAccessoryBit + k, accessory[k][drx ? 0 : 1], Cell::Number, Unit::Plain});
+    return variant;
 }
 
 std::vector<int> CaptureColumnTable::cellOrder(quint64 mask)

@@ -19,10 +19,27 @@ public:
     struct Column
     {
         int bit;
-        const char *header;   // general export text; "%1" stands for the display unit label
+        const char *header;   // "%1" stands for the display unit label; null: a value without a header text
         Cell cell;
         Unit unit;
     };
+
+    // One export's columns for one accessory model: every bit that gets a column, in record order.
+    // The cells of set bits without a column are in the record but not written. Header texts are
+    // translated in the variant's context.
+    struct Variant
+    {
+        const char *context;
+        std::vector<Column> columns;
+
+        const Column *column(int bit) const;
+    };
+
+    // The general export (bits 0 to 26 and the accessory block 28 to 39; no column for bit 27).
+    static Variant generalExport(int model);
+    // The diagnostic data file: bits 0 to 35, numbers never converted; model 340 names the
+    // accessory block after the DRX tracking sensor.
+    static Variant diagnostic(int model);
 
     static constexpr int firstAccessoryBit = 28;
     static constexpr int lastAccessoryBit = 39;

@@ -48,32 +48,45 @@ CaptureCsvWriter CaptureCsvWriter::forGeneralExport(quint64 mask, unsigned recor
                                                     const QString &lengthLabel,
                                                     const QString &temperatureLabel, int model)
 {
+    return forVariant(CaptureColumnTable::generalExport(model), mask, recordSize, units, lengthLabel,
+                      temperatureLabel);
+}
+
+CaptureCsvWriter CaptureCsvWriter::forVariant(const CaptureColumnTable::Variant &variant, quint64 mask,
+                                              unsigned recordSize, Units units, const QString &lengthLabel,
+                                              const QString &temperatureLabel)
+{
     QString header;
+    int unnamedBefore = 0;   // values written since the last header text that have none of their own
     std::vector<CellFormat> cells;
-    const auto &base = CaptureColumnTable::baseColumns();
     for (const int bit : CaptureColumnTable::cellOrder(mask)) {
         CellFormat format;
-        if (bit <= 26) {
-            for (const auto &column : base) {
-                if (column.bit != bit)
-                    continue;
-                QString text = QCoreApplication::translate("MainWindow", column.header);
-                if (column.unit == Unit::Length)
-                    text = text.arg(lengthLabel);
-                else if (column.unit == Unit::Temperature)
-                    text = text.arg(temperatureLabel);
-                header += text;
-                format.cell = column.cell;
-                format.unit = column.unit;
-            }
-        } else if (bit < CaptureColumnTable::firstAccessoryBit || bit > CaptureColumnTable::lastAccessoryBit) {
-            // No column for the target velocity (bit 27) and bits 40 to 63, but their cells are
-            // in the record, so skip them to keep the later fields in their columns.
+        const CaptureColumnTable::Column *column = variant.column(bit);
+        if (!column) {
+            // A cell without a column is in the record all the same: skip it to keep the later
+            // fields in their columns.
             format.written = false;
+            cells.push_back(format);
+            continue;
         }
+        format.cell = column->cell;
+        format.unit = column->unit;
         cells.push_back(format);
+        if (!column->header) {
+            ++unnamedBefore;
+            continue;
+        }
+        // An empty header field over each unnamed value, so that no value stands under another
+        // field's name.
+        header += QString(unnamedBefore, QLatin1Char(','));
+        unnamedBefore = 0;
+        QString text = QCoreApplication::translate(variant.context, column->header);
+        if (column->unit == Unit::Length)
+            text = text.arg(lengthLabel);
+        else if (column->unit == Unit::Temperature)
+            text = text.arg(temperatureLabel);
+        header += text;
     }
-    header += CaptureColumnTable::accessoryHeaders(model, mask).join(QString());
     return CaptureCsvWriter(header, std::move(cells), recordSize, units);
 }
 

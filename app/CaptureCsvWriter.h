@@ -11,7 +11,7 @@ class QIODevice;
 
 // Writes captured records as comma-separated text: one header line, then one line per record,
 // every field followed by a comma. Numbers are fixed-point with the same decimals for every
-// column, right-aligned in 15 characters (exactly as printf("%15.*f") writes them); lengths and
+// column, right-aligned in 15 characters (exactly as QString::arg(value, 15, 'f', d) writes them); lengths and
 // temperatures may be converted to display units on the way.
 class CaptureCsvWriter
 {
@@ -42,6 +42,11 @@ public:
                                              const QString &lengthLabel, const QString &temperatureLabel,
                                              int model);
 
+    // Any variant of CaptureColumnTable: its columns for the set bits of mask, in record order.
+    static CaptureCsvWriter forVariant(const CaptureColumnTable::Variant &variant, quint64 mask,
+                                       unsigned recordSize, Units units, const QString &lengthLabel = QString(),
+                                       const QString &temperatureLabel = QString());
+
     QByteArray headerLine() const { return m_header; }
 
     // The line end after the header and every record: "\n" unless set (a file read on other
@@ -51,7 +56,8 @@ public:
     // An empty text when the records can be written; otherwise why not.
     QString problem() const;
 
-    // Appends one record (recordSize cells of 4 bytes) and its line end.
+    // Appends one record (recordSize cells of 4 bytes) and its line end. Records are built in
+    // large blocks and written without a flush per line.
     void appendRecord(QByteArray &out, const void *record) const;
 
     // Writes the header and count records. False, with the reason in error, when a write fails.

@@ -1,8 +1,8 @@
 #include "FixedFormat.h"
 
-#include <cmath>
+#include <QString>
+
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -12,12 +12,12 @@ constexpr std::uint64_t powersOf10[] = {1, 10, 100, 1000, 10000, 100000, 1000000
                                         100000000, 1000000000};
 constexpr int maxFastDecimals = 9;
 
-int viaPrintf(char *out, float value, int width, int decimals)
+// The reference formatting, for what the fast path does not cover.
+int viaQString(char *out, float value, int width, int decimals)
 {
-    char buffer[512];
-    const int n = std::snprintf(buffer, sizeof buffer, "%*.*f", width, decimals, double(value));
-    const int length = qBound(0, n, FixedFormat::maxLength);
-    std::memcpy(out, buffer, size_t(length));
+    const QByteArray text = QString::fromLatin1("%1").arg(double(value), width, 'f', decimals).toLatin1();
+    const int length = qMin(text.size(), FixedFormat::maxLength);
+    std::memcpy(out, text.constData(), size_t(length));
     return length;
 }
 
@@ -41,7 +41,8 @@ bool decompose(float value, bool &negative, std::uint64_t &mantissa, int &expone
     return true;
 }
 
-// round(mantissa * 2^exponent * 10^decimals), ties to even; false when it does not fit 64 bits.
+// round(mantissa * 2^exponent * 10^decimals), an exact tie away from zero; false when it does not
+// fit 64 bits.
 bool scaledInteger(std::uint64_t mantissa, int exponent, int decimals, std::uint64_t &result)
 {
     const std::uint64_t product = mantissa * powersOf5[decimals];   // < 2^45
@@ -64,7 +65,7 @@ bool scaledInteger(std::uint64_t mantissa, int exponent, int decimals, std::uint
     std::uint64_t quotient = product >> right;
     const std::uint64_t remainder = product & ((std::uint64_t(1) << right) - 1);
     const std::uint64_t half = std::uint64_t(1) << (right - 1);
-    if (remainder > half || (remainder == half && (quotient & 1u)))
+    if (remainder >= half)
         ++quotient;
     result = quotient;
     return true;
@@ -94,11 +95,11 @@ int FixedFormat::write(char *out, float value, int width, int decimals)
     std::uint64_t scaled = 0;
     if (decimals < 0 || decimals > maxFastDecimals || !decompose(value, negative, mantissa, exponent)
         || !scaledInteger(mantissa, exponent, decimals, scaled))
-        return viaPrintf(out, value, width, decimals);
+        return viaQString(out, value, width, decimals);
 
     char body[maxLength];
     int length = 0;
-    if (negative)
+    if (negative && mantissa != 0)   // negative zero has no sign; a tiny negative value keeps it
         body[length++] = '-';
     const std::uint64_t unit = powersOf10[decimals];
     length += writeDigits(body + length, scaled / unit, 1);

@@ -19,11 +19,10 @@
 
 namespace {
 
-QByteArray viaPrintf(float value, int width, int decimals)
+// The reference: what QString::arg writes for the value widened to double.
+QByteArray viaArg(float value, int width, int decimals)
 {
-    char buffer[512];
-    const int n = std::snprintf(buffer, sizeof buffer, "%*.*f", width, decimals, double(value));
-    return QByteArray(buffer, n);
+    return QString::fromLatin1("%1").arg(double(value), width, 'f', decimals).toLatin1();
 }
 
 QByteArray fixed(float value, int width, int decimals)
@@ -72,7 +71,7 @@ QByteArray writeAll(const CaptureCsvWriter &writer, const std::vector<GDATCAP_TY
 
 QByteArray number(float value, int decimals)
 {
-    return viaPrintf(value, 15, decimals) + ',';
+    return viaArg(value, 15, decimals) + ',';
 }
 
 // A device that accepts the first `capacity` bytes and then fails every write.
@@ -105,14 +104,20 @@ class tst_CaptureExport : public QObject
     Q_OBJECT
 
 private slots:
-    void fixedMatchesPrintf_data();
-    void fixedMatchesPrintf();
-    void fixedMatchesPrintfOnRandomFloats();
+    void fixedMatchesArg_data();
+    void fixedMatchesArg();
+    void fixedMatchesArgOnRandomFloats();
     void cellOrderPutsBit22BeforeBit21();
     void headerAndRowsForAdmBits();
     void inchesAndFahrenheit();
     void wordsOutsideTheTableKeepTheColumns();
     void accessoryBlockFollowsTheModel();
+    void xIntensityHasItsOwnHeader();
+    void accessoryHeadersStandOverTheirCells_data();
+    void accessoryHeadersStandOverTheirCells();
+    void diagnosticVariantHeaders_data();
+    void diagnosticVariantHeaders();
+    void diagnosticVariantWritesTargetVelocityUnconverted();
     void targetVelocityCellIsSkipped();
     void countZeroWritesTheHeaderOnly();
     void recordSmallerThanTheMaskIsRefused();
@@ -120,7 +125,7 @@ private slots:
     void saveIsWholeOrNothing();
 };
 
-void tst_CaptureExport::fixedMatchesPrintf_data()
+void tst_CaptureExport::fixedMatchesArg_data()
 {
     QTest::addColumn<float>("value");
     QTest::addColumn<int>("decimals");
@@ -133,9 +138,12 @@ void tst_CaptureExport::fixedMatchesPrintf_data()
     };
     const float denormal = std::numeric_limits<float>::denorm_min();
     const Case cases[] = {
-        {"half rounds to even (0.5)", 0.5f, 0},
-        {"half rounds to even (1.5)", 1.5f, 0},
-        {"half rounds to even (2.5)", 2.5f, 0},
+        {"tie rounds away from zero (0.5)", 0.5f, 0},
+        {"tie rounds away from zero (1.5)", 1.5f, 0},
+        {"tie rounds away from zero (2.5)", 2.5f, 0},
+        {"quantised reading tie, 5 decimals", 0.015625f, 5},
+        {"negative quantised tie, 5 decimals", -0.015625f, 5},
+        {"tie at the last of 4 decimals", 1.03125f, 4},
         {"exact quarter, 1 decimal", 0.25f, 1},
         {"exact eighth, 2 decimals", 0.125f, 2},
         {"exact 3/8, 2 decimals", 0.375f, 2},
@@ -145,6 +153,9 @@ void tst_CaptureExport::fixedMatchesPrintf_data()
         {"negative value", -123.456789f, 5},
         {"negative rounding to zero", -0.000001f, 5},
         {"negative zero", -0.0f, 5},
+        {"negative zero, no decimals", -0.0f, 0},
+        {"tiny negative, no decimals", -0.25f, 0},
+        {"negative denormal", -std::numeric_limits<float>::denorm_min(), 5},
         {"zero", 0.0f, 5},
         {"millimetres, precision 3", 1234.56789f, 5},
         {"inches", 48.6062992f, 6},
@@ -156,32 +167,41 @@ void tst_CaptureExport::fixedMatchesPrintf_data()
         {"largest float", std::numeric_limits<float>::max(), 5},
         {"largest float, 9 decimals", -std::numeric_limits<float>::max(), 9},
         {"smallest denormal", denormal, 9},
-        {"ten decimals goes to printf", 1.23456789f, 10},
+        {"ten decimals", 1.23456789f, 10},
+        {"ten decimals, tie", 0.0009765625f, 10},
+        {"huge value, ten decimals", 3.0e38f, 10},
         {"infinity", std::numeric_limits<float>::infinity(), 5},
         {"minus infinity", -std::numeric_limits<float>::infinity(), 5},
         {"not a number", std::numeric_limits<float>::quiet_NaN(), 5},
+        {"negative not a number", -std::numeric_limits<float>::quiet_NaN(), 5},
     };
     for (const Case &c : cases)
         QTest::newRow(c.name) << c.value << c.decimals;
 }
 
-void tst_CaptureExport::fixedMatchesPrintf()
+void tst_CaptureExport::fixedMatchesArg()
 {
     QFETCH(float, value);
     QFETCH(int, decimals);
-    QCOMPARE(fixed(value, 15, decimals), viaPrintf(value, 15, decimals));
-    QCOMPARE(fixed(value, 0, decimals), viaPrintf(value, 0, decimals));
+    QCOMPARE(fixed(value, 15, decimals), viaArg(value, 15, decimals));
+    QCOMPARE(fixed(value, 0, decimals), viaArg(value, 0, decimals));
 }
 
-void tst_CaptureExport::fixedMatchesPrintfOnRandomFloats()
+void tst_CaptureExport::fixedMatchesArgOnRandomFloats()
 {
     QRandomGenerator random(20261212);
     for (int n = 0; n < 200000; ++n) {
         // Random bit patterns cover every exponent; scaled values cover the usual magnitudes.
-        const float value = (n % 2) ? fromBits(random.generate())
-                                    : float((random.generateDouble() - 0.5) * std::pow(10.0, n % 9));
-        const int decimals = 3 + n % 7;
-        const QByteArray expected = viaPrintf(value, 15, decimals);
+        // Quantised readings (k / 2^m) hit exact decimal ties often.
+        float value = 0.0f;
+        if (n % 3 == 0)
+            value = fromBits(random.generate());
+        else if (n % 3 == 1)
+            value = float((random.generateDouble() - 0.5) * std::pow(10.0, n % 9));
+        else
+            value = float(int(random.bounded(2000001u)) - 1000000) / float(1u << random.bounded(16u));
+        const int decimals = n % 11;
+        const QByteArray expected = viaArg(value, 15, decimals);
         const QByteArray actual = fixed(value, 15, decimals);
         if (actual != expected)
             QFAIL(qPrintable(QStringLiteral("%1 with %2 decimals: %3 instead of %4")
@@ -272,6 +292,99 @@ void tst_CaptureExport::accessoryBlockFollowsTheModel()
     const QList<QByteArray> noneLines = writeAll(none, r.cells, 1).split('\n');
     QCOMPARE(noneLines.at(0), QByteArray("Time_Stamp,"));
     QCOMPARE(noneLines.at(1), drxLines.at(1));
+}
+
+void tst_CaptureExport::xIntensityHasItsOwnHeader()
+{
+    const auto writer = CaptureCsvWriter::forGeneralExport((1ull << 5) | (1ull << 7), 2, {}, QStringLiteral("mm"),
+                                                           QStringLiteral("C"), 320);
+    QCOMPARE(writer.headerLine(), QByteArray("Photo_XInt,Photo_YInt,\n"));
+}
+
+void tst_CaptureExport::accessoryHeadersStandOverTheirCells_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<QList<int>>("bits");
+    for (const int model : {340, 380}) {
+        const QByteArray m = QByteArray::number(model);
+        QTest::newRow(m + ": 34, 35, 36") << model << QList<int>{34, 35, 36};
+        QTest::newRow(m + ": 35, 37") << model << QList<int>{35, 37};
+        QTest::newRow(m + ": 28, 36, 38, 39") << model << QList<int>{28, 36, 38, 39};
+        QTest::newRow(m + ": 28 to 39") << model << QList<int>{28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39};
+    }
+    QTest::newRow("331: 33, 35, 38") << 331 << QList<int>{33, 35, 38};
+}
+
+void tst_CaptureExport::accessoryHeadersStandOverTheirCells()
+{
+    QFETCH(int, model);
+    QFETCH(QList<int>, bits);
+    const QHash<QByteArray, int> named = {{"Pitch(deg)", 28}, {"Yaw(deg)", 29},    {"Roll(deg)", 30},
+                                          {"Elevation(deg)", 31}, {"Azimuth(deg)", 32}, {"Level_X", 33},
+                                          {"Level_Y", 34},      {"DRXPsdX", 36},   {"DRXPsdY", 37}};
+    quint64 mask = 1;   // the time stamp first
+    Record r;
+    r.i(1);
+    for (const int bit : bits) {
+        mask |= 1ull << bit;
+        r.f(float(bit));   // each accessory cell holds its own bit number
+    }
+    const auto writer = CaptureCsvWriter::forGeneralExport(mask, unsigned(r.cells.size()), {}, QStringLiteral("mm"),
+                                                           QStringLiteral("C"), model);
+    const QList<QByteArray> lines = writeAll(writer, r.cells, 1).split('\n');
+    const QList<QByteArray> headers = lines.at(0).split(',');
+    const QList<QByteArray> values = lines.at(1).split(',');
+    int namedSeen = 0;
+    for (int column = 1; column < headers.size(); ++column) {
+        if (headers.at(column).isEmpty())
+            continue;
+        QVERIFY2(named.contains(headers.at(column)), headers.at(column).constData());
+        QCOMPARE(values.at(column).trimmed().toDouble(), double(named.value(headers.at(column))));
+        ++namedSeen;
+    }
+    int namedSet = 0;
+    for (const int bit : bits)
+        namedSet += (bit <= 34 || ((model == 340 || model == 380) && (bit == 36 || bit == 37))) ? 1 : 0;
+    QCOMPARE(namedSeen, namedSet);
+}
+
+void tst_CaptureExport::diagnosticVariantHeaders_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<QByteArray>("accessoryHeader");
+    const QByteArray drx = "DRX_Pitch(deg),DRX_Yaw(deg),DRX_Roll(deg),DRX_El(deg),DRX_Az(deg),DRX_LevelX(deg),"
+                           "DRX_LevelY(deg),Unused\n";
+    const QByteArray other = "Pitch(deg),Yaw(deg),Roll(deg),EncRoll(deg),EncYaw(deg),Tip_X(mm),Tip_Y(mm),Tip_Z(mm)\n";
+    QTest::newRow("340") << 340 << drx;
+    QTest::newRow("380 is named as any other") << 380 << other;
+    QTest::newRow("320") << 320 << other;
+}
+
+void tst_CaptureExport::diagnosticVariantHeaders()
+{
+    QFETCH(int, model);
+    QFETCH(QByteArray, accessoryHeader);
+    const quint64 all = 0xFFFFFFFFull | (0xFull << 32);
+    const auto writer = CaptureCsvWriter::forVariant(CaptureColumnTable::diagnostic(model), all, 36, {});
+    const QByteArray base = "Time_Stamp,Operation_Mode,Azimuth(Deg),Elevation(Deg),Laser_Distance(mm),Photo_XInt,"
+                            "Photo_XDif,Photo_YInt,Photo_YDif,TiltX,TiltY,Distance_Error,Path_Error,X-axis(mm),"
+                            "Y-axis(mm),Z-axis(mm),Air_Temp(C),Air_Pressure(mmHg),Material_Temp1(C),"
+                            "Material_Temp2(C),Material_Temp3(C),ADM_Distance(mm),ADM_Intensity(V),ADM_Temp1(V),"
+                            "ADM_Temp2,Tube_Intensity(V),Tube_Temperature(C),Target_Velocity(mps),";
+    QCOMPARE(writer.headerLine(), base + accessoryHeader);
+}
+
+void tst_CaptureExport::diagnosticVariantWritesTargetVelocityUnconverted()
+{
+    // Bits 4 (a length), 16 (a temperature), 27 and 35: nothing converted, every cell has a column.
+    const quint64 mask = (1ull << 4) | (1ull << 16) | (1ull << 27) | (1ull << 35);
+    CaptureCsvWriter::Units units{1.0, 1.0, 0.0, 6};
+    const auto writer = CaptureCsvWriter::forVariant(CaptureColumnTable::diagnostic(320), mask, 4, units);
+    Record r;
+    r.f(1000.0f).f(20.0f).f(0.5f).f(-3.0f);
+    const QList<QByteArray> lines = writeAll(writer, r.cells, 1).split('\n');
+    QCOMPARE(lines.at(0), QByteArray("Laser_Distance(mm),Air_Temp(C),Target_Velocity(mps),Tip_Z(mm)"));
+    QCOMPARE(lines.at(1), number(1000.0f, 6) + number(20.0f, 6) + number(0.5f, 6) + number(-3.0f, 6));
 }
 
 void tst_CaptureExport::targetVelocityCellIsSkipped()

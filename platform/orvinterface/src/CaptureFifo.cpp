@@ -6,6 +6,14 @@
 
 namespace orv {
 
+std::int32_t CaptureFifo::captureModeNumber(std::uint32_t operationMode)
+{
+    // Captures number the modes 0 Idle, 1 Position, 2 Track, 3 Track_Idle, 4 Tach_Tune,
+    // 5 Index_Search, 6 Init_Position, 7 Spiral_Search, 8 ADM_Search; the camera search is a
+    // spiral search of its own kind.
+    return operationMode == ORV_MODE_CAMERA_SEARCH ? 7 : std::int32_t(operationMode);
+}
+
 std::vector<int> CaptureFifo::cellOrder(TCKDATAMASK mask)
 {
     std::vector<int> order;
@@ -25,7 +33,7 @@ GDATCAP_TYPE CaptureFifo::cell(const REALTIME_INFO& r, int field)
     GDATCAP_TYPE c;
     switch (field) {
     case TCK_FIELD_TIME_STAMP: c.i = r.timeStamp; return c;
-    case TCK_FIELD_OPERATION_MODE: c.i = std::int32_t(r.operationMode); return c;
+    case TCK_FIELD_OPERATION_MODE: c.i = captureModeNumber(r.operationMode); return c;
     case TCK_FIELD_DISTANCE_ERROR: c.i = r.distanceError ? 1 : 0; return c;
     case TCK_FIELD_PATH_ERROR: c.i = r.pathError ? 1 : 0; return c;
     default: break;
@@ -180,6 +188,21 @@ FIFO_INFO CaptureFifo::info() const
     info.captureMode = armed() ? std::int32_t(mode_) : 0;
     info.running = armed() && written_ < count_ && (continuousRunning_ || !pending_.empty() || triggered() || mode_ == TCK_CAPTURE_TTL) ? 1u : 0u;
     return info;
+}
+
+}  // namespace orv
+
+namespace orv {
+
+void CaptureFifo::touch()
+{
+    if (!armed())
+        return;
+    // Read and write back the first and the last cell the armed capture may fill.
+    volatile GDATCAP_TYPE* cells = buffer_;
+    const std::size_t last = std::size_t(count_) * cells_.size() - 1;
+    cells[0].i = cells[0].i;
+    cells[last].i = cells[last].i;
 }
 
 }  // namespace orv

@@ -54,6 +54,11 @@ public:
 
     FIFO_INFO info() const;
 
+    // Capture cells carry the capture numbering of the operation mode.
+    static std::int32_t captureModeNumber(std::uint32_t operationMode);
+    // Touches the armed buffer as a device that writes asynchronously may at any time.
+    void touch();
+
 private:
     struct Pending {
         REALTIME_INFO record;

@@ -153,11 +153,14 @@ void SimulatedTracker::flushCapture()
 {
     if (!fifo_.armed() || QThread::currentThread() != captureThread_)
         return;
+    touchArmedBuffer();
     fifo_.flush(eventNowMs_, [this](std::int64_t atMs) { return model_.sample(atMs); });
 }
 
 int SimulatedTracker::logged(const char* operation, const QString& arguments, int result)
 {
+    if (fifo_.armed() && QThread::currentThread() == captureThread_)
+        touchArmedBuffer();
     log_.add(QLatin1String(operation), arguments, result);
     return result;
 }

@@ -180,7 +180,31 @@ public:
     bool encoderHeadEnabled(int head) const;
     bool encoderCorrectionApplied(int head) const;
 
+    // Diagnostics and TTL capture (SimDiagnostics.cpp).
+    int setDiagnostic(bool on);
+    int diagnosticData(TCKDIAGDATA& data);
+    int targetModelNumber(unsigned long& model);
+    int captureOperationTtl(TCK_CAPTUREMODE mode, GDATCAP_TYPE* buffer, TCKDATAMASK mask, std::uint32_t count,
+                            void*& status);
+    int startTtl();
+    bool isTtlMode();
+    int stopTtl();
+    bool diagnosticModeForTest() const;
+    void setTargetModelForTest(long model);
+    int ttlPulsesForTest(int pulses);
+    void setLazyCaptureWrites(bool on);
+
 private:
+    // Diagnostics and TTL capture (SimDiagnostics.cpp).
+    void touchArmedBuffer();
+    static TCKDIAGDATA diagnosticRecord(const REALTIME_INFO& rt, std::int32_t heartBeat);
+
+    bool diagnosticMode_ = false;
+    std::int32_t heartBeat_ = 0;
+    bool ttlMode_ = false;
+    long targetModel_ = -1;   // -1: the accessory's own model number
+    bool lazyWrites_ = false;
+
     using Completion = std::function<int(std::int64_t atMs)>;
     using AbortAction = std::function<void(std::int64_t atMs)>;
     struct Message {

@@ -85,6 +85,7 @@ public:
     int resetThermalCoef(float t0, float* first, float* second);
     int updateThermalCoef(float t0, float* first, float* second);
 
+<<<<<<< HEAD
     // Laser alignment and encoder calibration. SetHD puts the laser's HD parameter block in force
     // (the Vx and Vy offsets within 0 to 3.3 V, else ORV_ERR_INVALID_ARGUMENT); the diagnostic
     // record shows the block and the photo sensor's spot. SetEncoderMode sends one encoder
@@ -92,6 +93,13 @@ public:
     // without its prepare command.
     int SetHD(HDPARAMS params);
     int SetEncoderMode(ENCODER_MODE mode);
+=======
+    // Diagnostics. GetRTDiagData fills the diagnostic record while the diagnostic mode is on.
+    int SetDiagnostic(bool on);
+    int GetRTDiagData(TCKDIAGDATA& data);
+    // The model number of the target the tracker reports (340 and 380: a DRX tracking sensor).
+    int getTckTargetModelNum(unsigned long& model);
+>>>>>>> refs/heads/data1
 
 private:
     CORVDevice* device_;

@@ -97,6 +97,17 @@ public:
     int TrackerCommandTrigger();
     int stopMeasure();
 
+    // Diagnostics and TTL capture. The TTL capture is armed with this overload (mode 13; the
+    // two floats and the last two integers are not used, count is the record count) and takes
+    // one record per external trigger pulse while the TTL mode is on. The buffer rules are
+    // those of CDevController::TrackerCapturingOperation.
+    int TrackerCapturingOperation(TCK_CAPTUREMODE mode, GDATCAP_TYPE* buffer, TCKDATAMASK mask, float first,
+                                  float second, unsigned long count, unsigned long reserved1, long reserved2,
+                                  void*& status);
+    int startTTL();
+    bool isTTLMode();
+    int stopTTL();
+
     // Errors. getORVErrorMessage fills 256 UTF-16 units; false for a code it does not know
     // (the buffer then holds a generic text). DisplayORVErrorMessage shows the text through
     // the message hook (ORVMessageHook.h).

@@ -124,6 +124,7 @@ public:
     QStringList callLog() const;
     void clearCallLog();
 
+<<<<<<< HEAD
     // Laser alignment and encoder calibration. The photo sensor's spot sits at the HD block's
     // Vx, Vy offsets minus the centre (1.82 V, 1.47 V at first), plus a circular wobble of the
     // given radius (0.03 V at first; 0 holds it still). Read heads: 0 AZ R1, 1 AZ R2, 2 EL R1,
@@ -133,6 +134,18 @@ public:
     void setLaserWobble(double volts);
     bool encoderHeadEnabled(int head) const;
     bool encoderCorrectionApplied(int head) const;
+=======
+    // Diagnostics and TTL capture.
+    bool diagnosticMode() const;                     // the diagnostic mode the program set
+    void setTargetModel(long model);                 // getTckTargetModelNum; -1: the accessory model
+    // External trigger pulses: while the TTL mode is on and a TTL capture is armed, each takes
+    // one record. Returns the records taken.
+    int ttlPulses(int pulses);
+    // While a capture is armed, every device call touches the armed buffer, as a device that
+    // writes asynchronously may at any time: a buffer freed or too small shows in the sanitizer
+    // build.
+    void setLazyCaptureWrites(bool on);
+>>>>>>> refs/heads/data1
 
 private:
     SimulatedTracker* tracker_;

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QWizard>
+
+class DataMeasurePage;
+class ProcedureHost;
+
+// The frame shared by the data collection wizards: how they are built and placed, their buttons,
+// and what happens when they close. The last page is the measuring page, which owns all capture
+// state: accept() has it save, reject() has it stop and release, and then the wizard closes with
+// its sound (when the wizard has one).
+class DataWizard : public QWizard
+{
+    Q_OBJECT
+
+public:
+    struct Frame
+    {
+        const char *formObjectName;
+        const char *formTitle;       // the first title, replaced by title
+        const char *title;           // translated in the context "DataWizard"
+        const char *watermark;       // for every page without its own; null: none
+        bool ownBackNextTexts;       // "< Back" and "Next >"; else the toolkit's own
+        bool closingSound;
+    };
+
+    static constexpr const char *closingSoundFile = "ORV_Sound/Connected.wav";
+
+    DataWizard(ProcedureHost *host, const Frame &frame);
+
+    ProcedureHost *host() const { return m_host; }
+
+    void accept() override;
+    void reject() override;
+
+    // The custom button serves as "Start" or "Trigger": intro pages switch it off, the measuring
+    // page switches it on with its text.
+    void showCustomButton(const QString &text);
+    void hideCustomButton();
+
+protected:
+    // Registers the pages; the last one is the measuring page.
+    void addPage(int id, QWizardPage *page);
+    void setMeasuringPage(int id, DataMeasurePage *page);
+
+private:
+    void playClosingSound();
+
+    ProcedureHost *m_host;
+    DataMeasurePage *m_measuring = nullptr;
+    bool m_closingSound;
+};
