@@ -320,6 +320,7 @@ int SimulatedTracker::disconnect()
     endRunningTask(ORV_ERR_TASK_ABORTED);
     flushCapture();
     fifo_.stop();
+    servo_.stop();
     scanning_ = false;
     loopback_ = false;
     model_.setLoopbackPattern(false);
@@ -966,6 +967,7 @@ int SimulatedTracker::captureOperation(TCK_CAPTUREMODE mode, GDATCAP_TYPE* buffe
     // Whatever happens next, the capture before is over: its buffer may already be gone.
     flushCapture();
     fifo_.stop();
+    servo_.stop();
     status = nullptr;
     int result = ORV_OK;
     if (mode != TCK_CAPTURE_TRIGGERED_AVERAGED && mode != TCK_CAPTURE_TRIGGERED && mode != TCK_CAPTURE_CONTINUOUS)
@@ -1004,6 +1006,10 @@ int SimulatedTracker::trigger()
     if (!connected_)
         return logged("TrackerCommandTrigger", QString(), ORV_ERR_NOT_CONNECTED);
     flushCapture();
+    if (servo_.armed()) {
+        servo_.writeResponse(pidBlockUnlocked(servo_.capturedLoop()));
+        return logged("TrackerCommandTrigger", QString(), ORV_OK);
+    }
     if (!fifo_.armed())
         return logged("TrackerCommandTrigger", QString(), ORV_ERR_CAPTURE_NOT_ARMED);
     if (!fifo_.triggered()) {
@@ -1073,6 +1079,7 @@ int SimulatedTracker::stopMeasure()
         return logged("stopMeasure", QString(), ORV_ERR_NOT_CONNECTED);
     flushCapture();
     fifo_.stop();
+    servo_.stop();
     scanning_ = false;
     return logged("stopMeasure", QString(), ORV_OK);
 }

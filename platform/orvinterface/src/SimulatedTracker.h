@@ -7,6 +7,7 @@
 #include "ORVRecords.h"
 #include "OperatorScript.h"
 #include "PrmStore.h"
+#include "ServoModel.h"
 #include "SimClock.h"
 #include "TaskRunner.h"
 #include "TrackerModel.h"
@@ -119,6 +120,22 @@ public:
     // ADM temperature compensation.
     int thermalCompValues(bool& supported, float& t0, float* first, float* second);
     int setThermalCoef(const char* operation, float t0, const float* first, const float* second);
+
+    // Servo loops, servo-response capture and logging streams (SimServo.cpp).
+    int systemParams(PIDBLK* block, int loop);
+    int setSystemParams(const PIDBLK* block, int loop);
+    int controllerAction(float value, std::uint32_t count, int loop);
+    int servoCapture(TCK_CAPTUREMODE mode, TCKDATAMASK mask, GDATCAP_TYPE* buffer, std::uint32_t count,
+                     std::uint32_t period, void*& status);
+    int setPreload(I_VECTOR2 preload);
+    int switchToPreload();
+    int loggingStream(const char* operation, bool on, std::uint32_t divisor, const QString& extra = QString());
+    int dataCaptureMode(TCK_CAPTUREMODE& mode);
+    int stopDataCollection();
+    PIDBLK pidBlockForTest(int loop) const;
+    I_VECTOR2 preloadForTest() const;
+    bool preloadModeForTest() const;
+    void setServoReadFault(bool failing);
 
     // Errors.
     bool errorText(int code, QString& text);
@@ -306,6 +323,11 @@ private:
 
     // Laser alignment and encoder calibration.
     AlignmentModel alignment_;
+
+    // Servo loops.
+    PIDBLK pidBlockUnlocked(int loop) const;
+    ServoModel servo_;
+    bool servoReadFault_ = false;
 };
 
 }  // namespace orv

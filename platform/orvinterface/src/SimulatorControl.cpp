@@ -95,4 +95,10 @@ bool SimulatorControl::powerEnabled() const { return tracker_->powerEnabled(); }
 QStringList SimulatorControl::callLog() const { return tracker_->callLog(); }
 void SimulatorControl::clearCallLog() { tracker_->clearCallLog(); }
 
+// Servo loops.
+PIDBLK SimulatorControl::pidBlock(int loop) const { return tracker_->pidBlockForTest(loop); }
+I_VECTOR2 SimulatorControl::preload() const { return tracker_->preloadForTest(); }
+bool SimulatorControl::preloadMode() const { return tracker_->preloadModeForTest(); }
+void SimulatorControl::setServoReadFault(bool failing) { tracker_->setServoReadFault(failing); }
+
 }  // namespace orv

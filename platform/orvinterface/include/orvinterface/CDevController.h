@@ -85,7 +85,6 @@ public:
     int resetThermalCoef(float t0, float* first, float* second);
     int updateThermalCoef(float t0, float* first, float* second);
 
-<<<<<<< HEAD
     // Laser alignment and encoder calibration. SetHD puts the laser's HD parameter block in force
     // (the Vx and Vy offsets within 0 to 3.3 V, else ORV_ERR_INVALID_ARGUMENT); the diagnostic
     // record shows the block and the photo sensor's spot. SetEncoderMode sends one encoder
@@ -93,13 +92,36 @@ public:
     // without its prepare command.
     int SetHD(HDPARAMS params);
     int SetEncoderMode(ENCODER_MODE mode);
-=======
+
     // Diagnostics. GetRTDiagData fills the diagnostic record while the diagnostic mode is on.
     int SetDiagnostic(bool on);
     int GetRTDiagData(TCKDIAGDATA& data);
     // The model number of the target the tracker reports (340 and 380: a DRX tracking sensor).
     int getTckTargetModelNum(unsigned long& model);
->>>>>>> refs/heads/data1
+
+    // Servo loops. A block is read and written per loop id (1 Servo azimuth, 2 Servo
+    // elevation, 3 Track azimuth, 4 Track elevation); uploadPRMFile keeps what was written.
+    // SetControllerAction commands a step of the loop: a relative move of value for the Servo
+    // loops, a move to value for the Track loops. A servo-response capture (mode 1) of count
+    // one-field records of the loop's channel (mask bit 3, 2, 6 or 8 for the loops 1 to 4) is
+    // written at the next CORVDevice::TrackerCommandTrigger: the response to the loop's last
+    // step. period must be 1.
+    int GetSystemParams(PIDBLK* block, int blockId);
+    int SetSystemParams(PIDBLK* block, int blockId);
+    int SetControllerAction(float value, std::uint32_t count, int blockId);
+    int TrackerCapturingOperation(TCK_CAPTUREMODE mode, TCKDATAMASK mask, GDATCAP_TYPE* buffer,
+                                  std::uint32_t count, std::uint32_t period, void*& status);
+    int SetPreload(I_VECTOR2 preload);
+    int SwitchToPreload();
+
+    // Firmware logging streams: the tracker logs on its own at 1000 Hz / divisor.
+    int collectTckRawData(bool on, std::uint32_t divisor);
+    int collectADMModuleData(bool on, std::uint32_t divisor, bool thermalSeparately);
+    int collectDataSamplerData(bool on, std::uint32_t divisor);
+    int collectDataCollectionData(bool on, std::uint32_t divisor);
+    int collectTaskManagerData(bool on, std::uint32_t divisor);
+    // Ends the armed capture, as CORVDevice::stopMeasure.
+    int TrackerStopDataCollection();
 
 private:
     CORVDevice* device_;

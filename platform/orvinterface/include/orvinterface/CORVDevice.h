@@ -108,6 +108,9 @@ public:
     bool isTTLMode();
     int stopTTL();
 
+    // Servo loops and logging: the mode of the armed capture, 0 when none is armed.
+    int getDataCaptureMode(TCK_CAPTUREMODE& mode);
+
     // Errors. getORVErrorMessage fills 256 UTF-16 units; false for a code it does not know
     // (the buffer then holds a generic text). DisplayORVErrorMessage shows the text through
     // the message hook (ORVMessageHook.h).

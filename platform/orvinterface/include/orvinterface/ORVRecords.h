@@ -542,3 +542,29 @@ ORV_ASSERT_FIELD(TCKDIAGDATA, humidity, 0x90);
 ORV_ASSERT_FIELD(TCKDIAGDATA, materialTemperature, 0x94);
 
 #undef ORV_ASSERT_FIELD
+
+// ---------------------------------------------------------------------------------------
+// Servo loops
+
+// Parameter block of one servo loop (CDevController::GetSystemParams / SetSystemParams),
+// four floats. Block ids: 1 Servo azimuth, 2 Servo elevation, 3 Track azimuth, 4 Track
+// elevation.
+struct PIDBLK {
+    float proportional;
+    float integral;
+    float derivative;
+    float windup;
+
+    PIDBLK() noexcept : proportional(0.0f), integral(0.0f), derivative(0.0f), windup(0.0f) {}
+    PIDBLK(float p, float i, float d, float w) noexcept : proportional(p), integral(i), derivative(d), windup(w) {}
+};
+static_assert(sizeof(PIDBLK) == 16, "PIDBLK is four floats");
+
+// Two 32-bit integers (the preload pair of CDevController::SetPreload), first member first.
+struct I_VECTOR2 {
+    std::int32_t first;
+    std::int32_t second;
+
+    I_VECTOR2(std::int32_t a = 0, std::int32_t b = 0) noexcept : first(a), second(b) {}
+};
+static_assert(sizeof(I_VECTOR2) == 8, "I_VECTOR2 is two ints");

@@ -120,11 +120,17 @@ public:
     float smrAdmOffset() const;
     bool powerEnabled() const;
 
+    // Servo loops: the block a loop holds now (factory values until written), the last
+    // preload pair and whether the preload state was entered; a failing block read.
+    PIDBLK pidBlock(int loop) const;
+    I_VECTOR2 preload() const;
+    bool preloadMode() const;
+    void setServoReadFault(bool failing);
+
     // Log of the calls the device received: "Name(arguments) -> result", oldest first.
     QStringList callLog() const;
     void clearCallLog();
 
-<<<<<<< HEAD
     // Laser alignment and encoder calibration. The photo sensor's spot sits at the HD block's
     // Vx, Vy offsets minus the centre (1.82 V, 1.47 V at first), plus a circular wobble of the
     // given radius (0.03 V at first; 0 holds it still). Read heads: 0 AZ R1, 1 AZ R2, 2 EL R1,
@@ -134,7 +140,7 @@ public:
     void setLaserWobble(double volts);
     bool encoderHeadEnabled(int head) const;
     bool encoderCorrectionApplied(int head) const;
-=======
+
     // Diagnostics and TTL capture.
     bool diagnosticMode() const;                     // the diagnostic mode the program set
     void setTargetModel(long model);                 // getTckTargetModelNum; -1: the accessory model
@@ -145,7 +151,6 @@ public:
     // writes asynchronously may at any time: a buffer freed or too small shows in the sanitizer
     // build.
     void setLazyCaptureWrites(bool on);
->>>>>>> refs/heads/data1
 
 private:
     SimulatedTracker* tracker_;

@@ -1,0 +1,65 @@
+#include "ProcedureClock.h"
+#include "ServiceWait.h"
+
+#include <QBasicTimer>
+#include <QTimerEvent>
+#include <QWidget>
+#include <QtTest>
+
+namespace {
+
+class TickingWindow : public QWidget
+{
+public:
+    int ticks = 0;
+    QBasicTimer timer;
+
+protected:
+    void timerEvent(QTimerEvent *) override { ++ticks; }
+};
+
+} // namespace
+
+class ServiceHelpersTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        ProcedureClock::setSpeed(100.0);
+    }
+    void cleanup()
+    {
+        ProcedureClock::setObserver({});
+        ProcedureClock::setSpeed(1.0);
+    }
+
+    void waitPassesTheNominalTimeThroughTheProcedureClock_data()
+    {
+        QTest::addColumn<int>("nominal");
+        QTest::newRow("stage") << ServiceWait::stageMs;
+        QTest::newRow("settle") << ServiceWait::settleMs;
+        QTest::newRow("odd") << 130;
+        QTest::newRow("none") << 0;
+    }
+    void waitPassesTheNominalTimeThroughTheProcedureClock()
+    {
+        QFETCH(int, nominal);
+        int heard = 0;
+        ProcedureClock::setObserver([&](int ms) { heard += ms; });
+        ServiceWait::wait(nominal);
+        QCOMPARE(heard, nominal);
+    }
+
+    void windowTimersRunDuringTheWait()
+    {
+        TickingWindow window;
+        window.timer.start(1, &window);
+        ServiceWait::wait(ServiceWait::stageMs);
+        QVERIFY(window.ticks > 0);
+    }
+};
+
+QTEST_MAIN(ServiceHelpersTest)
+#include "tst_servicehelpers.moc"
