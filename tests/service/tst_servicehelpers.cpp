@@ -1,3 +1,5 @@
+#include "DiagnosticModeGuard.h"
+#include "FakeProcedureHost.h"
 #include "ProcedureClock.h"
 #include "ServiceWait.h"
 
@@ -58,6 +60,29 @@ private slots:
         window.timer.start(1, &window);
         ServiceWait::wait(ServiceWait::stageMs);
         QVERIFY(window.ticks > 0);
+    }
+
+    void diagnosticModeStaysOnUntilTheLastHolderLeaves()
+    {
+        FakeProcedureHost host;
+        QVERIFY(host.connectAndHome());
+        auto first = std::make_unique<DiagnosticModeGuard>(host.device());
+        QVERIFY(host.simulator().diagnosticMode());
+        auto second = std::make_unique<DiagnosticModeGuard>(host.device());
+        QCOMPARE(DiagnosticModeGuard::holders(host.device()), 2);
+
+        first->release();
+        first->release();   // a second release changes nothing
+        QVERIFY(host.simulator().diagnosticMode());
+        first.reset();
+        QVERIFY(host.simulator().diagnosticMode());
+        second.reset();
+        QVERIFY(!host.simulator().diagnosticMode());
+        QCOMPARE(DiagnosticModeGuard::holders(host.device()), 0);
+
+        // A new holder switches it on again.
+        DiagnosticModeGuard third(host.device());
+        QVERIFY(host.simulator().diagnosticMode());
     }
 };
 

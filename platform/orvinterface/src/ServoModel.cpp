@@ -25,7 +25,7 @@ LoopPlant plantOf(int loop)
 {
     if (ServoModel::isServoLoop(loop))
         return {1000.0, 100.0, 5040.0, 10.0, 0.08, 0.001};
-    return {100.5, 0.2, 320.0, 10.0, 0.05, 0.001};
+    return {100.5, 0.2, 350.0, 10.0, 0.05, 0.001};
 }
 
 }  // namespace
@@ -53,14 +53,10 @@ int ServoModel::loopOfMask(TCKDATAMASK mask)
     }
 }
 
-void ServoModel::reset()
+void ServoModel::rezero()
 {
     for (Loop& loop : loops_)
         loop = Loop();
-    buffer_ = nullptr;
-    preload_ = I_VECTOR2();
-    preloadMode_ = false;
-    noise_.seed(20261);
 }
 
 void ServoModel::command(int loop, float value)

@@ -28,7 +28,8 @@ public:
     // The loop whose channel a one-field mask selects, 0 for none.
     static int loopOfMask(TCKDATAMASK mask);
 
-    void reset();
+    // A new servo mode starts every loop from rest at its origin.
+    void rezero();
     void command(int loop, float value);
 
     int arm(TCKDATAMASK mask, GDATCAP_TYPE* buffer, std::uint32_t count, std::uint32_t period);

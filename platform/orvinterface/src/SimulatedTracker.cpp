@@ -577,6 +577,7 @@ int SimulatedTracker::switchMode(std::uint32_t mode)
     int result = readyForTask(mode != ORV_MODE_IDLE);
     if (result != ORV_OK)
         return logged(name, QString(), result);
+    servo_.rezero();
     if (mode == ORV_MODE_TRACK)
         model_.setMode(model_.beamOnTarget() ? ORV_MODE_TRACK : ORV_MODE_TRACK_IDLE);
     else

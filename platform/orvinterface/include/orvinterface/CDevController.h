@@ -93,12 +93,6 @@ public:
     int SetHD(HDPARAMS params);
     int SetEncoderMode(ENCODER_MODE mode);
 
-    // Diagnostics. GetRTDiagData fills the diagnostic record while the diagnostic mode is on.
-    int SetDiagnostic(bool on);
-    int GetRTDiagData(TCKDIAGDATA& data);
-    // The model number of the target the tracker reports (340 and 380: a DRX tracking sensor).
-    int getTckTargetModelNum(unsigned long& model);
-
     // Servo loops. A block is read and written per loop id (1 Servo azimuth, 2 Servo
     // elevation, 3 Track azimuth, 4 Track elevation); uploadPRMFile keeps what was written.
     // SetControllerAction commands a step of the loop: a relative move of value for the Servo
@@ -122,6 +116,12 @@ public:
     int collectTaskManagerData(bool on, std::uint32_t divisor);
     // Ends the armed capture, as CORVDevice::stopMeasure.
     int TrackerStopDataCollection();
+
+    // Diagnostics. GetRTDiagData fills the diagnostic record while the diagnostic mode is on.
+    int SetDiagnostic(bool on);
+    int GetRTDiagData(TCKDIAGDATA& data);
+    // The model number of the target the tracker reports (340 and 380: a DRX tracking sensor).
+    int getTckTargetModelNum(unsigned long& model);
 
 private:
     CORVDevice* device_;

@@ -97,6 +97,9 @@ public:
     int TrackerCommandTrigger();
     int stopMeasure();
 
+    // Servo loops and logging: the mode of the armed capture, 0 when none is armed.
+    int getDataCaptureMode(TCK_CAPTUREMODE& mode);
+
     // Diagnostics and TTL capture. The TTL capture is armed with this overload (mode 13; the
     // two floats and the last two integers are not used, count is the record count) and takes
     // one record per external trigger pulse while the TTL mode is on. The buffer rules are
@@ -107,9 +110,6 @@ public:
     int startTTL();
     bool isTTLMode();
     int stopTTL();
-
-    // Servo loops and logging: the mode of the armed capture, 0 when none is armed.
-    int getDataCaptureMode(TCK_CAPTUREMODE& mode);
 
     // Errors. getORVErrorMessage fills 256 UTF-16 units; false for a code it does not know
     // (the buffer then holds a generic text). DisplayORVErrorMessage shows the text through

@@ -1,0 +1,212 @@
+#include "FakeProcedureHost.h"
+#include "LogFile.h"
+#include "PID_tuning.h"
+#include "PidStepAnalysis.h"
+#include "ServiceTestClock.h"
+
+#include <MessageBox.h>
+
+#include <QComboBox>
+#include <QDir>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QtTest>
+
+namespace {
+
+PIDBLK blockOf(FakeProcedureHost &host, int loop)
+{
+    return host.simulator().pidBlock(loop);
+}
+
+bool withinRanges(const PIDBLK &b, PidStepAnalysis::Ranges r)
+{
+    auto in = [](float v, PidStepAnalysis::Range range) { return v >= range.low && v <= range.high; };
+    return in(b.proportional, r.p) && in(b.integral, r.i) && in(b.derivative, r.d);
+}
+
+QStringList calls(FakeProcedureHost &host, const QString &name)
+{
+    return host.simulator().callLog().filter(QRegularExpression(QStringLiteral("^%1\\(").arg(name)));
+}
+
+} // namespace
+
+class PidTuningTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    // Starts a run on the loop and waits until the analysis declared the tuning done and the
+    // closing question was answered.
+    std::unique_ptr<PID_tuning> tuneLoop(FakeProcedureHost &host, int tune, int angle, QMessageBox::StandardButton answer)
+    {
+        auto dialog = std::make_unique<PID_tuning>(&host);
+        dialog->show();
+        runToEnd(host, *dialog, tune, angle, answer);
+        return dialog;
+    }
+
+    void runToEnd(FakeProcedureHost &host, PID_tuning &dialog, int tune, int angle, QMessageBox::StandardButton answer)
+    {
+        dialog.findChild<QComboBox *>(QStringLiteral("comboTune"))->setCurrentIndex(tune);
+        dialog.findChild<QComboBox *>(QStringLiteral("comboAngle"))->setCurrentIndex(angle);
+        MessageBox::setNextAnswer(answer);
+        host.simulator().clearCallLog();
+        QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("updateButton")), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(dialog.isDone(), 60000);
+    }
+
+private slots:
+    void init()
+    {
+        MessageBox::clearAnswers();
+    }
+
+    void autoTuningConvergesWithinTheBands_data()
+    {
+        QTest::addColumn<int>("tune");
+        QTest::addColumn<int>("angle");
+        QTest::addColumn<int>("loop");
+        QTest::newRow("servo azimuth") << 0 << 0 << 1;
+        QTest::newRow("servo elevation") << 0 << 1 << 2;
+        QTest::newRow("track azimuth") << 1 << 0 << 3;
+        QTest::newRow("track elevation") << 1 << 1 << 4;
+    }
+    void autoTuningConvergesWithinTheBands()
+    {
+        QFETCH(int, tune);
+        QFETCH(int, angle);
+        QFETCH(int, loop);
+        FakeProcedureHost host;
+        QVERIFY(host.connectAndHome());
+        ServiceTestClock clock(host);
+        const PIDBLK factory = blockOf(host, loop);
+        auto dialog = tuneLoop(host, tune, angle, QMessageBox::Ok);
+
+        const auto kind = tune == 0 ? PidStepAnalysis::Servo : PidStepAnalysis::Track;
+        const PIDBLK tuned = blockOf(host, loop);
+        QVERIFY(withinRanges(tuned, PidStepAnalysis::gainRanges(kind, true)));
+        // The simulated loop needs more damping of its tail (and the Track loop more P against
+        // its overshoot) than the factory gains give.
+        QVERIFY(tuned.derivative > factory.derivative);
+        if (kind == PidStepAnalysis::Track)
+            QVERIFY(tuned.proportional > factory.proportional);
+        QCOMPARE(tuned.windup, factory.windup);
+        QVERIFY(!calls(host, QStringLiteral("uploadPRMFile")).isEmpty());
+        QVERIFY(dialog->findChild<QTextEdit *>(QStringLiteral("textEdit"))->toPlainText().startsWith(QStringLiteral("Tuning Done")));
+
+        // A tuned loop passes a further analysis at once.
+        host.simulator().clearCallLog();
+        MessageBox::setNextAnswer(QMessageBox::Ok);
+        dialog->findChild<QPushButton *>(QStringLiteral("updateButton"))->click();   // "Stop": the kept gains stay
+        QCOMPARE(blockOf(host, loop).derivative, tuned.derivative);
+    }
+
+    void servoCommandsTheStepAndItsReturnWithTheFirstSample()
+    {
+        FakeProcedureHost host;
+        QVERIFY(host.connectAndHome());
+        ServiceTestClock clock(host);
+        auto dialog = tuneLoop(host, 0, 0, QMessageBox::Ok);
+        const QStringList steps = calls(host, QStringLiteral("SetControllerAction"));
+        QVERIFY(steps.size() >= 3);
+        QVERIFY(steps[0].startsWith(QStringLiteral("SetControllerAction(1, 1000, 1)")));
+        // The return step takes back the step plus the first sample of its response.
+        const double back = steps[1].section(QLatin1Char('('), 1).section(QLatin1Char(','), 0, 0).toDouble();
+        const double next = steps[2].section(QLatin1Char('('), 1).section(QLatin1Char(','), 0, 0).toDouble();
+        QVERIFY(back < -0.99 && back > -1.01);
+        QCOMPARE(next, -back);
+    }
+
+    void cancelAtTheEndWritesTheInitialGainsAndCloseKeepsAcceptedOnes()
+    {
+        FakeProcedureHost host;
+        QVERIFY(host.connectAndHome());
+        ServiceTestClock clock(host);
+        const PIDBLK factory = blockOf(host, 3);
+        {
+            PID_tuning dialog(&host);
+            dialog.show();
+            runToEnd(host, dialog, 1, 0, QMessageBox::Cancel);
+            QCOMPARE(blockOf(host, 3).proportional, factory.proportional);
+            QCOMPARE(blockOf(host, 3).derivative, factory.derivative);
+        }
+        auto dialog = tuneLoop(host, 1, 0, QMessageBox::Ok);
+        const PIDBLK tuned = blockOf(host, 3);
+        QVERIFY(tuned.derivative > factory.derivative);
+        dialog->close();
+        QCOMPARE(blockOf(host, 3).derivative, tuned.derivative);
+        QCOMPARE(blockOf(host, 3).proportional, tuned.proportional);
+    }
+
+    void okNeverWritesAGainOutsideItsRange()
+    {
+        FakeProcedureHost host;
+        host.simulator().setPrmValue(QStringLiteral("Servo1.I"), 3.0);   // the lower end of I
+        QVERIFY(host.connectAndHome());
+        ServiceTestClock clock(host);
+        auto dialog = tuneLoop(host, 0, 0, QMessageBox::Ok);
+        QVERIFY(withinRanges(blockOf(host, 1), PidStepAnalysis::gainRanges(PidStepAnalysis::Servo, true)));
+    }
+
+    void samplesReachTheAnalysisWhenTheRunFileCannotBeOpened()
+    {
+        FakeProcedureHost host;
+        QVERIFY(QDir(host.workingFolder()).mkdir(QStringLiteral("PID_run.txt")));   // not openable as a file
+        QVERIFY(host.connectAndHome());
+        ServiceTestClock clock(host);
+        const PIDBLK factory = blockOf(host, 3);
+        auto dialog = tuneLoop(host, 1, 0, QMessageBox::Ok);
+        const PIDBLK tuned = blockOf(host, 3);
+        QVERIFY(tuned.proportional > factory.proportional);
+        QVERIFY(tuned.derivative > factory.derivative);
+    }
+
+    void openingAndClosingWritesTheUnchangedGainsAndLogsThem()
+    {
+        FakeProcedureHost host;
+        QVERIFY(host.connectAndHome());
+        QVERIFY(LogFile::open("tuning.log"));
+        const PIDBLK factory = blockOf(host, 1);
+        host.simulator().clearCallLog();
+        {
+            PID_tuning dialog(&host);
+            dialog.show();
+            dialog.close();
+        }
+        LogFile::closeIfOpen();
+        QCOMPARE(calls(host, QStringLiteral("SetSystemParams")).size(), 1);
+        QCOMPARE(calls(host, QStringLiteral("uploadPRMFile")).size(), 1);
+        const PIDBLK after = blockOf(host, 1);
+        QCOMPARE(after.proportional, factory.proportional);
+        QFile log(QStringLiteral("tuning.log"));
+        QVERIFY(log.open(QIODevice::ReadOnly | QIODevice::Text));
+        const QStringList lines = QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'));
+        QVERIFY(lines[0].startsWith(QStringLiteral("PID Tuning done at: ")));
+        QCOMPARE(lines.mid(1, 9), (QStringList{QStringLiteral("Tuning type: Servo Azimuth"), QStringLiteral("Initial values"),
+                                               QStringLiteral("P: 1000"), QStringLiteral("I: 4"), QStringLiteral("D: 5000"),
+                                               QStringLiteral("Ending values"), QStringLiteral("P: 1000"),
+                                               QStringLiteral("I: 4"), QStringLiteral("D: 5000")}));
+    }
+
+    void failedFirstReadNeverWritesGains()
+    {
+        FakeProcedureHost host;
+        QVERIFY(host.connectAndHome());
+        host.simulator().setServoReadFault(true);
+        host.simulator().clearCallLog();
+        PID_tuning dialog(&host);
+        dialog.show();
+        dialog.findChild<QPushButton *>(QStringLiteral("updateButton"))->click();
+        QVERIFY(!dialog.isRunning());
+        MessageBox::setNextAnswer(QMessageBox::Ok);
+        dialog.findChild<QPushButton *>(QStringLiteral("prmupdateButton"))->click();
+        dialog.close();
+        QVERIFY(calls(host, QStringLiteral("SetSystemParams")).isEmpty());
+        QVERIFY(calls(host, QStringLiteral("uploadPRMFile")).isEmpty());
+    }
+};
+
+QTEST_MAIN(PidTuningTest)
+#include "tst_pidtuning.moc"
