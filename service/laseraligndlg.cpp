@@ -123,7 +123,7 @@ void laseraligndlg::buildPlot()
     addLine(m_plot, 2.0, 0.0, -2.0, 0.0);
 
     m_trail = ServicePlotStyle::addCurve(m_plot, Qt::blue, 5, true);
-    m_trail->setSamples(m_trailX.data(), m_trailY.data(), trailLength);
+    m_trail->setSamples(m_history.x(), m_history.y(), m_history.size());
 
     // Fit the axes to the reference figure once, then hold them there.
     m_plot->replot();
@@ -179,11 +179,8 @@ void laseraligndlg::plotStep()
     showLaserState();
     showMode();
 
-    std::move(m_trailX.begin() + 1, m_trailX.end(), m_trailX.begin());
-    std::move(m_trailY.begin() + 1, m_trailY.end(), m_trailY.begin());
-    m_trailX.back() = m_vxVolts;
-    m_trailY.back() = m_vyVolts;
-    m_trail->setSamples(m_trailX.data(), m_trailY.data(), trailLength);
+    m_history.push(m_vxVolts, m_vyVolts);
+    m_trail->setSamples(m_history.x(), m_history.y(), m_history.size());
     m_plot->replot();
 }
 

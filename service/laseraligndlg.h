@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DiagnosticModeGuard.h"
+#include "SampleTrail.h"
 #include "convert_unit.h"
 
 #include <orvinterface/ORVInterface.h>
@@ -8,7 +9,6 @@
 #include <QBasicTimer>
 #include <QDialog>
 
-#include <array>
 #include <memory>
 
 class ProcedureHost;
@@ -90,8 +90,7 @@ private:
     float m_laserDistance = 0.0f;
     float m_shaftTemperature = 0.0f;
     HDPARAMS m_hd{};
-    std::array<double, trailLength> m_trailX{};
-    std::array<double, trailLength> m_trailY{};
+    SampleTrail m_history{trailLength};
 
     QwtPlot *m_plot = nullptr;
     QwtPlotCurve *m_trail = nullptr;

@@ -12,6 +12,7 @@
 
 #include <QTextBrowser>
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -106,24 +107,20 @@ void nv_encoder_calib::refresh()
                                       {m_record.azR2Sin, m_record.azR2Cos},
                                       {m_record.elR1Sin, m_record.elR1Cos},
                                       {m_record.elR2Sin, m_record.elR2Cos}};
-    std::move(m_trailX.begin() + 1, m_trailX.end(), m_trailX.begin());
-    std::move(m_trailY.begin() + 1, m_trailY.end(), m_trailY.begin());
-    m_trailY.back() = signalOfByte(pairs[m_head][0]);
-    m_trailX.back() = signalOfByte(pairs[m_head][1]);
+    m_history.push(signalOfByte(pairs[m_head][1]), signalOfByte(pairs[m_head][0]));
     showTrail();
 }
 
 void nv_encoder_calib::showTrail()
 {
-    m_trail->setSamples(m_trailX.data(), m_trailY.data(), trailLength);
+    m_trail->setSamples(m_history.x(), m_history.y(), m_history.size());
     m_plot->replot();
 }
 
 void nv_encoder_calib::selectHead(int head)
 {
     m_head = head;
-    m_trailX.fill(0.0);
-    m_trailY.fill(0.0);
+    m_history.clear();
     showTrail();
 }
 

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "DiagnosticModeGuard.h"
+#include "SampleTrail.h"
 
 #include <orvinterface/ORVInterface.h>
 
 #include <QBasicTimer>
 #include <QDialog>
 
-#include <array>
 #include <memory>
 
 class ProcedureHost;
@@ -69,8 +69,7 @@ private:
     std::unique_ptr<DiagnosticModeGuard> m_diagnosticMode;
     TCKDIAGDATA m_record;
     int m_head = 0;   // 0 AZ R1, 1 AZ R2, 2 EL R1, 3 EL R2
-    std::array<double, trailLength> m_trailX{};
-    std::array<double, trailLength> m_trailY{};
+    SampleTrail m_history{trailLength};
     QwtPlot *m_plot = nullptr;
     QwtPlotCurve *m_trail = nullptr;
 };
