@@ -3,8 +3,8 @@
 #include "ALCWizard.h"
 #include "AdmPictures.h"
 #include "GlobalData.h"
-#include "MainWindow.h"
 #include "ProcedureClock.h"
+#include "ProcedureHost.h"
 #include "SoundCue.h"
 
 #include <orvinterface/CDevController.h>
@@ -83,8 +83,8 @@ void ALCProcStablePt::triggerStablePoint()
 
 void ALCProcStablePt::afterNewPoints(const REALTIME_INFO &info)
 {
-    MainWindow *mainWindow = GlobalData::mainWindow;
-    const int stability = mainWindow ? mainWindow->stabilityTest(info.distance) : 1;
+    ProcedureHost *host = GlobalData::mainWindow;
+    const int stability = host ? host->stabilityTest(info.distance) : 1;
     beamOkTicks = info.pathError ? 0 : beamOkTicks + 1;
 
     if (stability == 1) {

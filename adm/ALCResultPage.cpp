@@ -3,13 +3,13 @@
 #include "ALCIntroPage.h"
 #include "ALCWizard.h"
 #include "AdmLogBlock.h"
-#include "AppVersion.h"
 #include "AdmPictures.h"
+#include "AppVersion.h"
 #include "GlobalData.h"
-#include "PageWatermark.h"
 #include "LogFile.h"
-#include "MainWindow.h"
+#include "PageWatermark.h"
 #include "ProcedureClock.h"
+#include "ProcedureHost.h"
 #include "TextWidget.h"
 #include "convert_unit.h"
 #include "memFile.h"
@@ -84,8 +84,8 @@ void ALCResultPage::returnToBirdbath()
     ALCWizard *alc = alcWizard();
     if (GlobalData::device && alc)
         GlobalData::device->Home(alc->smrIndex);
-    if (MainWindow *mainWindow = GlobalData::mainWindow)
-        mainWindow->showWaitDialog(kWaitAnimationMs, tr(kHomeText));
+    if (ProcedureHost *host = GlobalData::mainWindow)
+        host->showWaitDialog(kWaitAnimationMs, tr(kHomeText));
 }
 
 void ALCResultPage::stopPolling()
@@ -113,8 +113,8 @@ void ALCResultPage::timerEvent(QTimerEvent *event)
         device->getRTData(info);
     const bool homeRunning = device && device->getCurrentTask() == 3;
     if (!homeRunning && isBackAtBirdbath(info)) {
-        if (MainWindow *mainWindow = GlobalData::mainWindow)
-            mainWindow->hideWaitDialog();
+        if (ProcedureHost *host = GlobalData::mainWindow)
+            host->hideWaitDialog();
         stopPolling();
         if (GlobalData::calibrationSet.collectedCount != 0) {
             computeCoefficients();
@@ -208,8 +208,8 @@ void ALCResultPage::writeProvisionalParams()
 
 void ALCResultPage::buildReport()
 {
-    MainWindow *mainWindow = GlobalData::mainWindow;
-    if (!mainWindow)
+    ProcedureHost *host = GlobalData::mainWindow;
+    if (!host)
         return;
     const QString crlf = QStringLiteral("\r\n");
     const QDateTime now = QDateTime::currentDateTime();
@@ -225,5 +225,5 @@ void ALCResultPage::buildReport()
     if (!notes.isEmpty())
         text += QStringLiteral("<html><b>Notes:</b> ") + notes.toHtmlEscaped() + QStringLiteral("</html>");
     text += QStringLiteral("<html><br><br></br></br></html>");
-    mainWindow->reportBuffer()->append(text);
+    host->reportBuffer()->append(text);
 }

@@ -7,14 +7,15 @@
 #include "AdmPictures.h"
 #include "AppVersion.h"
 #include "LogFile.h"
-#include "MainWindow.h"
 #include "MessageBox.h"
+#include "ProcedureHost.h"
 #include "SoundCue.h"
 #include "TaskWaiter.h"
 #include "WizardGeometry.h"
 
 #include <orvinterface/CDevController.h>
 
+#include <QIcon>
 #include <QTextStream>
 
 namespace {
@@ -34,16 +35,17 @@ QString logFloat(float value)
 
 } // namespace
 
-ALCWizard::ALCWizard(MainWindow *parent) : QWizard(parent), distanceWindow(nullptr), owner(parent)
+ALCWizard::ALCWizard(ProcedureHost *host)
+    : QWizard(ProcedureHost::widgetOf(host)), distanceWindow(nullptr), owner(host)
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("ALCWizardClass"));
     setWindowTitle(tr("ADM Calibration Wizard"));
 
-    pageIntro = new ALCIntroPage(parent);
-    pageManual = new ALCProcPage(parent);
-    pageStable = new ALCProcStablePt(parent);
-    pageResult = new ALCResultPage(parent);
+    pageIntro = new ALCIntroPage(this);
+    pageManual = new ALCProcPage(this);
+    pageStable = new ALCProcStablePt(this);
+    pageResult = new ALCResultPage(this);
     setPage(IntroPageId, pageIntro);
     setPage(ManualPageId, pageManual);
     setPage(StablePageId, pageStable);
@@ -60,11 +62,11 @@ ALCWizard::ALCWizard(MainWindow *parent) : QWizard(parent), distanceWindow(nullp
     setButtonText(QWizard::FinishButton, tr("Finish/Update"));
     setOptions(QWizard::DisabledBackButtonOnLastPage);
 
-    WizardGeometry::placeOnScreenOf(this, parent);
+    WizardGeometry::placeOnScreenOf(this, ProcedureHost::widgetOf(host));
     distanceWindow.setWindowIcon(QIcon(QStringLiteral(":/rsc/image/ORV_logo_thumb.png")));
 
-    if (parent)
-        connect(parent, &MainWindow::taskReport, this, &ALCWizard::homingDone);
+    if (host)
+        connect(host->taskReports(), &TaskReportSource::taskReport, this, &ALCWizard::homingDone);
 }
 
 ALCWizard::~ALCWizard()
@@ -79,7 +81,7 @@ void ALCWizard::enterCalibrationMode()
 {
     cancelled = false;
     if (owner)
-        smrIndex = owner->homeSmrIndex;
+        smrIndex = owner->homeSmrIndex();
     AdmUserParams &working = GlobalData::calibrationSet.admUserParams;
     CDevController controller(GlobalData::device);
     controller.getAdmUserParam(working.value);

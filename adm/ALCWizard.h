@@ -9,7 +9,7 @@ class ALCIntroPage;
 class ALCProcPage;
 class ALCProcStablePt;
 class ALCResultPage;
-class MainWindow;
+class ProcedureHost;
 struct TASK_RESULT;
 
 // The ADM calibration: points taken at several distances, ADM minus IFM fitted as a line of the
@@ -29,7 +29,7 @@ public:
     // The longest a home may take before Finish gives up waiting for it (nominal ms).
     static constexpr int kHomeWaitLimitMs = 120000;
 
-    explicit ALCWizard(MainWindow *parent);
+    explicit ALCWizard(ProcedureHost *host);
     ~ALCWizard() override;
 
     void accept() override;
@@ -38,7 +38,7 @@ public:
     void enterCalibrationMode();
     bool inCalibrationMode() const { return calibrationModeOn; }
 
-    MainWindow *mainWindow() const { return owner; }
+    ProcedureHost *host() const { return owner; }
     ALCIntroPage *introPage() const { return pageIntro; }
     ALCResultPage *resultPage() const { return pageResult; }
 
@@ -57,7 +57,7 @@ private:
     bool waitForFinishHome();
     void writeFinalParameters();
 
-    MainWindow *owner;
+    ProcedureHost *owner;
     ALCIntroPage *pageIntro;
     ALCProcPage *pageManual;
     ALCProcStablePt *pageStable;

@@ -7,8 +7,8 @@
 #include "AdmVrfWzd.h"
 #include "GlobalData.h"
 #include "LogFile.h"
-#include "MainWindow.h"
 #include "ProcedureClock.h"
+#include "ProcedureHost.h"
 #include "SoundCue.h"
 #include "TextWidget.h"
 #include "admvfrintro.h"
@@ -29,8 +29,8 @@ bool beamProblem(const REALTIME_INFO &info)
 
 } // namespace
 
-AdmVrfMeasurePage::AdmVrfMeasurePage(MainWindow *parent, int pollPeriodMs)
-    : QWizardPage(parent), ui(new Ui::AdmVrfProcClass), mainWindow(parent),
+AdmVrfMeasurePage::AdmVrfMeasurePage(ProcedureHost *procedureHost, int pollPeriodMs)
+    : QWizardPage(ProcedureHost::widgetOf(procedureHost)), ui(new Ui::AdmVrfProcClass), host(procedureHost),
       watermark(this), pollMs(pollPeriodMs), display(nullptr, nullptr, nullptr)
 {
     ui->setupUi(this);

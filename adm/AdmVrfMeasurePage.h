@@ -12,7 +12,7 @@
 #include <QWizardPage>
 
 class AdmVrfWzd;
-class MainWindow;
+class ProcedureHost;
 
 namespace Ui {
 class AdmVrfProcClass;
@@ -46,7 +46,7 @@ public:
     static QString tableCell(double value);
 
 protected:
-    AdmVrfMeasurePage(MainWindow *parent, int pollMs);
+    AdmVrfMeasurePage(ProcedureHost *procedureHost, int pollMs);
 
     void timerEvent(QTimerEvent *event) override;
 
@@ -63,7 +63,7 @@ protected:
     void startPolling();
 
     Ui::AdmVrfProcClass *ui;
-    MainWindow *mainWindow;
+    ProcedureHost *host;
     PageWatermark watermark;
     convert_unit units;
     int pointCount = 0;

@@ -6,7 +6,7 @@
 
 #include <QAbstractButton>
 
-AdmVrfProc::AdmVrfProc(MainWindow *parent) : AdmVrfMeasurePage(parent, kPollMs)
+AdmVrfProc::AdmVrfProc(ProcedureHost *procedureHost) : AdmVrfMeasurePage(procedureHost, kPollMs)
 {
 }
 

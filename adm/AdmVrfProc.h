@@ -11,7 +11,7 @@ class AdmVrfProc : public AdmVrfMeasurePage
 public:
     static constexpr int kPollMs = 100;
 
-    explicit AdmVrfProc(MainWindow *parent);
+    explicit AdmVrfProc(ProcedureHost *procedureHost);
     ~AdmVrfProc() override;
 
     bool isTriggerPending() const { return triggerPending; }

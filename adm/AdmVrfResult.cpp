@@ -4,8 +4,8 @@
 #include "AdmVrfWzd.h"
 #include "Curve.h"
 #include "GlobalData.h"
-#include "MainWindow.h"
 #include "PlotWidget.h"
+#include "ProcedureHost.h"
 #include "admvfrintro.h"
 #include "convert_unit.h"
 #include "memFile.h"
@@ -44,8 +44,8 @@ QString cell(double value, int decimals, const char *colour = nullptr)
 
 } // namespace
 
-AdmVrfResult::AdmVrfResult(MainWindow *parent)
-    : QWizardPage(parent), ui(new Ui::AdmVrfResultClass), mainWindow(parent)
+AdmVrfResult::AdmVrfResult(ProcedureHost *procedureHost)
+    : QWizardPage(ProcedureHost::widgetOf(procedureHost)), ui(new Ui::AdmVrfResultClass), host(procedureHost)
 {
     ui->setupUi(this);
     setTitle(tr("ADM Verification Result"));
@@ -77,7 +77,7 @@ AdmVrfWzd *AdmVrfResult::verificationWizard() const
 
 bool AdmVrfResult::inServiceMode() const
 {
-    return mainWindow && mainWindow->serviceMode;
+    return host && host->serviceMode();
 }
 
 void AdmVrfResult::setUpErrorPlot()
@@ -230,7 +230,7 @@ void AdmVrfResult::buildReport()
     const QString u = QStringLiteral("(%1)").arg(unit);
     QString text = crlf + tr("<html><body><b>Tracker System Check : ADM Verification</b></body></html>") + crlf;
     text += crlf + memFile::doneAtSnippet(now);
-    text += crlf + smrLine(mainWindow ? mainWindow->homeSmrIndex : 0) + crlf;
+    text += crlf + smrLine(host ? host->homeSmrIndex() : 0) + crlf;
     text += QStringLiteral("<html><body><table border=\"1\"><tr><th>ADM Distance") + u
             + QStringLiteral("</th><th>IFM Distance") + u + QStringLiteral("</th><th>ADM Intensity(V)</th><th>IFM-ADM")
             + u + QStringLiteral("</th></tr>");

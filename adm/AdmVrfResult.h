@@ -4,7 +4,7 @@
 #include <QWizardPage>
 
 class AdmVrfWzd;
-class MainWindow;
+class ProcedureHost;
 class PlotWidget;
 
 namespace Ui {
@@ -23,7 +23,7 @@ public:
     static constexpr double kPlotErrorRangeMm = 0.04;
     static constexpr int kMaxDistanceSteps = 5;
 
-    explicit AdmVrfResult(MainWindow *parent);
+    explicit AdmVrfResult(ProcedureHost *procedureHost);
     ~AdmVrfResult() override;
 
     void setVisible(bool visible) override;
@@ -51,5 +51,5 @@ private:
     QString pointRow(int index, int decimals) const;
 
     Ui::AdmVrfResultClass *ui;
-    MainWindow *mainWindow;
+    ProcedureHost *host;
 };

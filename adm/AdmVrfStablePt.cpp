@@ -2,12 +2,12 @@
 
 #include "AdmVrfWzd.h"
 #include "GlobalData.h"
-#include "MainWindow.h"
+#include "ProcedureHost.h"
 #include "SoundCue.h"
 
 #include <QTableWidget>
 
-AdmVrfStablePt::AdmVrfStablePt(MainWindow *parent) : AdmVrfMeasurePage(parent, kPollMs)
+AdmVrfStablePt::AdmVrfStablePt(ProcedureHost *procedureHost) : AdmVrfMeasurePage(procedureHost, kPollMs)
 {
 }
 
@@ -57,7 +57,7 @@ void AdmVrfStablePt::trigger()
 
 void AdmVrfStablePt::afterTick(const REALTIME_INFO &info, quint32 status)
 {
-    const int stability = mainWindow ? mainWindow->stabilityTest(info.distance) : 1;
+    const int stability = host ? host->stabilityTest(info.distance) : 1;
     beamOkTicks = (!info.pathError && status == 0) ? beamOkTicks + 1 : 0;
 
     if (stability == 1 && lastStability != 1 && beamOkTicks > kBeamOkTicksBeforeTrigger && armed)

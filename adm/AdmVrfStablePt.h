@@ -13,7 +13,7 @@ public:
     static constexpr int kBeamOkTicksBeforeTrigger = 80;
     static constexpr int kTakePointTicks = 40;
 
-    explicit AdmVrfStablePt(MainWindow *parent);
+    explicit AdmVrfStablePt(ProcedureHost *procedureHost);
     ~AdmVrfStablePt() override;
 
     bool isArmed() const { return armed; }

@@ -4,7 +4,7 @@
 #include "AdmVrfResult.h"
 #include "AdmVrfStablePt.h"
 #include "GlobalData.h"
-#include "MainWindow.h"
+#include "ProcedureHost.h"
 #include "SoundCue.h"
 #include "WizardGeometry.h"
 #include "admvfrintro.h"
@@ -12,17 +12,20 @@
 
 #include <orvinterface/CDevController.h>
 
-AdmVrfWzd::AdmVrfWzd(MainWindow *parent) : QWizard(parent), distanceWindow(nullptr), owner(parent)
+#include <QIcon>
+
+AdmVrfWzd::AdmVrfWzd(ProcedureHost *host)
+    : QWizard(ProcedureHost::widgetOf(host)), distanceWindow(nullptr), owner(host)
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("AdmVrfWzdClass"));
     resize(400, 300);
     setWindowTitle(tr("ADM Verification Wizard"));
 
-    pageIntro = new admvfrintro(parent);
-    pageManual = new AdmVrfProc(parent);
-    pageStable = new AdmVrfStablePt(parent);
-    pageResult = new AdmVrfResult(parent);
+    pageIntro = new admvfrintro(host);
+    pageManual = new AdmVrfProc(host);
+    pageStable = new AdmVrfStablePt(host);
+    pageResult = new AdmVrfResult(host);
     setPage(IntroPageId, pageIntro);
     setPage(ManualPageId, pageManual);
     setPage(StablePageId, pageStable);
@@ -39,7 +42,7 @@ AdmVrfWzd::AdmVrfWzd(MainWindow *parent) : QWizard(parent), distanceWindow(nullp
     setButtonText(QWizard::FinishButton, tr("Finish/Report"));
     setButtonText(QWizard::CancelButton, tr("Cancel"));
 
-    WizardGeometry::placeOnScreenOf(this, parent);
+    WizardGeometry::placeOnScreenOf(this, ProcedureHost::widgetOf(host));
     distanceWindow.setWindowIcon(QIcon(QStringLiteral(":/rsc/image/ORV_logo_thumb.png")));
 }
 
@@ -59,7 +62,7 @@ void AdmVrfWzd::startHoming()
 {
     pointCount = 0;
     if (owner) {
-        smrIndex = owner->homeSmrIndex;
+        smrIndex = owner->homeSmrIndex();
         owner->homeWithMode(smrIndex);
     }
 }

@@ -8,7 +8,7 @@
 class AdmVrfProc;
 class AdmVrfResult;
 class AdmVrfStablePt;
-class MainWindow;
+class ProcedureHost;
 class admvfrintro;
 
 // The ADM verification: points taken at several distances, each one's IFM - ADM judged
@@ -22,7 +22,7 @@ class AdmVrfWzd : public QWizard
 public:
     enum PageId { IntroPageId = 0, ManualPageId = 1, StablePageId = 2, ResultPageId = 3 };
 
-    explicit AdmVrfWzd(MainWindow *parent);
+    explicit AdmVrfWzd(ProcedureHost *host);
     ~AdmVrfWzd() override;
 
     void accept() override;
@@ -34,7 +34,7 @@ public:
     // mode and its capture.
     void stopMeasuring();
 
-    MainWindow *mainWindow() const { return owner; }
+    ProcedureHost *host() const { return owner; }
     admvfrintro *introPage() const { return pageIntro; }
     AdmVrfProc *manualPage() const { return pageManual; }
     AdmVrfStablePt *stablePage() const { return pageStable; }
@@ -46,7 +46,7 @@ public:
     QString report;
 
 private:
-    MainWindow *owner;
+    ProcedureHost *owner;
     admvfrintro *pageIntro;
     AdmVrfProc *pageManual;
     AdmVrfStablePt *pageStable;

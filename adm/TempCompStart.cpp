@@ -2,10 +2,10 @@
 
 #include "AppVersion.h"
 #include "AtcDataFile.h"
-#include "MainWindow.h"
 #include "MessageBox.h"
 #include "PolynomialFit.h"
 #include "ProcedureClock.h"
+#include "ProcedureHost.h"
 #include "SoundCue.h"
 #include "ui_tempcompstart.h"
 
@@ -54,9 +54,10 @@ void TempCompStart::Series::clear()
         points->clear();
 }
 
-TempCompStart::TempCompStart(MainWindow *parent)
-    : QDialog(parent), ui(new Ui::TemperatureComp), mainWindow(parent),
-      thermal(std::make_unique<CDevController>(parent ? parent->device : nullptr)), mask(AtcDataFile::kCaptureMask)
+TempCompStart::TempCompStart(ProcedureHost *procedureHost)
+    : QDialog(ProcedureHost::widgetOf(procedureHost)), ui(new Ui::TemperatureComp), host(procedureHost),
+      thermal(std::make_unique<CDevController>(procedureHost ? procedureHost->device() : nullptr)),
+      mask(AtcDataFile::kCaptureMask)
 {
     ui->setupUi(this);
     setResultsShown(false);
@@ -128,8 +129,8 @@ void TempCompStart::CheckStartDCollection()
 
 void TempCompStart::abandonRun(int deviceResult)
 {
-    if (mainWindow && mainWindow->device)
-        mainWindow->device->DisplayORVErrorMessage(deviceResult);
+    if (host && host->device())
+        host->device()->DisplayORVErrorMessage(deviceResult);
     stopCollection();
     showIdle();
 }
@@ -160,7 +161,7 @@ bool TempCompStart::confirmOrClose(const QString &text)
 
 void TempCompStart::startCollection()
 {
-    CORVDevice *device = mainWindow ? mainWindow->device : nullptr;
+    CORVDevice *device = host ? host->device() : nullptr;
     resultsValid = false;
     ui->ResultButton->setEnabled(false);
     setResultsShown(false);
@@ -226,7 +227,7 @@ void TempCompStart::timerEvent(QTimerEvent *event)
         return;
     }
     ProcedureClock::passed(kTickMs);
-    CORVDevice *device = mainWindow ? mainWindow->device : nullptr;
+    CORVDevice *device = host ? host->device() : nullptr;
     FIFO_INFO fifo;
     CDevController(device).TrackerFIFOinformation(fifo);
     const quint32 captured = fifo.recordsCaptured;
@@ -288,7 +289,7 @@ void TempCompStart::fillSeries()
 
 bool TempCompStart::saveAtcData()
 {
-    CORVDevice *device = mainWindow ? mainWindow->device : nullptr;
+    CORVDevice *device = host ? host->device() : nullptr;
     const int stopped = device ? device->stopMeasure() : int(ORV_ERR_NOT_CONNECTED);
     if (stopped != 0) {
         if (device)
@@ -395,7 +396,7 @@ int TempCompStart::updatePrm()
         MessageBox::warning(this, tr(appTitle), tr("There is no ATC result of a completed run to write."));
         return ORV_ERR_INVALID_ARGUMENT;
     }
-    CORVDevice *device = mainWindow ? mainWindow->device : nullptr;
+    CORVDevice *device = host ? host->device() : nullptr;
     CDevController controller(device);
     float first[2] = {savedFirst[0], savedFirst[1]};
     float second[2] = {slopes[0], slopes[1]};
@@ -429,7 +430,7 @@ void TempCompStart::stopCollection()
         float second[2] = {savedSecond[0], savedSecond[1]};
         thermal->resetThermalCoef(t0, first, second);
     }
-    CORVDevice *device = mainWindow ? mainWindow->device : nullptr;
+    CORVDevice *device = host ? host->device() : nullptr;
     const int stopped = device ? device->stopMeasure() : int(ORV_ERR_NOT_CONNECTED);
     if (stopped != 0) {
         if (device)

@@ -12,7 +12,7 @@
 #include <memory>
 
 class CDevController;
-class MainWindow;
+class ProcedureHost;
 
 namespace Ui {
 class TemperatureComp;
@@ -47,7 +47,7 @@ public:
         void clear();
     };
 
-    explicit TempCompStart(MainWindow *parent);
+    explicit TempCompStart(ProcedureHost *procedureHost);
     ~TempCompStart() override;
 
     quint32 requestedCount() const { return requested; }
@@ -86,7 +86,7 @@ private:
     bool confirmOrClose(const QString &text);
 
     Ui::TemperatureComp *ui;
-    MainWindow *mainWindow;
+    ProcedureHost *host;
     std::unique_ptr<CDevController> thermal;
     QBasicTimer timer;
     quint32 requested = 10800;

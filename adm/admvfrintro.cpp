@@ -2,10 +2,10 @@
 
 #include "AdmVrfWzd.h"
 #include "GlobalData.h"
-#include "MainWindow.h"
+#include "ProcedureHost.h"
 #include "ui_admvfrintro.h"
 
-admvfrintro::admvfrintro(MainWindow *parent) : QWizardPage(parent), ui(new Ui::admvfrintroClass)
+admvfrintro::admvfrintro(ProcedureHost *host) : QWizardPage(ProcedureHost::widgetOf(host)), ui(new Ui::admvfrintroClass)
 {
     ui->setupUi(this);
     setTitle(tr("ADM Verification Introduction"));

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 CORVDevice *GlobalData::device = nullptr;
-MainWindow *GlobalData::mainWindow = nullptr;
+ProcedureHost *GlobalData::mainWindow = nullptr;
 AdmCaptureSet GlobalData::calibrationSet(5);
 AdmCaptureSet GlobalData::verificationSet(5000);
 

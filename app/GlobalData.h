@@ -4,7 +4,7 @@
 
 #include <QtGlobal>
 
-class MainWindow;
+class ProcedureHost;
 
 // The working copy of the tracker's ADM user parameters (four floats) that the ADM
 // calibration wizard reads from the tracker and writes back.
@@ -44,13 +44,14 @@ struct AdmCaptureSet
     void release(CORVDevice *device);
 };
 
-// The one application record of the process: the tracker, the main window and the two ADM
-// point sets, reachable from every window without being passed around.
+// The one application record of the process: the tracker, the main window (as the host of the
+// windows it opens) and the two ADM point sets, reachable from every window without being passed
+// around.
 class GlobalData
 {
 public:
     static CORVDevice *device;        // set at the first successful Connect call
-    static MainWindow *mainWindow;    // set by the MainWindow constructor
+    static ProcedureHost *mainWindow;  // set by the MainWindow constructor
     static AdmCaptureSet calibrationSet;
     static AdmCaptureSet verificationSet;
 

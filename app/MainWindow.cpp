@@ -1,6 +1,5 @@
 #include "MainWindow.h"
 
-#include "AboutDlg.h"
 #include "ActionHighlighter.h"
 #include "AppVersion.h"
 #include "CaptureCsvWriter.h"
@@ -9,24 +8,16 @@
 #include "GlobalData.h"
 #include "LogFile.h"
 #include "ProcedureMask.h"
-#include "ProcedureRun.h"
 #include "ProgramKey.h"
-#include "QJogDlg.h"
 #include "SettingsStore.h"
 #include "Units.h"
 #include "WaitDlg.h"
-#include "aboutPlim.h"
 #include "configuration.h"
 #include "convert_unit.h"
 #include "customAdminSelection.h"
 #include "defaultHome.h"
-#include "homeManager.h"
 #include "loginDlg.h"
-#include "newreport.h"
 #include "ui_mainwindow.h"
-#include "ALCWizard.h"
-#include "AdmVrfWzd.h"
-#include "TempCompStart.h"
 
 #include <FileDialog.h>
 #include <MessageBox.h>
@@ -44,7 +35,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMutexLocker>
-#include <QRadioButton>
 #include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
@@ -52,6 +42,7 @@
 #include <QTimer>
 #include <QTimerEvent>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -68,11 +59,8 @@ const char *const trackerAddressKey = "Parameters/DEFAULT_TRACKER_IP";
 constexpr int displayPeriodMs = 200;
 constexpr int waitAnimationMs = 100;
 constexpr int shortMessageMs = 2000;
-constexpr int longMessageMs = 60000;
 constexpr int loopbackResultTick = 49;
 constexpr int loopbackEndTick = 50;
-
-constexpr int statusNoticeMs = 6000;
 
 // A dotted IPv4 address: four decimal numbers from 0 to 255.
 bool isDottedIPv4(const QString &text)
@@ -100,8 +88,9 @@ bool loopbackPatternPresent(float word)
     return (bits >> 24) == 0x3e && ((bits >> 16) & 0xff) == 0x48;
 }
 
-// Writes values under the program's registry key; false when the store could not be written.
-bool writeProgramKey(std::initializer_list<std::pair<QString, QVariant>> values)
+} // namespace
+
+bool MainWindow::writeProgramKey(std::initializer_list<std::pair<QString, QVariant>> values)
 {
     RegistryKey key(QString::fromLatin1(programRegistryKey));
     for (const auto &value : values)
@@ -109,14 +98,12 @@ bool writeProgramKey(std::initializer_list<std::pair<QString, QVariant>> values)
     return key.sync();
 }
 
-} // namespace
-
 MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags)
     : QMainWindow(parent, flags)
     , ui(new Ui::vdiClass)
     , sessionReport(nullptr)
 {
-    serviceMode = ServiceMode::isAvailable();
+    serviceModeOn = ServiceMode::isAvailable();
     GlobalData::mainWindow = this;
 
     ui->setupUi(this);
@@ -143,8 +130,12 @@ MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags)
     if (QSystemTrayIcon::isSystemTrayAvailable())
         trayIcon->setVisible(true);
 
-    device = new CORVDevice;
+    orvDevice = new CORVDevice;
+    std::fill(std::begin(loggingStreams), std::end(loggingStreams), 0);
+    // The window handles a report first; the windows it opened hear it afterwards, as it came
+    // (the window's own handling may already have started the next task and cleared its copy).
     connect(this, &MainWindow::taskReport, this, &MainWindow::updateTaskStatus);
+    connect(this, &MainWindow::taskReport, &reportSource, [this] { emit reportSource.taskReport(&forwardedReport); });
     const orv::MessageHook previousHook = orv::setMessageHook(
         [this](orv::MessageSeverity severity, const QString &title, const QString &text) {
             const QString caption = title.isEmpty() ? tr(appTitle) : title;
@@ -155,9 +146,9 @@ MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags)
         });
     restoreMessageHook = [previousHook] { orv::setMessageHook(previousHook); };
 
-    waitDialog = new WaitDlg(device);
+    waitDialog = new WaitDlg(orvDevice);
     waitDialog->hide();
-    dataSampler = new DataSampler(device);
+    sampler = new DataSampler(orvDevice);
 
     displayMode = 1;
     updateGUI();
@@ -168,8 +159,8 @@ MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags)
     connect(waitDialog, &WaitDlg::taskAbort, this, &MainWindow::abortOperation);
 
     ui->coordinates->setLengthUnit(0);
-    dataSampler->setDistanceScale(1.0);
-    dataSampler->setTemperatureTransform(1.0, 0.0);
+    sampler->setDistanceScale(1.0);
+    sampler->setTemperatureTransform(1.0, 0.0);
 
     createConfigDialog();
     loadIniParameters();
@@ -178,11 +169,11 @@ MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags)
 
     ui->actionSigmaMeasurement->setVisible(false);
     ui->actionSMR_Check->setVisible(false);
-    ui->actionData_Logging->setVisible(serviceMode);
-    ui->menuNV->menuAction()->setVisible(serviceMode);
+    ui->actionData_Logging->setVisible(serviceModeOn);
+    ui->menuNV->menuAction()->setVisible(serviceModeOn);
     ui->menuReport->menuAction()->setVisible(false);
 
-    lastPath = RegistryKey(QString::fromLatin1(programKey)).value(QStringLiteral("Path")).toString();
+    lastFilePath = RegistryKey(QString::fromLatin1(programKey)).value(QStringLiteral("Path")).toString();
 
     ui->menuUsers->menuAction()->setVisible(false);
 
@@ -196,10 +187,10 @@ MainWindow::~MainWindow()
 {
     releaseOwnedObjects();
     GlobalData::releaseCaptures();
-    if (GlobalData::device == device)
+    if (GlobalData::device == orvDevice)
         GlobalData::device = nullptr;
-    delete device;
-    device = nullptr;
+    delete orvDevice;
+    orvDevice = nullptr;
     trackerConnected = false;
     if (GlobalData::mainWindow == this)
         GlobalData::mainWindow = nullptr;
@@ -369,9 +360,9 @@ void MainWindow::closeEvent(QCloseEvent *event)
         return;
     }
 
-    if (!lastPath.isEmpty()) {
+    if (!lastFilePath.isEmpty()) {
         RegistryKey key(QString::fromLatin1(programKey));
-        key.setValue(QStringLiteral("Path"), QFileInfo(lastPath).absoluteFilePath());
+        key.setValue(QStringLiteral("Path"), QFileInfo(lastFilePath).absoluteFilePath());
         key.sync();
     }
     displayTimer.stop();
@@ -402,22 +393,13 @@ void MainWindow::closeOwnedWindows()
     }
 }
 
-// Going, the ADM calibration puts back the tracker's ADM parameters (without a home).
-void MainWindow::deleteAdmWizards()
-{
-    delete admCalibrationWizard;
-    admCalibrationWizard = nullptr;
-    delete admVerificationWizard;
-    admVerificationWizard = nullptr;
-}
-
 void MainWindow::releaseOwnedObjects()
 {
     deleteAdmWizards();
-    if (dataSampler) {
-        dataSampler->stopAndWait();
-        delete dataSampler;
-        dataSampler = nullptr;
+    if (sampler) {
+        sampler->stopAndWait();
+        delete sampler;
+        sampler = nullptr;
     }
     delete waitDialog;
     waitDialog = nullptr;
@@ -454,8 +436,8 @@ int MainWindow::connectTracker()
     clearTaskReport();
 
     const QString directory = workingDirectory();
-    if (dataSampler)
-        dataSampler->stopSimulation();
+    if (sampler)
+        sampler->stopSimulation();
 
     const QString lastAddress = QSettings(QString::fromLatin1(iniFileName), QSettings::IniFormat)
                                     .value(QString::fromLatin1(trackerAddressKey))
@@ -465,7 +447,7 @@ int MainWindow::connectTracker()
     if (useLastAddress)
         statusBar()->showMessage(tr("Trying to connect tracker with last used IP"), longMessageMs);
 
-    lastDeviceResult = device->Connect(directory.utf16(), deviceType, &MainWindow::taskDone, this,
+    lastDeviceResult = orvDevice->Connect(directory.utf16(), deviceType, &MainWindow::taskDone, this,
                                        useLastAddress ? lastAddress.utf16() : nullptr);
     if (lastDeviceResult != ORV_OK)
         return lastDeviceResult;
@@ -474,20 +456,20 @@ int MainWindow::connectTracker()
     ui->action_Connect->setStatusTip(tr("Disconnect connected ORV tracking device"));
     ui->action_Connect->setToolTip(tr("Disconnect connected ORV tracking device"));
     ui->action_Connect->setEnabled(true);
-    stabilityThreshold = 0.005f;
+    stableThreshold = 0.005f;
     smrAdmOffset = 0.0f;
     {
         QMutexLocker lock(&taskMutex);
-        currentTask = ORV_TASK_CONNECT;
+        currentTaskCode = ORV_TASK_CONNECT;
     }
     showWaitDialog();
-    GlobalData::device = device;
+    GlobalData::device = orvDevice;
 
-    if (serviceMode)
-        CDevController(device).setHomingOverride(true);
+    if (serviceModeOn)
+        CDevController(orvDevice).setHomingOverride(true);
 
     int trackerId = 0;
-    device->getTrackerID(trackerId);
+    orvDevice->getTrackerID(trackerId);
     writeConnectionLine("Device connected at : ", trackerId);
     updateWindowTitle(tr(" (ID %1)").arg(trackerId));
 
@@ -513,7 +495,7 @@ void MainWindow::writeConnectionLine(const char *title, int trackerId)
 void MainWindow::updateWindowTitle(const QString &suffix)
 {
     QString title = tr(appTitle);
-    if (serviceMode)
+    if (serviceModeOn)
         title += tr(" Utility");
     setWindowTitle(title + suffix);
 }
@@ -527,7 +509,7 @@ int MainWindow::disconnectTracker()
         return 0;
 
     showWaitDialog();
-    const int result = device->DisConnect();
+    const int result = orvDevice->DisConnect();
     if (result == ORV_OK) {
         displayTimer.stop();
         ui->operationBar->hide();
@@ -536,11 +518,11 @@ int MainWindow::disconnectTracker()
         ui->action_Connect->setText(tr("Connect"));
         ui->action_Connect->setEnabled(true);
         // The sampler is stopped and joined before anything else may use or replace it.
-        dataSampler->stopAndWait();
+        sampler->stopAndWait();
         ui->coordinates->setValues(0, 0, 0, 1);
 
         int trackerId = 0;
-        device->getTrackerID(trackerId);
+        orvDevice->getTrackerID(trackerId);
         writeConnectionLine("Device Disconnected at : ", trackerId);
 
         trackerConnected = false;
@@ -577,6 +559,7 @@ void MainWindow::taskDone(void *result, void *context)
     copy.param24[0] = report->param24[0];
     copy.param24[1] = report->param24[1];
     copy.param32 = report->param32;
+    window->forwardedReport = copy;
     emit window->taskReport(&copy);
 }
 
@@ -605,7 +588,7 @@ void MainWindow::updateTaskStatus(TASK_RESULT *)
         break;
     case ORV_TASK_PROBE_MEASURE: {
         D_VECTOR3 tip;
-        if (device->getTipPos(tip) != ORV_OK)
+        if (orvDevice->getTipPos(tip) != ORV_OK)
             statusBar()->showMessage(tr("KV single measure failed."), shortMessageMs);
         break;
     }
@@ -614,12 +597,12 @@ void MainWindow::updateTaskStatus(TASK_RESULT *)
         break;
     }
     QMutexLocker lock(&taskMutex);
-    currentTask = 0;
+    currentTaskCode = 0;
 }
 
 void MainWindow::onFailedReport()
 {
-    device->DisplayORVErrorMessage(taskResult.errorCode);
+    orvDevice->DisplayORVErrorMessage(taskResult.errorCode);
     if (taskResult.taskCode == ORV_TASK_CONNECT) {
         if (triedLastAddress) {
             statusBar()->showMessage(tr("Last used IP invalid. Please connect again!"), longMessageMs);
@@ -637,7 +620,7 @@ void MainWindow::onFailedReport()
     statusBar()->showMessage(tr("Job failed."), shortMessageMs);
     {
         QMutexLocker lock(&taskMutex);
-        currentTask = 0;
+        currentTaskCode = 0;
     }
     setTrayMenuEnabled(true);
     hideWaitDialog();
@@ -646,15 +629,15 @@ void MainWindow::onFailedReport()
 
 void MainWindow::onConnectReport()
 {
-    device->EnableCameraMode(false);
+    orvDevice->EnableCameraMode(false);
     connected = true;
     virtualLevelApplied = false;
     ui->operationBar->show();
     ui->coordinates->show();
-    dataSampler->start(QThread::InheritPriority);
+    sampler->start(QThread::InheritPriority);
 
     ORVDEVICE_MODEL model = ORV_MODEL_NONE;
-    device->getModel(model);
+    orvDevice->getModel(model);
     {
         QMutexLocker lock(&taskMutex);
         trayMenu->clear();
@@ -665,7 +648,7 @@ void MainWindow::onConnectReport()
             trayMenu->addAction(ui->action_Exit);
         }
     }
-    hasOpticalSwitch = CDevController(device).isVeltarWithOpticalSwitch();
+    hasOpticalSwitch = CDevController(orvDevice).isVeltarWithOpticalSwitch();
     ui->action_Home->trigger();
     ui->action_Connect->setText(tr("Disconnect"));
     saveTrackerAddress();
@@ -685,9 +668,9 @@ void MainWindow::onVirtualLevelReport()
     double rotation[3] = {};
     double gravity[3] = {};
     double level[3] = {};
-    device->getMVVirtualLevelFrame(rotation, gravity, level);
+    orvDevice->getMVVirtualLevelFrame(rotation, gravity, level);
     int trackerId = 0;
-    device->getTrackerID(trackerId);
+    orvDevice->getTrackerID(trackerId);
 
     if (!writeProgramKey({{QStringLiteral("Level_XX"), level[0]},
                           {QStringLiteral("Level_YY"), level[1]},
@@ -704,7 +687,7 @@ void MainWindow::onVirtualLevelReport()
 
 void MainWindow::homeDevice()
 {
-    homeWithMode(homeSmrIndex);
+    homeWithMode(homeSmr);
 }
 
 void MainWindow::homeWithMode(int smrIndex)
@@ -714,16 +697,16 @@ void MainWindow::homeWithMode(int smrIndex)
     setTrayMenuEnabled(false);
     clearTaskReport();
 
-    lastDeviceResult = device->Home(smrIndex);
+    lastDeviceResult = orvDevice->Home(smrIndex);
     if (lastDeviceResult != ORV_OK) {
-        device->DisplayORVErrorMessage(lastDeviceResult);
+        orvDevice->DisplayORVErrorMessage(lastDeviceResult);
         setTrayMenuEnabled(true);
         return;
     }
     {
         QMutexLocker lock(&taskMutex);
         homePending = true;
-        currentTask = ORV_TASK_HOME;
+        currentTaskCode = ORV_TASK_HOME;
     }
     showWaitDialog();
 }
@@ -741,13 +724,13 @@ void MainWindow::setTaskState(int taskCode)
     if (!isConnected())
         return;
     QMutexLocker lock(&taskMutex);
-    currentTask = taskCode;
+    currentTaskCode = taskCode;
 }
 
 QString MainWindow::saveTrackerAddress()
 {
     unsigned char bytes[4] = {};
-    device->getTrackerIP(bytes);
+    orvDevice->getTrackerIP(bytes);
     const QString address = QString::asprintf("%u.%u.%u.%u", bytes[0], bytes[1], bytes[2], bytes[3]);
     qDebug() << "Tracker address" << address;
     QSettings ini(QString::fromLatin1(iniFileName), QSettings::IniFormat);
@@ -761,7 +744,7 @@ int MainWindow::trackerType()
 {
     unsigned short name[CORVDevice::ORV_TEXT_BUFFER_SIZE] = {};
     TRACKER_TYPE type = TRACKER_UNKNOWN;
-    device->getTrackerType(name, type);
+    orvDevice->getTrackerType(name, type);
     name[CORVDevice::ORV_TEXT_BUFFER_SIZE - 1] = 0;
     const QString model = QString::fromUtf16(name);
     const QString names[] = {tr("Morvik"), tr("ZandorTracker"), tr("Veltar Tracker"), tr("Morvik Plus")};
@@ -781,9 +764,9 @@ void MainWindow::abortOngoingTask()
 {
     if (!isConnected())
         return;
-    const int result = device->AbortTask();
+    const int result = orvDevice->AbortTask();
     if (result != ORV_OK)
-        device->DisplayORVErrorMessage(result);
+        orvDevice->DisplayORVErrorMessage(result);
 }
 
 void MainWindow::abortOperation()
@@ -791,7 +774,7 @@ void MainWindow::abortOperation()
     if (!isConnected())
         return;
     if (connected) {
-        device->AbortTask();
+        orvDevice->AbortTask();
         setTrayMenuEnabled(true);
         homeFirst.cancelAll();
     } else {
@@ -800,7 +783,7 @@ void MainWindow::abortOperation()
 }
 
 // ---------------------------------------------------------------------------------------------
-// Home-first launchers: the procedure's wizard opens on the second call.
+// Home-first launchers (in the group files): the procedure's wizard opens on the second call.
 
 void MainWindow::registerHomeFirstProcedures()
 {
@@ -808,82 +791,6 @@ void MainWindow::registerHomeFirstProcedures()
     homeFirst.add(onePointQvcPending, [this] { onePointQVC(); });
     homeFirst.add(admCalibrationPending, [this] { openADMLinear(); });
     homeFirst.add(birdbathPending, [this] { birdbathcalib(); });
-}
-
-void MainWindow::openADMLinear()
-{
-    if (!isConnected() || !homeFirst.begin(admCalibrationPending))
-        return;
-    if (trackerType() == 1) {
-        MessageBox::warning(this, tr(appTitle), tr("Cannot perform ADM Calibration for an Zandor-Tracker."));
-        return;
-    }
-    // Modeless: the flag and the tray lock last only while the wizard is made and shown.
-    const ProcedureRun run(this, ProcedureRun::LockTray | ProcedureRun::RaiseFlag);
-    if (!admCalibrationWizard)
-        admCalibrationWizard = new ALCWizard(this);
-    admCalibrationWizard->restart();
-    admCalibrationWizard->show();
-}
-
-void MainWindow::openADMVerify()
-{
-    if (!isConnected())
-        return;
-    if (trackerType() == 1) {
-        MessageBox::warning(this, tr(appTitle), tr("Cannot perform ADM Verification for an Zandor-Tracker."));
-        return;
-    }
-    if (!admVerificationWizard)
-        admVerificationWizard = new AdmVrfWzd(this);
-    admVerificationWizard->restart();
-    admVerificationWizard->show();
-}
-
-void MainWindow::on_push_ADM_clicked()
-{
-    openADMVerify();
-}
-
-void MainWindow::TempCompDlgStart()
-{
-    if (!isConnected())
-        return;
-    const ProcedureRun run(this, ProcedureRun::LockTray);
-    TempCompStart dialog(this);
-    dialog.setModal(true);
-    dialog.exec();
-}
-
-void MainWindow::birdbathcalib()
-{
-    if (!isConnected())
-        return;
-    homeFirst.begin(birdbathPending);
-}
-
-bool MainWindow::refusedForVirtualLevel(const char *procedure)
-{
-    if (!virtualLevelApplied)
-        return false;
-    MessageBox::warning(this, tr(appTitle),
-                        QStringLiteral("Virtual Level frame is already enabled. Please restart VeltarCAL-Pro to do %1!")
-                            .arg(QLatin1String(procedure)));
-    return true;
-}
-
-void MainWindow::startQVC()
-{
-    if (!isConnected() || refusedForVirtualLevel("Full QVC"))
-        return;
-    homeFirst.begin(qvcPending);
-}
-
-void MainWindow::onePointQVC()
-{
-    if (!isConnected() || refusedForVirtualLevel("One Point QVC"))
-        return;
-    homeFirst.begin(onePointQvcPending);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -904,11 +811,11 @@ void MainWindow::timerEvent(QTimerEvent *event)
 
 void MainWindow::displayTick()
 {
-    if ((!connected && !simulating) || !dataSampler)
+    if ((!connected && !simulating) || !sampler)
         return;
 
     REALTIME_INFO info;
-    dataSampler->getSnapshot(info);
+    sampler->getSnapshot(info);
 
     const bool beamBroken = info.distanceError;
     const int state = info.operationMode != ORV_MODE_TRACK ? 0 : beamBroken ? 1 : 2;
@@ -925,7 +832,7 @@ void MainWindow::displayTick()
         const bool beamLostWhileTracking = (beamBroken && info.operationMode == ORV_MODE_TRACK)
                                            || info.operationMode == ORV_MODE_TRACK_IDLE;
         if (dialogRunning && beamLostWhileTracking && lastMode == ORV_MODE_TRACK && lastBeamOk && !homePending) {
-            if (device->Home(homeSmrIndex) == ORV_OK)
+            if (orvDevice->Home(homeSmr) == ORV_OK)
                 homePending = true;
         }
 
@@ -948,10 +855,10 @@ void MainWindow::displayTick()
         } else {
             loopbackTicks = 0;
             loopbackArmed = false;
-            CDevController(device).StopWirelessLoopBack();
-            const int result = device->AbortTask();
+            CDevController(orvDevice).StopWirelessLoopBack();
+            const int result = orvDevice->AbortTask();
             if (result != ORV_OK)
-                device->DisplayORVErrorMessage(result);
+                orvDevice->DisplayORVErrorMessage(result);
         }
     }
 }
@@ -976,14 +883,14 @@ void MainWindow::startSimulator()
 {
     ui->operationBar->show();
     ui->coordinates->show();
-    dataSampler->startSimulation();
-    dataSampler->start(QThread::InheritPriority);
+    sampler->startSimulation();
+    sampler->start(QThread::InheritPriority);
     simulating = true;
 }
 
 void MainWindow::stopSimulator()
 {
-    dataSampler->stopSimulation();
+    sampler->stopSimulation();
     ui->operationBar->hide();
     simulating = false;
 }
@@ -993,7 +900,7 @@ void MainWindow::stopSimulator()
 
 int MainWindow::stabilityTest(float value)
 {
-    return stability.test(value, stabilityThreshold);
+    return stability.test(value, stableThreshold);
 }
 
 void MainWindow::showWaitDialog()
@@ -1053,15 +960,15 @@ bool MainWindow::exportCaptureCsv(const TCKDATAMASK *mask, unsigned recordSize, 
         GlobalData::device->getModel(model);
 
     const QString filter = QStringLiteral("untitled (*.csv)");
-    const QString fileName = FileDialog::getSaveFileName(this, tr("Save File"), lastPath, filter);
-    lastPath = fileName;
+    const QString fileName = FileDialog::getSaveFileName(this, tr("Save File"), lastFilePath, filter);
+    lastFilePath = fileName;
     if (fileName.isEmpty()) {
         statusBar()->showMessage(tr("Nothing was saved: no file was chosen. The captured data are kept."),
                                  longMessageMs);
         return false;
     }
 
-    const CaptureCsvWriter::Units format{lengthFactor, temperatureFactor, temperatureOffset, decimals};
+    const CaptureCsvWriter::Units format{displayLengthFactor, temperatureFactor, temperatureOffset, decimals};
     const CaptureCsvWriter writer = CaptureCsvWriter::forGeneralExport(mask->bits(), recordSize, format, lengthLabel,
                                                                        temperatureLabel, model);
     QString error;
@@ -1080,21 +987,21 @@ bool MainWindow::exportCaptureCsv(const TCKDATAMASK *mask, unsigned recordSize, 
 
 void MainWindow::applyUnitFactors()
 {
-    if (lengthUnit == 0)
-        lengthFactor = 1.0;
-    else if (lengthUnit == 1)
-        lengthFactor = convert_unit::inchesPerMillimetre;
-    if (temperatureUnit == 0) {
+    if (lengthUnitIndex == 0)
+        displayLengthFactor = 1.0;
+    else if (lengthUnitIndex == 1)
+        displayLengthFactor = convert_unit::inchesPerMillimetre;
+    if (temperatureUnitIndex == 0) {
         temperatureFactor = 1.0;
         temperatureOffset = 0.0;
-    } else if (temperatureUnit == 1) {
+    } else if (temperatureUnitIndex == 1) {
         temperatureFactor = convert_unit::fahrenheitFactor;
         temperatureOffset = convert_unit::fahrenheitOffset;
     }
-    ui->coordinates->setLengthUnit(lengthUnit);
-    if (dataSampler) {
-        dataSampler->setDistanceScale(lengthFactor);
-        dataSampler->setTemperatureTransform(temperatureFactor, temperatureOffset);
+    ui->coordinates->setLengthUnit(lengthUnitIndex);
+    if (sampler) {
+        sampler->setDistanceScale(displayLengthFactor);
+        sampler->setTemperatureTransform(temperatureFactor, temperatureOffset);
     }
 }
 
@@ -1108,7 +1015,7 @@ void MainWindow::loadIniParameters()
     int length = stored.lengthUnit;
     int temperature = stored.temperatureUnit;
     int pressure = stored.pressureUnit;
-    CDevController controller(device);
+    CDevController controller(orvDevice);
     if (siUnit) {
         length = 0;
         temperature = 0;
@@ -1118,16 +1025,16 @@ void MainWindow::loadIniParameters()
         controller.setSIUnit(true);
     }
 
-    temperatureUnit = temperature;
-    homeSmrIndex = stored.smrIndex;
-    lengthUnit = length;
-    pressureUnit = pressure;
+    temperatureUnitIndex = temperature;
+    homeSmr = stored.smrIndex;
+    lengthUnitIndex = length;
+    pressureUnitIndex = pressure;
     deviceType = stored.deviceType;
     applyUnitFactors();
 
     if (configDialog) {
-        configDialog->systemPage()->setDefaultValues(homeSmrIndex, deviceType, stabilityThreshold, smrAdmOffset);
-        configDialog->unitsPage()->setValues(lengthUnit, temperatureUnit, pressureUnit, languageIndex, siUnit);
+        configDialog->systemPage()->setDefaultValues(homeSmr, deviceType, stableThreshold, smrAdmOffset);
+        configDialog->unitsPage()->setValues(lengthUnitIndex, temperatureUnitIndex, pressureUnitIndex, languageIndex, siUnit);
     }
 }
 
@@ -1135,8 +1042,8 @@ void MainWindow::saveIniParameters()
 {
     StoredSettings settings;
     settings.deviceType = trackerType() == 1 ? 1 : 0;
-    settings.lengthUnit = lengthUnit;
-    settings.temperatureUnit = temperatureUnit;
+    settings.lengthUnit = lengthUnitIndex;
+    settings.temperatureUnit = temperatureUnitIndex;
     settings.language = languageIndex;
     if (configDialog) {
         const Units *units = configDialog->unitsPage();
@@ -1146,9 +1053,9 @@ void MainWindow::saveIniParameters()
         if (units->languageIndex() >= 0)
             settings.language = units->languageIndex();
     }
-    settings.smrIndex = homeSmrIndex;
+    settings.smrIndex = homeSmr;
     settings.precision = displayPrecision;
-    settings.pressureUnit = pressureUnit;
+    settings.pressureUnit = pressureUnitIndex;
     settings.siUnit = siUnit;
     QString error;
     // Saved while the window closes: a status-bar message would never be seen.
@@ -1158,8 +1065,8 @@ void MainWindow::saveIniParameters()
 
 bool MainWindow::isBuiltInAdministrator()
 {
-    isAdministrator = UserAccount::isBuiltInAdministrator();
-    return isAdministrator;
+    administratorMode = UserAccount::isBuiltInAdministrator();
+    return administratorMode;
 }
 
 void MainWindow::applyStartupUserMode()
@@ -1177,15 +1084,15 @@ void MainWindow::enableAdministratorActions()
 {
     for (QAction *action : {ui->action_ADMLinear, ui->action_Qvc, ui->actionBirdbath, ui->actionCustom_Selection})
         action->setEnabled(true);
-    isAdministrator = true;
+    administratorMode = true;
 }
 
 void MainWindow::applyProcedureMask()
 {
-    customMask = ProcedureMask::stored();
-    ProcedureMask::apply(customMask, ui->action_ADMLinear, ui->action_Qvc, ui->actionBirdbath);
+    customMaskBits = ProcedureMask::stored();
+    ProcedureMask::apply(customMaskBits, ui->action_ADMLinear, ui->action_Qvc, ui->actionBirdbath);
     ui->actionCustom_Selection->setEnabled(true);
-    isAdministrator = false;
+    administratorMode = false;
 }
 
 void MainWindow::startNormalUse()
@@ -1195,7 +1102,7 @@ void MainWindow::startNormalUse()
 
 void MainWindow::resetAdminUse()
 {
-    if (isAdministrator && !UserAccount::isBuiltInAdministrator()) {
+    if (administratorMode && !UserAccount::isBuiltInAdministrator()) {
         MessageBox::warning(this, tr(appTitle), tr("You are already running in Administrator mode."));
         return;
     }
@@ -1203,7 +1110,7 @@ void MainWindow::resetAdminUse()
         loginDlg dialog(this);
         dialog.exec();
     }
-    if (!isAdministrator) {
+    if (!administratorMode) {
         MessageBox::warning(this, tr(appTitle), tr("Authentication failure. Try again with correct Username and Password."));
         return;
     }
@@ -1218,126 +1125,6 @@ void MainWindow::adminCustomSelection()
     }
     customAdminSelection dialog(this);
     dialog.exec();
-}
-
-// ---------------------------------------------------------------------------------------------
-// Settings dialog.
-
-void MainWindow::createConfigDialog()
-{
-    if (!configDialog)
-        configDialog = new configuration(this);
-    connect(configDialog->unitsPage(), &Units::emitcomboBox_3_currentIndexChanged, this,
-            &MainWindow::on_comboBox_3_currentIndexChanged);
-    QRadioButton *ifmOnly = configDialog->ifmOnlyButton();
-    ifmOnly->setEnabled(false);
-    ifmOnly->setChecked(false);
-    ifmOnly->hide();
-}
-
-void MainWindow::on_comboBox_3_currentIndexChanged(int index)
-{
-    CDevController(device).setSIUnit(index == 1);
-}
-
-void MainWindow::openConfig()
-{
-    openConfigDialogBasedOnPage(configuration::SystemPage);
-}
-
-void MainWindow::openLanguageSettingsPage()
-{
-    openConfigDialogBasedOnPage(configuration::UnitsPage);
-}
-
-void MainWindow::openConfigDialogBasedOnPage(int page_number)
-{
-    const ProcedureRun run(this, ProcedureRun::LockTray);
-    if (!configDialog)
-        createConfigDialog();
-    defaultHome *system = configDialog->systemPage();
-    system->setErrorBand(stabilityThreshold);
-    system->setADMOffset(smrAdmOffset);
-    system->forgetModeChoice();
-    configDialog->setPage(page_number);
-    if (configDialog->exec() == QDialog::Accepted) {
-        applyConfiguration();
-        return;
-    }
-    system->setDefaultValues(homeSmrIndex, deviceType, stabilityThreshold, smrAdmOffset);
-    configDialog->unitsPage()->setValues(lengthUnit, temperatureUnit, pressureUnit, languageIndex, false);
-}
-
-void MainWindow::applyConfiguration()
-{
-    const Units *units = configDialog->unitsPage();
-    const defaultHome *system = configDialog->systemPage();
-
-    lengthUnit = units->lengthIndex();
-    temperatureUnit = units->temperatureIndex();
-    applyUnitFactors();
-    displayPrecision = lengthUnit == 1 ? 4 : 3;
-
-    if (system->directoryChosen()
-        && !writeProgramKey({{QStringLiteral("Directory"), system->directoryPath()},
-                             {QStringLiteral("Directory_Value"), 1}}))
-        statusBar()->showMessage(tr("The working directory could not be stored."), longMessageMs);
-
-    // The mode box keeps its last choice: only a choice made in this opening is a command.
-    if (system->modeChosen())
-        sendTrackerMode(system->modeIndex());
-
-    homeSmrIndex = system->smrSizeIndex();
-    deviceType = system->deviceTypeIndex();
-    pressureUnit = units->pressureIndex();
-    if (units->languageIndex() >= 0)
-        languageIndex = units->languageIndex();
-    dynamicAdmCode = system->dynamicAdmCode();
-    {
-        QMutexLocker lock(&taskMutex);
-        stabilityThreshold = system->errorBand();
-        smrAdmOffset = system->admOffset();
-    }
-    device->setSMRADMOffset(smrAdmOffset);
-    applyIfmOnly();
-}
-
-void MainWindow::sendTrackerMode(int modeIndex)
-{
-    switch (modeIndex) {
-    case 1: device->SwitchToIdle(); break;
-    case 2: device->SwitchToPosition(); break;
-    case 3: device->PowerEnable(); break;
-    case 4: device->PowerDisable(); break;
-    case 5: device->IndexSearch(); break;
-    case 6: device->AccSearch(); break;
-    default: device->SwitchToTrack(); break;
-    }
-}
-
-void MainWindow::applyIfmOnly()
-{
-    CDevController controller(device);
-    QRadioButton *ifmOnly = configDialog->ifmOnlyButton();
-    if (!ifmOnly->isChecked()) {
-        controller.setIFMOnly(false);
-        return;
-    }
-    if (controller.setIFMOnly(true) != ORV_OK) {
-        statusBar()->showMessage(tr("Unknown issue with setting only IFM mode. Please try again later."), statusNoticeMs);
-        ifmOnly->setChecked(false);
-    } else {
-        statusBar()->showMessage(tr("Only IFM Mode Enabled."), statusNoticeMs);
-    }
-}
-
-void MainWindow::setPrmDirectory()
-{
-    const QString path = FileDialog::getExistingDirectory(this, tr("QFileDialog::getExistingDirectory()"),
-                                                          QStringLiteral("/"));
-    if (!writeProgramKey({{QStringLiteral("Directory"), path},
-                          {QStringLiteral("Directory_Value"), path.isEmpty() ? 0 : 1}}))
-        statusBar()->showMessage(tr("The working directory could not be stored."), longMessageMs);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1428,205 +1215,11 @@ void MainWindow::restoreActionIcons()
 }
 
 // ---------------------------------------------------------------------------------------------
-// Service and accessory actions: one device operation each.
+// Task report bookkeeping.
 
 void MainWindow::clearTaskReport()
 {
     const std::int32_t sequence = taskResult.sequence;
     taskResult = TASK_RESULT();
     taskResult.sequence = sequence;
-}
-
-void MainWindow::showDeviceError(int result)
-{
-    if (result != ORV_OK)
-        device->DisplayORVErrorMessage(result);
-}
-
-void MainWindow::performVirtualLevel()
-{
-    if (isConnected())
-        virtualLevel();
-}
-
-void MainWindow::virtualLevel()
-{
-    if (!isConnected())
-        return;
-    int trackerId = 0;
-    device->getTrackerID(trackerId);
-    const RegistryKey key(QString::fromLatin1(programRegistryKey));
-    bool applyStored = false;
-    double level[3] = {0.0, 0.0, 0.0};
-    if (key.value(QStringLiteral("ModelNumber"), 0).toInt() == trackerId) {
-        level[0] = key.value(QStringLiteral("Level_XX"), 0.0).toDouble();
-        level[1] = key.value(QStringLiteral("Level_YY"), 0.0).toDouble();
-        level[2] = key.value(QStringLiteral("Level_ZZ"), 0.0).toDouble();
-        if (level[0] != 0.0 && level[1] != 0.0)
-            applyStored = MessageBox::question(this, tr(appTitle),
-                                               tr("Persistent level frame has been identified. Would you like to "
-                                                  "apply this history frame? Choose 'Cancel' if ORV Laser Tracker "
-                                                  "has been physically moved!"),
-                                               QMessageBox::Ok | QMessageBox::Cancel)
-                          == QMessageBox::Ok;
-    }
-    int result = ORV_OK;
-    if (applyStored) {
-        result = device->applyVirtualLevel(true, true, level[0], level[1], level[2]);
-        virtualLevelApplied = true;
-    } else {
-        result = device->VirtualLevel(true);
-    }
-    showDeviceError(result);
-}
-
-void MainWindow::openKivoProbeCalib()
-{
-    showDeviceError(device->openAccOffsetDlg());
-}
-
-void MainWindow::startProbeScanning()
-{
-    if (isConnected())
-        showDeviceError(device->AccScan(750, false, nullptr, nullptr));
-}
-
-void MainWindow::WirelesslumoProbe_Strength()
-{
-    device->openProbeWirelessStrengthDialog(nullptr);
-}
-
-void MainWindow::accSearch()
-{
-    if (!isConnected())
-        return;
-    setTrayMenuEnabled(false);
-    clearTaskReport();
-    lastDeviceResult = device->AccSearch();
-    if (lastDeviceResult != ORV_OK) {
-        showDeviceError(lastDeviceResult);
-        setTrayMenuEnabled(true);
-        return;
-    }
-    {
-        QMutexLocker lock(&taskMutex);
-        currentTask = ORV_TASK_ACC_SEARCH;
-    }
-    showWaitDialog();
-}
-
-void MainWindow::startKivoProbeSingle()
-{
-    if (!isConnected())
-        return;
-    lastDeviceResult = device->AccMeasure(750, false);
-    showDeviceError(lastDeviceResult);
-}
-
-void MainWindow::stopKivoProbeSingle()
-{
-    if (!isConnected())
-        return;
-    lastDeviceResult = device->stopMeasure();
-    showDeviceError(lastDeviceResult);
-}
-
-void MainWindow::SixDAngles()
-{
-    if (!isConnected())
-        return;
-    lastDeviceResult = device->displayAttitudes();
-    showDeviceError(lastDeviceResult);
-}
-
-void MainWindow::KivoProbeOffset()
-{
-    const ProcedureRun run(this, ProcedureRun::LockTray);
-    lastDeviceResult = device->openAccOffsetDlg();
-}
-
-void MainWindow::KivoProbeGlobal()
-{
-    isConnected();
-}
-
-void MainWindow::chkWirelessLoopback()
-{
-    if (!isConnected())
-        return;
-    loopbackTicks = 0;
-    loopbackArmed = true;
-    showWaitDialog();
-    CDevController(device).GetWirelessLoopBack();
-    device->AbortTask();
-}
-
-void MainWindow::triggerCommand()
-{
-    if (isConnected())
-        device->TrackerCommandTrigger();
-}
-
-// ---------------------------------------------------------------------------------------------
-// Common dialogs.
-
-void MainWindow::openHomeManager()
-{
-    if (!isConnected())
-        return;
-    trayMenu->setEnabled(false);
-    if (!homeManagerDialog)
-        homeManagerDialog = new homeManager(dataSampler, this);
-    homeManagerDialog->show();
-    trayMenu->setEnabled(true);
-}
-
-void MainWindow::generateReport()
-{
-    if (!isConnected())
-        return;
-    newreport report(this);
-    dialogRunning = true;
-    report.exec();
-    dialogRunning = false;
-}
-
-void MainWindow::on_push_report_clicked()
-{
-    generateReport();
-}
-
-void MainWindow::aboutDlg()
-{
-    if (!isConnected())
-        return;
-    trayMenu->setEnabled(false);
-    AboutDlg box(this);
-    box.setModal(true);
-    box.exec();
-    trayMenu->setEnabled(true);
-}
-
-void MainWindow::call_aboutPlim()
-{
-    trayMenu->setEnabled(false);
-    aboutPlim box(this);
-    box.exec();
-    trayMenu->setEnabled(true);
-}
-
-void MainWindow::jog()
-{
-    if (!isConnected())
-        return;
-    trayMenu->setEnabled(false);
-    if (!jogDialog)
-        jogDialog = new QJogDlg(this);
-    jogDialog->exec();
-    trayMenu->setEnabled(true);
-}
-
-void MainWindow::targetSearch()
-{
-    jog();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HomeFirst.h"
+#include "ProcedureHost.h"
 #include "StabilityWindow.h"
 #include "memFile.h"
 
@@ -10,8 +11,10 @@
 #include <QMainWindow>
 #include <QMutex>
 #include <QString>
+#include <QVariant>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 class ActionHighlighter;
@@ -35,8 +38,8 @@ extern bool trackerConnected;
 // The program's main window and central controller: menus, tool bar, dock, tray icon; the one
 // connection to the tracker with the task reports of the device library; the live display; and
 // the shared services the procedures use (wait window, stable-target test, report buffer,
-// display units, capture export).
-class MainWindow : public QMainWindow
+// display units, capture export), offered to the windows it opens as their ProcedureHost.
+class MainWindow : public QMainWindow, public ProcedureHost
 {
     Q_OBJECT
 
@@ -48,29 +51,55 @@ public:
     int connectTracker();
     int disconnectTracker();
     static void taskDone(void *result, void *context);
-    bool isConnected();
-    void setTaskState(int taskCode);
+    bool isConnected() override;
+    void setTaskState(int taskCode) override;
+    int currentTask() const override { return currentTaskCode; }
     QString saveTrackerAddress();
-    int trackerType();
-    bool isVeltarOrMorvikPlus();
+    int trackerType() override;
+    bool isVeltarOrMorvikPlus() override;
 
     // Shared services.
-    int stabilityTest(float value);
-    void showWaitDialog();
-    void showWaitDialog(int periodMs, QString text);
-    void hideWaitDialog();
-    QStatusBar *mainStatusBar() const;
-    memFile *reportBuffer() { return &sessionReport; }
-    int precision() const { return displayPrecision; }
-    void temperatureConversion(double *factor, double *offset) const;
-    void setDisplayPrecision(int decimals);
+    QWidget *hostWidget() override { return this; }
+    CORVDevice *device() const override { return orvDevice; }
+    DataSampler *dataSampler() const override { return sampler; }
+    TaskReportSource *taskReports() override { return &reportSource; }
+    int stabilityTest(float value) override;
+    float stabilityThreshold() const override { return stableThreshold; }
+    void showWaitDialog() override;
+    void showWaitDialog(int periodMs, QString text) override;
+    void hideWaitDialog() override;
+    QStatusBar *mainStatusBar() const override;
+    memFile *reportBuffer() override { return &sessionReport; }
     bool exportCaptureCsv(const TCKDATAMASK *mask, unsigned recordSize, const GDATCAP_TYPE *buffer,
-                          unsigned count);
+                          unsigned count) override;
+
+    // Display units.
+    double lengthFactor() const override { return displayLengthFactor; }
+    int lengthUnit() const override { return lengthUnitIndex; }
+    int precision() const override { return displayPrecision; }
+    void setDisplayPrecision(int decimals) override;
+    int temperatureUnit() const override { return temperatureUnitIndex; }
+    void temperatureConversion(double *factor, double *offset) const override;
+    int pressureUnit() const override { return pressureUnitIndex; }
+
+    // Modes and settings shared with the opened windows.
+    bool serviceMode() const override { return serviceModeOn; }
+    bool isAdministrator() const override { return administratorMode; }
+    void setAdministrator(bool administrator) override { administratorMode = administrator; }
+    bool isBuiltInAdministrator() override;
+    quint32 customMask() const override { return customMaskBits; }
+    void setCustomMask(quint32 mask) override { customMaskBits = mask; }
+    int homeSmrIndex() const override { return homeSmr; }
+    void setHomeSmrIndex(int smrIndex) override { homeSmr = smrIndex; }
+    QString lastPath() const override { return lastFilePath; }
+    void setLastPath(const QString &path) override { lastFilePath = path; }
+    bool onePointQvcUpdated() const override { return onePointQvcDone; }
+    void setOnePointQvcUpdated(bool updated) override { onePointQvcDone = updated; }
+    unsigned char *dataLoggingStreams() override { return loggingStreams; }
 
     // Settings and user mode.
     void loadIniParameters();
     void saveIniParameters();
-    bool isBuiltInAdministrator();
     void applyConfiguration();
     // The Units page's pressure choice: the tracker's SI-unit switch follows it at once.
     void on_comboBox_3_currentIndexChanged(int index);
@@ -88,11 +117,11 @@ public:
     Ui::vdiClass *ui;
 
     // The device and the objects the window owns.
-    CORVDevice *device = nullptr;
+    CORVDevice *orvDevice = nullptr;
     QMenu *trayMenu = nullptr;
     QSystemTrayIcon *trayIcon = nullptr;
     WaitDlg *waitDialog = nullptr;
-    DataSampler *dataSampler = nullptr;
+    DataSampler *sampler = nullptr;
     QBasicTimer displayTimer;
     QMutex taskMutex;
     memFile sessionReport;
@@ -101,10 +130,10 @@ public:
     class AdmVrfWzd *admVerificationWizard = nullptr;  // created on the first ADM verification
 
     // Connection and task state.
-    bool serviceMode = false;
+    bool serviceModeOn = false;
     bool connected = false;
     TASK_RESULT taskResult;
-    int currentTask = 0;
+    int currentTaskCode = 0;
     int lastDeviceResult = 0;
     bool triedLastAddress = false;
     bool hasOpticalSwitch = false;
@@ -115,7 +144,7 @@ public:
     bool birdbathPending = false;
     bool dialogRunning = false;
     bool virtualLevelApplied = false;
-    bool onePointQvcUpdated = false;
+    bool onePointQvcDone = false;
     int dataSelectionMode = 0;
 
     // Common dialogs kept for the whole run, created on first use.
@@ -134,25 +163,28 @@ public:
     int loopbackTicks = 0;
 
     // Settings.
-    QString lastPath;
-    int lengthUnit = 0;
-    double lengthFactor = 1.0;
-    int temperatureUnit = 0;
+    QString lastFilePath;
+    int lengthUnitIndex = 0;
+    double displayLengthFactor = 1.0;
+    int temperatureUnitIndex = 0;
     double temperatureFactor = 1.0;
     double temperatureOffset = 0.0;
-    int pressureUnit = 0;
+    int pressureUnitIndex = 0;
     int displayPrecision = 3;
     bool siUnit = false;
     int languageIndex = 0;
-    int homeSmrIndex = 0;
+    int homeSmr = 0;
     int deviceType = 0;
     int dynamicAdmCode = 14;
-    float stabilityThreshold = 0.005f;
+    float stableThreshold = 0.005f;
     float smrAdmOffset = 0.0f;
 
     // User mode.
-    bool isAdministrator = false;
-    quint32 customMask = 0;
+    bool administratorMode = false;
+    quint32 customMaskBits = 0;
+
+    // The seven firmware data-logging stream switches, cleared by the constructor.
+    unsigned char loggingStreams[7];
 
     // Settings dialog, created once.
     configuration *configDialog = nullptr;
@@ -167,7 +199,7 @@ public slots:
     void connectDisconnect();
     void updateTaskStatus(TASK_RESULT *pResult);
     void homeDevice();
-    void homeWithMode(int smrIndex);
+    void homeWithMode(int smrIndex) override;
     void abortOngoingTask();
     void abortOperation();
     void switchCoordinates();
@@ -177,7 +209,8 @@ public slots:
     void showWindow();
     void updateGUI();
 
-    // Common dialogs: home manager, report, about boxes, jog and target search.
+    // Common dialogs (MainWindowDialogs.cpp): home manager, report, about boxes, jog and target
+    // search.
     void openHomeManager();
     void generateReport();
     void on_push_report_clicked();
@@ -186,23 +219,25 @@ public slots:
     void jog();
     void targetSearch();
 
-    // Home-first launchers: the first call homes the tracker, the home report calls them again.
+    // ADM launchers (MainWindowAdm.cpp): calibration homes first and the home report calls it
+    // again; verification (modeless, kept) and temperature compensation (modal).
     void openADMLinear();
-    void birdbathcalib();
-    void startQVC();
-    void onePointQVC();
-
-    // ADM verification (modeless, kept) and temperature compensation (modal).
     void openADMVerify();
     void on_push_ADM_clicked();
     void TempCompDlgStart();
+
+    // Geometric launchers (MainWindowGeometry.cpp): the first call homes the tracker, the home
+    // report calls them again.
+    void birdbathcalib();
+    void startQVC();
+    void onePointQVC();
 
     // User modes.
     void startNormalUse();
     void resetAdminUse();
     void adminCustomSelection();
 
-    // Settings.
+    // Settings dialog (MainWindowDialogs.cpp).
     void openConfigDialogBasedOnPage(int page_number);
     void openConfig();
     void openLanguageSettingsPage();
@@ -211,7 +246,7 @@ public slots:
     // Highlight of the hovered action.
     void hover();
 
-    // Service and accessory actions.
+    // Service and accessory actions (MainWindowAccessories.cpp).
     void performVirtualLevel();
     void virtualLevel();
     void openKivoProbeCalib();
@@ -232,6 +267,11 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    static constexpr int longMessageMs = 60000;
+
+    // Writes values under the program's registry key; false when the store could not be written.
+    static bool writeProgramKey(std::initializer_list<std::pair<QString, QVariant>> values);
+
     void setupWindowGeometry();
     void applyStartupUserMode();
     void applyUnitFactors();
@@ -261,6 +301,8 @@ private:
     void showDeviceError(int result);
 
     StabilityWindow stability;
+    TaskReportSource reportSource;
+    TASK_RESULT forwardedReport;   // the last report as the device library gave it
     std::function<void()> restoreMessageHook;
     std::unique_ptr<ActionHighlighter> highlighter;
 };

@@ -1,7 +1,7 @@
 #include "convert_unit.h"
 
 #include "GlobalData.h"
-#include "MainWindow.h"
+#include "ProcedureHost.h"
 
 convert_unit::convert_unit(QObject *parent)
     : QObject(parent)
@@ -12,16 +12,16 @@ convert_unit::~convert_unit() = default;
 
 float convert_unit::convertLength(float mm) const
 {
-    const MainWindow *window = GlobalData::mainWindow;
-    const double factor = window ? window->lengthFactor : 1.0;
+    const ProcedureHost *host = GlobalData::mainWindow;
+    const double factor = host ? host->lengthFactor() : 1.0;
     return float(double(mm) * factor);
 }
 
 int convert_unit::lengthUnit(QString &label) const
 {
-    const MainWindow *window = GlobalData::mainWindow;
-    const int unit = window ? window->lengthUnit : 0;
-    const int decimals = window ? window->precision() : 3;
+    const ProcedureHost *host = GlobalData::mainWindow;
+    const int unit = host ? host->lengthUnit() : 0;
+    const int decimals = host ? host->precision() : 3;
     switch (unit) {
     case 0:
         label = tr("mm");
@@ -38,15 +38,15 @@ float convert_unit::convertTemperature(float celsius) const
 {
     double factor = 1.0;
     double offset = 0.0;
-    if (const MainWindow *window = GlobalData::mainWindow)
-        window->temperatureConversion(&factor, &offset);
+    if (const ProcedureHost *host = GlobalData::mainWindow)
+        host->temperatureConversion(&factor, &offset);
     return float(double(celsius) * factor + offset);
 }
 
 void convert_unit::temperatureUnit(QString &label) const
 {
-    const MainWindow *window = GlobalData::mainWindow;
-    switch (window ? window->temperatureUnit : 0) {
+    const ProcedureHost *host = GlobalData::mainWindow;
+    switch (host ? host->temperatureUnit() : 0) {
     case 0: label = tr("C"); break;
     case 1: label = tr("F"); break;
     default: break;
@@ -55,8 +55,8 @@ void convert_unit::temperatureUnit(QString &label) const
 
 int convert_unit::pressureUnit(QString &label) const
 {
-    const MainWindow *window = GlobalData::mainWindow;
-    switch (window ? window->pressureUnit : 0) {
+    const ProcedureHost *host = GlobalData::mainWindow;
+    switch (host ? host->pressureUnit() : 0) {
     case 0: label = tr("mmHg"); break;
     case 1: label = tr("Pa"); break;
     default: break;

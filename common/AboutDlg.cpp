@@ -4,13 +4,13 @@
 
 #include "DeviceInformation.h"
 #include "DeviceNames.h"
-#include "MainWindow.h"
+#include "ProcedureHost.h"
 #include "SoundCue.h"
 
-AboutDlg::AboutDlg(MainWindow *parent)
-    : QDialog(parent)
+AboutDlg::AboutDlg(ProcedureHost *host)
+    : QDialog(ProcedureHost::widgetOf(host))
     , ui(std::make_unique<Ui::AboutDlgClass>())
-    , m_mainWindow(parent)
+    , m_host(host)
 {
     ui->setupUi(this);
     fillInfo();
@@ -21,12 +21,12 @@ AboutDlg::~AboutDlg() = default;
 void AboutDlg::fillInfo()
 {
     DeviceInformation info;
-    if (m_mainWindow->device)
-        info = DeviceInformation::read(*m_mainWindow->device);
+    if (m_host->device())
+        info = DeviceInformation::read(*m_host->device());
 
     ui->licenseeName->setText(info.licenseOwner);
     ui->licenseeName->setCursorPosition(0);   // a long name shows its beginning
-    ui->trackerName->setText(DeviceNames::trackerName(m_mainWindow->trackerType()));
+    ui->trackerName->setText(DeviceNames::trackerName(m_host->trackerType()));
     ui->trackerSN->setText(QString::number(info.trackerId));
     ui->accessoryName->setText(DeviceNames::accessoryName(info.accessoryModel));
     ui->accessoryID->setText(QString::number(info.accessorySerial));

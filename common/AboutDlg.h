@@ -4,7 +4,7 @@
 
 #include <memory>
 
-class MainWindow;
+class ProcedureHost;
 
 namespace Ui {
 class AboutDlgClass;
@@ -17,7 +17,7 @@ class AboutDlg : public QDialog
     Q_OBJECT
 
 public:
-    explicit AboutDlg(MainWindow *parent);
+    explicit AboutDlg(ProcedureHost *host);
     ~AboutDlg() override;
 
 private slots:
@@ -27,5 +27,5 @@ private:
     void fillInfo();
 
     std::unique_ptr<Ui::AboutDlgClass> ui;
-    MainWindow *m_mainWindow;
+    ProcedureHost *m_host;
 };

@@ -9,7 +9,7 @@ class DeviceNames
     Q_DECLARE_TR_FUNCTIONS(DeviceNames)
 
 public:
-    // By MainWindow::trackerType: 0 and 3 "Morvik", 1 "Zandor-Tracker", 2 "Veltar", else "Unknown".
+    // By ProcedureHost::trackerType: 0 and 3 "Morvik", 1 "Zandor-Tracker", 2 "Veltar", else "Unknown".
     static QString trackerName(int trackerType);
 
     // By ORVDEVICE_MODEL code; "Unknown" for a code outside the table.

@@ -34,6 +34,9 @@ class ProcedureHost
 public:
     virtual ~ProcedureHost() = default;
 
+    // The parent for a window opened by the host (none without a host).
+    static QWidget *widgetOf(ProcedureHost *host) { return host ? host->hostWidget() : nullptr; }
+
     // The widget the opened windows parent themselves to.
     virtual QWidget *hostWidget() = 0;
     // The one device of the run (never null once the host exists).
@@ -70,6 +73,10 @@ public:
     virtual int precision() const = 0;
     virtual void setDisplayPrecision(int decimals) = 0;
     virtual int pressureUnit() const = 0;   // 0 mmHg, 1 Pa
+    virtual int lengthUnit() const = 0;     // 0 mm, 1 inch
+    virtual int temperatureUnit() const = 0;   // 0 Celsius, 1 Fahrenheit
+    // Shown temperature = Celsius * factor + offset.
+    virtual void temperatureConversion(double *factor, double *offset) const = 0;
 
     // Modes and settings shared with the procedures.
     virtual bool serviceMode() const = 0;

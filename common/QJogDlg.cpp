@@ -3,8 +3,8 @@
 #include "ui_QJogDlg.h"
 
 #include "AppVersion.h"
-#include "MainWindow.h"
 #include "MessageBox.h"
+#include "ProcedureHost.h"
 
 #include <QStatusBar>
 
@@ -18,10 +18,10 @@ constexpr float kSearchSpeed = 40.0f;
 
 } // namespace
 
-QJogDlg::QJogDlg(MainWindow *parent)
-    : QDialog(parent)
+QJogDlg::QJogDlg(ProcedureHost *host)
+    : QDialog(ProcedureHost::widgetOf(host))
     , ui(std::make_unique<Ui::QJogDlgClass>())
-    , m_mainWindow(parent)
+    , m_host(host)
 {
     ui->setupUi(this);
     ui->radioButton->setChecked(true);
@@ -78,8 +78,8 @@ bool QJogDlg::inputUsable(std::initializer_list<const QDoubleSpinBox *> boxes)
 
 void QJogDlg::startedTask(int taskCode)
 {
-    m_mainWindow->setTaskState(taskCode);
-    m_mainWindow->showWaitDialog();
+    m_host->setTaskState(taskCode);
+    m_host->showWaitDialog();
 }
 
 void QJogDlg::on_jogButton_clicked()
@@ -89,7 +89,7 @@ void QJogDlg::on_jogButton_clicked()
         return;
     const float azimuth = float(ui->azAngle->value());
     const float elevation = float(ui->elAngle->value());
-    CORVDevice *device = m_mainWindow->device;
+    CORVDevice *device = m_host->device();
 
     int taskCode = 0;
     if (m_absolute) {
@@ -117,14 +117,14 @@ void QJogDlg::on_jogButton_clicked()
     std::array<unsigned short, CORVDevice::ORV_TEXT_BUFFER_SIZE> text{};
     device->getORVErrorMessage(text.data(), m_lastResult);
     text.back() = 0;
-    m_mainWindow->mainStatusBar()->showMessage(QString::fromUtf16(text.data()), kStatusTimeoutMs);
+    m_host->mainStatusBar()->showMessage(QString::fromUtf16(text.data()), kStatusTimeoutMs);
 }
 
 void QJogDlg::on_pushButton_clicked()
 {
     if (!inputUsable({ui->estDistance, ui->estRadius}))
         return;
-    CORVDevice *device = m_mainWindow->device;
+    CORVDevice *device = m_host->device();
     m_lastResult = device->TargetSearch(float(ui->estDistance->value()), float(ui->estRadius->value()), kSearchSpeed);
     if (m_lastResult == 0)
         startedTask(ORV_TASK_TARGET_SEARCH);

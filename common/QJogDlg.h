@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <memory>
 
-class MainWindow;
+class ProcedureHost;
 class QDoubleSpinBox;
 
 namespace Ui {
@@ -20,7 +20,7 @@ class QJogDlg : public QDialog
     Q_OBJECT
 
 public:
-    explicit QJogDlg(MainWindow *parent);
+    explicit QJogDlg(ProcedureHost *host);
     ~QJogDlg() override;
 
     int lastResult() const { return m_lastResult; }
@@ -40,7 +40,7 @@ private:
     void startedTask(int taskCode);
 
     std::unique_ptr<Ui::QJogDlgClass> ui;
-    MainWindow *m_mainWindow;
+    ProcedureHost *m_host;
     bool m_absolute = true;
     double m_step = 0.0001;
     int m_lastResult = 0;

@@ -20,7 +20,7 @@ public:
     };
 
     static QString deviceBlock(const DeviceInformation &device, int trackerType, const Versions &versions);
-    // pressureUnit: 0 mmHg, 1 Pa (MainWindow::pressureUnit).
+    // pressureUnit: 0 mmHg, 1 Pa (ProcedureHost::pressureUnit).
     static QString realtimeBlock(const REALTIME_INFO &record, int pressureUnit);
     static QString quickCheckBlock();
     // Logo line and the empty styled paragraph that open the report.

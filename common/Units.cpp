@@ -3,7 +3,7 @@
 #include "ui_Units.h"
 
 #include "GlobalData.h"
-#include "MainWindow.h"
+#include "ProcedureHost.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 #include "ui_aboutPlim.h"
 
 #include "AppVersion.h"
-#include "MainWindow.h"
+#include "ProcedureHost.h"
 #include "SoundCue.h"
 
-aboutPlim::aboutPlim(MainWindow *parent)
-    : QDialog(parent)
+aboutPlim::aboutPlim(ProcedureHost *host)
+    : QDialog(ProcedureHost::widgetOf(host))
     , ui(std::make_unique<Ui::aboutPlimSW>())
-    , m_mainWindow(parent)
+    , m_host(host)
 {
     ui->setupUi(this);
     fillVersions();

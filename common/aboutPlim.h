@@ -4,7 +4,7 @@
 
 #include <memory>
 
-class MainWindow;
+class ProcedureHost;
 
 namespace Ui {
 class aboutPlimSW;
@@ -16,7 +16,7 @@ class aboutPlim : public QDialog
     Q_OBJECT
 
 public:
-    explicit aboutPlim(MainWindow *parent);
+    explicit aboutPlim(ProcedureHost *host);
     ~aboutPlim() override;
 
 private slots:
@@ -26,5 +26,5 @@ private:
     void fillVersions();
 
     std::unique_ptr<Ui::aboutPlimSW> ui;
-    MainWindow *m_mainWindow;
+    ProcedureHost *m_host;
 };

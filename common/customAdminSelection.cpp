@@ -3,15 +3,15 @@
 #include "ui_customAdminSelection.h"
 
 #include "AppVersion.h"
-#include "MainWindow.h"
+#include "ProcedureHost.h"
 #include "ProcedureMask.h"
 
 #include <MessageBox.h>
 
-customAdminSelection::customAdminSelection(MainWindow *parent)
-    : QDialog(parent)
+customAdminSelection::customAdminSelection(ProcedureHost *host)
+    : QDialog(ProcedureHost::widgetOf(host))
     , ui(std::make_unique<Ui::adminSelectClass>())
-    , m_mainWindow(parent)
+    , m_host(host)
 {
     ui->setupUi(this);
     ui->chkBBScalebar->setEnabled(ui->chkBBCalib->isChecked());
@@ -44,7 +44,7 @@ void customAdminSelection::on_pushOK_clicked()
     setBit(ProcedureMask::PidTuning, ui->chkPIDTuning->isChecked());
     if (ui->chkBBScalebar->isEnabled() && ui->chkBBScalebar->isChecked() && ui->chkBBCalib->isChecked())
         setBit(ProcedureMask::BirdbathScalebar, true);
-    m_mainWindow->customMask = m_mask;
+    m_host->setCustomMask(m_mask);
     if (!ProcedureMask::store(m_mask))
         MessageBox::warning(this, tr(appTitle),
                             tr("The selection could not be stored; it holds only until the program ends."));

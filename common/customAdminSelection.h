@@ -4,21 +4,21 @@
 
 #include <memory>
 
-class MainWindow;
+class ProcedureHost;
 
 namespace Ui {
 class adminSelectClass;
 }
 
 // The built-in administrator's choice of the procedures a normal user may run. The boxes edit a
-// copy of the procedure mask; OK alone hands it to MainWindow::customMask and stores it as
+// copy of the procedure mask; OK alone hands it to the host's custom mask and stores it as
 // "Custom Value".
 class customAdminSelection : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit customAdminSelection(MainWindow *parent);
+    explicit customAdminSelection(ProcedureHost *host);
     ~customAdminSelection() override;
 
     quint32 chosenMask() const { return m_mask; }
@@ -31,6 +31,6 @@ private:
     void setBit(quint32 bit, bool on);
 
     std::unique_ptr<Ui::adminSelectClass> ui;
-    MainWindow *m_mainWindow;
+    ProcedureHost *m_host;
     quint32 m_mask = 0;
 };

@@ -3,7 +3,7 @@
 #include "ui_defaultHome.h"
 
 #include "GlobalData.h"
-#include "MainWindow.h"
+#include "ProcedureHost.h"
 
 #include <FileDialog.h>
 
@@ -93,7 +93,7 @@ void defaultHome::on_chkCamera_clicked()
 void defaultHome::on_tesmoCamera_clicked()
 {
     if (GlobalData::mainWindow)
-        CDevController(GlobalData::mainWindow->device).openKarvexDlg();
+        CDevController(GlobalData::mainWindow->device()).openKarvexDlg();
 }
 
 void defaultHome::on_lineEditErrorBand_textChanged(const QString &text)

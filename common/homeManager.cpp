@@ -4,8 +4,8 @@
 
 #include "AppVersion.h"
 #include "DataSampler.h"
-#include "MainWindow.h"
 #include "MessageBox.h"
+#include "ProcedureHost.h"
 #include "RegistryKey.h"
 #include "TreeModel.h"
 #include "convert_unit.h"
@@ -62,11 +62,11 @@ QString cellText(double value, int decimals)
 
 } // namespace
 
-homeManager::homeManager(DataSampler *sampler, MainWindow *mainWindow)
-    : QDialog(mainWindow)
+homeManager::homeManager(DataSampler *sampler, ProcedureHost *host)
+    : QDialog(ProcedureHost::widgetOf(host))
     , ui(std::make_unique<Ui::homeManagerClass>())
     , m_sampler(sampler)
-    , m_mainWindow(mainWindow)
+    , m_host(host)
 {
     ui->setupUi(this);
 
@@ -261,7 +261,7 @@ bool homeManager::saveRemoteHome(RESET_CARTESIAN position)
 
 void homeManager::showStatus(const QString &text)
 {
-    m_mainWindow->mainStatusBar()->showMessage(text, kStatusTimeoutMs);
+    m_host->mainStatusBar()->showMessage(text, kStatusTimeoutMs);
 }
 
 void homeManager::updateButtons()
@@ -287,18 +287,18 @@ void homeManager::on_closeButton_clicked()
 void homeManager::startHomeTask(int result)
 {
     if (result != 0) {
-        m_mainWindow->device->DisplayORVErrorMessage(result);
+        m_host->device()->DisplayORVErrorMessage(result);
         return;
     }
-    m_mainWindow->setTaskState(ORV_TASK_HOME);
-    m_mainWindow->showWaitDialog();
+    m_host->setTaskState(ORV_TASK_HOME);
+    m_host->showWaitDialog();
 }
 
 void homeManager::on_homeButton_clicked()
 {
     const QModelIndex row = currentRow();
     if (isBirdBathHome(row)) {
-        startHomeTask(m_mainWindow->device->Home(row.row()));
+        startHomeTask(m_host->device()->Home(row.row()));
         return;
     }
     RemoteRow *remote = isRemoteHomeRow(row) ? remoteRowAt(row) : nullptr;
@@ -306,7 +306,7 @@ void homeManager::on_homeButton_clicked()
         return;
     RESET_CARTESIAN position = remote->position;
     position.mode = 1;
-    startHomeTask(m_mainWindow->device->RemoteHome(position));
+    startHomeTask(m_host->device()->RemoteHome(position));
 }
 
 void homeManager::on_deleteButton_clicked()
@@ -351,7 +351,7 @@ void homeManager::on_addButton_clicked()
                                 + tr("Please check."));
         return;
     }
-    const double lengthFactor = m_mainWindow->lengthFactor > 0.0 ? m_mainWindow->lengthFactor : 1.0;
+    const double lengthFactor = m_host->lengthFactor() > 0.0 ? m_host->lengthFactor() : 1.0;
     const auto millimetres = [lengthFactor](float shown) { return float(double(shown) / lengthFactor); };
     addRemoteRow(remoteHome(millimetres(snapshot.x), millimetres(snapshot.y), millimetres(snapshot.z),
                             snapshot.azimuth, snapshot.elevation, true),
@@ -377,5 +377,5 @@ void homeManager::on_autoHome_clicked()
     const std::optional<RESET_CARTESIAN> stored = readStoredPosition();
     if (!stored)
         return;
-    startHomeTask(m_mainWindow->device->RemoteHome(*stored));
+    startHomeTask(m_host->device()->RemoteHome(*stored));
 }

@@ -12,7 +12,7 @@
 #include <optional>
 
 class DataSampler;
-class MainWindow;
+class ProcedureHost;
 class TreeModel;
 
 namespace Ui {
@@ -27,7 +27,7 @@ class homeManager : public QDialog
     Q_OBJECT
 
 public:
-    homeManager(DataSampler *sampler, MainWindow *mainWindow);
+    homeManager(DataSampler *sampler, ProcedureHost *host);
     ~homeManager() override;
 
     static QString registryPath();
@@ -74,7 +74,7 @@ private:
     DataSampler *m_sampler;
     QStringList m_rowTexts;
     QPersistentModelIndex m_remoteHomeIndex;
-    MainWindow *m_mainWindow;
+    ProcedureHost *m_host;
     TreeModel *m_model;
     int m_rowCounter = 3;
 

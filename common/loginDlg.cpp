@@ -4,7 +4,7 @@
 
 #include "AdminCredentials.h"
 #include "AppVersion.h"
-#include "MainWindow.h"
+#include "ProcedureHost.h"
 
 #include <MessageBox.h>
 
@@ -15,13 +15,13 @@ const QSize resetSize(300, 364);
 
 } // namespace
 
-loginDlg::loginDlg(MainWindow *parent)
-    : QDialog(parent)
+loginDlg::loginDlg(ProcedureHost *host)
+    : QDialog(ProcedureHost::widgetOf(host))
     , ui(std::make_unique<Ui::loginDlgClass>())
-    , m_mainWindow(parent)
+    , m_host(host)
 {
     ui->setupUi(this);
-    if (!m_mainWindow->isBuiltInAdministrator()) {
+    if (!m_host->isBuiltInAdministrator()) {
         ui->chkResetLogin->setEnabled(false);
         ui->resetWgt->setEnabled(false);
     }
@@ -37,7 +37,7 @@ void loginDlg::warn(const QString &text)
 
 void loginDlg::on_loginButton_clicked()
 {
-    m_mainWindow->isAdministrator = AdminCredentials::matches(ui->txtUsername->toPlainText(), ui->txtPassword->text());
+    m_host->setAdministrator(AdminCredentials::matches(ui->txtUsername->toPlainText(), ui->txtPassword->text()));
     accept();
 }
 

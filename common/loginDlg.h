@@ -4,21 +4,21 @@
 
 #include <memory>
 
-class MainWindow;
+class ProcedureHost;
 
 namespace Ui {
 class loginDlgClass;
 }
 
 // The administrator login: checks a user name and password against the stored credentials and
-// puts the answer into MainWindow::isAdministrator. The built-in administrator may also replace
+// puts the answer into the host's administrator mode. The built-in administrator may also replace
 // the stored credentials, after giving the old ones.
 class loginDlg : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit loginDlg(MainWindow *parent);
+    explicit loginDlg(ProcedureHost *host);
     ~loginDlg() override;
 
 private slots:
@@ -30,5 +30,5 @@ private:
     void warn(const QString &text);
 
     std::unique_ptr<Ui::loginDlgClass> ui;
-    MainWindow *m_mainWindow;
+    ProcedureHost *m_host;
 };

@@ -2,17 +2,17 @@
 
 #include "ui_newreport.h"
 
-#include "MainWindow.h"
+#include "ProcedureHost.h"
 #include "SoundCue.h"
 #include "reportpage.h"
 
-newreport::newreport(MainWindow *parent)
-    : QWizard(parent)
+newreport::newreport(ProcedureHost *host)
+    : QWizard(ProcedureHost::widgetOf(host))
     , ui(std::make_unique<Ui::reportClass>())
-    , m_mainWindow(parent)
+    , m_host(host)
 {
     ui->setupUi(this);
-    m_page = new reportpage(parent);
+    m_page = new reportpage(host);
     setPage(0, m_page);   // the wizard owns the page from here
     setStartId(0);
     setWizardStyle(QWizard::ModernStyle);

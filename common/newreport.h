@@ -4,7 +4,7 @@
 
 #include <memory>
 
-class MainWindow;
+class ProcedureHost;
 class reportpage;
 
 namespace Ui {
@@ -17,7 +17,7 @@ class newreport : public QWizard
     Q_OBJECT
 
 public:
-    explicit newreport(MainWindow *parent);
+    explicit newreport(ProcedureHost *host);
     ~newreport() override;
 
     reportpage *page() const { return m_page; }
@@ -27,6 +27,6 @@ public:
 
 private:
     std::unique_ptr<Ui::reportClass> ui;
-    MainWindow *m_mainWindow;
+    ProcedureHost *m_host;
     reportpage *m_page;
 };

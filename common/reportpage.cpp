@@ -6,16 +6,17 @@
 #include "DeviceInformation.h"
 #include "FileDialog.h"
 #include "GlobalData.h"
-#include "MainWindow.h"
 #include "MessageBox.h"
 #include "PdfExport.h"
+#include "ProcedureHost.h"
 #include "ReportHtml.h"
 #include "SoundCue.h"
+#include "memFile.h"
 
-reportpage::reportpage(MainWindow *parent)
-    : QWizardPage(parent)
+reportpage::reportpage(ProcedureHost *host)
+    : QWizardPage(ProcedureHost::widgetOf(host))
     , ui(std::make_unique<Ui::reportpageClass>())
-    , m_mainWindow(parent)
+    , m_host(host)
 {
     ui->setupUi(this);
     deviceInfoHtml(m_deviceHtml);
@@ -39,7 +40,7 @@ void reportpage::deviceInfoHtml(QString &out)
         info = DeviceInformation::read(*GlobalData::device);
     ReportHtml::Versions versions;
     getFileVersion(versions.deviceLibrary, versions.program);
-    out = ReportHtml::deviceBlock(info, m_mainWindow->trackerType(), versions);
+    out = ReportHtml::deviceBlock(info, m_host->trackerType(), versions);
 }
 
 void reportpage::realtimeInfoHtml(QString &out)
@@ -48,7 +49,7 @@ void reportpage::realtimeInfoHtml(QString &out)
     REALTIME_INFO record;
     if (GlobalData::device && GlobalData::device->getRTData(record) != 0)
         record = REALTIME_INFO();   // nothing read: no weather values rather than stale ones
-    out = ReportHtml::realtimeBlock(record, m_mainWindow->pressureUnit);
+    out = ReportHtml::realtimeBlock(record, m_host->pressureUnit());
 }
 
 void reportpage::fillDocument()
@@ -59,7 +60,7 @@ void reportpage::fillDocument()
     report->insertHtml(ReportHtml::openingParagraph());
     report->insertHtml(m_deviceHtml);
     report->insertHtml(m_realtimeHtml);
-    report->insertHtml(m_mainWindow->reportBuffer()->text);
+    report->insertHtml(m_host->reportBuffer()->text);
     report->insertHtml(m_quickCheckHtml);
     report->document()->setMetaInformation(QTextDocument::DocumentTitle, tr("ORV Tracker Report"));
     report->moveCursor(QTextCursor::Start);   // the report opens at its header, not its last line

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-class MainWindow;
+class ProcedureHost;
 class QTextDocument;
 
 namespace Ui {
@@ -22,7 +22,7 @@ class reportpage : public QWizardPage
 public:
     enum class ExportResult { Saved, Cancelled, Failed };
 
-    explicit reportpage(MainWindow *parent);
+    explicit reportpage(ProcedureHost *host);
     ~reportpage() override;
 
     void deviceInfoHtml(QString &out);
@@ -36,7 +36,7 @@ private:
     void fillDocument();
 
     std::unique_ptr<Ui::reportpageClass> ui;
-    MainWindow *m_mainWindow;
+    ProcedureHost *m_host;
     QString m_deviceHtml;
     QString m_realtimeHtml;
     QString m_quickCheckHtml;

@@ -102,7 +102,7 @@ double AdmRun::meanAdmMinusIfm(int samples)
     double sum = 0.0;
     for (int i = 0; i < samples; ++i) {
         REALTIME_INFO info;
-        h.window()->device->getRTData(info);
+        h.window()->orvDevice->getRTData(info);
         sum += double(info.admDistance) - double(info.distance);
     }
     return sum / samples;

@@ -207,7 +207,7 @@ void TestAdmCalibration::manualPicksAndAPickWithoutBeam()
     // The operator carries the target to the first station; then each Pick takes one point.
     const auto tracking = [&] {
         REALTIME_INFO info;
-        run.h.window()->device->getRTData(info);
+        run.h.window()->orvDevice->getRTData(info);
         return !info.pathError && info.operationMode == ORV_MODE_TRACK && run.h.simulator().scenarioStep() >= 0;
     };
     QVERIFY(run.runUntil(tracking));

@@ -58,7 +58,7 @@ QString stationScenario()
 // As when the machine key of the service mode is there (read by the main window at start).
 void enableServiceMode(AdmRun &run)
 {
-    run.h.window()->serviceMode = true;
+    run.h.window()->serviceModeOn = true;
 }
 
 class Verification
@@ -227,8 +227,8 @@ void TestAdmVerification::passOrFailIsJudgedInMillimetres()
     run.h.simulator().setAdmError(kScaleError, kOffsetErrorMm);
     QVERIFY(run.h.simulator().loadScenario(stationScenario()));
     MainWindow *window = run.h.window();
-    window->lengthUnit = 1;
-    window->lengthFactor = convert_unit::inchesPerMillimetre;
+    window->lengthUnitIndex = 1;
+    window->displayLengthFactor = convert_unit::inchesPerMillimetre;
     Verification v(run);
     QVERIFY(v.open());
     v.choose(true);

@@ -1,7 +1,9 @@
 // The ADM temperature compensation on the simulated tracker, whose ADM drifts with its
-// temperature by slopes the tests choose while it warms up over the run.
+// temperature by slopes the tests choose while it warms up over the run. The dialog runs on a
+// fake host; only its launcher needs the main window.
 
 #include "AtcDataFile.h"
+#include "FakeProcedureHost.h"
 #include "MainWindowHarness.h"
 #include "ProcedureClock.h"
 #include "TempCompStart.h"
@@ -84,7 +86,7 @@ public:
 
     double prm(const char *key) { return h.simulator().prmValue(QString::fromLatin1(key)); }
 
-    MainWindowHarness h;
+    FakeProcedureHost h;
     std::int64_t startedAtMs = 0;
 };
 
@@ -116,7 +118,7 @@ private slots:
 void TestTempComp::anHourRunRecoversTheDriftSlopes()
 {
     AtcRun run;
-    TempCompStart dialog(run.h.window());
+    TempCompStart dialog(&run.h);
     dialog.show();
     QVERIFY(!run.in<QGroupBox>(dialog, "groupBox_result")->isVisible());
     QVERIFY(!run.in<QPushButton>(dialog, "ResultButton")->isEnabled());
@@ -195,7 +197,7 @@ void TestTempComp::aFileThatCannotBeWrittenLosesNoData()
     const QString name = QStringLiteral("ATC_Data_%1.csv").arg(kTrackerId);
     QVERIFY(QDir::current().mkdir(name));
     {
-        TempCompStart dialog(run.h.window());
+        TempCompStart dialog(&run.h);
         dialog.show();
         run.startHourRun(dialog);
         QVERIFY(run.runToEnd(dialog));
@@ -233,7 +235,7 @@ void TestTempComp::aFileThatCannotBeWrittenLosesNoData()
 void TestTempComp::stoppingAndClosingPutTheCoefficientsBack()
 {
     AtcRun run;
-    TempCompStart dialog(run.h.window());
+    TempCompStart dialog(&run.h);
     dialog.show();
     run.in<QComboBox>(dialog, "AveragComboBox")->setCurrentIndex(1);
     QCOMPARE(dialog.averagingSeconds(), 2u);
@@ -268,7 +270,7 @@ void TestTempComp::refusalsBeforeARun()
     AtcRun run;
     // Closing a dialog in which nothing was started changes nothing in the tracker.
     {
-        TempCompStart dialog(run.h.window());
+        TempCompStart dialog(&run.h);
         dialog.show();
         run.in<QPushButton>(dialog, "cancelButton")->click();
     }
@@ -277,7 +279,7 @@ void TestTempComp::refusalsBeforeARun()
     // The target too far: Cancel closes without a run and puts the coefficients back.
     run.h.simulator().setTargetPosition(1200.0, 0.0, 0.0);
     {
-        TempCompStart dialog(run.h.window());
+        TempCompStart dialog(&run.h);
         dialog.show();
         MessageBox::setNextAnswer(QMessageBox::Cancel);
         run.in<QPushButton>(dialog, "StartDataCollectButton")->click();
@@ -292,7 +294,7 @@ void TestTempComp::refusalsBeforeARun()
     // Off the horizon: OK goes on regardless.
     run.h.simulator().setTargetPosition(750.0, 0.0, 20.0);
     {
-        TempCompStart dialog(run.h.window());
+        TempCompStart dialog(&run.h);
         dialog.show();
         MessageBox::clearShown();
         run.in<QPushButton>(dialog, "StartDataCollectButton")->click();
@@ -304,7 +306,7 @@ void TestTempComp::refusalsBeforeARun()
     // A tracker without the compensation: "ORV Error!"; Cancel leaves the dialog idle.
     run.h.simulator().setTargetPosition(750.0, 0.0, 0.0);
     run.h.simulator().setPrmValue(QStringLiteral("ATC.Supported"), 0.0);
-    TempCompStart dialog(run.h.window());
+    TempCompStart dialog(&run.h);
     dialog.show();
     MessageBox::setNextAnswer(QMessageBox::Cancel);
     run.in<QPushButton>(dialog, "StartDataCollectButton")->click();
@@ -320,20 +322,21 @@ void TestTempComp::refusalsBeforeARun()
 
 void TestTempComp::launcherRunsTheDialogModally()
 {
-    AtcRun run;
+    MainWindowHarness h;
+    QVERIFY(h.connectAndHome());
     bool seen = false;
     bool trayDisabled = false;
     QTimer::singleShot(0, [&] {
         auto *dialog = qobject_cast<TempCompStart *>(QApplication::activeModalWidget());
         seen = dialog && dialog->isModal() && dialog->windowTitle() == QStringLiteral("ADM Temperature Compensation");
-        trayDisabled = !run.h.window()->trayMenu->isEnabled();
+        trayDisabled = !h.window()->trayMenu->isEnabled();
         if (QWidget *modal = QApplication::activeModalWidget())
             modal->close();
     });
-    run.h.child<QAction>("actionTemperature_Comp")->trigger();
+    h.child<QAction>("actionTemperature_Comp")->trigger();
     QVERIFY(seen);
     QVERIFY(trayDisabled);
-    QVERIFY(run.h.window()->trayMenu->isEnabled());
+    QVERIFY(h.window()->trayMenu->isEnabled());
 }
 
 QTEST_MAIN(TestTempComp)

@@ -43,7 +43,7 @@ MainWindow *MainWindowHarness::window()
 {
     if (!m_window) {
         m_window = std::make_unique<MainWindow>();
-        m_simulator = std::make_unique<orv::SimulatorControl>(m_window->device);
+        m_simulator = std::make_unique<orv::SimulatorControl>(m_window->orvDevice);
         m_simulator->setClockMode(orv::ClockMode::Manual);
         m_simulator->setTaskDelay(taskMs);
         m_simulator->setStateDirectory(m_work.filePath(QStringLiteral("tracker")));
@@ -75,7 +75,7 @@ bool MainWindowHarness::runUntilHomed()
     // The display timer is a real timer: on a loaded machine these steps take longer than its
     // period, and a tick on the way would see the tracker not yet locked on and play the
     // beam-break cue (and remember the broken beam for the next tick). No tick runs meanwhile.
-    for (int step = 0; step < 20 && !(w->connected && !w->homePending && w->currentTask == 0); ++step) {
+    for (int step = 0; step < 20 && !(w->connected && !w->homePending && w->currentTaskCode == 0); ++step) {
         w->displayTimer.stop();
         advance();
     }

@@ -91,7 +91,7 @@ bool MainWindowHarness::waitForSample(Predicate predicate, int timeoutMs)
     clock.start();
     REALTIME_INFO info;
     while (clock.elapsed() < timeoutMs) {
-        window()->dataSampler->getSnapshot(info);
+        window()->sampler->getSnapshot(info);
         if (predicate(info))
             return true;
         simulator().advanceClock(DataSampler::periodMs);

@@ -85,12 +85,12 @@ void tst_Actions::virtualLevelStoresItsFrame()
     for (int i = 0; i < 10 && !w->virtualLevelApplied; ++i)
         h.advance();
     QVERIFY(w->virtualLevelApplied);
-    QCOMPARE(w->currentTask, 0);
+    QCOMPARE(w->currentTaskCode, 0);
 
     double rotation[3];
     double gravity[3];
     double level[3];
-    QCOMPARE(w->device->getMVVirtualLevelFrame(rotation, gravity, level), 0);
+    QCOMPARE(w->orvDevice->getMVVirtualLevelFrame(rotation, gravity, level), 0);
     const RegistryKey key(programKey);
     QCOMPARE(key.value(QStringLiteral("Level_XX")).toDouble(), level[0]);
     QCOMPARE(key.value(QStringLiteral("Level_YY")).toDouble(), level[1]);
@@ -156,7 +156,7 @@ void tst_Actions::storedLevelFrame()
         QCOMPARE(applyCalls, QStringList({QStringLiteral("applyVirtualLevel(true, true, %1, %2, 0.001) -> 0").arg(xx).arg(yy)}));
         QVERIFY(measureCalls.isEmpty());
         QVERIFY(w->virtualLevelApplied);
-        QCOMPARE(w->currentTask, 0);
+        QCOMPARE(w->currentTaskCode, 0);
     } else {
         QVERIFY(applyCalls.isEmpty());
         QCOMPARE(measureCalls.size(), 1);
@@ -194,12 +194,12 @@ void tst_Actions::accessorySearch()
     MainWindow *w = h.window();
 
     w->accSearch();
-    QCOMPARE(w->currentTask, int(ORV_TASK_ACC_SEARCH));
+    QCOMPARE(w->currentTaskCode, int(ORV_TASK_ACC_SEARCH));
     QVERIFY(!w->trayMenu->isEnabled());
     QVERIFY(w->waitDialog->isVisible());
-    for (int i = 0; i < 40 && w->currentTask != 0; ++i)
+    for (int i = 0; i < 40 && w->currentTaskCode != 0; ++i)
         h.advance();
-    QCOMPARE(w->currentTask, 0);
+    QCOMPARE(w->currentTaskCode, 0);
     QVERIFY(w->trayMenu->isEnabled());
     QVERIFY(!w->waitDialog->isVisible());
     QVERIFY(MessageBox::shown().isEmpty());
@@ -211,12 +211,12 @@ void tst_Actions::accessorySearchThatCannotStartGivesTheTrayMenuBack()
     QVERIFY(h.connectAndHome());
     MainWindow *w = h.window();
     w->homeDevice();   // a task runs: the search is refused
-    const int homeTask = w->currentTask;
+    const int homeTask = w->currentTaskCode;
     w->accSearch();
     QCOMPARE(MessageBox::shown().size(), 1);
     QCOMPARE(w->lastDeviceResult, int(ORV_ERR_TASK_RUNNING));
     QVERIFY(w->trayMenu->isEnabled());
-    QCOMPARE(w->currentTask, homeTask);
+    QCOMPARE(w->currentTaskCode, homeTask);
 }
 
 void tst_Actions::probeSingleMeasurement()

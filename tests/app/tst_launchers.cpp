@@ -100,14 +100,14 @@ void tst_Launchers::twoPendingProceduresShareOneHome()
 
     w->startQVC();
     QVERIFY(w->qvcPending);
-    QCOMPARE(w->currentTask, int(ORV_TASK_HOME));
+    QCOMPARE(w->currentTaskCode, int(ORV_TASK_HOME));
     w->openADMLinear();   // while the home runs: it waits for the same home
     QVERIFY(w->admCalibrationPending);
 
     QVERIFY(h.runUntilHomed());
     QVERIFY(!w->qvcPending);
     QVERIFY(!w->admCalibrationPending);
-    QCOMPARE(w->currentTask, 0);
+    QCOMPARE(w->currentTaskCode, 0);
     QCOMPARE(countCalls(h.simulator(), QStringLiteral("Home")), 2);   // the second was refused: a task ran
     QStringList warnings;
     for (const MessageBox::Shown &box : MessageBox::shown())
@@ -128,9 +128,9 @@ void tst_Launchers::failedHomeReportClearsEveryPendingProcedure()
     w->birdbathcalib();
     w->onePointQvcPending = true;   // a second procedure waiting for the same home
     QVERIFY(w->birdbathPending);
-    for (int i = 0; i < 5 && w->currentTask != 0; ++i)
+    for (int i = 0; i < 5 && w->currentTaskCode != 0; ++i)
         h.advance();
-    QCOMPARE(w->currentTask, 0);
+    QCOMPARE(w->currentTaskCode, 0);
     QVERIFY(!w->birdbathPending);
     QVERIFY(!w->onePointQvcPending);
     QVERIFY(w->homePending);   // no home has reported success
@@ -146,13 +146,13 @@ void tst_Launchers::homeThatCannotStartGivesTheTrayMenuBack()
     MainWindowHarness h;
     QVERIFY(h.connectAndHome());
     MainWindow *w = h.window();
-    w->device->PowerDisable();
+    w->orvDevice->PowerDisable();
     MessageBox::clearShown();
 
     w->homeDevice();
     QVERIFY(w->trayMenu->isEnabled());
     QCOMPARE(MessageBox::shown().size(), 1);
-    QCOMPARE(w->currentTask, 0);
+    QCOMPARE(w->currentTaskCode, 0);
     QVERIFY(!w->waitDialog->isVisible());
 }
 
@@ -248,7 +248,7 @@ void tst_Launchers::procedureStartLinesNeedTheLog()
     LogFile::release();
     QVERIFY(!LogFile::stream());
     h.simulator().clearCallLog();
-    QVERIFY(!ProcedureStartLog::write(h.window()->device, QStringLiteral("Birdbath Calibration started at: ")));
+    QVERIFY(!ProcedureStartLog::write(h.window()->orvDevice, QStringLiteral("Birdbath Calibration started at: ")));
     QCOMPARE(countCalls(h.simulator(), QStringLiteral("getRTData")), 0);
 }
 
@@ -257,7 +257,7 @@ void tst_Launchers::procedureStartLinesFormat()
     MainWindowHarness h;
     h.simulator().setTrackerId(777);
     QVERIFY(h.connectAndHome());
-    QVERIFY(ProcedureStartLog::write(h.window()->device, QStringLiteral("One Point QVC started at: ")));
+    QVERIFY(ProcedureStartLog::write(h.window()->orvDevice, QStringLiteral("One Point QVC started at: ")));
     const QString log = h.readFile(QStringLiteral("777.log"));
     const QRegularExpression lines(QStringLiteral(
         "One Point QVC started at: \\d{1,2}:\\d{1,2}:\\d{1,2}, \\d{1,2}/\\d{1,2}/\\d{4}\n"

@@ -32,7 +32,7 @@ namespace {
 QString errorText(MainWindow *window, int code)
 {
     unsigned short buffer[CORVDevice::ORV_TEXT_BUFFER_SIZE] = {};
-    window->device->getORVErrorMessage(buffer, code);
+    window->orvDevice->getORVErrorMessage(buffer, code);
     return QString::fromUtf16(buffer);
 }
 
@@ -54,6 +54,7 @@ private slots:
     void disconnectCancelKeepsEverything();
     void disconnectOkStopsAndLogs();
     void homeReportRunsTheWaitingProcedures();
+    void openedWindowsHearEachReportAfterTheWindow();
     void virtualLevelFrameBlocksTheQvcLaunchers();
     void virtualLevelReportStoresTheFrame();
     void clickOnWaitWindowDuringFirstConnectEndsTheProgram();
@@ -79,7 +80,7 @@ void tst_MainWindowConnection::startUpConnectsAndHomes()
     QCOMPARE(w->connectTracker(), 0);
     QVERIFY(trackerConnected);
     QVERIFY(!w->connected);
-    QCOMPARE(GlobalData::device, w->device);
+    QCOMPARE(GlobalData::device, w->orvDevice);
     QCOMPARE(w->windowTitle(), QString::fromLatin1(appTitle) + QStringLiteral(" (ID 1234)"));
     QVERIFY(w->waitDialog->isVisible());
     QVERIFY(h.readFile(QStringLiteral("1234.log")).startsWith(QStringLiteral("Device connected at : ")));
@@ -87,7 +88,7 @@ void tst_MainWindowConnection::startUpConnectsAndHomes()
     QVERIFY(h.runUntilHomed());
     QVERIFY(!h.child<QToolBar>("operationBar")->isHidden());
     QVERIFY(!h.child<CoordinateDisplay>("coordinates")->isHidden());
-    QVERIFY(w->dataSampler->isRunning());
+    QVERIFY(w->sampler->isRunning());
     QVERIFY(!w->waitDialog->isVisible());
     QCOMPARE(h.child<QAction>("action_Connect")->text(), QStringLiteral("Disconnect"));
     QCOMPARE(h.callCount(QStringLiteral("Home")), 1);
@@ -119,7 +120,7 @@ void tst_MainWindowConnection::serviceModeTitleAndMenus()
     }
     h.simulator().setTrackerId(77);
     MainWindow *w = h.window();
-    QVERIFY(w->serviceMode);
+    QVERIFY(w->serviceModeOn);
     QVERIFY(h.child<QMenu>("menuNV")->menuAction()->isVisible());
     QVERIFY(h.child<QAction>("actionData_Logging")->isVisible());
     QCOMPARE(w->connectTracker(), 0);
@@ -249,7 +250,7 @@ void tst_MainWindowConnection::failedHomeKeepsItPending()
     QVERIFY(w->homePending);   // as designed: a failed home leaves it set
     QCOMPARE(MessageBox::lastText(), errorText(w, ORV_ERR_BEAM_BROKEN));
     QCOMPARE(w->statusBar()->currentMessage(), QStringLiteral("Job failed."));
-    QCOMPARE(w->currentTask, 0);
+    QCOMPARE(w->currentTaskCode, 0);
     QVERIFY(w->trayMenu->isEnabled());
     QVERIFY(!w->waitDialog->isVisible());
     QVERIFY(trackerConnected);
@@ -267,7 +268,7 @@ void tst_MainWindowConnection::disconnectCancelKeepsEverything()
     QVERIFY(w->connected);
     QVERIFY(trackerConnected);
     QVERIFY(w->displayTimer.isActive());
-    QVERIFY(w->dataSampler->isRunning());
+    QVERIFY(w->sampler->isRunning());
     QCOMPARE(h.callCount(QStringLiteral("DisConnect")), 0);
 }
 
@@ -283,7 +284,7 @@ void tst_MainWindowConnection::disconnectOkStopsAndLogs()
     QVERIFY(!w->connected);
     QVERIFY(!trackerConnected);
     QVERIFY(!w->displayTimer.isActive());
-    QVERIFY(!w->dataSampler->isRunning());   // stopped and joined
+    QVERIFY(!w->sampler->isRunning());   // stopped and joined
     QVERIFY(h.child<QToolBar>("operationBar")->isHidden());
     QCOMPARE(h.child<QAction>("action_Connect")->text(), QStringLiteral("Connect"));
     QCOMPARE(w->windowTitle(), QString::fromLatin1(appTitle) + QStringLiteral(" (No Device Connected)"));
@@ -294,7 +295,7 @@ void tst_MainWindowConnection::disconnectOkStopsAndLogs()
 
     // Connecting again starts a fresh sampler run.
     QVERIFY(h.connectAndHome());
-    QVERIFY(w->dataSampler->isRunning());
+    QVERIFY(w->sampler->isRunning());
 }
 
 void tst_MainWindowConnection::homeReportRunsTheWaitingProcedures()
@@ -312,6 +313,30 @@ void tst_MainWindowConnection::homeReportRunsTheWaitingProcedures()
     QVERIFY(!w->qvcPending);
     QVERIFY(!w->birdbathPending);
     QCOMPARE(h.callCount(QStringLiteral("Home")), homes);
+}
+
+void tst_MainWindowConnection::openedWindowsHearEachReportAfterTheWindow()
+{
+    MainWindowHarness h;
+    MainWindow *w = h.window();
+    ProcedureHost *host = w;
+    struct Heard
+    {
+        int taskCode;
+        bool connected;
+        bool homePending;
+    };
+    QList<Heard> heard;
+    QObject::connect(host->taskReports(), &TaskReportSource::taskReport, [&](TASK_RESULT *report) {
+        heard.append({report->taskCode, w->connected, w->homePending});
+    });
+    QVERIFY(h.connectAndHome());
+    // Once per report, and only after the window has taken the connection and ended the home.
+    QCOMPARE(heard.size(), 2);
+    QCOMPARE(heard[0].taskCode, int(ORV_TASK_CONNECT));
+    QVERIFY(heard[0].connected);
+    QCOMPARE(heard[1].taskCode, int(ORV_TASK_HOME));
+    QVERIFY(!heard[1].homePending);
 }
 
 void tst_MainWindowConnection::virtualLevelFrameBlocksTheQvcLaunchers()
@@ -338,20 +363,20 @@ void tst_MainWindowConnection::virtualLevelReportStoresTheFrame()
     h.simulator().setTrackerId(4321);
     QVERIFY(h.connectAndHome());
     MainWindow *w = h.window();
-    QCOMPARE(w->device->VirtualLevel(true), 0);
+    QCOMPARE(w->orvDevice->VirtualLevel(true), 0);
     w->setTaskState(ORV_TASK_VIRTUAL_LEVEL);
     for (int i = 0; i < 100 && !w->virtualLevelApplied; ++i)
         h.advance(1000);
     QVERIFY(w->virtualLevelApplied);
 
     double rotation[3], gravity[3], level[3];
-    QCOMPARE(w->device->getMVVirtualLevelFrame(rotation, gravity, level), 0);
+    QCOMPARE(w->orvDevice->getMVVirtualLevelFrame(rotation, gravity, level), 0);
     const RegistryKey key(QStringLiteral("HKEY_CURRENT_USER\\Software\\ORV Divavedud\\VeltarCal-Pro"));
     QCOMPARE(key.value(QStringLiteral("Level_XX")).toDouble(), level[0]);
     QCOMPARE(key.value(QStringLiteral("Level_YY")).toDouble(), level[1]);
     QCOMPARE(key.value(QStringLiteral("Level_ZZ")).toDouble(), level[2]);
     QCOMPARE(key.value(QStringLiteral("ModelNumber")).toInt(), 4321);
-    QCOMPARE(w->currentTask, 0);
+    QCOMPARE(w->currentTaskCode, 0);
 }
 
 void tst_MainWindowConnection::clickOnWaitWindowDuringFirstConnectEndsTheProgram()
@@ -391,18 +416,18 @@ void tst_MainWindowConnection::closeWhileConnectedAsksAndSaves()
     QVERIFY(h.connectAndHome());
     MainWindow *w = h.window();
     w->show();
-    w->lastPath = QStringLiteral("captures/run1.csv");
+    w->lastFilePath = QStringLiteral("captures/run1.csv");
 
     MessageBox::setNextAnswer(QMessageBox::Cancel);
     QVERIFY(!w->close());
     QVERIFY(w->isVisible());
     QVERIFY(w->displayTimer.isActive());
-    QVERIFY(w->dataSampler->isRunning());
+    QVERIFY(w->sampler->isRunning());
 
     MessageBox::setNextAnswer(QMessageBox::Ok);
     QVERIFY(w->close());
     QCOMPARE(MessageBox::lastText(), QStringLiteral("You are about to close VeltarCAL-Pro. Is it Ok?"));
-    QVERIFY(!w->dataSampler);
+    QVERIFY(!w->sampler);
     QVERIFY(!w->displayTimer.isActive());
     const QString path = RegistryKey(QStringLiteral("HKEY_CURRENT_USER\\Software\\ORV Divavedud\\VeltarCal-Pro"))
                              .value(QStringLiteral("Path"))
@@ -420,7 +445,7 @@ void tst_MainWindowConnection::closeBeforeConnectingSavesNothing()
     MainWindowHarness h;
     MainWindow *w = h.window();
     w->show();
-    w->lastPath = QStringLiteral("x.csv");
+    w->lastFilePath = QStringLiteral("x.csv");
     QCOMPARE(w->connectTracker(), 0);   // the connect task still runs
     QVERIFY(w->close());
     QCOMPARE(MessageBox::shown().size(), 0);

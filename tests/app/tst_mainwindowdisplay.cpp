@@ -156,7 +156,7 @@ void tst_MainWindowDisplay::sameSampleIsNotEvaluatedTwice()
     MainWindow *w = h.window();
     w->dialogRunning = true;
     QVERIFY(showTrackingThenBreakBeam(h));
-    w->dataSampler->stopAndWait();   // freeze the latest record
+    w->sampler->stopAndWait();   // freeze the latest record
     const int homesBefore = h.callCount(QStringLiteral("Home"));
     w->displayTick();
     QCOMPARE(h.callCount(QStringLiteral("Home")), homesBefore + 1);
@@ -176,14 +176,14 @@ void tst_MainWindowDisplay::snapshotsAreInDisplayUnits()
     h.simulator().setNoiseEnabled(false);
     QVERIFY(h.connectAndHome());
     MainWindow *w = h.window();
-    QCOMPARE(w->lengthFactor, 1.0 / 25.4);
+    QCOMPARE(w->displayLengthFactor, 1.0 / 25.4);
 
     REALTIME_INFO raw;
-    QCOMPARE(w->device->getRTData(raw), 0);
+    QCOMPARE(w->orvDevice->getRTData(raw), 0);
     QVERIFY(raw.distance > 0.0f);
     REALTIME_INFO shown;
-    QTRY_VERIFY_WITH_TIMEOUT((w->dataSampler->getSnapshot(shown), shown.timeStamp == raw.timeStamp), 10000);
-    w->dataSampler->getSnapshot(shown);
+    QTRY_VERIFY_WITH_TIMEOUT((w->sampler->getSnapshot(shown), shown.timeStamp == raw.timeStamp), 10000);
+    w->sampler->getSnapshot(shown);
 
     QCOMPARE(shown.distance, float(double(raw.distance) / 25.4));
     QCOMPARE(shown.x, float(double(raw.x) / 25.4));
@@ -205,7 +205,7 @@ void tst_MainWindowDisplay::simulationFeedsTheDisplay()
     QVERIFY(!h.child<CoordinateDisplay>("coordinates")->isHidden());
     QVERIFY(h.waitForSample([](const REALTIME_INFO &r) { return r.timeStamp > 2; }));
     REALTIME_INFO r;
-    w->dataSampler->getSnapshot(r);
+    w->sampler->getSnapshot(r);
     QCOMPARE(r.airTemperature, 68.0f);
     QCOMPARE(r.airPressure, 760.0f);
     QVERIFY(r.operationMode == ORV_MODE_TRACK || r.operationMode == ORV_MODE_POSITION);
@@ -297,7 +297,7 @@ void tst_MainWindowDisplay::stabilityTestUsesTheThreshold()
     for (int i = 0; i < 40; ++i)
         QCOMPARE(w->stabilityTest(i % 2 ? 0.0f : 0.01f), 1);
     QCOMPARE(w->stabilityTest(0.0f), 2);   // deviation about 0.005 is not below 0.005
-    w->stabilityThreshold = 0.01f;
+    w->stableThreshold = 0.01f;
     QCOMPARE(w->stabilityTest(0.01f), 1);
     QCOMPARE(w->stabilityTest(5.0f), 0);
 }
@@ -313,7 +313,7 @@ void tst_MainWindowDisplay::exportCancelledKeepsTheCapture()
     FileDialog::setNextAnswer(QString());   // the user cancels
     QVERIFY(!w->exportCaptureCsv(&capture.mask, 2, capture.cells, 1));
     QCOMPARE(FileDialog::lastCaption(), QStringLiteral("Save File"));
-    QVERIFY(w->lastPath.isEmpty());
+    QVERIFY(w->lastFilePath.isEmpty());
     QVERIFY(!w->statusBar()->currentMessage().isEmpty());
     QVERIFY(QDir(h.workingFolder()).entryList({QStringLiteral("*.csv")}).isEmpty());
 }
@@ -336,7 +336,7 @@ void tst_MainWindowDisplay::exportWritesHeaderAndRows()
     const QString file = QDir(h.workingFolder()).filePath(QStringLiteral("adm.csv"));
     FileDialog::setNextAnswer(file);
     QVERIFY(w->exportCaptureCsv(&mask, 3, cells, 2));
-    QCOMPARE(w->lastPath, file);
+    QCOMPARE(w->lastFilePath, file);
     const QString expected = QStringLiteral("Time_Stamp,ADM_Distance(inch),ADM_Intensity(V),\n"
                                             "10,     100.000000,       0.500000,\n"
                                             "11,      10.000000,       0.250000,\n");

@@ -115,7 +115,7 @@ void tst_UserModes::maskAppliesAfterNormal()
     // Until the Normal action everybody may run the three procedures.
     Procedures at = enabledProcedures(h);
     QVERIFY(at.adm && at.qvc && at.birdbath);
-    QCOMPARE(w->customMask, customValue.toUInt());
+    QCOMPARE(w->customMaskBits, customValue.toUInt());
     QVERIFY(!h.child<QMenu>("menuUsers")->menuAction()->isVisible());
 
     pressNormal(w);
@@ -124,7 +124,7 @@ void tst_UserModes::maskAppliesAfterNormal()
     QCOMPARE(at.qvc, qvc);
     QCOMPARE(at.birdbath, birdbath);
     QVERIFY(h.child<QAction>("actionCustom_Selection")->isEnabled());
-    QVERIFY(!w->isAdministrator);
+    QVERIFY(!w->administratorMode);
     QVERIFY(MessageBox::shown().isEmpty());
 }
 
@@ -134,14 +134,14 @@ void tst_UserModes::builtInAdministratorGetsEverything()
     UserAccount::overrideBuiltInAdministrator(true);
     storeMask(QStringLiteral("0"));
     MainWindow *w = h.window();
-    QVERIFY(w->isAdministrator);
-    QCOMPARE(w->customMask, 0u);   // the mask is not read for the built-in administrator
+    QVERIFY(w->administratorMode);
+    QCOMPARE(w->customMaskBits, 0u);   // the mask is not read for the built-in administrator
 
     // Normal use is normal use, also for the built-in administrator.
     pressNormal(w);
     const Procedures at = enabledProcedures(h);
     QVERIFY(!at.adm && !at.qvc && !at.birdbath);
-    QVERIFY(!w->isAdministrator);
+    QVERIFY(!w->administratorMode);
 }
 
 void tst_UserModes::login_data()
@@ -201,7 +201,7 @@ void tst_UserModes::login()
     h.child<QAction>("actionLogin")->trigger();
 
     QCOMPARE(resetOffered, builtIn);
-    QCOMPARE(w->isAdministrator, administrator);
+    QCOMPARE(w->administratorMode, administrator);
     const Procedures at = enabledProcedures(h);
     QCOMPARE(at.adm && at.qvc && at.birdbath, administrator);
     if (administrator)
@@ -214,7 +214,7 @@ void tst_UserModes::secondLoginIsRefused()
 {
     MainWindowHarness h;
     MainWindow *w = h.window();
-    w->isAdministrator = true;   // logged in earlier
+    w->administratorMode = true;   // logged in earlier
     bool dialogShown = false;
     QTimer closer;   // closes a login dialog, should one open
     QObject::connect(&closer, &QTimer::timeout, [&] {
@@ -226,7 +226,7 @@ void tst_UserModes::secondLoginIsRefused()
     closer.start(2);
     w->resetAdminUse();
     QCOMPARE(MessageBox::lastText(), QStringLiteral("You are already running in Administrator mode."));
-    QVERIFY(w->isAdministrator);
+    QVERIFY(w->administratorMode);
     QVERIFY(!dialogShown);
 }
 
@@ -235,11 +235,11 @@ void tst_UserModes::customSelectionOnlyForTheBuiltInAdministrator()
     MainWindowHarness h;
     storeMask(QStringLiteral("224"));
     MainWindow *w = h.window();
-    w->isAdministrator = true;   // a logged-in administrator is not the built-in one
+    w->administratorMode = true;   // a logged-in administrator is not the built-in one
     h.child<QAction>("actionCustom_Selection")->trigger();
     QCOMPARE(MessageBox::lastText(), QStringLiteral("You should be an administrator to choose custom actions."));
-    QVERIFY(!w->isAdministrator);
-    QCOMPARE(w->customMask, 224u);
+    QVERIFY(!w->administratorMode);
+    QCOMPARE(w->customMaskBits, 224u);
     QCOMPARE(storedMask(), QStringLiteral("224"));
 }
 
@@ -257,7 +257,7 @@ void tst_UserModes::customSelectionTakesEffectThroughNormal()
     });
     h.child<QAction>("actionCustom_Selection")->trigger();
     QCOMPARE(storedMask(), QStringLiteral("384"));
-    QCOMPARE(w->customMask, 384u);
+    QCOMPARE(w->customMaskBits, 384u);
     Procedures at = enabledProcedures(h);
     QVERIFY(at.adm && at.qvc && at.birdbath);   // nothing changes before the Normal action
 
@@ -273,14 +273,14 @@ void tst_UserModes::customSelectionClosedWithoutOkChangesNothing()
     storeMask(QStringLiteral("96"));
     MainWindow *w = h.window();
     UserAccount::overrideBuiltInAdministrator(true);
-    w->customMask = 96;
+    w->customMaskBits = 96;
 
     const auto modal = onNextModal([](QWidget *dialog) {
         clickButton(dialog->findChild<QCheckBox *>(QStringLiteral("chkBBCalib")));
         dialog->close();
     });
     h.child<QAction>("actionCustom_Selection")->trigger();
-    QCOMPARE(w->customMask, 96u);
+    QCOMPARE(w->customMaskBits, 96u);
     QCOMPARE(storedMask(), QStringLiteral("96"));
 }
 

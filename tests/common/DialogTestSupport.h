@@ -40,15 +40,15 @@ inline QStringList calls(MainWindowHarness &harness, const QString &name)
 inline bool awaitFreshSample(MainWindowHarness &harness)
 {
     REALTIME_INFO first;
-    harness.window()->dataSampler->getSnapshot(first);
+    harness.window()->sampler->getSnapshot(first);
     return harness.waitForSample([&](const REALTIME_INFO &info) { return info.timeStamp != first.timeStamp; });
 }
 
 inline void showInches(MainWindow *window)
 {
-    window->lengthUnit = 1;
-    window->lengthFactor = inchFactor;
-    window->dataSampler->setDistanceScale(inchFactor);
+    window->lengthUnitIndex = 1;
+    window->displayLengthFactor = inchFactor;
+    window->sampler->setDistanceScale(inchFactor);
 }
 
 } // namespace DialogTestSupport

@@ -234,15 +234,15 @@ void tst_AdminDialogs::customSelectionMask()
     QFETCH(QStringList, clicks);
     QFETCH(QString, stored);
     MainWindow *w = m_harness->window();
-    w->customMask = 0xffffffffu;
+    w->customMaskBits = 0xffffffffu;
     customAdminSelection dialog(w);
     dialog.show();
     for (const QString &box : clicks)
         click(&dialog, qPrintable(box));
-    QCOMPARE(w->customMask, 0xffffffffu);   // only OK hands the choice over
+    QCOMPARE(w->customMaskBits, 0xffffffffu);   // only OK hands the choice over
     click(&dialog, "pushOK");
     QCOMPARE(RegistryKey(programKey).value(QStringLiteral("Custom Value")).toString(), stored);
-    QCOMPARE(w->customMask, stored.toUInt());
+    QCOMPARE(w->customMaskBits, stored.toUInt());
     QVERIFY(!dialog.isVisible());
 }
 

@@ -128,7 +128,7 @@ void HomeManagerTest::cleanup()
 
 void HomeManagerTest::openManager()
 {
-    m_manager = std::make_unique<homeManager>(m_tracker->window()->dataSampler, m_tracker->window());
+    m_manager = std::make_unique<homeManager>(m_tracker->window()->sampler, m_tracker->window());
     m_manager->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_manager.get()));
 }
@@ -136,7 +136,7 @@ void HomeManagerTest::openManager()
 REALTIME_INFO HomeManagerTest::rawRecord()
 {
     REALTIME_INFO record;
-    m_tracker->window()->device->getRTData(record);
+    m_tracker->window()->orvDevice->getRTData(record);
     return record;
 }
 
@@ -197,7 +197,7 @@ void HomeManagerTest::storedKeyWithMissingValueCountsAsAbsent()
 
     click("autoHome");
     QVERIFY(DialogTestSupport::calls(*m_tracker, "RemoteHome").isEmpty());
-    QCOMPARE(m_tracker->window()->currentTask, 0);
+    QCOMPARE(m_tracker->window()->currentTaskCode, 0);
 }
 
 void HomeManagerTest::inchDisplayStillDrivesTrackerInMillimetres()
@@ -222,9 +222,9 @@ void HomeManagerTest::inchDisplayStillDrivesTrackerInMillimetres()
     const double expected[] = {raw.x, raw.y, raw.z, raw.azimuth, raw.elevation, 1, 1};
     for (int i = 0; i < 7; ++i)
         QVERIFY2(qAbs(sent.at(i) - expected[i]) <= 1e-5 * qMax(1.0, qAbs(expected[i])), qPrintable(calls.first()));
-    QCOMPARE(m_tracker->window()->currentTask, int(ORV_TASK_HOME));
+    QCOMPARE(m_tracker->window()->currentTaskCode, int(ORV_TASK_HOME));
     QVERIFY(m_tracker->window()->waitDialog->isVisible());
-    QVERIFY(DialogTestSupport::runUntil(*m_tracker, [this] { return m_tracker->window()->currentTask == 0; }));
+    QVERIFY(DialogTestSupport::runUntil(*m_tracker, [this] { return m_tracker->window()->currentTaskCode == 0; }));
 
     select(row);
     click("saveAutoHome");
@@ -261,7 +261,7 @@ void HomeManagerTest::birdBathHomeUsesSmrIndex()
     select(model()->index(1, 0, birdBath()));
     click("homeButton");
     QCOMPARE(DialogTestSupport::calls(*m_tracker, "Home"), QStringList{"Home(1) -> 0"});
-    QCOMPARE(m_tracker->window()->currentTask, int(ORV_TASK_HOME));
+    QCOMPARE(m_tracker->window()->currentTaskCode, int(ORV_TASK_HOME));
 }
 
 void HomeManagerTest::buttonsFollowCurrentRow_data()
@@ -378,7 +378,7 @@ void HomeManagerTest::autoHomeDrivesToStoredPosition()
     QCOMPARE(calls.size(), 1);
     QVERIFY2(calls.first().endsWith("-> 0"), qPrintable(calls.first()));
     QCOMPARE(arguments(calls.first()).mid(5), (QList<double>{1, 1}));
-    QCOMPARE(m_tracker->window()->currentTask, int(ORV_TASK_HOME));
+    QCOMPARE(m_tracker->window()->currentTaskCode, int(ORV_TASK_HOME));
 }
 
 void HomeManagerTest::failedRegistryWriteIsReported()
@@ -402,7 +402,7 @@ void HomeManagerTest::failedRegistryWriteIsReported()
 void HomeManagerTest::failingHomeShowsLibraryMessage()
 {
     openManager();
-    m_tracker->window()->device->JogBy(TARGET_JOG());   // a task that keeps the tracker busy
+    m_tracker->window()->orvDevice->JogBy(TARGET_JOG());   // a task that keeps the tracker busy
     select(model()->index(0, 0, birdBath()));
     click("homeButton");
     QCOMPARE(DialogTestSupport::calls(*m_tracker, "Home").size(), 1);

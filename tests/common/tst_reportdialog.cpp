@@ -109,7 +109,7 @@ void ReportDialogTest::savedPdfHoldsTitleDeviceBlockAndSections()
 
 void ReportDialogTest::pascalPressureUnit()
 {
-    m_tracker->window()->pressureUnit = 1;
+    m_tracker->window()->pressureUnitIndex = 1;
     openReport();
     const QString text = shownText();
     QVERIFY2(text.contains("Air Pressure(Pa)"), qPrintable(text));

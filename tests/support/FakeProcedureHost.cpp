@@ -1,5 +1,7 @@
 #include "FakeProcedureHost.h"
 
+#include "GlobalData.h"
+
 #include <FileDialog.h>
 #include <MessageBox.h>
 #include <SoundCue.h>
@@ -14,6 +16,8 @@ FakeProcedureHost::FakeProcedureHost()
     , m_simulator(std::make_unique<orv::SimulatorControl>(m_device.get()))
 {
     m_previousFolder = QDir::currentPath();
+    m_previousHost = GlobalData::mainWindow;
+    GlobalData::mainWindow = this;
     QDir::setCurrent(m_work.path());
     MessageBox::setInteractive(false);
     MessageBox::clearAnswers();
@@ -34,6 +38,10 @@ FakeProcedureHost::FakeProcedureHost()
 
 FakeProcedureHost::~FakeProcedureHost()
 {
+    if (GlobalData::device == m_device.get())
+        GlobalData::device = nullptr;
+    if (GlobalData::mainWindow == this)
+        GlobalData::mainWindow = m_previousHost;
     m_simulator.reset();
     m_device.reset();
     QDir::setCurrent(m_previousFolder);
@@ -44,6 +52,7 @@ bool FakeProcedureHost::connectAndHome()
     const QString folder = m_work.path();
     if (m_device->Connect(folder.utf16(), 0, &FakeProcedureHost::taskDone, this) != ORV_OK)
         return false;
+    GlobalData::device = m_device.get();
     currentTaskValue = ORV_TASK_CONNECT;
     for (int step = 0; step < 20 && !connected; ++step)
         advance();
@@ -58,6 +67,16 @@ void FakeProcedureHost::advance(int simulatedMs)
     m_simulator->advanceClock(simulatedMs);
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
+}
+
+QStringList FakeProcedureHost::calls(const QString &operation) const
+{
+    QStringList found;
+    const QString prefix = operation + QLatin1Char('(');
+    for (const QString &call : m_simulator->callLog())
+        if (call.startsWith(prefix))
+            found << call;
+    return found;
 }
 
 void FakeProcedureHost::taskDone(void *result, void *context)

@@ -13,7 +13,9 @@
 
 // A procedure host over the simulated tracker, for testing one window without the main
 // window. Its clock runs only when a test advances it; message boxes and file dialogs answer
-// through their seams; the current directory is a temporary folder for the host's life.
+// through their seams; the current directory is a temporary folder for the host's life. As the
+// main window does, it is GlobalData::mainWindow for its life (so convert_unit shows its units)
+// and puts its device into GlobalData::device when it connects.
 //
 //   FakeProcedureHost host;
 //   QVERIFY(host.connectAndHome());
@@ -39,6 +41,10 @@ public:
     template <typename Predicate>
     bool advanceUntil(Predicate predicate, int maxSteps = 200, int stepMs = taskMs);
 
+    // The calls of one device operation in the simulator's call log, oldest first.
+    QStringList calls(const QString &operation) const;
+    int callCount(const QString &operation) const { return calls(operation).size(); }
+
     // What the opened windows did to the host.
     bool waitDialogVisible = false;
     int homeRequests = 0;
@@ -61,6 +67,10 @@ public:
     double lengthFactorValue = 1.0;
     int precisionValue = 3;
     int pressureUnitValue = 0;
+    int lengthUnitValue = 0;
+    int temperatureUnitValue = 0;
+    double temperatureFactorValue = 1.0;
+    double temperatureOffsetValue = 0.0;
     bool serviceModeValue = false;
     bool administrator = true;
     bool builtInAdministrator = false;
@@ -96,6 +106,13 @@ public:
     int precision() const override { return precisionValue; }
     void setDisplayPrecision(int decimals) override { precisionValue = decimals; }
     int pressureUnit() const override { return pressureUnitValue; }
+    int lengthUnit() const override { return lengthUnitValue; }
+    int temperatureUnit() const override { return temperatureUnitValue; }
+    void temperatureConversion(double *factor, double *offset) const override
+    {
+        *factor = temperatureFactorValue;
+        *offset = temperatureOffsetValue;
+    }
     bool serviceMode() const override { return serviceModeValue; }
     bool isAdministrator() const override { return administrator; }
     void setAdministrator(bool value) override { administrator = value; }
@@ -115,6 +132,7 @@ private:
 
     QTemporaryDir m_work;
     QString m_previousFolder;
+    ProcedureHost *m_previousHost = nullptr;
     QWidget m_widget;
     QStatusBar *m_statusBar;
     std::unique_ptr<CORVDevice> m_device;

@@ -1,4 +1,6 @@
 #include "FakeProcedureHost.h"
+#include "GlobalData.h"
+#include "convert_unit.h"
 
 #include <MessageBox.h>
 
@@ -28,6 +30,33 @@ private slots:
         QVERIFY(host.advanceUntil([&] { return reports.count() == 3; }));
         QCOMPARE(reports.last().taskCode, int(ORV_TASK_HOME));
         QVERIFY(reports.last().success);
+    }
+
+    // Windows that reach the application record find the fake there, as they find the main window.
+    void standsInTheApplicationRecordForItsLife()
+    {
+        {
+            FakeProcedureHost host;
+            host.lengthUnitValue = 1;
+            host.lengthFactorValue = convert_unit::inchesPerMillimetre;
+            host.temperatureUnitValue = 1;
+            host.temperatureFactorValue = convert_unit::fahrenheitFactor;
+            host.temperatureOffsetValue = convert_unit::fahrenheitOffset;
+            const convert_unit units;
+            QString label;
+            QCOMPARE(units.lengthUnit(label), 4);
+            QCOMPARE(label, QStringLiteral("inch"));
+            QCOMPARE(units.convertLength(25.4f), 1.0f);
+            units.temperatureUnit(label);
+            QCOMPARE(label, QStringLiteral("F"));
+            QCOMPARE(units.convertTemperature(100.0f), 212.0f);
+
+            QVERIFY(!GlobalData::device);
+            QVERIFY(host.connectAndHome());
+            QCOMPARE(GlobalData::device, host.device());
+        }
+        QVERIFY(!GlobalData::mainWindow);
+        QVERIFY(!GlobalData::device);
     }
 
     void homeWithoutConnectionOnlyWarns()

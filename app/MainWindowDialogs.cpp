@@ -1,0 +1,212 @@
+// The main window's common dialogs: settings, home manager, report, about boxes, jog and target
+// search.
+#include "MainWindow.h"
+
+#include "AboutDlg.h"
+#include "ProcedureRun.h"
+#include "QJogDlg.h"
+#include "Units.h"
+#include "aboutPlim.h"
+#include "configuration.h"
+#include "defaultHome.h"
+#include "homeManager.h"
+#include "newreport.h"
+
+#include <FileDialog.h>
+
+#include <orvinterface/CDevController.h>
+
+#include <QMenu>
+#include <QMutexLocker>
+#include <QRadioButton>
+#include <QStatusBar>
+
+namespace {
+
+constexpr int statusNoticeMs = 6000;
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Settings dialog.
+
+void MainWindow::createConfigDialog()
+{
+    if (!configDialog)
+        configDialog = new configuration(this);
+    connect(configDialog->unitsPage(), &Units::emitcomboBox_3_currentIndexChanged, this,
+            &MainWindow::on_comboBox_3_currentIndexChanged);
+    QRadioButton *ifmOnly = configDialog->ifmOnlyButton();
+    ifmOnly->setEnabled(false);
+    ifmOnly->setChecked(false);
+    ifmOnly->hide();
+}
+
+void MainWindow::on_comboBox_3_currentIndexChanged(int index)
+{
+    CDevController(orvDevice).setSIUnit(index == 1);
+}
+
+void MainWindow::openConfig()
+{
+    openConfigDialogBasedOnPage(configuration::SystemPage);
+}
+
+void MainWindow::openLanguageSettingsPage()
+{
+    openConfigDialogBasedOnPage(configuration::UnitsPage);
+}
+
+void MainWindow::openConfigDialogBasedOnPage(int page_number)
+{
+    const ProcedureRun run(this, ProcedureRun::LockTray);
+    if (!configDialog)
+        createConfigDialog();
+    defaultHome *system = configDialog->systemPage();
+    system->setErrorBand(stableThreshold);
+    system->setADMOffset(smrAdmOffset);
+    system->forgetModeChoice();
+    configDialog->setPage(page_number);
+    if (configDialog->exec() == QDialog::Accepted) {
+        applyConfiguration();
+        return;
+    }
+    system->setDefaultValues(homeSmr, deviceType, stableThreshold, smrAdmOffset);
+    configDialog->unitsPage()->setValues(lengthUnitIndex, temperatureUnitIndex, pressureUnitIndex, languageIndex, false);
+}
+
+void MainWindow::applyConfiguration()
+{
+    const Units *units = configDialog->unitsPage();
+    const defaultHome *system = configDialog->systemPage();
+
+    lengthUnitIndex = units->lengthIndex();
+    temperatureUnitIndex = units->temperatureIndex();
+    applyUnitFactors();
+    displayPrecision = lengthUnitIndex == 1 ? 4 : 3;
+
+    if (system->directoryChosen()
+        && !writeProgramKey({{QStringLiteral("Directory"), system->directoryPath()},
+                             {QStringLiteral("Directory_Value"), 1}}))
+        statusBar()->showMessage(tr("The working directory could not be stored."), longMessageMs);
+
+    // The mode box keeps its last choice: only a choice made in this opening is a command.
+    if (system->modeChosen())
+        sendTrackerMode(system->modeIndex());
+
+    homeSmr = system->smrSizeIndex();
+    deviceType = system->deviceTypeIndex();
+    pressureUnitIndex = units->pressureIndex();
+    if (units->languageIndex() >= 0)
+        languageIndex = units->languageIndex();
+    dynamicAdmCode = system->dynamicAdmCode();
+    {
+        QMutexLocker lock(&taskMutex);
+        stableThreshold = system->errorBand();
+        smrAdmOffset = system->admOffset();
+    }
+    orvDevice->setSMRADMOffset(smrAdmOffset);
+    applyIfmOnly();
+}
+
+void MainWindow::sendTrackerMode(int modeIndex)
+{
+    switch (modeIndex) {
+    case 1: orvDevice->SwitchToIdle(); break;
+    case 2: orvDevice->SwitchToPosition(); break;
+    case 3: orvDevice->PowerEnable(); break;
+    case 4: orvDevice->PowerDisable(); break;
+    case 5: orvDevice->IndexSearch(); break;
+    case 6: orvDevice->AccSearch(); break;
+    default: orvDevice->SwitchToTrack(); break;
+    }
+}
+
+void MainWindow::applyIfmOnly()
+{
+    CDevController controller(orvDevice);
+    QRadioButton *ifmOnly = configDialog->ifmOnlyButton();
+    if (!ifmOnly->isChecked()) {
+        controller.setIFMOnly(false);
+        return;
+    }
+    if (controller.setIFMOnly(true) != ORV_OK) {
+        statusBar()->showMessage(tr("Unknown issue with setting only IFM mode. Please try again later."), statusNoticeMs);
+        ifmOnly->setChecked(false);
+    } else {
+        statusBar()->showMessage(tr("Only IFM Mode Enabled."), statusNoticeMs);
+    }
+}
+
+void MainWindow::setPrmDirectory()
+{
+    const QString path = FileDialog::getExistingDirectory(this, tr("QFileDialog::getExistingDirectory()"),
+                                                          QStringLiteral("/"));
+    if (!writeProgramKey({{QStringLiteral("Directory"), path},
+                          {QStringLiteral("Directory_Value"), path.isEmpty() ? 0 : 1}}))
+        statusBar()->showMessage(tr("The working directory could not be stored."), longMessageMs);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Home manager, report, about boxes, jog.
+
+void MainWindow::openHomeManager()
+{
+    if (!isConnected())
+        return;
+    trayMenu->setEnabled(false);
+    if (!homeManagerDialog)
+        homeManagerDialog = new homeManager(sampler, this);
+    homeManagerDialog->show();
+    trayMenu->setEnabled(true);
+}
+
+void MainWindow::generateReport()
+{
+    if (!isConnected())
+        return;
+    newreport report(this);
+    dialogRunning = true;
+    report.exec();
+    dialogRunning = false;
+}
+
+void MainWindow::on_push_report_clicked()
+{
+    generateReport();
+}
+
+void MainWindow::aboutDlg()
+{
+    if (!isConnected())
+        return;
+    trayMenu->setEnabled(false);
+    AboutDlg box(this);
+    box.setModal(true);
+    box.exec();
+    trayMenu->setEnabled(true);
+}
+
+void MainWindow::call_aboutPlim()
+{
+    trayMenu->setEnabled(false);
+    aboutPlim box(this);
+    box.exec();
+    trayMenu->setEnabled(true);
+}
+
+void MainWindow::jog()
+{
+    if (!isConnected())
+        return;
+    trayMenu->setEnabled(false);
+    if (!jogDialog)
+        jogDialog = new QJogDlg(this);
+    jogDialog->exec();
+    trayMenu->setEnabled(true);
+}
+
+void MainWindow::targetSearch()
+{
+    jog();
+}
