@@ -122,6 +122,7 @@ MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags)
 
     createActions();
     connectLauncherActions();
+    connectAlignmentActions();
     createActionHighlighter();
     fillTrayMenu();
 

@@ -9,6 +9,7 @@
 
 #include <QBasicTimer>
 #include <QMainWindow>
+#include <QPointer>
 #include <QMutex>
 #include <QString>
 #include <QVariant>
@@ -261,12 +262,22 @@ public slots:
     void chkWirelessLoopback();
     void triggerCommand();
 
+    // Laser alignment, encoder calibration and PRM recovery launchers (MainWindowService.cpp).
+    void laserAlignDlgStart();
+    void encoderCalibDlg();
+    void recoverPRM();
+
 protected:
     void timerEvent(QTimerEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
+    // Laser alignment, encoder calibration and PRM recovery (MainWindowService.cpp). The one
+    // laser alignment window, while it is open (it deletes itself when closed).
+    void connectAlignmentActions();
+    QPointer<class laseraligndlg> laserAlignDialog;
+
     static constexpr int longMessageMs = 60000;
 
     // Writes values under the program's registry key; false when the store could not be written.
