@@ -61,6 +61,7 @@ Attempt attemptStore(const FtpStore::Request &request, bool activeMode, long tim
     CURL *handle = curl.get();
     curl_easy_setopt(handle, CURLOPT_URL, url.constData());
     curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "ftp");
+    curl_easy_setopt(handle, CURLOPT_IPRESOLVE, CURL_IPRESOLVE_V4);
     curl_easy_setopt(handle, CURLOPT_USERNAME, user.constData());
     curl_easy_setopt(handle, CURLOPT_PASSWORD, password.constData());
     curl_easy_setopt(handle, CURLOPT_UPLOAD, 1L);
