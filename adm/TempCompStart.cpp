@@ -2,6 +2,7 @@
 
 #include "AppVersion.h"
 #include "AtcDataFile.h"
+#include "CoefficientDisplay.h"
 #include "MessageBox.h"
 #include "PolynomialFit.h"
 #include "ProcedureClock.h"
@@ -157,6 +158,22 @@ bool TempCompStart::confirmOrClose(const QString &text)
     releaseBuffer();
     reject();
     return false;
+}
+
+void TempCompStart::reject()
+{
+    if (isRunning()) {
+        const auto answer = MessageBox::question(
+            this, tr(appTitle),
+            tr("A data collection is running (%1 of %2 records taken). Closing the window stops it and the "
+               "records taken so far are not used.\nClose anyway?")
+                .arg(triggerCount)
+                .arg(requested),
+            QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel);
+        if (answer != QMessageBox::Ok)
+            return;
+    }
+    QDialog::reject();
 }
 
 void TempCompStart::startCollection()
@@ -377,9 +394,9 @@ void TempCompStart::computeResults()
     slopes[0] = float(firstCoefficients[1]);
     slopes[1] = float(secondCoefficients[1]);
 
-    ui->lcdT0->display(double(t0New));
-    ui->lcdS1->display(double(slopes[0]));
-    ui->lcdS2->display(double(slopes[1]));
+    CoefficientDisplay::show(ui->lcdT0, t0New);
+    CoefficientDisplay::show(ui->lcdS1, slopes[0]);
+    CoefficientDisplay::show(ui->lcdS2, slopes[1]);
 
     resultsValid = !data.difference.isEmpty() && t0Computed && fitted
                    && std::isfinite(t0New) && std::isfinite(slopes[0]) && std::isfinite(slopes[1]);

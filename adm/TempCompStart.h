@@ -66,6 +66,10 @@ public slots:
     void updateAverag();
     int updatePrm();
 
+    // Escape, Cancel and the window's close button: a running collection is not thrown away
+    // without a question.
+    void reject() override;
+
 protected:
     void timerEvent(QTimerEvent *event) override;
 

@@ -20,10 +20,12 @@
 #include "ui_mainwindow.h"
 
 #include <FileDialog.h>
+#include <orvinterface/SimulatedClock.h>
 #include <MessageBox.h>
 #include <RegistryKey.h>
 #include <ServiceMode.h>
 #include <SoundCue.h>
+#include <SystemTray.h>
 #include <UserAccount.h>
 
 #include <QApplication>
@@ -119,6 +121,7 @@ MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags)
     setAutoFillBackground(true);
 
     ui->coordinates->hide();
+    showSimulatedClockSpeed();
 
     createActions();
     connectLauncherActions();
@@ -177,6 +180,12 @@ MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags)
     lastFilePath = RegistryKey(QString::fromLatin1(programKey)).value(QStringLiteral("Path")).toString();
 
     ui->menuUsers->menuAction()->setVisible(false);
+    ui->actionH_ide->setEnabled(SystemTray::isAvailable());
+
+    // The dock's QVC button starts the same procedure as the full QVC action: it follows the
+    // action, so that a normal user's mask cannot be passed by.
+    connect(ui->action_Qvc, &QAction::changed, this,
+            [this] { ui->push_QVC->setEnabled(ui->action_Qvc->isEnabled()); });
 
     // Everybody may run these three; the procedure mask applies only after the Normal action.
     ui->action_ADMLinear->setEnabled(true);
@@ -198,6 +207,17 @@ MainWindow::~MainWindow()
     if (restoreMessageHook)
         restoreMessageHook();
     delete ui;
+}
+
+// The simulated tracker may run its clock faster than real time: the user sees it at all times.
+void MainWindow::showSimulatedClockSpeed()
+{
+    const double speed = simulatedClockSpeed();
+    if (speed == 1.0)
+        return;
+    auto *label = new QLabel(tr("Simulated tracker clock x%1").arg(speed));
+    label->setObjectName(QStringLiteral("simulatedClockSpeed"));
+    statusBar()->addPermanentWidget(label);
 }
 
 void MainWindow::setupWindowGeometry()
@@ -318,6 +338,8 @@ void MainWindow::resetTrayMenuToBasics()
 
 void MainWindow::hideWindow()
 {
+    if (!SystemTray::isAvailable())
+        return;   // without a tray nothing would bring the window back
     windowVisible = false;
     hide();
     updateGUI();

@@ -284,6 +284,7 @@ private:
     static bool writeProgramKey(std::initializer_list<std::pair<QString, QVariant>> values);
 
     void setupWindowGeometry();
+    void showSimulatedClockSpeed();
     void applyStartupUserMode();
     void applyUnitFactors();
     void onConnectReport();

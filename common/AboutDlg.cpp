@@ -7,6 +7,12 @@
 #include "ProcedureHost.h"
 #include "SoundCue.h"
 
+#include <QGuiApplication>
+#include <QLayout>
+#include <QScreen>
+
+#include <algorithm>
+
 AboutDlg::AboutDlg(ProcedureHost *host)
     : QDialog(ProcedureHost::widgetOf(host))
     , ui(std::make_unique<Ui::AboutDlgClass>())
@@ -32,6 +38,29 @@ void AboutDlg::fillInfo()
     ui->accessoryID->setText(QString::number(info.accessorySerial));
     ui->trackerFW->setText(QStringLiteral("%1.%2").arg(info.firmwareMajor).arg(info.firmwareMinor));
     ui->trackerUpTime->setText(QString::number(info.workingDays()));
+    widenForLicenseeName();
+}
+
+// The licensee name is the one field of unknown length: the box grows (up to the screen's width)
+// until the name shows whole; the tool tip holds it whole in any case.
+void AboutDlg::widenForLicenseeName()
+{
+    QLineEdit *field = ui->licenseeName;
+    field->setToolTip(field->text());
+    ui->groupBox->layout()->activate();
+    const int textRoom = 12;   // the line edit's frame and inner margins on both sides
+    const int needed = field->fontMetrics().horizontalAdvance(field->text()) + textRoom;
+    int grow = needed - field->width();
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        grow = std::min(grow, screen->availableGeometry().width() - width());
+    if (grow <= 0)
+        return;
+    setFixedWidth(width() + grow);
+    for (QWidget *widget : {static_cast<QWidget *>(ui->groupBox), static_cast<QWidget *>(ui->title)})
+        widget->resize(widget->width() + grow, widget->height());
+    for (QWidget *widget : {static_cast<QWidget *>(ui->okButton), static_cast<QWidget *>(ui->copyright)})
+        widget->move(widget->x() + grow / 2, widget->y());
+    ui->groupBox->layout()->activate();
 }
 
 void AboutDlg::on_okButton_clicked()

@@ -25,6 +25,7 @@ private slots:
 
 private:
     void fillInfo();
+    void widenForLicenseeName();
 
     std::unique_ptr<Ui::AboutDlgClass> ui;
     ProcedureHost *m_host;

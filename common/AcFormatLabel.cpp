@@ -1,5 +1,7 @@
 #include "AcFormatLabel.h"
 
+#include <QRegularExpression>
+
 AcFormatLabel::AcFormatLabel(QWidget *parent)
     : AcLabel(parent)
 {
@@ -10,6 +12,9 @@ AcFormatLabel::~AcFormatLabel() = default;
 void AcFormatLabel::setValue(float value)
 {
     m_text = tr("%1").arg(double(value), m_fieldWidth, 'f', m_precision, QLatin1Char(' '));
+    // A small negative value rounds to zero: it reads "0.000", not "-0.000".
+    if (m_text.contains(QLatin1Char('-')) && !m_text.contains(QRegularExpression(QStringLiteral("[1-9]"))))
+        m_text.replace(QLatin1Char('-'), QLatin1Char(' '));
     fitFont();
     update();
 }

@@ -10,7 +10,11 @@
 #include "TreeModel.h"
 #include "convert_unit.h"
 
+#include <QHeaderView>
+#include <QScreen>
 #include <QStatusBar>
+
+#include <algorithm>
 
 #include <cmath>
 #include <cstring>
@@ -95,8 +99,7 @@ homeManager::homeManager(DataSampler *sampler, ProcedureHost *host)
     insertChildRow();
     m_remoteHomeIndex = currentRow();
     m_rowCounter = 3;
-    for (int column = 0; column < kColumnCount; ++column)
-        ui->homeList->resizeColumnToContents(column);
+    sizeColumnsToContents();
     ui->homeList->expandAll();
 
     loadRemoteHome();
@@ -189,8 +192,7 @@ void homeManager::addRemoteRow(const RESET_CARTESIAN &position, bool trueIfm)
 
     ui->homeList->setCurrentIndex(m_remoteHomeIndex);
     ++m_rowCounter;
-    for (int column = 0; column < kColumnCount; ++column)
-        ui->homeList->resizeColumnToContents(column);
+    sizeColumnsToContents();
     m_heldPosition = remoteHome(position.x, position.y, position.z, position.azimuth, position.elevation, true);
     m_positionHeld = true;
 }
@@ -257,6 +259,22 @@ bool homeManager::saveRemoteHome(RESET_CARTESIAN position)
     }
     showStatus(tr("Remote Home Position Saved"));
     return true;
+}
+
+// Every column as wide as its texts, and the window wide enough (up to the screen) to show them
+// all without scrolling: the IFM column is the last one.
+void homeManager::sizeColumnsToContents()
+{
+    for (int column = 0; column < kColumnCount; ++column)
+        ui->homeList->resizeColumnToContents(column);
+    const int shortBy = ui->homeList->header()->length() - ui->homeList->viewport()->width();
+    if (shortBy <= 0)
+        return;
+    int wanted = width() + shortBy;
+    if (const QScreen *screen = this->screen())
+        wanted = std::min(wanted, screen->availableGeometry().width());
+    if (wanted > width())
+        resize(wanted, height());
 }
 
 void homeManager::showStatus(const QString &text)

@@ -60,6 +60,7 @@ private:
     void setRowTexts(const RESET_CARTESIAN &position, bool trueIfm);
     void refreshRemoteRowTexts();
     void updateButtons();
+    void sizeColumnsToContents();
     void startHomeTask(int result);
     void showStatus(const QString &text);
 

@@ -13,6 +13,8 @@
 #include "SoundCue.h"
 #include "memFile.h"
 
+#include <QFileInfo>
+
 reportpage::reportpage(ProcedureHost *host)
     : QWizardPage(ProcedureHost::widgetOf(host))
     , ui(std::make_unique<Ui::reportpageClass>())
@@ -68,9 +70,11 @@ void reportpage::fillDocument()
 
 reportpage::ExportResult reportpage::exportPdf()
 {
-    const QString fileName = FileDialog::getSaveFileName(this, tr("Export to PDF"), QString(), tr("*.pdf"));
+    QString fileName = FileDialog::getSaveFileName(this, tr("Export to PDF"), QString(), tr("*.pdf"));
     if (fileName.isEmpty())
         return ExportResult::Cancelled;
+    if (QFileInfo(fileName).suffix().isEmpty())
+        fileName += QStringLiteral(".pdf");
 
     QString error;
     if (!PdfExport::save(*document(), fileName, &error)) {

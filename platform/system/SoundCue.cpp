@@ -1,5 +1,6 @@
 #include "SoundCue.h"
 
+#include <QAudioDeviceInfo>
 #include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
@@ -20,7 +21,19 @@ SoundState &state()
     return s;
 }
 
+// Asked once: without an output device the sound system only complains on stderr at every cue.
+bool hasOutputDevice()
+{
+    static const bool present = !QAudioDeviceInfo::defaultOutputDevice().isNull();
+    return present;
+}
+
 } // namespace
+
+bool SoundCue::audioAvailable()
+{
+    return hasOutputDevice();
+}
 
 void SoundCue::play(const QString &fileName)
 {
@@ -31,7 +44,7 @@ void SoundCue::play(const QString &fileName)
         if (s.muted)
             return;
     }
-    if (!QFileInfo::exists(fileName))
+    if (!QFileInfo::exists(fileName) || !hasOutputDevice())
         return;
     QSound::play(fileName);
 }

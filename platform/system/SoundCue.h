@@ -10,6 +10,9 @@ class SoundCue
 public:
     static void play(const QString &fileName);
 
+    // False on a machine without an audio output device (cues then stay silent).
+    static bool audioAvailable();
+
     static void setMuted(bool muted);
     static bool isMuted();
 

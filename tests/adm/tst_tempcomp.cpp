@@ -112,6 +112,7 @@ private slots:
     void aFileThatCannotBeWrittenLosesNoData();
     void stoppingAndClosingPutTheCoefficientsBack();
     void refusalsBeforeARun();
+    void closingARunningCollectionAsksFirst();
     void launcherRunsTheDialogModally();
 };
 
@@ -175,7 +176,10 @@ void TestTempComp::anHourRunRecoversTheDriftSlopes()
     run.in<QPushButton>(dialog, "ResultButton")->click();
     QVERIFY(run.in<QGroupBox>(dialog, "groupBox_result")->isVisible());
     QVERIFY(run.in<QPushButton>(dialog, "UpdatePRMButton")->isVisible());
-    QCOMPARE(run.in<QLCDNumber>(dialog, "lcdS1")->value(), double(dialog.slope(0)));
+    // What the LCDs show is what Update writes.
+    QCOMPARE(float(run.in<QLCDNumber>(dialog, "lcdT0")->value()), dialog.newT0());
+    QCOMPARE(float(run.in<QLCDNumber>(dialog, "lcdS1")->value()), dialog.slope(0));
+    QCOMPARE(float(run.in<QLCDNumber>(dialog, "lcdS2")->value()), dialog.slope(1));
     // The result group's layout settles through posted events after the click.
     for (const char *name : {"lcdT0", "lcdS1", "lcdS2"})
         QTRY_VERIFY2_WITH_TIMEOUT(run.in<QLCDNumber>(dialog, name)->height() >= 40, name, 5000);
@@ -318,6 +322,31 @@ void TestTempComp::refusalsBeforeARun()
     MessageBox::setNextAnswer(QMessageBox::Ok);
     run.in<QPushButton>(dialog, "StartDataCollectButton")->click();
     QVERIFY(!dialog.isVisible());
+}
+
+void TestTempComp::closingARunningCollectionAsksFirst()
+{
+    AtcRun run;
+    TempCompStart dialog(&run.h);
+    dialog.show();
+    run.startHourRun(dialog);
+    QVERIFY(dialog.isRunning());
+
+    // Escape while it runs: a question; Cancel keeps the run going.
+    MessageBox::clearShown();
+    MessageBox::setNextAnswer(QMessageBox::Cancel);
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    QCOMPARE(MessageBox::shown().size(), 1);
+    QVERIFY(MessageBox::lastText().startsWith(QStringLiteral("A data collection is running")));
+    QVERIFY(dialog.isVisible());
+    QVERIFY(dialog.isRunning());
+    QCOMPARE(run.prm("ATC.T0"), 0.0);
+
+    // The window's close button, answered Ok: the run stops and the coefficients go back.
+    MessageBox::setNextAnswer(QMessageBox::Ok);
+    dialog.close();
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(MessageBox::shown().size(), 2);
 }
 
 void TestTempComp::launcherRunsTheDialogModally()

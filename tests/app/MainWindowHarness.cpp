@@ -4,6 +4,7 @@
 #include <MessageBox.h>
 #include <RegistryKey.h>
 #include <SoundCue.h>
+#include <SystemTray.h>
 #include <UserAccount.h>
 
 #include <QDir>
@@ -28,6 +29,7 @@ MainWindowHarness::MainWindowHarness()
     FileDialog::clearAnswers();
     SoundCue::clearRequested();
     UserAccount::overrideBuiltInAdministrator(false);
+    SystemTray::overrideAvailable(true);   // a desktop with a tray unless a test says otherwise
 }
 
 MainWindowHarness::~MainWindowHarness()
@@ -35,6 +37,7 @@ MainWindowHarness::~MainWindowHarness()
     m_simulator.reset();
     m_window.reset();
     UserAccount::overrideBuiltInAdministrator(std::nullopt);
+    SystemTray::overrideAvailable(std::nullopt);
     QDir::setCurrent(m_previousFolder);
     qputenv("XDG_CONFIG_HOME", m_previousConfigHome);
 }

@@ -11,6 +11,7 @@
 
 #include <MessageBox.h>
 #include <RegistryKey.h>
+#include <SystemTray.h>
 
 #include <QAction>
 #include <QDialog>
@@ -64,6 +65,8 @@ private slots:
     void closingClosesTheOtherWindows();
     void dialogClosedWhileHiddenInTheTrayKeepsTheProgram();
     void hideAndShowSwapTheTrayEntries();
+    void hideNeedsASystemTray();
+    void fasterSimulatedClockIsShown();
     void trackerTypeByName_data();
     void trackerTypeByName();
 };
@@ -520,6 +523,32 @@ void tst_MainWindowConnection::hideAndShowSwapTheTrayEntries()
     h.child<QAction>("action_Show")->trigger();
     QVERIFY(w->isVisible());
     QCOMPARE(w->trayMenu->actions().last(), h.child<QAction>("actionH_ide"));
+}
+
+// On a desktop without a system tray a hidden window could not be brought back.
+void tst_MainWindowConnection::hideNeedsASystemTray()
+{
+    MainWindowHarness h;
+    SystemTray::overrideAvailable(false);   // the harness offers a tray; this desktop has none
+    MainWindow *w = h.window();
+    w->show();
+    QVERIFY(!h.child<QAction>("actionH_ide")->isEnabled());
+    w->hideWindow();
+    QVERIFY(w->isVisible());
+}
+
+void tst_MainWindowConnection::fasterSimulatedClockIsShown()
+{
+    {
+        MainWindowHarness h;
+        QVERIFY(!h.window()->findChild<QLabel *>("simulatedClockSpeed"));
+    }
+    qputenv("VELTAR_SIM_SPEED", "60");
+    MainWindowHarness h;
+    auto *label = h.window()->findChild<QLabel *>("simulatedClockSpeed");
+    qunsetenv("VELTAR_SIM_SPEED");
+    QVERIFY(label);
+    QCOMPARE(label->text(), QStringLiteral("Simulated tracker clock x60"));
 }
 
 void tst_MainWindowConnection::trackerTypeByName_data()

@@ -123,6 +123,7 @@ void tst_UserModes::maskAppliesAfterNormal()
     QCOMPARE(at.adm, adm);
     QCOMPARE(at.qvc, qvc);
     QCOMPARE(at.birdbath, birdbath);
+    QCOMPARE(h.child<QPushButton>("push_QVC")->isEnabled(), qvc);   // the dock's way into the full QVC
     QVERIFY(h.child<QAction>("actionCustom_Selection")->isEnabled());
     QVERIFY(!w->administratorMode);
     QVERIFY(MessageBox::shown().isEmpty());

@@ -7,6 +7,7 @@
 #include "SoundCue.h"
 #include "aboutPlim.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextEdit>
@@ -23,6 +24,7 @@ private slots:
     void trackerBoxShowsWhatTrackerReports_data();
     void trackerBoxShowsWhatTrackerReports();
     void okPlaysSoundAndEndsBox();
+    void licenseeShowsWholeUnderABlueTitle();
     void workingDaysAreWholeDays_data();
     void workingDaysAreWholeDays();
     void trackerNames_data();
@@ -89,6 +91,34 @@ void AboutBoxesTest::trackerBoxShowsWhatTrackerReports()
     QCOMPARE(field(&box, "trackerFW"), QString("%1.%2").arg(reported.firmwareMajor).arg(reported.firmwareMinor));
     QCOMPARE(field(&box, "trackerUpTime"), QString::number(reported.uptimeMinutes / 1440));
     QVERIFY(reported.uptimeMinutes >= 1440);
+}
+
+void AboutBoxesTest::licenseeShowsWholeUnderABlueTitle()
+{
+    QVERIFY(m_tracker->connectAndHome());
+    m_tracker->window()->show();   // the box inherits the main window's look
+    AboutDlg box(m_tracker->window());
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+
+    auto *name = box.findChild<QLineEdit *>("licenseeName");
+    QCOMPARE(name->text(), QString("Service Training Laboratory"));
+    QVERIFY2(name->width() >= name->fontMetrics().horizontalAdvance(name->text()) + 8,
+             qPrintable(QString("field %1 px for a %2 px name").arg(name->width())
+                            .arg(name->fontMetrics().horizontalAdvance(name->text()))));
+    QCOMPARE(name->toolTip(), name->text());
+
+    auto *title = box.findChild<QLabel *>("title");
+    const QImage picture = title->grab().toImage();
+    int blue = 0, dark = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor c = picture.pixelColor(x, y);
+            blue += c.blue() > 200 && c.red() < 80 && c.green() < 80;
+            dark += c.blue() < 60 && c.red() < 60 && c.green() < 60;
+        }
+    QVERIFY2(blue > 20, qPrintable(QString("%1 blue, %2 dark pixels").arg(blue).arg(dark)));
+    QCOMPARE(dark, 0);
 }
 
 void AboutBoxesTest::okPlaysSoundAndEndsBox()

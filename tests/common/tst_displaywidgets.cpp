@@ -26,6 +26,8 @@ class tst_DisplayWidgets : public QObject
 
 private slots:
     void formatLabelPadsToTwelveCharacters();
+    void formatLabelShowsNoSignOnZero_data();
+    void formatLabelShowsNoSignOnZero();
     void fitKeepsSizeWhenTheTextFits();
     void fitShrinksWideText();
     void fitStopsOnSmallLabels();
@@ -47,6 +49,26 @@ void tst_DisplayWidgets::formatLabelPadsToTwelveCharacters()
     QCOMPARE(label.text(), QStringLiteral("      1.5000"));   // decimals change at the next value
     label.setValue(-12345678.0f);
     QCOMPARE(label.text(), QStringLiteral("-12345678.000"));   // longer numbers are not cut
+}
+
+void tst_DisplayWidgets::formatLabelShowsNoSignOnZero_data()
+{
+    QTest::addColumn<float>("value");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("rounds to zero") << -0.0004f << QStringLiteral("       0.000");
+    QTest::newRow("negative zero") << -0.0f << QStringLiteral("       0.000");
+    QTest::newRow("smallest shown negative") << -0.0006f << QStringLiteral("      -0.001");
+    QTest::newRow("negative") << -10.0002f << QStringLiteral("     -10.000");
+}
+
+void tst_DisplayWidgets::formatLabelShowsNoSignOnZero()
+{
+    QFETCH(float, value);
+    QFETCH(QString, shown);
+    AcFormatLabel label;
+    label.setPrecision(3);
+    label.setValue(value);
+    QCOMPARE(label.text(), shown);
 }
 
 void tst_DisplayWidgets::fitKeepsSizeWhenTheTextFits()

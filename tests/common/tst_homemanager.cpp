@@ -9,6 +9,9 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTreeView>
+#include <QHeaderView>
+#include <QScreen>
+#include <QScrollBar>
 #include <QtTest>
 
 #include <cstring>
@@ -79,6 +82,7 @@ private slots:
     void storedKeyWithMissingValueCountsAsAbsent();
     void inchDisplayStillDrivesTrackerInMillimetres();
     void addsNumberRowsAboveEarlierOnes();
+    void everyColumnIsInViewAfterAdd();
     void addRefusedWithoutGoodDistance();
     void birdBathHomeUsesSmrIndex();
     void buttonsFollowCurrentRow_data();
@@ -242,6 +246,32 @@ void HomeManagerTest::addsNumberRowsAboveEarlierOnes()
     QCOMPARE(cell(remoteGroup(), 0, 0), QString("RemoteHome_2"));
     QCOMPARE(cell(remoteGroup(), 1, 0), QString("RemoteHome_1"));
     QVERIFY(storedPosition().isEmpty());   // Add does not touch the registry
+}
+
+// After Add the values widen their columns: the last one (IFM) must still be in view, whole,
+// without scrolling, and no value cut.
+void HomeManagerTest::everyColumnIsInViewAfterAdd()
+{
+    openManager();
+    const int widthBefore = m_manager->width();
+    addAtCurrentPosition();
+    QCoreApplication::processEvents();
+    const QHeaderView *header = view()->header();
+    const int last = model()->columnCount() - 1;
+    for (int column = 1; column <= last; ++column) {
+        const QString text = model()->index(0, column, remoteGroup()).data().toString();
+        QVERIFY(header->sectionSize(column) >= view()->fontMetrics().horizontalAdvance(text));
+    }
+    const int columnsEnd = header->sectionViewportPosition(last) + header->sectionSize(last);
+    const int screenWidth = m_manager->screen()->availableGeometry().width();
+    QVERIFY(m_manager->width() >= widthBefore);
+    if (m_manager->width() < screenWidth) {
+        QVERIFY2(columnsEnd <= view()->viewport()->width(),
+                 qPrintable(QString("IFM column ends at %1, view %2 wide").arg(columnsEnd).arg(view()->viewport()->width())));
+    } else {
+        QCOMPARE(m_manager->width(), screenWidth);   // as wide as the screen allows
+    }
+    QCOMPARE(view()->horizontalScrollBar()->value(), 0);
 }
 
 void HomeManagerTest::addRefusedWithoutGoodDistance()

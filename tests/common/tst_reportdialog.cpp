@@ -23,6 +23,7 @@ private slots:
     void opensAtTheTopOfTheReport();
     void savedPdfHoldsTitleDeviceBlockAndSections();
     void pascalPressureUnit();
+    void typedNameWithoutSuffixGetsPdf();
     void unwritablePdfIsReportedAndDialogStaysOpen();
     void cancelledFileDialogClosesWithOneSound();
     void cancelClosesWithoutTouchingReportBuffer();
@@ -105,6 +106,21 @@ void ReportDialogTest::savedPdfHoldsTitleDeviceBlockAndSections()
     }
     QVERIFY(!text.contains("Accessory Serial No."));
     QVERIFY(!text.contains("No Weather Station"));
+}
+
+void ReportDialogTest::typedNameWithoutSuffixGetsPdf()
+{
+    openReport();
+    FileDialog::setNextAnswer(m_out->filePath("weekly check"));
+    QTest::mouseClick(saveButton(), Qt::LeftButton);
+    QVERIFY(QFileInfo::exists(m_out->filePath("weekly check.pdf")));
+    QVERIFY(!QFileInfo::exists(m_out->filePath("weekly check")));
+
+    // A name that has a suffix keeps it.
+    openReport();
+    FileDialog::setNextAnswer(m_out->filePath("check.v2"));
+    QTest::mouseClick(saveButton(), Qt::LeftButton);
+    QVERIFY(QFileInfo::exists(m_out->filePath("check.v2")));
 }
 
 void ReportDialogTest::pascalPressureUnit()

@@ -52,6 +52,7 @@ private slots:
     void verificationCaptureSendsTheOperatorOut();
     void admDriftsWithItsTemperature();
     void thermalCoefficientsAreKeptWhereOffered();
+    void thermalRunHoldsTheTargetWhereTheDialogAsks();
     void splineFileCheck();
 };
 
@@ -328,6 +329,38 @@ void TestAdmModel::thermalCoefficientsAreKeptWhereOffered()
     QCOMPARE(controller.resetThermalCoef(0.0f, newFirst, slopes), int(ORV_ERR_NOT_SUPPORTED));
     QCOMPARE(controller.uploadPRMFile(), int(ORV_OK));
     QVERIFY(f.control().prmValue(QStringLiteral("ATC.T0")) == 4.5);
+}
+
+// The compensation dialog asks for the target between 500 and 1000 mm and takes its points there
+// for an hour: the operator puts it there when the run starts and does not move it on triggers.
+void TestAdmModel::thermalRunHoldsTheTargetWhereTheDialogAsks()
+{
+    DeviceFixture f;
+    f.control().setNoiseEnabled(false);
+    QVERIFY(f.connect());
+    QVERIFY(f.home());
+    CDevController controller(&f.device());
+    float first[2] = {20.0f, 0.0f}, neutral[2] = {0.0f, 0.0f};
+    QCOMPARE(controller.resetThermalCoef(0.0f, first, neutral), int(ORV_OK));
+
+    const std::uint32_t count = 6;
+    std::vector<GDATCAP_TYPE> cells(count * 3);
+    void *status = nullptr;
+    QCOMPARE(controller.TrackerCapturingOperation(TCK_CAPTURE_TRIGGERED, cells.data(), kAdmMask, count, 1, status,
+                                                  false),
+             int(ORV_OK));
+    f.advance(5000);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        QCOMPARE(f.device().TrackerCommandTrigger(), int(ORV_OK));
+        f.advance(1500);
+    }
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const float ifm = cells[i * 3].f;
+        QVERIFY2(ifm >= 500.0f && ifm <= 1000.0f, qPrintable(QString::number(ifm)));
+        QVERIFY(std::fabs(ifm - cells[0].f) < 0.01f);
+    }
+    QCOMPARE(f.control().scenarioStep(), -1);
+    QVERIFY(std::fabs(f.live().elevation) <= 1.0);
 }
 
 void TestAdmModel::splineFileCheck()

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using orv::OperatorScript;
 
 TEST(OperatorScript, ParsesPositionsOptionsAndComments)
@@ -40,6 +42,20 @@ TEST(OperatorScript, BuiltInScenarioIsUsable)
     const OperatorScript script = OperatorScript::builtIn();
     ASSERT_GT(script.size(), 5);
     EXPECT_NEAR(script.at(0).position.x, 2000.0, 1e-9);
+}
+
+// The automatic ADM pages see a move only as a change of distance (over 1 mm within their
+// window): a step to a position at the same distance would leave them waiting for ever.
+TEST(OperatorScript, BuiltInScenarioChangesTheDistanceAtEveryStep)
+{
+    constexpr double pageMoveThresholdMm = 1.0;
+    const OperatorScript script = OperatorScript::builtIn();
+    for (int i = 0; i < script.size(); ++i) {
+        const int next = script.nextIndex(i);
+        const double from = orv::toPolar(script.at(i).position).distance;
+        const double to = orv::toPolar(script.at(next).position).distance;
+        EXPECT_GT(std::abs(to - from), 100 * pageMoveThresholdMm) << "step " << i << " to " << next;
+    }
 }
 
 struct BadScenario {

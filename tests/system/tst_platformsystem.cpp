@@ -6,6 +6,7 @@
 #include "SoundCue.h"
 #include "UserAccount.h"
 
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -24,6 +25,7 @@ private slots:
     void messageBoxAnswersQueuedThenDefault();
     void fileDialogAnswersQueuedThenCancel();
     void soundCueIsSilentAndRecorded();
+    void soundCueWithoutAudioDeviceSaysNothing();
     void administratorOverride();
     void programVersion();
 
@@ -126,6 +128,48 @@ void tst_PlatformSystem::soundCueIsSilentAndRecorded()
     SoundCue::clearRequested();
     SoundCue::play(QStringLiteral("ORV_Sound/NoSuchFile.wav"));
     QCOMPARE(SoundCue::requested(), QStringList{QStringLiteral("ORV_Sound/NoSuchFile.wav")});
+}
+
+namespace {
+QStringList collectedWarnings;
+void collectWarning(QtMsgType, const QMessageLogContext &, const QString &text)
+{
+    collectedWarnings << text;
+}
+} // namespace
+
+// Unmuted on a machine without a sound device: the cue is recorded and nothing reaches stderr
+// (the sound system would complain about its audio server at every cue).
+void tst_PlatformSystem::soundCueWithoutAudioDeviceSaysNothing()
+{
+    if (SoundCue::audioAvailable())
+        QSKIP("This machine has an audio output device.");
+    QTemporaryDir folder;
+    const QString wav = folder.filePath(QStringLiteral("cue.wav"));
+    QFile file(wav);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    // 0.1 s of 8-bit mono silence at 8 kHz.
+    const quint32 samples = 800;
+    QDataStream out(&file);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("RIFF", 4);
+    out << quint32(36 + samples);
+    out.writeRawData("WAVEfmt ", 8);
+    out << quint32(16) << quint16(1) << quint16(1) << quint32(8000) << quint32(8000) << quint16(1) << quint16(8);
+    out.writeRawData("data", 4);
+    out << samples;
+    out.writeRawData(QByteArray(int(samples), char(0x80)).constData(), int(samples));
+    file.close();
+
+    SoundCue::setMuted(false);
+    collectedWarnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(collectWarning);
+    SoundCue::play(wav);
+    QTest::qWait(200);
+    qInstallMessageHandler(previous);
+    SoundCue::setMuted(true);
+    QVERIFY2(collectedWarnings.isEmpty(), qPrintable(collectedWarnings.join(QLatin1Char('\n'))));
+    QCOMPARE(SoundCue::requested().last(), wav);
 }
 
 void tst_PlatformSystem::administratorOverride()

@@ -108,10 +108,10 @@ OperatorScript OperatorScript::builtIn()
         "polar 0 0 8000\n"
         "polar 0 0 10000\n"
         "polar 90 0 3000\n"
-        "polar 180 10 3000\n"
-        "polar -90 0 3000\n"
+        "polar 180 10 3500\n"
+        "polar -90 0 4500\n"
         "polar 45 30 2500\n"
-        "polar -45 -20 2500\n";
+        "polar -45 -20 1500\n";
     OperatorScript script;
     QString error;
     parse(QString::fromLatin1(text), script, &error);

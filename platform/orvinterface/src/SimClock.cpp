@@ -1,12 +1,22 @@
 #include "SimClock.h"
 
+#include <QtGlobal>
+
 #include <cmath>
 
 namespace orv {
 
 SimClock::SimClock()
+    : speed_(speedFromEnvironment())
 {
     real_.start();
+}
+
+double SimClock::speedFromEnvironment()
+{
+    bool ok = false;
+    const double factor = qEnvironmentVariable("VELTAR_SIM_SPEED").toDouble(&ok);
+    return ok && factor > 0.0 && std::isfinite(factor) ? factor : 1.0;
 }
 
 std::int64_t SimClock::nowMs() const

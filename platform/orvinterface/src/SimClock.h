@@ -15,6 +15,9 @@ class SimClock {
 public:
     SimClock();
 
+    // The speed factor named by VELTAR_SIM_SPEED (a positive number), else 1.
+    static double speedFromEnvironment();
+
     std::int64_t nowMs() const;
     ClockMode mode() const { return mode_; }
     void setMode(ClockMode mode);

@@ -206,6 +206,8 @@ void SimulatedTracker::restTargetAt(std::int64_t atMs, const Vec3& position, boo
     model_.placeTarget(position);
     model_.setExtraNoise(0.0);
     inNest_ = nest;
+    if (nest)
+        holdingTarget_ = false;
     model_.lockOnTarget(atMs, source, ifmOffsetMm);
 }
 
@@ -1025,7 +1027,8 @@ int SimulatedTracker::trigger()
     const int result = fifo_.trigger(model_.sample(now(), noiseScale), due);
     if (result == ORV_OK) {
         lastTriggerDueMs_ = due;
-        events_.schedule(due, [this] { operatorStep(); });
+        if (operatorMovesAfterTrigger())
+            events_.schedule(due, [this] { operatorStep(); });
         flushCapture();
         wake();
     }
@@ -1055,6 +1058,26 @@ bool SimulatedTracker::waitsForAdmPoints() const
 {
     const bool admRun = switches_[int(Switch::AdmCalibration)] || switches_[int(Switch::AdmVerification)];
     return admRun && fifo_.armed() && fifo_.triggered() && !fifo_.full();
+}
+
+bool SimulatedTracker::operatorMovesAfterTrigger() const
+{
+    // A stationary run (thermal data) takes every point where the target was put.
+    return !holdingTarget_;
+}
+
+void SimulatedTracker::placeForThermalRun()
+{
+    // The compensation dialog asks for the target to be carried from the birdbath to between 500
+    // and 1000 mm, elevation within 1 degree, and to stay there for the whole run. A target the
+    // operator already put somewhere else stays where it is.
+    holdingTarget_ = true;
+    if (!inNest_)
+        return;
+    restIndex_ = -1;
+    inNest_ = false;
+    model_.setExtraNoise(0.0);
+    model_.moveTarget(toCartesian(Polar{0.0, 0.0, thermalStationMm}), now());
 }
 
 void SimulatedTracker::scheduleWalkOut(std::int64_t fromMs, bool backToStation)
@@ -1271,6 +1294,10 @@ int SimulatedTracker::setThermalCoef(const char* operation, float t0, const floa
         result = ORV_ERR_INVALID_ARGUMENT;
     if (result == ORV_OK && prm_.value(PrmStore::atcSupported) == 0.0)
         result = ORV_ERR_NOT_SUPPORTED;
+    const bool runStarts = result == ORV_OK && QLatin1String(operation) == QLatin1String("resetThermalCoef")
+                           && t0 == 0.0f && second[0] == 0.0f && second[1] == 0.0f;
+    if (runStarts)
+        placeForThermalRun();
     if (result == ORV_OK) {
         prm_.setValue(PrmStore::atcT0, double(t0));
         for (int i = 0; i < 2; ++i) {

@@ -255,6 +255,10 @@ private:
     void operatorStep();
     void moveToRest(int index, bool firstArrival);
     bool waitsForAdmPoints() const;
+    bool operatorMovesAfterTrigger() const;
+    void placeForThermalRun();
+    static constexpr double thermalStationMm = 750.0;
+    bool holdingTarget_ = false;   // a stationary run holds the target until the next home
     void scheduleWalkOut(std::int64_t fromMs, bool backToStation);
     double uncorrectedAdmMm(double trueMm) const;
     void scheduleScanPoint(std::int64_t intervalMs);

@@ -1,0 +1,8 @@
+#include "SimulatedClock.h"
+
+#include "SimClock.h"
+
+double simulatedClockSpeed()
+{
+    return orv::SimClock::speedFromEnvironment();
+}
