@@ -23,6 +23,7 @@
 
 Q_DECLARE_METATYPE(PrmRecoveryInput::Problem)
 Q_DECLARE_METATYPE(FtpStore::Outcome)
+Q_DECLARE_METATYPE(TrackerReachability::Answer)
 
 namespace {
 
@@ -83,6 +84,8 @@ private slots:
     void inputChecks_data();
     void inputChecks();
     void reachability();
+    void pingExitCodes_data();
+    void pingExitCodes();
     void storeOutcomes_data();
     void storeOutcomes();
     void storeWithoutServer();
@@ -203,6 +206,38 @@ void PrmRecoveryTest::reachability()
              TrackerReachability::Answer::PingUnusable);
     // Loopback answers whichever way this machine allows.
     QVERIFY(TrackerReachability::check(QStringLiteral("127.0.0.1"), listening.serverPort()));
+}
+
+void PrmRecoveryTest::pingExitCodes_data()
+{
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<TrackerReachability::Answer>("answer");
+    QTest::newRow("reply") << 0 << TrackerReachability::Answer::Reachable;
+    QTest::newRow("no reply") << 1 << TrackerReachability::Answer::Unreachable;
+    QTest::newRow("not permitted") << 2 << TrackerReachability::Answer::PingUnusable;
+}
+
+// A stand-in ping that records its arguments and ends with the given code: only the code counts,
+// and the address travels as one argument of its own.
+void PrmRecoveryTest::pingExitCodes()
+{
+    QFETCH(int, exitCode);
+    QFETCH(TrackerReachability::Answer, answer);
+
+    QTemporaryDir folder;
+    const QString arguments = folder.filePath(QStringLiteral("arguments"));
+    const QString program = folder.filePath(QStringLiteral("ping"));
+    QVERIFY(writeFile(program, QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" > '%1'\necho 'Reply from 10.0.0.7:'\nexit %2\n")
+                                   .arg(arguments)
+                                   .arg(exitCode)
+                                   .toUtf8()));
+    QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+
+    QCOMPARE(TrackerReachability::ping(QStringLiteral("10.0.0.7"), program), answer);
+    QFile written(arguments);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(written.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+             QStringList({"-n", "-c", "1", "-W", "2", "10.0.0.7"}));
 }
 
 void PrmRecoveryTest::storeOutcomes_data()
