@@ -19,20 +19,29 @@ QString shortest(double value)
 
 void AdmLogBlock::writeHead(QTextStream &out, const QString &title, CORVDevice *device)
 {
+    writeHead(out, title, device, Style());
+}
+
+void AdmLogBlock::writeHead(QTextStream &out, const QString &title, CORVDevice *device, const Style &style)
+{
     std::uint32_t major = 0, minor = 0;
     REALTIME_INFO weather;
     if (device) {
         device->getFirmwareVersion(major, minor);
         device->getRTData(weather);
     }
-    out << title << LogFile::timeStampNow() << Qt::endl;
+    if (style.titleLine)
+        out << title << LogFile::timeStampNow() << Qt::endl;
     out << "Firmware version used : " << QStringLiteral("%1.%2").arg(major).arg(minor) << Qt::endl;
     out << "Software used : " << QCoreApplication::translate("MainWindow", appTitle) << Qt::endl;
     if (weather.weatherStation) {
-        out << "Air Temperature-Centigrade : " << shortest(weather.airTemperature) << Qt::endl;
+        out << style.temperatureLabel << shortest(weather.airTemperature) << Qt::endl;
         out << "Air Pressure-mm/Hg : " << shortest(weather.airPressure) << Qt::endl;
     } else {
-        out << "Air Temperature-Centigrade : No Weather Station Attached" << Qt::endl;
-        out << "Air Pressure-mm/Hg : No Weather Station Attached" << Qt::endl;
+        const char *noStation = "No Weather Station Attached";
+        const QString text = style.translateNoStation ? QCoreApplication::translate("AdmLogBlock", noStation)
+                                                      : QString::fromLatin1(noStation);
+        out << style.temperatureLabel << text << Qt::endl;
+        out << "Air Pressure-mm/Hg : " << text << Qt::endl;
     }
 }

@@ -11,7 +11,16 @@ class QTextStream;
 class AdmLogBlock
 {
 public:
+    // How a procedure's head departs from the common one.
+    struct Style
+    {
+        bool titleLine = true;
+        const char *temperatureLabel = "Air Temperature-Centigrade : ";
+        bool translateNoStation = false;
+    };
+
     static void writeHead(QTextStream &out, const QString &title, CORVDevice *device);
+    static void writeHead(QTextStream &out, const QString &title, CORVDevice *device, const Style &style);
 
 private:
     AdmLogBlock() = delete;

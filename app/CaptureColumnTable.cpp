@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -160,6 +161,31 @@ CaptureColumnTable::Variant CaptureColumnTable::diagnostic(int model)
     for (int k = 0; k < 8; ++k)
         variant.columns.push_back({firstAccessoryBit + k, accessory[k][drx ? 0 : 1], Cell::Number, Unit::Plain});
     return variant;
+}
+
+namespace {
+
+CaptureColumnTable::Variant withoutBits(CaptureColumnTable::Variant variant, std::initializer_list<int> bits,
+                                        int fromBit = 64)
+{
+    auto dropped = [&](const Column &c) {
+        return c.bit >= fromBit || std::find(bits.begin(), bits.end(), c.bit) != bits.end();
+    };
+    variant.columns.erase(std::remove_if(variant.columns.begin(), variant.columns.end(), dropped),
+                          variant.columns.end());
+    return variant;
+}
+
+} // namespace
+
+CaptureColumnTable::Variant CaptureColumnTable::dynamicData(int model)
+{
+    return withoutBits(diagnostic(model), {16, 17, targetVelocityBit});
+}
+
+CaptureColumnTable::Variant CaptureColumnTable::dataLogging()
+{
+    return withoutBits(diagnostic(0), {}, targetVelocityBit);
 }
 
 std::vector<int> CaptureColumnTable::cellOrder(quint64 mask)

@@ -40,6 +40,11 @@ public:
     // The diagnostic data file: bits 0 to 35, numbers never converted; model 340 names the
     // accessory block after the DRX tracking sensor.
     static Variant diagnostic(int model);
+    // The dynamic data file: the diagnostic columns without the air temperature, the air pressure
+    // and the target velocity (bits 16, 17 and 27: neither a header text nor a cell written).
+    static Variant dynamicData(int model);
+    // The averaged data file of the data logging: the diagnostic columns of bits 0 to 26.
+    static Variant dataLogging();
 
     static constexpr int firstAccessoryBit = 28;
     static constexpr int lastAccessoryBit = 39;

@@ -126,6 +126,7 @@ MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags)
     createActions();
     connectLauncherActions();
     connectAlignmentActions();
+    connectDiagnosticsActions();
     createActionHighlighter();
     fillTrayMenu();
 
@@ -1165,6 +1166,7 @@ void MainWindow::connectLauncherActions()
         {ui->actionKivoProbe_Calibration, &MainWindow::openKivoProbeCalib},
         {ui->actionProbe_Scanning, &MainWindow::startProbeScanning},
         {ui->actionWireless_lumoProbe_Strength, &MainWindow::WirelesslumoProbe_Strength},
+        {ui->actionBirdbath, &MainWindow::birdbathcalib},
     };
     for (const auto &launcher : launchers)
         connect(launcher.first, &QAction::triggered, this, launcher.second);

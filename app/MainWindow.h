@@ -267,6 +267,13 @@ public slots:
     void encoderCalibDlg();
     void recoverPRM();
 
+    // Diagnostics and data collection launchers (MainWindowDiagnostics.cpp): the diagnostic,
+    // static and TTL data wizards and the real-time diagnostic data dump.
+    void diagnosticData();
+    void staticMeasure();
+    void TTL_On();
+    void rtDataDlgStart();
+
 protected:
     void timerEvent(QTimerEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -277,6 +284,9 @@ private:
     // laser alignment window, while it is open (it deletes itself when closed).
     void connectAlignmentActions();
     QPointer<class laseraligndlg> laserAlignDialog;
+
+    // Diagnostics and data collection (MainWindowDiagnostics.cpp).
+    void connectDiagnosticsActions();
 
     static constexpr int longMessageMs = 60000;
 

@@ -3,14 +3,27 @@
 #include "MainWindow.h"
 
 #include "AppVersion.h"
+#include "BirdbathSize.h"
+#include "ProcedureRun.h"
+#include "ProcedureStartLog.h"
+#include "birdbathwzd.h"
 
 #include <MessageBox.h>
 
+// The birdbath calibration: its start lines go into the tracker log before the wizard opens;
+// once it has returned, any task it left running is aborted.
 void MainWindow::birdbathcalib()
 {
     if (!isConnected())
         return;
-    homeFirst.begin(birdbathPending);
+    setHomeSmrIndex(BirdbathSize::clamped(homeSmrIndex()));
+    if (!homeFirst.begin(birdbathPending))
+        return;
+    ProcedureStartLog::write(orvDevice, tr("Birdbath Calibration started at: "));
+    const ProcedureRun run(this, ProcedureRun::RaiseFlag);
+    birdbathwzd wizard(this);
+    wizard.exec();
+    orvDevice->AbortTask();
 }
 
 bool MainWindow::refusedForVirtualLevel(const char *procedure)

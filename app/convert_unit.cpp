@@ -8,20 +8,31 @@ convert_unit::convert_unit(QObject *parent)
 {
 }
 
+convert_unit::convert_unit(const ProcedureHost *procedureHost, QObject *parent)
+    : QObject(parent)
+    , host(procedureHost)
+{
+}
+
 convert_unit::~convert_unit() = default;
+
+const ProcedureHost *convert_unit::unitSource() const
+{
+    return host ? host : GlobalData::mainWindow;
+}
 
 float convert_unit::convertLength(float mm) const
 {
-    const ProcedureHost *host = GlobalData::mainWindow;
-    const double factor = host ? host->lengthFactor() : 1.0;
+    const ProcedureHost *source = unitSource();
+    const double factor = source ? source->lengthFactor() : 1.0;
     return float(double(mm) * factor);
 }
 
 int convert_unit::lengthUnit(QString &label) const
 {
-    const ProcedureHost *host = GlobalData::mainWindow;
-    const int unit = host ? host->lengthUnit() : 0;
-    const int decimals = host ? host->precision() : 3;
+    const ProcedureHost *source = unitSource();
+    const int unit = source ? source->lengthUnit() : 0;
+    const int decimals = source ? source->precision() : 3;
     switch (unit) {
     case 0:
         label = tr("mm");

@@ -7,6 +7,8 @@
 // only when they show or export them, through this service, which reads the main window's
 // current choice. Without a main window (tools, benchmarks) it answers millimetres, Celsius,
 // mmHg and 3 decimals.
+class ProcedureHost;
+
 class convert_unit : public QObject
 {
     Q_OBJECT
@@ -18,6 +20,8 @@ public:
     static constexpr double fahrenheitOffset = 32.0;
 
     explicit convert_unit(QObject *parent = nullptr);
+    // Lengths follow the given host's choice instead of the main window's.
+    explicit convert_unit(const ProcedureHost *host, QObject *parent = nullptr);
     ~convert_unit() override;
 
     float convertLength(float mm) const;
@@ -25,4 +29,9 @@ public:
     float convertTemperature(float celsius) const;
     void temperatureUnit(QString &label) const;
     int pressureUnit(QString &label) const;        // always 0
+
+private:
+    const ProcedureHost *unitSource() const;
+
+    const ProcedureHost *host = nullptr;
 };

@@ -37,6 +37,8 @@ public:
     // The capture into this buffer was armed (the device may write into it from now on).
     void setArmed() { m_armed = true; }
     bool armed() const { return m_armed; }
+    // The caller ended the capture itself (CORVDevice::stopMeasure answered 0).
+    void markStopped() { m_armed = false; }
 
     // Ends an armed capture with CORVDevice::stopMeasure; 0 when nothing was armed. On failure the
     // capture still counts as armed.

@@ -25,6 +25,13 @@ public:
         return ((m_state >> 16) & 0x7fffu) % modulus;
     }
 
+    // The same draw for a modulus that is a power of two (2, 32, 256): the remainder is the low bits.
+    unsigned nextMasked(unsigned mask)
+    {
+        m_state = m_state * 214013u + 2531011u;
+        return (m_state >> 16) & mask;
+    }
+
 private:
     std::uint32_t m_state;
 };
@@ -78,6 +85,29 @@ void reportOpenFailure(const char *name)
     std::fflush(stdout);
 }
 
+// A whole group of four bytes: the draws of transformGroup with their power-of-two moduli as masks.
+inline void transformWord(unsigned char *bytes, ScrambleRandom &random, bool scramble)
+{
+    const bool left = random.nextMasked(1) == 1;
+    const unsigned bits = random.nextMasked(31);
+    std::uint32_t keyValue = random.nextMasked(255);
+    keyValue = (keyValue << 8) | random.nextMasked(255);
+    keyValue = (keyValue << 8) | random.nextMasked(255);
+    keyValue = (keyValue << 8) | random.nextMasked(255);
+    std::uint32_t value = std::uint32_t(bytes[0]) | (std::uint32_t(bytes[1]) << 8) | (std::uint32_t(bytes[2]) << 16)
+                          | (std::uint32_t(bytes[3]) << 24);
+    const unsigned rotation = (left == scramble) ? bits : (32 - bits) & 31;   // left by this much
+    if (scramble)
+        value ^= keyValue;
+    value = (value << rotation) | (value >> ((32 - rotation) & 31));
+    if (!scramble)
+        value ^= keyValue;
+    bytes[0] = static_cast<unsigned char>(value);
+    bytes[1] = static_cast<unsigned char>(value >> 8);
+    bytes[2] = static_cast<unsigned char>(value >> 16);
+    bytes[3] = static_cast<unsigned char>(value >> 24);
+}
+
 // Copies source to target through the scrambling; false on any read or write error.
 bool transformStream(std::FILE *source, std::FILE *target, ScrambleRandom &random, bool scramble)
 {
@@ -89,7 +119,7 @@ bool transformStream(std::FILE *source, std::FILE *target, ScrambleRandom &rando
             return false;
         std::size_t offset = 0;
         for (; offset + 4 <= got; offset += 4)
-            transformGroup(buffer + offset, 4, random, scramble);
+            transformWord(buffer + offset, random, scramble);
         if (offset < got)   // the tail: only at the end of the file, since full reads are multiples of 4
             transformGroup(buffer + offset, unsigned(got - offset), random, scramble);
         if (got > 0 && std::fwrite(buffer, 1, got, target) != got)

@@ -1,12 +1,36 @@
 #include "DataMeasurePage.h"
 
 #include "DataWizard.h"
+#include "ProcedureClock.h"
 #include "ProcedureHost.h"
+
+#include <QTimerEvent>
 
 DataMeasurePage::DataMeasurePage(ProcedureHost *host, QWidget *parent)
     : QWizardPage(parent)
     , m_host(host)
 {
+}
+
+DataMeasurePage::~DataMeasurePage()
+{
+    m_timer.stop();
+}
+
+void DataMeasurePage::startPolling(int nominalMs)
+{
+    m_pollMs = nominalMs;
+    m_timer.start(ProcedureClock::realMs(nominalMs), this);
+}
+
+void DataMeasurePage::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() != m_timer.timerId()) {
+        QWizardPage::timerEvent(event);
+        return;
+    }
+    poll();
+    ProcedureClock::passed(m_pollMs);
 }
 
 DataWizard *DataMeasurePage::dataWizard() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QBasicTimer>
 #include <QWizardPage>
 
 class DataWizard;
@@ -7,15 +8,17 @@ class ProcedureHost;
 
 // The measuring page of a data collection wizard: it owns the capture, saves it when the wizard
 // is accepted and stops and releases it when the wizard is rejected (the stop completes the
-// wizard's close even when the device reports an error).
+// wizard's close even when the device reports an error). A save that could not write the records
+// it still holds returns false: the wizard then stays open, so that nothing is lost.
 class DataMeasurePage : public QWizardPage
 {
     Q_OBJECT
 
 public:
     explicit DataMeasurePage(ProcedureHost *host, QWidget *parent = nullptr);
+    ~DataMeasurePage() override;
 
-    virtual void saveData() = 0;
+    virtual bool saveData() = 0;
     virtual void stopCollection() = 0;
 
 protected:
@@ -28,7 +31,16 @@ protected:
     // Shows the device library's own message for a failed call.
     void showDeviceError(int code) const;
 
+    // The page's poll: poll() every nominalMs of procedure time (ProcedureClock).
+    void startPolling(int nominalMs);
+    void stopPolling() { m_timer.stop(); }
+    bool polling() const { return m_timer.isActive(); }
+    virtual void poll() {}
+    void timerEvent(QTimerEvent *event) override;
+
 private:
+    QBasicTimer m_timer;
+    int m_pollMs = 0;
     ProcedureHost *m_host;
     bool m_connected = false;
 };

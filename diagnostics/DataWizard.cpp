@@ -46,8 +46,8 @@ void DataWizard::setMeasuringPage(int id, DataMeasurePage *page)
 
 void DataWizard::accept()
 {
-    if (m_measuring)
-        m_measuring->saveData();
+    if (m_measuring && !m_measuring->saveData())
+        return;
     QDialog::accept();
     playClosingSound();
 }

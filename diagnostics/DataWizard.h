@@ -8,7 +8,8 @@ class ProcedureHost;
 // The frame shared by the data collection wizards: how they are built and placed, their buttons,
 // and what happens when they close. The last page is the measuring page, which owns all capture
 // state: accept() has it save, reject() has it stop and release, and then the wizard closes with
-// its sound (when the wizard has one).
+// its sound (when the wizard has one). A save that kept its records for another try leaves the
+// wizard open.
 class DataWizard : public QWizard
 {
     Q_OBJECT

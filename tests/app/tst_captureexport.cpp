@@ -118,6 +118,7 @@ private slots:
     void diagnosticVariantHeaders_data();
     void diagnosticVariantHeaders();
     void diagnosticVariantWritesTargetVelocityUnconverted();
+    void dynamicAndDataLoggingVariants();
     void targetVelocityCellIsSkipped();
     void countZeroWritesTheHeaderOnly();
     void recordSmallerThanTheMaskIsRefused();
@@ -385,6 +386,24 @@ void tst_CaptureExport::diagnosticVariantWritesTargetVelocityUnconverted()
     const QList<QByteArray> lines = writeAll(writer, r.cells, 1).split('\n');
     QCOMPARE(lines.at(0), QByteArray("Laser_Distance(mm),Air_Temp(C),Target_Velocity(mps),Tip_Z(mm)"));
     QCOMPARE(lines.at(1), number(1000.0f, 6) + number(20.0f, 6) + number(0.5f, 6) + number(-3.0f, 6));
+}
+
+void tst_CaptureExport::dynamicAndDataLoggingVariants()
+{
+    // The dynamic file skips the air temperature and pressure cells (and the target velocity).
+    const quint64 dynamicMask = 0x3E001ull;   // bits 0, 13 to 17
+    const auto dynamic = CaptureCsvWriter::forVariant(CaptureColumnTable::dynamicData(320), dynamicMask, 6, {});
+    Record r;
+    r.i(7).f(1.0f).f(2.0f).f(3.0f).f(20.0f).f(758.0f);
+    const QList<QByteArray> lines = writeAll(dynamic, r.cells, 1).split('\n');
+    QCOMPARE(lines.at(0), QByteArray("Time_Stamp,X-axis(mm),Y-axis(mm),Z-axis(mm),"));
+    QCOMPARE(lines.at(1), "7," + number(1.0f, 5) + number(2.0f, 5) + number(3.0f, 5));
+
+    // The averaged data file: the 27 columns of bits 0 to 26, the last with its comma.
+    const auto logging = CaptureCsvWriter::forVariant(CaptureColumnTable::dataLogging(), 0x07FFFFFFull, 27, {});
+    QVERIFY(logging.headerLine().startsWith("Time_Stamp,Operation_Mode,"));
+    QVERIFY(logging.headerLine().endsWith("ADM_Temp2,Tube_Intensity(V),Tube_Temperature(C),\n"));
+    QCOMPARE(logging.headerLine().count(','), 27);
 }
 
 void tst_CaptureExport::targetVelocityCellIsSkipped()

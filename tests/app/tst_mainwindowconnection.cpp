@@ -6,6 +6,7 @@
 #include "GlobalData.h"
 #include "LogFile.h"
 #include "MainWindowHarness.h"
+#include "ModalDriver.h"
 #include "ProgramStart.h"
 #include "WaitDlg.h"
 
@@ -311,11 +312,16 @@ void tst_MainWindowConnection::homeReportRunsTheWaitingProcedures()
     QVERIFY(w->homePending);
     w->qvcPending = true;
     const int homes = h.callCount(QStringLiteral("Home"));
+    int homesWhenOpen = -1;
+    const auto modal = onNextModal([&](QWidget *procedure) {
+        homesWhenOpen = h.callCount(QStringLiteral("Home"));
+        procedure->close();
+    });
     h.advance();   // the home report calls both launchers again, which now open their procedures
     QVERIFY(!w->homePending);
     QVERIFY(!w->qvcPending);
     QVERIFY(!w->birdbathPending);
-    QCOMPARE(h.callCount(QStringLiteral("Home")), homes);
+    QCOMPARE(homesWhenOpen, homes);   // no second home before the procedure opens
 }
 
 void tst_MainWindowConnection::openedWindowsHearEachReportAfterTheWindow()

@@ -3,11 +3,13 @@
 the C++ code: the C runtime generator as the file format fixes it, and the group rules.
 
 Run from this folder: python3 scramble_golden.py > scramble_vectors.txt
+Restore a scrambled file: python3 scramble_golden.py descramble KEY FILE > plain
 Each output line: key, plain bytes in hex ("-" when empty), scrambled bytes in hex; the last lines
 hold long files as "pattern:LENGTH" (byte i = (7 i + 3) mod 256) and the SHA-256 of the scrambled file.
 """
 
 import hashlib
+import sys
 
 
 class CrtRandom:
@@ -29,7 +31,7 @@ def rotate(value, bits, width, left):
     return ((value << bits) | (value >> (width - bits))) & mask
 
 
-def scramble(data, key):
+def transform(data, key, forward):
     rng = CrtRandom(key)
     out = bytearray()
     for start in range(0, len(data), 4):
@@ -40,9 +42,21 @@ def scramble(data, key):
         key_value = 0
         for _ in group:
             key_value = (key_value << 8) | (rng.draw() % 256)
-        value = int.from_bytes(group, "little") ^ key_value
-        out += rotate(value, bits, width, left).to_bytes(len(group), "little")
+        value = int.from_bytes(group, "little")
+        if forward:
+            value = rotate(value ^ key_value, bits, width, left)
+        else:
+            value = rotate(value, bits, width, not left) ^ key_value
+        out += value.to_bytes(len(group), "little")
     return bytes(out)
+
+
+def scramble(data, key):
+    return transform(data, key, True)
+
+
+def descramble(data, key):
+    return transform(data, key, False)
 
 
 def self_check():
@@ -76,4 +90,8 @@ def main():
 
 
 if __name__ == "__main__":
-    main()
+    if len(sys.argv) == 4 and sys.argv[1] == "descramble":
+        with open(sys.argv[3], "rb") as source:
+            sys.stdout.buffer.write(descramble(source.read(), int(sys.argv[2])))
+    else:
+        main()

@@ -16,7 +16,12 @@ class RecordingPage : public DataMeasurePage
 public:
     using DataMeasurePage::DataMeasurePage;
     QStringList calls;
-    void saveData() override { calls << QStringLiteral("save"); }
+    bool saveAnswer = true;
+    bool saveData() override
+    {
+        calls << QStringLiteral("save");
+        return saveAnswer;
+    }
     void stopCollection() override { calls << QStringLiteral("stop"); }
     void setVisible(bool visible) override
     {
@@ -61,6 +66,7 @@ private slots:
     void closingRunsTheMeasuringPage_data();
     void closingRunsTheMeasuringPage();
     void customButtonReachesTheMeasuringPage();
+    void saveThatKeepsItsRecordsLeavesTheWizardOpen();
 };
 
 void tst_DataWizard::frame_data()
@@ -142,6 +148,22 @@ void tst_DataWizard::customButtonReachesTheMeasuringPage()
     wizard.next();   // shown twice, connected once
     start->click();
     QCOMPARE(wizard.measure->calls, QStringList{QStringLiteral("custom %1").arg(int(QWizard::CustomButton1))});
+}
+
+void tst_DataWizard::saveThatKeepsItsRecordsLeavesTheWizardOpen()
+{
+    FakeProcedureHost host;
+    TwoPageWizard wizard(&host, withSound);
+    wizard.show();
+    wizard.next();
+    wizard.measure->saveAnswer = false;
+    wizard.button(QWizard::FinishButton)->click();
+    QVERIFY(wizard.isVisible());
+    QVERIFY(SoundCue::requested().isEmpty());
+    wizard.measure->saveAnswer = true;
+    wizard.button(QWizard::FinishButton)->click();
+    QVERIFY(!wizard.isVisible());
+    QCOMPARE(wizard.measure->calls, (QStringList{QStringLiteral("save"), QStringLiteral("save")}));
 }
 
 QTEST_MAIN(tst_DataWizard)

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace orv {
 namespace {
@@ -1116,6 +1117,8 @@ int SimulatedTracker::uploadPrm()
     std::lock_guard<std::mutex> lock(mutex_);
     if (!connected_)
         return logged("uploadPRMFile", QString(), ORV_ERR_NOT_CONNECTED);
+    if (const int failure = std::exchange(failNextUpload_, 0))
+        return logged("uploadPRMFile", QStringLiteral("failure forced"), failure);
     QString error;
     const QString path = prmPathUnlocked();
     if (!prm_.save(path, trackerId_, &error)) {

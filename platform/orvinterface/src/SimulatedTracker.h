@@ -137,6 +137,17 @@ public:
     bool preloadModeForTest() const;
     void setServoReadFault(bool failing);
 
+    // Birdbath calibration (SimBirdbath.cpp).
+    int homePosition(POLAR_REF& position, int smrIndex);
+    int updateBirdbathCalib(float correctionMm, int smrIndex);
+    int updateBirdbathCalibTemp(float temperatureC, int smrIndex);
+    void setBirdbathOffset(int smrIndex, double offsetMm);
+    double birdbathOffset(int smrIndex) const;
+    double birdbathTemperature(int smrIndex) const;
+    void placeScaleBar(const Vec3& end1, const Vec3& end2);
+    void failNextPrmUpload(int errorCode);
+    void setWeatherStation(bool present);
+
     // Errors.
     bool errorText(int code, QString& text);
     void displayError(int code);
@@ -332,6 +343,9 @@ private:
     PIDBLK pidBlockUnlocked(int loop) const;
     ServoModel servo_;
     bool servoReadFault_ = false;
+
+    // Birdbath calibration.
+    int failNextUpload_ = 0;
 };
 
 }  // namespace orv

@@ -168,9 +168,9 @@ double TrackerModel::thermalDriftMm(std::int64_t nowMs) const
 void TrackerModel::fillEnvironment(REALTIME_INFO& info, std::int64_t nowMs, double scale)
 {
     const double hour = 2.0 * pi * double(nowMs) / 3.6e6;
-    info.weatherStation = true;
-    info.airTemperature = float(airTemperatureC(nowMs) + noise(temperatureSigma, scale));
-    info.airPressure = float(758.4 + 0.4 * std::sin(hour / 3.0) + noise(0.02, scale));
+    info.weatherStation = weatherStation_;
+    info.airTemperature = weatherStation_ ? float(airTemperatureC(nowMs) + noise(temperatureSigma, scale)) : 20.0f;
+    info.airPressure = weatherStation_ ? float(758.4 + 0.4 * std::sin(hour / 3.0) + noise(0.02, scale)) : 760.0f;
     info.humidity = float(42.0 + noise(0.05, scale));
     info.materialTemperature = float(20.6 + 0.1 * std::sin(hour) + noise(temperatureSigma, scale));
     info.bodyTemperature = float(27.5 + noise(temperatureSigma, scale));

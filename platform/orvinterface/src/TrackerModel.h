@@ -78,6 +78,8 @@ public:
         accessoryAttitude_[2] = roll;
     }
     void setLoopbackPattern(bool on) { loopback_ = on; }
+    // Without a weather station the air values are fixed defaults, not measurements.
+    void setWeatherStation(bool present) { weatherStation_ = present; }
 
     // Level: the tilt of the tracker in degrees, and the virtual level frame in use.
     double tiltX() const { return tiltX_; }
@@ -116,6 +118,7 @@ private:
     ORVDEVICE_MODEL accessory_ = ORV_MODEL_NONE;
     double accessoryAttitude_[3] = {2.5, -1.25, 0.75};
     bool loopback_ = false;
+    bool weatherStation_ = true;
 
     double tiltX_ = 0.0123;
     double tiltY_ = -0.0087;

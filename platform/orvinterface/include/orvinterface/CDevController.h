@@ -117,6 +117,12 @@ public:
     // Ends the armed capture, as CORVDevice::stopMeasure.
     int TrackerStopDataCollection();
 
+    // Birdbath calibration. updateBirdBathCalib takes a correction (mm) off the birdbath
+    // distance of the SMR size; updateBirdBathCalibTemp keeps the air temperature (degC) of
+    // the calibration. Both change the PRM data; uploadPRMFile keeps them.
+    int updateBirdBathCalib(float correctionMm, int smrIndex);
+    int updateBirdBathCalibTemp(float temperatureC, int smrIndex);
+
     // Diagnostics. GetRTDiagData fills the diagnostic record while the diagnostic mode is on.
     int SetDiagnostic(bool on);
     int GetRTDiagData(TCKDIAGDATA& data);

@@ -117,6 +117,10 @@ public:
     bool getORVErrorMessage(unsigned short* buffer, int code);
     void DisplayORVErrorMessage(int code);
 
+    // Birdbath calibration: the home position of an SMR size's birdbath nest, its distance
+    // being the birdbath distance the tracker holds for that size.
+    int getHomePosition(POLAR_REF& position, int smrIndex);
+
 private:
     friend class CDevController;
     friend class orv::SimulatorControl;

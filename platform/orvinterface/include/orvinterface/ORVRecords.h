@@ -568,3 +568,15 @@ struct I_VECTOR2 {
     I_VECTOR2(std::int32_t a = 0, std::int32_t b = 0) noexcept : first(a), second(b) {}
 };
 static_assert(sizeof(I_VECTOR2) == 8, "I_VECTOR2 is two ints");
+
+// Birdbath calibration
+
+// A home position in polar form (CORVDevice::getHomePosition), 12 bytes.
+struct POLAR_REF {
+    float azimuth;                    // 0 deg
+    float elevation;                  // 4 deg
+    float distance;                   // 8 mm, the birdbath distance the tracker holds
+
+    POLAR_REF() noexcept : azimuth(0.0f), elevation(0.0f), distance(0.0f) {}
+};
+static_assert(sizeof(POLAR_REF) == 12, "POLAR_REF is 12 bytes");

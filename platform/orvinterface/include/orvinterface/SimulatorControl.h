@@ -141,6 +141,24 @@ public:
     bool encoderHeadEnabled(int head) const;
     bool encoderCorrectionApplied(int head) const;
 
+    // Birdbath calibration. Each SMR size's birdbath distance carries a known error (the
+    // parameter store's distance minus the nest's true distance: 0.012, -0.008, 0.015 mm at
+    // first), which every distance and coordinate measured after a home to that size carries.
+    void setBirdbathOffset(int smrIndex, double offsetMm);
+    double birdbathOffset(int smrIndex) const;
+    double birdbathTemperature(int smrIndex) const;  // last kept calibration temperature, NaN before
+    static double trueBirdbathDistance(int smrIndex);
+    // The scripted operator places a scale bar, its two nests seen at the given directions and
+    // distances (degrees, mm), and puts the target on end 1 (with the beam following it in Track
+    // mode); each Pick then takes its record and carries the target to the other end. Returns
+    // the bar's true length (mm). Call it again to bring the target back to end 1 after a home.
+    double placeScaleBar(double azimuth1, double elevation1, double distance1, double azimuth2, double elevation2,
+                         double distance2);
+    // The next uploadPRMFile fails with the code (0: no failure).
+    void failNextPrmUpload(int errorCode);
+    // Without a weather station the air values are the tracker's fixed defaults.
+    void setWeatherStation(bool present);
+
     // Diagnostics and TTL capture.
     bool diagnosticMode() const;                     // the diagnostic mode the program set
     void setTargetModel(long model);                 // getTckTargetModelNum; -1: the accessory model

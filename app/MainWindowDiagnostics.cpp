@@ -1,0 +1,59 @@
+// The main window's diagnostics and data collection launchers: the data wizards run modally on
+// the launcher's stack.
+#include "MainWindow.h"
+
+#include "ProcedureRun.h"
+#include "diagnosticDataWzd.h"
+#include "realtimedatadlg.h"
+#include "staticWzd.h"
+#include "ttlWzd.h"
+#include "ui_mainwindow.h"
+
+void MainWindow::connectDiagnosticsActions()
+{
+    const std::pair<QAction *, void (MainWindow::*)()> launchers[] = {
+        {ui->actionDiagnostic_Data, &MainWindow::diagnosticData},
+        {ui->actionStatic_Measurement, &MainWindow::staticMeasure},
+        {ui->actionTTL_On, &MainWindow::TTL_On},
+        {ui->actionRtdata, &MainWindow::rtDataDlgStart},
+    };
+    for (const auto &launcher : launchers)
+        connect(launcher.first, &QAction::triggered, this, launcher.second);
+}
+
+void MainWindow::diagnosticData()
+{
+    if (!isConnected())
+        return;
+    dataSelectionMode = 0;
+    const ProcedureRun run(this, ProcedureRun::RaiseFlag | ProcedureRun::PauseDisplay);
+    diagnosticDataWzd wizard(this);
+    wizard.exec();
+}
+
+void MainWindow::staticMeasure()
+{
+    if (!isConnected())
+        return;
+    dataSelectionMode = 1;
+    staticWzd wizard(this);
+    dialogRunning = false;
+    wizard.exec();
+}
+
+void MainWindow::TTL_On()
+{
+    if (!isConnected())
+        return;
+    const ProcedureRun run(this, ProcedureRun::RaiseFlag);
+    ttlWzd wizard(this);
+    wizard.exec();
+}
+
+void MainWindow::rtDataDlgStart()
+{
+    const ProcedureRun run(this, ProcedureRun::LockTray);
+    realtimedatadlg dialog(this);
+    dialog.setModal(true);
+    dialog.exec();
+}

@@ -1,0 +1,189 @@
+#include "diagnosticDataMeasure.h"
+
+#include "AppVersion.h"
+#include "CaptureCsvWriter.h"
+#include "CaptureRateCodes.h"
+#include "DataWizard.h"
+#include "DiagnosticDataFile.h"
+#include "FileDialog.h"
+#include "MessageBox.h"
+#include "ProcedureHost.h"
+#include "SoundCue.h"
+#include "diagnosticDataIntro.h"
+#include "diagnosticDataSelect.h"
+#include "ui_diagnosticdatameasure.h"
+
+#include <orvinterface/CDevController.h>
+
+#include <QAbstractButton>
+
+namespace {
+
+constexpr int measuringPageId = 2;
+
+int lengthDecimals(const ProcedureHost *host)
+{
+    return host->lengthFactor() == 1.0 ? host->precision() : 4;
+}
+
+} // namespace
+
+diagnosticDataMeasure::diagnosticDataMeasure(ProcedureHost *host, const diagnosticDataIntro *intro,
+                                             const diagnosticDataSelect *select)
+    : DataMeasurePage(host)
+    , ui(std::make_unique<Ui::diagnosticDatalMeasureClass>())
+    , m_intro(intro)
+    , m_select(select)
+    , m_buffer(host->device())
+{
+    ui->setupUi(this);
+    setPixmap(QWizard::WatermarkPixmap, QPixmap(QStringLiteral(":/rsc/image/Diagnostic_Data_Measure.png")));
+}
+
+diagnosticDataMeasure::~diagnosticDataMeasure() = default;
+
+QAbstractButton *diagnosticDataMeasure::startButton() const
+{
+    return wizard() ? wizard()->button(QWizard::CustomButton1) : nullptr;
+}
+
+void diagnosticDataMeasure::setVisible(bool visible)
+{
+    DataMeasurePage::setVisible(visible);
+    if (!visible)
+        return;
+    m_recordsCaptured = 0;
+    m_pointCount = m_intro->pointCount();
+    CaptureRateCodes::rateCode(m_intro->rateIndex(), m_rateCode);
+    m_status = nullptr;
+    m_select->getMask(m_mask.low, m_mask.high, m_fieldCount);
+    offerCustomButton(tr("Start"));
+    if (wizard())
+        wizard()->button(QWizard::FinishButton)->setEnabled(true);
+}
+
+void diagnosticDataMeasure::onCustomButton(int which)
+{
+    if (which == QWizard::CustomButton1 && wizard() && wizard()->currentId() == measuringPageId)
+        start();
+}
+
+void diagnosticDataMeasure::start()
+{
+    setPixmap(QWizard::WatermarkPixmap, QPixmap(QStringLiteral(":/rsc/image/Diagnostic_Data_Progress.png")));
+    startButton()->setEnabled(false);
+    QString why;
+    if (!m_buffer.allocate(m_fieldCount, m_pointCount, &why)) {
+        MessageBox::warning(this, tr(appTitle), tr("Cannot allocate memory: %1").arg(why));
+        return;
+    }
+    if (!arm()) {
+        startButton()->setEnabled(true);
+        return;
+    }
+    m_recordsCaptured = 0;
+    startPolling(pollMs);
+}
+
+bool diagnosticDataMeasure::arm()
+{
+    CDevController controller(host()->device());
+    const int armed = controller.TrackerCapturingOperation(TCK_CAPTURE_CONTINUOUS, m_buffer.data(), m_mask,
+                                                           m_pointCount, m_rateCode, m_status, false);
+    if (armed != 0) {
+        showDeviceError(armed);
+        return false;
+    }
+    m_buffer.setArmed();
+    const int triggered = host()->device()->TrackerCommandTrigger();
+    if (triggered != 0) {
+        showDeviceError(triggered);
+        return false;
+    }
+    return true;
+}
+
+void diagnosticDataMeasure::poll()
+{
+    FIFO_INFO info;
+    CDevController controller(host()->device());
+    const quint32 n = controller.TrackerFIFOinformation(info) == 0 ? m_buffer.clamp(info.recordsCaptured)
+                                                                    : m_recordsCaptured;
+    if (n >= m_pointCount)
+        finishCollection();
+    m_recordsCaptured = n;
+    ui->data_count->setText(QString::number(n));
+}
+
+void diagnosticDataMeasure::finishCollection()
+{
+    stopPolling();
+    SoundCue::play(QStringLiteral("ORV_Sound/MeasureDone"));
+    setPixmap(QWizard::WatermarkPixmap, QPixmap(QStringLiteral(":/rsc/image/Diagnostic_Data_Finished.png")));
+    startButton()->setEnabled(true);
+    wizard()->button(QWizard::FinishButton)->setEnabled(true);
+}
+
+bool diagnosticDataMeasure::saveData()
+{
+    const int stopped = host()->device()->stopMeasure();
+    if (stopped != 0) {
+        showDeviceError(stopped);
+        return true;
+    }
+    m_buffer.markStopped();
+    ORVDEVICE_MODEL model = ORV_MODEL_NONE;
+    const int accessory = host()->device()->getModel(model) == 0 ? int(model) : 0;
+    const int decimals = lengthDecimals(host()) + 2;
+    stopPolling();
+    if (m_buffer.isNull())
+        return true;
+    wizard()->setCursor(Qt::WaitCursor);
+    const bool done = writeFile(accessory, decimals);
+    wizard()->setCursor(Qt::ArrowCursor);
+    return done;
+}
+
+// False when the records could not be written: they are kept for another try.
+bool diagnosticDataMeasure::writeFile(int model, int decimals)
+{
+    const QString fileName = FileDialog::getSaveFileName(this, tr("Save File"), host()->lastPath(),
+                                                         QStringLiteral("DiagnosticData (*.csv)"));
+    host()->setLastPath(fileName);
+    if (fileName.isEmpty()) {
+        m_buffer.release();
+        return true;
+    }
+    CaptureCsvWriter::Units units;
+    units.decimals = decimals;
+    const CaptureCsvWriter writer = CaptureCsvWriter::forVariant(CaptureColumnTable::diagnostic(model),
+                                                                 m_mask.bits(), m_buffer.fields(), units);
+    QString why;
+    const bool saved = DiagnosticDataFile::save(fileName, writer, m_buffer.data(), m_buffer.clamp(m_recordsCaptured),
+                                                &why);
+    if (!saved) {
+        MessageBox::warning(this, tr(appTitle),
+                            tr("The diagnostic data could not be saved as %1: %2\nThe data are kept; please try "
+                               "another file.")
+                                .arg(fileName, why));
+        return false;
+    }
+    m_buffer.release();
+    MessageBox::warning(this, tr(appTitle),
+                        QStringLiteral("Encrypted diagnostic data is saved as %0. For decrypting the file, please "
+                                       "contact ORV Support.")
+                            .arg(fileName));
+    return true;
+}
+
+void diagnosticDataMeasure::stopCollection()
+{
+    const int stopped = host()->device()->stopMeasure();
+    if (stopped != 0) {
+        showDeviceError(stopped);
+        return;
+    }
+    m_buffer.markStopped();
+    stopPolling();
+    m_buffer.release();
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QWizardPage>
+
+#include <memory>
+
+class ProcedureHost;
+class QCheckBox;
+namespace Ui {
+class dataSelectionClass;
+}
+
+// Second page of the diagnostic data wizard: which fields the capture records. "Default" takes
+// all 36 (bits 0 to 35); the options mode starts from nothing and takes the ticked boxes.
+class diagnosticDataSelect : public QWizardPage
+{
+    Q_OBJECT
+
+public:
+    explicit diagnosticDataSelect(ProcedureHost *host);
+    ~diagnosticDataSelect() override;
+
+    void initializePage() override;
+    void setVisible(bool visible) override;
+    bool validatePage() override;
+    int nextId() const override { return 2; }
+
+    void getMask(quint32 &low, quint32 &high, quint32 &fieldCount) const;
+
+private slots:
+    void on_rad_selectAll_toggled(bool checked);
+    void on_rad_options_toggled(bool checked);
+
+private:
+    void enterDefaultState();
+    void selectParameters(bool all);
+    void buildMask();
+    QList<QCheckBox *> baseBoxes() const;
+    QList<QCheckBox *> probeBoxes() const;
+    QList<QCheckBox *> sensorBoxes() const;
+
+    std::unique_ptr<Ui::dataSelectionClass> ui;
+    ProcedureHost *m_host;
+    quint32 m_low = 0;
+    quint32 m_high = 0;
+    quint32 m_fieldCount = 0;
+};

@@ -1,0 +1,28 @@
+#include "diagnosticDataWzd.h"
+
+#include "diagnosticDataIntro.h"
+#include "diagnosticDataMeasure.h"
+#include "diagnosticDataSelect.h"
+
+namespace {
+
+const DataWizard::Frame frame{"diagnosticDataWzdClass",
+                              QT_TRANSLATE_NOOP("DataWizard", "Dynamic Data Collection Wizard"),
+                              QT_TRANSLATE_NOOP("DataWizard", "Diagnostic Data Collection Wizard"),
+                              ":/rsc/image/Diagnostic_Data_Collection.png",
+                              true,
+                              true};
+
+} // namespace
+
+diagnosticDataWzd::diagnosticDataWzd(ProcedureHost *host)
+    : DataWizard(host, frame)
+    , m_intro(new diagnosticDataIntro(host))
+    , m_select(new diagnosticDataSelect(host))
+    , m_measure(new diagnosticDataMeasure(host, m_intro, m_select))
+{
+    addPage(0, m_intro);
+    addPage(1, m_select);
+    setMeasuringPage(2, m_measure);
+    setStartId(0);
+}

@@ -1,0 +1,211 @@
+#include "staticMeasure.h"
+
+#include "AppVersion.h"
+#include "DataWizard.h"
+#include "MessageBox.h"
+#include "ProcedureHost.h"
+#include "SoundCue.h"
+#include "staticIntro.h"
+#include "ui_staticmeasure.h"
+
+#include <orvinterface/CDevController.h>
+
+#include <QAbstractButton>
+
+namespace {
+
+constexpr quint64 plainMask = 0x0000E01Dull;
+constexpr quint64 drxMask = 0xF000E01Dull | (0x00000007ull << 32);
+constexpr quint64 drxServiceMask = 0xF000E01Dull | (0x00000037ull << 32);
+
+} // namespace
+
+staticMeasure::staticMeasure(ProcedureHost *host, const staticIntro *intro)
+    : DataMeasurePage(host)
+    , ui(std::make_unique<Ui::staticMeasureClass>())
+    , m_intro(intro)
+    , m_buffer(host->device())
+{
+    ui->setupUi(this);
+    setWatermark(":/rsc/image/static_Measure.png");
+    ui->rt_value->refreshUnit();
+}
+
+staticMeasure::~staticMeasure() = default;
+
+void staticMeasure::setWatermark(const char *name)
+{
+    const QString picture = QString::fromLatin1(name);
+    if (picture == m_watermark)
+        return;
+    m_watermark = picture;
+    setPixmap(QWizard::WatermarkPixmap, QPixmap(picture));
+}
+
+void staticMeasure::setVisible(bool visible)
+{
+    DataMeasurePage::setVisible(visible);
+    if (!visible) {
+        if (dataWizard())
+            dataWizard()->hideCustomButton();
+        stopPolling();
+        return;
+    }
+    m_recordsCaptured = 0;
+    m_pathClearTicks = 0;
+    m_pictureTicks = 0;
+    m_armed = false;
+    m_triggered = false;
+    m_previousStability = 1;
+    m_period = m_intro->averagingPeriod();
+    m_points = m_intro->samplePoints();
+    offerCustomButton(tr("Trigger"));
+    chooseMask();
+    arm();
+    startPolling(pollMs);
+}
+
+void staticMeasure::chooseMask()
+{
+    unsigned long target = 0;
+    if (CDevController(host()->device()).getTckTargetModelNum(target) != 0)
+        target = 0;
+    const bool drx = target == 340 || target == 380;
+    m_mask = TCKDATAMASK(!drx ? plainMask : host()->serviceMode() ? drxServiceMask : drxMask);
+    m_fieldCount = quint32(m_mask.fieldCount());
+}
+
+void staticMeasure::arm()
+{
+    QString why;
+    if (!m_buffer.allocate(m_fieldCount, m_points, &why)) {
+        MessageBox::warning(this, tr(appTitle), tr("Cannot allocate memory: %1").arg(why));
+        return;
+    }
+    CDevController controller(host()->device());
+    const int armed = controller.TrackerCapturingOperation(TCK_CAPTURE_TRIGGERED_AVERAGED, m_buffer.data(), m_mask,
+                                                           m_points, m_period, m_status, false);
+    if (armed != 0) {
+        m_buffer.release();
+        showDeviceError(armed);
+        return;
+    }
+    m_buffer.setArmed();
+    m_recordsCaptured = 0;
+}
+
+void staticMeasure::onCustomButton(int)
+{
+    const int result = host()->device()->TrackerCommandTrigger();
+    if (result != 0) {
+        showDeviceError(result);
+        return;
+    }
+    m_triggered = true;
+    SoundCue::play(QStringLiteral("ORV_Sound/Triggered.wav"));
+}
+
+void staticMeasure::poll()
+{
+    host()->device()->getRTData(m_info);
+    showLive(m_info);
+    FIFO_INFO fifo;
+    if (CDevController(host()->device()).TrackerFIFOinformation(fifo) == 0)
+        m_recordsCaptured = m_buffer.clamp(fifo.recordsCaptured);
+    const int stability = host()->stabilityTest(m_info.distance);
+    m_pathClearTicks = m_info.pathError ? 0 : m_pathClearTicks + 1;
+    triggerWhenSettled(stability);
+    showPictures(stability, m_info);
+    m_previousStability = stability;
+    showProgress(m_recordsCaptured);
+}
+
+void staticMeasure::showLive(const REALTIME_INFO &info)
+{
+    const int state = info.operationMode == ORV_MODE_TRACK && !info.distanceError ? 2 : 0;
+    ui->rt_value->setValues(info.azimuth, info.elevation, float(double(info.distance) * host()->lengthFactor()), state);
+    ui->rt_value->setDisplayMode(1);
+}
+
+void staticMeasure::triggerWhenSettled(int stability)
+{
+    if (stability == 1 && m_previousStability != 1 && m_pathClearTicks > pathClearTicks && m_armed) {
+        setWatermark(":/rsc/image/Static_TakePoint.PNG");
+        host()->device()->TrackerCommandTrigger();
+        m_triggered = true;
+        m_pictureTicks = 0;
+        m_armed = false;
+    }
+    if (stability != 1)
+        setWatermark(":/rsc/image/Static_TargetWait.PNG");
+    if (stability == 0)
+        m_armed = true;   // the target has moved: the next settling takes a point
+}
+
+void staticMeasure::showPictures(int stability, const REALTIME_INFO &info)
+{
+    if (m_triggered) {
+        ++m_pictureTicks;
+        if (m_pictureTicks < takePointTicks && info.admIntensity > admIntensityFloor) {
+            setWatermark(":/rsc/image/Static_TakePoint.PNG");
+        } else {
+            m_pictureTicks = 0;
+            m_triggered = false;
+        }
+    } else if (stability == 1 && m_previousStability == 1) {
+        setWatermark(":/rsc/image/Static_NextPos.PNG");
+    }
+}
+
+void staticMeasure::showProgress(quint32 n)
+{
+    if (m_points == 0 || n < m_points) {
+        ui->lineEdit->setText(QString::number(n));
+        return;
+    }
+    if (m_triggered) {
+        SoundCue::play(QStringLiteral("ORV_Sound/MeasureDone"));
+        m_triggered = false;
+    }
+    if (wizard())
+        wizard()->button(QWizard::CustomButton1)->setEnabled(false);
+    ui->lineEdit->setStyleSheet(QStringLiteral("color:black;font-size:18px"));
+    ui->lineEdit->setText(tr("Static data collection complete"));
+    setWatermark(":/rsc/image/static_data_finished.png");
+}
+
+void staticMeasure::closeCapture()
+{
+    stopPolling();
+    m_buffer.release();
+}
+
+bool staticMeasure::saveData()
+{
+    const int stopped = host()->device()->stopMeasure();
+    if (stopped != 0) {
+        showDeviceError(stopped);
+        return true;
+    }
+    m_buffer.markStopped();
+    if (m_recordsCaptured == 0) {
+        MessageBox::warning(this, tr(appTitle), tr("No Static Measurement Data Collected."));
+        return true;
+    }
+    // The host keeps nothing it could not write: the records stay here for another try.
+    if (!host()->exportCaptureCsv(&m_mask, m_fieldCount, m_buffer.data(), m_buffer.clamp(m_recordsCaptured)))
+        return m_buffer.isNull();
+    closeCapture();
+    return true;
+}
+
+void staticMeasure::stopCollection()
+{
+    const int stopped = host()->device()->stopMeasure();
+    if (stopped != 0) {
+        showDeviceError(stopped);
+        return;
+    }
+    m_buffer.markStopped();
+    closeCapture();
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "CaptureBuffer.h"
+#include "DataMeasurePage.h"
+
+#include <memory>
+
+class staticIntro;
+namespace Ui {
+class staticMeasureClass;
+}
+
+// Last page of the static measurement wizard: a triggered capture of averaged records, taken by
+// "Trigger" or by itself when the target has moved and settled again (the stable-target loop,
+// every 50 ms).
+class staticMeasure : public DataMeasurePage
+{
+    Q_OBJECT
+
+public:
+    static constexpr int pollMs = 50;
+    static constexpr int pathClearTicks = 80;     // more than this many ticks without a path error
+    static constexpr int takePointTicks = 20;     // the take-point picture at most this long
+    static constexpr float admIntensityFloor = 0.15f;
+
+    staticMeasure(ProcedureHost *host, const staticIntro *intro);
+    ~staticMeasure() override;
+
+    void setVisible(bool visible) override;
+
+    bool saveData() override;
+    void stopCollection() override;
+
+    quint64 mask() const { return m_mask.bits(); }
+    quint32 fieldCount() const { return m_fieldCount; }
+    quint32 recordsCaptured() const { return m_recordsCaptured; }
+    QString watermarkName() const { return m_watermark; }
+
+protected:
+    void onCustomButton(int which) override;
+    void poll() override;
+
+private:
+    void chooseMask();
+    void arm();
+    void showLive(const REALTIME_INFO &info);
+    void triggerWhenSettled(int stability);
+    void showPictures(int stability, const REALTIME_INFO &info);
+    void showProgress(quint32 n);
+    void setWatermark(const char *name);
+    void closeCapture();
+
+    std::unique_ptr<Ui::staticMeasureClass> ui;
+    const staticIntro *m_intro;
+    quint32 m_period = 0;
+    quint32 m_points = 0;
+    TCKDATAMASK m_mask;
+    quint32 m_fieldCount = 0;
+    CaptureBuffer m_buffer;
+    void *m_status = nullptr;
+    quint32 m_recordsCaptured = 0;
+    REALTIME_INFO m_info;
+    int m_previousStability = 1;
+    int m_pathClearTicks = 0;
+    int m_pictureTicks = 0;
+    bool m_armed = false;
+    bool m_triggered = false;
+    QString m_watermark;
+};

@@ -1,0 +1,25 @@
+#include "staticWzd.h"
+
+#include "staticIntro.h"
+#include "staticMeasure.h"
+
+namespace {
+
+const DataWizard::Frame frame{"staticWzdClass",
+                              QT_TRANSLATE_NOOP("DataWizard", "Static Measurement Wizard"),
+                              QT_TRANSLATE_NOOP("DataWizard", "Static Measurement Wizard"),
+                              nullptr,
+                              true,
+                              true};
+
+} // namespace
+
+staticWzd::staticWzd(ProcedureHost *host)
+    : DataWizard(host, frame)
+    , m_intro(new staticIntro)
+    , m_measure(new staticMeasure(host, m_intro))
+{
+    addPage(0, m_intro);
+    setMeasuringPage(1, m_measure);
+    setStartId(0);
+}

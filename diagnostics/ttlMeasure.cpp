@@ -1,0 +1,127 @@
+#include "ttlMeasure.h"
+
+#include "AppVersion.h"
+#include "DataWizard.h"
+#include "MessageBox.h"
+#include "ProcedureHost.h"
+#include "ttlIntro.h"
+#include "ui_ttlmeasure.h"
+
+#include <orvinterface/CDevController.h>
+
+
+ttlMeasure::ttlMeasure(ProcedureHost *host, const ttlIntro *intro)
+    : DataMeasurePage(host)
+    , ui(std::make_unique<Ui::ttlMeasureClass>())
+    , m_intro(intro)
+    , m_buffer(host->device())
+{
+    ui->setupUi(this);
+    setTitle(tr("TTL Data Measurement"));
+    setPixmap(QWizard::WatermarkPixmap, QPixmap(QStringLiteral(":/rsc/image/TTL_Measurement.png")));
+}
+
+ttlMeasure::~ttlMeasure() = default;
+
+void ttlMeasure::setVisible(bool visible)
+{
+    DataMeasurePage::setVisible(visible);
+    if (!visible) {
+        if (dataWizard())
+            dataWizard()->hideCustomButton();
+        return;
+    }
+    m_running = false;
+    m_points = m_intro->points();
+    m_fieldCount = 8;
+    offerCustomButton(tr("Start"));
+    m_mask = TCKDATAMASK(captureMask);
+}
+
+void ttlMeasure::onCustomButton(int which)
+{
+    if (which == QWizard::CustomButton1)
+        start();
+}
+
+void ttlMeasure::start()
+{
+    setPixmap(QWizard::WatermarkPixmap, QPixmap(QStringLiteral(":/rsc/image/TTL_Measure.PNG")));
+    // A capture that runs is ended (and the TTL mode left) before its buffer is given up.
+    stopPolling();
+    m_running = false;
+    leaveTtlMode();
+    QString why;
+    if (!m_buffer.allocate(m_fieldCount, m_points, &why)) {
+        MessageBox::warning(this, tr(appTitle), tr("Cannot allocate memory: %1").arg(why));
+        return;
+    }
+    CORVDevice *device = host()->device();
+    const int armed = device->TrackerCapturingOperation(TCK_CAPTURE_TTL, m_buffer.data(), m_mask, 0.0f, 0.0f,
+                                                        m_points, 0, 0, m_status);
+    if (armed != 0) {
+        showDeviceError(armed);
+        return;
+    }
+    m_buffer.setArmed();
+    const int started = device->startTTL();
+    if (started != 0) {
+        showDeviceError(started);
+        return;
+    }
+    device->TrackerCommandTrigger();
+    m_recordsCaptured = 0;
+    m_running = true;
+    startPolling(pollMs);
+}
+
+void ttlMeasure::poll()
+{
+    if (!m_running)
+        return;
+    FIFO_INFO info;
+    CDevController controller(host()->device());
+    const quint32 n = controller.TrackerFIFOinformation(info) == 0 ? m_buffer.clamp(info.recordsCaptured)
+                                                                    : m_recordsCaptured;
+    m_recordsCaptured = n;
+    if (n >= m_points) {
+        setPixmap(QWizard::WatermarkPixmap, QPixmap(QStringLiteral(":/rsc/image/TTL_Result.PNG")));
+        stopPolling();
+    }
+    ui->lineEdit->setHtml(
+        QStringLiteral("<html><body><font size=\"15\" face=\"MS Shell Dlg 2\" color=\"red\">%1</body></html>").arg(n));
+}
+
+void ttlMeasure::leaveTtlMode()
+{
+    if (host()->device()->isTTLMode())
+        host()->device()->stopTTL();
+}
+
+bool ttlMeasure::saveData()
+{
+    stopPolling();
+    leaveTtlMode();
+    if (m_buffer.isNull()) {
+        MessageBox::warning(this, tr(appTitle), tr("No TTL Measurement Data Collected."));
+        return true;
+    }
+    const int stopped = m_buffer.stop();
+    if (stopped != 0) {
+        showDeviceError(stopped);
+        return true;
+    }
+    // The host keeps nothing it could not write: the records stay here for another try.
+    if (m_recordsCaptured != 0
+        && !host()->exportCaptureCsv(&m_mask, m_fieldCount, m_buffer.data(), m_buffer.clamp(m_recordsCaptured)))
+        return false;
+    m_buffer.release();
+    return true;
+}
+
+void ttlMeasure::stopCollection()
+{
+    stopPolling();
+    leaveTtlMode();
+    m_buffer.release();
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "CaptureBuffer.h"
+#include "DataMeasurePage.h"
+
+#include <memory>
+
+class ttlIntro;
+namespace Ui {
+class ttlMeasureClass;
+}
+
+// Last page of the TTL data collection wizard: one record per external trigger pulse, counted
+// every 100 ms, exported through the host's capture export.
+class ttlMeasure : public DataMeasurePage
+{
+    Q_OBJECT
+
+public:
+    static constexpr int pollMs = 100;
+    static constexpr quint64 captureMask = 0x0000E01Full;
+
+    ttlMeasure(ProcedureHost *host, const ttlIntro *intro);
+    ~ttlMeasure() override;
+
+    void setVisible(bool visible) override;
+
+    bool saveData() override;
+    void stopCollection() override;
+
+    bool running() const { return m_running; }
+    quint32 recordsCaptured() const { return m_recordsCaptured; }
+
+protected:
+    void onCustomButton(int which) override;
+    void poll() override;
+
+private:
+    void start();
+    void leaveTtlMode();
+
+    std::unique_ptr<Ui::ttlMeasureClass> ui;
+    const ttlIntro *m_intro;
+    quint32 m_points = 0;
+    TCKDATAMASK m_mask;
+    quint32 m_fieldCount = 8;
+    CaptureBuffer m_buffer;
+    void *m_status = nullptr;
+    bool m_running = false;
+    quint32 m_recordsCaptured = 0;
+};

@@ -1,0 +1,25 @@
+#include "ttlWzd.h"
+
+#include "ttlIntro.h"
+#include "ttlMeasure.h"
+
+namespace {
+
+const DataWizard::Frame frame{"ttlWzdClass",
+                              QT_TRANSLATE_NOOP("DataWizard", "TTL Measurement Wizard"),
+                              QT_TRANSLATE_NOOP("DataWizard", "TTL Data Collection Wizard"),
+                              nullptr,
+                              false,
+                              false};
+
+} // namespace
+
+ttlWzd::ttlWzd(ProcedureHost *host)
+    : DataWizard(host, frame)
+    , m_intro(new ttlIntro)
+    , m_measure(new ttlMeasure(host, m_intro))
+{
+    addPage(0, m_intro);
+    setMeasuringPage(1, m_measure);
+    setStartId(0);
+}

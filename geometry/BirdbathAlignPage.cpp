@@ -1,0 +1,186 @@
+#include "BirdbathAlignPage.h"
+
+#include "ProcedureHost.h"
+#include "ProcedureLog.h"
+#include "ProcedureSounds.h"
+#include "TextWidget.h"
+
+#include <orvinterface/CORVDevice.h>
+
+#include <QAbstractButton>
+#include <QTableWidget>
+#include <QTimerEvent>
+#include <QWizard>
+
+BirdbathAlignPage::BirdbathAlignPage(ProcedureHost *procedureHost, const Setup &pageSetup)
+    : QWizardPage(procedureHost->hostWidget())
+    , host(procedureHost)
+    , units(procedureHost)
+    , poll(this, kPollMs)
+    , watermark(this)
+    , buttons(this)
+    , setup(pageSetup)
+{
+    setTitle(tr(setup.title));
+    PageWatermark::dress(this, setup.watermark, ":/rsc/image/logo.png", ":/rsc/image/banner.png");
+    buttons.setHandler(QWizard::CustomButton1, [this] { pick(); });
+}
+
+BirdbathAlignPage::~BirdbathAlignPage() = default;
+
+QStringList BirdbathAlignPage::coordinateRows(ProcedureHost *host)
+{
+    QString unit;
+    convert_unit(host).lengthUnit(unit);
+    return {tr("Coordinate X(%1)").arg(unit), tr("Coordinate Y(%1)").arg(unit), tr("Coordinate Z(%1)").arg(unit)};
+}
+
+void BirdbathAlignPage::logPick(const REALTIME_INFO &record)
+{
+    ProcedureLog::line(QStringLiteral("X = %1\tY = %2\tZ = %3")
+                           .arg(double(units.convertLength(record.x)), 0, 'f', 3)
+                           .arg(double(units.convertLength(record.y)), 0, 'f', 3)
+                           .arg(double(units.convertLength(record.z)), 0, 'f', 3));
+}
+
+void BirdbathAlignPage::attachForm(TextWidget *trk1Val, TextWidget *trk2Val, QTableWidget *pickTable)
+{
+    prompt1 = trk1Val;
+    prompt2 = trk2Val;
+    table = pickTable;
+    table->setColumnCount(2);
+    table->setRowCount(setup.rowLabels.size());
+    table->setHorizontalHeaderLabels({tr("Target 1"), tr("Target 2")});
+    table->setVerticalHeaderLabels(setup.rowLabels);
+}
+
+void BirdbathAlignPage::setVisible(bool visible)
+{
+    QWizardPage::setVisible(visible);
+    if (!visible) {
+        buttons.hide({QWizard::CustomButton1});
+        poll.stop();
+        return;
+    }
+    buttons.show({{QWizard::CustomButton1, tr("Pick")}});
+    if (QWizard *w = wizard()) {
+        w->setOption(QWizard::HaveCustomButton2, false);
+        w->button(QWizard::NextButton)->setEnabled(false);
+    }
+    verified = false;
+    failHold = false;
+    pickBusy = false;
+    shown();
+    resetPicks();
+    tickCount = 0;
+    guidePhase = 0;
+    rehome.reset();
+    poll.start();
+}
+
+void BirdbathAlignPage::resetPicks()
+{
+    prompt2->setText(QString());
+    prompt1->setText(tr("Pick"));
+    prompt1->textColor = Qt::black;
+    prompt2->textColor = Qt::black;
+    smrIndex = host->homeSmrIndex();
+    pickCount = 0;
+}
+
+QList<double> BirdbathAlignPage::columnValues(const REALTIME_INFO &record) const
+{
+    return {units.convertLength(record.x), units.convertLength(record.y), units.convertLength(record.z)};
+}
+
+void BirdbathAlignPage::fillColumn(int column, const REALTIME_INFO &record)
+{
+    const QList<double> values = columnValues(record);
+    for (int row = 0; row < values.size() && row < table->rowCount(); ++row)
+        table->setItem(row, column, new QTableWidgetItem(QStringLiteral("%1").arg(values.at(row), 10, 'f', 3)));
+}
+
+void BirdbathAlignPage::pick()
+{
+    if (verified || (guardsDoubleClicks() && pickBusy))
+        return;
+    failHold = false;
+    pickBusy = guardsDoubleClicks();
+    if (pickCount == 0) {
+        pickCount = 1;
+        target1Data = poll.record();
+        logPick(target1Data);
+        fillColumn(0, target1Data);
+        prompt2->setText(tr("Pick"));
+        prompt1->setText(QString());
+        return;
+    }
+    pickCount = 0;
+    target2Data = poll.record();
+    logPick(target2Data);
+    fillColumn(1, target2Data);
+    judge();
+}
+
+void BirdbathAlignPage::judge()
+{
+    if (testPair()) {
+        verified = true;
+        poll.stop();
+        prompt1->setText(tr("Done"));
+        prompt2->setText(tr("Done"));
+        watermark.show(setup.passWatermark);
+        failHold = false;
+        buttons.setEnabled(QWizard::CustomButton1, false);
+        if (QWizard *w = wizard())
+            w->button(QWizard::NextButton)->setEnabled(true);
+        passed();
+        ProcedureSounds::play(ProcedureSounds::kMeasureDone);
+        return;
+    }
+    verified = false;
+    failed();
+    watermark.show(setup.failWatermark);
+    failHold = true;
+    resetPicks();
+}
+
+void BirdbathAlignPage::timerEvent(QTimerEvent *event)
+{
+    if (!poll.isTick(event))
+        return;
+    CORVDevice *device = host->device();
+    poll.read(device);
+    const bool lost = LivePoll::alignmentBeamLost(poll.record());
+    if (lost)
+        beamLost();
+    rehome.tick(device, !lost, smrIndex);
+    pickBusy = false;
+    showGuidePicture();
+}
+
+void BirdbathAlignPage::showGuidePicture()
+{
+    if (setup.guideCycle.isEmpty() || ++tickCount % kGuideTicks != 0 || failHold)
+        return;
+    tickCount = 0;
+    watermark.show(setup.guideCycle.at(guidePhase));
+    guidePhase = (guidePhase + 1) % setup.guideCycle.size();
+}
+
+bool BirdbathAlignPage::validatePage()
+{
+    if (verified) {
+        poll.stop();
+        pickCount = 0;
+        if (QWizard *w = wizard())
+            w->setOption(QWizard::HaveCustomButton2, false);
+        pickBusy = true;
+    }
+    return QWizardPage::validatePage();
+}
+
+int BirdbathAlignPage::nextId() const
+{
+    return verified ? setup.nextPageId : setup.pageId;
+}

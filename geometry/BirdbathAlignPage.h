@@ -1,0 +1,101 @@
+#pragma once
+
+#include "BeamLossRehome.h"
+#include "LivePoll.h"
+#include "PageButtons.h"
+#include "PageWatermark.h"
+#include "convert_unit.h"
+
+#include <orvinterface/ORVRecords.h>
+
+#include <QStringList>
+#include <QWizardPage>
+
+class ProcedureHost;
+class QTableWidget;
+class TextWidget;
+
+// The three alignment gates of the birdbath calibration. The user points the tracker at
+// Target 1 and presses Pick, then at Target 2 and presses Pick; each Pick keeps the record of
+// the last 50 ms tick. The page then tests the two directions: a pass shows "Done" and lets the
+// user go on; a failure shows the error picture and asks for Target 1 again. While shown the
+// page polls the tracker, sends it home when the beam is lost (not while a home runs) and
+// cycles its guide pictures; hiding the page stops the poll.
+class BirdbathAlignPage : public QWizardPage
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kPollMs = 50;
+    static constexpr int kGuideTicks = 20;
+
+    ~BirdbathAlignPage() override;
+
+    void setVisible(bool visible) override;
+    bool validatePage() override;
+    int nextId() const override;
+
+    // The Pick of custom button 1 while the page is current.
+    void pick();
+
+    bool verified = false;
+    bool failHold = false;
+    int pickCount = 0;
+    REALTIME_INFO target1Data;
+    REALTIME_INFO target2Data;
+
+protected:
+    struct Setup
+    {
+        int pageId;
+        int nextPageId;
+        const char *title;
+        const char *watermark;
+        const char *passWatermark;
+        const char *failWatermark;
+        QList<const char *> guideCycle;
+        QStringList rowLabels;
+    };
+
+    BirdbathAlignPage(ProcedureHost *host, const Setup &setup);
+    // Row titles of a table of X, Y, Z in the host's length unit.
+    static QStringList coordinateRows(ProcedureHost *host);
+    // The form's widgets, handed over by the page once its form is set up.
+    void attachForm(TextWidget *trk1Val, TextWidget *trk2Val, QTableWidget *table);
+
+    void timerEvent(QTimerEvent *event) override;
+
+    // The page's own parts.
+    virtual void shown() {}
+    virtual bool guardsDoubleClicks() const { return true; }
+    // Pick lines in the tracker log: X, Y, Z in the display unit.
+    virtual void logPick(const REALTIME_INFO &record);
+    virtual QList<double> columnValues(const REALTIME_INFO &record) const;
+    // Tests the pair (and logs what the page logs); true on a pass.
+    virtual bool testPair() = 0;
+    virtual void passed() {}
+    virtual void failed() {}
+    virtual void beamLost() {}
+
+    ProcedureHost *host;
+    convert_unit units;
+    LivePoll poll;
+    PageWatermark watermark;
+    PageButtons buttons;
+    int smrIndex = 0;
+
+private:
+    void resetPicks();
+    void fillColumn(int column, const REALTIME_INFO &record);
+    void judge();
+    void showGuidePicture();
+
+    Setup setup;
+    TextWidget *prompt1 = nullptr;
+    TextWidget *prompt2 = nullptr;
+    QTableWidget *table = nullptr;
+    BeamLossRehome rehome;
+    bool pickBusy = false;
+    int tickCount = 0;
+    int guidePhase = 0;
+};

@@ -1,0 +1,93 @@
+#include "BirdbathCapturePage.h"
+
+#include "BirdbathSize.h"
+#include "ProcedureHost.h"
+#include "birdbathwzd.h"
+
+#include <orvinterface/CORVDevice.h>
+
+#include <QAbstractButton>
+
+BirdbathCapturePage::BirdbathCapturePage(ProcedureHost *procedureHost, QWizard::WizardButton pick)
+    : QWizardPage(procedureHost->hostWidget())
+    , host(procedureHost)
+    , units(procedureHost)
+    , poll(this, kPollMs)
+    , watermark(this)
+    , buttons(this)
+    , pickButton(pick)
+{
+}
+
+BirdbathCapturePage::~BirdbathCapturePage()
+{
+    capture.release(host->device());
+}
+
+void BirdbathCapturePage::beginSizes()
+{
+    QWizard *w = wizard();
+    for (int index = 0; index < BirdbathSize::kCount; ++index)
+        remaining[index] = BirdbathSize::chosen(w, index);
+    const int first = firstRemaining();
+    if (first >= 0 && !remaining[BirdbathSize::clamped(host->homeSmrIndex())]) {
+        host->setHomeSmrIndex(first);
+        CORVDevice *device = host->device();
+        if (device->getCurrentTask() != BeamLossRehome::kHomeTask)
+            device->Home(first);
+    }
+    currentSize = host->homeSmrIndex();
+    rehome.reset();
+}
+
+bool BirdbathCapturePage::anyRemaining() const
+{
+    return remaining[0] || remaining[1] || remaining[2];
+}
+
+int BirdbathCapturePage::firstRemaining() const
+{
+    for (int index = 0; index < BirdbathSize::kCount; ++index) {
+        if (remaining[index])
+            return index;
+    }
+    return -1;
+}
+
+bool BirdbathCapturePage::homeToNextSize()
+{
+    const int next = firstRemaining();
+    if (next < 0)
+        return false;
+    host->setHomeSmrIndex(next);
+    return host->device()->Home(next) == ORV_OK;
+}
+
+void BirdbathCapturePage::armCapture()
+{
+    TCKDATAMASK mask(0xE01C);
+    unsigned count = 6;
+    if (auto *w = qobject_cast<birdbathwzd *>(wizard()))
+        w->captureSetup(mask, count);
+    capture.arm(host->device(), mask, count);
+}
+
+void BirdbathCapturePage::pollDevice()
+{
+    CORVDevice *device = host->device();
+    poll.read(device);
+    rehome.tick(device, !LivePoll::captureBeamLost(poll.record()), currentSize);
+    capture.updateCount(device);
+}
+
+void BirdbathCapturePage::setNextEnabled(bool enabled)
+{
+    if (QWizard *w = wizard())
+        w->button(QWizard::NextButton)->setEnabled(enabled);
+}
+
+void BirdbathCapturePage::hidePage()
+{
+    buttons.hide({QWizard::CustomButton1, QWizard::CustomButton2, QWizard::CustomButton3});
+    poll.stop();
+}

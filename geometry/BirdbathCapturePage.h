@@ -1,0 +1,58 @@
+#pragma once
+
+#include "BeamLossRehome.h"
+#include "LivePoll.h"
+#include "PageButtons.h"
+#include "PageWatermark.h"
+#include "TriggeredCapture.h"
+#include "convert_unit.h"
+
+#include <QWizardPage>
+
+class ProcedureHost;
+
+// What the birdbath pages that measure by triggered captures share: the SMR sizes still to
+// measure (those chosen on the method page, in the order 1.5, 0.5, 7/8 inch), the size being
+// measured, the capture armed from the wizard's set-up, and the 50 ms poll that re-homes the
+// tracker to that size while it does not track (never while a home runs) and counts the
+// captured records. The poll stops whenever the page is hidden.
+class BirdbathCapturePage : public QWizardPage
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kPollMs = 50;
+
+    ~BirdbathCapturePage() override;
+
+    int currentSize = 0;
+    bool remaining[3] = {false, false, false};
+
+protected:
+    BirdbathCapturePage(ProcedureHost *host, QWizard::WizardButton pickButton);
+
+    // Shown: reads the chosen sizes and, when the tracker's size is not one still to measure
+    // (after Back), homes to the first that is.
+    void beginSizes();
+    bool anyRemaining() const;
+    int firstRemaining() const;
+    // Homes to the next size still to measure; true when the home started.
+    bool homeToNextSize();
+    // records: how many the capture is armed for (the wizard's set-up gives 6).
+    void armCapture();
+    // The poll's device part: live record, re-home rule, FIFO count.
+    void pollDevice();
+    void setNextEnabled(bool enabled);
+    void hidePage();
+
+    ProcedureHost *host;
+    convert_unit units;
+    LivePoll poll;
+    PageWatermark watermark;
+    PageButtons buttons;
+    TriggeredCapture capture;
+    QWizard::WizardButton pickButton;
+
+private:
+    BeamLossRehome rehome;
+};

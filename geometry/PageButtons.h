@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QMetaObject>
+#include <QString>
+#include <QWizard>
+
+#include <functional>
+#include <initializer_list>
+#include <map>
+
+class QWizardPage;
+
+// A procedure page's hold on the wizard's three custom buttons while it is shown. show() makes
+// exactly the page's buttons visible (each with its text, enabled) and connects the wizard's
+// customButtonClicked(int) to the page once; hide() turns the page's buttons off and, unless the
+// page keeps it for the run, drops that connection. A click reaches the handler of its button
+// only; a handler registered as "current page only" ignores clicks while another page shows.
+class PageButtons
+{
+public:
+    struct Button
+    {
+        QWizard::WizardButton which;
+        QString text;
+    };
+
+    explicit PageButtons(QWizardPage *page);
+    ~PageButtons();
+    PageButtons(const PageButtons &) = delete;
+    PageButtons &operator=(const PageButtons &) = delete;
+
+    void setHandler(QWizard::WizardButton which, std::function<void()> handler, bool currentPageOnly = true);
+
+    // Shows exactly these custom buttons on the wizard and connects the page's handlers.
+    void show(std::initializer_list<Button> buttons);
+    // Turns the given custom buttons off; keepConnection leaves the handlers connected.
+    void hide(std::initializer_list<QWizard::WizardButton> buttons, bool keepConnection = false);
+
+    void connectHandlers();
+    void disconnectHandlers();
+    bool connected() const { return bool(connection); }
+
+    void setEnabled(QWizard::WizardButton which, bool enabled);
+    void setText(QWizard::WizardButton which, const QString &text);
+    bool isEnabled(QWizard::WizardButton which) const;
+
+    static QWizard::WizardOption optionOf(QWizard::WizardButton which);
+
+private:
+    struct Handler
+    {
+        std::function<void()> run;
+        bool currentPageOnly = true;
+    };
+
+    void clicked(int which);
+    QWizard *wizard() const;
+
+    QWizardPage *page;
+    std::map<int, Handler> handlers;
+    QMetaObject::Connection connection;
+};

@@ -1,0 +1,26 @@
+#include "ProcedureWizard.h"
+
+#include "ProcedureHost.h"
+#include "WizardGeometry.h"
+
+#include <QCoreApplication>
+
+ProcedureWizard::ProcedureWizard(ProcedureHost *host)
+    : QWizard(host ? host->hostWidget() : nullptr)
+    , procedureHost(host)
+{
+    setModal(true);
+}
+
+void ProcedureWizard::setUpForm(const char *name, const QSize &size, const char *title)
+{
+    if (objectName().isEmpty())
+        setObjectName(QString::fromLatin1(name));
+    resize(size);
+    setWindowTitle(QCoreApplication::translate(name, title));
+}
+
+void ProcedureWizard::placeOnHostScreen()
+{
+    WizardGeometry::placeOnScreenOf(this, procedureHost ? procedureHost->hostWidget() : nullptr);
+}

@@ -1,0 +1,49 @@
+#include "bbinputdist.h"
+
+#include "AppVersion.h"
+#include "PageWatermark.h"
+#include "ProcedureHost.h"
+#include "birdbathwzd.h"
+#include "ui_bbinputdist.h"
+
+#include <MessageBox.h>
+
+#include <cmath>
+
+bbinputdist::bbinputdist(ProcedureHost *procedureHost)
+    : QWizardPage(procedureHost->hostWidget())
+    , ui(new Ui::bbinputdistClass)
+    , host(procedureHost)
+{
+    ui->setupUi(this);
+    setTitle(tr("Enter Scalebar Length"));
+    PageWatermark::dress(this, ":/rsc/image/BB_SBar_setup.png", ":/rsc/image/logo.png", ":/rsc/image/banner.png");
+}
+
+bbinputdist::~bbinputdist()
+{
+    delete ui;
+}
+
+double bbinputdist::parseLength(const QString &text)
+{
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    return ok && std::isfinite(value) && value > 0.0 ? value : 0.0;
+}
+
+bool bbinputdist::validatePage()
+{
+    lengthText = ui->inputDist->toPlainText();
+    scaleBarLength = parseLength(lengthText);
+    if (scaleBarLength > 0.0)
+        return true;
+    MessageBox::warning(this, QCoreApplication::translate("MainWindow", appTitle),
+                        tr("Enter the scale bar's length in millimetres as a positive number, for example 1000.5."));
+    return false;
+}
+
+int bbinputdist::nextId() const
+{
+    return scaleBarLength > 0.0 ? birdbathwzd::ScaleBarAlignPage : birdbathwzd::ScaleBarLengthPage;
+}

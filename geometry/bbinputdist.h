@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QWizardPage>
+
+class ProcedureHost;
+
+namespace Ui {
+class bbinputdistClass;
+}
+
+// Page 8: the scale bar's length in millimetres. Only a positive number moves on; anything
+// else keeps the page with a message.
+class bbinputdist : public QWizardPage
+{
+    Q_OBJECT
+
+public:
+    explicit bbinputdist(ProcedureHost *host);
+    ~bbinputdist() override;
+
+    bool validatePage() override;
+    int nextId() const override;
+
+    // The typed length (mm) when it is a positive number, else 0.
+    static double parseLength(const QString &text);
+
+    double scaleBarLength = 0.0;
+    QString lengthText;
+
+private:
+    Ui::bbinputdistClass *ui;
+    ProcedureHost *host;
+};

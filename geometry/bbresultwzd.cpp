@@ -1,0 +1,227 @@
+#include "bbresultwzd.h"
+
+#include "AppVersion.h"
+#include "BirdbathSize.h"
+#include "PageWatermark.h"
+#include "ProcedureHost.h"
+#include "ProcedureLog.h"
+#include "ReportFragment.h"
+#include "TextWidget.h"
+#include "bbMeasOut.h"
+#include "bbscalebar.h"
+#include "bbtrkinsidewzd.h"
+#include "birdbathwzd.h"
+#include "memFile.h"
+#include "ui_bbresultwzd.h"
+
+#include <MessageBox.h>
+
+#include <cmath>
+
+namespace {
+
+const char *const kRelaunch = "If the user clicked Finish Button to rewrite PRM file, in order to apply this reference "
+                              "value, the user has to close VeltarCAL-Pro and relaunch again.";
+
+QString logValue(double value, int decimals)
+{
+    return QStringLiteral("%1").arg(value, 10, 'f', decimals);
+}
+
+} // namespace
+
+bbresultwzd::bbresultwzd(ProcedureHost *procedureHost)
+    : QWizardPage(procedureHost->hostWidget())
+    , ui(new Ui::bbresultwzd)
+    , host(procedureHost)
+    , units(procedureHost)
+{
+    ui->setupUi(this);
+    setTitle(tr("Birdbath Calibration Result"));
+    PageWatermark::dress(this, ":/rsc/image/Process_complete.png", ":/rsc/image/logo.png", ":/rsc/image/banner.png");
+}
+
+bbresultwzd::~bbresultwzd()
+{
+    delete ui;
+}
+
+bool bbresultwzd::withinTolerance(float correctionMm)
+{
+    return std::isfinite(correctionMm) && std::fabs(correctionMm) <= kToleranceMm;
+}
+
+bool bbresultwzd::applies(int smrIndex) const
+{
+    const bool flags[3] = {applyOneHalf, applyHalf, applySevenEight};
+    return BirdbathSize::valid(smrIndex) && flags[smrIndex] && std::isfinite(correction[smrIndex]);
+}
+
+bbresultwzd::Row bbresultwzd::row(int index) const
+{
+    switch (index) {
+    case 1: return {ui->out_dist_2, ui->in_dist_2, ui->in_out_diff_2};
+    case 2: return {ui->out_dist_3, ui->in_dist_3, ui->in_out_diff_3};
+    default: return {ui->out_dist, ui->in_dist, ui->in_out_diff};
+    }
+}
+
+void bbresultwzd::setApply(int index, bool apply)
+{
+    switch (index) {
+    case 0: applyOneHalf = apply; break;
+    case 1: applyHalf = apply; break;
+    default: applySevenEight = apply; break;
+    }
+}
+
+void bbresultwzd::on_checkBox_oneHalfSMR_clicked()
+{
+    applyOneHalf = ui->checkBox_oneHalfSMR->isChecked();
+}
+
+void bbresultwzd::on_checkBox_halfSMR_clicked()
+{
+    applyHalf = ui->checkBox_halfSMR->isChecked();
+}
+
+void bbresultwzd::on_checkBox_sevenEightSMR_clicked()
+{
+    applySevenEight = ui->checkBox_sevenEightSMR->isChecked();
+}
+
+void bbresultwzd::setVisible(bool visible)
+{
+    QWizardPage::setVisible(visible);
+    ui->textEdit->setHtml(QString());
+    if (!visible) {
+        for (TextWidget *widget : {ui->out_dist, ui->in_dist, ui->in_out_diff})
+            widget->setText(QString());
+        return;
+    }
+    QWizard *w = wizard();
+    QCheckBox *boxes[3] = {ui->checkBox_oneHalfSMR, ui->checkBox_halfSMR, ui->checkBox_sevenEightSMR};
+    for (int index = 0; index < BirdbathSize::kCount; ++index) {
+        const bool chosen = BirdbathSize::chosen(w, index);
+        setApply(index, chosen);
+        if (chosen)
+            boxes[index]->setChecked(true);
+        else
+            boxes[index]->setEnabled(false);
+    }
+    ui->addNotes->clear();
+    for (QGroupBox *box : {ui->difference, ui->difference_2, ui->difference_3})
+        box->setTitle(tr("Error"));
+
+    float first[3] = {0.0f, 0.0f, 0.0f};
+    float second[3] = {0.0f, 0.0f, 0.0f};
+    takeValues(first, second);
+    auto *bb = qobject_cast<birdbathwzd *>(w);
+    const bool scaleBar = bb && bb->scaleBarRoute;
+    writeFirstLogBlock(first, second, scaleBar);
+
+    bool within = true;
+    for (int index = 0; index < BirdbathSize::kCount; ++index) {
+        within = within && withinTolerance(correction[index]);
+        // A correction that is no number can never be written.
+        if (!std::isfinite(correction[index])) {
+            setApply(index, false);
+            boxes[index]->setChecked(false);
+            boxes[index]->setEnabled(false);
+        }
+    }
+    showVerdict(within);
+    ProcedureLog::endLine(QStringLiteral("Birdbath Calibration Complete"));
+    for (int index = 0; index < BirdbathSize::kCount; ++index) {
+        if (BirdbathSize::chosen(w, index))
+            showRow(index, first[index], second[index]);
+    }
+}
+
+void bbresultwzd::takeValues(float first[3], float second[3])
+{
+    auto *bb = qobject_cast<birdbathwzd *>(wizard());
+    if (!bb)
+        return;
+    if (bb->scaleBarRoute) {
+        setPixmap(QWizard::WatermarkPixmap, QPixmap(QStringLiteral(":/rsc/image/BB_SBar_Complete.png")));
+        const char *sizes[3] = {"1.5\"", "0.5\"", "7/8\""};
+        QGroupBox *current[3] = {ui->out_box, ui->out_box_2, ui->out_box_3};
+        QGroupBox *estimated[3] = {ui->in_box, ui->in_box_2, ui->in_box_3};
+        const bbscalebar *bar = bb->scaleBarPage();
+        for (int index = 0; index < BirdbathSize::kCount; ++index) {
+            current[index]->setTitle(tr("%1 Current BB Distance").arg(QLatin1String(sizes[index])));
+            estimated[index]->setTitle(tr("%1 Estimated BB Distance").arg(QLatin1String(sizes[index])));
+            first[index] = float(bar->currentDistance[index]);
+            second[index] = bar->estimatedDist[index];
+            correction[index] = bar->distError[index];
+        }
+        return;
+    }
+    setPixmap(QWizard::WatermarkPixmap, QPixmap(QStringLiteral(":/rsc/image/Process_complete.png")));
+    for (int index = 0; index < BirdbathSize::kCount; ++index) {
+        first[index] = bb->outsidePage()->targetDistance[index];
+        second[index] = bb->insidePage()->targetDistance[index];
+        correction[index] = (second[index] - first[index]) * 0.5f;
+    }
+}
+
+void bbresultwzd::writeFirstLogBlock(const float first[3], const float second[3], bool scaleBar)
+{
+    static const char *const conventional[3][2] = {{"Outside Distance : %1", "Inside Distance : %1"},
+                                                   {"Outside Distance (0.5\"): %1", "Inside Distance (0.5\") : %1"},
+                                                   {"Outside Distance (7/8\"): %1", "Inside Distance (7/8\"): %1"}};
+    for (int index = 0; index < BirdbathSize::kCount; ++index) {
+        if (!BirdbathSize::chosen(wizard(), index))
+            continue;
+        const QString a = scaleBar ? QStringLiteral("Current Birdbath Distance : %1")
+                                   : QString::fromLatin1(conventional[index][0]);
+        const QString b = scaleBar ? QStringLiteral("Estimated Birdbath Distance : %1")
+                                   : QString::fromLatin1(conventional[index][1]);
+        ProcedureLog::line(a.arg(logValue(first[index], 3)) + QStringLiteral("\t\t") + b.arg(logValue(second[index], 3))
+                           + QStringLiteral("\t\t") + QStringLiteral("Error : %1").arg(logValue(correction[index], 3)));
+    }
+}
+
+void bbresultwzd::showVerdict(bool within)
+{
+    QString text = within ? tr("<html><font size=\"5\" face=\"MS Shell Dlg 2\" color=\"black\"><p>Birdbath Calibration "
+                               "result is within tolerance.</p></br>")
+                                + tr("<p>%1</p>").arg(tr(kRelaunch))
+                          : tr("<html><font size=\"5\" face=\"MS Shell Dlg 2\" color=\"red\"><p>Birdbath Calibration "
+                               "result is not within tolerance.</p></br>")
+                                + tr("<p>1. Make sure the targets are aligned properly and within the Azimuth and "
+                                     "Elevation tolerance range.</p>")
+                                + tr("<p>2. Take inside and outside distance measurement once again.</p>")
+                                + tr("<p>3. %1</p>").arg(tr(kRelaunch));
+    MessageBox::information(this, QCoreApplication::translate("MainWindow", appTitle), tr(kRelaunch), QMessageBox::Ok,
+                            QMessageBox::NoButton);
+    text += tr("<p>Click 'Finish' to apply the result to the PRM file or click 'Cancel' to discard the "
+               "result</p></br></font></html>");
+    ui->textEdit->setHtml(text);
+}
+
+void bbresultwzd::showRow(int index, float first, float second)
+{
+    static const char *const labels[3] = {"Outside Distance : %1", "Outside Distance 0.5\" : %1",
+                                          "Outside Distance 7/8\" : %1"};
+    const Row widgets = row(index);
+    const auto shown = [this](float mm) { return QStringLiteral("%1").arg(double(units.convertLength(mm)), 10, 'f', 3); };
+    widgets.first->setText(shown(first));
+    widgets.second->setText(shown(second));
+    widgets.difference->setText(shown(correction[index]));
+    ProcedureLog::line(QString::fromLatin1(labels[index]).arg(logValue(first, 6)) + QStringLiteral("\t\t")
+                       + QStringLiteral("Inside Distance : %1").arg(logValue(second, 6)) + QStringLiteral("\t\t")
+                       + QStringLiteral("Difference : %1").arg(logValue(correction[index], 6)));
+}
+
+void bbresultwzd::appendNotes()
+{
+    const QString notes = ui->addNotes->toPlainText();
+    QString piece;
+    if (!notes.isEmpty())
+        piece = QStringLiteral("<html><br><b>Notes:</b> ") + ReportFragment::userText(notes) + QStringLiteral("</br></html>");
+    piece += QStringLiteral("<html><br><br></br></br></html>");
+    if (memFile *report = host->reportBuffer())
+        report->append(piece);
+}

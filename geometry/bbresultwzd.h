@@ -1,0 +1,63 @@
+#pragma once
+
+#include "convert_unit.h"
+
+#include <QWizardPage>
+
+class ProcedureHost;
+class TextWidget;
+
+namespace Ui {
+class bbresultwzd;
+}
+
+// Page 11, the last of both routes: one birdbath distance correction per SMR size, judged
+// against 0.005 mm, with an Apply box per size deciding what Finish writes and a notes box for
+// the report. A correction that is not a finite number is out of tolerance and never applied.
+class bbresultwzd : public QWizardPage
+{
+    Q_OBJECT
+
+public:
+    static constexpr float kToleranceMm = 0.005f;
+
+    explicit bbresultwzd(ProcedureHost *host);
+    ~bbresultwzd() override;
+
+    void setVisible(bool visible) override;
+
+    // The report's notes piece: what the user typed, escaped, then an empty spacer.
+    void appendNotes();
+
+    static bool withinTolerance(float correctionMm);
+    bool applies(int smrIndex) const;
+
+    float correction[3] = {0.0f, 0.0f, 0.0f};
+    bool applyOneHalf = false;
+    bool applySevenEight = false;
+    bool applyHalf = false;
+
+private slots:
+    void on_checkBox_oneHalfSMR_clicked();
+    void on_checkBox_halfSMR_clicked();
+    void on_checkBox_sevenEightSMR_clicked();
+
+private:
+    struct Row
+    {
+        TextWidget *first;
+        TextWidget *second;
+        TextWidget *difference;
+    };
+
+    void takeValues(float first[3], float second[3]);
+    void writeFirstLogBlock(const float first[3], const float second[3], bool scaleBar);
+    void showVerdict(bool within);
+    void showRow(int index, float first, float second);
+    void setApply(int index, bool apply);
+    Row row(int index) const;
+
+    Ui::bbresultwzd *ui;
+    ProcedureHost *host;
+    convert_unit units;
+};

@@ -1,0 +1,253 @@
+#include "bbscalebar.h"
+
+#include "BirdbathSize.h"
+#include "ProcedureHost.h"
+#include "ProcedureLog.h"
+#include "ProcedureSounds.h"
+#include "TextWidget.h"
+#include "bbinputdist.h"
+#include "birdbathwzd.h"
+#include "ui_bbscalebar.h"
+
+#include <orvinterface/CORVDevice.h>
+
+#include <QTableWidget>
+#include <QTimerEvent>
+
+#include <cmath>
+
+namespace {
+
+const char *const kPoint1 = ":/rsc/image/BB_SBar_measure_point_1.png";
+const char *const kPoint2 = ":/rsc/image/BB_SBar_measure_point_2.png";
+const char *const kError = ":/rsc/image/BB_SBar_measurement_complete_Error.png";
+const char *const kComplete = ":/rsc/image/BB_SBar_measurement_complete.png";
+
+} // namespace
+
+bbscalebar::bbscalebar(ProcedureHost *host)
+    : BirdbathCapturePage(host, QWizard::CustomButton3)
+    , ui(new Ui::bbscalebarClass)
+{
+    ui->setupUi(this);
+    QString unit;
+    units.lengthUnit(unit);
+    ui->rtValue->setColumnCount(2);
+    ui->rtValue->setRowCount(3);
+    ui->rtValue->setHorizontalHeaderLabels({tr("Target 1"), tr("Target 2")});
+    ui->rtValue->setVerticalHeaderLabels({tr("Azimuth(deg)"), tr("Elevation(deg)"), tr("Distance (%1)").arg(unit)});
+    setTitle(tr("Take Scale Bar Measurement"));
+    PageWatermark::dress(this, kPoint2, ":/rsc/image/logo.png", ":/rsc/image/banner.png");
+    buttons.setHandler(QWizard::CustomButton3, [this] { pick(); });
+}
+
+bbscalebar::~bbscalebar()
+{
+    delete ui;
+}
+
+double bbscalebar::scaleBarLength() const
+{
+    auto *w = qobject_cast<birdbathwzd *>(wizard());
+    return w ? w->lengthPage()->scaleBarLength : 0.0;
+}
+
+void bbscalebar::setVisible(bool visible)
+{
+    QWizardPage::setVisible(visible);
+    if (!visible) {
+        hidePage();
+        setNextEnabled(false);
+        return;
+    }
+    ui->trk1->setTitle(tr("TARGET #1"));
+    ui->trk2->setTitle(tr("TARGET #2"));
+    buttons.show({{QWizard::CustomButton3, tr("Pick")}});
+    setNextEnabled(false);
+    measurementComplete = false;
+    solveFailed = false;
+    beginSizes();
+    startPair();
+    poll.start();
+}
+
+void bbscalebar::startPair()
+{
+    resetPicks();
+    armCapture();
+    pairDone = false;
+}
+
+void bbscalebar::resetPicks()
+{
+    currentSize = host->homeSmrIndex();
+    ui->trk1Val->setText(tr("Pick %1").arg(BirdbathSize::label(currentSize)));
+    ui->trk2Val->setText(QString());
+    host->device()->getRTData(rtData);
+    pick1Data = rtData;
+    pick2Data = rtData;
+    target1Turn = true;
+    target2Turn = false;
+    target1Picks = target2Picks = 0;
+    blinkPhase = blinkTicks = 0;
+    offsetRecord = DistanceOffsetRecord();
+    watermark.show(solveFailed ? kError : kPoint1);
+}
+
+void bbscalebar::pick()
+{
+    solveFailed = false;
+    CORVDevice *device = host->device();
+    device->getRTData(rtData);
+    if (!capture.trigger(device))
+        return;
+    if (target2Turn && target2Picks == 0) {
+        takePick(pick2Data, 1);
+        ++target2Picks;
+        ui->trk2Val->setText(QString());
+        ui->trk1Val->setText(QString());
+    }
+    if (target1Turn && target1Picks == 0) {
+        takePick(pick1Data, 0);
+        ++target1Picks;
+        ui->trk2Val->setText(tr("Pick %1").arg(BirdbathSize::label(currentSize)));
+        ui->trk1Val->setText(QString());
+    }
+    if (target1Picks + target2Picks < kPairRecords)
+        std::swap(target1Turn, target2Turn);
+}
+
+// The live values at the Pick go to the table and the log; the solve uses the captured ones.
+void bbscalebar::takePick(REALTIME_INFO &kept, int column)
+{
+    kept.azimuth = rtData.azimuth;
+    kept.elevation = rtData.elevation;
+    kept.distance = rtData.distance;
+    if (column == 1)
+        ProcedureLog::line(QStringLiteral("Birdbath calibration measurement using scalebar"));
+    ProcedureLog::line(QStringLiteral("Target %1: Az = %2\t\tEl = %3\t\tDist = %4")
+                           .arg(column + 1)
+                           .arg(double(kept.azimuth))
+                           .arg(double(kept.elevation))
+                           .arg(double(kept.distance)));
+    fillColumn(column, kept);
+}
+
+void bbscalebar::fillColumn(int column, const REALTIME_INFO &record)
+{
+    const double values[3] = {record.azimuth, record.elevation, units.convertLength(record.distance)};
+    for (int row = 0; row < 3; ++row)
+        ui->rtValue->setItem(row, column, new QTableWidgetItem(QStringLiteral("%1").arg(values[row], 10, 'f', 3)));
+}
+
+void bbscalebar::timerEvent(QTimerEvent *event)
+{
+    if (!poll.isTick(event))
+        return;
+    // Further Picks may have added records since the last tick: the pair is the first two.
+    if (!pairDone && capture.hasBuffer() && capture.captured() >= unsigned(kPairRecords))
+        solvePair();
+    if (!poll.isActive())
+        return;
+    pollDevice();
+    blink();
+}
+
+void bbscalebar::solvePair()
+{
+    pairDone = true;
+    poll.stop();
+    POLAR_REF home;
+    CORVDevice *device = host->device();
+    const int result = device->getHomePosition(home, currentSize);
+    if (result != ORV_OK) {
+        device->DisplayORVErrorMessage(result);
+        pairUnsolved();
+        return;
+    }
+    if (BirdbathSize::valid(currentSize))
+        currentDistance[currentSize] = double(home.distance);
+    computeScaleBar(double(home.distance));
+}
+
+void bbscalebar::computeScaleBar(double birdbathDistance)
+{
+    REALTIME_INFO captured1;
+    REALTIME_INFO captured2;
+    if (!capture.record(0, captured1) || !capture.record(1, captured2)) {
+        pairUnsolved();
+        return;
+    }
+    offsetRecord = DistanceOffsetRecord();
+    offsetRecord.referenceLength = scaleBarLength();
+    offsetRecord.currentDistance = birdbathDistance;
+    offsetRecord.distance1 = captured1.distance;
+    offsetRecord.azimuth1 = captured1.azimuth;
+    offsetRecord.elevation1 = captured1.elevation;
+    offsetRecord.distance2 = captured2.distance;
+    offsetRecord.azimuth2 = captured2.azimuth;
+    offsetRecord.elevation2 = captured2.elevation;
+    if (computeDistanceOffset(&offsetRecord) != 1 || !BirdbathSize::valid(currentSize)) {
+        pairUnsolved();
+        return;
+    }
+    solveFailed = false;
+    const QString done = tr("%1 Done").arg(BirdbathSize::label(currentSize));
+    ui->trk1Val->setText(done);
+    ui->trk2Val->setText(done);
+    setNextEnabled(true);
+    ProcedureSounds::play(ProcedureSounds::kMeasureDone);
+    distError[currentSize] = float(offsetRecord.distanceError);
+    estimatedDist[currentSize] = float(offsetRecord.estimatedDistance);
+    measuredLength[currentSize] = sightedLength(offsetRecord);
+    referenceLength[currentSize] = offsetRecord.referenceLength;
+    measured[currentSize] = true;
+    remaining[currentSize] = false;
+    if (!anyRemaining()) {
+        watermark.show(kComplete);
+        measurementComplete = true;
+    }
+}
+
+void bbscalebar::pairUnsolved()
+{
+    solveFailed = true;
+    watermark.show(kError);
+    startPair();
+    poll.startIfStopped();
+}
+
+void bbscalebar::blink()
+{
+    if (solveFailed || pairDone || ++blinkTicks < kBlinkTicks)
+        return;
+    blinkTicks = 0;
+    blinkPhase = blinkPhase == 1 ? 2 : 1;
+    watermark.show(blinkPhase == 1 ? kPoint1 : kPoint2);
+}
+
+bool bbscalebar::validatePage()
+{
+    if (!anyRemaining()) {
+        if (auto *w = qobject_cast<birdbathwzd *>(wizard()))
+            w->scaleBarRoute = true;
+        poll.stop();
+        return QWizardPage::validatePage();
+    }
+    if (homeToNextSize())
+        ProcedureSounds::play(ProcedureSounds::kMeasureDone);
+    setNextEnabled(false);
+    startPair();
+    poll.startIfStopped();
+    return false;
+}
+
+bool bbscalebar::isComplete() const
+{
+    return !anyRemaining();
+}
+
+int bbscalebar::nextId() const
+{
+    return measurementComplete && !anyRemaining() ? birdbathwzd::ResultPage : birdbathwzd::ScaleBarMeasurePage;
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "BirdbathCapturePage.h"
+#include "DistanceOffsetRecord.h"
+
+namespace Ui {
+class bbscalebarClass;
+}
+class TextWidget;
+
+// Page 10, the scale-bar route's measurement. For every chosen SMR size, one triggered capture
+// at each end of the bar (two Picks); the tracker's birdbath distance for the size is read and
+// the reference-length solve gives the distance error the size's distances carry. A pair that
+// gives no solution is measured again.
+class bbscalebar : public BirdbathCapturePage
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kBlinkTicks = 10;
+    static constexpr int kPairRecords = 2;
+
+    explicit bbscalebar(ProcedureHost *host);
+    ~bbscalebar() override;
+
+    void setVisible(bool visible) override;
+    bool validatePage() override;
+    bool isComplete() const override;
+    int nextId() const override;
+
+    void pick();
+
+    // Results by SMR size index (mm); 0 for a size not measured.
+    float estimatedDist[3] = {0.0f, 0.0f, 0.0f};
+    float distError[3] = {0.0f, 0.0f, 0.0f};
+    double currentDistance[3] = {0.0, 0.0, 0.0};
+    // The bar's length as the measured distances and directions give it, uncorrected.
+    double measuredLength[3] = {0.0, 0.0, 0.0};
+    bool measured[3] = {false, false, false};
+    double referenceLength[3] = {0.0, 0.0, 0.0};
+
+    bool measurementComplete = false;
+    bool solveFailed = false;
+    int target1Picks = 0;
+    int target2Picks = 0;
+    REALTIME_INFO pick1Data;
+    REALTIME_INFO pick2Data;
+    DistanceOffsetRecord offsetRecord;
+
+protected:
+    void timerEvent(QTimerEvent *event) override;
+
+private:
+    void startPair();
+    void resetPicks();
+    void solvePair();
+    void computeScaleBar(double birdbathDistance);
+    void pairUnsolved();
+    void blink();
+    void takePick(REALTIME_INFO &kept, int column);
+    void fillColumn(int column, const REALTIME_INFO &record);
+    double scaleBarLength() const;
+
+    Ui::bbscalebarClass *ui;
+    REALTIME_INFO rtData;
+    bool target1Turn = true;
+    bool target2Turn = false;
+    bool pairDone = false;
+    int blinkPhase = 0;
+    int blinkTicks = 0;
+};

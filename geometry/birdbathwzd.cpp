@@ -1,0 +1,164 @@
+#include "birdbathwzd.h"
+
+#include "BeamLossRehome.h"
+#include "BirdbathSize.h"
+#include "PrmWriteBack.h"
+#include "ProcedureHost.h"
+#include "ProcedureSounds.h"
+#include "ReportFragment.h"
+#include "TaskWaiter.h"
+#include "bbMeasOut.h"
+#include "bbPreintrowzd.h"
+#include "bbcomments.h"
+#include "bbinputdist.h"
+#include "bbintropagewzd.h"
+#include "bbresultwzd.h"
+#include "bbsbarcomments.h"
+#include "bbscalebar.h"
+#include "bbtrkaligninsidewzd.h"
+#include "bbtrkalignsbarwzd.h"
+#include "bbtrkalignwzd.h"
+#include "bbtrkinsidewzd.h"
+#include "convert_unit.h"
+#include "memFile.h"
+
+#include <orvinterface/CDevController.h>
+#include <orvinterface/CORVDevice.h>
+
+namespace {
+
+// The longest Finish waits for a home that is still running before it homes itself.
+constexpr int kHomeWaitLimitMs = 120000;
+
+} // namespace
+
+birdbathwzd::birdbathwzd(ProcedureHost *host)
+    : ProcedureWizard(host)
+    , savedSmrIndex(host->homeSmrIndex())
+{
+    setUpForm("birdbathWzdClass", QSize(400, 300), "Birdbath Calibration Wizard");
+    page0 = new bbPreintrowzd(host);
+    page1 = new bbintropagewzd(host);
+    page2 = new bbtrkalignwzd(host);
+    page3 = new bbMeasOut(host);
+    page4 = new bbcomments(host);
+    page8 = new bbinputdist(host);
+    page5 = new bbtrkaligninsidewzd(host);
+    page6 = new bbtrkinsidewzd(host);
+    page9 = new bbtrkalignsbarwzd(host);
+    page7 = new bbsbarcomments(host);
+    page10 = new bbscalebar(host);
+    page11 = new bbresultwzd(host);
+    QWizardPage *const pages[] = {page0, page1, page2, page3, page4, page5, page6, page7, page8, page9, page10, page11};
+    for (int id = 0; id <= ResultPage; ++id)
+        setPage(id, pages[id]);
+    setStartId(MethodPage);
+    scaleBarRoute = false;
+    setWizardStyle(QWizard::ModernStyle);
+    setWindowTitle(tr("Birdbath Calibration Wizard"));
+    setPixmap(QWizard::BannerPixmap, QPixmap(QStringLiteral(":/rsc/image/Birdbath_Intro.png")));
+    setOptions(QWizard::DisabledBackButtonOnLastPage);
+    setOption(QWizard::NoBackButtonOnLastPage, true);
+    setOption(QWizard::NoBackButtonOnStartPage, true);
+    placeOnHostScreen();
+}
+
+// The run ends with the tracker homed to the size it was homed to when the wizard opened.
+birdbathwzd::~birdbathwzd()
+{
+    ProcedureHost *procedureHost = host();
+    procedureHost->setHomeSmrIndex(savedSmrIndex);
+    CORVDevice *device = procedureHost->device();
+    if (device && device->getCurrentTask() != BeamLossRehome::kHomeTask)
+        device->Home(savedSmrIndex);
+}
+
+void birdbathwzd::captureSetup(TCKDATAMASK &mask, unsigned &count) const
+{
+    mask = captureMask;
+    count = captureCount;
+}
+
+void birdbathwzd::accept()
+{
+    setCursor(Qt::WaitCursor);
+    const bool written = writeBack();
+    if (written)
+        writeReport();
+    unsetCursor();
+    if (!written)
+        return;
+    QDialog::accept();
+    ProcedureSounds::play(ProcedureSounds::kMeasureDone);
+}
+
+// Every call is checked: a failure shows the device's message and leaves the wizard open
+// with nothing uploaded, so that Finish can be pressed again.
+bool birdbathwzd::writeBack()
+{
+    ProcedureHost *procedureHost = host();
+    CORVDevice *device = procedureHost->device();
+    const int index = procedureHost->homeSmrIndex();
+    REALTIME_INFO record;
+    int result = device->getRTData(record);
+    if (result == ORV_OK) {
+        TaskWaiter::waitWhileRunning(device, BeamLossRehome::kHomeTask, kHomeWaitLimitMs);
+        result = device->Home(index);
+    }
+    if (result != ORV_OK) {
+        device->DisplayORVErrorMessage(result);
+        return false;
+    }
+    QList<PrmWriteBack::Update> updates;
+    // Without a weather station the record's air temperature was measured by nothing.
+    if (record.weatherStation) {
+        const float temperature = record.airTemperature;
+        updates << PrmWriteBack::Update{
+            [temperature, index](CDevController &c) { return c.updateBirdBathCalibTemp(temperature, index); }, {}};
+    }
+    for (int size = 0; size < BirdbathSize::kCount; ++size) {
+        if (!page11->applies(size))
+            continue;
+        const float correction = page11->correction[size];
+        updates << PrmWriteBack::Update{
+            [correction, size](CDevController &c) { return c.updateBirdBathCalib(correction, size); },
+            [correction, size](CDevController &c) { return c.updateBirdBathCalib(-correction, size); }};
+    }
+    return PrmWriteBack(procedureHost).run(updates);
+}
+
+void birdbathwzd::writeReport()
+{
+    convert_unit units(host());
+    QString unit;
+    const int decimals = units.lengthUnit(unit);
+    const auto length = [&](double mm) { return QStringLiteral("%1").arg(double(units.convertLength(float(mm))), 12, 'f', decimals); };
+    ReportFragment fragment(tr("<html><body><b>Operation : Birdbath Calibration.</b></body></html>"));
+    if (scaleBarRoute) {
+        // One row per measured size: the bar's known length and the length measured.
+        fragment.add(ReportFragment::tableOpen()
+                     + ReportFragment::headerRow({tr("SMR"), tr("Scalebar Length(%1)").arg(unit),
+                                                  tr("Measured Length(%1)").arg(unit)}));
+        QString differences;
+        for (int size = 0; size < BirdbathSize::kCount; ++size) {
+            if (!page10->measured[size])
+                continue;
+            fragment.add(ReportFragment::dataRow({BirdbathSize::label(size), length(page10->referenceLength[size]),
+                                                  length(page10->measuredLength[size])}));
+            differences += tr("Difference%1(%2) : %3").arg(BirdbathSize::label(size), unit,
+                                                           length(page10->distError[size]));
+        }
+        fragment.add(tr("</table></br></body></html>") + differences);
+    } else {
+        const int size = qMax(0, BirdbathSize::firstChosen(this));
+        const float outside = page3->targetDistance[size];
+        const float inside = page6->targetDistance[size];
+        fragment.add(ReportFragment::tableOpen()
+                     + ReportFragment::headerRow({tr("Targets Outside Distance(%1)").arg(unit),
+                                                  tr("Targets Inside Distance(%1)").arg(unit)})
+                     + ReportFragment::dataRow({length(outside), length(inside)}) + tr("</table></br></body></html>")
+                     + tr("Difference: (Outside Dist - Inside Dist)(%1) : %2").arg(unit, length(outside - inside)));
+    }
+    fragment.appendTo(host()->reportBuffer());
+    page11->appendNotes();
+}

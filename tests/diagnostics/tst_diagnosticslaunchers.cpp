@@ -1,0 +1,111 @@
+// The main window's launchers of the data wizards and the diagnostic data dump.
+#include "MainWindow.h"
+#include "MainWindowHarness.h"
+#include "ModalDriver.h"
+
+#include <MessageBox.h>
+
+#include <QAction>
+#include <QMenu>
+#include <QWizard>
+#include <QtTest>
+
+class tst_DiagnosticsLaunchers : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void wizardsRunModally_data();
+    void wizardsRunModally();
+    void noTrackerNoWizard_data();
+    void noTrackerNoWizard();
+    void dumpRunsWithTheTrayMenuLocked();
+};
+
+void tst_DiagnosticsLaunchers::wizardsRunModally_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("flagRaised");
+    QTest::addColumn<bool>("displayPaused");
+    QTest::addColumn<int>("selectionMode");
+    QTest::newRow("diagnostic") << "actionDiagnostic_Data" << "Diagnostic Data Collection Wizard" << true << true << 0;
+    QTest::newRow("static") << "actionStatic_Measurement" << "Static Measurement Wizard" << false << false << 1;
+    QTest::newRow("TTL") << "actionTTL_On" << "TTL Data Collection Wizard" << true << false << 0;
+}
+
+void tst_DiagnosticsLaunchers::wizardsRunModally()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, title);
+    QFETCH(bool, flagRaised);
+    QFETCH(bool, displayPaused);
+    QFETCH(int, selectionMode);
+    MainWindowHarness h;
+    QVERIFY(h.connectAndHome());
+    MainWindow *w = h.window();
+    w->dialogRunning = !flagRaised;   // the static launcher lowers it
+    w->dataSelectionMode = 7;
+    QString seenTitle;
+    bool seenFlag = !flagRaised;
+    bool seenTimer = displayPaused;
+    const auto watch = onNextModal([&](QWidget *modal) {
+        seenTitle = modal->windowTitle();
+        seenFlag = w->dialogRunning;
+        seenTimer = w->displayTimer.isActive();
+        static_cast<QWizard *>(modal)->reject();
+    });
+    w->findChild<QAction *>(action)->trigger();
+    QCOMPARE(seenTitle, title);
+    QCOMPARE(seenFlag, flagRaised);
+    QCOMPARE(seenTimer, !displayPaused);
+    QCOMPARE(w->dataSelectionMode, action == QLatin1String("actionTTL_On") ? 7 : selectionMode);
+    QVERIFY(w->displayTimer.isActive());
+    if (flagRaised)
+        QVERIFY(!w->dialogRunning);
+}
+
+void tst_DiagnosticsLaunchers::noTrackerNoWizard_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::newRow("diagnostic") << "actionDiagnostic_Data";
+    QTest::newRow("static") << "actionStatic_Measurement";
+    QTest::newRow("TTL") << "actionTTL_On";
+}
+
+void tst_DiagnosticsLaunchers::noTrackerNoWizard()
+{
+    QFETCH(QString, action);
+    MainWindowHarness h;
+    MainWindow *w = h.window();
+    MessageBox::clearShown();
+    bool opened = false;
+    const auto watch = onNextModal([&](QWidget *) { opened = true; });
+    w->findChild<QAction *>(action)->trigger();
+    QTest::qWait(10);
+    QVERIFY(!opened);
+    QCOMPARE(MessageBox::lastText(), QStringLiteral("No ORV instrument is connected."));
+}
+
+void tst_DiagnosticsLaunchers::dumpRunsWithTheTrayMenuLocked()
+{
+    MainWindowHarness h;
+    QVERIFY(h.connectAndHome());
+    MainWindow *w = h.window();
+    bool trayEnabled = true;
+    bool modal = false;
+    const auto watch = onNextModal([&](QWidget *dialog) {
+        trayEnabled = w->trayMenu->isEnabled();
+        modal = dialog->isModal();
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    w->findChild<QAction *>(QStringLiteral("actionRtdata"))->trigger();
+    QVERIFY(modal);
+    QVERIFY(!trayEnabled);
+    QVERIFY(w->trayMenu->isEnabled());
+    QCOMPARE(h.calls(QStringLiteral("SetDiagnostic")).size(), 2);
+    QVERIFY(!h.simulator().diagnosticMode());
+}
+
+QTEST_MAIN(tst_DiagnosticsLaunchers)
+#include "tst_diagnosticslaunchers.moc"

@@ -1,0 +1,287 @@
+#include "DataRun.h"
+#include "MessageBox.h"
+#include "SoundCue.h"
+#include "staticMeasure.h"
+#include "staticWzd.h"
+
+#include <orvinterface/CDevController.h>
+
+#include <QAbstractButton>
+#include <QFile>
+#include <QLineEdit>
+#include <QTextEdit>
+#include <QtTest>
+
+#ifndef GOLDEN_DIR
+#define GOLDEN_DIR "."
+#endif
+
+namespace {
+
+void openMeasuringPage(staticWzd &wizard)
+{
+    wizard.show();
+    wizard.button(QWizard::NextButton)->click();   // the defaults: 2 s, 100 points
+    QCOMPARE(wizard.currentId(), 1);
+}
+
+int triggers(DataRun &run)
+{
+    return run.calls(QStringLiteral("TrackerCommandTrigger")).size();
+}
+
+} // namespace
+
+class tst_StaticData : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void introHoldsTheUserWithoutNumbers_data();
+    void introHoldsTheUserWithoutNumbers();
+    void maskFollowsTheTargetModel_data();
+    void maskFollowsTheTargetModel();
+    void stableTargetLoop();
+    void pathErrorHoldsTheAutomaticTrigger();
+    void manualTrigger();
+    void manualTriggerWithoutCaptureShowsTheDeviceError();
+    void saveWithoutRecordsWarns();
+    void saveExportsTheRecords();
+    void exportThatKeepsTheRecordsLeavesTheWizardOpen();
+};
+
+void tst_StaticData::introHoldsTheUserWithoutNumbers_data()
+{
+    QTest::addColumn<QString>("points");
+    QTest::addColumn<QString>("period");
+    QTest::addColumn<int>("page");
+    QTest::newRow("0 points") << "0" << "2" << 0;
+    QTest::newRow("abc period") << "100" << "abc" << 0;
+    QTest::newRow("both given") << "5" << "1" << 1;
+}
+
+void tst_StaticData::introHoldsTheUserWithoutNumbers()
+{
+    QFETCH(QString, points);
+    QFETCH(QString, period);
+    QFETCH(int, page);
+    DataRun run;
+    QVERIFY(run.host.connectAndHome());
+    staticWzd wizard(&run.host);
+    wizard.show();
+    auto *pointsField = wizard.findChild<QTextEdit *>(QStringLiteral("samplePts"));
+    auto *periodField = wizard.findChild<QTextEdit *>(QStringLiteral("avgPeriod"));
+    QCOMPARE(pointsField->toPlainText(), QStringLiteral("100"));
+    QCOMPARE(periodField->toPlainText(), QStringLiteral("2"));
+    pointsField->clear();
+    QTest::keyClicks(pointsField, points);
+    periodField->clear();
+    QTest::keyClicks(periodField, period);
+    wizard.button(QWizard::NextButton)->click();
+    QCOMPARE(wizard.currentId(), page);
+    wizard.reject();
+}
+
+void tst_StaticData::maskFollowsTheTargetModel_data()
+{
+    QTest::addColumn<long>("target");
+    QTest::addColumn<bool>("service");
+    QTest::addColumn<QString>("mask");
+    QTest::addColumn<quint32>("fields");
+    QTest::newRow("no DRX") << 0L << false << "e01d" << 7u;
+    QTest::newRow("no DRX, service mode") << 320L << true << "e01d" << 7u;
+    QTest::newRow("340") << 340L << false << "7f000e01d" << 14u;
+    QTest::newRow("380") << 380L << false << "7f000e01d" << 14u;
+    QTest::newRow("340, service mode") << 340L << true << "37f000e01d" << 16u;
+}
+
+void tst_StaticData::maskFollowsTheTargetModel()
+{
+    QFETCH(long, target);
+    QFETCH(bool, service);
+    QFETCH(QString, mask);
+    QFETCH(quint32, fields);
+    DataRun run;
+    QVERIFY(run.host.connectAndHome());
+    run.host.simulator().setTargetModel(target);
+    run.host.serviceModeValue = service;
+    run.host.simulator().clearCallLog();
+    staticWzd wizard(&run.host);
+    openMeasuringPage(wizard);
+    QCOMPARE(wizard.measurePage()->fieldCount(), fields);
+    QCOMPARE(run.calls(QStringLiteral("TrackerCapturingOperation")),
+             QStringList{QStringLiteral("TrackerCapturingOperation(2, buffer, 0x%1, 100, 2, false) -> 0").arg(mask)});
+    wizard.reject();
+}
+
+void tst_StaticData::stableTargetLoop()
+{
+    // Each step: ticks with one stability result, then the triggers sent so far and the picture.
+    struct Step
+    {
+        int ticks;
+        int stability;
+        int triggersAfter;
+        const char *picture;
+    };
+    const Step steps[] = {
+        {85, 1, 0, ":/rsc/image/Static_NextPos.PNG"},      // held still from the start: not taken
+        {1, 0, 0, ":/rsc/image/Static_TargetWait.PNG"},    // moved: armed
+        {2, 2, 0, ":/rsc/image/Static_TargetWait.PNG"},    // settling
+        {1, 1, 1, ":/rsc/image/Static_TakePoint.PNG"},     // stable again: taken
+        {18, 1, 1, ":/rsc/image/Static_TakePoint.PNG"},    // the picture for 19 ticks in all
+        {1, 1, 1, ":/rsc/image/Static_TakePoint.PNG"},     // the 20th tick ends it
+        {1, 1, 1, ":/rsc/image/Static_NextPos.PNG"},
+        {3, 1, 1, ":/rsc/image/Static_NextPos.PNG"},       // stable stays stable: no second point
+        {1, 2, 1, ":/rsc/image/Static_TargetWait.PNG"},    // not moved enough to arm
+        {1, 1, 1, ":/rsc/image/Static_TargetWait.PNG"},    // stable once: not yet the next position
+        {1, 0, 1, ":/rsc/image/Static_TargetWait.PNG"},
+        {1, 1, 2, ":/rsc/image/Static_TakePoint.PNG"},
+    };
+    DataRun run;
+    QVERIFY(run.host.connectAndHome());
+    staticWzd wizard(&run.host);
+    std::vector<int> script;
+    std::vector<const Step *> checkAfter;
+    for (const Step &step : steps) {
+        for (int k = 0; k < step.ticks; ++k) {
+            script.push_back(step.stability);
+            checkAfter.push_back(k + 1 == step.ticks ? &step : nullptr);
+        }
+    }
+    std::size_t tick = 0;
+    QStringList failures;
+    run.host.stabilityAnswer = script.front();
+    run.onTick = [&](int) {
+        if (tick < checkAfter.size() && checkAfter[tick]) {
+            const Step &step = *checkAfter[tick];
+            const QString picture = wizard.measurePage()->watermarkName();
+            if (triggers(run) != step.triggersAfter || picture != QLatin1String(step.picture))
+                failures << QStringLiteral("after tick %1: %2 triggers, %3").arg(tick + 1).arg(triggers(run)).arg(picture);
+        }
+        ++tick;
+        if (tick < script.size())
+            run.host.stabilityAnswer = script[tick];
+    };
+    openMeasuringPage(wizard);
+    run.host.simulator().clearCallLog();
+    QVERIFY(run.ticksUntil([&] { return tick >= script.size(); }, int(script.size()) + 5));
+    run.onTick = nullptr;
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
+    wizard.reject();
+}
+
+void tst_StaticData::pathErrorHoldsTheAutomaticTrigger()
+{
+    DataRun run;
+    QVERIFY(run.host.connectAndHome());
+    staticWzd wizard(&run.host);
+    openMeasuringPage(wizard);
+    run.host.stabilityAnswer = 1;
+    run.runTicks(85);
+    run.host.simulator().breakBeam();
+    run.host.simulator().clearCallLog();
+    run.host.stabilityAnswer = 0;
+    run.runTicks(1);
+    run.host.stabilityAnswer = 1;
+    run.runTicks(3);
+    QCOMPARE(triggers(run), 0);
+    // "Trigger" still takes a point at once.
+    SoundCue::clearRequested();
+    wizard.button(QWizard::CustomButton1)->click();
+    QCOMPARE(triggers(run), 1);
+    QVERIFY(SoundCue::requested().contains(QStringLiteral("ORV_Sound/Triggered.wav")));
+    wizard.reject();
+}
+
+void tst_StaticData::manualTrigger()
+{
+    DataRun run;
+    QVERIFY(run.host.connectAndHome());
+    staticWzd wizard(&run.host);
+    openMeasuringPage(wizard);
+    QCOMPARE(wizard.button(QWizard::CustomButton1)->text(), QStringLiteral("Trigger"));
+    SoundCue::clearRequested();
+    wizard.button(QWizard::CustomButton1)->click();
+    QCOMPARE(SoundCue::requested(), QStringList{QStringLiteral("ORV_Sound/Triggered.wav")});
+    QVERIFY(run.ticksUntil([&] { return wizard.measurePage()->recordsCaptured() == 1; }, 200));
+    wizard.reject();
+}
+
+void tst_StaticData::manualTriggerWithoutCaptureShowsTheDeviceError()
+{
+    DataRun run;
+    QVERIFY(run.host.connectAndHome());
+    staticWzd wizard(&run.host);
+    openMeasuringPage(wizard);
+    QCOMPARE(run.host.device()->stopMeasure(), 0);   // the capture is over
+    SoundCue::clearRequested();
+    run.deviceMessages.clear();
+    wizard.button(QWizard::CustomButton1)->click();
+    QCOMPARE(run.deviceMessages.size(), 1);
+    QVERIFY(SoundCue::requested().isEmpty());
+    wizard.reject();
+}
+
+void tst_StaticData::saveWithoutRecordsWarns()
+{
+    DataRun run;
+    QVERIFY(run.host.connectAndHome());
+    staticWzd wizard(&run.host);
+    openMeasuringPage(wizard);
+    MessageBox::clearShown();
+    wizard.button(QWizard::FinishButton)->click();
+    QCOMPARE(MessageBox::lastText(), QStringLiteral("No Static Measurement Data Collected."));
+    QVERIFY(run.host.exports.isEmpty());
+    QVERIFY(!wizard.isVisible());
+}
+
+void tst_StaticData::saveExportsTheRecords()
+{
+    DataRun run;
+    QVERIFY(run.host.connectAndHome());
+    run.host.simulator().setLazyCaptureWrites(true);
+    staticWzd wizard(&run.host);
+    // Points taken at fixed ticks, so that the records do not depend on real time.
+    int tick = 0;
+    run.onTick = [&](int) {
+        ++tick;
+        if (tick == 1 || tick == 60 || tick == 120)
+            wizard.button(QWizard::CustomButton1)->click();
+    };
+    openMeasuringPage(wizard);
+    QVERIFY(run.ticksUntil([&] { return wizard.measurePage()->recordsCaptured() == 3; }, 400));
+    run.onTick = nullptr;
+    wizard.button(QWizard::FinishButton)->click();
+    QVERIFY(!wizard.isVisible());
+    QCOMPARE(run.host.exports.size(), 1);
+    const FakeProcedureHost::ExportCall call = run.host.exports.first();
+    QCOMPARE(call.mask, quint64(0xE01D));
+    QCOMPARE(call.recordSize, 7u);
+    QCOMPARE(call.count, 3u);
+    // The records as the general export writes them (millimetres, precision 3).
+    const QByteArray text = DataRun::generalExportText(call);
+    QCOMPARE(text, DataRun::golden(QStringLiteral(GOLDEN_DIR "/static_3_records.csv"), text));
+}
+
+void tst_StaticData::exportThatKeepsTheRecordsLeavesTheWizardOpen()
+{
+    DataRun run;
+    QVERIFY(run.host.connectAndHome());
+    staticWzd wizard(&run.host);
+    openMeasuringPage(wizard);
+    wizard.button(QWizard::CustomButton1)->click();
+    QVERIFY(run.ticksUntil([&] { return wizard.measurePage()->recordsCaptured() == 1; }, 200));
+    run.host.exportAnswer = false;   // e.g. the user cancelled the host's save dialog
+    wizard.button(QWizard::FinishButton)->click();
+    QVERIFY(wizard.isVisible());
+    run.host.exportAnswer = true;
+    wizard.button(QWizard::FinishButton)->click();
+    QVERIFY(!wizard.isVisible());
+    QCOMPARE(run.host.exports.size(), 2);
+    QCOMPARE(run.host.exports.at(1).cells, run.host.exports.at(0).cells);
+    QCOMPARE(run.host.exports.at(1).count, 1u);
+}
+
+QTEST_MAIN(tst_StaticData)
+#include "tst_staticdata.moc"

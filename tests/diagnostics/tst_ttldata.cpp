@@ -1,0 +1,189 @@
+#include "DataRun.h"
+#include "MessageBox.h"
+#include "SoundCue.h"
+#include "ttlMeasure.h"
+#include "ttlWzd.h"
+
+#include <orvinterface/CDevController.h>
+
+#include <QAbstractButton>
+#include <QFile>
+#include <QTextEdit>
+#include <QtTest>
+
+#ifndef GOLDEN_DIR
+#define GOLDEN_DIR "."
+#endif
+
+namespace {
+
+void openMeasuringPage(ttlWzd &wizard, const QString &points)
+{
+    wizard.show();
+    QTest::keyClicks(wizard.findChild<QTextEdit *>(QStringLiteral("inputPoints")), points);
+    wizard.button(QWizard::NextButton)->click();
+}
+
+// Starts a capture of 25 points and lets some pulses arrive; the call log is cleared after.
+void captureSome(DataRun &run, ttlWzd &wizard, int pulses)
+{
+    run.host.simulator().setLazyCaptureWrites(true);
+    openMeasuringPage(wizard, QStringLiteral("25"));
+    wizard.button(QWizard::CustomButton1)->click();
+    run.host.simulator().ttlPulses(pulses);
+    run.runTicks(2);
+    run.host.simulator().clearCallLog();
+}
+
+} // namespace
+
+class tst_TtlData : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void introHoldsTheUserWithoutPoints_data();
+    void introHoldsTheUserWithoutPoints();
+    void captureCountsPulsesUntilComplete();
+    void saveAfterSomeRecordsExportsThem();
+    void saveWithoutStartWarns();
+    void restartMidCaptureStopsBeforeRearming();
+    void cancelMidCaptureLeavesTtlMode();
+};
+
+void tst_TtlData::introHoldsTheUserWithoutPoints_data()
+{
+    QTest::addColumn<QString>("points");
+    QTest::addColumn<int>("page");
+    QTest::newRow("0") << "0" << 0;
+    QTest::newRow("abc") << "abc" << 0;
+    QTest::newRow("empty") << "" << 0;
+    QTest::newRow("25") << "25" << 1;
+}
+
+void tst_TtlData::introHoldsTheUserWithoutPoints()
+{
+    QFETCH(QString, points);
+    QFETCH(int, page);
+    DataRun run;
+    QVERIFY(run.host.connectAndHome());
+    ttlWzd wizard(&run.host);
+    openMeasuringPage(wizard, points);
+    QCOMPARE(wizard.currentId(), page);
+    wizard.reject();
+}
+
+void tst_TtlData::captureCountsPulsesUntilComplete()
+{
+    DataRun run;
+    QVERIFY(run.host.connectAndHome());
+    run.host.simulator().setLazyCaptureWrites(true);
+    ttlWzd wizard(&run.host);
+    openMeasuringPage(wizard, QStringLiteral("25"));
+    run.host.simulator().clearCallLog();
+    wizard.button(QWizard::CustomButton1)->click();
+    QStringList log = run.host.simulator().callLog();
+    log = log.filter(QRegularExpression(QStringLiteral("^(TrackerCapturingOperation|startTTL|TrackerCommandTrigger)")));
+    QCOMPARE(log.size(), 3);
+    QCOMPARE(log.at(0), QStringLiteral("TrackerCapturingOperation(13, buffer, 0xe01f, 25) -> 0"));
+    QVERIFY(log.at(1).startsWith(QLatin1String("startTTL()")));
+    QVERIFY(log.at(2).startsWith(QLatin1String("TrackerCommandTrigger()")));
+    QVERIFY(wizard.measurePage()->running());
+
+    QCOMPARE(run.host.simulator().ttlPulses(7), 7);
+    QVERIFY(run.ticksUntil([&] { return wizard.measurePage()->recordsCaptured() == 7; }, 10));
+    auto *count = wizard.findChild<QTextEdit *>(QStringLiteral("lineEdit"));
+    QVERIFY(count->toHtml().contains(QLatin1String("#ff0000")));
+    QCOMPARE(count->toPlainText(), QStringLiteral("7"));
+    QCOMPARE(run.host.simulator().ttlPulses(30), 18);
+    QVERIFY(run.ticksUntil([&] { return wizard.measurePage()->recordsCaptured() == 25; }, 10));
+    const int ticksAtEnd = run.ticks();
+    QTest::qWait(20);
+    QCOMPARE(run.ticks(), ticksAtEnd);   // the count is no longer polled
+    QVERIFY(run.host.device()->isTTLMode());
+    wizard.reject();
+    QVERIFY(!run.host.device()->isTTLMode());
+}
+
+void tst_TtlData::saveAfterSomeRecordsExportsThem()
+{
+    DataRun run;
+    QVERIFY(run.host.connectAndHome());
+    run.host.simulator().setLazyCaptureWrites(true);
+    ttlWzd wizard(&run.host);
+    openMeasuringPage(wizard, QStringLiteral("25"));
+    // One pulse at each of the first ten ticks, so that the records do not depend on real time.
+    int pulses = 0;
+    run.onTick = [&](int) {
+        if (pulses < 10)
+            pulses += run.host.simulator().ttlPulses(1);
+    };
+    wizard.button(QWizard::CustomButton1)->click();
+    QVERIFY(run.ticksUntil([&] { return wizard.measurePage()->recordsCaptured() == 10; }, 20));
+    run.onTick = nullptr;
+    SoundCue::clearRequested();
+    run.host.simulator().clearCallLog();
+    wizard.button(QWizard::FinishButton)->click();
+    QVERIFY(!wizard.isVisible());
+    QCOMPARE(run.calls(QStringLiteral("stopTTL")).size(), 1);
+    QVERIFY(!run.host.device()->isTTLMode());
+    QVERIFY(SoundCue::requested().isEmpty());
+    QCOMPARE(run.host.exports.size(), 1);
+    const FakeProcedureHost::ExportCall call = run.host.exports.first();
+    QCOMPARE(call.mask, quint64(0xE01F));
+    QCOMPARE(call.recordSize, 8u);
+    QCOMPARE(call.count, 10u);
+    const QByteArray text = DataRun::generalExportText(call);
+    QCOMPARE(text, DataRun::golden(QStringLiteral(GOLDEN_DIR "/ttl_10_records.csv"), text));
+}
+
+void tst_TtlData::saveWithoutStartWarns()
+{
+    DataRun run;
+    QVERIFY(run.host.connectAndHome());
+    ttlWzd wizard(&run.host);
+    openMeasuringPage(wizard, QStringLiteral("5"));
+    MessageBox::clearShown();
+    wizard.button(QWizard::FinishButton)->click();
+    QCOMPARE(MessageBox::lastText(), QStringLiteral("No TTL Measurement Data Collected."));
+    QVERIFY(run.host.exports.isEmpty());
+}
+
+void tst_TtlData::restartMidCaptureStopsBeforeRearming()
+{
+    DataRun run;
+    QVERIFY(run.host.connectAndHome());
+    ttlWzd wizard(&run.host);
+    captureSome(run, wizard, 5);
+    wizard.button(QWizard::CustomButton1)->click();
+    const QStringList log = run.host.simulator().callLog().filter(
+        QRegularExpression(QStringLiteral("^(stopTTL|stopMeasure|TrackerCapturingOperation)")));
+    QCOMPARE(log.size(), 3);
+    QVERIFY2(log.at(0).startsWith(QLatin1String("stopTTL(")), qPrintable(log.join('\n')));
+    QVERIFY(log.at(1).startsWith(QLatin1String("stopMeasure(")));
+    QVERIFY(log.at(2).startsWith(QLatin1String("TrackerCapturingOperation(13")));
+    QCOMPARE(run.host.simulator().ttlPulses(3), 3);
+    QVERIFY(run.ticksUntil([&] { return wizard.measurePage()->recordsCaptured() == 3; }, 10));
+    wizard.reject();
+}
+
+void tst_TtlData::cancelMidCaptureLeavesTtlMode()
+{
+    DataRun run;
+    QVERIFY(run.host.connectAndHome());
+    {
+        ttlWzd wizard(&run.host);
+        captureSome(run, wizard, 4);
+        wizard.button(QWizard::CancelButton)->click();
+        QCOMPARE(run.calls(QStringLiteral("stopTTL")).size(), 1);
+        QCOMPARE(run.calls(QStringLiteral("stopMeasure")).size(), 1);
+    }
+    QVERIFY(!run.host.device()->isTTLMode());
+    // Pulses after the close find no capture; the device writes into no freed buffer.
+    QCOMPARE(run.host.simulator().ttlPulses(3), 0);
+    FIFO_INFO info;
+    QCOMPARE(CDevController(run.host.device()).TrackerFIFOinformation(info), 0);
+}
+
+QTEST_MAIN(tst_TtlData)
+#include "tst_ttldata.moc"

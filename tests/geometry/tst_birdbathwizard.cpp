@@ -1,0 +1,294 @@
+#include "BirdbathRun.h"
+
+#include "TextWidget.h"
+#include "bbMeasOut.h"
+#include "bbinputdist.h"
+#include "bbresultwzd.h"
+#include "bbscalebar.h"
+#include "memFile.h"
+
+#include <orvinterface/CDevController.h>
+
+#include <MessageBox.h>
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QFile>
+#include <QTableWidget>
+#include <QTextEdit>
+#include <QtTest>
+
+// The birdbath calibration end to end on the simulated tracker, whose SMR sizes carry known
+// birdbath distance errors (0.012, -0.008, 0.015 mm): a run measures the error, Finish writes
+// it off, and a second run finds the sizes within tolerance.
+class TestBirdbathWizard : public QObject
+{
+    Q_OBJECT
+
+    static QByteArray prmFile(BirdbathRun &run)
+    {
+        QFile file(run.host.simulator().prmFilePath());
+        file.open(QIODevice::ReadOnly);
+        return file.readAll();
+    }
+
+private slots:
+    void conventionalRouteCalibratesAndASecondRunIsWithinTolerance()
+    {
+        BirdbathRun run;
+        run.open();
+        run.conventionalToResult({0, 2});
+        bbresultwzd *result = run.wizard->resultPage();
+        QVERIFY(qAbs(result->correction[0] - 0.012f) < 0.001f);
+        QVERIFY(qAbs(result->correction[2] - 0.015f) < 0.001f);
+        QCOMPARE(result->correction[1], 0.0f);
+        QVERIFY(run.wizard->resultPage()->findChild<QTextEdit *>(QStringLiteral("textEdit"))->toHtml().contains(
+            QStringLiteral("is not within tolerance")));
+        run.wizard->findChild<QTextEdit *>(QStringLiteral("addNotes"))->setPlainText(QStringLiteral("nest <B> & co"));
+        QVERIFY(run.finish());
+        QVERIFY(qAbs(run.host.simulator().birdbathOffset(0)) < 0.001);
+        QVERIFY(qAbs(run.host.simulator().birdbathOffset(2)) < 0.001);
+        QVERIFY(qAbs(run.host.simulator().birdbathOffset(1) + 0.008) < 1e-6);   // not chosen, untouched
+        const QString report = run.host.reportBuffer()->text;
+        QVERIFY(report.contains(QStringLiteral("Operation : Birdbath Calibration.")));
+        QVERIFY(report.contains(QStringLiteral("Difference: (Outside Dist - Inside Dist)(mm) : ")));
+        QVERIFY(report.contains(QStringLiteral("<b>Notes:</b> nest &lt;B&gt; &amp; co")));
+        const QString log = run.trackerLog();
+        QVERIFY(log.contains(QStringLiteral("Birdbath Calibration at: ")));
+        QVERIFY(log.contains(QStringLiteral("Tracker Outside Alignment: divAZ = ")));
+        QVERIFY(log.contains(QStringLiteral("Birdbath Calibration Complete")));
+        QVERIFY(!run.trackerLog().isEmpty());
+        run.close();
+
+        run.open();
+        run.conventionalToResult({0, 2});
+        for (int size : {0, 2})
+            QVERIFY2(bbresultwzd::withinTolerance(run.wizard->resultPage()->correction[size]), qPrintable(QString::number(size)));
+        QVERIFY(run.wizard->resultPage()->findChild<QTextEdit *>(QStringLiteral("textEdit"))->toHtml().contains(
+            QStringLiteral("is within tolerance")));
+    }
+
+    void scaleBarRouteCalibratesAndASecondRunIsWithinTolerance()
+    {
+        BirdbathRun run;
+        run.open();
+        double length = 0.0;
+        run.scaleBarToResult({1}, &length);
+        bbscalebar *bar = run.wizard->scaleBarPage();
+        QVERIFY(qAbs(bar->distError[1] + 0.008f) < 0.001f);
+        QCOMPARE(bar->distError[0], 0.0f);
+        QVERIFY(qAbs(run.wizard->resultPage()->correction[1] + 0.008f) < 0.001f);
+        QVERIFY(run.finish());
+        QVERIFY(qAbs(run.host.simulator().birdbathOffset(1)) < 0.001);
+        const QString report = run.host.reportBuffer()->text;
+        // The report row of the size measured: the bar's length and the length measured.
+        QVERIFY(report.contains(QStringLiteral("<td>(0.5\")</td><td>%1</td>").arg(length, 12, 'f', 3)));
+        QVERIFY(report.contains(QStringLiteral("Difference(0.5\")(mm) : ")));
+        run.close();
+
+        run.open();
+        run.scaleBarToResult({1});
+        QVERIFY(bbresultwzd::withinTolerance(run.wizard->resultPage()->correction[1]));
+    }
+
+    void scaleBarBackAndAThirdPickKeepResultsWithTheirSize()
+    {
+        BirdbathRun run;
+        run.open();
+        run.choose(true, {0, 2});
+        QTest::keyClicks(run.wizard->findChild<QTextEdit *>(QStringLiteral("inputDist")), QStringLiteral("1000"));
+        QVERIFY(run.next());
+        run.align(BirdbathRun::bar1, BirdbathRun::bar2);
+        QVERIFY(run.next());
+        run.capturePicks(QWizard::CustomButton3, BirdbathRun::bar1, BirdbathRun::bar2, 2);
+        bbscalebar *bar = run.wizard->scaleBarPage();
+        QVERIFY(run.runUntil([&] { return !bar->remaining[0]; }));
+        // A third Pick triggers the tracker and changes nothing else.
+        const QString cell = bar->findChild<QTableWidget *>(QStringLiteral("rtValue"))->item(2, 0)->text();
+        const int shownBefore = run.deviceMessages.size();
+        const int step = run.host.simulator().scenarioStep();
+        run.click(QWizard::CustomButton3);
+        QVERIFY(run.runUntil([&] { return run.host.simulator().scenarioStep() != step; }));
+        QCOMPARE(run.deviceMessages.size(), shownBefore);
+        QCOMPARE(bar->findChild<QTableWidget *>(QStringLiteral("rtValue"))->item(2, 0)->text(), cell);
+        QVERIFY(run.host.simulator().callLog().filter(QStringLiteral("TrackerCommandTrigger() -> 0")).size() >= 3);
+
+        // Back to the alignment and forward again: every chosen size is measured anew.
+        run.click(QWizard::BackButton);
+        QCOMPARE(run.wizard->currentId(), int(birdbathwzd::ScaleBarAlignPage));
+        run.align(BirdbathRun::bar1, BirdbathRun::bar2);
+        QVERIFY(run.next());
+        QVERIFY(bar->remaining[0] && bar->remaining[2]);
+        for (int n = 0; n < 2; ++n) {
+            run.capturePicks(QWizard::CustomButton3, BirdbathRun::bar1, BirdbathRun::bar2, 2);
+            QVERIFY(run.runUntil([&] { return run.wizard->button(QWizard::NextButton)->isEnabled(); }));
+            run.next();
+        }
+        QCOMPARE(run.wizard->currentId(), int(birdbathwzd::ResultPage));
+        // The typed length is not the bar's: both sizes carry the same wrong error, each in
+        // its own place, and the 0.5 inch results stay empty.
+        QVERIFY(bar->measured[0] && bar->measured[2] && !bar->measured[1]);
+        QVERIFY(qAbs(bar->currentDistance[2] - (orv::SimulatorControl::trueBirdbathDistance(2) + 0.015)) < 1e-3);
+        QCOMPARE(bar->distError[1], 0.0f);
+    }
+
+    void aFailedUploadLeavesThePrmStoreAndTheWizardOpen()
+    {
+        BirdbathRun run;
+        run.open();
+        run.scaleBarToResult({0});
+        CDevController(run.host.device()).uploadPRMFile();
+        const QByteArray before = prmFile(run);
+        const double offsetBefore = run.host.simulator().birdbathOffset(0);
+        run.host.simulator().failNextPrmUpload(ORV_ERR_PRM_WRITE);
+        run.deviceMessages.clear();
+
+        QVERIFY(!run.finish());
+        QVERIFY(run.wizard->isVisible());
+        QCOMPARE(run.deviceMessages.size(), 1);
+        QCOMPARE(prmFile(run), before);
+        QCOMPARE(run.host.simulator().birdbathOffset(0), offsetBefore);
+        QVERIFY(run.host.reportBuffer()->text.isEmpty());
+
+        QVERIFY(run.finish());   // the second attempt writes the correction once
+        QVERIFY(qAbs(run.host.simulator().birdbathOffset(0)) < 0.001);
+        QVERIFY(prmFile(run) != before);
+    }
+
+    void aRefusedHomeAtFinishWritesNothing()
+    {
+        BirdbathRun run;
+        run.open();
+        run.scaleBarToResult({0});
+        const double offsetBefore = run.host.simulator().birdbathOffset(0);
+        run.host.device()->PowerDisable();
+        run.host.simulator().clearCallLog();
+        run.deviceMessages.clear();
+        QVERIFY(!run.finish());
+        QVERIFY(run.wizard->isVisible());
+        QCOMPARE(run.deviceMessages.size(), 1);
+        QVERIFY(run.host.simulator().callLog().filter(QStringLiteral("updateBirdBathCalib")).isEmpty());
+        QVERIFY(run.host.simulator().callLog().filter(QStringLiteral("uploadPRMFile")).isEmpty());
+        QCOMPARE(run.host.simulator().birdbathOffset(0), offsetBefore);
+        QVERIFY(run.host.reportBuffer()->text.isEmpty());
+    }
+
+    void reportInInchShowsTheInchUnitAndValues()
+    {
+        BirdbathRun run;
+        run.host.lengthUnitValue = 1;
+        run.host.lengthFactorValue = 1.0 / 25.4;
+        run.open();
+        run.scaleBarToResult({0});
+        const double length = run.wizard->scaleBarPage()->referenceLength[0];
+        QVERIFY(run.finish());
+        const QString report = run.host.reportBuffer()->text;
+        QVERIFY(report.contains(QStringLiteral("<th>Scalebar Length(inch)</th><th>Measured Length(inch)</th>")));
+        QVERIFY(report.contains(QStringLiteral("<td>%1</td>").arg(float(length) / 25.4f, 12, 'f', 4)));
+    }
+
+    void withoutAWeatherStationFinishWritesNoAirTemperature()
+    {
+        BirdbathRun run;
+        run.open();
+        run.scaleBarToResult({0});
+        run.host.simulator().setWeatherStation(false);
+        QVERIFY(run.finish());
+        QVERIFY(run.host.simulator().callLog().filter(QStringLiteral("updateBirdBathCalibTemp")).isEmpty());
+        QVERIFY(!run.host.simulator().callLog().filter(QStringLiteral("updateBirdBathCalib(")).isEmpty());
+        QVERIFY(std::isnan(run.host.simulator().birdbathTemperature(0)));
+    }
+
+    void methodPageOffersTheScaleBarByRightAndNeedsASize()
+    {
+        struct Case
+        {
+            bool administrator;
+            quint32 mask;
+            bool scaleBarOffered;
+        };
+        for (const Case &c : {Case{true, 0, true}, Case{false, 0x100, true}, Case{false, 0xFF, false}}) {
+            BirdbathRun run;
+            run.host.administrator = c.administrator;
+            run.host.customMaskValue = c.mask;
+            run.open();
+            QCOMPARE(run.wizard->findChild<QRadioButton *>(QStringLiteral("radScalebar"))->isEnabled(), c.scaleBarOffered);
+        }
+        BirdbathRun run;
+        run.open();
+        run.wizard->findChild<QCheckBox *>(QStringLiteral("checkBox_oneHalfSMR"))->click();
+        run.host.simulator().clearCallLog();
+        QVERIFY(!run.next());
+        QVERIFY(run.host.simulator().callLog().filter(QStringLiteral("Home(")).isEmpty());
+        run.wizard->findChild<QCheckBox *>(QStringLiteral("checkBox_sevenEightSMR"))->click();
+        QVERIFY(run.next());
+        QCOMPARE(run.host.homeSmrIndex(), 2);
+        QCOMPARE(run.host.simulator().callLog().filter(QStringLiteral("Home(")), QStringList({QStringLiteral("Home(2) -> 0")}));
+    }
+
+    void aFailedAlignmentAsksForTargetOneAgain()
+    {
+        BirdbathRun run;
+        run.open();
+        run.choose(false, {0});
+        run.align(BirdbathRun::outside1, BirdbathRun::inside1);   // 10 degrees apart in azimuth, 2 in elevation
+        QCOMPARE(run.wizard->currentId(), int(birdbathwzd::OutsideAlignPage));
+        run.align(BirdbathRun::outside1, {21.0, 2.0, 3000.0});
+        QVERIFY(!run.next());
+        QVERIFY(run.trackerLog().contains(QStringLiteral("Tracker outside alignment: Divergence Verified ---> FALSE")));
+        auto *page = run.wizard->currentPage();
+        QCOMPARE(page->findChild<TextWidget *>(QStringLiteral("trk1Val"))->text(), QStringLiteral("Pick"));
+        run.align(BirdbathRun::outside1, BirdbathRun::outside2);
+        QVERIFY(run.next());
+    }
+
+    void aSeriesWithTooMuchSpreadIsRepeatedForTheSameSize()
+    {
+        BirdbathRun run;
+        run.open();
+        run.choose(false, {0, 1});
+        run.align(BirdbathRun::outside1, BirdbathRun::outside2);
+        QVERIFY(run.next());
+        QVERIFY(run.homed());
+        QVERIFY(run.runUntil([&] { return run.wizard->button(QWizard::CustomButton2)->isEnabled(); }));
+        run.place(BirdbathRun::outside1, BirdbathRun::outside2);
+        QVERIFY(run.host.simulator().loadScenario(QStringLiteral("polar 10 2 3500 noise=2\npolar 10 2 1500 noise=2\n")));
+        for (int i = 0; i < 6; ++i) {
+            const int step = run.host.simulator().scenarioStep();
+            run.click(QWizard::CustomButton2);
+            QVERIFY(run.runUntil([&] { return run.host.simulator().scenarioStep() != step; }));
+        }
+        bbMeasOut *outside = run.wizard->outsidePage();
+        QVERIFY(run.runUntil([&] { return outside->restartPending; }));
+        QCOMPARE(outside->findChild<TextWidget *>(QStringLiteral("trk2Val"))->text(), QStringLiteral("Start Over 1.5\" SMR"));
+        QVERIFY(outside->targetDistance[0] > 0.0f);
+        QCOMPARE(outside->targetDistance[1], 0.0f);
+        QVERIFY(!run.next());   // the same size again, without a home
+        QCOMPARE(outside->currentSize, 0);
+        QVERIFY(outside->remaining[0] && outside->remaining[1]);
+        run.capturePicks(QWizard::CustomButton2, BirdbathRun::outside1, BirdbathRun::outside2, 6);
+        QVERIFY(run.runUntil([&] { return !outside->remaining[0]; }));
+        QVERIFY(outside->remaining[1]);
+    }
+
+    void aScaleBarLengthThatIsNoPositiveNumberKeepsThePage()
+    {
+        BirdbathRun run;
+        run.open();
+        run.choose(true, {0});
+        auto *input = run.wizard->findChild<QTextEdit *>(QStringLiteral("inputDist"));
+        for (const QString &typed : {QString(), QStringLiteral("1,000"), QStringLiteral("-5"), QStringLiteral("abc")}) {
+            input->setPlainText(typed);
+            MessageBox::clearShown();
+            QVERIFY2(!run.next(), qPrintable(typed));
+            QCOMPARE(MessageBox::shown().size(), 1);
+        }
+        input->setPlainText(QStringLiteral(" 1000.5 "));
+        QVERIFY(run.next());
+        QCOMPARE(run.wizard->lengthPage()->scaleBarLength, 1000.5);
+    }
+};
+
+QTEST_MAIN(TestBirdbathWizard)
+#include "tst_birdbathwizard.moc"
