@@ -420,6 +420,7 @@ void MainWindow::closeOwnedWindows()
 void MainWindow::releaseOwnedObjects()
 {
     deleteAdmWizards();
+    deleteDiagnosisWindow();
     if (sampler) {
         sampler->stopAndWait();
         delete sampler;

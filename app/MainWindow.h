@@ -268,11 +268,15 @@ public slots:
     void recoverPRM();
 
     // Diagnostics and data collection launchers (MainWindowDiagnostics.cpp): the diagnostic,
-    // static and TTL data wizards and the real-time diagnostic data dump.
+    // static, TTL, dynamic and sigma data wizards, the real-time diagnostic data dump, and the
+    // live diagnosis window (replaced on every call).
     void diagnosticData();
     void staticMeasure();
     void TTL_On();
     void rtDataDlgStart();
+    void dynamicMeasure();
+    void sigmaMeasure();
+    void openDiagnosis();
 
 protected:
     void timerEvent(QTimerEvent *event) override;
@@ -327,4 +331,8 @@ private:
     TASK_RESULT forwardedReport;   // the last report as the device library gave it
     std::function<void()> restoreMessageHook;
     std::unique_ptr<ActionHighlighter> highlighter;
+
+    // The live diagnosis window (MainWindowDiagnostics.cpp).
+    void deleteDiagnosisWindow();
+    class DiagnosisWnd *diagnosisWindow = nullptr;   // the open diagnosis window, replaced on every call
 };

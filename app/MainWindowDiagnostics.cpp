@@ -1,10 +1,13 @@
 // The main window's diagnostics and data collection launchers: the data wizards run modally on
-// the launcher's stack.
+// the launcher's stack; the live diagnosis window is kept and replaced on every call.
 #include "MainWindow.h"
 
+#include "DiagnosisWnd.h"
 #include "ProcedureRun.h"
 #include "diagnosticDataWzd.h"
+#include "dynamicWzd.h"
 #include "realtimedatadlg.h"
+#include "sigmaWzd.h"
 #include "staticWzd.h"
 #include "ttlWzd.h"
 #include "ui_mainwindow.h"
@@ -16,6 +19,9 @@ void MainWindow::connectDiagnosticsActions()
         {ui->actionStatic_Measurement, &MainWindow::staticMeasure},
         {ui->actionTTL_On, &MainWindow::TTL_On},
         {ui->actionRtdata, &MainWindow::rtDataDlgStart},
+        {ui->actionDynamic, &MainWindow::dynamicMeasure},
+        {ui->actionSigmaMeasurement, &MainWindow::sigmaMeasure},
+        {ui->action_Diagnosis, &MainWindow::openDiagnosis},
     };
     for (const auto &launcher : launchers)
         connect(launcher.first, &QAction::triggered, this, launcher.second);
@@ -56,4 +62,39 @@ void MainWindow::rtDataDlgStart()
     realtimedatadlg dialog(this);
     dialog.setModal(true);
     dialog.exec();
+}
+
+void MainWindow::dynamicMeasure()
+{
+    if (!isConnected())
+        return;
+    dataSelectionMode = 0;
+    const ProcedureRun run(this, ProcedureRun::RaiseFlag | ProcedureRun::PauseDisplay);
+    dynamicWzd wizard(this);
+    wizard.exec();
+}
+
+void MainWindow::sigmaMeasure()
+{
+    if (!isConnected())
+        return;
+    const ProcedureRun run(this, ProcedureRun::RaiseFlag);
+    sigmaWzd wizard(this);
+    wizard.exec();
+}
+
+void MainWindow::openDiagnosis()
+{
+    if (!isConnected())
+        return;
+    const ProcedureRun run(this, ProcedureRun::LockTray);
+    deleteDiagnosisWindow();
+    diagnosisWindow = new DiagnosisWnd(sampler, this);
+    diagnosisWindow->show();
+}
+
+void MainWindow::deleteDiagnosisWindow()
+{
+    delete diagnosisWindow;
+    diagnosisWindow = nullptr;
 }

@@ -52,11 +52,7 @@ void staticMeasure::setVisible(bool visible)
         return;
     }
     m_recordsCaptured = 0;
-    m_pathClearTicks = 0;
-    m_pictureTicks = 0;
-    m_armed = false;
-    m_triggered = false;
-    m_previousStability = 1;
+    m_loop.reset();
     m_period = m_intro->averagingPeriod();
     m_points = m_intro->samplePoints();
     offerCustomButton(tr("Trigger"));
@@ -101,7 +97,7 @@ void staticMeasure::onCustomButton(int)
         showDeviceError(result);
         return;
     }
-    m_triggered = true;
+    m_loop.noteManualPoint();
     SoundCue::play(QStringLiteral("ORV_Sound/Triggered.wav"));
 }
 
@@ -113,10 +109,10 @@ void staticMeasure::poll()
     if (CDevController(host()->device()).TrackerFIFOinformation(fifo) == 0)
         m_recordsCaptured = m_buffer.clamp(fifo.recordsCaptured);
     const int stability = host()->stabilityTest(m_info.distance);
-    m_pathClearTicks = m_info.pathError ? 0 : m_pathClearTicks + 1;
-    triggerWhenSettled(stability);
-    showPictures(stability, m_info);
-    m_previousStability = stability;
+    const StableTargetLoop::Tick tick = m_loop.step(stability, m_info.pathError, m_info.admIntensity);
+    if (tick.trigger)
+        host()->device()->TrackerCommandTrigger();   // the automatic point: no sound
+    showPicture(tick.picture);
     showProgress(m_recordsCaptured);
 }
 
@@ -127,33 +123,13 @@ void staticMeasure::showLive(const REALTIME_INFO &info)
     ui->rt_value->setDisplayMode(1);
 }
 
-void staticMeasure::triggerWhenSettled(int stability)
+void staticMeasure::showPicture(StableTargetLoop::Picture picture)
 {
-    if (stability == 1 && m_previousStability != 1 && m_pathClearTicks > pathClearTicks && m_armed) {
-        setWatermark(":/rsc/image/Static_TakePoint.PNG");
-        host()->device()->TrackerCommandTrigger();
-        m_triggered = true;
-        m_pictureTicks = 0;
-        m_armed = false;
-    }
-    if (stability != 1)
-        setWatermark(":/rsc/image/Static_TargetWait.PNG");
-    if (stability == 0)
-        m_armed = true;   // the target has moved: the next settling takes a point
-}
-
-void staticMeasure::showPictures(int stability, const REALTIME_INFO &info)
-{
-    if (m_triggered) {
-        ++m_pictureTicks;
-        if (m_pictureTicks < takePointTicks && info.admIntensity > admIntensityFloor) {
-            setWatermark(":/rsc/image/Static_TakePoint.PNG");
-        } else {
-            m_pictureTicks = 0;
-            m_triggered = false;
-        }
-    } else if (stability == 1 && m_previousStability == 1) {
-        setWatermark(":/rsc/image/Static_NextPos.PNG");
+    switch (picture) {
+    case StableTargetLoop::Picture::TakePoint: setWatermark(":/rsc/image/Static_TakePoint.PNG"); break;
+    case StableTargetLoop::Picture::TargetWait: setWatermark(":/rsc/image/Static_TargetWait.PNG"); break;
+    case StableTargetLoop::Picture::NextPosition: setWatermark(":/rsc/image/Static_NextPos.PNG"); break;
+    case StableTargetLoop::Picture::Unchanged: break;
     }
 }
 
@@ -163,9 +139,9 @@ void staticMeasure::showProgress(quint32 n)
         ui->lineEdit->setText(QString::number(n));
         return;
     }
-    if (m_triggered) {
+    if (m_loop.takingPoint()) {
         SoundCue::play(QStringLiteral("ORV_Sound/MeasureDone"));
-        m_triggered = false;
+        m_loop.clearTakingPoint();
     }
     if (wizard())
         wizard()->button(QWizard::CustomButton1)->setEnabled(false);

@@ -2,6 +2,7 @@
 
 #include "CaptureBuffer.h"
 #include "DataMeasurePage.h"
+#include "StableTargetLoop.h"
 
 #include <memory>
 
@@ -19,9 +20,6 @@ class staticMeasure : public DataMeasurePage
 
 public:
     static constexpr int pollMs = 50;
-    static constexpr int pathClearTicks = 80;     // more than this many ticks without a path error
-    static constexpr int takePointTicks = 20;     // the take-point picture at most this long
-    static constexpr float admIntensityFloor = 0.15f;
 
     staticMeasure(ProcedureHost *host, const staticIntro *intro);
     ~staticMeasure() override;
@@ -44,8 +42,7 @@ private:
     void chooseMask();
     void arm();
     void showLive(const REALTIME_INFO &info);
-    void triggerWhenSettled(int stability);
-    void showPictures(int stability, const REALTIME_INFO &info);
+    void showPicture(StableTargetLoop::Picture picture);
     void showProgress(quint32 n);
     void setWatermark(const char *name);
     void closeCapture();
@@ -60,10 +57,6 @@ private:
     void *m_status = nullptr;
     quint32 m_recordsCaptured = 0;
     REALTIME_INFO m_info;
-    int m_previousStability = 1;
-    int m_pathClearTicks = 0;
-    int m_pictureTicks = 0;
-    bool m_armed = false;
-    bool m_triggered = false;
+    StableTargetLoop m_loop{StableTargetLoop::Rearm::AfterMove};
     QString m_watermark;
 };

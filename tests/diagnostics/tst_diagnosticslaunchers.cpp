@@ -1,4 +1,5 @@
-// The main window's launchers of the data wizards and the diagnostic data dump.
+// The main window's launchers of the data wizards, the diagnostic data dump and the diagnosis window.
+#include "DiagnosisWnd.h"
 #include "MainWindow.h"
 #include "MainWindowHarness.h"
 #include "ModalDriver.h"
@@ -20,6 +21,8 @@ private slots:
     void noTrackerNoWizard_data();
     void noTrackerNoWizard();
     void dumpRunsWithTheTrayMenuLocked();
+    void diagnosisNeedsATracker();
+    void diagnosisIsReplacedOnEveryCall();
 };
 
 void tst_DiagnosticsLaunchers::wizardsRunModally_data()
@@ -31,7 +34,9 @@ void tst_DiagnosticsLaunchers::wizardsRunModally_data()
     QTest::addColumn<int>("selectionMode");
     QTest::newRow("diagnostic") << "actionDiagnostic_Data" << "Diagnostic Data Collection Wizard" << true << true << 0;
     QTest::newRow("static") << "actionStatic_Measurement" << "Static Measurement Wizard" << false << false << 1;
-    QTest::newRow("TTL") << "actionTTL_On" << "TTL Data Collection Wizard" << true << false << 0;
+    QTest::newRow("TTL") << "actionTTL_On" << "TTL Data Collection Wizard" << true << false << 7;
+    QTest::newRow("dynamic") << "actionDynamic" << "Dynamic Data Collection Wizard" << true << true << 0;
+    QTest::newRow("sigma") << "actionSigmaMeasurement" << "Sigma Measurement Wizard" << true << false << 7;
 }
 
 void tst_DiagnosticsLaunchers::wizardsRunModally()
@@ -59,7 +64,7 @@ void tst_DiagnosticsLaunchers::wizardsRunModally()
     QCOMPARE(seenTitle, title);
     QCOMPARE(seenFlag, flagRaised);
     QCOMPARE(seenTimer, !displayPaused);
-    QCOMPARE(w->dataSelectionMode, action == QLatin1String("actionTTL_On") ? 7 : selectionMode);
+    QCOMPARE(w->dataSelectionMode, selectionMode);   // 7: left as it was
     QVERIFY(w->displayTimer.isActive());
     if (flagRaised)
         QVERIFY(!w->dialogRunning);
@@ -71,6 +76,8 @@ void tst_DiagnosticsLaunchers::noTrackerNoWizard_data()
     QTest::newRow("diagnostic") << "actionDiagnostic_Data";
     QTest::newRow("static") << "actionStatic_Measurement";
     QTest::newRow("TTL") << "actionTTL_On";
+    QTest::newRow("dynamic") << "actionDynamic";
+    QTest::newRow("sigma") << "actionSigmaMeasurement";
 }
 
 void tst_DiagnosticsLaunchers::noTrackerNoWizard()
@@ -105,6 +112,37 @@ void tst_DiagnosticsLaunchers::dumpRunsWithTheTrayMenuLocked()
     QVERIFY(w->trayMenu->isEnabled());
     QCOMPARE(h.calls(QStringLiteral("SetDiagnostic")).size(), 2);
     QVERIFY(!h.simulator().diagnosticMode());
+}
+
+void tst_DiagnosticsLaunchers::diagnosisNeedsATracker()
+{
+    MainWindowHarness h;
+    MainWindow *w = h.window();
+    MessageBox::clearShown();
+    w->findChild<QAction *>(QStringLiteral("action_Diagnosis"))->trigger();
+    QCOMPARE(MessageBox::lastText(), QStringLiteral("No ORV instrument is connected."));
+    QCOMPARE(w->findChildren<DiagnosisWnd *>().size(), 0);
+}
+
+void tst_DiagnosticsLaunchers::diagnosisIsReplacedOnEveryCall()
+{
+    MainWindowHarness h;
+    QVERIFY(h.connectAndHome());
+    MainWindow *w = h.window();
+    QAction *diagnosis = w->findChild<QAction *>(QStringLiteral("action_Diagnosis"));
+    diagnosis->trigger();
+    QList<DiagnosisWnd *> windows = w->findChildren<DiagnosisWnd *>();
+    QCOMPARE(windows.size(), 1);
+    QPointer<DiagnosisWnd> first = windows.first();
+    QVERIFY(first->isVisible());
+    QVERIFY(first->rowsBuilt());
+
+    diagnosis->trigger();
+    QVERIFY(first.isNull());
+    windows = w->findChildren<DiagnosisWnd *>();
+    QCOMPARE(windows.size(), 1);
+    QVERIFY(windows.first()->isVisible());
+    QVERIFY(w->trayMenu->isEnabled());
 }
 
 QTEST_MAIN(tst_DiagnosticsLaunchers)

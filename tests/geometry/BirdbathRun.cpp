@@ -27,7 +27,10 @@ BirdbathRun::BirdbathRun()
         qFatal("The simulated tracker did not connect and home");
     LogFile::open("40123.log");
     ProcedureClock::setSpeed(50.0);
-    ProcedureClock::setObserver([this](int nominalMs) { host.simulator().advanceClock(nominalMs); });
+    ProcedureClock::setObserver([this](int nominalMs) {
+        ++procedureTicks;
+        host.simulator().advanceClock(nominalMs);
+    });
 }
 
 BirdbathRun::~BirdbathRun()
@@ -106,11 +109,19 @@ void BirdbathRun::align(const Sighting &first, const Sighting &second)
 {
     QVERIFY(homed());
     place(first, second);
-    runUntil([] { return false; }, 20);
+    letPagesTick(20);
     click(QWizard::CustomButton1);
     place(second, first);
-    runUntil([] { return false; }, 20);
+    letPagesTick(20);
     click(QWizard::CustomButton1);
+}
+
+// The pages' timers are real timers: on a loaded machine a few real milliseconds may bring no
+// tick at all. Waits until the procedures have seen the given number of their intervals pass.
+void BirdbathRun::letPagesTick(int intervals)
+{
+    const int until = procedureTicks + intervals;
+    QVERIFY(runUntil([&] { return procedureTicks >= until; }));
 }
 
 void BirdbathRun::capturePicks(QWizard::WizardButton pick, const Sighting &first, const Sighting &second, int picks)

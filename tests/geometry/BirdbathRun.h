@@ -38,6 +38,8 @@ public:
     void open();
     void close();
     bool runUntil(const std::function<bool()> &done, int steps = 4000);
+    void letPagesTick(int intervals);
+    int procedureTicks = 0;
     bool homed();
     void click(QWizard::WizardButton which);
     bool next();   // clicks Next; true when the wizard moved to another page

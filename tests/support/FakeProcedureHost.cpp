@@ -30,7 +30,7 @@ FakeProcedureHost::FakeProcedureHost()
     layout->addStretch();
     layout->addWidget(m_statusBar);
 
-    m_simulator->setClockMode(orv::ClockMode::Manual);
+    m_simulator->startManualClockAt(0);
     m_simulator->setTaskDelay(taskMs);
     m_simulator->setStateDirectory(m_work.filePath(QStringLiteral("tracker")));
     m_simulator->setNoiseSeed(1);

@@ -142,3 +142,17 @@ bool CORVDevice::getORVErrorMessage(unsigned short* buffer, int code)
 }
 
 void CORVDevice::DisplayORVErrorMessage(int code) { tracker_->displayError(code); }
+
+// Sigma measurement.
+
+int CORVDevice::startSigmaMeasure(unsigned long periodMs, void*& handle, int band, bool synchronous)
+{
+    const auto period = static_cast<std::uint32_t>(std::min<unsigned long>(periodMs, 0xffffffffUL));
+    return tracker_->startSigma(period, handle, band, synchronous);
+}
+
+int CORVDevice::getSigmaMeasurement(D_VECTOR3& position, bool& running, bool& beamBroken, double& average,
+                                    double& maximum, double& rms)
+{
+    return tracker_->sigmaResult(position, running, beamBroken, average, maximum, rms);
+}

@@ -31,6 +31,8 @@ QString ErrorCatalog::text(int code, bool* known)
     case ORV_ERR_TASK_FAILED: message = "The tracker could not complete the task."; break;
     case ORV_ERR_PROBE_LIBRARY: message = "The probe compensation library KVInterface could not be loaded, or it cannot read the probe's parameter file."; break;
     case ORV_ERR_NO_SPLINE_FILE: message = "The ADM spline file was not found on the tracker. ADM distances cannot be verified."; break;
+    case ORV_ERR_NO_SIGMA_RESULT: message = "No new sigma measurement result is available yet."; break;
+    case ORV_ERR_SIGMA_NOT_STARTED: message = "The sigma measurement has not been started."; break;
     default: break;
     }
     if (known)

@@ -54,6 +54,12 @@ void SimClock::advance(std::int64_t ms)
     baseMs_ += double(ms);
 }
 
+void SimClock::restartAt(std::int64_t ms)
+{
+    baseMs_ = double(ms);
+    real_.restart();
+}
+
 std::int64_t SimClock::realDelayUntil(std::int64_t atMs) const
 {
     if (mode_ == ClockMode::Manual)

@@ -24,6 +24,8 @@ public:
     double speed() const { return speed_; }
     void setSpeed(double factor);
     void advance(std::int64_t ms);
+    // Manual mode: the clock reads ms from now on (a fresh run that starts at a known time).
+    void restartAt(std::int64_t ms);
     // Real milliseconds until the simulated time atMs is reached; -1 when the clock does
     // not move by itself (Manual mode).
     std::int64_t realDelayUntil(std::int64_t atMs) const;

@@ -630,6 +630,8 @@ int SimulatedTracker::getRTData(REALTIME_INFO& info)
     catchUp();
     if (!connected_)
         return logged("getRTData", QString(), ORV_ERR_NOT_CONNECTED);
+    if (const int fault = injectedFailure("getRTData"))
+        return logged("getRTData", QString(), fault);
     info = model_.sample(now());
     return logged("getRTData", QString(), ORV_OK);
 }
@@ -682,6 +684,8 @@ int SimulatedTracker::accessoryModel(ORVDEVICE_MODEL& model)
     std::lock_guard<std::mutex> lock(mutex_);
     if (!sessionKnown_)
         return logged("getModel", QString(), ORV_ERR_NOT_CONNECTED);
+    if (const int fault = injectedFailure("getModel"))
+        return logged("getModel", QString(), fault);
     model = accessory_;
     return logged("getModel", QString(), ORV_OK);
 }
@@ -1009,11 +1013,15 @@ int SimulatedTracker::trigger()
     catchUp();
     if (!connected_)
         return logged("TrackerCommandTrigger", QString(), ORV_ERR_NOT_CONNECTED);
+    if (const int fault = injectedFailure("TrackerCommandTrigger"))
+        return logged("TrackerCommandTrigger", QString(), fault);
     flushCapture();
     if (servo_.armed()) {
         servo_.writeResponse(pidBlockUnlocked(servo_.capturedLoop()));
         return logged("TrackerCommandTrigger", QString(), ORV_OK);
     }
+    if (!fifo_.armed() && sigma_.active())
+        return logged("TrackerCommandTrigger", QString(), sigmaTriggerLocked());
     if (!fifo_.armed())
         return logged("TrackerCommandTrigger", QString(), ORV_ERR_CAPTURE_NOT_ARMED);
     if (!fifo_.triggered()) {
@@ -1102,10 +1110,14 @@ int SimulatedTracker::stopMeasure()
     catchUp();
     if (!connected_)
         return logged("stopMeasure", QString(), ORV_ERR_NOT_CONNECTED);
+    if (const int fault = injectedFailure("stopMeasure"))
+        return logged("stopMeasure", QString(), fault);
     flushCapture();
     fifo_.stop();
     servo_.stop();
     scanning_ = false;
+    sigma_.stop();
+    ++sigmaGeneration_;
     return logged("stopMeasure", QString(), ORV_OK);
 }
 
@@ -1487,6 +1499,7 @@ void SimulatedTracker::setNoiseSeed(std::uint32_t seed)
 {
     std::lock_guard<std::mutex> lock(mutex_);
     model_.setNoiseSeed(seed);
+    sigmaSeed_ = seed;
 }
 
 void SimulatedTracker::setNoiseEnabled(bool enabled)

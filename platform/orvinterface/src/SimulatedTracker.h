@@ -8,6 +8,7 @@
 #include "OperatorScript.h"
 #include "PrmStore.h"
 #include "ServoModel.h"
+#include "SigmaMeasurement.h"
 #include "SimClock.h"
 #include "TaskRunner.h"
 #include "TrackerModel.h"
@@ -17,6 +18,7 @@
 
 #include <atomic>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 
@@ -222,6 +224,18 @@ public:
     int ttlPulsesForTest(int pulses);
     void setLazyCaptureWrites(bool on);
 
+    // Sigma measurement (SimSigma.cpp).
+    int startSigma(std::uint32_t periodMs, void*& handle, int band, bool synchronous);
+    int sigmaResult(D_VECTOR3& position, bool& running, bool& beamBroken, double& average, double& maximum,
+                    double& rms);
+    // Injected call failures (SimSigma.cpp): the next `times` calls of the named operation
+    // fail with errorCode before they do anything.
+    void failNextCall(const QString& operation, int errorCode, int times);
+    void setProbeButtons(bool triggerPressed, int stylus);
+    void setAccessoryIndicator(int indicator);
+    void setDrxOperationMode(int mode);
+    void startManualClockAt(std::int64_t ms);
+
 private:
     // Diagnostics and TTL capture (SimDiagnostics.cpp).
     void touchArmedBuffer();
@@ -343,6 +357,21 @@ private:
     PIDBLK pidBlockUnlocked(int loop) const;
     ServoModel servo_;
     bool servoReadFault_ = false;
+
+    // Sigma measurement and injected call failures (SimSigma.cpp).
+    struct InjectedFailure {
+        int code = 0;
+        int times = 0;
+    };
+    int injectedFailure(const char* operation);
+    int sigmaTriggerLocked();
+    void finishSigma(std::uint64_t generation, std::int64_t fromMs, std::int64_t toMs);
+    SigmaMeasurement sigma_;
+    std::uint64_t sigmaGeneration_ = 0;
+    std::uint32_t sigmaSeed_ = 0;       // with the result's number, the seed of its samples' noise
+    std::uint32_t sigmaResults_ = 0;    // results taken since the connection
+    std::int64_t lastSigmaDueMs_ = 0;
+    std::map<QString, InjectedFailure> injectedFailures_;
 
     // Birdbath calibration.
     int failNextUpload_ = 0;

@@ -102,3 +102,18 @@ bool SimulatorControl::preloadMode() const { return tracker_->preloadModeForTest
 void SimulatorControl::setServoReadFault(bool failing) { tracker_->setServoReadFault(failing); }
 
 }  // namespace orv
+
+namespace orv {
+
+// Injected failures and accessory readings.
+
+void SimulatorControl::failNextCall(const QString& operation, int errorCode, int times)
+{
+    tracker_->failNextCall(operation, errorCode, times);
+}
+void SimulatorControl::setProbeButtons(bool triggerPressed, int stylus) { tracker_->setProbeButtons(triggerPressed, stylus); }
+void SimulatorControl::setAccessoryIndicator(int indicator) { tracker_->setAccessoryIndicator(indicator); }
+void SimulatorControl::setDrxOperationMode(int mode) { tracker_->setDrxOperationMode(mode); }
+void SimulatorControl::startManualClockAt(std::int64_t ms) { tracker_->startManualClockAt(ms); }
+
+}  // namespace orv

@@ -26,11 +26,6 @@ constexpr double admSensorVoltsPerC = 0.05;
 // The word at 0x88 while a wireless accessory answers the loopback test: 0x3E480000.
 constexpr float loopbackPattern = 0.1953125f;
 
-bool isSixDofAccessory(ORVDEVICE_MODEL model)
-{
-    return model != ORV_MODEL_NONE && model != ORV_MODEL_KIVOSCAN3D;
-}
-
 }  // namespace
 
 TrackerModel::TrackerModel() : random_(std::random_device{}()), normal_(0.0, 1.0)
@@ -184,12 +179,9 @@ void TrackerModel::fillEnvironment(REALTIME_INFO& info, std::int64_t nowMs, doub
 
 void TrackerModel::fillAccessory(REALTIME_INFO& info) const
 {
-    if (!isSixDofAccessory(accessory_) || !locked_)
-        return;
-    info.accPitch = accessoryAttitude_[0];
-    info.accYaw = accessoryAttitude_[1];
-    info.accRoll = accessoryAttitude_[2];
-    info.accLevelX = float(tiltX_);
+    const AccessoryReadings::Pose pose{accessoryAttitude_[0], accessoryAttitude_[1], accessoryAttitude_[2], tiltX_,
+                                       tiltY_};
+    accessoryReadings_.fill(info, accessory_, pose, locked_);
 }
 
 REALTIME_INFO TrackerModel::sample(std::int64_t nowMs, double noiseScale)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AccessoryReadings.h"
 #include "AdmErrorModel.h"
 #include "ORVRecords.h"
 #include "TrackerGeometry.h"
@@ -26,7 +27,11 @@ public:
     static Polar nest(int smrIndex);
     static std::int64_t slewTimeMs(const Polar& from, const Polar& to);
 
-    void setNoiseSeed(std::uint32_t seed) { random_.seed(seed); }
+    void setNoiseSeed(std::uint32_t seed)
+    {
+        random_.seed(seed);
+        normal_.reset();   // a value kept from the generator before would follow the new seed
+    }
     void setNoiseEnabled(bool enabled) { noiseEnabled_ = enabled; }
     void setExtraNoise(double mm) { extraNoiseMm_ = mm; }
 
@@ -78,6 +83,7 @@ public:
         accessoryAttitude_[2] = roll;
     }
     void setLoopbackPattern(bool on) { loopback_ = on; }
+    AccessoryReadings& accessoryReadings() { return accessoryReadings_; }
     // Without a weather station the air values are fixed defaults, not measurements.
     void setWeatherStation(bool present) { weatherStation_ = present; }
 
@@ -118,6 +124,7 @@ private:
     ORVDEVICE_MODEL accessory_ = ORV_MODEL_NONE;
     double accessoryAttitude_[3] = {2.5, -1.25, 0.75};
     bool loopback_ = false;
+    AccessoryReadings accessoryReadings_;
     bool weatherStation_ = true;
 
     double tiltX_ = 0.0123;

@@ -117,6 +117,18 @@ public:
     bool getORVErrorMessage(unsigned short* buffer, int code);
     void DisplayORVErrorMessage(int code);
 
+    // Sigma measurement. startSigmaMeasure starts it with the averaging period (ms, 1 to
+    // 60000) and the sigma band (1 to 5: samples farther from the mean than band x RMS are
+    // left out); handle receives an opaque handle; synchronous must be false. Afterwards each
+    // TrackerCommandTrigger (with no capture armed) averages one period, the target in the
+    // beam. getSigmaMeasurement answers 0 with the oldest result not yet read (mean position
+    // in mm, average, maximum and RMS distance of the samples from it in mm; running: more
+    // triggers are pending; beamBroken: a sample had no distance), ORV_ERR_NO_SIGMA_RESULT
+    // when there is none. stopMeasure ends the measurement and drops unread results.
+    int startSigmaMeasure(unsigned long periodMs, void*& handle, int band, bool synchronous);
+    int getSigmaMeasurement(D_VECTOR3& position, bool& running, bool& beamBroken, double& average,
+                            double& maximum, double& rms);
+
     // Birdbath calibration: the home position of an SMR size's birdbath nest, its distance
     // being the birdbath distance the tracker holds for that size.
     int getHomePosition(POLAR_REF& position, int smrIndex);

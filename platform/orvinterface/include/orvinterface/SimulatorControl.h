@@ -170,6 +170,22 @@ public:
     // build.
     void setLazyCaptureWrites(bool on);
 
+    // Injected failures: the next `times` calls of the named device operation
+    // ("getRTData", "getModel", "TrackerCommandTrigger", "stopMeasure", "startSigmaMeasure")
+    // answer errorCode and do nothing else. errorCode 0 or times 0 clears it.
+    void failNextCall(const QString& operation, int errorCode, int times = 1);
+
+    // Accessory readings of the real-time record (all 0 at first): the probe's trigger button
+    // and stylus number, the accessory's indicator, and a DRX operation mode that replaces the
+    // one the DRX reports (-1000: the DRX reports its own again).
+    void setProbeButtons(bool triggerPressed, int stylus);
+    void setAccessoryIndicator(int indicator);
+    void setDrxOperationMode(int mode);
+
+    // Switches to the Manual clock reading exactly ms (before anything is scheduled), so that
+    // the records of a test run carry the same time stamps however long the set-up took.
+    void startManualClockAt(std::int64_t ms);
+
 private:
     SimulatedTracker* tracker_;
 };

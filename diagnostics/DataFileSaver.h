@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+// Asks for a file name and writes the file. A write that fails is reported and leaves the data
+// with the caller, who keeps the wizard open for another try, so that collected data is not lost
+// to a full disk or a read-only folder.
+class DataFileSaver
+{
+public:
+    enum class Outcome { Saved, Cancelled, Failed };
+    using Writer = std::function<bool(const QString &fileName, QString *error)>;
+
+    // The dialog starts at startPath; chosenName receives the name the dialog returned (also an
+    // empty one when cancelled), for callers that remember it.
+    static Outcome save(QWidget *parent, const QString &startPath, const QString &filter, const Writer &write,
+                        const std::function<void(const QString &)> &chosenName = {});
+
+private:
+    DataFileSaver() = delete;
+};

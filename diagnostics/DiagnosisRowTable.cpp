@@ -1,0 +1,274 @@
+#include "DiagnosisRowTable.h"
+
+#include "PressureUnit.h"
+#include "convert_unit.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+using Reading = DiagnosisRowTable::Reading;
+using Row = DiagnosisRowTable::Row;
+using LabelUnit = DiagnosisRowTable::LabelUnit;
+
+const char *const context = "DiagnosisWnd";
+
+QString fixed(double value, int decimals)
+{
+    return QStringLiteral("%1").arg(value, 0, 'f', decimals);
+}
+
+QString general(double value)
+{
+    return QStringLiteral("%1").arg(value, 0, 'g', -1);
+}
+
+QString number(const Reading &r, double value)
+{
+    return fixed(value, r.decimals + 2);
+}
+
+QString length(const Reading &r, float mm)
+{
+    return number(r, double(r.units.convertLength(mm)));
+}
+
+QString trueFalse(bool value)
+{
+    return value ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+QColor redWhenTrue(bool value)
+{
+    return value ? QColor(Qt::red) : QColor(Qt::black);
+}
+
+QColor blackWhenTrue(bool value)
+{
+    return value ? QColor(Qt::black) : QColor(Qt::red);
+}
+
+const char *modeName(int mode, const char *idleName)
+{
+    switch (mode) {
+    case 0: return idleName;
+    case 1: return QT_TRANSLATE_NOOP("DiagnosisWnd", "Position");
+    case 2: return QT_TRANSLATE_NOOP("DiagnosisWnd", "Track");
+    case 3: return QT_TRANSLATE_NOOP("DiagnosisWnd", "TrackIdle");
+    case 5: return QT_TRANSLATE_NOOP("DiagnosisWnd", "Index Search");
+    case 7: return QT_TRANSLATE_NOOP("DiagnosisWnd", "Target Search");
+    case 9: return QT_TRANSLATE_NOOP("DiagnosisWnd", "Camera Search");
+    default: return QT_TRANSLATE_NOOP("DiagnosisWnd", "Unknown");
+    }
+}
+
+using Root = DiagnosisRowTable::Root;
+
+// Rows that several accessory roots share.
+void addStatusRows(std::vector<Row> &rows, Root root, const char *group)
+{
+    rows.push_back({root, group, "Level X :", nullptr, LabelUnit::None,
+                    [](const Reading &r) { return number(r, r.record.accLevelX); }, nullptr});
+    rows.push_back({root, group, "Indicator :", nullptr, LabelUnit::None,
+                    [](const Reading &r) { return QString::number(r.record.accIndicator); }, nullptr});
+}
+
+void addAngleRows(std::vector<Row> &rows, Root root, const char *group, const char *rollLabel)
+{
+    rows.push_back({root, group, "Pitch (deg) :", nullptr, LabelUnit::None,
+                    [](const Reading &r) { return number(r, r.record.accPitch); }, nullptr});
+    rows.push_back({root, group, "Yaw (deg) :", nullptr, LabelUnit::None,
+                    [](const Reading &r) { return number(r, r.record.accYaw); }, nullptr});
+    rows.push_back({root, group, rollLabel, nullptr, LabelUnit::None,
+                    [](const Reading &r) { return number(r, r.record.accRoll); }, nullptr});
+}
+
+void addEncoderRows(std::vector<Row> &rows, Root root, const char *group, bool withYaw)
+{
+    if (withYaw)
+        rows.push_back({root, group, "Yaw (deg) :", nullptr, LabelUnit::None,
+                        [](const Reading &r) { return number(r, r.record.accEncoderYaw); }, nullptr});
+    rows.push_back({root, group, "Roll (deg) :", nullptr, LabelUnit::None,
+                    [](const Reading &r) { return number(r, r.record.accEncoderRoll); }, nullptr});
+}
+
+void addOpticsRows(std::vector<Row> &rows, Root root, const char *group)
+{
+    rows.push_back({root, group, "Centriod X :", "Centriod X :", LabelUnit::None,
+                    [](const Reading &r) { return length(r, r.record.centroidX); }, nullptr});
+    rows.push_back({root, group, "Centriod Y :", "Centriod Y :", LabelUnit::None,
+                    [](const Reading &r) { return length(r, r.record.centroidY); }, nullptr});
+}
+
+// The probe roots: status, encoders, angles and optics.
+struct ProbeGroups
+{
+    const char *status;
+    const char *encoders;
+    const char *angles;
+    const char *optics;
+};
+
+void addProbeRoot(std::vector<Row> &rows, Root root, const ProbeGroups &groups, bool encoderYaw,
+                  const char *rollLabel)
+{
+    addStatusRows(rows, root, groups.status);
+    addEncoderRows(rows, root, groups.encoders, encoderYaw);
+    addAngleRows(rows, root, groups.angles, rollLabel);
+    addOpticsRows(rows, root, groups.optics);
+}
+
+std::vector<Row> makeRows()
+{
+    using R = DiagnosisRowTable::Root;
+    std::vector<Row> rows = {
+        // Tracker.
+        Row{R::Tracker, "General Info", "Time Stamp :", "Time Stamp :", LabelUnit::None,
+            [](const Reading &r) { return QString::number(r.record.timeStamp); }, nullptr},
+        Row{R::Tracker, "General Info", "Operation Mode :", "Operation Mode :", LabelUnit::None,
+            [](const Reading &r) { return DiagnosisRowTable::trackerModeName(r.record.operationMode); },
+            [](const Reading &r) {
+                if (r.accessoryRoot == DiagnosisRowTable::Drx && r.record.drxOperationMode == 9)
+                    return QColor(Qt::cyan);
+                return DiagnosisRowTable::trackerModeColour(r.record.operationMode);
+            }},
+        Row{R::Tracker, "General Info", "Distance Error :", "Distance Error :", LabelUnit::None,
+            [](const Reading &r) { return trueFalse(r.record.distanceError); },
+            [](const Reading &r) { return redWhenTrue(r.record.distanceError); }},
+        Row{R::Tracker, "General Info", "Path Error :", "Path Error :", LabelUnit::None,
+            [](const Reading &r) { return trueFalse(r.record.pathError); },
+            [](const Reading &r) { return redWhenTrue(r.record.pathError); }},
+        Row{R::Tracker, "General Info", "Target Velocity: ", nullptr, LabelUnit::None,
+            [](const Reading &r) { return fixed(r.record.targetVelocity, r.decimals + 1); }, nullptr},
+        Row{R::Tracker, "Spherical", "Distance (%1) :", "Distance (%1) :", LabelUnit::Length,
+            [](const Reading &r) { return length(r, r.record.distance); },
+            [](const Reading &r) { return r.record.trueIFM ? QColor(Qt::black) : DiagnosisRowTable::orange; }},
+        Row{R::Tracker, "Spherical", "Azimuth (deg) :", nullptr, LabelUnit::None,
+            [](const Reading &r) { return number(r, r.record.azimuth); }, nullptr},
+        Row{R::Tracker, "Spherical", "Elevation (deg) :", nullptr, LabelUnit::None,
+            [](const Reading &r) { return number(r, r.record.elevation); }, nullptr},
+        Row{R::Tracker, "Cartesian", "X (%1):", "X (%1):", LabelUnit::Length,
+            [](const Reading &r) { return length(r, r.record.x); }, nullptr},
+        Row{R::Tracker, "Cartesian", "Y (%1):", "Y (%1):", LabelUnit::Length,
+            [](const Reading &r) { return length(r, r.record.y); }, nullptr},
+        Row{R::Tracker, "Cartesian", "Z (%1):", "Z (%1):", LabelUnit::Length,
+            [](const Reading &r) { return length(r, r.record.z); }, nullptr},
+        Row{R::Tracker, "ADM IFM Diagnosis", "ADM Distance (%1) :", "ADM Distance (%1) :", LabelUnit::Length,
+            [](const Reading &r) { return length(r, r.record.admDistance); }, nullptr},
+        Row{R::Tracker, "ADM IFM Diagnosis", "ADM Intensity (V) :", nullptr, LabelUnit::None,
+            [](const Reading &r) { return number(r, r.record.admIntensity) + QStringLiteral("(V)"); }, nullptr},
+        Row{R::Tracker, "ADM IFM Diagnosis", "Laser Intensity (V) :", nullptr, LabelUnit::None,
+            [](const Reading &r) { return number(r, r.record.laserIntensity) + QStringLiteral("(V)"); }, nullptr},
+        Row{R::Tracker, "ADM IFM Diagnosis", "True IFM :", nullptr, LabelUnit::None,
+            [](const Reading &r) { return trueFalse(r.record.trueIFM); },
+            [](const Reading &r) { return blackWhenTrue(r.record.trueIFM); }},
+        Row{R::Tracker, "ADM IFM Diagnosis", "ADM Temp1 (V) :", "ADM Temp1 (V) :", LabelUnit::None,
+            [](const Reading &r) { return number(r, r.record.admTemperature1); }, nullptr},
+        Row{R::Tracker, "ADM IFM Diagnosis", "ADM Temp2 (V) :", "ADM Temp2 (V) :", LabelUnit::None,
+            [](const Reading &r) { return number(r, r.record.admTemperature2); }, nullptr},
+        Row{R::Tracker, "ADM IFM Diagnosis", "Tube Intensity (V) :", "Tube Intensity (V) :", LabelUnit::None,
+            [](const Reading &r) { return number(r, r.record.tubeIntensity); }, nullptr},
+        Row{R::Tracker, "ADM IFM Diagnosis", "Tube Temperature (%1) :", "Tube Temp (%1) :", LabelUnit::Temperature,
+            [](const Reading &r) { return number(r, r.units.convertTemperature(r.record.tubeTemperature)); },
+            nullptr},
+        Row{R::Tracker, "Level", "LevelX :", nullptr, LabelUnit::None,
+            [](const Reading &r) { return number(r, r.record.levelX); }, nullptr},
+        Row{R::Tracker, "Level", "LevelY :", nullptr, LabelUnit::None,
+            [](const Reading &r) { return number(r, r.record.levelY); }, nullptr},
+        Row{R::Tracker, "Environmental", "Air Temperature (%1) :", "Air Temperature (%1) :", LabelUnit::Temperature,
+            [](const Reading &r) { return fixed(r.units.convertTemperature(r.record.airTemperature), 3); }, nullptr},
+        Row{R::Tracker, "Environmental", "Air Pressure (%1) :", "Air Pressure (%0) :", LabelUnit::Pressure,
+            [](const Reading &r) {
+                const double factor = r.pressureUnit == 1 ? PressureUnit::pascalsPerMmHg : 1.0;
+                return fixed(float(r.record.airPressure * factor), 3);
+            },
+            nullptr},
+        Row{R::Tracker, "Environmental", "Air Humidity (%) :", nullptr, LabelUnit::None,
+            [](const Reading &r) { return general(r.record.humidity); }, nullptr},
+        Row{R::Tracker, "Environmental", "Mat Temperature (%1) :", "Mat Temperature (%1) :", LabelUnit::Temperature,
+            [](const Reading &r) { return general(r.units.convertTemperature(r.record.materialTemperature)); },
+            nullptr},
+        Row{R::Tracker, "Environmental", "Body Temperature (%1) :", "Body Temperature (%1) :",
+            LabelUnit::Temperature,
+            [](const Reading &r) {
+                const float body = r.record.bodyTemperature > 0.0f ? r.record.bodyTemperature : 0.0f;
+                return general(r.units.convertTemperature(body));
+            },
+            nullptr},
+
+    };
+    addProbeRoot(rows, R::Kv360, {"Kv360_Status", "Kv360_Encoders", "Kv360_Angles", "Kv360_Optics"}, true,
+                 "Roll (deg) :");
+    addProbeRoot(rows, R::KivoProbe, {"Kv_Status", "Kv_Encoders", "Kv_Angles", "Kv_Optics"}, true,
+                 "IRoll (deg) :");
+    rows.push_back({R::Drx, "Drx_Level", "DRX LevelX (deg) :", nullptr, LabelUnit::None,
+                    [](const Reading &r) { return number(r, r.record.accLevelX); }, nullptr});
+    rows.push_back({R::Drx, "Drx_Level", "DRX LevelY (deg) :", nullptr, LabelUnit::None,
+                    [](const Reading &r) { return number(r, r.record.drxLevelY); }, nullptr});
+    addAngleRows(rows, R::Drx, "Drx_Encoders", "IRoll (deg) :");
+    rows.push_back({R::Drx, "Drx_Angles", "DRX AZ (deg) :", nullptr, LabelUnit::None,
+                    [](const Reading &r) { return number(r, r.record.drxAzimuth); }, nullptr});
+    rows.push_back({R::Drx, "Drx_Angles", "DRX EL (deg) :", nullptr, LabelUnit::None,
+                    [](const Reading &r) { return number(r, r.record.drxElevation); }, nullptr});
+    rows.push_back({R::Drx, "Drx_Status", "Operation Mode :", nullptr, LabelUnit::None,
+                    [](const Reading &r) { return DiagnosisRowTable::drxModeName(r.record.drxOperationMode); },
+                    nullptr});
+    addProbeRoot(rows, R::LumoProbe, {"lumoProbe_Status", "lumoProbe_Encoder", "lumoProbe_Angles", "lumoProbe_Optics"},
+                 false, "Roll (deg) :");
+    // The second lumoProbe model: status of its buttons, no encoder rows.
+    rows.push_back({R::LumoProbe2, "Probe_Status", "Probe Trigger :", nullptr, LabelUnit::None,
+                    [](const Reading &r) { return trueFalse(r.record.probeTrigger != 0); }, nullptr});
+    rows.push_back({R::LumoProbe2, "Probe_Status", "Probe Stylus :", nullptr, LabelUnit::None,
+                    [](const Reading &r) { return number(r, r.record.probeStylus); }, nullptr});
+    addAngleRows(rows, R::LumoProbe2, "Probe_Angles", "Roll (deg) :");
+    addOpticsRows(rows, R::LumoProbe2, "Probe_Optics");
+    return rows;
+}
+
+} // namespace
+
+const QColor DiagnosisRowTable::orange(255, 170, 0);
+
+const std::vector<DiagnosisRowTable::Row> &DiagnosisRowTable::rows()
+{
+    static const std::vector<Row> table = makeRows();
+    return table;
+}
+
+int DiagnosisRowTable::accessoryRoot(ORVDEVICE_MODEL model)
+{
+    switch (model) {
+    case ORV_MODEL_KV360:
+    case ORV_MODEL_KS360: return Kv360;
+    case ORV_MODEL_KIVO_PROBE: return KivoProbe;
+    case ORV_MODEL_DRX: return Drx;
+    case ORV_MODEL_LUMOPROBE: return LumoProbe;
+    case ORV_MODEL_LUMOPROBE2: return LumoProbe2;
+    default: return -1;
+    }
+}
+
+QString DiagnosisRowTable::trackerModeName(quint32 mode)
+{
+    const int known = mode <= 9 ? int(mode) : -1;
+    return QCoreApplication::translate(context, modeName(known, QT_TRANSLATE_NOOP("DiagnosisWnd", "Idle")));
+}
+
+QString DiagnosisRowTable::drxModeName(qint16 mode)
+{
+    return QCoreApplication::translate(context, modeName(mode, QT_TRANSLATE_NOOP("DiagnosisWnd", "OIdle")));
+}
+
+QColor DiagnosisRowTable::trackerModeColour(quint32 mode)
+{
+    switch (mode) {
+    case 0: return Qt::red;
+    case 1: return Qt::green;
+    case 2: return Qt::black;
+    case 3: return orange;
+    case 5: return Qt::gray;
+    case 7: return Qt::cyan;
+    case 9: return Qt::black;
+    default: return Qt::red;
+    }
+}

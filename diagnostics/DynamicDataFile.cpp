@@ -1,0 +1,68 @@
+#include "DynamicDataFile.h"
+
+#include "CaptureColumnTable.h"
+#include "CaptureCsvWriter.h"
+#include "FixedFormat.h"
+
+#include <QIODevice>
+#include <QSaveFile>
+
+namespace {
+
+QByteArray headValue(const GDATCAP_TYPE *records, unsigned count, unsigned cell, int decimals)
+{
+    QByteArray text;
+    if (count == 0)
+        return text;
+    const unsigned record = count >= 2 ? 1 : 0;
+    FixedFormat::append(text, records[record * DynamicDataFile::fieldCount + cell].f,
+                        CaptureCsvWriter::numberWidth, decimals);
+    return text;
+}
+
+} // namespace
+
+QByteArray DynamicDataFile::headLines(const QString &startTime, const GDATCAP_TYPE *records, unsigned count,
+                                      int decimals)
+{
+    QByteArray head = "Data collection started time," + startTime.toUtf8() + " \n";
+    head += "Air_Temp(C)," + headValue(records, count, airTemperatureCell, decimals) + '\n';
+    head += "Air_Pressure(mmHg)," + headValue(records, count, airPressureCell, decimals) + '\n';
+    head += '\n';
+    return head;
+}
+
+bool DynamicDataFile::write(QIODevice &device, const QString &startTime, const GDATCAP_TYPE *records,
+                            unsigned count, int decimals, QString *error)
+{
+    const QByteArray head = headLines(startTime, records, count, decimals);
+    if (device.write(head) != head.size()) {
+        if (error)
+            *error = device.errorString();
+        return false;
+    }
+    CaptureCsvWriter::Units units;
+    units.decimals = decimals;
+    const CaptureCsvWriter writer = CaptureCsvWriter::forVariant(CaptureColumnTable::dynamicData(0), maskLowWord,
+                                                                 fieldCount, units);
+    return writer.write(device, records, count, error);
+}
+
+bool DynamicDataFile::save(const QString &fileName, const QString &startTime, const GDATCAP_TYPE *records,
+                           unsigned count, int decimals, QString *error)
+{
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    if (!write(file, startTime, records, count, decimals, error))
+        return false;
+    if (!file.commit()) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,40 @@
+#include "SigmaDataFile.h"
+
+#include <QSaveFile>
+
+namespace {
+
+constexpr int width = 15;
+constexpr int decimals = 6;
+
+QByteArray number(double value)
+{
+    return QStringLiteral("%1").arg(value, width, 'f', decimals).toLatin1();
+}
+
+} // namespace
+
+QByteArray SigmaDataFile::text(const QString &unitLabel, const std::deque<sigmaRecord> &records)
+{
+    QByteArray out = QStringLiteral("X(%1),Y(%1),Z(%1),Avg_Error(%1),Max_Error(%1),RMS_Error(%1)\n")
+                         .arg(unitLabel)
+                         .toUtf8();
+    for (const sigmaRecord &r : records) {
+        out += number(r.x) + ',' + number(r.y) + ',' + number(r.z) + ',' + number(r.averageError) + ','
+               + number(r.maximumError) + ',' + number(r.rmsError) + '\n';
+    }
+    return out;
+}
+
+bool SigmaDataFile::save(const QString &fileName, const QString &unitLabel, const std::deque<sigmaRecord> &records,
+                         QString *error)
+{
+    QSaveFile file(fileName);
+    const QByteArray content = text(unitLabel, records);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit()) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    return true;
+}
