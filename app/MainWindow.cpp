@@ -1171,6 +1171,7 @@ void MainWindow::connectLauncherActions()
     };
     for (const auto &launcher : launchers)
         connect(launcher.first, &QAction::triggered, this, launcher.second);
+    connectGeometricCheckActions();
 }
 
 void MainWindow::createActionHighlighter()

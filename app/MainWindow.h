@@ -233,6 +233,14 @@ public slots:
     void startQVC();
     void onePointQVC();
 
+    // Geometric checks (MainWindowGeometry.cpp): the dock's QVC button, the front-back sight
+    // check (also after a one-point QVC whose update was written) and the SMR check, whose
+    // action stays hidden.
+    void on_push_QVC_clicked();
+    void onePointFB();
+    void on_push_FB_clicked();
+    void smrCheck();
+
     // User modes.
     void startNormalUse();
     void resetAdminUse();
@@ -319,6 +327,7 @@ private:
     void enableAdministratorActions();
     void createConfigDialog();
     void connectLauncherActions();
+    void connectGeometricCheckActions();   // MainWindowGeometry.cpp
     void createActionHighlighter();
     void registerHomeFirstProcedures();
     void applyProcedureMask();

@@ -1,14 +1,23 @@
-// The main window's geometric launchers: each homes the tracker first; the home report calls it
-// again.
+// The main window's geometric launchers. The birdbath calibration and the two QVCs home the
+// tracker first (the home report calls them again); the front-back sight check and the SMR check
+// open at once.
 #include "MainWindow.h"
 
 #include "AppVersion.h"
 #include "BirdbathSize.h"
 #include "ProcedureRun.h"
 #include "ProcedureStartLog.h"
+#include "FbCheck.h"
+#include "LogFile.h"
+#include "OnePtQvcWzd.h"
+#include "ProcedureClock.h"
+#include "QvcWizard.h"
+#include "SMRCheckWzd.h"
 #include "birdbathwzd.h"
+#include "ui_mainwindow.h"
 
 #include <MessageBox.h>
+#include <orvinterface/CDevController.h>
 
 // The birdbath calibration: its start lines go into the tracker log before the wizard opens;
 // once it has returned, any task it left running is aborted.
@@ -40,12 +49,84 @@ void MainWindow::startQVC()
 {
     if (!isConnected() || refusedForVirtualLevel("Full QVC"))
         return;
-    homeFirst.begin(qvcPending);
+    if (!homeFirst.begin(qvcPending))
+        return;
+    if (currentTask() != ORV_TASK_HOME)
+        return;
+    ProcedureClock::sleep(1);
+    ProcedureStartLog::write(orvDevice, tr("\n\n\n Full QVC started at: "));
+    // The full QVC writes nothing to the tracker log; the log is closed while it runs.
+    LogFile::closeIfOpen();
+    CDevController controller(orvDevice);
+    const int started = controller.startQVC(2);
+    if (started != ORV_OK) {
+        orvDevice->DisplayORVErrorMessage(started);
+        LogFile::reopen();
+        return;
+    }
+    {
+        const ProcedureRun run(this, ProcedureRun::RaiseFlag);
+        QvcWizard wizard(this);
+        wizard.exec();
+    }
+    LogFile::reopen();
+}
+
+void MainWindow::on_push_QVC_clicked()
+{
+    if (isConnected())
+        startQVC();
 }
 
 void MainWindow::onePointQVC()
 {
     if (!isConnected() || refusedForVirtualLevel("One Point QVC"))
         return;
-    homeFirst.begin(onePointQvcPending);
+    if (!homeFirst.begin(onePointQvcPending))
+        return;
+    ProcedureStartLog::write(orvDevice, tr("One Point QVC started at: "));
+    setOnePointQvcUpdated(false);
+    {
+        const ProcedureRun run(this, ProcedureRun::RaiseFlag);
+        OnePtQvcWzd wizard(this);
+        wizard.exec();
+    }
+    // Set only when the wizard's update was written: the front-back check shows its effect.
+    if (onePointQvcUpdated()) {
+        setOnePointQvcUpdated(false);
+        onePointFB();
+    }
+}
+
+void MainWindow::onePointFB()
+{
+    if (!isConnected())
+        return;
+    const ProcedureRun run(this, ProcedureRun::RaiseFlag);
+    FbCheck wizard(this);
+    wizard.exec();
+}
+
+void MainWindow::on_push_FB_clicked()
+{
+    onePointFB();
+}
+
+// Its action stays hidden; the wizard homes the tracker itself.
+void MainWindow::smrCheck()
+{
+    const ProcedureRun run(this, ProcedureRun::RaiseFlag);
+    SMRCheckWzd wizard(this);
+    wizard.exec();
+    orvDevice->AbortTask();
+}
+
+void MainWindow::connectGeometricCheckActions()
+{
+    connect(ui->action_Qvc, &QAction::triggered, this, &MainWindow::startQVC);
+    connect(ui->action_OnePointQVC, &QAction::triggered, this, &MainWindow::onePointQVC);
+    connect(ui->actionOne_Point_QVC, &QAction::triggered, this, &MainWindow::onePointQVC);
+    connect(ui->actionOnePointFBCheck, &QAction::triggered, this, &MainWindow::onePointFB);
+    connect(ui->actionFront_Back_Sight_Check, &QAction::triggered, this, &MainWindow::onePointFB);
+    connect(ui->actionSMR_Check, &QAction::triggered, this, &MainWindow::smrCheck);
 }

@@ -50,10 +50,14 @@ void DeviceTaskWatch::cancel()
 
 void DeviceTaskWatch::taskReport(TASK_RESULT *result)
 {
-    if (!isRunning || !result || result->taskCode != code || !result->success)
+    if (!isRunning || !result || result->taskCode != code)
+        return;
+    if (!result->success && !onFailed)
         return;
     isRunning = false;
     tickCount = 0;
-    if (onDone)
+    if (!result->success)
+        onFailed(result->errorCode);
+    else if (onDone)
         onDone();
 }

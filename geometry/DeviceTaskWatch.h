@@ -9,9 +9,9 @@ struct TASK_RESULT;
 
 // A device task that a page starts and waits for: the back-sight check of the one-point QVC
 // and the front-back check. start() begins it (the device's start call is the caller's); the
-// host's report of the task's code with success ends it; a report of another code or a failed
-// one is ignored, and the wait ends by the time-out after more than limitTicks ticks of the
-// page's poll. The page hears the end through its two callbacks.
+// host's report of the task's code with success ends it; a report of another code is ignored,
+// a failed one too unless the page listens for failures (onFailed), and otherwise the wait ends
+// by the time-out after more than limitTicks ticks of the page's poll. The page hears the end through its two callbacks.
 class DeviceTaskWatch : public QObject
 {
     Q_OBJECT
@@ -37,6 +37,9 @@ public:
 
     std::function<void()> onDone;       // the task reported success
     std::function<void()> onTimedOut;   // the time-out ended the wait
+    // The task reported failure (or was aborted, for example from the wait window). When set,
+    // such a report ends the wait at once; when not, it is ignored and the time-out ends it.
+    std::function<void(int errorCode)> onFailed;
 
 private slots:
     void taskReport(TASK_RESULT *result);

@@ -104,7 +104,13 @@ void tst_Launchers::twoPendingProceduresShareOneHome()
     w->openADMLinear();   // while the home runs: it waits for the same home
     QVERIFY(w->admCalibrationPending);
 
+    bool qvcOpened = false;
+    const auto modal = onNextModal([&](QWidget *procedure) {
+        qvcOpened = true;
+        procedure->close();
+    });
     QVERIFY(h.runUntilHomed());
+    QVERIFY(qvcOpened);
     QVERIFY(!w->qvcPending);
     QVERIFY(!w->admCalibrationPending);
     QCOMPARE(w->currentTaskCode, 0);

@@ -313,15 +313,24 @@ void tst_MainWindowConnection::homeReportRunsTheWaitingProcedures()
     w->qvcPending = true;
     const int homes = h.callCount(QStringLiteral("Home"));
     int homesWhenOpen = -1;
+    int opened = 0;
+    std::unique_ptr<NextModal> next;
+    // The birdbath calibration opens first; the full QVC follows once it has closed.
     const auto modal = onNextModal([&](QWidget *procedure) {
         homesWhenOpen = h.callCount(QStringLiteral("Home"));
+        ++opened;
         procedure->close();
+        next = onNextModal([&](QWidget *second) {
+            ++opened;
+            second->close();
+        });
     });
     h.advance();   // the home report calls both launchers again, which now open their procedures
     QVERIFY(!w->homePending);
     QVERIFY(!w->qvcPending);
     QVERIFY(!w->birdbathPending);
     QCOMPARE(homesWhenOpen, homes);   // no second home before the procedure opens
+    QCOMPARE(opened, 2);
 }
 
 void tst_MainWindowConnection::openedWindowsHearEachReportAfterTheWindow()

@@ -233,6 +233,28 @@ private slots:
         QVERIFY(host.simulator().callLog().filter(QStringLiteral("AbortTask")).size() >= 1);
     }
 
+    void taskWatchThatListensForFailuresEndsOnAFailedReport()
+    {
+        FakeProcedureHost host;
+        QVERIFY(host.connectAndHome());
+        DeviceTaskWatch watch(&host, DeviceTaskWatch::kBackSightCheckTask, 3);
+        int done = 0;
+        QList<int> failures;
+        watch.onDone = [&] { ++done; };
+        watch.onFailed = [&](int error) { failures << error; };
+        QCOMPARE(watch.start([] { return 0; }), 0);
+        TASK_RESULT report;
+        report.taskCode = DeviceTaskWatch::kBackSightCheckTask;
+        report.success = false;
+        report.errorCode = ORV_ERR_TASK_ABORTED;
+        emit host.taskReports()->taskReport(&report);
+        QCOMPARE(failures, QList<int>{int(ORV_ERR_TASK_ABORTED)});
+        QVERIFY(!watch.running());
+        emit host.taskReports()->taskReport(&report);   // no second end
+        QCOMPARE(failures.size(), 1);
+        QCOMPARE(done, 0);
+    }
+
     void writeBackStopsAtTheFirstFailureAndTakesBackWhatWentThrough()
     {
         struct Case

@@ -4,6 +4,7 @@
 #include "CallLog.h"
 #include "CaptureFifo.h"
 #include "EventQueue.h"
+#include "GeometricErrorModel.h"
 #include "ORVRecords.h"
 #include "OperatorScript.h"
 #include "PrmStore.h"
@@ -138,6 +139,21 @@ public:
     I_VECTOR2 preloadForTest() const;
     bool preloadModeForTest() const;
     void setServoReadFault(bool failing);
+
+    // Geometric checks: back-sight check and quick volumetric check (SimQvc.cpp).
+    int backSightCheck();
+    int backSightResult(D_VECTOR4& angles, D_VECTOR2& difference, bool& valid);
+    int startQvc(int mode);
+    int qvcStatus(int& pointsTaken, bool& ready, bool& done);
+    int qvcPick();
+    int qvcResult(float* results, float* further);
+    int qvcTolerance(float* tolerances);
+    int updateQvc(const float* results);
+    int updateOnePointQvc(const float* beamDeviations);
+    void setGeometricError(int parameter, double value);
+    double geometricError(int parameter) const;
+    int qvcPointsTaken() const;
+    void failNextQvcResultRead(int errorCode);
 
     // Birdbath calibration (SimBirdbath.cpp).
     int homePosition(POLAR_REF& position, int smrIndex);
@@ -357,6 +373,33 @@ private:
     PIDBLK pidBlockUnlocked(int loop) const;
     ServoModel servo_;
     bool servoReadFault_ = false;
+
+    // Geometric checks (SimQvc.cpp).
+    struct QvcRun {
+        int generation = 0;        // the run the pending point events belong to
+        bool active = false;       // the QVC task runs and takes points
+        bool pickPending = false;  // a pick was handed over, its measurement has not begun
+        bool measuring = false;
+        bool lastDone = false;     // the last picked point has been measured
+        bool beamLeftPoint = false;
+        int pointsTaken = 0;
+        float pointDifferences[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+        bool haveResult = false;
+        float results[6] = {0, 0, 0, 0, 0, 0};
+        float further[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+    };
+    struct BackSightCheck {
+        bool valid = false;
+        D_VECTOR4 angles;
+        D_VECTOR2 difference;
+    };
+    Completion qvcCompletion();
+    void beginQvcPoint(int generation);
+    void endQvcPoint(int generation);
+    GeometricErrorModel geometry_;
+    QvcRun qvc_;
+    BackSightCheck backSight_;
+    int failNextQvcResult_ = 0;
 
     // Sigma measurement and injected call failures (SimSigma.cpp).
     struct InjectedFailure {

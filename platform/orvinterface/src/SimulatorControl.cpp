@@ -101,6 +101,18 @@ I_VECTOR2 SimulatorControl::preload() const { return tracker_->preloadForTest();
 bool SimulatorControl::preloadMode() const { return tracker_->preloadModeForTest(); }
 void SimulatorControl::setServoReadFault(bool failing) { tracker_->setServoReadFault(failing); }
 
+void SimulatorControl::setGeometricError(int parameter, double value) { tracker_->setGeometricError(parameter, value); }
+double SimulatorControl::geometricError(int parameter) const { return tracker_->geometricError(parameter); }
+
+void SimulatorControl::setBeamDeviation(double tAxisDeg, double zAxisDeg)
+{
+    tracker_->setGeometricError(GeometricErrorModel::TBeamDeviation, tAxisDeg);
+    tracker_->setGeometricError(GeometricErrorModel::ZBeamDeviation, zAxisDeg);
+}
+
+int SimulatorControl::qvcPointsTaken() const { return tracker_->qvcPointsTaken(); }
+void SimulatorControl::failNextQvcResultRead(int errorCode) { tracker_->failNextQvcResultRead(errorCode); }
+
 }  // namespace orv
 
 namespace orv {

@@ -189,7 +189,7 @@ REALTIME_INFO TrackerModel::sample(std::int64_t nowMs, double noiseScale)
     REALTIME_INFO info;
     const double scale = noiseScale;
     const double extra = extraNoiseMm_ * scale;
-    info.frontSight = true;
+    info.frontSight = !backFace_;
     info.reserved04 = true;
     info.reserved165 = 1;
     info.operationMode = mode_;

@@ -56,6 +56,10 @@ public:
     void lockOnTarget(std::int64_t nowMs, DistanceSource source, double ifmOffsetMm = 0.0);
     void breakBeam(std::int64_t nowMs);
 
+    // The head sights in back face (during a back-sight check).
+    bool backFace() const { return backFace_; }
+    void setBackFace(bool back) { backFace_ = back; }
+
     std::uint32_t mode() const { return mode_; }
     void setMode(std::uint32_t mode) { mode_ = mode; }
 
@@ -118,6 +122,7 @@ private:
     double lastDistanceMm_ = 0.0;
     double lastAdmMm_ = 0.0;
     std::uint32_t mode_ = ORV_MODE_IDLE;
+    bool backFace_ = false;
 
     AdmErrorModel adm_;
     ThermalDrift thermal_;

@@ -117,6 +117,27 @@ public:
     // Ends the armed capture, as CORVDevice::stopMeasure.
     int TrackerStopDataCollection();
 
+    // Quick volumetric check (QVC). startQVC(2) starts the four-point check as a task (code 17)
+    // that waits for its points; QVCPick hands the next point to it while getQVCStatus says
+    // ready. getQVCStatus: pointsTaken = points measured so far; ready = a pick is accepted now;
+    // done = the last picked point has been measured. The task reports when the fourth point is
+    // measured and the parameters are computed; it fails when the beam left a point while it was
+    // measured. getQVCResult (after a successful task): results[6] = squareness (deg), T-axis
+    // offset (mm), Z-axis offset (mm), T-axis beam deviation (deg), Z-axis beam deviation (deg),
+    // T-V distance (mm), the tracker's errors left after its compensation; further[8] = the
+    // front-back azimuth and elevation differences (deg) at points A to D. getQVCTolerance:
+    // six tolerances (0 offsets, 1 beam deviations, 3 squareness, 5 T-V distance; 2 and 4 unused).
+    // updateQVC takes the six results (at least six floats) and updateOnePointQVC the T-axis and
+    // Z-axis beam deviations (two floats) and add them to the compensation in the parameter
+    // store; uploadPRMFile keeps it.
+    int startQVC(int mode);
+    int getQVCStatus(int& pointsTaken, bool& ready, bool& done);
+    int QVCPick();
+    int getQVCResult(float* results, float* further);
+    int getQVCTolerance(float* tolerances) const;
+    int updateQVC(const float* results);
+    int updateOnePointQVC(const float* beamDeviations);
+
     // Birdbath calibration. updateBirdBathCalib takes a correction (mm) off the birdbath
     // distance of the SMR size; updateBirdBathCalibTemp keeps the air temperature (degC) of
     // the calibration. Both change the PRM data; uploadPRMFile keeps them.

@@ -100,6 +100,15 @@ public:
     // Servo loops and logging: the mode of the armed capture, 0 when none is armed.
     int getDataCaptureMode(TCK_CAPTUREMODE& mode);
 
+    // Geometric checks. BKSightChecking starts the back-sight check task (code 16): the
+    // tracker measures the target it tracks in front sight and in back sight. Afterwards
+    // getBKCheckingResult gives front azimuth and elevation and back azimuth and elevation
+    // (x, y, z, w, degrees, the back sight as front-face angles) and the differences front
+    // minus back (x azimuth, y elevation); valid is false and the result ORV_ERR_NO_MEASUREMENT
+    // while no check has ended successfully.
+    int BKSightChecking();
+    int getBKCheckingResult(D_VECTOR4& angles, D_VECTOR2& difference, bool& valid);
+
     // Diagnostics and TTL capture. The TTL capture is armed with this overload (mode 13; the
     // two floats and the last two integers are not used, count is the record count) and takes
     // one record per external trigger pulse while the TTL mode is on. The buffer rules are

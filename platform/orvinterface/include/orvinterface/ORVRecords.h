@@ -248,6 +248,23 @@ struct D_VECTOR3 {
     D_VECTOR3() noexcept : x(0.0), y(0.0), z(0.0) {}
 };
 
+// Geometric checks: the angle pairs of a back-sight check (CORVDevice::getBKCheckingResult).
+struct D_VECTOR2 {
+    double x;
+    double y;
+
+    D_VECTOR2() noexcept : x(0.0), y(0.0) {}
+};
+
+struct D_VECTOR4 {
+    double x;
+    double y;
+    double z;
+    double w;
+
+    D_VECTOR4() noexcept : x(0.0), y(0.0), z(0.0), w(0.0) {}
+};
+
 // Remote home position (CORVDevice::RemoteHome), 28 bytes.
 struct RESET_CARTESIAN {
     float x;                          // 0 mm
@@ -477,6 +494,7 @@ ORV_ASSERT_FIELD(FIFO_INFO, recordsCaptured, 0);
 static_assert(sizeof(D_VECTOR3) == 24, "D_VECTOR3 is three doubles");
 ORV_ASSERT_FIELD(D_VECTOR3, y, 8);
 ORV_ASSERT_FIELD(D_VECTOR3, z, 16);
+static_assert(sizeof(D_VECTOR2) == 16 && sizeof(D_VECTOR4) == 32, "D_VECTOR2 and D_VECTOR4 are doubles");
 
 static_assert(sizeof(RESET_CARTESIAN) == 28, "RESET_CARTESIAN is 28 bytes");
 ORV_ASSERT_FIELD(RESET_CARTESIAN, y, 4);

@@ -105,6 +105,18 @@ public:
     double prmValue(const QString& key, double fallback = 0.0) const;
     void setPrmValue(const QString& key, double value);
 
+    // Geometric errors of the tracker, in the order of the quick volumetric check's results:
+    // 0 squareness (deg), 1 T-axis offset (mm), 2 Z-axis offset (mm), 3 T-axis beam deviation
+    // (deg), 4 Z-axis beam deviation (deg), 5 T-V distance (mm); all 0 at first. The parameter
+    // store's compensation ("QVC.Param0" .. "QVC.Param5") is taken off them; what is left
+    // shows in the back-sight check (front minus back: twice the beam deviations, plus the
+    // squareness times tan(elevation) in azimuth) and in the QVC results.
+    void setGeometricError(int parameter, double value);
+    double geometricError(int parameter) const;
+    void setBeamDeviation(double tAxisDeg, double zAxisDeg);
+    int qvcPointsTaken() const;                      // points the running or last QVC measured
+    void failNextQvcResultRead(int errorCode);       // the next getQVCResult that has a result fails
+
     // What the program set.
     bool isConnected() const;
     int runningTask() const;                         // task code, 0 when none

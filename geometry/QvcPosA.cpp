@@ -1,0 +1,15 @@
+#include "QvcPosA.h"
+
+#include "QvcWizard.h"
+
+namespace {
+
+const QvcPointPage::Point kPoint = {QvcWizard::PosAPageId, QT_TRANSLATE_NOOP("QvcPointPage", "Full QVC : Point A"),
+                                    ":/rsc/image/QVC_ILLUSTR1.PNG", QvcPointPage::DistanceRule::Below, 1000.0, -0.5, 0.5,
+                                    ":/rsc/image/QVC_BOXRED.PNG", "posA"};
+
+} // namespace
+
+QvcPosA::QvcPosA(ProcedureHost *host) : QvcPointPage(host, kPoint)
+{
+}

@@ -1,0 +1,15 @@
+#include "QvcPosB.h"
+
+#include "QvcWizard.h"
+
+namespace {
+
+const QvcPointPage::Point kPoint = {QvcWizard::PosBPageId, QT_TRANSLATE_NOOP("QvcPointPage", "Full QVC : Point B"),
+                                    ":/rsc/image/QVC_ILLUSTR2.PNG", QvcPointPage::DistanceRule::AtLeast, 3000.0, -0.5, 0.5,
+                                    ":/rsc/image/QVC_BOXRED.PNG", "posB"};
+
+} // namespace
+
+QvcPosB::QvcPosB(ProcedureHost *host) : QvcPointPage(host, kPoint)
+{
+}

@@ -1,0 +1,15 @@
+#include "QvcPosC.h"
+
+#include "QvcWizard.h"
+
+namespace {
+
+const QvcPointPage::Point kPoint = {QvcWizard::PosCPageId, QT_TRANSLATE_NOOP("QvcPointPage", "Full QVC : Point C"),
+                                    ":/rsc/image/QVC_ILLUSTR3.PNG", QvcPointPage::DistanceRule::Any, 0.0, 50.0, 60.0,
+                                    ":/rsc/image/QVC_BOXGREEN.PNG", "posC"};
+
+} // namespace
+
+QvcPosC::QvcPosC(ProcedureHost *host) : QvcPointPage(host, kPoint)
+{
+}

@@ -1,0 +1,108 @@
+#include "QvcResult.h"
+
+#include "PageWatermark.h"
+#include "PrmWriteBack.h"
+#include "ProcedureHost.h"
+#include "QvcPosD.h"
+#include "QvcReport.h"
+#include "QvcWizard.h"
+#include "memFile.h"
+#include "ui_qvcresult.h"
+
+#include <orvinterface/CDevController.h>
+#include <orvinterface/CORVDevice.h>
+
+#include <QAbstractButton>
+#include <QDateTime>
+
+#include <limits>
+
+QvcResult::QvcResult(ProcedureHost *procedureHost)
+    : ui(new Ui::QvcResultClass)
+    , host(procedureHost)
+    , buttons(this)
+{
+    ui->setupUi(this);
+    setTitle(tr("Full QVC Result"));
+    PageWatermark::dress(this, ":/rsc/image/QVC_Data_Collect_Finish.png", ":/rsc/image/logo.png",
+                         ":/rsc/image/banner.png");
+    buttons.setHandler(QWizard::CustomButton1, [this] { on_CustomBtn_clicked(QWizard::CustomButton1); });
+}
+
+QvcResult::~QvcResult()
+{
+    delete ui;
+}
+
+QvcWizard *QvcResult::qvcWizard() const
+{
+    return qobject_cast<QvcWizard *>(wizard());
+}
+
+void QvcResult::setVisible(bool visible)
+{
+    QWizardPage::setVisible(visible);
+    QvcWizard *w = qvcWizard();
+    if (!visible || !w)
+        return;
+    w->setOption(QWizard::NoCancelButton, true);
+    w->setOption(QWizard::HaveCustomButton1, true);
+    setButtonText(QWizard::CustomButton1, tr("Finish/Update"));
+    setButtonText(QWizard::FinishButton, tr("Cancel"));
+    setButtonText(QWizard::CustomButton2, tr("Cancel"));
+    w->setOption(QWizard::HaveCustomButton2, false);
+    buttons.connectHandlers();
+    ui->resultMsg->setFont(QFont(QStringLiteral("helvetica"), 18));
+
+    judge();
+    ui->resultMsg->setHtml(QvcReport::verdictHtml(verdict));
+    host->reportBuffer()->append(QvcReport::fragment(qvcValues, verdict, QDateTime::currentDateTime()));
+    buttons.setEnabled(QWizard::CustomButton2, false);
+    buttons.setEnabled(QWizard::CustomButton1, haveResult);
+}
+
+void QvcResult::judge()
+{
+    verdict = QvcJudgement::OutOfTolerance;
+    std::fill(std::begin(qvcValues), std::end(qvcValues), 0.0f);
+    bool ok = false;
+    qvcWizard()->posDPage->qvcResult(ok, qvcValues, qvcValues + QvcJudgement::resultCount);
+    haveResult = ok;
+    if (!ok) {
+        verdict = QvcJudgement::RepeatabilityError;
+        return;
+    }
+    const int read = CDevController(host->device()).getQVCTolerance(tolerances);
+    if (read != ORV_OK) {
+        // Without the tracker's tolerances nothing can be judged good.
+        std::fill(std::begin(tolerances), std::end(tolerances), std::numeric_limits<float>::quiet_NaN());
+        host->device()->DisplayORVErrorMessage(read);
+    }
+    verdict = QvcJudgement::judge(true, qvcValues, tolerances);
+}
+
+void QvcResult::on_CustomBtn_clicked(int which)
+{
+    if (which == QWizard::CustomButton1 && haveResult)
+        finishUpdate();
+}
+
+void QvcResult::finishUpdate()
+{
+    float undo[QvcJudgement::resultCount];
+    for (int i = 0; i < QvcJudgement::resultCount; ++i)
+        undo[i] = -qvcValues[i];
+    const float *written = qvcValues;
+    PrmWriteBack writeBack(host);
+    const bool updated = writeBack.run({PrmWriteBack::Update{
+        [written](CDevController &c) { return c.updateQVC(written); },
+        [undo](CDevController &c) { return c.updateQVC(undo); }}});
+    if (!updated)
+        return;
+    host->device()->DisplayORVErrorMessage(ORV_OK);
+    if (QWizard *w = wizard()) {
+        if (QAbstractButton *finish = w->button(QWizard::FinishButton))
+            finish->click();
+    }
+    host->reportBuffer()->append(QvcReport::updatedPiece());
+}

@@ -1,0 +1,78 @@
+#include "QvcWizard.h"
+
+#include "ProcedureClock.h"
+#include "ProcedureHost.h"
+#include "ProcedureSounds.h"
+#include "QvcIntro.h"
+#include "QvcPosA.h"
+#include "QvcPosB.h"
+#include "QvcPosC.h"
+#include "QvcPosD.h"
+#include "QvcResult.h"
+
+#include <orvinterface/CORVDevice.h>
+
+#include <QAbstractButton>
+
+QvcWizard::QvcWizard(ProcedureHost *host) : ProcedureWizard(host)
+{
+    introPage = new QvcIntro(host);
+    posAPage = new QvcPosA(host);
+    posBPage = new QvcPosB(host);
+    posCPage = new QvcPosC(host);
+    posDPage = new QvcPosD(host);
+    resultPage = new QvcResult(host);
+    setPage(IntroPageId, introPage);
+    setPage(PosAPageId, posAPage);
+    setPage(PosBPageId, posBPage);
+    setPage(PosCPageId, posCPage);
+    setPage(PosDPageId, posDPage);
+    setPage(ResultPageId, resultPage);
+    setStartId(IntroPageId);
+
+    setWizardStyle(QWizard::ModernStyle);
+    setPixmap(QWizard::BannerPixmap, QPixmap(QStringLiteral(":/rsc/image/Full_QVC_Start.png")));
+    setTitleFormat(Qt::RichText);
+    setWindowTitle(tr("Full QVC Wizard"));
+    setButtonText(QWizard::CustomButton1, tr("Pick"));
+    setOption(QWizard::NoBackButtonOnLastPage, true);
+    setOption(QWizard::NoBackButtonOnStartPage, true);
+    setButtonText(QWizard::BackButton, tr("Abort"));
+    setButtonText(QWizard::NextButton, tr("Next >"));
+    setButtonText(QWizard::CancelButton, tr("Cancel"));
+    placeOnHostScreen();
+}
+
+QvcWizard::~QvcWizard() = default;
+
+bool QvcWizard::abortWhenSteppedBack()
+{
+    const int id = currentId();
+    const int last = lastShownId;
+    lastShownId = id;
+    if (id >= last)
+        return false;
+    setOption(QWizard::NoCancelButton, false);
+    host()->device()->AbortTask();
+    if (QAbstractButton *cancel = button(QWizard::CancelButton))
+        cancel->click();
+    return true;
+}
+
+void QvcWizard::accept()
+{
+    CORVDevice *device = host()->device();
+    device->Home(0);
+    device->AbortTask();
+    ProcedureClock::sleep(1);
+    device->SwitchToTrack();
+    QWizard::accept();
+    ProcedureSounds::play(ProcedureSounds::kConnected);
+}
+
+void QvcWizard::reject()
+{
+    host()->device()->AbortTask();
+    QWizard::reject();
+    ProcedureSounds::play(ProcedureSounds::kConnected);
+}

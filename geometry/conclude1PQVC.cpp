@@ -1,0 +1,118 @@
+#include "conclude1PQVC.h"
+
+#include "LogFile.h"
+#include "OnePointQvcReport.h"
+#include "OnePointQvcResult.h"
+#include "OnePtQvcWzd.h"
+#include "PageWatermark.h"
+#include "PrmWriteBack.h"
+#include "ProcedureHost.h"
+#include "measure1PQVC.h"
+#include "memFile.h"
+#include "ui_conclude1pqvc.h"
+
+#include <orvinterface/CDevController.h>
+
+#include <QAbstractButton>
+#include <QDateTime>
+#include <QTextStream>
+
+conclude1PQVC::conclude1PQVC(ProcedureHost *procedureHost)
+    : ui(new Ui::conclude1PQVCClass)
+    , host(procedureHost)
+    , buttons(this)
+{
+    ui->setupUi(this);
+    setTitle(tr("One Point QVC Result"));
+    PageWatermark::dress(this, ":/rsc/image/watermark1pqvc.PNG", ":/rsc/image/logo.png", ":/rsc/image/banner.png");
+    buttons.setHandler(QWizard::CustomButton1, [this] { finishUpdate(); });
+}
+
+conclude1PQVC::~conclude1PQVC()
+{
+    delete ui;
+}
+
+OnePtQvcWzd *conclude1PQVC::qvcWizard() const
+{
+    return qobject_cast<OnePtQvcWzd *>(wizard());
+}
+
+void conclude1PQVC::initializePage()
+{
+    OnePtQvcWzd *w = qvcWizard();
+    if (!w)
+        return;
+    D_VECTOR4 angles;
+    D_VECTOR2 difference;
+    w->measurePage->getResult(angles, difference);
+    const OnePointQvcResult result(angles, difference, w->measurePage->timedOut);
+    valid = result.valid();
+    deviations[0] = result.beamDeviations()[0];
+    deviations[1] = result.beamDeviations()[1];
+    if (valid) {
+        QLineEdit *boxes[6] = {ui->frontAZ, ui->frontEL, ui->backAZ, ui->backEL, ui->diffAZ, ui->diffEL};
+        for (int i = 0; i < 6; ++i)
+            boxes[i]->setText(QStringLiteral("%1").arg(result.value(i), 15, 'f', 6));
+    } else {
+        showInvalid();
+    }
+    if (QTextStream *out = LogFile::stream()) {
+        OnePointQvcReport::writeLogBlock(*out, deviations, host->device());
+        out->flush();
+    }
+}
+
+void conclude1PQVC::showInvalid()
+{
+    ui->prompt->setHtml(QStringLiteral("<p style=\"font-size:16pt; color:#dd0000;\">%1</p>")
+                            .arg(tr("There was no SMR or tracker took too long to lock on. Please cancel and redo "
+                                    "One Point QVC.")));
+    buttons.setEnabled(QWizard::CustomButton1, false);
+    for (QLineEdit *box : {ui->frontAZ, ui->frontEL, ui->backAZ, ui->backEL, ui->diffAZ, ui->diffEL})
+        box->setText(tr("Invalid value"));
+}
+
+void conclude1PQVC::setVisible(bool visible)
+{
+    QWizardPage::setVisible(visible);
+    QWizard *w = wizard();
+    if (!visible || !w)
+        return;
+    w->setOption(QWizard::NoCancelButton, true);
+    w->setOption(QWizard::HaveCustomButton1, true);
+    w->setOption(QWizard::HaveCustomButton2, false);
+    setButtonText(QWizard::CustomButton1, tr("Finish/Update"));
+    setButtonText(QWizard::FinishButton, tr("Cancel"));
+    buttons.setEnabled(QWizard::CustomButton1, valid && buttons.isEnabled(QWizard::CustomButton1));
+    buttons.connectHandlers();
+    ui->addNotes->clear();
+}
+
+void conclude1PQVC::finishUpdate()
+{
+    if (!valid)
+        return;
+    buttons.setEnabled(QWizard::CustomButton1, false);
+    const float written[2] = {deviations[0], deviations[1]};
+    const float undo[2] = {-deviations[0], -deviations[1]};
+    PrmWriteBack writeBack(host);
+    const bool updated = writeBack.run(
+        {PrmWriteBack::Update{[written](CDevController &c) { return c.updateOnePointQVC(written); },
+                              [undo](CDevController &c) { return c.updateOnePointQVC(undo); }}});
+    if (!updated)
+        return;
+    writeReport();
+    if (QWizard *w = wizard()) {
+        if (QAbstractButton *finish = w->button(QWizard::FinishButton))
+            finish->click();
+    }
+    // Set after the wizard's accept cleared it: the opener goes on to the front-back check.
+    host->setOnePointQvcUpdated(true);
+}
+
+void conclude1PQVC::writeReport()
+{
+    host->reportBuffer()->append(
+        OnePointQvcReport::fragment(deviations, ui->addNotes->toPlainText(), QDateTime::currentDateTime()));
+}

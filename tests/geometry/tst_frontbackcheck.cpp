@@ -1,0 +1,206 @@
+// The front-back sight check wizard driven as a user does, over the simulated tracker.
+
+#include "FbCheck.h"
+#include "FbMeasure.h"
+#include "FbResult.h"
+#include "GeoCheckRun.h"
+#include "LogFile.h"
+#include "memFile.h"
+
+#include <orvinterface/CDevController.h>
+
+#include <QLineEdit>
+#include <QTextEdit>
+#include <QtTest>
+
+namespace {
+
+QString difference(QWizard &wizard, const char *box)
+{
+    auto *edit = wizard.findChild<QLineEdit *>(QLatin1String(box));
+    return edit ? edit->text().trimmed() : QString();
+}
+
+bool boxIsRed(QWizard &wizard, const char *box)
+{
+    auto *edit = wizard.findChild<QLineEdit *>(QLatin1String(box));
+    return edit && edit->palette().color(QPalette::Base) == QColor(Qt::red);
+}
+
+QString prompt(QWizard &wizard)
+{
+    auto *edit = wizard.findChild<QTextEdit *>(QStringLiteral("prompt"));
+    return edit ? edit->toPlainText() : QString();
+}
+
+} // namespace
+
+class TestFrontBackCheck : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void injectedDeviationFailsAndACorrectionMakesTheRepeatPass();
+    void failedCheckEndsTheWaitAtOnce();
+    void checkWithoutReportTimesOut();
+    void nextStaysDisabledWhileARepeatCheckRuns();
+    void cancelKeepsTheReportUntouched();
+    void measureRefusedWhileNotTracking();
+};
+
+void TestFrontBackCheck::init()
+{
+    openTestLog();
+}
+
+void TestFrontBackCheck::injectedDeviationFailsAndACorrectionMakesTheRepeatPass()
+{
+    GeoCheckRun run;
+    run.host.simulator().setBeamDeviation(0.002, 0.0);
+    QVERIFY(run.host.connectAndHome());
+    run.placeTarget(15.0, 1.0, 4000.0);
+
+    const int titlesBefore = testLogText().count(QStringLiteral("FrontBack Sight Check at: "));
+    FbCheck wizard(&run.host);
+    wizard.show();
+    GeoCheckRun::click(wizard, QWizard::NextButton);
+    QCOMPARE(wizard.currentId(), int(FbCheck::MeasurePageId));
+    QVERIFY(!GeoCheckRun::enabled(wizard, QWizard::NextButton));
+    QVERIFY(GeoCheckRun::shown(wizard, QWizard::CustomButton2));
+
+    GeoCheckRun::click(wizard, QWizard::CustomButton2);
+    QVERIFY(run.host.waitDialogVisible);
+    QVERIFY(!GeoCheckRun::enabled(wizard, QWizard::CustomButton2));
+    QVERIFY(run.runUntil([&] { return wizard.currentId() == FbCheck::ResultPageId; }));
+    QCOMPARE(difference(wizard, "diffAZ"), QStringLiteral("0.0040"));
+    QVERIFY(boxIsRed(wizard, "diffAZ"));
+    QVERIFY(!boxIsRed(wizard, "diffEL"));
+    QVERIFY(prompt(wizard).contains(QStringLiteral("out of spec")));
+    QVERIFY(wizard.reportText().contains(QStringLiteral("Azimuth is out of specification. Do Full QVC.")));
+
+    // "Home" does nothing once a result section is written.
+    const int homes = run.calls(QStringLiteral("Home"));
+    wizard.customBtnClicked(QWizard::CustomButton1);
+    QCOMPARE(run.calls(QStringLiteral("Home")), homes);
+
+    // The service engineer corrects the beam deviation, notes it and checks again.
+    const float half[2] = {0.002f, 0.0f};
+    QCOMPARE(CDevController(run.host.device()).updateOnePointQVC(half), 0);
+    wizard.findChild<QTextEdit *>(QStringLiteral("addNotes"))->setPlainText(QStringLiteral("corrected <T>"));
+    GeoCheckRun::click(wizard, QWizard::CustomButton2);
+    QCOMPARE(wizard.currentId(), int(FbCheck::MeasurePageId));
+    QVERIFY(run.runUntil([&] { return wizard.currentId() == FbCheck::ResultPageId; }));
+    QVERIFY(std::fabs(difference(wizard, "diffAZ").toDouble()) < 1e-4);
+    QVERIFY(!boxIsRed(wizard, "diffAZ"));
+    QVERIFY(prompt(wizard).contains(QStringLiteral("within spec")));
+
+    GeoCheckRun::click(wizard, QWizard::FinishButton);
+    // Each check logged its own block; only the first carries the title.
+    const QString log = testLogText();
+    QCOMPARE(log.count(QStringLiteral("FrontBack Sight Check at: ")), titlesBefore + 1);
+    QVERIFY(log.contains(QStringLiteral("Count\t1\n")) && log.contains(QStringLiteral("Count\t2\n")));
+    QVERIFY(log.contains(QStringLiteral("Difference\t      0.0040\t")));
+    const QString report = run.host.reportBuffer()->text;
+    QCOMPARE(report.count(QStringLiteral("Front-Back Sight Check.")), 2);
+    const int firstSection = report.indexOf(QStringLiteral("Azimuth is out of specification"));
+    const int notes = report.indexOf(QStringLiteral("<b>Notes:</b> corrected &lt;T&gt;"));
+    const int secondSection = report.indexOf(QStringLiteral("The front-back check result is good."));
+    QVERIFY(firstSection > 0 && notes > firstSection && secondSection > notes);
+    QVERIFY(report.endsWith(QStringLiteral("<html><br><br></br></br></html>\r\n")));
+}
+
+void TestFrontBackCheck::failedCheckEndsTheWaitAtOnce()
+{
+    GeoCheckRun run;
+    QVERIFY(run.host.connectAndHome());
+    run.host.homeSmrIndexValue = 2;
+    run.placeTarget(0.0, 0.0, 3000.0);
+    FbCheck wizard(&run.host);
+    wizard.show();
+    GeoCheckRun::click(wizard, QWizard::NextButton);
+    run.host.simulator().forceNextTaskResult(false, ORV_ERR_TASK_ABORTED);
+    GeoCheckRun::click(wizard, QWizard::CustomButton2);
+    // A handful of ticks, not the 1200 of the time-out.
+    QVERIFY(run.runUntil([&] { return wizard.currentId() == FbCheck::ResultPageId; }, 1000));
+    QVERIFY(run.host.simulator().clockMs() < 60000);
+    QVERIFY(prompt(wizard).contains(QStringLiteral("There was no SMR at the position.")));
+    QVERIFY(run.host.simulator().callLog().last().startsWith(QStringLiteral("Home(0)"))
+            || run.host.simulator().callLog().filter(QStringLiteral("Home(0)")).size() >= 1);
+    QVERIFY(wizard.reportText().isEmpty() || !wizard.reportText().contains(QStringLiteral("Front-Back Sight Check.")));
+}
+
+void TestFrontBackCheck::checkWithoutReportTimesOut()
+{
+    GeoCheckRun run;
+    QVERIFY(run.host.connectAndHome());
+    run.placeTarget(0.0, 0.0, 3000.0);
+    FbCheck wizard(&run.host);
+    wizard.show();
+    GeoCheckRun::click(wizard, QWizard::NextButton);
+    run.host.simulator().setNextTaskDelay(600000);
+    const std::int64_t started = run.host.simulator().clockMs();
+    GeoCheckRun::click(wizard, QWizard::CustomButton2);
+    QVERIFY(run.runUntil([&] { return wizard.currentId() == FbCheck::ResultPageId; }, 20000));
+    QVERIFY(run.host.simulator().clockMs() - started > 120000);
+    QVERIFY(run.calls(QStringLiteral("AbortTask")) >= 1);
+    QVERIFY(prompt(wizard).contains(QStringLiteral("There was no SMR at the position.")));
+    QCOMPARE(wizard.measurePage->checkCount, 0);
+}
+
+void TestFrontBackCheck::nextStaysDisabledWhileARepeatCheckRuns()
+{
+    GeoCheckRun run;
+    QVERIFY(run.host.connectAndHome());
+    run.placeTarget(0.0, 0.0, 3000.0);
+    FbCheck wizard(&run.host);
+    wizard.show();
+    GeoCheckRun::click(wizard, QWizard::NextButton);
+    GeoCheckRun::click(wizard, QWizard::CustomButton2);
+    QVERIFY(run.runUntil([&] { return wizard.currentId() == FbCheck::ResultPageId; }));
+
+    run.host.simulator().setNextTaskDelay(5000);
+    GeoCheckRun::click(wizard, QWizard::CustomButton2);
+    QCOMPARE(wizard.currentId(), int(FbCheck::MeasurePageId));
+    QVERIFY(wizard.measurePage->checkRunning());
+    QVERIFY(!GeoCheckRun::enabled(wizard, QWizard::NextButton));
+    GeoCheckRun::click(wizard, QWizard::NextButton);
+    QCOMPARE(wizard.currentId(), int(FbCheck::MeasurePageId));
+    QVERIFY(run.runUntil([&] { return wizard.currentId() == FbCheck::ResultPageId; }));
+    QCOMPARE(wizard.measurePage->checkCount, 2);
+    QCOMPARE(wizard.reportText().count(QStringLiteral("Front-Back Sight Check.")), 2);
+}
+
+void TestFrontBackCheck::cancelKeepsTheReportUntouched()
+{
+    GeoCheckRun run;
+    QVERIFY(run.host.connectAndHome());
+    run.placeTarget(0.0, 0.0, 3000.0);
+    FbCheck wizard(&run.host);
+    wizard.show();
+    GeoCheckRun::click(wizard, QWizard::NextButton);
+    GeoCheckRun::click(wizard, QWizard::CustomButton2);
+    QVERIFY(run.runUntil([&] { return wizard.currentId() == FbCheck::ResultPageId; }));
+    QVERIFY(!wizard.reportText().isEmpty());
+    wizard.reject();
+    QVERIFY(run.host.reportBuffer()->text.isEmpty());
+    QVERIFY(wizard.reportText().isEmpty());
+}
+
+void TestFrontBackCheck::measureRefusedWhileNotTracking()
+{
+    GeoCheckRun run;
+    QVERIFY(run.host.connectAndHome());
+    FbCheck wizard(&run.host);
+    wizard.show();
+    GeoCheckRun::click(wizard, QWizard::NextButton);
+    run.host.simulator().breakBeam();
+    GeoCheckRun::click(wizard, QWizard::CustomButton2);
+    QCOMPARE(run.calls(QStringLiteral("BKSightChecking")), 0);
+    QVERIFY(!wizard.measurePage->checkRunning());
+    // The refused press still closed the (empty) notes block.
+    QCOMPARE(wizard.reportText(), QStringLiteral("<html><br><br></br></br></html>"));
+}
+
+QTEST_MAIN(TestFrontBackCheck)
+#include "tst_frontbackcheck.moc"

@@ -1,0 +1,242 @@
+// The full QVC wizard driven as a user does, over the simulated tracker's QVC task.
+
+#include "GeoCheckRun.h"
+#include "ImageItem.h"
+#include "QvcPointPage.h"
+#include "QvcResult.h"
+#include "QvcWizard.h"
+#include "memFile.h"
+
+#include <orvinterface/CDevController.h>
+#include <orvinterface/ORVMessageHook.h>
+
+#include <QTextEdit>
+#include <QtTest>
+
+#include <cmath>
+
+namespace {
+
+struct Place
+{
+    double azimuth, elevation, distance;
+};
+
+const Place kPoints[4] = {{10.0, 0.0, 800.0}, {10.0, 0.0, 3500.0}, {10.0, 55.0, 2000.0}, {10.0, -55.0, 2000.0}};
+const double kInjected[6] = {0.004, 0.03, -0.02, 0.0025, -0.002, 0.05};
+
+QvcPointPage *pointPage(QvcWizard &wizard)
+{
+    return qobject_cast<QvcPointPage *>(wizard.currentPage());
+}
+
+// Puts the target at the current point, waits for Pick and presses it; true once the wizard
+// shows the next page.
+bool takePoint(GeoCheckRun &run, QvcWizard &wizard, const Place &place)
+{
+    const int id = wizard.currentId();
+    run.placeTarget(place.azimuth, place.elevation, place.distance);
+    QvcPointPage *page = pointPage(wizard);
+    if (!page || !run.runUntil([&] { return page->pickOffered(); }))
+        return false;
+    GeoCheckRun::click(wizard, QWizard::CustomButton1);
+    if (!page->pickPending())
+        return false;
+    return run.runUntil([&] { return wizard.currentId() == id + 1; });
+}
+
+bool startAndOpen(GeoCheckRun &run, QvcWizard &wizard)
+{
+    if (CDevController(run.host.device()).startQVC(2) != 0)
+        return false;
+    wizard.show();
+    GeoCheckRun::click(wizard, QWizard::NextButton);
+    return wizard.currentId() == QvcWizard::PosAPageId;
+}
+
+QString verdictText(QvcWizard &wizard)
+{
+    return wizard.findChild<QTextEdit *>(QStringLiteral("resultMsg"))->toPlainText();
+}
+
+} // namespace
+
+class TestFullQvc : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void injectedErrorFailsThenItsUpdatePasses();
+    void pickIsOfferedOnlyInsideThePointWindow();
+    void abortOnAPointPageAbortsTheTask();
+    void failedTaskCannotBeWritten();
+    void failedUpdateStaysOpenForAnotherTry();
+    void unreadableResultIsShownAndCannotBeWritten();
+    void imageItemSpansItsPicture();
+};
+
+void TestFullQvc::injectedErrorFailsThenItsUpdatePasses()
+{
+    GeoCheckRun run;
+    for (int i = 0; i < 6; ++i)
+        run.host.simulator().setGeometricError(i, kInjected[i]);
+    QVERIFY(run.host.connectAndHome());
+    {
+        QvcWizard wizard(&run.host);
+        QVERIFY(startAndOpen(run, wizard));
+        for (int i = 0; i < 4; ++i) {
+            QVERIFY2(takePoint(run, wizard, kPoints[i]), qPrintable(QStringLiteral("point %1").arg(i)));
+            // A page moves on only once its own point is measured.
+            QCOMPARE(run.host.simulator().qvcPointsTaken(), i + 1);
+        }
+        QCOMPARE(wizard.currentId(), int(QvcWizard::ResultPageId));
+        QCOMPARE(wizard.resultPage->verdict, QvcJudgement::OutOfTolerance);
+        QVERIFY(verdictText(wizard).startsWith(QStringLiteral("Some parameters are out of tolerance.")));
+        QVERIFY(run.host.reportBuffer()->text.contains(QStringLiteral("<tr><th>T-V Distance(mm)</th><td> 0.050000</td></tr>")));
+
+        GeoCheckRun::click(wizard, QWizard::CustomButton1);
+        QCOMPARE(wizard.result(), int(QDialog::Accepted));
+        QVERIFY(run.host.reportBuffer()->text.contains(QStringLiteral("PRM file was updated with full QVC result")));
+    }
+    for (int i = 0; i < 6; ++i)
+        QVERIFY(std::fabs(run.host.simulator().prmValue(QStringLiteral("QVC.Param%1").arg(i)) - kInjected[i]) < 1e-6);
+
+    run.host.homeWithMode(0);
+    QVERIFY(run.host.advanceUntil([&] { return run.host.currentTaskValue == 0; }));
+    QvcWizard again(&run.host);
+    QVERIFY(startAndOpen(run, again));
+    for (const Place &place : kPoints)
+        QVERIFY(takePoint(run, again, place));
+    QCOMPARE(again.resultPage->verdict, QvcJudgement::Good);
+    QVERIFY(verdictText(again).startsWith(QStringLiteral("The QVC is good.")));
+}
+
+void TestFullQvc::pickIsOfferedOnlyInsideThePointWindow()
+{
+    GeoCheckRun run;
+    run.host.simulator().setNoiseEnabled(false);   // the cases sit on the window's bounds
+    QVERIFY(run.host.connectAndHome());
+    QvcWizard wizard(&run.host);
+    QVERIFY(startAndOpen(run, wizard));
+    QvcPointPage *a = pointPage(wizard);
+    struct Case
+    {
+        Place place;
+        bool offered;
+        const char *picture;
+    };
+    const Case cases[] = {
+        {{0.0, 0.0, 1000.0}, false, ":/rsc/image/QVC_BOXRED.PNG"},    // 1000 mm is outside
+        {{0.0, 0.7, 800.0}, false, ":/rsc/image/QVC_ARROWDOWN.PNG"},
+        {{0.0, -0.7, 800.0}, false, ":/rsc/image/QVC_ARROWUP.PNG"},
+        {{0.0, 0.5, 800.0}, true, ":/rsc/image/QVC_BOXGREEN.PNG"},    // the bound is inside
+    };
+    for (const Case &c : cases) {
+        run.placeTarget(c.place.azimuth, c.place.elevation, c.place.distance);
+        const std::int64_t from = run.host.simulator().clockMs();
+        QVERIFY(run.runUntil([&] { return run.host.simulator().clockMs() - from >= 300; }));
+        QCOMPARE(a->pickOffered(), c.offered);
+        QCOMPARE(a->pictureName(), QString::fromLatin1(c.picture));
+    }
+    run.host.simulator().breakBeam();
+    QVERIFY(run.runUntil([&] { return !a->pickOffered(); }));
+    QCOMPARE(run.host.simulator().qvcPointsTaken(), 0);
+}
+
+void TestFullQvc::abortOnAPointPageAbortsTheTask()
+{
+    GeoCheckRun run;
+    QVERIFY(run.host.connectAndHome());
+    QvcWizard wizard(&run.host);
+    QVERIFY(startAndOpen(run, wizard));
+    QVERIFY(takePoint(run, wizard, kPoints[0]));
+    QCOMPARE(wizard.currentId(), int(QvcWizard::PosBPageId));
+    QVERIFY(GeoCheckRun::shown(wizard, QWizard::BackButton));
+    GeoCheckRun::click(wizard, QWizard::BackButton);
+    QCOMPARE(wizard.result(), int(QDialog::Rejected));
+    QVERIFY(!wizard.isVisible());
+    QVERIFY(run.calls(QStringLiteral("AbortTask")) >= 1);
+    run.host.advance(100);
+    QCOMPARE(run.host.simulator().runningTask(), 0);
+    QCOMPARE(CDevController(run.host.device()).QVCPick(), int(ORV_ERR_TASK_FAILED));
+}
+
+void TestFullQvc::failedTaskCannotBeWritten()
+{
+    GeoCheckRun run;
+    QVERIFY(run.host.connectAndHome());
+    QvcWizard wizard(&run.host);
+    QVERIFY(startAndOpen(run, wizard));
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(takePoint(run, wizard, kPoints[i]));
+    run.placeTarget(kPoints[3].azimuth, kPoints[3].elevation, kPoints[3].distance);
+    QVERIFY(run.runUntil([&] { return pointPage(wizard)->pickOffered(); }));
+    GeoCheckRun::click(wizard, QWizard::CustomButton1);
+    run.host.simulator().scheduleBeamBreak(500);   // the target leaves point D while it is measured
+    QVERIFY(run.runUntil([&] { return wizard.currentId() == QvcWizard::ResultPageId; }));
+    QCOMPARE(wizard.resultPage->verdict, QvcJudgement::RepeatabilityError);
+    QVERIFY(!wizard.resultPage->resultAvailable());
+    QVERIFY(!GeoCheckRun::enabled(wizard, QWizard::CustomButton1));
+    wizard.resultPage->on_CustomBtn_clicked(QWizard::CustomButton1);
+    QCOMPARE(run.calls(QStringLiteral("updateQVC")), 0);
+    QCOMPARE(run.calls(QStringLiteral("getQVCTolerance")), 0);
+    QVERIFY(run.host.reportBuffer()->text.contains(QStringLiteral("Target repeatability error!")));
+}
+
+void TestFullQvc::failedUpdateStaysOpenForAnotherTry()
+{
+    GeoCheckRun run;
+    run.host.simulator().setGeometricError(5, 0.05);
+    QVERIFY(run.host.connectAndHome());
+    QvcWizard wizard(&run.host);
+    QVERIFY(startAndOpen(run, wizard));
+    for (const Place &place : kPoints)
+        QVERIFY(takePoint(run, wizard, place));
+    run.host.simulator().failNextPrmUpload(ORV_ERR_PRM_WRITE);
+    GeoCheckRun::click(wizard, QWizard::CustomButton1);
+    QVERIFY(wizard.isVisible());
+    QVERIFY(GeoCheckRun::enabled(wizard, QWizard::CustomButton1));
+    QVERIFY(std::fabs(run.host.simulator().prmValue(QStringLiteral("QVC.Param5"))) < 1e-9);
+    QVERIFY(!run.host.reportBuffer()->text.contains(QStringLiteral("PRM file was updated")));
+
+    GeoCheckRun::click(wizard, QWizard::CustomButton1);
+    QCOMPARE(wizard.result(), int(QDialog::Accepted));
+    QVERIFY(std::fabs(run.host.simulator().prmValue(QStringLiteral("QVC.Param5")) - 0.05) < 1e-6);
+    QCOMPARE(run.host.reportBuffer()->text.count(QStringLiteral("PRM file was updated with full QVC result")), 1);
+}
+
+void TestFullQvc::unreadableResultIsShownAndCannotBeWritten()
+{
+    GeoCheckRun run;
+    QVERIFY(run.host.connectAndHome());
+    QvcWizard wizard(&run.host);
+    QVERIFY(startAndOpen(run, wizard));
+    run.host.simulator().failNextQvcResultRead(ORV_ERR_TIMEOUT);
+    QStringList shown;
+    struct HookGuard
+    {
+        orv::MessageHook previous;
+        ~HookGuard() { orv::setMessageHook(previous); }
+    } guard{orv::setMessageHook([&](orv::MessageSeverity, const QString &, const QString &text) { shown << text; })};
+    for (const Place &place : kPoints)
+        QVERIFY(takePoint(run, wizard, place));
+    QCOMPARE(shown.size(), 1);   // the device library's message for the failed read
+    QVERIFY(!wizard.resultPage->resultAvailable());
+    QCOMPARE(wizard.resultPage->verdict, QvcJudgement::RepeatabilityError);
+    QVERIFY(!GeoCheckRun::enabled(wizard, QWizard::CustomButton1));
+    QCOMPARE(run.calls(QStringLiteral("updateQVC")), 0);
+}
+
+void TestFullQvc::imageItemSpansItsPicture()
+{
+    ImageItem empty{QImage()};
+    QVERIFY(empty.rect().isEmpty());
+    ImageItem item{QImage(QStringLiteral(":/rsc/image/QVC_BOXGREEN.PNG"))};
+    QVERIFY(!item.image().isNull());
+    QCOMPARE(item.rect(), QRectF(0, 0, item.image().width(), item.image().height()));
+    item.setImage(QImage(QStringLiteral(":/rsc/image/QVC_ARROWUP.PNG")));
+    QCOMPARE(item.rect(), QRectF(0, 0, item.image().width(), item.image().height()));
+}
+
+QTEST_MAIN(TestFullQvc)
+#include "tst_fullqvc.moc"
