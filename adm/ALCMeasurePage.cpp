@@ -129,6 +129,11 @@ void ALCMeasurePage::timerEvent(QTimerEvent *event)
         return;
     }
     ProcedureClock::passed(kPollMs);
+    if (AdmMeasureDisplay::tellCaptureTakenOver(this, GlobalData::calibrationSet, tr("ADM verification"))) {
+        stopPolling();
+        closeDistanceWindow();
+        return;
+    }
     REALTIME_INFO info;
     quint32 status = 0;
     CDevController(GlobalData::device).GetRTData(info, status);

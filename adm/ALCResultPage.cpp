@@ -195,15 +195,18 @@ void ALCResultPage::writeLogBlock(quint32 count)
         << Qt::endl << Qt::endl;
 }
 
-void ALCResultPage::writeProvisionalParams()
+int ALCResultPage::writeProvisionalParams()
 {
     ALCWizard *alc = alcWizard();
     float params[4] = {static_cast<float>(interceptB), static_cast<float>(slopeA),
                        alc ? alc->savedParams.value[2] : 0.0f, 0.0f};
     CDevController controller(GlobalData::device);
-    controller.updateAdmUserParam(params);
-    controller.parsePRMFile();
-    controller.call_InitADM();
+    int result = controller.updateAdmUserParam(params);
+    if (result == ORV_OK)
+        result = controller.parsePRMFile();
+    if (result == ORV_OK)
+        result = controller.call_InitADM();
+    return result;
 }
 
 void ALCResultPage::buildReport()

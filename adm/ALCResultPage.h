@@ -28,7 +28,8 @@ public:
     bool validatePage() override;
 
     void computeCoefficients();
-    void writeProvisionalParams();
+    // The first write of the new coefficients: the first failed device call's result, else 0.
+    int writeProvisionalParams();
     void buildReport();
 
     void stopPolling();

@@ -87,8 +87,10 @@ void ALCWizard::enterCalibrationMode()
     controller.getAdmUserParam(working.value);
     // Back to the introduction during a run: the parameters in force are already the zeroed
     // ones, so the user's own stay the ones to put back.
-    if (!calibrationModeOn)
+    if (!calibrationModeOn) {
         controller.getAdmUserParam(savedParams.value);
+        savedForTrackerId = connectedTrackerId();
+    }
     working.value[1] = 0.0f;
     working.value[0] = 0.0f;
     controller.updateAdmUserParam(working.value);
@@ -107,8 +109,22 @@ void ALCWizard::stopCurrentPagePolling()
     pageResult->stopPolling();
 }
 
+int ALCWizard::connectedTrackerId()
+{
+    int id = 0;
+    if (!GlobalData::device || GlobalData::device->getTrackerID(id) != ORV_OK)
+        return -1;
+    return id;
+}
+
 void ALCWizard::restoreSavedParameters()
 {
+    // The saved parameters are those of the tracker connected then: never put them into
+    // another one connected since.
+    const bool sameTracker = savedForTrackerId >= 0 && connectedTrackerId() == savedForTrackerId;
+    calibrationModeOn = false;
+    if (!sameTracker)
+        return;
     CDevController controller(GlobalData::device);
     controller.AdmBirdbathCalibSwitch(true);
     controller.setADMCalibrationSwitch(false);
@@ -116,7 +132,6 @@ void ALCWizard::restoreSavedParameters()
     controller.skipABCalibration(false);
     controller.updateAdmUserParam(savedParams.value);
     controller.instanceABCfromPrm(savedParams.value);
-    calibrationModeOn = false;
 }
 
 void ALCWizard::reject()
@@ -163,22 +178,45 @@ bool ALCWizard::refuseUnusableResult()
     return true;
 }
 
-bool ALCWizard::waitForFinishHome()
+bool ALCWizard::deviceAgreed(int result, const QString &step)
+{
+    if (result == ORV_OK)
+        return true;
+    unsigned short reason[CORVDevice::ORV_TEXT_BUFFER_SIZE] = {};
+    if (GlobalData::device)
+        GlobalData::device->getORVErrorMessage(reason, result);
+    finishFailure = tr("%1 failed: %2").arg(step, QString::fromUtf16(reason));
+    return false;
+}
+
+bool ALCWizard::homeForFinish()
 {
     CORVDevice *device = GlobalData::device;
-    if (device)
-        device->Home(smrIndex);
+    TaskWaiter waiter(device, owner ? owner->taskReports() : nullptr, kHomeTask);
+    if (!deviceAgreed(device ? device->Home(smrIndex) : int(ORV_ERR_NOT_CONNECTED), tr("Homing")))
+        return false;
     if (owner) {
         owner->setTaskState(kHomeTask);
         owner->showWaitDialog();
     }
-    if (TaskWaiter::waitWhileRunning(device, kHomeTask, kHomeWaitLimitMs))
+    switch (waiter.wait(kHomeWaitLimitMs)) {
+    case TaskWaiter::Outcome::Succeeded:
         return true;
-
-    // The home never ended: take the provisional coefficients back and keep the result, so
-    // that Finish can be tried again or the run cancelled.
+    case TaskWaiter::Outcome::Failed:
+        return deviceAgreed(waiter.errorCode() != ORV_OK ? waiter.errorCode() : int(ORV_ERR_TASK_FAILED), tr("Homing"));
+    case TaskWaiter::Outcome::TimedOut:
+        break;
+    }
     if (device)
         device->AbortTask();
+    finishFailure = tr("The tracker did not finish homing within %1 seconds").arg(kHomeWaitLimitMs / 1000);
+    return false;
+}
+
+void ALCWizard::refuseFinish()
+{
+    // Back to the coefficients of calibration mode, so that Finish can be tried again or the
+    // run cancelled with nothing of this attempt left in the tracker.
     CDevController controller(GlobalData::device);
     controller.updateAdmUserParam(GlobalData::calibrationSet.admUserParams.value);
     controller.parsePRMFile();
@@ -186,37 +224,42 @@ bool ALCWizard::waitForFinishHome()
     if (owner)
         owner->hideWaitDialog();
     MessageBox::warning(this, tr(appTitle),
-                        tr("The tracker did not finish homing within %1 seconds, so the calibration was not "
-                           "written. Press Finish/Update to try again, or Cancel to discard the result.")
-                            .arg(kHomeWaitLimitMs / 1000));
-    return false;
+                        tr("%1, so the calibration was not written. Press Finish/Update to try again, or Cancel "
+                           "to discard the result.")
+                            .arg(finishFailure));
 }
 
-void ALCWizard::writeFinalParameters()
+bool ALCWizard::writeFinalParameters()
 {
     CDevController controller(GlobalData::device);
     float newCoef[4] = {0.0f, 0.0f, 0.0f, 0.0f};
     float offset = 0.0f;
+    const QString reading = tr("Reading the ADM parameters");
+    const QString reloading = tr("Reloading the ADM parameters");
+    const QString readingOffset = tr("Reading the birdbath offset");
+    const QString writing = tr("Writing the ADM parameters");
 
-    controller.getAdmUserParam(newCoef);
+    if (!deviceAgreed(controller.getAdmUserParam(newCoef), reading))
+        return false;
     logLine(QStringLiteral("Case 1:  new_coef[3]: ") + logFloat(newCoef[3]));
 
-    controller.call_InitADM();
-    controller.parsePRMFile();
-    controller.getABCOffset(offset);
+    if (!deviceAgreed(controller.call_InitADM(), reloading) || !deviceAgreed(controller.parsePRMFile(), reloading)
+        || !deviceAgreed(controller.getABCOffset(offset), readingOffset))
+        return false;
     logLine(QStringLiteral("Case 2:  new_coef[3]: ") + logFloat(newCoef[3]) + QStringLiteral("   offset: ") +
             logFloat(offset));
 
     newCoef[3] = offset;
-    controller.updateAdmUserParam(newCoef);
-    controller.parsePRMFile();
-    controller.call_InitADM();
-    controller.getABCOffset(offset);
+    if (!deviceAgreed(controller.updateAdmUserParam(newCoef), writing)
+        || !deviceAgreed(controller.parsePRMFile(), reloading) || !deviceAgreed(controller.call_InitADM(), reloading)
+        || !deviceAgreed(controller.getABCOffset(offset), readingOffset))
+        return false;
     logLine(QStringLiteral("Case 3:  new_coef[3]: ") + logFloat(newCoef[3]) + QStringLiteral("   offset: ") +
             logFloat(offset));
 
     REALTIMEINFOINTERNAL internal;
-    controller.GetRTDataInternal(internal);
+    if (!deviceAgreed(controller.GetRTDataInternal(internal), tr("Reading the distance to the birdbath")))
+        return false;
     const float distance = internal.birdbathDistance;
     newCoef[3] = offset - (newCoef[1] * distance + newCoef[0]);
 
@@ -226,7 +269,8 @@ void ALCWizard::writeFinalParameters()
     logLine(values);
     logLine(QStringLiteral("rtInfoInternal.fDistance2De = ") + logFloat(distance));
 
-    controller.updateAdmUserParam(newCoef);
+    if (!deviceAgreed(controller.updateAdmUserParam(newCoef), writing))
+        return false;
     logLine(QStringLiteral("Real time offset 1 : ") + logFloat(offset));
 
     const int uploaded = controller.uploadPRMFile();
@@ -244,6 +288,7 @@ void ALCWizard::writeFinalParameters()
         owner->hideWaitDialog();
     logLine(QStringLiteral("Birdbath Referencing : Init BB Offset = ") + logFloat(newCoef[3]));
     logLine(QStringLiteral("Real time offset 1 : ") + logFloat(offset));
+    return true;
 }
 
 void ALCWizard::accept()
@@ -252,10 +297,13 @@ void ALCWizard::accept()
         return;
     if (refuseUnusableResult())
         return;
-    pageResult->writeProvisionalParams();
-    if (!waitForFinishHome())
+    // Every device call the new coefficients rely on must succeed; otherwise nothing is
+    // written or uploaded and the wizard stays open with its result.
+    if (!deviceAgreed(pageResult->writeProvisionalParams(), tr("Writing the new coefficients")) || !homeForFinish()
+        || !writeFinalParameters()) {
+        refuseFinish();
         return;
-    writeFinalParameters();
+    }
     pageResult->buildReport();
     QDialog::accept();
     SoundCue::play(QStringLiteral("ORV_Sound/Connected.wav"));

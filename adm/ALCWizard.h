@@ -53,9 +53,13 @@ public slots:
 private:
     void stopCurrentPagePolling();
     void restoreSavedParameters();
+    static int connectedTrackerId();   // -1 when none answers
     bool refuseUnusableResult();
-    bool waitForFinishHome();
-    void writeFinalParameters();
+    // Finish: each step is false after a failure, whose reason finishFailure then holds.
+    bool deviceAgreed(int result, const QString &step);
+    bool homeForFinish();
+    bool writeFinalParameters();
+    void refuseFinish();
 
     ProcedureHost *owner;
     ALCIntroPage *pageIntro;
@@ -63,4 +67,6 @@ private:
     ALCProcStablePt *pageStable;
     ALCResultPage *pageResult;
     bool calibrationModeOn = false;
+    QString finishFailure;
+    int savedForTrackerId = -1;   // the tracker savedParams were read from
 };

@@ -1,6 +1,9 @@
 #include "AdmMeasureDisplay.h"
 
 #include "AdmFormat.h"
+#include "AppVersion.h"
+#include "GlobalData.h"
+#include "MessageBox.h"
 #include "ProcedureClock.h"
 #include "TextWidget.h"
 #include "trkDialog.h"
@@ -8,6 +11,7 @@
 #include <orvinterface/CDevController.h>
 
 #include <QCheckBox>
+#include <QCoreApplication>
 
 namespace {
 
@@ -96,4 +100,17 @@ int AdmMeasureDisplay::triggerAdmRecord(CORVDevice *device)
         ProcedureClock::sleep(500);
     }
     return device ? device->TrackerCommandTrigger() : int(ORV_ERR_NOT_CONNECTED);
+}
+
+bool AdmMeasureDisplay::tellCaptureTakenOver(QWidget *page, const AdmCaptureSet &set, const QString &otherProcedure)
+{
+    if (!set.takenOver)
+        return false;
+    MessageBox::warning(page, QCoreApplication::translate("AdmMeasureDisplay", appTitle),
+                        QCoreApplication::translate("AdmMeasureDisplay",
+                                                    "The %1 has started a capture of its own, which ended the capture "
+                                                    "of this procedure: no more points are collected here. Go back "
+                                                    "to start again, or Cancel.")
+                            .arg(otherProcedure));
+    return true;
 }

@@ -120,6 +120,11 @@ void AdmVrfMeasurePage::timerEvent(QTimerEvent *event)
         return;
     }
     ProcedureClock::passed(pollMs);
+    if (AdmMeasureDisplay::tellCaptureTakenOver(this, GlobalData::verificationSet, tr("ADM calibration"))) {
+        stopPolling();
+        display.closeDistanceWindow();
+        return;
+    }
     REALTIME_INFO info;
     quint32 status = 0;
     CDevController(GlobalData::device).GetRTData(info, status);

@@ -1,14 +1,17 @@
 #include "ActionHighlighter.h"
 
+#include "LazyIconEngine.h"
+
 #include <QAction>
 #include <QFont>
 #include <QMenu>
 
 namespace {
 
+// Decoded when a menu first shows it: most pictures never show in a session.
 QIcon picture(const QString &name)
 {
-    return QIcon(QStringLiteral(":/rsc/image/") + name);
+    return LazyIconEngine::icon(QStringLiteral(":/rsc/image/") + name);
 }
 
 QFont fontOfWeight(int weight)

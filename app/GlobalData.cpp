@@ -10,7 +10,7 @@ AdmCaptureSet GlobalData::verificationSet(5000);
 namespace {
 constexpr std::uint32_t averagingPeriodSeconds = 2;
 // The device has one capture FIFO: the set armed last is the one it may still write to.
-const AdmCaptureSet *armedSet = nullptr;
+AdmCaptureSet *armedSet = nullptr;
 }
 
 AdmCaptureSet::AdmCaptureSet(quint32 initialTargetCount)
@@ -41,7 +41,13 @@ void AdmCaptureSet::release(CORVDevice *device)
 bool AdmCaptureSet::begin(CORVDevice *device, bool verification)
 {
     collectedCount = 0;
+    takenOver = false;
     release(device);
+    if (armedSet && armedSet != this) {
+        AdmCaptureSet *other = armedSet;
+        other->release(device);
+        other->takenOver = true;
+    }
 
     armedCount = std::min(targetCount, capacity);
     buffer = new GDATCAP_TYPE[std::size_t(recordSize) * armedCount];
@@ -59,7 +65,8 @@ bool AdmCaptureSet::begin(CORVDevice *device, bool verification)
 
 bool AdmCaptureSet::poll(CORVDevice *device)
 {
-    if (!buffer)
+    // The device's counts belong to the capture armed last, whose records are in its buffer.
+    if (!buffer || armedSet != this)
         return false;
     FIFO_INFO info;
     CDevController controller(device);

@@ -35,10 +35,14 @@ struct AdmCaptureSet
     GDATCAP_TYPE *buffer = nullptr;   // recordSize x armed count cells, owned
     void *status = nullptr;           // written by the device library, never read
     quint32 armedCount = 0;           // records the current buffer holds room for
+    // The other set armed the device's one capture after this one: no more records come here.
+    bool takenOver = false;
 
-    // Arms a new capture (stopping and freeing the previous one); true when the device took it.
+    // Arms a new capture (stopping and freeing the previous one, and ending the other set's,
+    // which is then taken over); true when the device took it.
     bool begin(CORVDevice *device, bool verification);
-    // Copies every record that arrived since the last poll; true when at least one did.
+    // Copies every record that arrived in this set's own capture since the last poll; true when
+    // at least one did.
     bool poll(CORVDevice *device);
     // Stops the capture and frees its buffer; the points stay readable.
     void release(CORVDevice *device);

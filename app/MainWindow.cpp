@@ -6,6 +6,7 @@
 #include "CoordinateDisplay.h"
 #include "DataSampler.h"
 #include "GlobalData.h"
+#include "LazyIconEngine.h"
 #include "LogFile.h"
 #include "ProcedureMask.h"
 #include "ProgramKey.h"
@@ -42,7 +43,10 @@
 #include <QStatusBar>
 #include <QSystemTrayIcon>
 #include <QTimer>
+#include <QThread>
 #include <QTimerEvent>
+
+#include <memory>
 
 #include <algorithm>
 #include <cstdio>
@@ -90,6 +94,70 @@ bool loopbackPatternPresent(float word)
     return (bits >> 24) == 0x3e && ((bits >> 16) & 0xff) == 0x48;
 }
 
+// The pictures of the menu actions: decoded when a menu first shows them, not with the window.
+struct ActionPicture
+{
+    const char *object;
+    const char *normal;
+    const char *selected;   // the picture of a selected item, or none
+};
+
+constexpr ActionPicture kActionPictures[] = {
+    {"action_Connect", ":/rsc/image/connect.png", nullptr},
+    {"action_Home", ":/rsc/image/Home_Check.png", nullptr},
+    {"action_AccSearch", ":/Plimcal Icons/Accessory Search.PNG", nullptr},
+    {"action_Exit", ":/rsc/image/Exit_toolbar.png", ":/rsc/image/Exit_Highlighted.png"},
+    {"actionH_ide", ":/Resources/hide.PNG", nullptr},
+    {"action_Show", ":/Resources/show.PNG", nullptr},
+    {"action_Jog", ":/Resources/jogging.PNG", nullptr},
+    {"actionHome_Manager", ":/rsc/image/Home_Manager.png", nullptr},
+    {"action_Target_Search", ":/Resources/scan.PNG", nullptr},
+    {"action_SwitchCooridinates", ":/rsc/image/Switch_NonHighlighted.png", ":/rsc/image/Switch_Highlighted.png"},
+    {"action_Diagnosis", ":/rsc/image/Data_Check.png", ":/rsc/image/Data_Check_Highlighted.png"},
+    {"action_Configuration", ":/rsc/image/Settings.png", ":/rsc/image/Settings_Highlighted.png"},
+    {"action_About", ":/rsc/image/about.PNG", ":/rsc/image/About_Highlighted.png"},
+    {"action_ADMLinear", ":/rsc/image/ADM_CAL.png", ":/rsc/image/ADM_CAL_Highlighted.png"},
+    {"actionADM_Verify", ":/Resources/admverify.PNG", nullptr},
+    {"action_OnePointQVC", ":/Resources/1pqvc.PNG", nullptr},
+    {"actionOnePointFBCheck", ":/Resources/fbIcon.PNG", nullptr},
+    {"action_Qvc", ":/rsc/image/QVC_FULL.png", ":/rsc/image/QVC_FULL_Highlighted.png"},
+    {"action_Report", ":/Plimcal Icons/Chart Icon.PNG", nullptr},
+    {"actionSigmaMeasurement", ":/rsc/image/sigma.png", ":/rsc/image/Sigma_Highlighted.png"},
+    {"actionDynamic", ":/rsc/image/Dynamic_Measurement.png", ":/rsc/image/Dynamic_Measurement_Highlighted.png"},
+    {"actionTTL_On", ":/rsc/image/TTL_Trigger.png", ":/rsc/image/TTL_Trigger_Highlighted.png"},
+    {"actionBasic", ":/rsc/image/Report_icon.png", ":/rsc/image/Report_Highlighted.png"},
+    {"actionBirdbath", ":/rsc/image/BBCAL.png", ":/rsc/image/BBCAL_Highlighted.png"},
+    {"actionStatic_Measurement", ":/rsc/image/Static_Measurement.png", ":/rsc/image/Static_Measurement_Highlighted.png"},
+    {"actionAbout_Software", ":/rsc/image/about.PNG", ":/rsc/image/About_Highlighted.png"},
+    {"actionADM_Verification", ":/rsc/image/ADM_Verify.png", nullptr},
+    {"actionOne_Point_QVC", ":/rsc/image/QVC1.png", nullptr},
+    {"actionFront_Back_Sight_Check", ":/rsc/image/FB_Site.png", nullptr},
+    {"action_NormalUser", ":/rsc/image/NormalUser_NonHighlighted.png", ":/rsc/image/NormalUser_Highlighted.png"},
+    {"actionKivoProbe_Calibration", ":/rsc/image/Probe_Cal_NonHighlighted.png", nullptr},
+    {"actionVirtual_Level", ":/rsc/image/Level_NonHighlighted.png", nullptr},
+    {"actionDiagnostic_Data", ":/rsc/image/DiagnosticData.png", ":/rsc/image/DiagnosticData_HighLighted.png"},
+    {"actionPRM_Recovery", ":/rsc/image/PRM_Recovery_icon.png", nullptr},
+    {"action_Trigger", ":/Resources/trigger.PNG", nullptr},
+    {"actionPlimcal_Logo", ":/rsc/image/Plimcal_Logo.png", nullptr},
+    {"action_Plimcal_Logo", ":/rsc/image/Plimcal_Logo.png", nullptr},
+    {"actionPID_Auto_Tuning", ":/rsc/image/Tuning_NonHighlighted.png", ":/rsc/image/Tuning_Highlighted.png"},
+    {"menuAdministrator", ":/rsc/image/Admin_NonHighlighted.png", nullptr},
+};
+
+void giveActionsTheirPictures(QWidget *window)
+{
+    for (const ActionPicture &picture : kActionPictures) {
+        QIcon icon = LazyIconEngine::icon(QString::fromLatin1(picture.normal));
+        if (picture.selected)
+            icon.addFile(QString::fromLatin1(picture.selected), QSize(), QIcon::Selected, QIcon::Off);
+        const QString name = QString::fromLatin1(picture.object);
+        if (auto *action = window->findChild<QAction *>(name))
+            action->setIcon(icon);
+        else if (auto *menu = window->findChild<QMenu *>(name))
+            menu->setIcon(icon);
+    }
+}
+
 } // namespace
 
 bool MainWindow::writeProgramKey(std::initializer_list<std::pair<QString, QVariant>> values)
@@ -105,19 +173,19 @@ MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags)
     , ui(new Ui::vdiClass)
     , sessionReport(nullptr)
 {
+    // The large background picture is decoded on another thread while the window is built.
+    QImage background;
+    const std::unique_ptr<QThread> decoder(QThread::create([&background] {
+        background = QImage(QStringLiteral(":/rsc/image/Background_Image.png"));
+    }));
+    decoder->start();
     serviceModeOn = ServiceMode::isAvailable();
     GlobalData::mainWindow = this;
 
     ui->setupUi(this);
+    giveActionsTheirPictures(this);
     trayMenu = new QMenu;
     setupWindowGeometry();
-
-    const QPixmap background(QStringLiteral(":/rsc/image/Background_Image.png"));
-    if (!background.isNull()) {
-        QPalette pal = palette();
-        pal.setBrush(QPalette::All, backgroundRole(), QBrush(background));
-        setPalette(pal);
-    }
     setAutoFillBackground(true);
 
     ui->coordinates->hide();
@@ -192,6 +260,18 @@ MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags)
     ui->action_ADMLinear->setEnabled(true);
     ui->action_Qvc->setEnabled(true);
     ui->actionBirdbath->setEnabled(true);
+
+    decoder->wait();
+    applyBackground(std::move(background));
+}
+
+void MainWindow::applyBackground(QImage picture)
+{
+    if (picture.isNull())
+        return;
+    QPalette pal = palette();
+    pal.setBrush(QPalette::All, backgroundRole(), QBrush(QPixmap::fromImage(std::move(picture))));
+    setPalette(pal);
 }
 
 MainWindow::~MainWindow()
@@ -861,7 +941,6 @@ void MainWindow::displayTick()
                 homePending = true;
         }
 
-        ui->coordinates->update();
         lastSampleCounter = info.timeStamp;
         lastMode = int(info.operationMode);
         lastBeamOk = !beamBroken;

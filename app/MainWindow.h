@@ -8,6 +8,7 @@
 #include <orvinterface/ORVInterface.h>
 
 #include <QBasicTimer>
+#include <QImage>
 #include <QMainWindow>
 #include <QPointer>
 #include <QMutex>
@@ -193,6 +194,10 @@ public:
     // The procedures that home first, resumed in this order by the home report.
     HomeFirst homeFirst{[this] { homeDevice(); }};
 
+    // The front-back sight check without homing first. A plain member: the form has no button
+    // of that name, so it must not take part in the connection by name.
+    void on_push_FB_clicked();
+
 signals:
     void taskReport(TASK_RESULT *pResult);
 
@@ -238,7 +243,6 @@ public slots:
     // action stays hidden.
     void on_push_QVC_clicked();
     void onePointFB();
-    void on_push_FB_clicked();
     void smrCheck();
 
     // User modes.
@@ -306,6 +310,7 @@ private:
     static bool writeProgramKey(std::initializer_list<std::pair<QString, QVariant>> values);
 
     void setupWindowGeometry();
+    void applyBackground(QImage picture);   // the palette brush of the window's background
     void showSimulatedClockSpeed();
     void applyStartupUserMode();
     void applyUnitFactors();

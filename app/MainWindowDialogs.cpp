@@ -100,12 +100,20 @@ void MainWindow::applyConfiguration()
     if (units->languageIndex() >= 0)
         languageIndex = units->languageIndex();
     dynamicAdmCode = system->dynamicAdmCode();
+    const float previousOffset = smrAdmOffset;
     {
         QMutexLocker lock(&taskMutex);
         stableThreshold = system->errorBand();
         smrAdmOffset = system->admOffset();
     }
-    orvDevice->setSMRADMOffset(smrAdmOffset);
+    // Without a tracker the offset has nowhere to go (a connection starts from 0); any other
+    // refusal is shown, and the offset stays the one the tracker has.
+    const int offsetResult = orvDevice->setSMRADMOffset(smrAdmOffset);
+    if (offsetResult != ORV_OK && offsetResult != ORV_ERR_NOT_CONNECTED) {
+        orvDevice->DisplayORVErrorMessage(offsetResult);
+        QMutexLocker lock(&taskMutex);
+        smrAdmOffset = previousOffset;
+    }
     applyIfmOnly();
 }
 

@@ -11,10 +11,9 @@ AcFormatLabel::~AcFormatLabel() = default;
 
 void AcFormatLabel::setValue(float value)
 {
-    m_text = tr("%1").arg(double(value), m_fieldWidth, 'f', m_precision, QLatin1Char(' '));
+    QString text = tr("%1").arg(double(value), m_fieldWidth, 'f', m_precision, QLatin1Char(' '));
     // A small negative value rounds to zero: it reads "0.000", not "-0.000".
-    if (m_text.contains(QLatin1Char('-')) && !m_text.contains(QRegularExpression(QStringLiteral("[1-9]"))))
-        m_text.replace(QLatin1Char('-'), QLatin1Char(' '));
-    fitFont();
-    update();
+    if (text.contains(QLatin1Char('-')) && !text.contains(QRegularExpression(QStringLiteral("[1-9]"))))
+        text.replace(QLatin1Char('-'), QLatin1Char(' '));
+    showText(text);
 }

@@ -11,7 +11,8 @@ AcLabel::AcLabel(QWidget *parent)
     , m_title(tr("Title"))
 {
     m_labelFont = QFont(QStringLiteral("Helvetica"), QFont().pointSize() + 20);
-    setAutoFillBackground(true);
+    m_background = QBrush(Qt::black);
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setFont(m_labelFont);
 }
 
@@ -20,11 +21,13 @@ AcLabel::~AcLabel() = default;
 void AcLabel::setText(QString newText)
 {
     m_text = newText;
+    m_stale = true;
 }
 
 void AcLabel::setColor(QColor newColor)
 {
     m_textColor = newColor;
+    m_stale = true;
 }
 
 void AcLabel::setBkColor(QColor newBkColor)
@@ -48,6 +51,18 @@ void AcLabel::setTitle(QString newTitle)
 void AcLabel::setFrame(bool hasFrame)
 {
     m_hasFrame = hasFrame;
+    m_stale = true;
+}
+
+void AcLabel::showText(const QString &newText)
+{
+    if (newText == m_text && !m_stale)
+        return;
+    const bool lengthChanged = newText.size() != m_text.size();
+    m_text = newText;
+    if (lengthChanged)
+        fitFont();
+    update();
 }
 
 void AcLabel::fitFont()
@@ -116,6 +131,7 @@ void AcLabel::drawFrame(QPainter &painter)
 
 void AcLabel::paintEvent(QPaintEvent *event)
 {
+    m_stale = false;
     QPainter painter(this);
     painter.fillRect(event->rect(), m_background);
 
@@ -133,11 +149,8 @@ void AcLabel::paintEvent(QPaintEvent *event)
     if (m_width <= m_margin || m_height <= m_margin)
         return;
 
-    int x = (m_width - metrics.horizontalAdvance(m_text)) / 2;
+    const int x = (m_width - metrics.horizontalAdvance(m_text)) / 2;
     const int y = (m_height - metrics.descent() + metrics.ascent()) / 2;
-    for (const QChar ch : m_text) {
-        painter.setPen(m_textColor);
-        painter.drawText(QPointF(x, y), QString(ch));
-        x += metrics.horizontalAdvance(ch);
-    }
+    painter.setPen(m_textColor);
+    painter.drawText(QPointF(x, y), m_text);
 }

@@ -9,7 +9,8 @@
 #include <QWidget>
 
 // One-line value display: red double frame, black background, green text whose size follows
-// the space the widget is given. The text is drawn character by character, centred.
+// the space the widget is given, drawn centred. The widget paints every pixel of itself, so
+// that a new value repaints the label alone and nothing of the window beneath.
 class AcLabel : public QWidget
 {
     Q_OBJECT
@@ -41,6 +42,9 @@ public slots:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    // Shows newText: repaints only when it differs from what is shown (or a setter changed
+    // the look since), refits the font only when its length changed.
+    void showText(const QString &newText);
 
     QString m_text;
 
@@ -62,4 +66,5 @@ private:
     int m_fittedSize = 0;
     int m_availableWidth = 0;
     int m_appliedStyleSize = -1;
+    bool m_stale = true;   // stored by a setter but not painted yet
 };

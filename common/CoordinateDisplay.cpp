@@ -65,8 +65,10 @@ void CoordinateDisplay::setValues(double a, double b, double c, int state)
     case 2: m_currentColor = Qt::white; break;
     default: break;
     }
-    for (AcFormatLabel *label : m_labels)
+    for (AcFormatLabel *label : m_labels) {
         label->setColor(m_currentColor);
+        label->update();
+    }
     m_lastState = state;
 }
 

@@ -5,19 +5,20 @@ namespace {
 struct AccessoryEntry
 {
     int code;
-    const char *name;
+    const char *name;       // as the about box shows it
+    const char *reportName; // as the report shows it, where it differs
 };
 
 constexpr AccessoryEntry kAccessories[] = {
-    {320, QT_TRANSLATE_NOOP("DeviceNames", "No accessory")},
-    {330, QT_TRANSLATE_NOOP("DeviceNames", "Kivo-Probe")},
-    {331, QT_TRANSLATE_NOOP("DeviceNames", "KV-360")},
-    {340, QT_TRANSLATE_NOOP("DeviceNames", "DRX")},
-    {380, QT_TRANSLATE_NOOP("DeviceNames", "DRX")},
-    {350, QT_TRANSLATE_NOOP("DeviceNames", "KS-360")},
-    {360, QT_TRANSLATE_NOOP("DeviceNames", "lumoProbe")},
-    {400, QT_TRANSLATE_NOOP("DeviceNames", "lumoProbe")},
-    {390, QT_TRANSLATE_NOOP("DeviceNames", "KivoScan3D")},
+    {320, QT_TRANSLATE_NOOP("DeviceNames", "No accessory"), QT_TRANSLATE_NOOP("DeviceNames", "No Accessory")},
+    {330, QT_TRANSLATE_NOOP("DeviceNames", "Kivo-Probe"), nullptr},
+    {331, QT_TRANSLATE_NOOP("DeviceNames", "KV-360"), nullptr},
+    {340, QT_TRANSLATE_NOOP("DeviceNames", "DRX"), nullptr},
+    {380, QT_TRANSLATE_NOOP("DeviceNames", "DRX"), nullptr},
+    {350, QT_TRANSLATE_NOOP("DeviceNames", "KS-360"), nullptr},
+    {360, QT_TRANSLATE_NOOP("DeviceNames", "lumoProbe"), nullptr},
+    {400, QT_TRANSLATE_NOOP("DeviceNames", "lumoProbe"), nullptr},
+    {390, QT_TRANSLATE_NOOP("DeviceNames", "KivoScan3D"), nullptr},
 };
 
 const AccessoryEntry *findAccessory(int modelCode)
@@ -50,6 +51,14 @@ QString DeviceNames::accessoryName(int modelCode)
 {
     const AccessoryEntry *entry = findAccessory(modelCode);
     return entry ? tr(entry->name) : tr("Unknown");
+}
+
+QString DeviceNames::reportAccessoryName(int modelCode)
+{
+    const AccessoryEntry *entry = findAccessory(modelCode);
+    if (!entry)
+        return tr("Unknown");
+    return tr(entry->reportName ? entry->reportName : entry->name);
 }
 
 bool DeviceNames::isKnownAccessory(int modelCode)

@@ -14,5 +14,7 @@ public:
 
     // By ORVDEVICE_MODEL code; "Unknown" for a code outside the table.
     static QString accessoryName(int modelCode);
+    // The same in the report's device block, which capitalises "No Accessory".
+    static QString reportAccessoryName(int modelCode);
     static bool isKnownAccessory(int modelCode);
 };

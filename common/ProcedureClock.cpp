@@ -8,6 +8,7 @@
 namespace {
 
 std::atomic<double> clockSpeed{1.0};
+std::atomic<bool> manualClock{false};
 
 ProcedureClock::Observer &observer()
 {
@@ -32,8 +33,20 @@ void ProcedureClock::setObserver(Observer newObserver)
     observer() = std::move(newObserver);
 }
 
+void ProcedureClock::setManual(bool manual)
+{
+    manualClock = manual;
+}
+
+bool ProcedureClock::manual()
+{
+    return manualClock;
+}
+
 int ProcedureClock::realMs(int nominalMs)
 {
+    if (manualClock)
+        return 0;
     const double scaled = std::round(nominalMs / clockSpeed.load());
     return scaled < 1.0 ? 1 : static_cast<int>(std::fmin(scaled, 2147483647.0));
 }
@@ -42,7 +55,8 @@ void ProcedureClock::sleep(int nominalMs)
 {
     if (nominalMs <= 0)
         return;
-    QThread::msleep(static_cast<unsigned long>(realMs(nominalMs)));
+    if (!manualClock)
+        QThread::msleep(static_cast<unsigned long>(realMs(nominalMs)));
     passed(nominalMs);
 }
 

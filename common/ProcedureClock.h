@@ -17,8 +17,13 @@ public:
     static void setSpeed(double factor);
     static double speed();
     static void setObserver(Observer observer);
+    // Manual (for tests, with an observer): no real time is spent on nominal time at all; the
+    // procedures' timers fire whenever the event loop is idle, sleeps return at once, and only
+    // the nominal time they report passes.
+    static void setManual(bool manual);
+    static bool manual();
 
-    // Real milliseconds for a nominal period, at least 1.
+    // Real milliseconds for a nominal period, at least 1 (0 in manual mode).
     static int realMs(int nominalMs);
     // Blocks the calling thread for the nominal time (the device library's settling waits).
     static void sleep(int nominalMs);

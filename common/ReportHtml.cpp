@@ -24,7 +24,7 @@ QString ReportHtml::deviceBlock(const DeviceInformation &device, int trackerType
     out += tr("Device Type - %1<br/>").arg(DeviceNames::trackerName(trackerType)) + kLineEnd;
     out += tr("Device ID - %1").arg(device.trackerId) + tr("<br/>");
     if (DeviceNames::isKnownAccessory(device.accessoryModel))
-        out += tr("Accessory - %1<br/>").arg(DeviceNames::accessoryName(device.accessoryModel)) + kLineEnd;
+        out += tr("Accessory - %1<br/>").arg(DeviceNames::reportAccessoryName(device.accessoryModel)) + kLineEnd;
     if (device.accessorySerial != 0)
         out += tr("Accessory Serial No. - %1").arg(device.accessorySerial) + tr("<br/>");
     out += tr("Firmware Version - %1.%2").arg(device.firmwareMajor).arg(device.firmwareMinor) + tr("<br/>");

@@ -5,6 +5,8 @@
 #include "Units.h"
 #include "defaultHome.h"
 
+#include <MessageBox.h>
+
 configuration::configuration(QWidget *parent)
     : QDialog(parent)
     , ui(std::make_unique<Ui::configurationClass>())
@@ -57,6 +59,13 @@ void configuration::on_cancelButton_clicked()
 
 void configuration::on_okButton_clicked()
 {
+    // A typed value the program cannot use keeps the dialog open with what was typed.
+    const QString problem = systemPage()->typedValueProblem();
+    if (!problem.isEmpty()) {
+        setPage(SystemPage);
+        MessageBox::warning(this, tr("Settings"), problem);
+        return;
+    }
     done(QDialog::Accepted);
 }
 

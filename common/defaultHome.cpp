@@ -7,10 +7,27 @@
 
 #include <FileDialog.h>
 
+#include <cfloat>
+#include <cmath>
+
 namespace {
 
 constexpr int dynamicAdmOn = 10;
 constexpr int dynamicAdmOff = 14;
+
+// The typed number, or 0 for a text that is no number; a value beyond single precision stays
+// as large as typed, so the range checks see it.
+double typedNumber(const QString &text)
+{
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    return ok ? value : 0.0;
+}
+
+bool isFiniteFloat(double value)
+{
+    return std::isfinite(value) && std::fabs(value) <= double(FLT_MAX);
+}
 
 } // namespace
 
@@ -104,4 +121,19 @@ void defaultHome::on_lineEditErrorBand_textChanged(const QString &text)
 void defaultHome::on_lineEditSMROffset_textChanged(const QString &text)
 {
     m_admOffset = text.toFloat();
+}
+
+QString defaultHome::typedValueProblem() const
+{
+    const double errorBand = typedNumber(ui->lineEditErrorBand->text());
+    if (!isFiniteFloat(errorBand) || errorBand < 0.0)
+        return tr("The error band \"%1\" cannot be used: type a number of millimetres, 0 or more.")
+            .arg(ui->lineEditErrorBand->text());
+    const double admOffset = typedNumber(ui->lineEditSMROffset->text());
+    if (!isFiniteFloat(admOffset) || std::fabs(admOffset) > maxAdmOffsetMm)
+        return tr("The ADM offset \"%1\" cannot be used: type a number of millimetres from %2 to %3.")
+            .arg(ui->lineEditSMROffset->text())
+            .arg(-maxAdmOffsetMm)
+            .arg(maxAdmOffsetMm);
+    return QString();
 }

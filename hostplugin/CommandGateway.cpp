@@ -55,8 +55,13 @@ void CommandGateway::run(qaArray* plhs[], int nrhs, const qaArray* prhs[])
     };
     for (const auto& entry : commands) {
         if (*command == entry.text) {
-            if (qaArray* answer = (this->*entry.handler)(argument))
-                plhs[0] = answer;
+            if (qaArray* answer = (this->*entry.handler)(argument)) {
+                // A host that asks for no answer gets none.
+                if (plhs != nullptr)
+                    plhs[0] = answer;
+                else
+                    qaDestroyArray(answer);
+            }
             return;
         }
     }

@@ -155,6 +155,9 @@ void CKivoProbePRM::commit(ProbePrmContent& c, std::array<LevelTable, 7>& levels
     deltaPitch_ = std::move(c.deltaPitch);
     cellIndex_.build(yawGrid_.data(), pitchGrid_.data(), rows_, cols_);
     levelCoef_ = {c.levelCoef[0], c.levelCoef[1]};
+    // Rows beyond the file's count must not keep a previous probe's values.
+    for (auto& row : tipOffsetRows_)
+        std::fill(std::begin(row), std::end(row), 0.0f);
     for (std::size_t r = 0; r < 4 && r < c.tipOffsetRows.size(); ++r)
         std::copy(c.tipOffsetRows[r].begin(), c.tipOffsetRows[r].end(), tipOffsetRows_[r]);
     tipOffset_ = {tipOffsetRows_[0][0], tipOffsetRows_[0][1], tipOffsetRows_[0][2]};

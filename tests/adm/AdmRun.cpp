@@ -34,14 +34,14 @@ AdmRun::AdmRun(const QString &scenario)
         qFatal("Scenario: %s", qPrintable(error));
     if (!h.connectAndHome())
         qFatal("The simulated tracker did not connect and home");
-    ProcedureClock::setSpeed(kSpeed);
+    ProcedureClock::setManual(true);
     ProcedureClock::setObserver([this](int nominalMs) { h.simulator().advanceClock(nominalMs); });
 }
 
 AdmRun::~AdmRun()
 {
     ProcedureClock::setObserver({});
-    ProcedureClock::setSpeed(1.0);
+    ProcedureClock::setManual(false);
 }
 
 ALCWizard *AdmRun::wizard() const
@@ -88,7 +88,7 @@ bool AdmRun::runUntil(const std::function<bool()> &done, int timeoutMs)
     QElapsedTimer clock;
     clock.start();
     while (!done() && clock.elapsed() < timeoutMs)
-        QTest::qWait(1);
+        QCoreApplication::processEvents();
     return done();
 }
 

@@ -9,13 +9,12 @@
 #include <functional>
 
 // One ADM calibration on the real main window and the simulated tracker, driven as a user
-// drives it. The procedures' clock is coupled to the tracker's: each nominal interval that the
-// pages let pass (a 50 ms poll, a settling wait) moves the simulated clock on by as much, and
-// every nominal interval lasts 1/kSpeed of it in real time.
+// drives it. The procedures' clock is coupled to the tracker's and runs manually: each nominal
+// interval that the pages let pass (a 50 ms poll, a settling wait) moves the simulated clock on
+// by as much, and takes no real time.
 class AdmRun
 {
 public:
-    static constexpr double kSpeed = 50.0;
     static constexpr int kTrackerId = 4711;
     static constexpr double kScaleError = 35e-6;
     static constexpr double kOffsetErrorMm = 0.21;
@@ -36,7 +35,7 @@ public:
     // Sets the number of points and the picking method on the introduction and presses Next.
     void startMeasuring(int points, bool automatic);
     // Lets the pages run (their ticks move the simulated clock) until done() holds; false after
-    // timeoutMs of real time.
+    // timeoutMs of real time (a test that fails).
     bool runUntil(const std::function<bool()> &done, int timeoutMs = 30000);
     bool runUntilPage(int id) { return runUntil([this, id] { return wizard()->currentId() == id; }); }
     // Lets the result page run until it has fitted the points.

@@ -11,6 +11,7 @@
 #include "memFile.h"
 
 #include <MessageBox.h>
+#include <orvinterface/CDevController.h>
 #include <SoundCue.h>
 
 #include <QAbstractButton>
@@ -62,8 +63,12 @@ private slots:
     void finishWithoutAValidFitWritesNothing_data();
     void finishWithoutAValidFitWritesNothing();
     void finishGivesUpWaitingForAHomeThatNeverEnds();
+    void finishStopsAtAFailedDeviceCall_data();
+    void finishStopsAtAFailedDeviceCall();
     void signalWarningsAndAFailedUpload();
     void closingTheProgramInCalibrationModeRestores();
+    void savedParametersNeverGoToAnotherTracker_data();
+    void savedParametersNeverGoToAnotherTracker();
     void refusedOnAZandorTracker();
 };
 
@@ -117,7 +122,7 @@ void TestAdmCalibration::automaticRunRecoversTheAdmError()
 
     SoundCue::clearRequested();
     run.clickWizardButton(QWizard::FinishButton);
-    QVERIFY(!run.wizard()->isVisible());
+    QVERIFY2(!run.wizard()->isVisible(), qPrintable(MessageBox::lastText()));
     QCOMPARE(run.wizard()->result(), int(QDialog::Accepted));
     QVERIFY(SoundCue::requested().contains(QStringLiteral("ORV_Sound/Connected.wav")));
 
@@ -349,13 +354,10 @@ void TestAdmCalibration::finishGivesUpWaitingForAHomeThatNeverEnds()
     QVERIFY(run.runUntilPage(ALCWizard::ResultPageId));
     QVERIFY(run.runUntilFitted());
 
-    // The home of Finish takes an hour; the wait gives up after its limit (the procedures' clock
-    // run fast so that the limit passes in a fraction of a second).
+    // The home of Finish takes an hour; the wait gives up after its limit.
     run.h.simulator().setNextTaskDelay(3600 * 1000);
-    ProcedureClock::setSpeed(2000.0);
     MessageBox::clearShown();
     run.clickWizardButton(QWizard::FinishButton);
-    ProcedureClock::setSpeed(AdmRun::kSpeed);
     QVERIFY(MessageBox::lastText().contains(QStringLiteral("did not finish homing")));
     QVERIFY(run.wizard()->isVisible());
     QCOMPARE(run.h.callCount(QStringLiteral("AbortTask")), 1);
@@ -365,6 +367,50 @@ void TestAdmCalibration::finishGivesUpWaitingForAHomeThatNeverEnds()
     QVERIFY(run.h.simulator().admCalibrationSwitch());
     run.clickWizardButton(QWizard::CancelButton);
     QVERIFY(run.advanceUntil([&] { return !run.wizard()->isVisible(); }));
+    QVERIFY(run.param(1) != 0.0f);
+}
+
+void TestAdmCalibration::finishStopsAtAFailedDeviceCall_data()
+{
+    QTest::addColumn<bool>("homeFails");   // else the beam breaks right after the home
+    QTest::newRow("the home of Finish fails") << true;
+    QTest::newRow("the beam breaks after the home") << false;
+}
+
+void TestAdmCalibration::finishStopsAtAFailedDeviceCall()
+{
+    QFETCH(bool, homeFails);
+    AdmRun run;
+    QVERIFY(run.openWizard());
+    run.startMeasuring(3, true);
+    QVERIFY(run.runUntilPage(ALCWizard::ResultPageId));
+    QVERIFY(run.runUntilFitted());
+    const float inCalibrationMode[4] = {run.param(0), run.param(1), run.param(2), run.param(3)};
+    const QString reportBefore = run.h.window()->reportBuffer()->text;
+
+    if (homeFails)
+        run.h.simulator().forceNextTaskResult(false, ORV_ERR_BEAM_BROKEN);
+    else
+        run.h.simulator().scheduleBeamBreak(MainWindowHarness::taskMs + 5);
+    MessageBox::clearShown();
+    run.clickWizardButton(QWizard::FinishButton);
+
+    // The device's reason is shown; nothing is written or uploaded, and the result stays.
+    QVERIFY2(MessageBox::lastText().contains(QStringLiteral("The laser beam is broken")), qPrintable(MessageBox::lastText()));
+    QVERIFY(MessageBox::lastText().contains(QStringLiteral("the calibration was not written")));
+    QVERIFY(run.wizard()->isVisible());
+    QCOMPARE(run.wizard()->currentId(), int(ALCWizard::ResultPageId));
+    QCOMPARE(uploads(run), 0);
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(run.param(i), inCalibrationMode[i]);
+    QVERIFY(run.h.simulator().admCalibrationSwitch());
+    QCOMPARE(run.h.window()->reportBuffer()->text, reportBefore);
+
+    // With the beam back, Finish goes through.
+    QVERIFY(run.advanceUntil([&] { return run.h.simulator().runningTask() == 0; }));
+    run.clickWizardButton(QWizard::FinishButton);
+    QVERIFY2(!run.wizard()->isVisible(), qPrintable(MessageBox::lastText()));
+    QCOMPARE(uploads(run), 1);
     QVERIFY(run.param(1) != 0.0f);
 }
 
@@ -406,6 +452,43 @@ void TestAdmCalibration::closingTheProgramInCalibrationModeRestores()
     QVERIFY(!run.h.simulator().admCalibrationSwitch());
     QCOMPARE(run.h.callCount(QStringLiteral("Home")), homesBefore);
     QVERIFY(run.h.window()->admCalibrationWizard == nullptr);
+}
+
+void TestAdmCalibration::savedParametersNeverGoToAnotherTracker_data()
+{
+    QTest::addColumn<QString>("ending");
+    QTest::newRow("Cancel") << "cancel";
+    QTest::newRow("window closed") << "close";
+    QTest::newRow("program closed") << "program";
+}
+
+void TestAdmCalibration::savedParametersNeverGoToAnotherTracker()
+{
+    QFETCH(QString, ending);
+    AdmRun run;
+    QVERIFY(run.openWizard());
+    QCOMPARE(run.param(1), 0.0f);
+
+    // The wizard stays open while the user connects to another tracker.
+    run.h.window()->disconnectTracker();
+    run.h.simulator().setTrackerId(AdmRun::kTrackerId + 1);
+    QVERIFY(run.h.connectAndHome());
+    float secondTracker[4] = {0.25f, 2e-5f, 1.5f, 209.5f};
+    QCOMPARE(CDevController(run.h.window()->device()).updateAdmUserParam(secondTracker), int(ORV_OK));
+    run.h.simulator().clearCallLog();
+
+    if (ending == QLatin1String("cancel")) {
+        run.clickWizardButton(QWizard::CancelButton);
+    } else if (ending == QLatin1String("close")) {
+        run.wizard()->close();
+    } else {
+        MessageBox::setNextAnswer(QMessageBox::Ok);
+        QVERIFY(run.h.window()->close());
+    }
+    run.advanceUntil([&] { return !run.h.window()->admCalibrationWizard || !run.wizard()->isVisible(); });
+    QCOMPARE(run.h.callCount(QStringLiteral("updateAdmUserParam")), 0);
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(run.param(i), secondTracker[i]);
 }
 
 void TestAdmCalibration::refusedOnAZandorTracker()

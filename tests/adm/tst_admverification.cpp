@@ -2,8 +2,10 @@
 // error the tests choose: before a calibration it fails where that error exceeds the tolerance,
 // after one it passes.
 
+#include "ALCMeasurePage.h"
 #include "ALCResultPage.h"
 #include "AdmRun.h"
+#include "AdmVrfMeasurePage.h"
 #include "AdmVrfProc.h"
 #include "AdmVrfResult.h"
 #include "AdmVrfStablePt.h"
@@ -125,6 +127,8 @@ private slots:
     void missingSplineFileIsShownOncePerShowing();
     void reportLeavesOutAPlotThatCouldNotBeSaved();
     void refusedOnAZandorTracker();
+    void aCaptureArmedByTheOtherWizardEndsThisOne_data();
+    void aCaptureArmedByTheOtherWizardEndsThisOne();
 };
 
 void TestAdmVerification::failsBeforeCalibrationAndPassesAfter()
@@ -431,6 +435,61 @@ void TestAdmVerification::refusedOnAZandorTracker()
     QCOMPARE(MessageBox::lastText(), QStringLiteral("Cannot perform ADM Verification for an Zandor-Tracker."));
     QCOMPARE(run.h.callCount(QStringLiteral("Home")), homes);
     QVERIFY(run.h.window()->admVerificationWizard == nullptr);
+}
+
+void TestAdmVerification::aCaptureArmedByTheOtherWizardEndsThisOne_data()
+{
+    QTest::addColumn<bool>("calibrationFirst");
+    QTest::newRow("verification armed during a calibration") << true;
+    QTest::newRow("calibration armed during a verification") << false;
+}
+
+void TestAdmVerification::aCaptureArmedByTheOtherWizardEndsThisOne()
+{
+    QFETCH(bool, calibrationFirst);
+    AdmRun run;
+    Verification v(run);
+    AdmCaptureSet &first = calibrationFirst ? GlobalData::calibrationSet : GlobalData::verificationSet;
+    AdmCaptureSet &second = calibrationFirst ? GlobalData::verificationSet : GlobalData::calibrationSet;
+    auto startCalibration = [&] {
+        QVERIFY(run.openWizard());
+        run.startMeasuring(10, true);
+    };
+    auto startVerification = [&] {
+        QVERIFY(v.open());
+        v.choose(true);
+    };
+    auto firstPagePolls = [&] {
+        if (calibrationFirst)
+            return qobject_cast<ALCMeasurePage *>(run.wizard()->currentPage())->isPolling();
+        return qobject_cast<AdmVrfMeasurePage *>(v.wizard()->currentPage())->isPolling();
+    };
+
+    if (calibrationFirst)
+        startCalibration();
+    else
+        startVerification();
+    QVERIFY(run.runUntil([&] { return first.collectedCount >= 2; }));
+    QVERIFY(firstPagePolls());
+    MessageBox::clearShown();
+    if (calibrationFirst)
+        startVerification();
+    else
+        startCalibration();
+    const quint32 kept = first.collectedCount;
+    std::vector<float> keptIfm(first.ifm, first.ifm + kept);
+
+    // The first wizard says its capture has ended and collects nothing of the second's.
+    QVERIFY(run.runUntil([&] { return !firstPagePolls(); }));
+    QVERIFY2(MessageBox::lastText().contains(QStringLiteral("has started a capture of its own")), qPrintable(MessageBox::lastText()));
+    QVERIFY(first.takenOver);
+    QVERIFY(run.runUntil([&] { return second.collectedCount >= 2; }));
+    QCOMPARE(first.collectedCount, kept);
+    for (quint32 i = 0; i < kept; ++i)
+        QCOMPARE(first.ifm[i], keptIfm[i]);
+    for (quint32 i = 0; i < second.collectedCount; ++i)
+        QVERIFY2(second.ifm[i] > 500.0f && second.adm[i] > 500.0f, qPrintable(QString::number(second.adm[i])));
+    QVERIFY(!second.takenOver);
 }
 
 QTEST_MAIN(TestAdmVerification)

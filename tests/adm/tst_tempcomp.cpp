@@ -45,7 +45,7 @@ public:
         // The operator carries the target out of the birdbath to 750 mm in front of the tracker.
         h.simulator().loadScenario(QStringLiteral("polar 0 0 750\n"));
         h.simulator().setTargetPosition(750.0, 0.0, 0.0);
-        ProcedureClock::setSpeed(1000.0);
+        ProcedureClock::setManual(true);
         ProcedureClock::setObserver(
             [this](int nominalMs) { h.simulator().advanceClock(std::int64_t(nominalMs) * kSimulatedPerNominal); });
         MessageBox::clearShown();
@@ -53,7 +53,7 @@ public:
     ~AtcRun()
     {
         ProcedureClock::setObserver({});
-        ProcedureClock::setSpeed(1.0);
+        ProcedureClock::setManual(false);
     }
 
     template <typename T>
@@ -80,7 +80,7 @@ public:
         QElapsedTimer clock;
         clock.start();
         while (dialog.isRunning() && clock.elapsed() < 120000)
-            QTest::qWait(1);
+            QCoreApplication::processEvents();
         return !dialog.isRunning();
     }
 

@@ -1,6 +1,7 @@
 #include "CaptureColumnTable.h"
 #include "CaptureCsvWriter.h"
 #include "FixedFormat.h"
+#include "FilePermissionsBindRoot.h"
 
 #include <orvinterface/ORVRecords.h>
 
@@ -475,9 +476,13 @@ void tst_CaptureExport::saveIsWholeOrNothing()
     QVERIFY(QDir().mkdir(locked));
     QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner);
     const QString refused = locked + QStringLiteral("/capture.csv");
-    if (QFileInfo(locked).isWritable())
-        QSKIP("running with rights that ignore folder permissions");
-    QVERIFY(!writer.save(refused, r.cells.data(), 1, &error));
+    bool saved = true;
+    error.clear();
+    {
+        const FilePermissionsBindRoot bound;
+        saved = writer.save(refused, r.cells.data(), 1, &error);
+    }
+    QVERIFY(!saved);
     QVERIFY(!error.isEmpty());
     QVERIFY(QDir(locked).entryList(QDir::Files | QDir::Hidden).isEmpty());
     QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);

@@ -125,6 +125,7 @@ private slots:
     void modeCommandOnlyWhenChosen_data();
     void modeCommandOnlyWhenChosen();
     void systemValuesApplied();
+    void anOffsetTheTrackerRefusesIsShown();
     void directoryChoice();
     void workingDirectoryWithoutTheSettingsDialog();
     void siModeOffersOnlySiUnits();
@@ -353,6 +354,31 @@ void tst_Settings::systemValuesApplied()
     QCOMPARE(w->disconnectTracker(), 0);
     QVERIFY(h.connectAndHome());
     QCOMPARE(w->stableThreshold, 0.005f);
+}
+
+void tst_Settings::anOffsetTheTrackerRefusesIsShown()
+{
+    MainWindowHarness h;
+    QVERIFY(h.connectAndHome());
+    h.simulator().failNextCall(QStringLiteral("setSMRADMOffset"), ORV_ERR_INVALID_ARGUMENT);
+    MessageBox::clearShown();
+    runSettings(h, [&](QWidget *dialog) {
+        type(dialog, "lineEditSMROffset", QStringLiteral("7.5"));
+        click(dialog, "okButton");
+    });
+    QCOMPARE(MessageBox::shown().size(), 1);
+    QCOMPARE(MessageBox::shown().first().icon, QMessageBox::Critical);
+    QCOMPARE(h.simulator().smrAdmOffset(), 0.0f);
+    QCOMPARE(h.window()->smrAdmOffset, 0.0f);
+
+    // Within the tracker's range the offset is taken without a word.
+    MessageBox::clearShown();
+    runSettings(h, [&](QWidget *dialog) {
+        type(dialog, "lineEditSMROffset", QStringLiteral("2.5"));
+        click(dialog, "okButton");
+    });
+    QVERIFY(MessageBox::shown().isEmpty());
+    QCOMPARE(h.simulator().smrAdmOffset(), 2.5f);
 }
 
 void tst_Settings::directoryChoice()

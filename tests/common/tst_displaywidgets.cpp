@@ -38,6 +38,7 @@ private slots:
     void coordinateTitlesFollowTheMode();
     void coordinatesShowSinglePrecision();
     void lengthUnitIsSharedByLaterDisplays();
+    void aNewValueRepaintsItsLabelAlone();
 };
 
 void tst_DisplayWidgets::formatLabelPadsToTwelveCharacters()
@@ -230,6 +231,47 @@ void tst_DisplayWidgets::lengthUnitIsSharedByLaterDisplays()
     QCOMPARE(later.valueLabel(0)->precision(), 3);
     later.setValues(1.23456, 0, 0, 2);
     QCOMPARE(later.valueLabel(0)->text(), QStringLiteral("       1.235"));
+}
+
+void tst_DisplayWidgets::aNewValueRepaintsItsLabelAlone()
+{
+    // As in the main window: the display over a window with a picture for its background.
+    QWidget window;
+    QImage picture(64, 64, QImage::Format_RGB32);
+    picture.fill(Qt::darkBlue);
+    QPalette palette = window.palette();
+    palette.setBrush(QPalette::Window, QBrush(picture));
+    window.setPalette(palette);
+    window.setAutoFillBackground(true);
+    auto *display = new CoordinateDisplay(&window);
+    display->resize(300, 400);
+    window.resize(320, 420);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    display->setValues(1, 2, 3, 2);
+    QCoreApplication::processEvents();
+
+    PaintCounter windowPaints, displayPaints, labelPaints[3];
+    window.installEventFilter(&windowPaints);
+    display->installEventFilter(&displayPaints);
+    for (int i = 0; i < 3; ++i)
+        display->valueLabel(i)->installEventFilter(&labelPaints[i]);
+
+    display->setValues(1, 2, 3, 2);   // nothing new
+    QCoreApplication::processEvents();
+    QCOMPARE(labelPaints[0].paints + labelPaints[1].paints + labelPaints[2].paints, 0);
+
+    display->setValues(1, 2.5, 3, 2);
+    QTRY_VERIFY_WITH_TIMEOUT(labelPaints[1].paints > 0, 1000);
+    QCoreApplication::processEvents();
+    QCOMPARE(labelPaints[0].paints, 0);
+    QCOMPARE(labelPaints[2].paints, 0);
+    QCOMPARE(displayPaints.paints, 0);
+    QCOMPARE(windowPaints.paints, 0);
+
+    // A new state recolours every label at once, values unchanged.
+    display->setValues(1, 2.5, 3, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(labelPaints[0].paints > 0 && labelPaints[2].paints > 0, 1000);
 }
 
 QTEST_MAIN(tst_DisplayWidgets)

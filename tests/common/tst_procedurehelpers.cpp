@@ -3,6 +3,7 @@
 
 #include "BeamLossRehome.h"
 #include "ProcedureClock.h"
+#include "ProcedureHost.h"
 #include "SimulatorCalls.h"
 #include "TaskWaiter.h"
 
@@ -17,20 +18,24 @@
 
 namespace {
 
-void ignoreReport(void *, void *)
-{
-}
-
-// A connected simulated tracker whose clock moves only with the procedures' clock.
+// A connected simulated tracker whose clock moves only with the procedures' clock; its task
+// reports go out as a host sends them.
 struct SimulatedTracker {
     SimulatedTracker() : control(&device)
     {
         control.setClockMode(orv::ClockMode::Manual);
         control.setStateDirectory(state.path());
         control.setTaskDelay(1000);
-        device.Connect(QStringLiteral(".").utf16(), 0, &ignoreReport, nullptr);
+        device.Connect(QStringLiteral(".").utf16(), 0, &SimulatedTracker::passOn, this);
         control.advanceClock(1000);
+        QCoreApplication::processEvents();
         ProcedureClock::setObserver([this](int ms) { control.advanceClock(ms); });
+    }
+    static void passOn(void *result, void *context)
+    {
+        auto *tracker = static_cast<SimulatedTracker *>(context);
+        tracker->lastReport = *static_cast<const TASK_RESULT *>(result);
+        emit tracker->reports.taskReport(&tracker->lastReport);
     }
     ~SimulatedTracker()
     {
@@ -40,6 +45,8 @@ struct SimulatedTracker {
     int homes() { return countCalls(control, QStringLiteral("Home")); }
 
     QTemporaryDir state;
+    TaskReportSource reports;
+    TASK_RESULT lastReport;
     CORVDevice device;
     orv::SimulatorControl control;
 };
@@ -54,10 +61,12 @@ private slots:
     void clockScalesNominalTimes_data();
     void clockScalesNominalTimes();
     void clockTellsItsObserver();
+    void manualClockSpendsNoRealTime();
     void rehomeWheneverNoHomeRuns();
     void rehomeLimitedPerLoss();
     void rehomeWithoutDevice();
     void waiterEndsWithTheTask();
+    void waiterTellsAFailedTask();
     void waiterGivesUpAtItsLimit();
 };
 
@@ -96,6 +105,28 @@ void TestProcedureHelpers::clockTellsItsObserver()
     ProcedureClock::setSpeed(1.0);
     ProcedureClock::passed(50);
     QCOMPARE(heard, 550);
+}
+
+void TestProcedureHelpers::manualClockSpendsNoRealTime()
+{
+    SimulatedTracker tracker;
+    ProcedureClock::setManual(true);
+    QCOMPARE(ProcedureClock::realMs(50), 0);
+    const qint64 start = tracker.control.clockMs();
+    QElapsedTimer real;
+    real.start();
+    ProcedureClock::sleep(3600 * 1000);
+    QCOMPARE(tracker.control.clockMs() - start, qint64(3600 * 1000));
+
+    // A waiter's limit is the nominal time alone.
+    tracker.control.setNextTaskDelay(3600 * 1000);
+    TaskWaiter waiter(&tracker.device, &tracker.reports, 3);
+    QCOMPARE(tracker.device.Home(0), int(ORV_OK));
+    QCOMPARE(waiter.wait(600 * 1000), TaskWaiter::Outcome::TimedOut);
+    QVERIFY(tracker.control.clockMs() - start >= qint64(3600 * 1000 + 600 * 1000));
+    QVERIFY(real.elapsed() < 30000);
+    ProcedureClock::setManual(false);
+    QCOMPARE(ProcedureClock::realMs(50), 50);
 }
 
 void TestProcedureHelpers::rehomeWheneverNoHomeRuns()
@@ -150,12 +181,38 @@ void TestProcedureHelpers::rehomeWithoutDevice()
 void TestProcedureHelpers::waiterEndsWithTheTask()
 {
     SimulatedTracker tracker;
-    QVERIFY(TaskWaiter::waitWhileRunning(&tracker.device, 3, 1000));  // nothing runs
     ProcedureClock::setSpeed(20.0);
+    TaskWaiter waiter(&tracker.device, &tracker.reports, 3);
+    QCOMPARE(tracker.device.Home(0), int(ORV_OK));
+    QCOMPARE(waiter.wait(60000), TaskWaiter::Outcome::Succeeded);
+    QCOMPARE(waiter.errorCode(), 0);
+    QCOMPARE(tracker.device.getCurrentTask(), 0);
+    QVERIFY(tracker.control.clockMs() >= 2000);
+    QCOMPARE(waiter.wait(1000), TaskWaiter::Outcome::Succeeded);   // heard already
+
+    // Waiting only for a task to stop running.
+    QVERIFY(TaskWaiter::waitWhileRunning(&tracker.device, 3, 1000));   // nothing runs
     QCOMPARE(tracker.device.Home(0), int(ORV_OK));
     QVERIFY(TaskWaiter::waitWhileRunning(&tracker.device, 3, 60000));
     QCOMPARE(tracker.device.getCurrentTask(), 0);
-    QVERIFY(tracker.control.clockMs() >= 2000);
+}
+
+void TestProcedureHelpers::waiterTellsAFailedTask()
+{
+    SimulatedTracker tracker;
+    ProcedureClock::setSpeed(20.0);
+    TaskWaiter waiter(&tracker.device, &tracker.reports, 3);
+    TaskWaiter otherTask(&tracker.device, &tracker.reports, 5);
+    tracker.control.forceNextTaskResult(false, ORV_ERR_BEAM_BROKEN);
+    QCOMPARE(tracker.device.Home(0), int(ORV_OK));
+    // An earlier home's report, delivered late while this home runs, is not this home's end.
+    TASK_RESULT earlier;
+    earlier.taskCode = 3;
+    earlier.success = true;
+    emit tracker.reports.taskReport(&earlier);
+    QCOMPARE(waiter.wait(60000), TaskWaiter::Outcome::Failed);
+    QCOMPARE(waiter.errorCode(), int(ORV_ERR_BEAM_BROKEN));
+    QCOMPARE(otherTask.wait(100), TaskWaiter::Outcome::TimedOut);   // another task's report is not its own
 }
 
 void TestProcedureHelpers::waiterGivesUpAtItsLimit()
@@ -163,9 +220,11 @@ void TestProcedureHelpers::waiterGivesUpAtItsLimit()
     SimulatedTracker tracker;
     ProcedureClock::setSpeed(20.0);
     tracker.control.setNextTaskDelay(3600 * 1000);
+    TaskWaiter waiter(&tracker.device, &tracker.reports, 3);
     QCOMPARE(tracker.device.Home(0), int(ORV_OK));
     QElapsedTimer real;
     real.start();
+    QCOMPARE(waiter.wait(2000), TaskWaiter::Outcome::TimedOut);
     QVERIFY(!TaskWaiter::waitWhileRunning(&tracker.device, 3, 2000));
     QVERIFY(real.elapsed() < 1000);
     QCOMPARE(tracker.device.getCurrentTask(), 3);

@@ -86,7 +86,7 @@ void ReportDialogTest::savedPdfHoldsTitleDeviceBlockAndSections()
     const QStringList expectedInOrder{"DEVICE INFORMATION",
                                       "Device Type - Veltar",
                                       "Device ID - 4321",
-                                      "Accessory - No accessory",
+                                      "Accessory - No Accessory",
                                       "Firmware Version - 5.",
                                       "Owner Name - Service Training Laboratory",
                                       "Plimcal Version - 4.21.0.0",

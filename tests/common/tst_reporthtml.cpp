@@ -69,7 +69,7 @@ void ReportHtmlTest::accessoryLines_data()
     QTest::addColumn<int>("model");
     QTest::addColumn<int>("serial");
     QTest::addColumn<QString>("expected");   // empty: no accessory line
-    QTest::newRow("none attached") << 320 << 0 << "Accessory - No accessory";
+    QTest::newRow("none attached") << 320 << 0 << "Accessory - No Accessory";
     QTest::newRow("KV-360 with serial") << 331 << 5021 << "Accessory - KV-360\nAccessory Serial No. - 5021";
     QTest::newRow("second DRX code") << 380 << 0 << "Accessory - DRX";
     QTest::newRow("second lumoProbe code") << 400 << 77 << "Accessory - lumoProbe\nAccessory Serial No. - 77";

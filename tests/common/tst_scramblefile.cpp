@@ -1,5 +1,7 @@
 #include "scrambleFile.h"
 
+#include "FilePermissionsBindRoot.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -180,14 +182,11 @@ void ScrambleFileTest::readOnlyFolderLeavesSourceIntact()
     const QByteArray plain = pattern(41);
     QVERIFY(writeAll(path, plain));
     QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    const bool folderRefusesWrites = !QFile(folder + "/probe").open(QIODevice::WriteOnly);
-    QFile::remove(folder + "/probe");
-    if (!folderRefusesWrites) {
-        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        QSKIP("this user may write into read-only folders (the cases below cover the same path)");
+    bool result = true;
+    {
+        const FilePermissionsBindRoot bound;
+        result = scramble(path, 4713, 1);
     }
-
-    const bool result = scramble(path, 4713, 1);
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QVERIFY(!result);
     QCOMPARE(readAll(path), plain);

@@ -5,6 +5,8 @@
 #include "configuration.h"
 #include "defaultHome.h"
 
+#include <MessageBox.h>
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,6 +27,8 @@ private slots:
     void temperatureChoice();
     void pressureChoiceIsSignalled();
     void systemPageFields();
+    void typedNumbersThatCannotBeUsedAreRefused_data();
+    void typedNumbersThatCannotBeUsedAreRefused();
 };
 
 void tst_SettingsPages::dialogAnswers_data()
@@ -126,6 +130,64 @@ void tst_SettingsPages::systemPageFields()
     QCOMPARE(page.errorBand(), 0.0f);
     page.setErrorBand(0.01f);
     QCOMPARE(page.errorBand(), 0.01f);
+}
+
+void tst_SettingsPages::typedNumbersThatCannotBeUsedAreRefused_data()
+{
+    QTest::addColumn<QString>("errorBand");
+    QTest::addColumn<QString>("admOffset");
+    QTest::addColumn<QString>("refusedText");   // empty: OK closes the dialog
+    QTest::newRow("usual values") << "0.005" << "-0.25" << "";
+    QTest::newRow("range ends") << "0" << "100" << "";
+    QTest::newRow("no number counts as 0") << "five" << "" << "";
+    QTest::newRow("error band nan") << "nan" << "0" << "\"nan\"";
+    QTest::newRow("error band inf") << "inf" << "0" << "\"inf\"";
+    QTest::newRow("error band beyond a float") << "1e39" << "0" << "\"1e39\"";
+    QTest::newRow("negative error band") << "-0.01" << "0" << "\"-0.01\"";
+    QTest::newRow("ADM offset nan") << "0.005" << "NaN" << "\"NaN\"";
+    QTest::newRow("ADM offset -inf") << "0.005" << "-inf" << "\"-inf\"";
+    QTest::newRow("ADM offset beyond the tracker's range") << "0.005" << "100.5" << "\"100.5\"";
+}
+
+void tst_SettingsPages::typedNumbersThatCannotBeUsedAreRefused()
+{
+    QFETCH(QString, errorBand);
+    QFETCH(QString, admOffset);
+    QFETCH(QString, refusedText);
+    configuration dialog;
+    dialog.setPage(configuration::UnitsPage);
+    MessageBox::clearShown();
+    bool stayedOpen = false;
+    QString fieldAfterRefusal;
+    const auto modal = onNextModal([&](QWidget *shown) {
+        auto *band = shown->findChild<QLineEdit *>(QStringLiteral("lineEditErrorBand"));
+        auto *offset = shown->findChild<QLineEdit *>(QStringLiteral("lineEditSMROffset"));
+        band->setText(errorBand);
+        offset->setText(admOffset);
+        QTest::mouseClick(shown->findChild<QPushButton *>(QStringLiteral("okButton")), Qt::LeftButton);
+        stayedOpen = shown->isVisible();
+        if (!stayedOpen)
+            return;
+        fieldAfterRefusal = band->text() + " " + offset->text();
+        band->setText(QStringLiteral("0.01"));
+        offset->setText(QStringLiteral("1.5"));
+        QTest::mouseClick(shown->findChild<QPushButton *>(QStringLiteral("okButton")), Qt::LeftButton);
+    });
+    QCOMPARE(dialog.exec(), 1);
+    if (refusedText.isEmpty()) {
+        QVERIFY(!stayedOpen);
+        QVERIFY(MessageBox::shown().isEmpty());
+        return;
+    }
+    QVERIFY(stayedOpen);
+    QCOMPARE(MessageBox::shown().size(), 1);
+    QCOMPARE(MessageBox::shown().first().icon, QMessageBox::Warning);
+    QVERIFY2(MessageBox::lastText().contains(refusedText), qPrintable(MessageBox::lastText()));
+    QCOMPARE(fieldAfterRefusal, errorBand + " " + admOffset);   // nothing typed is lost
+    auto *stack = dialog.findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
+    QCOMPARE(stack->currentWidget(), static_cast<QWidget *>(dialog.systemPage()));
+    QCOMPARE(dialog.systemPage()->errorBand(), 0.01f);
+    QCOMPARE(dialog.systemPage()->admOffset(), 1.5f);
 }
 
 QTEST_MAIN(tst_SettingsPages)

@@ -26,7 +26,7 @@ BirdbathRun::BirdbathRun()
     if (!host.connectAndHome())
         qFatal("The simulated tracker did not connect and home");
     LogFile::open("40123.log");
-    ProcedureClock::setSpeed(50.0);
+    ProcedureClock::setManual(true);
     ProcedureClock::setObserver([this](int nominalMs) {
         ++procedureTicks;
         host.simulator().advanceClock(nominalMs);
@@ -37,7 +37,7 @@ BirdbathRun::~BirdbathRun()
 {
     wizard.reset();
     ProcedureClock::setObserver({});
-    ProcedureClock::setSpeed(1.0);
+    ProcedureClock::setManual(false);
     LogFile::release();
     orv::setMessageHook(previousHook);
 }
@@ -59,7 +59,7 @@ bool BirdbathRun::runUntil(const std::function<bool()> &done, int steps)
 {
     for (int step = 0; step < steps && !done(); ++step) {
         host.advance(10);
-        QTest::qWait(1);
+        QCoreApplication::processEvents();
     }
     return done();
 }
@@ -116,8 +116,8 @@ void BirdbathRun::align(const Sighting &first, const Sighting &second)
     click(QWizard::CustomButton1);
 }
 
-// The pages' timers are real timers: on a loaded machine a few real milliseconds may bring no
-// tick at all. Waits until the procedures have seen the given number of their intervals pass.
+// The pages' timers fire whenever the event loop is idle (the procedures' clock runs manually).
+// Waits until the procedures have seen the given number of their intervals pass.
 void BirdbathRun::letPagesTick(int intervals)
 {
     const int until = procedureTicks + intervals;

@@ -4,9 +4,16 @@
 #include "audio/file/PluginManager.h"
 #include "audio/file/plugin/Exception.h"
 
-#include <gtest/gtest.h>
-#include <sys/stat.h>
+#include "FilePermissionsBindRoot.h"
 
+#include <gtest/gtest.h>
+#include <sndfile.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <functional>
 
 namespace {
@@ -61,6 +68,113 @@ TEST(AudioFilePluginManagerTest, aFifoIsNotOpened)
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     const PluginManager manager("");
     EXPECT_EQ(exceptionNameOf([&] { manager.getPluginForRead(fifo); }), "audiofile:notAFile");
+}
+
+std::string messageOf(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const audio::file::plugin::Exception& exception) {
+        return exception.what();
+    }
+    return "(no exception)";
+}
+
+TEST(AudioFilePluginManagerTest, aFileThatCannotBeExaminedIsAnsweredWithTheSystemsReason)
+{
+    AudioFileFolder folder;
+    const std::string loop = (folder.path() / "loop.wav").string();
+    ASSERT_EQ(symlink("loop.wav", loop.c_str()), 0);
+    const std::string tooLong = (folder.path() / (std::string(300, 'n') + ".wav")).string();
+    const std::string underAFile = folder.writeTone("tone.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16) + "/inner.wav";
+    struct Case {
+        std::string fileName;
+        int error;
+    };
+    const Case cases[] = {{loop, ELOOP}, {tooLong, ENAMETOOLONG}, {underAFile, ENOTDIR}};
+    const PluginManager manager("");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fileName);
+        EXPECT_EQ(exceptionNameOf([&] { manager.getPluginForRead(c.fileName); }), "audiofile:cannotOpen");
+        const std::string what = messageOf([&] { manager.getPluginForRead(c.fileName); });
+        EXPECT_NE(what.find(std::strerror(c.error)), std::string::npos) << what;
+        EXPECT_EQ(what.find("does not exist"), std::string::npos) << what;
+    }
+}
+
+TEST(AudioFilePluginManagerTest, aFileInAFolderWithoutAccessIsAnsweredPermissionDenied)
+{
+    AudioFileFolder folder;
+    const std::filesystem::path locked = folder.path() / "locked";
+    std::filesystem::create_directory(locked);
+    const std::string tone = folder.writeTone("locked/tone.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+    ASSERT_EQ(chmod(locked.c_str(), 0), 0);
+    const PluginManager manager("");
+    std::string name, what;
+    {
+        const FilePermissionsBindRoot bound;
+        name = exceptionNameOf([&] { manager.getPluginForRead(tone); });
+        what = messageOf([&] { manager.getPluginForRead(tone); });
+    }
+    chmod(locked.c_str(), 0700);
+    EXPECT_EQ(name, "audiofile:cannotOpen");
+    EXPECT_NE(what.find(std::strerror(EACCES)), std::string::npos) << what;
+}
+
+TEST(AudioFilePluginManagerTest, theReadQueryAnswersOnlyAFormatFoundFromTheContents)
+{
+    AudioFileFolder folder;
+    const PluginManager manager("");
+    // The library would take these file types for header-less data whatever they hold.
+    for (const char* name : {"notes.au", "notes.snd", "notes.vox", "notes.gsm", "notes.raw", "notes.mp3"}) {
+        SCOPED_TRACE(name);
+        const std::string text = folder.writeText(name, "Calibration notes, not a sound at all.\n");
+        EXPECT_EQ(exceptionNameOf([&] { manager.getPluginForRead(text); }), "audiofile:cannotRead");
+    }
+    const std::string raw = folder.writeTone("tone.raw", SF_FORMAT_RAW | SF_FORMAT_PCM_16);
+    EXPECT_EQ(exceptionNameOf([&] { manager.getPluginForRead(raw); }), "audiofile:cannotRead");
+    const std::string au = folder.writeTone("tone.snd", SF_FORMAT_AU | SF_FORMAT_ULAW);
+    EXPECT_EQ(manager.getPluginForRead(au), "AU (Sun/NeXT)");
+
+    const auto readable = manager.getReadableFileTypes();
+    const auto rawType = std::find_if(readable.begin(), readable.end(), [](const audio::file::FormatInfo& f) {
+        return f.description.rfind("RAW", 0) == 0;
+    });
+    ASSERT_NE(rawType, readable.end());
+    EXPECT_EQ(rawType->description, "RAW (header-less), read only with its sample format, channels and rate given (*.raw)");
+}
+
+TEST(AudioFilePluginManagerTest, amigaAndSphereFileTypesAreOffered)
+{
+    struct Case {
+        const char* fileType;
+        int format;
+        const char* plugin;
+    };
+    const Case cases[] = {
+        {"8svx", SF_FORMAT_SVX | SF_FORMAT_PCM_16, "IFF (Amiga IFF/SVX8/SV16)"},
+        {"svx", SF_FORMAT_SVX | SF_FORMAT_PCM_16, "IFF (Amiga IFF/SVX8/SV16)"},
+        {"sph", SF_FORMAT_NIST | SF_FORMAT_PCM_16, "WAV (NIST Sphere)"},
+        {"nist", SF_FORMAT_NIST | SF_FORMAT_PCM_16, "WAV (NIST Sphere)"},
+    };
+    AudioFileFolder folder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fileType);
+        const PluginManager manager(c.fileType);
+        EXPECT_EQ(manager.getPluginForWrite(std::string("take.") + c.fileType), c.plugin);
+        const std::string file = folder.writeTone(std::string("take.") + c.fileType, c.format);
+        EXPECT_EQ(manager.getPluginForRead(file), c.plugin);
+    }
+}
+
+TEST(AudioFilePluginManagerTest, aFormatTheManagerDoesNotOfferIsNamedWithItsArticle)
+{
+    AudioFileFolder folder;
+    const PluginManager manager("flac");
+    const std::string ogg = folder.writeTone("tone.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS);
+    const std::string wave = folder.writeTone("tone.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+    EXPECT_NE(messageOf([&] { manager.getPluginForRead(ogg); }).find(" is an OGG (OGG Container format) file"), std::string::npos);
+    EXPECT_NE(messageOf([&] { manager.getPluginForRead(wave); }).find(" is a WAV (Microsoft) file"), std::string::npos);
 }
 
 } // namespace

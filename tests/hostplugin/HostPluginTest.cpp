@@ -190,8 +190,13 @@ TEST_F(HostPluginTest, fileTypeListsFollowTheAudioLibrary)
         EXPECT_NE(std::find(readable->begin(), readable->end(), expected), readable->end()) << expected;
         EXPECT_NE(std::find(writeable->begin(), writeable->end(), expected), writeable->end()) << expected;
     }
-    for (const auto& type : *writeable)
-        EXPECT_NE(std::find(readable->begin(), readable->end(), type), readable->end()) << type;
+    for (const auto& type : *writeable) {
+        const std::string name = type.substr(0, type.rfind(" ("));
+        EXPECT_NE(std::find_if(readable->begin(), readable->end(),
+                               [&](const std::string& r) { return r.rfind(name, 0) == 0; }),
+                  readable->end())
+            << type;
+    }
 }
 
 TEST_F(HostPluginTest, theConfigurationChoosesTheFileTypes)
@@ -282,6 +287,40 @@ TEST_F(HostPluginTest, aFileIsWrittenByThePluginOfItsType)
         EXPECT_EQ(errorNameOf(answer), "audiofile:cannotWrite");
         EXPECT_FALSE(answer.hostError);
     }
+}
+
+TEST_F(HostPluginFileTest, aHostWithoutAnAnswerSlotGetsNoAnswer)
+{
+    const std::string wave = folder.writeTone("tone.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+    const HostArray read = hostString("getPluginForRead");
+    const HostArray write = hostString("getPluginForWrite");
+    const HostArray readable = hostString("getReadableFileTypes");
+    const HostArray writeable = hostString("getWriteableFileTypes");
+    const HostArray waveName = hostString(wave);
+    const HostArray missingName = hostString((folder.path() / "missing.wav").string());
+    const HostArray number = hostDouble(1.0);
+    const std::vector<std::vector<const qaArray*>> calls = {
+        {read.get(), waveName.get()}, {read.get(), missingName.get()}, {read.get(), number.get()},
+        {write.get(), waveName.get()}, {write.get()},                 {readable.get()},
+        {writeable.get()},
+    };
+    auto runAll = [&] {
+        for (const auto& arguments : calls) {
+            const auto error = arguments.size() == 1 ? host->callWithoutAnswerSlot({arguments[0]})
+                                                     : host->callWithoutAnswerSlot({arguments[0], arguments[1]});
+            EXPECT_FALSE(error) << *error;
+        }
+    };
+    {
+        SCOPED_TRACE("without a manager");
+        runAll();
+    }
+    initialize();
+    {
+        SCOPED_TRACE("with a manager");
+        runAll();
+    }
+    EXPECT_EQ(stringOf(host->command("getPluginForRead", wave).value.get()), "WAV (Microsoft)");
 }
 
 TEST_F(HostPluginTest, unloadingDeletesARemainingManagerWithoutUnlocking)

@@ -51,20 +51,31 @@ bool PluginHost::resident() const
 
 PluginHost::Answer PluginHost::call(std::initializer_list<const qaArray*> arguments)
 {
+    qaArray* plhs[1] = {nullptr};
+    Answer answer;
+    answer.hostError = callEntryPoint(1, plhs, arguments);
+    answer.value.reset(plhs[0]);
+    return answer;
+}
+
+std::optional<std::string> PluginHost::callWithoutAnswerSlot(std::initializer_list<const qaArray*> arguments)
+{
+    return callEntryPoint(0, nullptr, arguments);
+}
+
+std::optional<std::string> PluginHost::callEntryPoint(int nlhs, qaArray* plhs[], std::initializer_list<const qaArray*> arguments)
+{
     if (entryPoint_ == nullptr)
         throw std::logic_error("the plug-in is not loaded");
     std::vector<const qaArray*> prhs(arguments);
-    qaArray* plhs[1] = {nullptr};
-    Answer answer;
     try {
-        entryPoint_(1, plhs, static_cast<int>(prhs.size()), prhs.data());
+        entryPoint_(nlhs, plhs, static_cast<int>(prhs.size()), prhs.data());
     } catch (const std::exception& exception) {
-        answer.hostError = exception.what();
+        return std::string(exception.what());
     } catch (...) {
-        answer.hostError = "unknown exception";
+        return std::string("unknown exception");
     }
-    answer.value.reset(plhs[0]);
-    return answer;
+    return std::nullopt;
 }
 
 PluginHost::Answer PluginHost::command(const std::string& command)

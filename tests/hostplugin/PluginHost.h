@@ -22,6 +22,8 @@ public:
     };
 
     Answer call(std::initializer_list<const qaArray*> arguments);
+    // Calls as a host that passes no answer slot (plhs is null); returns the host error, if any.
+    std::optional<std::string> callWithoutAnswerSlot(std::initializer_list<const qaArray*> arguments);
     Answer command(const std::string& command);
     Answer command(const std::string& command, const std::string& argument);
 
@@ -32,6 +34,8 @@ public:
     bool resident() const;
 
 private:
+    std::optional<std::string> callEntryPoint(int nlhs, qaArray* plhs[], std::initializer_list<const qaArray*> arguments);
+
     std::string path_;
     void* handle_ = nullptr;
     qubFunctionType entryPoint_ = nullptr;

@@ -388,4 +388,34 @@ TEST(PrmStore, CopiesAreDeep)
     EXPECT_EQ(copy.updateTipOffset(tip), kv::prmRewritten) << "the copy has a working lock of its own";
 }
 
+TEST(PrmStore, ARereadWithFewerTipOffsetRowsClearsTheRest)
+{
+    const std::vector<std::array<float, 3>> fourRows = {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {10, 11, 12}};
+    for (std::size_t newCount : {std::size_t(0), std::size_t(1), std::size_t(3)}) {
+        TempDir dir;
+        CKivoProbePRM store;
+        PrmFixtureOptions first;
+        first.tipOffsets = fourRows;
+        ASSERT_EQ(readFixture(store, dir, first, false), kv::ok);
+
+        PrmFixtureOptions second;
+        second.tipOffsetRows = static_cast<int>(newCount);
+        second.tipOffsets.assign(fourRows.begin(), fourRows.begin() + static_cast<std::ptrdiff_t>(newCount));
+        for (auto& row : second.tipOffsets)
+            row[0] += 100.0f;
+        ASSERT_EQ(readFixture(store, dir, second, false), kv::ok);
+
+        float rows[12];
+        ASSERT_EQ(store.getTipOffset(rows), kv::ok);
+        for (std::size_t r = 0; r < 4; ++r)
+            for (std::size_t k = 0; k < 3; ++k) {
+                const float expected = r < newCount ? second.tipOffsets[r][k] : 0.0f;
+                EXPECT_FLOAT_EQ(rows[3 * r + k], expected) << "count " << newCount << ", row " << r << ", value " << k;
+            }
+        D_VECTOR3 tip;
+        store.getDefTipOffset(tip);
+        EXPECT_FLOAT_EQ(static_cast<float>(tip.x), newCount > 0 ? 101.0f : 0.0f) << "count " << newCount;
+    }
+}
+
 } // namespace

@@ -3,6 +3,8 @@
 #include "StoreHelpers.h"
 #include "StoreSnapshot.h"
 
+#include "FilePermissionsBindRoot.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -248,10 +250,14 @@ TEST_F(PrmRewrite, TemporaryFileThatCannotBeCreatedLeavesTheOriginal)
 
 TEST_F(PrmRewrite, ReadOnlyFolderLeavesTheOriginal)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "folder permissions do not bind root";
     std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    EXPECT_EQ(store.updateTipOffset(D_VECTOR3{1, 2, 3}), kv::prmCannotOpen);
+    int result = 0;
+    {
+        const FilePermissionsBindRoot bound;
+        result = store.updateTipOffset(D_VECTOR3{1, 2, 3});
+    }
+    std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_all);
+    EXPECT_EQ(result, kv::prmCannotOpen);
     EXPECT_EQ(file(), original);
 }
 

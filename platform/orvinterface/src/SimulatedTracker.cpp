@@ -909,6 +909,8 @@ int SimulatedTracker::setSmrAdmOffset(float offsetMm)
     if (result == ORV_OK && (!std::isfinite(offsetMm) || std::fabs(offsetMm) > 100.0f))
         result = ORV_ERR_INVALID_ARGUMENT;
     if (result == ORV_OK)
+        result = injectedFailure("setSMRADMOffset");
+    if (result == ORV_OK)
         model_.adm().smrOffsetMm = offsetMm;
     return logged("setSMRADMOffset", QString::number(offsetMm), result);
 }

@@ -4,9 +4,15 @@
 
 #include <sndfile.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 namespace audio::file {
@@ -70,18 +76,46 @@ std::string quoted(const std::string& text)
     return "\"" + text + "\"";
 }
 
-// The library's major format of a file, from its contents.
+// Closes a file descriptor when it goes out of scope.
+class DescriptorCloser {
+public:
+    explicit DescriptorCloser(int descriptor) : descriptor_(descriptor) {}
+    ~DescriptorCloser() { ::close(descriptor_); }
+    DescriptorCloser(const DescriptorCloser&) = delete;
+    DescriptorCloser& operator=(const DescriptorCloser&) = delete;
+
+private:
+    int descriptor_;
+};
+
+// Opens the file once, without blocking on a pipe or a device; throws with the system's
+// reason when it cannot be opened or is no plain file.
+int openForExamination(const std::string& fileName)
+{
+    const int descriptor = ::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (descriptor < 0) {
+        const int error = errno;
+        if (error == ENOENT)
+            throw plugin::Exception("audiofile:fileNotFound", "The file " + quoted(fileName) + " does not exist.");
+        throw plugin::Exception("audiofile:cannotOpen", "The file " + quoted(fileName) + " cannot be opened: "
+                                    + std::strerror(error) + ".");
+    }
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(descriptor);
+        throw plugin::Exception("audiofile:notAFile", quoted(fileName) + " is not a file.");
+    }
+    return descriptor;
+}
+
+// The library's major format of a file, from its contents alone: the library is given no
+// file name, so that it never guesses a format from the file type.
 int majorFormatOf(const std::string& fileName)
 {
-    std::error_code error;
-    const auto status = std::filesystem::status(fileName, error);
-    if (!std::filesystem::exists(status))
-        throw plugin::Exception("audiofile:fileNotFound", "The file " + quoted(fileName) + " does not exist.");
-    // Opening a device or a pipe could block; only plain files are examined.
-    if (!std::filesystem::is_regular_file(status))
-        throw plugin::Exception("audiofile:notAFile", quoted(fileName) + " is not a file.");
+    const int descriptor = openForExamination(fileName);
+    const DescriptorCloser closer(descriptor);
     SF_INFO info{};
-    SNDFILE* file = sf_open(fileName.c_str(), SFM_READ, &info);
+    SNDFILE* file = sf_open_fd(descriptor, SFM_READ, &info, SF_FALSE);
     if (file == nullptr)
         throw plugin::Exception("audiofile:cannotRead", "No plug-in can read " + quoted(fileName) + ": "
                                     + sf_strerror(nullptr));
@@ -89,11 +123,26 @@ int majorFormatOf(const std::string& fileName)
     return info.format & SF_FORMAT_TYPEMASK;
 }
 
-std::vector<FormatInfo> descriptionsOf(const std::vector<SndfileFormat>& formats, bool writeableOnly)
+// "a WAV", "an OGG": the article that goes with a format name read aloud.
+std::string withArticle(const std::string& name)
+{
+    const bool vowel = !name.empty() && std::strchr("AEIOUaeiou", name.front()) != nullptr;
+    return (vowel ? "an " : "a ") + name;
+}
+
+std::vector<FormatInfo> readableDescriptionsOf(const std::vector<SndfileFormat>& formats)
+{
+    std::vector<FormatInfo> infos;
+    for (const auto& format : formats)
+        infos.push_back(FormatInfo{format.readableDescription()});
+    return infos;
+}
+
+std::vector<FormatInfo> writeableDescriptionsOf(const std::vector<SndfileFormat>& formats)
 {
     std::vector<FormatInfo> infos;
     for (const auto& format : formats) {
-        if (!writeableOnly || format.writeable)
+        if (format.writeable)
             infos.push_back(FormatInfo{format.description()});
     }
     return infos;
@@ -117,8 +166,8 @@ std::string PluginManager::getPluginForRead(const std::string& fileName) const
     const auto format = std::find_if(formats_.begin(), formats_.end(),
                                      [&](const SndfileFormat& f) { return f.majorFormat == majorFormat; });
     if (format == formats_.end())
-        throw plugin::Exception("audiofile:cannotRead", quoted(fileName) + " is a "
-                                    + SndfileFormat::nameOf(majorFormat)
+        throw plugin::Exception("audiofile:cannotRead", quoted(fileName) + " is "
+                                    + withArticle(SndfileFormat::nameOf(majorFormat))
                                     + " file, which no plug-in of this manager reads.");
     return format->name;
 }
@@ -141,12 +190,12 @@ std::string PluginManager::getPluginForWrite(const std::string& fileName) const
 
 std::vector<FormatInfo> PluginManager::getReadableFileTypes() const
 {
-    return descriptionsOf(formats_, false);
+    return readableDescriptionsOf(formats_);
 }
 
 std::vector<FormatInfo> PluginManager::getWriteableFileTypes() const
 {
-    return descriptionsOf(formats_, true);
+    return writeableDescriptionsOf(formats_);
 }
 
 int PluginManager::instanceCount()

@@ -15,6 +15,8 @@ const std::multimap<int, std::string>& extraExtensions()
     static const std::multimap<int, std::string> extras = {
         {SF_FORMAT_AIFF, "aif"}, {SF_FORMAT_AIFF, "aifc"}, {SF_FORMAT_AU, "snd"},
         {SF_FORMAT_OGG, "ogg"},  {SF_FORMAT_OGG, "opus"},  {SF_FORMAT_MPEG, "mp3"},
+        {SF_FORMAT_SVX, "8svx"}, {SF_FORMAT_SVX, "svx"},   {SF_FORMAT_NIST, "sph"},
+        {SF_FORMAT_NIST, "nist"},
     };
     return extras;
 }
@@ -57,15 +59,28 @@ bool SndfileFormat::hasExtension(const std::string& lowerCaseExtension) const
     return std::find(extensions.begin(), extensions.end(), lowerCaseExtension) != extensions.end();
 }
 
+std::string SndfileFormat::patterns() const
+{
+    std::string result;
+    for (const auto& extension : extensions) {
+        if (!result.empty())
+            result += ';';
+        result += "*." + extension;
+    }
+    return result;
+}
+
 std::string SndfileFormat::description() const
 {
-    std::string patterns;
-    for (const auto& extension : extensions) {
-        if (!patterns.empty())
-            patterns += ';';
-        patterns += "*." + extension;
-    }
-    return name + " (" + patterns + ")";
+    return name + " (" + patterns() + ")";
+}
+
+std::string SndfileFormat::readableDescription() const
+{
+    // Header-less data carries nothing to find its format from.
+    if (majorFormat == SF_FORMAT_RAW)
+        return name + ", read only with its sample format, channels and rate given (" + patterns() + ")";
+    return description();
 }
 
 std::vector<SndfileFormat> SndfileFormat::queryAll()

@@ -14,7 +14,12 @@ struct SndfileFormat {
     bool writeable = false;
 
     bool hasExtension(const std::string& lowerCaseExtension) const;
+    // "*.aiff;*.aif;*.aifc"
+    std::string patterns() const;
     std::string description() const;
+    // The description in the list of readable types, which says what a format needs that
+    // cannot be found from a file's contents.
+    std::string readableDescription() const;
 
     // Every major format of the library, in the library's order.
     static std::vector<SndfileFormat> queryAll();

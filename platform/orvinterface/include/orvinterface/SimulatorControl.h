@@ -183,7 +183,8 @@ public:
     void setLazyCaptureWrites(bool on);
 
     // Injected failures: the next `times` calls of the named device operation
-    // ("getRTData", "getModel", "TrackerCommandTrigger", "stopMeasure", "startSigmaMeasure")
+    // ("getRTData", "getModel", "TrackerCommandTrigger", "stopMeasure", "startSigmaMeasure",
+    // "setSMRADMOffset")
     // answer errorCode and do nothing else. errorCode 0 or times 0 clears it.
     void failNextCall(const QString& operation, int errorCode, int times = 1);
 
