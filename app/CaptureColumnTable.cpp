@@ -234,3 +234,30 @@ QString CaptureColumnTable::flagWord(qint32 flag)
     default: return QString::number(flag);
     }
 }
+
+CaptureColumnTable::Variant CaptureColumnTable::dataLog()
+{
+    const char *const context = "dynamicDataCapt";
+    return {context,
+            {
+                {0, QT_TRANSLATE_NOOP("dynamicDataCapt", "TIME "), Cell::Integer, Unit::Plain},
+                {1, QT_TRANSLATE_NOOP("dynamicDataCapt", "Operation_Mode "), Cell::ModeWord, Unit::Plain},
+                {2, QT_TRANSLATE_NOOP("dynamicDataCapt", "EL "), Cell::Number, Unit::Plain},
+                {3, QT_TRANSLATE_NOOP("dynamicDataCapt", "AZ "), Cell::Number, Unit::Plain},
+                {6, QT_TRANSLATE_NOOP("dynamicDataCapt", "PHOTOX-DISP "), Cell::Number, Unit::Plain},
+                {5, QT_TRANSLATE_NOOP("dynamicDataCapt", "PHOTOX-INT "), Cell::Number, Unit::Plain},
+                {8, QT_TRANSLATE_NOOP("dynamicDataCapt", "PHOTOY-DISP "), Cell::Number, Unit::Plain},
+                {7, QT_TRANSLATE_NOOP("dynamicDataCapt", "PHOTOY-INT "), Cell::Number, Unit::Plain},
+                {9, QT_TRANSLATE_NOOP("dynamicDataCapt", "TiltX "), Cell::Number, Unit::Plain},
+                {10, QT_TRANSLATE_NOOP("dynamicDataCapt", "TiltY "), Cell::Number, Unit::Plain},
+                {4, QT_TRANSLATE_NOOP("dynamicDataCapt", "Laser_Distance "), Cell::Number, Unit::Plain},
+                {16, QT_TRANSLATE_NOOP("dynamicDataCapt", "Air_Temp(C) "), Cell::Number, Unit::Plain},
+                {17, QT_TRANSLATE_NOOP("dynamicDataCapt", "Air_Pressure(mmHg) "), Cell::Number, Unit::Plain},
+                {18, QT_TRANSLATE_NOOP("dynamicDataCapt", "Material_Temp1(C) "), Cell::Number, Unit::Plain},
+                {22, QT_TRANSLATE_NOOP("dynamicDataCapt", "ADM_Distance(mm) "), Cell::Number, Unit::Plain},
+                {21, QT_TRANSLATE_NOOP("dynamicDataCapt", "ADM_Intensity(V) "), Cell::Number, Unit::Plain},
+                {23, QT_TRANSLATE_NOOP("dynamicDataCapt", "ADM_Temp1(V) "), Cell::Number, Unit::Plain},
+                {24, QT_TRANSLATE_NOOP("dynamicDataCapt", "ADM_Temp2 "), Cell::Number, Unit::Plain},
+                {25, QT_TRANSLATE_NOOP("dynamicDataCapt", "LASERTube_Int "), Cell::Number, Unit::Plain},
+            }};
+}

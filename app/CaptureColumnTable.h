@@ -45,6 +45,9 @@ public:
     static Variant dynamicData(int model);
     // The averaged data file of the data logging: the diagnostic columns of bits 0 to 26.
     static Variant dataLogging();
+    // The service data log: its own column order (not the record order) and texts, each ending
+    // with the blank that separates the values.
+    static Variant dataLog();
 
     static constexpr int firstAccessoryBit = 28;
     static constexpr int lastAccessoryBit = 39;

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -90,6 +91,29 @@ CaptureCsvWriter CaptureCsvWriter::forVariant(const CaptureColumnTable::Variant 
     return CaptureCsvWriter(header, std::move(cells), recordSize, units);
 }
 
+CaptureCsvWriter CaptureCsvWriter::forVariantInColumnOrder(const CaptureColumnTable::Variant &variant,
+                                                           quint64 mask, unsigned recordSize, Units units)
+{
+    const std::vector<int> order = CaptureColumnTable::cellOrder(mask);
+    QString header;
+    std::vector<CellFormat> cells;
+    for (const CaptureColumnTable::Column &column : variant.columns) {
+        const auto at = std::find(order.begin(), order.end(), column.bit);
+        if (at == order.end())
+            continue;
+        CellFormat format;
+        format.cell = column.cell;
+        format.unit = column.unit;
+        format.source = int(at - order.begin());
+        cells.push_back(format);
+        if (column.header)
+            header += QCoreApplication::translate(variant.context, column.header);
+    }
+    CaptureCsvWriter writer(header, std::move(cells), recordSize, units);
+    writer.m_minimumRecordSize = unsigned(order.size());
+    return writer;
+}
+
 void CaptureCsvWriter::setLineEnd(const QByteArray &lineEnd)
 {
     m_header.chop(m_lineEnd.size());
@@ -99,7 +123,7 @@ void CaptureCsvWriter::setLineEnd(const QByteArray &lineEnd)
 
 QString CaptureCsvWriter::problem() const
 {
-    if (m_recordSize < m_cells.size())
+    if (m_recordSize < m_cells.size() || m_recordSize < m_minimumRecordSize)
         return QCoreApplication::translate("MainWindow",
                                            "The captured records hold %1 values each, but the capture mask "
                                            "selects %2 fields.")
@@ -116,12 +140,13 @@ void CaptureCsvWriter::appendRecord(QByteArray &out, const void *record) const
         const CellFormat &format = m_cells[i];
         if (!format.written)
             continue;
+        const unsigned at = format.source < 0 ? i : unsigned(format.source);
         switch (format.cell) {
         case Cell::Integer:
-            appendInteger(out, cellAt<qint32>(cells, i));
+            appendInteger(out, cellAt<qint32>(cells, at));
             break;
         case Cell::ModeWord: {
-            const quint32 mode = cellAt<quint32>(cells, i);
+            const quint32 mode = cellAt<quint32>(cells, at);
             if (mode < 9)
                 out.append(m_modeWords[mode]);
             else
@@ -129,7 +154,7 @@ void CaptureCsvWriter::appendRecord(QByteArray &out, const void *record) const
             break;
         }
         case Cell::Flag: {
-            const qint32 flag = cellAt<qint32>(cells, i);
+            const qint32 flag = cellAt<qint32>(cells, at);
             if (flag == 0)
                 out.append(m_falseWord);
             else if (flag == 1)
@@ -139,16 +164,19 @@ void CaptureCsvWriter::appendRecord(QByteArray &out, const void *record) const
             break;
         }
         case Cell::Number: {
-            float value = cellAt<float>(cells, i);
+            float value = cellAt<float>(cells, at);
             if (format.unit == Unit::Length)
                 value = float(double(value) * m_units.lengthFactor);
             else if (format.unit == Unit::Temperature)
                 value = float(double(value) * m_units.temperatureFactor + m_units.temperatureOffset);
-            out.append(number, FixedFormat::write(number, value, numberWidth, m_units.decimals));
+            if (m_generalDigits > 0)
+                out.append(QByteArray::number(double(value), 'g', m_generalDigits));
+            else
+                out.append(number, FixedFormat::write(number, value, numberWidth, m_units.decimals));
             break;
         }
         }
-        out.append(',');
+        out.append(m_separator);
     }
     out.append(m_lineEnd);
 }
@@ -176,6 +204,7 @@ bool CaptureCsvWriter::write(QIODevice &device, const void *buffer, unsigned cou
 
     QByteArray chunk;
     chunk.reserve(flushThreshold + 4096);
+    chunk.append(m_preamble);
     chunk.append(m_header);
     const auto *records = static_cast<const unsigned char *>(buffer);
     for (unsigned r = 0; r < count; ++r) {

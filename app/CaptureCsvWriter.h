@@ -30,6 +30,7 @@ public:
         CaptureColumnTable::Cell cell = CaptureColumnTable::Cell::Number;
         CaptureColumnTable::Unit unit = CaptureColumnTable::Unit::Plain;
         bool written = true;   // false: the cell is skipped (no column), the next cell follows
+        int source = -1;       // the cell's index in the record; -1: this format's own position
     };
 
     static constexpr int numberWidth = 15;
@@ -47,7 +48,20 @@ public:
                                        unsigned recordSize, Units units, const QString &lengthLabel = QString(),
                                        const QString &temperatureLabel = QString());
 
+    // A variant whose columns stand in its own order, each reading its cell wherever the record
+    // holds it; only the columns of set bits are written.
+    static CaptureCsvWriter forVariantInColumnOrder(const CaptureColumnTable::Variant &variant, quint64 mask,
+                                                    unsigned recordSize, Units units);
+
     QByteArray headerLine() const { return m_header; }
+
+    // What follows every value ("," unless set; the header texts carry their own).
+    void setSeparator(char separator) { m_separator = separator; }
+    // Numbers in the general format with this many significant digits (trailing zeros dropped,
+    // exponent form for very large or small values) instead of fixed-point.
+    void setGeneralNumbers(int significantDigits) { m_generalDigits = significantDigits; }
+    // Lines written before the header, line ends included.
+    void setPreamble(const QByteArray &lines) { m_preamble = lines; }
 
     // The line end after the header and every record: "\n" unless set (a file read on other
     // systems may ask for "\r\n").
@@ -75,4 +89,8 @@ private:
     QByteArray m_falseWord;
     QByteArray m_trueWord;
     QByteArray m_lineEnd = QByteArrayLiteral("\n");
+    char m_separator = ',';
+    int m_generalDigits = 0;
+    unsigned m_minimumRecordSize = 0;   // cells a record must hold for the columns' sources
+    QByteArray m_preamble;
 };

@@ -195,6 +195,7 @@ MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags)
     connectLauncherActions();
     connectAlignmentActions();
     connectDiagnosticsActions();
+    connectServiceActions();
     createActionHighlighter();
     fillTrayMenu();
 
@@ -500,6 +501,7 @@ void MainWindow::closeOwnedWindows()
 void MainWindow::releaseOwnedObjects()
 {
     deleteAdmWizards();
+    deleteServiceWindows();
     deleteDiagnosisWindow();
     if (sampler) {
         sampler->stopAndWait();

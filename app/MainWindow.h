@@ -290,6 +290,15 @@ public slots:
     void sigmaMeasure();
     void openDiagnosis();
 
+    // Service and tuning launchers (MainWindowService.cpp): servo calibration and auto-tuning,
+    // firmware data logging (modal), and the live sensor view (modeless, kept until it closes).
+    // startPIDTuning and rawDataLogging have no menu action.
+    void pidCaliDlgStart();
+    void startPIDTuning();
+    void rawDataLogging();
+    void dynamicDataDlgStart();
+    void dynamicDataDlgClose();
+
 protected:
     void timerEvent(QTimerEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -303,6 +312,11 @@ private:
 
     // Diagnostics and data collection (MainWindowDiagnostics.cpp).
     void connectDiagnosticsActions();
+
+    // Service and tuning tools (MainWindowService.cpp).
+    void connectServiceActions();
+    void deleteServiceWindows();
+    class dynamicDataDlg *dynamicDataDialog = nullptr;   // the live sensor view, while it is open
 
     static constexpr int longMessageMs = 60000;
 

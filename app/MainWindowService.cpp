@@ -1,16 +1,78 @@
-// The main window's service launchers: laser alignment (modeless, one at a time), encoder
-// calibration and PRM recovery (modal, on the launcher's stack).
+// The main window's service and tuning launchers: the servo dialogs, the data logging, encoder
+// calibration and PRM recovery run modally on the launcher's stack; the live sensor view and
+// the laser alignment are modeless and kept while they are open.
 #include "MainWindow.h"
 
 #include "AppVersion.h"
+#include "DataLoggingClass.h"
 #include "PRMRecoveryDlg.h"
+#include "PID_tuning.h"
 #include "ProcedureRun.h"
+#include "dynamicDataDlg.h"
 #include "laseraligndlg.h"
 #include "nv_encoder_calib.h"
+#include "pidcalidlg.h"
 #include "ui_mainwindow.h"
 
 #include <MessageBox.h>
 #include <SoundCue.h>
+
+void MainWindow::connectServiceActions()
+{
+    connect(ui->actionPID_Calibration, &QAction::triggered, this, &MainWindow::pidCaliDlgStart);
+    connect(ui->actionDynamic_Data, &QAction::triggered, this, &MainWindow::dynamicDataDlgStart);
+}
+
+void MainWindow::pidCaliDlgStart()
+{
+    const ProcedureRun run(this, ProcedureRun::LockTray);
+    pidcalidlg dialog(this);
+    dialog.setModal(true);
+    dialog.exec();
+}
+
+void MainWindow::startPIDTuning()
+{
+    if (!isConnected())
+        return;
+    PID_tuning dialog(this);
+    dialog.exec();
+}
+
+void MainWindow::rawDataLogging()
+{
+    if (!isConnected())
+        return;
+    const ProcedureRun run(this, ProcedureRun::LockTray);
+    DataLoggingClass dialog(this);
+    dialog.setModal(true);
+    dialog.exec();
+}
+
+void MainWindow::dynamicDataDlgStart()
+{
+    if (!dynamicDataDialog) {
+        dynamicDataDialog = new dynamicDataDlg(this);
+        connect(dynamicDataDialog, &QDialog::rejected, this, &MainWindow::dynamicDataDlgClose);
+    }
+    dynamicDataDialog->show();
+}
+
+// Called from the dialog's own rejected(): it goes once control has left it.
+void MainWindow::dynamicDataDlgClose()
+{
+    if (!dynamicDataDialog)
+        return;
+    dynamicDataDialog->deleteLater();
+    dynamicDataDialog = nullptr;
+}
+
+// The live sensor view has no parent: it goes with the main window, while the device is there.
+void MainWindow::deleteServiceWindows()
+{
+    delete dynamicDataDialog;
+    dynamicDataDialog = nullptr;
+}
 
 void MainWindow::connectAlignmentActions()
 {

@@ -117,7 +117,7 @@ void PID_tuning::loadTuningTarget()
     if (!m_haveInitial) {
         ui->lblInitVal->clear();
         ui->textEdit->setStyleSheet(QStringLiteral("color:red"));
-        ui->textEdit->setText(tr("The gains of %1 cannot be read.").arg(m_loopName));
+        ui->textEdit->setText(unreadGains());
         return;
     }
     m_initial = m_restore = block;
@@ -167,7 +167,7 @@ void PID_tuning::startRun()
 {
     // Without the loop's gains as they were, neither Stop nor close could put them back.
     if (!m_haveInitial) {
-        MessageBox::warning(this, title(), tr("The gains of %1 cannot be read.").arg(m_loopName));
+        MessageBox::warning(this, title(), unreadGains());
         return;
     }
     m_running = true;
@@ -197,6 +197,9 @@ bool PID_tuning::stopRun()
 {
     m_running = false;
     ui->grpTuning->setEnabled(true);
+    ui->updateButton->setEnabled(true);
+    ui->triggerButton->setEnabled(false);
+    ui->plotButton->setEnabled(false);
     setStartLook();
     on_stopButton_clicked();
     releaseCapture();
@@ -211,11 +214,18 @@ void PID_tuning::on_stopButton_clicked()
     setStartLook();
 }
 
-void PID_tuning::abortRun(int errorCode)
+void PID_tuning::abortRun(int errorCode, const QString &why)
 {
     if (errorCode != ORV_OK)
         m_host->device()->DisplayORVErrorMessage(errorCode);
+    if (!why.isEmpty())
+        MessageBox::warning(this, title(), why);
     stopRun();
+}
+
+QString PID_tuning::unreadGains() const
+{
+    return tr("The gains of %1 cannot be read.").arg(m_loopName);
 }
 
 void PID_tuning::timerEvent(QTimerEvent *event)
@@ -251,13 +261,12 @@ void PID_tuning::startStep()
     ui->triggerButton->setEnabled(true);
     releaseCapture();
     if (!readCurrentGains())
-        return abortRun(ORV_OK);
+        return abortRun(ORV_OK, unreadGains());
 
     m_status = nullptr;
     QString error;
     if (!m_buffer.allocate(1, m_count, &error)) {
-        MessageBox::warning(this, title(), tr("Cannot allocate memory: %1").arg(error));
-        return abortRun(ORV_OK);
+        return abortRun(ORV_OK, tr("Cannot allocate memory: %1").arg(error));
     }
     const float value = m_forward ? m_target : (m_kind == PidStepAnalysis::Servo ? -m_target : kTrackReturn);
     if (m_forward)
@@ -266,11 +275,8 @@ void PID_tuning::startStep()
     if (result == ORV_OK)
         result = m_controller->TrackerCapturingOperation(TCK_CAPTURE_SERVO_RESPONSE, m_mask, m_buffer.data(), m_count,
                                                          1, m_status);
-    if (result != ORV_OK) {
-        ui->updateButton->setEnabled(true);
-        ui->triggerButton->setEnabled(false);
+    if (result != ORV_OK)
         return abortRun(result);
-    }
     m_buffer.setArmed();
     ui->triggerButton->click();
 
@@ -291,11 +297,8 @@ void PID_tuning::on_triggerButton_clicked()
     ui->triggerButton->setEnabled(false);
     ui->plotButton->setEnabled(true);
     const int result = m_host->device()->TrackerCommandTrigger();
-    if (result != ORV_OK) {
-        ui->updateButton->setEnabled(true);
-        ui->plotButton->setEnabled(false);
+    if (result != ORV_OK)
         return abortRun(result);
-    }
     ui->plotButton->click();
 }
 
@@ -330,7 +333,7 @@ void PID_tuning::on_plotButton_clicked()
         copySamples();
         releaseCapture();
         if (!readCurrentGains())
-            return abortRun(ORV_OK);
+            return abortRun(ORV_OK, unreadGains());
         analyseResponse();
         plotResponse();
     } else {

@@ -73,7 +73,8 @@ private:
     void finishRun();
     void copySamples();
     void releaseCapture();
-    void abortRun(int errorCode);
+    void abortRun(int errorCode, const QString &why = QString());
+    QString unreadGains() const;
     void writeLogBlock(const PIDBLK &ending);
     PIDBLK acceptedBlock(bool &valid);
     QString title() const;

@@ -3,6 +3,10 @@
 #include "FakeProcedureHost.h"
 #include "ProcedureClock.h"
 
+#include <FileDialog.h>
+#include <MessageBox.h>
+#include <SoundCue.h>
+
 // Runs the service dialogs' nominal waits and ticks fast and moves the simulated tracker's clock
 // by as much, for as long as it lives.
 class ServiceTestClock
@@ -21,3 +25,12 @@ public:
     ServiceTestClock(const ServiceTestClock &) = delete;
     ServiceTestClock &operator=(const ServiceTestClock &) = delete;
 };
+
+// Forgets what earlier tests asked of the message box, file dialog and sound seams.
+inline void resetServiceSeams()
+{
+    MessageBox::clearShown();
+    MessageBox::clearAnswers();
+    FileDialog::clearAnswers();
+    SoundCue::clearRequested();
+}

@@ -30,6 +30,15 @@ QStringList calls(FakeProcedureHost &host, const QString &name)
     return host.simulator().callLog().filter(QRegularExpression(QStringLiteral("^%1\\(").arg(name)));
 }
 
+// A connected host on the fast clock, with the factory gains of the Track azimuth loop.
+struct TrackBench
+{
+    FakeProcedureHost host;
+    bool connected = host.connectAndHome();
+    ServiceTestClock clock{host};
+    PIDBLK factory = blockOf(host, 3);
+};
+
 } // namespace
 
 class PidTuningTest : public QObject
@@ -45,6 +54,17 @@ private:
         dialog->show();
         runToEnd(host, *dialog, tune, angle, answer);
         return dialog;
+    }
+
+    // The step commands of a whole run on the loop, answered Ok at the end.
+    QStringList stepsOfARun(int tune, int angle)
+    {
+        FakeProcedureHost host;
+        if (!host.connectAndHome())
+            return {};
+        ServiceTestClock clock(host);
+        auto dialog = tuneLoop(host, tune, angle, QMessageBox::Ok);
+        return calls(host, QStringLiteral("SetControllerAction"));
     }
 
     void runToEnd(FakeProcedureHost &host, PID_tuning &dialog, int tune, int angle, QMessageBox::StandardButton answer)
@@ -105,11 +125,7 @@ private slots:
 
     void servoCommandsTheStepAndItsReturnWithTheFirstSample()
     {
-        FakeProcedureHost host;
-        QVERIFY(host.connectAndHome());
-        ServiceTestClock clock(host);
-        auto dialog = tuneLoop(host, 0, 0, QMessageBox::Ok);
-        const QStringList steps = calls(host, QStringLiteral("SetControllerAction"));
+        const QStringList steps = stepsOfARun(0, 0);
         QVERIFY(steps.size() >= 3);
         QVERIFY(steps[0].startsWith(QStringLiteral("SetControllerAction(1, 1000, 1)")));
         // The return step takes back the step plus the first sample of its response.
@@ -119,12 +135,59 @@ private slots:
         QCOMPARE(next, -back);
     }
 
+    void trackCommandsTheSameTwoPositionsInEveryCycle()
+    {
+        const QStringList steps = stepsOfARun(1, 1);
+        QVERIFY(steps.size() >= 3);
+        for (int i = 0; i < steps.size(); ++i)
+            QCOMPARE(steps[i], i % 2 ? QStringLiteral("SetControllerAction(0.001, 1000, 4) -> 0")
+                                     : QStringLiteral("SetControllerAction(2000, 1000, 4) -> 0"));
+    }
+
+    // Stop between two steps, or a block read that fails at the next step: either ends the run
+    // with the initial gains back in the tracker and Start usable again.
+    void aRunEndedMidwayPutsTheInitialGainsBack_data()
+    {
+        QTest::addColumn<bool>("readFails");
+        QTest::newRow("stop") << false;
+        QTest::newRow("failed read") << true;
+    }
+    void aRunEndedMidwayPutsTheInitialGainsBack()
+    {
+        QFETCH(bool, readFails);
+        TrackBench bench;
+        QVERIFY(bench.connected);
+        PID_tuning dialog(&bench.host);
+        dialog.show();
+        auto *loopChoice = dialog.findChild<QComboBox *>(QStringLiteral("comboTune"));
+        loopChoice->setCurrentIndex(1);
+        auto *button = dialog.findChild<QPushButton *>(QStringLiteral("updateButton"));
+        button->click();
+        QVERIFY(!loopChoice->isEnabled());
+        // The first trial gains are in the tracker; the run waits for its next step.
+        QTRY_VERIFY_WITH_TIMEOUT(blockOf(bench.host, 3).proportional > bench.factory.proportional && button->isEnabled(),
+                                 20000);
+        if (readFails) {
+            bench.host.simulator().setServoReadFault(true);
+            QTRY_VERIFY_WITH_TIMEOUT(!dialog.isRunning(), 20000);
+            QCOMPARE(MessageBox::lastText(), QStringLiteral("The gains of Track Azimuth cannot be read."));
+        } else {
+            button->click();
+            QVERIFY(!dialog.isRunning());
+        }
+        QCOMPARE(dialog.findChild<QTextEdit *>(QStringLiteral("textEdit"))->toPlainText(), QStringLiteral("STOPPED\n"));
+        QVERIFY(button->isEnabled());
+        QCOMPARE(button->text(), QStringLiteral("Start"));
+        QCOMPARE(blockOf(bench.host, 3).proportional, bench.factory.proportional);
+        QVERIFY(loopChoice->isEnabled());
+    }
+
     void cancelAtTheEndWritesTheInitialGainsAndCloseKeepsAcceptedOnes()
     {
-        FakeProcedureHost host;
-        QVERIFY(host.connectAndHome());
-        ServiceTestClock clock(host);
-        const PIDBLK factory = blockOf(host, 3);
+        TrackBench bench;
+        QVERIFY(bench.connected);
+        FakeProcedureHost &host = bench.host;
+        const PIDBLK factory = bench.factory;
         {
             PID_tuning dialog(&host);
             dialog.show();

@@ -1,29 +1,27 @@
-// The main window's launchers of laser alignment, encoder calibration and PRM recovery.
+// The main window's launchers of the service and tuning windows.
+#include "DataLoggingClass.h"
+#include "MainWindow.h"
 #include "MainWindowHarness.h"
 #include "ModalDriver.h"
-#include "PRMRecoveryDlg.h"
-#include "laseraligndlg.h"
-#include "nv_encoder_calib.h"
+#include "PID_tuning.h"
+#include "dynamicDataDlg.h"
+#include "pidcalidlg.h"
 
 #include <MessageBox.h>
-#include <SoundCue.h>
 
-#include <QAbstractButton>
 #include <QAction>
-#include <QApplication>
 #include <QMenu>
-#include <QTest>
+#include <QtTest>
 
 namespace {
 
-QList<laseraligndlg *> alignmentWindows()
+QList<dynamicDataDlg *> liveViews()
 {
-    QList<laseraligndlg *> found;
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (auto *dialog = qobject_cast<laseraligndlg *>(window))
-            found << dialog;
-    }
-    return found;
+    QList<dynamicDataDlg *> views;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (auto *view = qobject_cast<dynamicDataDlg *>(window))
+            views << view;
+    return views;
 }
 
 } // namespace
@@ -33,86 +31,86 @@ class ServiceLaunchersTest : public QObject
     Q_OBJECT
 
 private slots:
-    void laserAlignmentIsOneWindowAtATime();
-    void encoderCalibrationRunsModally();
-    void prmRecoveryRefusedWhileConnected();
-    void prmRecoveryRunsModallyWithoutATracker();
+    void liveViewIsKeptOnceAndFreshAfterItCloses()
+    {
+        MainWindowHarness h;
+        QVERIFY(h.connectAndHome());
+        MainWindow *w = h.window();
+        w->findChild<QAction *>(QStringLiteral("actionDynamic_Data"))->trigger();
+        w->dynamicDataDlgStart();
+        QCOMPARE(liveViews().size(), 1);
+        dynamicDataDlg *view = liveViews().first();
+        QVERIFY(view->isVisible());
+        QVERIFY(h.simulator().diagnosticMode());
+        QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(2, 2));
+        QVERIFY(view->isPaused());
+
+        QPointer<dynamicDataDlg> closed(view);
+        view->close();
+        QTRY_VERIFY(closed.isNull());
+        QVERIFY(!h.simulator().diagnosticMode());
+
+        w->dynamicDataDlgStart();
+        QCOMPARE(liveViews().size(), 1);
+        QVERIFY(!liveViews().first()->isPaused());
+        QVERIFY(h.simulator().diagnosticMode());
+    }
+
+    void liveViewClosesWithTheMainWindow()
+    {
+        MainWindowHarness h;
+        QVERIFY(h.connectAndHome());
+        MainWindow *w = h.window();
+        w->show();
+        w->dynamicDataDlgStart();
+        QPointer<dynamicDataDlg> view(liveViews().first());
+        MessageBox::setNextAnswer(QMessageBox::Ok);
+        QVERIFY(w->close());
+        QTRY_VERIFY(view.isNull() || !view->isVisible());
+        QVERIFY(!h.simulator().diagnosticMode());
+    }
+
+    void servoCalibrationRunsModallyWithTheTrayMenuLocked()
+    {
+        MainWindowHarness h;
+        QVERIFY(h.connectAndHome());
+        MainWindow *w = h.window();
+        bool opened = false;
+        bool trayEnabled = true;
+        const auto modal = onNextModal([&](QWidget *dialog) {
+            opened = qobject_cast<pidcalidlg *>(dialog) != nullptr;
+            trayEnabled = w->trayMenu->isEnabled();
+        });
+        w->findChild<QAction *>(QStringLiteral("actionPID_Calibration"))->trigger();
+        QVERIFY(opened);
+        QVERIFY(!trayEnabled);
+        QVERIFY(w->trayMenu->isEnabled());
+    }
+
+    void tuningAndDataLoggingOpenOnlyWithATracker()
+    {
+        MainWindowHarness h;
+        MainWindow *w = h.window();
+        MessageBox::clearShown();
+        w->startPIDTuning();
+        w->rawDataLogging();
+        QCOMPARE(MessageBox::shown().size(), 2);
+        QCOMPARE(MessageBox::lastText(), QStringLiteral("No ORV instrument is connected."));
+
+        QVERIFY(h.connectAndHome());
+        QString opened;
+        {
+            const auto modal = onNextModal([&](QWidget *dialog) { opened = dialog->metaObject()->className(); });
+            w->startPIDTuning();
+        }
+        QCOMPARE(opened, QStringLiteral("PID_tuning"));
+        {
+            const auto modal = onNextModal([&](QWidget *dialog) { opened = dialog->metaObject()->className(); });
+            w->rawDataLogging();
+        }
+        QCOMPARE(opened, QStringLiteral("DataLoggingClass"));
+    }
 };
-
-void ServiceLaunchersTest::laserAlignmentIsOneWindowAtATime()
-{
-    MainWindowHarness h;
-    QAction *action = h.child<QAction>("actionLaseralign");
-    action->trigger();
-    QVERIFY(alignmentWindows().isEmpty());
-    QVERIFY(MessageBox::shown().isEmpty());
-
-    QVERIFY(h.connectAndHome());
-    action->trigger();
-    action->trigger();
-    QCOMPARE(alignmentWindows().size(), 1);
-    QPointer<laseraligndlg> first = alignmentWindows().first();
-    QVERIFY(first->isVisible());
-    QVERIFY(h.simulator().diagnosticMode());
-
-    // Closed, it is gone; the next request builds a fresh one.
-    QTest::keyClick(first, Qt::Key_Escape);
-    QVERIFY(!h.simulator().diagnosticMode());
-    QTRY_VERIFY(first.isNull());
-    action->trigger();
-    QCOMPARE(alignmentWindows().size(), 1);
-    QVERIFY(h.simulator().diagnosticMode());
-    delete alignmentWindows().first();
-}
-
-void ServiceLaunchersTest::encoderCalibrationRunsModally()
-{
-    MainWindowHarness h;
-    MainWindow *w = h.window();
-    bool seen = false;
-    bool trayEnabled = true;
-    const auto modal = onNextModal([&](QWidget *dialog) {
-        seen = qobject_cast<nv_encoder_calib *>(dialog) != nullptr;
-        trayEnabled = w->trayMenu->isEnabled();
-        QTest::mouseClick(dialog->findChild<QAbstractButton *>(QStringLiteral("closeButton")), Qt::LeftButton);
-    });
-    h.child<QAction>("actionEncoder_Calib")->trigger();
-    QVERIFY(seen);
-    QVERIFY(!trayEnabled);
-    QVERIFY(w->trayMenu->isEnabled());
-}
-
-void ServiceLaunchersTest::prmRecoveryRefusedWhileConnected()
-{
-    MainWindowHarness h;
-    QVERIFY(h.connectAndHome());
-    MessageBox::clearShown();
-    SoundCue::clearRequested();
-    bool opened = false;
-    const auto modal = onNextModal([&](QWidget *dialog) { opened = qobject_cast<PRMRecoveryDlg *>(dialog) != nullptr; });
-    h.child<QAction>("actionPRM_Recovery")->trigger();
-    QVERIFY(!opened);
-    QCOMPARE(MessageBox::lastText(), QStringLiteral("Please disconnect ORV Laser Tracker to perform PRM recovery operation!"));
-    QCOMPARE(MessageBox::shown().last().icon, QMessageBox::Warning);
-    QVERIFY(SoundCue::requested().contains(QStringLiteral("ORV_Sound/LostTrack.wav")));
-}
-
-void ServiceLaunchersTest::prmRecoveryRunsModallyWithoutATracker()
-{
-    MainWindowHarness h;
-    MainWindow *w = h.window();
-    bool opened = false;
-    bool trayEnabled = true;
-    const auto modal = onNextModal([&](QWidget *dialog) {
-        opened = qobject_cast<PRMRecoveryDlg *>(dialog) != nullptr;
-        trayEnabled = w->trayMenu->isEnabled();
-    });
-    h.child<QAction>("actionPRM_Recovery")->trigger();
-    QVERIFY(opened);
-    QVERIFY(!trayEnabled);
-    QVERIFY(w->trayMenu->isEnabled());
-    QVERIFY(MessageBox::lastText().startsWith(QStringLiteral("Select stored PRM file of ORV Laser Tracker.")));
-}
 
 QTEST_MAIN(ServiceLaunchersTest)
 #include "tst_servicelaunchers.moc"

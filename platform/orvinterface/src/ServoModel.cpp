@@ -105,7 +105,6 @@ void ServoModel::writeResponse(const PIDBLK& gains)
         for (std::uint32_t i = 0; i < count_; ++i)
             buffer_[i].f = float(responseAt(capturedLoop_, gains, l.from, l.to, i) + noise(noise_));
     }
-    buffer_ = nullptr;
 }
 
 }  // namespace orv

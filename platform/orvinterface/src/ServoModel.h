@@ -36,8 +36,8 @@ public:
     bool armed() const { return buffer_ != nullptr; }
     int capturedLoop() const { return capturedLoop_; }
     void stop() { buffer_ = nullptr; }
-    // Writes the armed capture's records (the response of its loop with these gains) and
-    // ends it.
+    // Writes the armed capture's records: the response of its loop's last step with these
+    // gains. At arming and again at each trigger; the capture stays armed until stopped.
     void writeResponse(const PIDBLK& gains);
 
     // The response sample i of a step from `from` to `to` with the gains, without noise.

@@ -92,8 +92,10 @@ int SimulatedTracker::servoCapture(TCK_CAPTUREMODE mode, TCKDATAMASK mask, GDATC
     if (mode != TCK_CAPTURE_SERVO_RESPONSE)
         return logged("TrackerCapturingOperation", args, ORV_ERR_CAPTURE_MODE);
     const int result = servo_.arm(mask, buffer, count, period);
-    if (result == ORV_OK)
+    if (result == ORV_OK) {
         status = &servo_;
+        servo_.writeResponse(pidBlockUnlocked(servo_.capturedLoop()));
+    }
     return logged("TrackerCapturingOperation", args, result);
 }
 

@@ -97,9 +97,9 @@ public:
     // elevation, 3 Track azimuth, 4 Track elevation); uploadPRMFile keeps what was written.
     // SetControllerAction commands a step of the loop: a relative move of value for the Servo
     // loops, a move to value for the Track loops. A servo-response capture (mode 1) of count
-    // one-field records of the loop's channel (mask bit 3, 2, 6 or 8 for the loops 1 to 4) is
-    // written at the next CORVDevice::TrackerCommandTrigger: the response to the loop's last
-    // step. period must be 1.
+    // one-field records of the loop's channel (mask bit 3, 2, 6 or 8 for the loops 1 to 4)
+    // holds the response to the loop's last step, written when armed and again at each
+    // CORVDevice::TrackerCommandTrigger. period must be 1.
     int GetSystemParams(PIDBLK* block, int blockId);
     int SetSystemParams(PIDBLK* block, int blockId);
     int SetControllerAction(float value, std::uint32_t count, int blockId);

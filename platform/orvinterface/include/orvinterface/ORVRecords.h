@@ -587,6 +587,7 @@ struct I_VECTOR2 {
 };
 static_assert(sizeof(I_VECTOR2) == 8, "I_VECTOR2 is two ints");
 
+// ---------------------------------------------------------------------------------------
 // Birdbath calibration
 
 // A home position in polar form (CORVDevice::getHomePosition), 12 bytes.

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "CaptureBuffer.h"
+#include "CapturePoll.h"
+
+#include <orvinterface/ORVInterface.h>
+
+#include <QDialog>
+
+#include <memory>
+
+class ProcedureHost;
+
+namespace Ui {
+class LowLevelDataLog;
+}
+
+// Switches the tracker's own logging streams on and off, and records real-time data averaged by
+// the tracker into a comma-separated file: one averaged record per trigger, the next one as soon
+// as the previous is complete.
+class DataLoggingClass : public QDialog
+{
+    Q_OBJECT
+
+public:
+    static constexpr int averagedFields = 27;
+
+    explicit DataLoggingClass(ProcedureHost *host);
+    ~DataLoggingClass() override;
+
+    bool capturing() const { return m_poll.isActive(); }
+
+private slots:
+    void on_comboBoxUDPData_currentIndexChanged(int index);
+    void on_comboBoxADMModule_currentIndexChanged(int index);
+    void on_comboBoxRTInfo_currentIndexChanged(int index);
+    void on_chkUDPData_clicked();
+    void on_chkADMModuleData_clicked();
+    void on_chkLogThermalFile_clicked();
+    void on_chkRTInfo_clicked();
+    void on_chkRTAverageData_clicked();
+    void on_chkDataCollectionLog_clicked();
+    void on_okButton_clicked();
+    void on_cancelButton_clicked();
+
+private:
+    enum Stream { Raw, AdmModule, Instantaneous, Averaged, Thermal, CollectionLog, Probe, StreamCount };
+
+    void initControls();
+    void sendChangedStreams();
+    bool startAveragedCapture();
+    void onRecords(quint32 records);
+    void saveAveragedData(unsigned records);
+    QString title() const;
+
+    std::unique_ptr<Ui::LowLevelDataLog> ui;
+    ProcedureHost *m_host;
+    unsigned char *m_remembered;   // the host's seven stream switches
+
+    quint32 m_rawDivisor = 1000;
+    quint32 m_admDivisor = 1000;
+    quint32 m_realTimeDivisor = 1000;
+    unsigned char m_switches[6] = {0, 0, 0, 0, 0, 0};
+
+    int m_pointCount = 0;
+    quint32 m_triggered = 0;
+    quint32 m_lastCount = 0;
+    CaptureBuffer m_buffer;
+    TCKDATAMASK m_mask;
+    void *m_status = nullptr;
+    CapturePoll m_poll;
+};

@@ -1,0 +1,214 @@
+#include "dynamicDataCapt.h"
+
+#include "CaptureColumnTable.h"
+#include "CaptureCsvWriter.h"
+#include "CaptureRateCodes.h"
+#include "ProcedureClock.h"
+#include "ProcedureHost.h"
+#include "ui_dynamicDataCapt.h"
+
+#include <FileDialog.h>
+#include <MessageBox.h>
+#include <SoundCue.h>
+
+#include <QDateTime>
+
+namespace {
+
+constexpr int kPollMs = 1000;
+constexpr int kGeneralDigits = 6;
+
+// No parent and no caption of their own.
+void tell(const QString &text)
+{
+    MessageBox::warning(nullptr, QString(), text);
+}
+
+} // namespace
+
+dynamicDataCapt::dynamicDataCapt(ProcedureHost *host)
+    : QDialog(nullptr)
+    , ui(std::make_unique<Ui::dynamicDataCapt>())
+    , m_host(host)
+    , m_diagnosticMode(host->device())
+    , m_buffer(host->device())
+    , m_poll(kPollMs, host->device(), m_buffer, [this](quint32 records) { onRecords(records); })
+{
+    ui->setupUi(this);
+    fillRates();
+    ui->groupBox->setEnabled(true);
+    checkDefaults();
+    {
+        const QSignalBlocker blocker(ui->rad_default);
+        ui->rad_default->setChecked(true);
+    }
+    ui->pushBtnStop->setEnabled(false);
+    ui->lineEditPoints->setText(QStringLiteral("3000"));
+    ui->comboBoxRate->setCurrentIndex(2);
+}
+
+dynamicDataCapt::~dynamicDataCapt()
+{
+    m_poll.stop();
+}
+
+std::vector<dynamicDataCapt::FieldBox> dynamicDataCapt::fieldBoxes() const
+{
+    return {
+        {ui->chk_timestamp, 0, true},      {ui->chk_opmode, 1, false},         {ui->chk_baseEl, 2, true},
+        {ui->chk_baseAz, 3, true},         {ui->chk_basePhXDist, 6, true},     {ui->chk_basePhXInt, 5, true},
+        {ui->chk_basePhYDist, 8, true},    {ui->chk_basePhYInt, 7, true},      {ui->chk_baseTiltX, 9, false},
+        {ui->chk_baseTiltY, 10, false},    {ui->chk_laserDist, 4, true},       {ui->chk_airTemp, 16, false},
+        {ui->chk_airPressure, 17, false},  {ui->chk_matTemp1, 18, false},      {ui->chk_admDist, 22, false},
+        {ui->chk_admIntensity, 21, false}, {ui->chk_admTemp1, 23, false},      {ui->chk_admTemp2, 24, false},
+        {ui->chk_tubeIntensity, 25, true},
+    };
+}
+
+void dynamicDataCapt::fillRates()
+{
+    ui->comboBoxRate->addItems({tr("Choose Rate"), tr("1"), tr("10"), tr("100"), tr("167"), tr("333")});
+}
+
+void dynamicDataCapt::setAllChecked(bool checked)
+{
+    for (const FieldBox &field : fieldBoxes())
+        field.box->setChecked(checked);
+}
+
+void dynamicDataCapt::checkDefaults()
+{
+    setAllChecked(false);
+    for (const FieldBox &field : fieldBoxes())
+        field.box->setChecked(field.byDefault);
+}
+
+void dynamicDataCapt::on_rad_selectAll_toggled(bool)
+{
+    ui->groupBox->setEnabled(false);
+    setAllChecked(true);
+}
+
+void dynamicDataCapt::on_rad_unselectAll_toggled(bool)
+{
+    ui->groupBox->setEnabled(true);
+    setAllChecked(false);
+}
+
+void dynamicDataCapt::on_rad_default_toggled(bool)
+{
+    ui->groupBox->setEnabled(true);
+    checkDefaults();
+}
+
+void dynamicDataCapt::buildMask()
+{
+    quint64 bits = 0;
+    m_fieldCount = 0;
+    for (const FieldBox &field : fieldBoxes()) {
+        if (field.box->isChecked()) {
+            bits |= quint64(1) << field.bit;
+            ++m_fieldCount;
+        }
+    }
+    m_mask = TCKDATAMASK(bits);
+}
+
+void dynamicDataCapt::on_pushBtnStart_clicked()
+{
+    bool ok = false;
+    const int points = ui->lineEditPoints->text().toInt(&ok, 10);
+    if (!ok || points <= 0) {
+        tell(tr("Please check input point number is correct."));
+        return;
+    }
+    buildMask();
+    const bool haveRate = CaptureRateCodes::rateCode(ui->comboBoxRate->currentIndex(), m_rateCode);
+    if (m_fieldCount == 0 || !haveRate) {
+        tell(tr("Please check the parameter number /or rate input is correct."));
+        return;
+    }
+    QString error;
+    if (!m_buffer.allocate(m_fieldCount, unsigned(points), &error)) {
+        tell(tr("The memory allocation failed."));
+        return;
+    }
+    m_pointCount = points;
+    m_pointsText = ui->lineEditPoints->text();
+    m_rate = ui->comboBoxRate->currentText().toInt();
+    m_poll.start();
+
+    m_status = nullptr;
+    CDevController controller(m_host->device());
+    if (controller.TrackerCapturingOperation(TCK_CAPTURE_CONTINUOUS, m_buffer.data(), m_mask, quint32(points),
+                                             m_rateCode, m_status, false)
+        == ORV_OK)
+        m_buffer.setArmed();
+    m_host->device()->TrackerCommandTrigger();
+}
+
+void dynamicDataCapt::on_pushBtnStop_clicked()
+{
+    CDevController(m_host->device()).TrackerStopDataCollection();
+    // The poll ends with the capture, so that Start stays usable.
+    m_poll.stop();
+    m_buffer.stop();
+    ui->pushBtnStart->setEnabled(true);
+    ui->pushBtnStop->setEnabled(false);
+}
+
+void dynamicDataCapt::onRecords(quint32 n)
+{
+    if (n > 0) {
+        ui->pushBtnStart->setEnabled(false);
+        ui->pushBtnStop->setEnabled(true);
+    }
+    if (n >= quint32(m_pointCount)) {
+        m_poll.stop();
+        saveLog();
+        ui->pushBtnStart->setEnabled(true);
+        ui->pushBtnStop->setEnabled(false);
+        SoundCue::play(QStringLiteral("ORV_Sound/MeasureDone"));
+    }
+    ui->progressBar->setValue(int(qint64(n) * 100 / m_pointCount));
+}
+
+QByteArray dynamicDataCapt::logPreamble(int trackerId, const QDateTime &created) const
+{
+    const int points = m_pointsText.toInt();
+    QString text;
+    text += tr("Pathmor Data Log") + QLatin1Char('\n');
+    text += tr("Tracker S/N: %1").arg(trackerId) + QLatin1Char('\n');
+    text += tr("PacketSize: %1, Record: %2").arg(m_fieldCount).arg(m_pointsText) + QLatin1Char('\n');
+    text += tr("Created: %1").arg(created.toString(QStringLiteral("MM/dd/yyyy hh:mm:ss"))) + QStringLiteral("\n\n");
+    text += tr("Duration: %1s, Period: %2ms, DataSet: %3").arg(points / m_rate).arg(1000 / m_rate).arg(m_pointsText)
+            + QLatin1Char('\n');
+    return text.toUtf8();
+}
+
+void dynamicDataCapt::saveLog()
+{
+    m_poll.stop();
+    if (m_buffer.isNull()) {
+        reject();
+        return;
+    }
+    m_buffer.stop();
+    const QDateTime created = QDateTime::currentDateTime();
+    int trackerId = 0;
+    m_host->device()->getTrackerID(trackerId);
+    const QString proposed = QStringLiteral("T%1_%2").arg(trackerId).arg(created.toString(QStringLiteral("MMddyyyy_hhmmss")));
+    const QString fileName = FileDialog::getSaveFileName(this, tr("Save File"), proposed, QStringLiteral("*.txt"));
+    m_host->setLastPath(fileName);
+    if (!fileName.isEmpty()) {
+        auto writer = CaptureCsvWriter::forVariantInColumnOrder(CaptureColumnTable::dataLog(), m_mask.bits(),
+                                                                m_fieldCount, {});
+        writer.setSeparator(' ');
+        writer.setGeneralNumbers(kGeneralDigits);
+        writer.setPreamble(logPreamble(trackerId, created));
+        QString error;
+        if (!writer.save(fileName, m_buffer.data(), unsigned(m_pointCount), &error))
+            tell(tr("The data log could not be saved to %1: %2").arg(fileName, error));
+    }
+    m_buffer.release();
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "DiagnosticModeGuard.h"
+
+#include <orvinterface/ORVInterface.h>
+
+#include <QBasicTimer>
+#include <QDialog>
+
+#include <memory>
+
+class ProcedureHost;
+class QLineEdit;
+
+namespace Ui {
+class dynamicDataDialog;
+}
+
+// The live sensor view: sixteen values of the tracker's diagnostic record, refreshed every
+// 100 ms while the tracker is in diagnostic mode; a click on the window freezes and thaws the
+// display; "Capture Data" opens the data capture dialog. A top-level window of its own.
+class dynamicDataDlg : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit dynamicDataDlg(ProcedureHost *host);
+    ~dynamicDataDlg() override;
+
+    bool isPaused() const { return m_paused; }
+
+public slots:
+    void reject() override;
+
+private slots:
+    void on_pushBtn_captureData_clicked();
+
+protected:
+    void timerEvent(QTimerEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    struct Readout
+    {
+        QLineEdit *edit;
+        int decimals;
+    };
+
+    void refresh();
+    void showValues();
+    void clearValues();
+    void startRefresh();
+
+    std::unique_ptr<Ui::dynamicDataDialog> ui;
+    ProcedureHost *m_host;
+    std::unique_ptr<CDevController> m_controller;
+    DiagnosticModeGuard m_diagnosticMode;
+    QBasicTimer m_timer;
+    TCKDIAGDATA m_record;
+    bool m_paused = false;
+};

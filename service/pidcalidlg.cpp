@@ -1,0 +1,347 @@
+#include "pidcalidlg.h"
+
+#include "AppVersion.h"
+#include "ProcedureClock.h"
+#include "ProcedureHost.h"
+#include "ServicePlotStyle.h"
+#include "ui_PidCaliUi.h"
+
+#include <MessageBox.h>
+
+#include <qwt_plot.h>
+#include <qwt_plot_curve.h>
+
+#include <QSignalBlocker>
+#include <QTimerEvent>
+
+#include <cmath>
+
+namespace {
+
+constexpr int kStepMs = 10;
+constexpr double kPositionScale = 255.0;
+constexpr double kParameterMaximum = 10000.0;
+constexpr int kPreloadNumerator = 32767;
+constexpr int kPreloadDenominator = 480;
+
+// Defaults per parameter, by entry: Tracking AZ, Tracking EL, Servo AZ, Servo EL, Preload AZ, EL.
+const double defaultTable[pidcalidlg::ParameterCount][6] = {
+    {280, 220, 1000, 1000, 0, 0}, {6, 15, 4, 4, 0, 0}, {1500, 1000, 5000, 5000, 0, 0},
+    {200, 200, 1000, 1000, 0, 0}, {5, 5, 5, 5, 0, 0},  {4, 4, 4, 4, 0, 0},
+};
+
+struct LoopRow
+{
+    int blockId;
+    quint64 mask;
+};
+
+// Tracking AZ, Tracking EL, Servo AZ, Servo EL.
+const LoopRow loopRows[4] = {{3, 0x40}, {4, 0x100}, {1, 0x8}, {2, 0x4}};
+
+const char *const parameterNames[pidcalidlg::ParameterCount] = {
+    QT_TRANSLATE_NOOP("pidcalidlg", "Proportional"), QT_TRANSLATE_NOOP("pidcalidlg", "Integral"),
+    QT_TRANSLATE_NOOP("pidcalidlg", "Derivative"),   QT_TRANSLATE_NOOP("pidcalidlg", "Windup"),
+    QT_TRANSLATE_NOOP("pidcalidlg", "Damping"),      QT_TRANSLATE_NOOP("pidcalidlg", "Tachometer Gain"),
+};
+
+} // namespace
+
+pidcalidlg::pidcalidlg(ProcedureHost *host)
+    : QDialog(host->hostWidget())
+    , ui(std::make_unique<Ui::PidCaliUi>())
+    , m_host(host)
+    , m_buffer(host->device())
+{
+    ui->setupUi(this);
+    m_timer.start(ProcedureClock::realMs(kStepMs), this);
+    initController();
+}
+
+pidcalidlg::~pidcalidlg()
+{
+    m_timer.stop();
+}
+
+std::array<QLineEdit *, pidcalidlg::ParameterCount> pidcalidlg::valueFields() const
+{
+    return {ui->proportionalLineEdit, ui->integralLineEdit, ui->derivativeLineEdit,
+            ui->windupLineEdit,       ui->dampingLineEdit,  ui->tachgainLineEdit};
+}
+
+std::array<QLabel *, pidcalidlg::ParameterCount> pidcalidlg::rangeFields() const
+{
+    return {ui->proportionalRangeLabel, ui->integralRangeLabel, ui->derivativeRangeLabel,
+            ui->windupRangeLabel,       ui->dampingRangeLabel,  ui->tachgainRangeLabel};
+}
+
+void pidcalidlg::initController()
+{
+    m_controller = std::make_unique<CDevController>(m_host->device());
+    m_diagnosticMode = std::make_unique<DiagnosticModeGuard>(m_host->device());
+    loadPidDefaults();
+    fillModeCombo();
+    ui->azRadioButton->setChecked(true);
+    selectPidBlock();
+    enableGroups();
+    showRanges();
+    showValues();
+    setupXYPlot();
+    setupResponsePlot();
+    ui->powerCheckBox->setChecked(false);
+    ui->preloadSlider->setEnabled(true);
+    ui->preloadSlider->setRange(-100, 100);
+    ui->preloadSlider->setValue(0);
+    ui->preloadLineEdit->setText(QStringLiteral("0"));
+}
+
+void pidcalidlg::loadPidDefaults()
+{
+    for (int p = 0; p < ParameterCount; ++p) {
+        for (int e = 0; e < 6; ++e) {
+            m_defaults[p][e] = m_current[p][e] = defaultTable[p][e];
+            m_minimum[p][e] = 0.0;
+            m_maximum[p][e] = kParameterMaximum;
+        }
+    }
+    m_mode = Tracking;
+    m_axis = 0;
+    m_blockId = 3;
+}
+
+void pidcalidlg::fillModeCombo()
+{
+    const QSignalBlocker blocker(ui->modeComboBox);
+    ui->modeComboBox->addItems({tr("Tracking"), tr("Servo"), tr("Preload")});
+    ui->modeComboBox->setCurrentIndex(0);
+}
+
+void pidcalidlg::selectPidBlock()
+{
+    if (m_mode == Preload) {
+        m_mask = TCKDATAMASK(0);
+        m_controller->SwitchToPreload();
+        return;
+    }
+    const LoopRow &row = loopRows[entry()];
+    m_blockId = row.blockId;
+    m_mask = TCKDATAMASK(row.mask);
+}
+
+void pidcalidlg::enableGroups()
+{
+    ui->preloadGroupBox->setEnabled(m_mode == Preload);
+    ui->valuesGroupBox->setEnabled(m_mode != Preload);
+}
+
+void pidcalidlg::showRanges()
+{
+    const auto fields = rangeFields();
+    for (int p = 0; p < ParameterCount; ++p) {
+        if (m_mode == Preload || p >= Damping)
+            fields[size_t(p)]->clear();
+        else
+            fields[size_t(p)]->setText(QStringLiteral("%1 ~ %2").arg(m_minimum[p][entry()]).arg(m_maximum[p][entry()]));
+    }
+}
+
+void pidcalidlg::showValues()
+{
+    const auto fields = valueFields();
+    for (int p = 0; p < ParameterCount; ++p) {
+        if (m_mode == Preload)
+            fields[size_t(p)]->setText(p == TachGain ? QStringLiteral("0") : QString());
+        else
+            fields[size_t(p)]->setText(QStringLiteral("%1").arg(m_current[p][entry()]));
+    }
+}
+
+void pidcalidlg::selectionChanged()
+{
+    selectPidBlock();
+    enableGroups();
+    showRanges();
+    showValues();
+}
+
+void pidcalidlg::on_modeComboBox_currentIndexChanged(int)
+{
+    m_mode = qBound(0, ui->modeComboBox->currentIndex(), 2);
+    selectionChanged();
+}
+
+void pidcalidlg::on_azRadioButton_clicked()
+{
+    m_axis = 0;
+    selectionChanged();
+}
+
+void pidcalidlg::on_elRadioButton_clicked()
+{
+    m_axis = 1;
+    selectionChanged();
+}
+
+// The typed values become the entry's current values, when every one is a number within the
+// range shown beside it.
+bool pidcalidlg::takeTypedValues()
+{
+    const auto fields = valueFields();
+    double typed[ParameterCount];
+    for (int p = 0; p < ParameterCount; ++p) {
+        bool ok = false;
+        typed[p] = fields[size_t(p)]->text().trimmed().toDouble(&ok);
+        if (!ok || !std::isfinite(typed[p]) || typed[p] < m_minimum[p][entry()] || typed[p] > m_maximum[p][entry()]) {
+            MessageBox::warning(this, tr(appTitle),
+                                tr("%1 must be a number from %2 to %3.")
+                                    .arg(tr(parameterNames[p]))
+                                    .arg(m_minimum[p][entry()])
+                                    .arg(m_maximum[p][entry()]));
+            return false;
+        }
+    }
+    for (int p = 0; p < ParameterCount; ++p)
+        m_current[p][entry()] = typed[p];
+    return true;
+}
+
+void pidcalidlg::writeSelectedBlock()
+{
+    const int e = entry();
+    PIDBLK block{static_cast<float>(m_current[Proportional][e]), static_cast<float>(m_current[Integral][e]),
+                 static_cast<float>(m_current[Derivative][e]), static_cast<float>(m_current[Windup][e])};
+    int result = m_controller->SetSystemParams(&block, m_blockId);
+    if (result == ORV_OK)
+        result = m_controller->uploadPRMFile();
+    if (result != ORV_OK)
+        m_host->device()->DisplayORVErrorMessage(result);
+}
+
+void pidcalidlg::on_updateButton_clicked()
+{
+    if (m_mode == Preload || !takeTypedValues())
+        return;
+    writeSelectedBlock();
+}
+
+void pidcalidlg::on_defaultButton_clicked()
+{
+    for (int p = 0; p < ParameterCount; ++p)
+        m_current[p][entry()] = m_defaults[p][entry()];
+    const auto fields = valueFields();
+    for (int p = 0; p < ParameterCount; ++p)
+        fields[size_t(p)]->setText(QStringLiteral("%1").arg(m_mode == Preload ? 0.0 : m_current[p][entry()]));
+    if (m_mode != Preload)
+        writeSelectedBlock();
+}
+
+void pidcalidlg::on_powerCheckBox_clicked()
+{
+    CORVDevice *device = m_host->device();
+    const bool enable = ui->powerCheckBox->isChecked();
+    const int result = enable ? device->PowerEnable() : device->PowerDisable();
+    if (result != ORV_OK)
+        MessageBox::information(nullptr, QString(),
+                                enable ? tr("Error: Power Enable Failed!") : tr("Error: Power Disable Failed!"));
+}
+
+void pidcalidlg::on_preloadButton_clicked()
+{
+    const int v = ui->preloadSlider->value() * kPreloadNumerator / kPreloadDenominator;
+    m_controller->SetPreload(m_axis == 0 ? I_VECTOR2(0, v) : I_VECTOR2(v, 0));
+}
+
+void pidcalidlg::on_preloadSlider_valueChanged(int value)
+{
+    ui->preloadLineEdit->setText(QStringLiteral("%1").arg(value * 0.1));
+}
+
+void pidcalidlg::on_preloadLineEdit_editingFinished()
+{
+    bool ok = false;
+    const int whole = ui->preloadLineEdit->text().toInt(&ok, 10);
+    const int target = ok ? qBound(-100, whole * 10, 100) : 0;
+    if (ui->preloadSlider->value() == target)
+        on_preloadSlider_valueChanged(target);
+    else
+        ui->preloadSlider->setValue(target);
+}
+
+void pidcalidlg::setupXYPlot()
+{
+    m_xyPlot = ServicePlotStyle::createIn(ui->xyGraphicsView, tr("ViewXY"), tr("AZ"), tr("EL"));
+    QVector<double> x(50);
+    QVector<double> y(50);
+    for (int i = 0; i < 50; ++i) {
+        const double t = i * 6.28 / 49;
+        x[i] = std::sin(t);
+        y[i] = std::cos(t);
+    }
+    ServicePlotStyle::addCurve(m_xyPlot, Qt::black)->setSamples(x, y);
+    m_pointCurve = ServicePlotStyle::addCurve(m_xyPlot, Qt::blue, 3, true);
+}
+
+void pidcalidlg::setupResponsePlot()
+{
+    m_responsePlot = ServicePlotStyle::createIn(ui->responseGraphicsView, tr("Response Curve"), tr("time"),
+                                                tr("Response"));
+    ServicePlotStyle::applyResponseLook(m_responsePlot);
+    m_responseCurve = ServicePlotStyle::addCurve(m_responsePlot, Qt::red);
+}
+
+void pidcalidlg::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() != m_timer.timerId())
+        return QDialog::timerEvent(event);
+    ProcedureClock::passed(kStepMs);
+    TCKDIAGDATA record;
+    if (m_controller->GetRTDiagData(record) == ORV_OK) {
+        const double x = double(record.curPosX) / kPositionScale;
+        const double y = double(record.curPosY) / kPositionScale;
+        if (x != m_point[0] || y != m_point[1] || m_pointCurve->dataSize() == 0) {
+            m_point[0] = x;
+            m_point[1] = y;
+            m_pointCurve->setSamples(m_point, m_point + 1, 1);
+            m_xyPlot->replot();
+        }
+    }
+
+    QString error;
+    if (!m_buffer.allocate(1, responseSamples, &error))
+        return;
+    m_status = nullptr;
+    if (m_controller->TrackerCapturingOperation(TCK_CAPTURE_SERVO_RESPONSE, m_mask, m_buffer.data(), responseSamples,
+                                                1, m_status)
+        == ORV_OK)
+        m_buffer.setArmed();
+}
+
+void pidcalidlg::on_responseButton_clicked()
+{
+    const bool loopChannel = (m_mask.bits() & (0x4 | 0x8 | 0x40 | 0x100)) != 0;
+    if (!m_buffer.isNull() && m_buffer.armed() && loopChannel) {
+        const GDATCAP_TYPE *cells = m_buffer.data();
+        for (int i = 0; i < responseSamples; ++i)
+            m_records[size_t(i)] = double(cells[i].f);
+    }
+    m_buffer.release();
+    drawResponse();
+}
+
+void pidcalidlg::drawResponse()
+{
+    QVector<double> x(responseSamples);
+    QVector<double> y(responseSamples);
+    for (int i = 0; i < responseSamples; ++i) {
+        x[i] = i;
+        y[i] = m_records[size_t(i)];
+    }
+    m_responseCurve->setSamples(x, y);
+    m_responsePlot->replot();
+}
+
+void pidcalidlg::reject()
+{
+    m_diagnosticMode->release();
+    QDialog::reject();
+}

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "CaptureBuffer.h"
+#include "DiagnosticModeGuard.h"
+
+#include <orvinterface/ORVInterface.h>
+
+#include <QBasicTimer>
+#include <QDialog>
+
+#include <array>
+#include <memory>
+
+class ProcedureHost;
+class QLineEdit;
+class QLabel;
+class QwtPlot;
+class QwtPlotCurve;
+
+namespace Ui {
+class PidCaliUi;
+}
+
+// Sets the parameters of the tracker's servo loops by hand, per mode (Tracking, Servo, Preload)
+// and axis, from built-in defaults; applies a preload; plots the tracker's position every 10 ms
+// and, on request, the response captured on the selected loop's channel.
+class pidcalidlg : public QDialog
+{
+    Q_OBJECT
+
+public:
+    static constexpr int responseSamples = 1000;
+    enum Mode { Tracking = 0, Servo = 1, Preload = 2 };
+    enum Parameter { Proportional, Integral, Derivative, Windup, Damping, TachGain, ParameterCount };
+
+    explicit pidcalidlg(ProcedureHost *host);
+    ~pidcalidlg() override;
+
+    int blockId() const { return m_blockId; }
+    quint64 captureMask() const { return m_mask.bits(); }
+    double responseAt(int i) const { return m_records[size_t(i)]; }
+
+public slots:
+    void reject() override;
+
+private slots:
+    void on_modeComboBox_currentIndexChanged(int index);
+    void on_azRadioButton_clicked();
+    void on_elRadioButton_clicked();
+    void on_powerCheckBox_clicked();
+    void on_preloadSlider_valueChanged(int value);
+    void on_preloadLineEdit_editingFinished();
+    void on_preloadButton_clicked();
+    void on_defaultButton_clicked();
+    void on_updateButton_clicked();
+    void on_responseButton_clicked();
+
+protected:
+    void timerEvent(QTimerEvent *event) override;
+
+private:
+    using Table = std::array<std::array<double, 6>, ParameterCount>;
+
+    void initController();
+    void loadPidDefaults();
+    void fillModeCombo();
+    void selectPidBlock();
+    void enableGroups();
+    void showRanges();
+    void showValues();
+    void setupXYPlot();
+    void setupResponsePlot();
+    void drawResponse();
+    void selectionChanged();
+    bool takeTypedValues();
+    void writeSelectedBlock();
+    int entry() const { return m_mode * 2 + m_axis; }
+    std::array<QLineEdit *, ParameterCount> valueFields() const;
+    std::array<QLabel *, ParameterCount> rangeFields() const;
+
+    std::unique_ptr<Ui::PidCaliUi> ui;
+    ProcedureHost *m_host;
+    std::unique_ptr<CDevController> m_controller;
+    std::unique_ptr<DiagnosticModeGuard> m_diagnosticMode;
+    QBasicTimer m_timer;
+
+    int m_mode = Tracking;
+    int m_axis = 0;
+    int m_blockId = 3;
+    TCKDATAMASK m_mask;
+    Table m_defaults{};
+    Table m_current{};
+    Table m_minimum{};
+    Table m_maximum{};
+
+    CaptureBuffer m_buffer;
+    void *m_status = nullptr;
+    std::array<double, responseSamples> m_records{};
+    double m_point[2] = {0.0, 0.0};
+
+    QwtPlot *m_xyPlot = nullptr;
+    QwtPlotCurve *m_pointCurve = nullptr;
+    QwtPlot *m_responsePlot = nullptr;
+    QwtPlotCurve *m_responseCurve = nullptr;
+};

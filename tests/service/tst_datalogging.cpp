@@ -1,0 +1,241 @@
+#include "DataLoggingClass.h"
+#include "FakeProcedureHost.h"
+#include "ServiceTestClock.h"
+#include "TextWidget.h"
+
+#include <FileDialog.h>
+#include <MessageBox.h>
+#include <SoundCue.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+QStringList deviceCalls(FakeProcedureHost &host, const QString &prefix)
+{
+    QStringList found;
+    for (const QString &call : host.simulator().callLog())
+        if (call.startsWith(prefix))
+            found << call;
+    return found;
+}
+
+template <typename T>
+T *child(QDialog &dialog, const char *name)
+{
+    return dialog.findChild<T *>(QLatin1String(name));
+}
+
+void clickBox(QDialog &dialog, const char *name)
+{
+    QTest::mouseClick(child<QCheckBox>(dialog, name), Qt::LeftButton);
+}
+
+void typeInto(QDialog &dialog, const char *name, const QString &text)
+{
+    auto *edit = child<QPlainTextEdit>(dialog, name);
+    edit->clear();
+    QTest::keyClicks(edit, text);
+}
+
+QStringList fileLines(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// Ticks the averaged data box and fills in the period and the point count.
+void chooseAveraged(QDialog &dialog, const QString &period, const QString &points)
+{
+    clickBox(dialog, "chkRTAverageData");
+    typeInto(dialog, "txtAveragePts", period);
+    typeInto(dialog, "txtTotalPts", points);
+}
+
+// A connected host on the fast clock with the dialog shown.
+struct Bench
+{
+    FakeProcedureHost host;
+    bool connected = host.connectAndHome();
+    ServiceTestClock clock{host};
+    DataLoggingClass dialog{&host};
+
+    Bench(const QString &period, const QString &points)
+    {
+        dialog.show();
+        chooseAveraged(dialog, period, points);
+    }
+};
+
+} // namespace
+
+class DataLoggingTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        resetServiceSeams();
+    }
+
+    void streamsAreSentOnceAndRememberedForTheNextOpening()
+    {
+        FakeProcedureHost host;
+        QVERIFY(host.connectAndHome());
+        {
+            DataLoggingClass dialog(&host);
+            dialog.show();
+            clickBox(dialog, "chkADMModuleData");
+            QVERIFY(child<QCheckBox>(dialog, "chkLogThermalFile")->isEnabled());
+            clickBox(dialog, "chkLogThermalFile");
+            child<QComboBox>(dialog, "comboBoxADMModule")->setCurrentIndex(2);   // 100 Hz
+            clickBox(dialog, "chkUDPData");
+            host.simulator().clearCallLog();
+            QTest::mouseClick(child<QPushButton>(dialog, "okButton"), Qt::LeftButton);
+            QVERIFY(!dialog.isVisible());
+            QCOMPARE(deviceCalls(host, QStringLiteral("collect")),
+                     (QStringList{QStringLiteral("collectTckRawData(true, 1000) -> 0"),
+                                  QStringLiteral("collectADMModuleData(true, 10, true) -> 0"),
+                                  QStringLiteral("collectTaskManagerData(false, 1) -> 0")}));
+        }
+        DataLoggingClass again(&host);
+        again.show();
+        QVERIFY(child<QCheckBox>(again, "chkADMModuleData")->isChecked());
+        QVERIFY(child<QCheckBox>(again, "chkLogThermalFile")->isChecked());
+        QVERIFY(child<QCheckBox>(again, "chkUDPData")->isChecked());
+        // A new rate of a stream that is on already sends nothing for it.
+        child<QComboBox>(again, "comboBoxUDPData")->setCurrentIndex(1);
+        host.simulator().clearCallLog();
+        QTest::mouseClick(child<QPushButton>(again, "okButton"), Qt::LeftButton);
+        QCOMPARE(deviceCalls(host, QStringLiteral("collect")),
+                 QStringList{QStringLiteral("collectTaskManagerData(false, 1) -> 0")});
+    }
+
+    void bothRealTimeStreamsAreRefusedWithoutADeviceCall()
+    {
+        FakeProcedureHost host;
+        QVERIFY(host.connectAndHome());
+        DataLoggingClass dialog(&host);
+        dialog.show();
+        clickBox(dialog, "chkRTInfo");
+        clickBox(dialog, "chkRTAverageData");
+        QCOMPARE(child<QPushButton>(dialog, "okButton")->text(), QStringLiteral("START"));
+        host.simulator().clearCallLog();
+        QTest::mouseClick(child<QPushButton>(dialog, "okButton"), Qt::LeftButton);
+        QVERIFY(host.simulator().callLog().isEmpty());
+        QVERIFY(MessageBox::lastText().startsWith(QStringLiteral("You cannot choose both")));
+        QVERIFY(dialog.isVisible());
+    }
+
+    void badPeriodOrPointCountStartsNothing_data()
+    {
+        QTest::addColumn<QString>("period");
+        QTest::addColumn<QString>("points");
+        QTest::addColumn<QStringList>("warnings");
+        const QString periodText = QStringLiteral("Enter sample period between 1 and 10.");
+        const QString pointsText = QStringLiteral("Enter number of points to collect.");
+        QTest::newRow("period 0") << "0" << "5" << QStringList{periodText};
+        QTest::newRow("period 11") << "11" << "5" << QStringList{periodText};
+        QTest::newRow("period text") << "abc" << "5" << QStringList{periodText};
+        QTest::newRow("no points") << "10" << "0" << QStringList{pointsText};
+        QTest::newRow("both") << "" << "-3" << QStringList{periodText, pointsText};
+    }
+    void badPeriodOrPointCountStartsNothing()
+    {
+        QFETCH(QString, period);
+        QFETCH(QString, points);
+        QFETCH(QStringList, warnings);
+        FakeProcedureHost host;
+        QVERIFY(host.connectAndHome());
+        DataLoggingClass dialog(&host);
+        dialog.show();
+        chooseAveraged(dialog, period, points);
+        QTest::mouseClick(child<QPushButton>(dialog, "okButton"), Qt::LeftButton);
+        QStringList shown;
+        for (const auto &box : MessageBox::shown())
+            shown << box.text;
+        QCOMPARE(shown, warnings);
+        QVERIFY(!dialog.capturing());
+        QVERIFY(deviceCalls(host, QStringLiteral("TrackerCapturingOperation")).isEmpty());
+        QVERIFY(dialog.isVisible());
+    }
+
+    void averagedCaptureTriggersEachRecordAndSavesThem()
+    {
+        Bench bench(QStringLiteral("5"), QStringLiteral("3"));
+        QVERIFY(bench.connected);
+        FakeProcedureHost &host = bench.host;
+        DataLoggingClass &dialog = bench.dialog;
+        const QString file = host.workingFolder() + QStringLiteral("/averaged.csv");
+        FileDialog::setNextAnswer(file);
+        host.simulator().clearCallLog();
+        QTest::mouseClick(child<QPushButton>(dialog, "okButton"), Qt::LeftButton);
+        QVERIFY(dialog.capturing());
+        QCOMPARE(child<QPushButton>(dialog, "cancelButton")->text(), QStringLiteral("STOP"));
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog.isVisible(), 20000);
+
+        QVERIFY(deviceCalls(host, QStringLiteral("TrackerCapturingOperation(2, buffer, 0x7ffffff, 3, 5"))
+                    .size() == 1);
+        QCOMPARE(deviceCalls(host, QStringLiteral("TrackerCommandTrigger() -> 0")).size(), 3);
+        QCOMPARE(SoundCue::requested().count(QStringLiteral("ORV_Sound/Triggered.wav")), 2);
+        const QStringList lines = fileLines(file);
+        QCOMPARE(lines.size(), 4);
+        QVERIFY(lines[0].endsWith(QStringLiteral("Tube_Temperature(C),")));
+        QCOMPARE(lines[1].count(QLatin1Char(',')), 27);
+        QCOMPARE(host.lastPathValue, file);
+    }
+
+    void stopSavesTheRecordsSeenSoFar()
+    {
+        Bench bench(QStringLiteral("1"), QStringLiteral("10"));
+        QVERIFY(bench.connected);
+        FakeProcedureHost &host = bench.host;
+        DataLoggingClass &dialog = bench.dialog;
+        QTest::mouseClick(child<QPushButton>(dialog, "okButton"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(child<TextWidget>(dialog, "pointWidget")->text() == QStringLiteral("4"), 20000);
+        const QString file = host.workingFolder() + QStringLiteral("/stopped.csv");
+        FileDialog::setNextAnswer(file);
+        QTest::mouseClick(child<QPushButton>(dialog, "cancelButton"), Qt::LeftButton);
+        QVERIFY(!dialog.isVisible());
+        const QStringList lines = fileLines(file);
+        QVERIFY(lines.size() == 5 || lines.size() == 6);   // the records completed at the last poll
+    }
+
+    void aFailedWriteIsReportedAndKeepsTheRecords()
+    {
+        Bench bench(QStringLiteral("1"), QStringLiteral("1"));
+        QVERIFY(bench.connected);
+        FakeProcedureHost &host = bench.host;
+        DataLoggingClass &dialog = bench.dialog;
+        FileDialog::setNextAnswer(host.workingFolder() + QStringLiteral("/missing/folder/out.csv"));
+        QTest::mouseClick(child<QPushButton>(dialog, "okButton"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog.capturing(), 20000);
+        QVERIFY(dialog.isVisible());
+        QVERIFY(MessageBox::lastText().startsWith(QStringLiteral("The data could not be saved")));
+        QVERIFY(child<QPushButton>(dialog, "okButton")->isEnabled());
+    }
+
+    void cancelledSaveDialogWritesNothingAndKeepsTheDialogOpen()
+    {
+        Bench bench(QStringLiteral("1"), QStringLiteral("1"));
+        QVERIFY(bench.connected);
+        FakeProcedureHost &host = bench.host;
+        DataLoggingClass &dialog = bench.dialog;
+        FileDialog::setNextAnswer(QString());
+        QTest::mouseClick(child<QPushButton>(dialog, "okButton"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog.capturing(), 20000);
+        QVERIFY(dialog.isVisible());
+        QVERIFY(MessageBox::shown().isEmpty());
+        QVERIFY(QDir(host.workingFolder()).entryList({QStringLiteral("*.csv")}).isEmpty());
+    }
+};
+
+QTEST_MAIN(DataLoggingTest)
+#include "tst_datalogging.moc"

@@ -1,0 +1,270 @@
+#include "FakeProcedureHost.h"
+#include "ServiceTestClock.h"
+#include "dynamicDataCapt.h"
+#include "dynamicDataDlg.h"
+
+#include <FileDialog.h>
+#include <MessageBox.h>
+#include <SoundCue.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+namespace {
+
+template <typename T>
+T *child(QWidget &window, const char *name)
+{
+    return window.findChild<T *>(QLatin1String(name));
+}
+
+QString readout(dynamicDataDlg &dialog, const char *name)
+{
+    return child<QLineEdit>(dialog, name)->text();
+}
+
+// A connected host on the fast clock with the capture dialog shown and its point count typed.
+struct CaptureBench
+{
+    FakeProcedureHost host;
+    bool connected = host.connectAndHome();
+    ServiceTestClock clock{host};
+    dynamicDataCapt capture{&host};
+
+    explicit CaptureBench(const QString &points)
+    {
+        capture.show();
+        child<QLineEdit>(capture, "lineEditPoints")->setText(points);
+    }
+};
+
+} // namespace
+
+class LiveSensorsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        resetServiceSeams();
+    }
+
+    void readoutsFollowTheDisplayUnitsInFixedWidths()
+    {
+        FakeProcedureHost host;
+        QVERIFY(host.connectAndHome());
+        host.temperatureFactorValue = 1.8;
+        host.temperatureOffsetValue = 32.0;
+        host.lengthFactorValue = 1.0 / 25.4;
+        ServiceTestClock clock(host);
+        dynamicDataDlg dialog(&host);
+        dialog.show();
+        QTRY_VERIFY(!readout(dialog, "airTempLineEdit").isEmpty());
+        const struct
+        {
+            const char *name;
+            int decimals;
+        } expected[] = {{"xIntensityLineEdit", 0}, {"airTempLineEdit", 1}, {"admIntensityLineEdit", 2},
+                        {"admDistanceLineEdit", 3}, {"yLevelLineEdit", 0}};
+        for (const auto &e : expected) {
+            const QString text = readout(dialog, e.name);
+            QVERIFY2(text.size() >= 12 && text.startsWith(QLatin1Char(' ')), e.name);
+            const int point = text.indexOf(QLatin1Char('.'));
+            QCOMPARE(point < 0 ? 0 : text.size() - point - 1, e.decimals);
+        }
+        // Air near 20 degC reads near 68 in Fahrenheit; the ADM distance is shown in inches.
+        const double air = readout(dialog, "airTempLineEdit").toDouble();
+        QVERIFY2(air > 60.0 && air < 80.0, qPrintable(readout(dialog, "airTempLineEdit")));
+        QCOMPARE(child<QLineEdit>(dialog, "airTempLineEdit")->alignment(), Qt::AlignRight);
+    }
+
+    void aFailingReadShowsNoValues()
+    {
+        FakeProcedureHost host;
+        QVERIFY(host.connectAndHome());
+        ServiceTestClock clock(host);
+        dynamicDataDlg dialog(&host);
+        dialog.show();
+        QTRY_VERIFY(!readout(dialog, "pressureLineEdit").isEmpty());
+        CDevController(host.device()).SetDiagnostic(false);   // the tracker stops answering the reads
+        QTRY_VERIFY(readout(dialog, "pressureLineEdit").isEmpty());
+        for (QLineEdit *edit : dialog.findChildren<QLineEdit *>())
+            QVERIFY(edit->text().isEmpty());
+    }
+
+    void clickOnTheWindowPausesAndAClickOnAReadoutDoesNot()
+    {
+        FakeProcedureHost host;
+        QVERIFY(host.connectAndHome());
+        dynamicDataDlg dialog(&host);
+        dialog.show();
+        QTest::mouseClick(child<QLineEdit>(dialog, "xLevelLineEdit"), Qt::LeftButton);
+        QVERIFY(!dialog.isPaused());
+        QTest::mouseClick(&dialog, Qt::LeftButton, {}, QPoint(2, 2));
+        QVERIFY(dialog.isPaused());
+        QTest::mouseClick(&dialog, Qt::LeftButton, {}, QPoint(2, 2));
+        QVERIFY(!dialog.isPaused());
+    }
+
+    void diagnosticModeStaysOnWhileTheCaptureDialogClosesAndEndsWithTheView()
+    {
+        FakeProcedureHost host;
+        QVERIFY(host.connectAndHome());
+        dynamicDataDlg dialog(&host);
+        dialog.show();
+        QVERIFY(host.simulator().diagnosticMode());
+        QTimer::singleShot(0, [] {
+            if (QWidget *capture = QApplication::activeModalWidget())
+                capture->close();
+        });
+        child<QPushButton>(dialog, "pushBtn_captureData")->click();
+        QVERIFY(host.simulator().diagnosticMode());
+        dialog.close();
+        QVERIFY(!host.simulator().diagnosticMode());
+    }
+
+    void captureSelectionsBuildTheMask()
+    {
+        FakeProcedureHost host;
+        QVERIFY(host.connectAndHome());
+        dynamicDataCapt capture(&host);
+        capture.show();
+        MessageBox::setNextAnswer(QMessageBox::Ok);
+        child<QLineEdit>(capture, "lineEditPoints")->setText(QStringLiteral("-5"));   // nothing starts, mask built on Start only
+        child<QPushButton>(capture, "pushBtnStart")->click();
+        child<QLineEdit>(capture, "lineEditPoints")->setText(QStringLiteral("3000"));
+
+        child<QComboBox>(capture, "comboBoxRate")->setCurrentIndex(0);   // no rate: the mask is built first
+        child<QPushButton>(capture, "pushBtnStart")->click();
+        QCOMPARE(capture.mask(), quint64(0x200'01FD));
+        QCOMPARE(capture.fieldCount(), 9u);
+
+        child<QCheckBox>(capture, "chk_AirHumidty")->setChecked(true);
+        child<QRadioButton>(capture, "rad_selectAll")->click();
+        QVERIFY(!child<QGroupBox>(capture, "groupBox")->isEnabled());
+        child<QPushButton>(capture, "pushBtnStart")->click();
+        QCOMPARE(capture.fieldCount(), 19u);
+        QVERIFY(child<QCheckBox>(capture, "chk_AirHumidty")->isChecked());
+    }
+
+    void startRefusesBadInput_data()
+    {
+        QTest::addColumn<QString>("points");
+        QTest::addColumn<int>("rate");
+        QTest::addColumn<bool>("unselectAll");
+        QTest::addColumn<QString>("message");
+        const QString pointText = QStringLiteral("Please check input point number is correct.");
+        const QString paramText = QStringLiteral("Please check the parameter number /or rate input is correct.");
+        QTest::newRow("zero") << "0" << 2 << false << pointText;
+        QTest::newRow("negative") << "-5" << 2 << false << pointText;
+        QTest::newRow("text") << "many" << 2 << false << pointText;
+        QTest::newRow("no fields") << "100" << 2 << true << paramText;
+        QTest::newRow("no rate") << "100" << 0 << false << paramText;
+    }
+    void startRefusesBadInput()
+    {
+        QFETCH(QString, points);
+        QFETCH(int, rate);
+        QFETCH(bool, unselectAll);
+        QFETCH(QString, message);
+        FakeProcedureHost host;
+        QVERIFY(host.connectAndHome());
+        dynamicDataCapt capture(&host);
+        capture.show();
+        if (unselectAll)
+            child<QRadioButton>(capture, "rad_unselectAll")->click();
+        child<QLineEdit>(capture, "lineEditPoints")->setText(points);
+        child<QComboBox>(capture, "comboBoxRate")->setCurrentIndex(rate);
+        host.simulator().clearCallLog();
+        child<QPushButton>(capture, "pushBtnStart")->click();
+        QCOMPARE(MessageBox::lastText(), message);
+        QVERIFY(MessageBox::shown().constLast().title.isEmpty());
+        QVERIFY(!capture.capturing());
+        QVERIFY(host.simulator().callLog().filter(QStringLiteral("TrackerCapturingOperation")).isEmpty());
+    }
+
+    void completedCaptureWritesTheDataLog()
+    {
+        CaptureBench bench(QStringLiteral("10"));
+        QVERIFY(bench.connected);
+        FakeProcedureHost &host = bench.host;
+        dynamicDataCapt &capture = bench.capture;
+        const QString file = host.workingFolder() + QStringLiteral("/log.txt");
+        FileDialog::setNextAnswer(file);
+        child<QPushButton>(capture, "pushBtnStart")->click();
+        // A rate changed to "Choose Rate" during the capture does not reach the file's figures.
+        child<QComboBox>(capture, "comboBoxRate")->setCurrentIndex(0);
+        QTRY_VERIFY_WITH_TIMEOUT(!capture.capturing(), 20000);
+        QVERIFY(FileDialog::lastCaption() == QStringLiteral("Save File"));
+        QCOMPARE(host.lastPathValue, file);
+        QCOMPARE(SoundCue::requested().count(QStringLiteral("ORV_Sound/MeasureDone")), 1);
+        QVERIFY(child<QPushButton>(capture, "pushBtnStart")->isEnabled());
+
+        QFile log(file);
+        QVERIFY(log.open(QIODevice::ReadOnly | QIODevice::Text));
+        const QStringList lines = QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'));
+        QCOMPARE(lines[0], QStringLiteral("Pathmor Data Log"));
+        int id = 0;
+        host.device()->getTrackerID(id);
+        QCOMPARE(lines[1], QStringLiteral("Tracker S/N: %1").arg(id));
+        QCOMPARE(lines[2], QStringLiteral("PacketSize: 9, Record: 10"));
+        QVERIFY(lines[3].startsWith(QStringLiteral("Created: ")));
+        QCOMPARE(lines[4], QString());
+        QCOMPARE(lines[5], QStringLiteral("Duration: 1s, Period: 100ms, DataSet: 10"));
+        QCOMPARE(lines[6], QStringLiteral("TIME EL AZ PHOTOX-DISP PHOTOX-INT PHOTOY-DISP PHOTOY-INT Laser_Distance LASERTube_Int "));
+        QCOMPARE(lines.size(), 7 + 10 + 1);
+        QCOMPARE(lines[7].count(QLatin1Char(' ')), 9);
+    }
+
+    void unsavedLogIsReportedOrQuietlyDropped_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("reported");
+        QTest::newRow("cancelled") << QString() << false;
+        QTest::newRow("unwritable") << QStringLiteral("missing/folder/log.txt") << true;
+    }
+    void unsavedLogIsReportedOrQuietlyDropped()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, reported);
+        CaptureBench bench(QStringLiteral("5"));
+        QVERIFY(bench.connected);
+        dynamicDataCapt &capture = bench.capture;
+        FileDialog::setNextAnswer(answer);
+        child<QPushButton>(capture, "pushBtnStart")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!capture.capturing(), 20000);
+        QCOMPARE(child<QProgressBar>(capture, "progressBar")->value(), 100);
+        QCOMPARE(SoundCue::requested().count(QStringLiteral("ORV_Sound/MeasureDone")), 1);
+        QCOMPARE(MessageBox::shown().size(), reported ? 1 : 0);
+        if (reported)
+            QVERIFY(MessageBox::lastText().startsWith(QStringLiteral("The data log could not be saved")));
+        QVERIFY(QDir(bench.host.workingFolder()).entryList({QStringLiteral("*.txt")}).isEmpty());
+        QVERIFY(child<QPushButton>(capture, "pushBtnStart")->isEnabled());
+    }
+
+    void stopLeavesStartUsable()
+    {
+        CaptureBench bench(QStringLiteral("1000"));
+        QVERIFY(bench.connected);
+        FakeProcedureHost &host = bench.host;
+        dynamicDataCapt &capture = bench.capture;
+        child<QPushButton>(capture, "pushBtnStart")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(child<QPushButton>(capture, "pushBtnStop")->isEnabled(), 20000);
+        child<QPushButton>(capture, "pushBtnStop")->click();
+        QTest::qWait(20);
+        QVERIFY(child<QPushButton>(capture, "pushBtnStart")->isEnabled());
+        QVERIFY(!capture.capturing());
+        QVERIFY(host.simulator().callLog().filter(QStringLiteral("TrackerStopDataCollection")).size() == 1);
+    }
+};
+
+QTEST_MAIN(LiveSensorsTest)
+#include "tst_livesensors.moc"

@@ -1,0 +1,210 @@
+#include "FakeProcedureHost.h"
+#include "ServiceTestClock.h"
+#include "pidcalidlg.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QtTest>
+
+namespace {
+
+template <typename T>
+T *child(QWidget &window, const char *name)
+{
+    return window.findChild<T *>(QLatin1String(name));
+}
+
+QStringList callsNamed(FakeProcedureHost &host, const QString &name)
+{
+    QStringList found;
+    for (const QString &call : host.simulator().callLog())
+        if (call.startsWith(name + QLatin1Char('(')))
+            found << call;
+    return found;
+}
+
+const char *const valueNames[] = {"proportionalLineEdit", "integralLineEdit", "derivativeLineEdit",
+                                  "windupLineEdit",       "dampingLineEdit",  "tachgainLineEdit"};
+
+QStringList shownValues(pidcalidlg &dialog)
+{
+    QStringList values;
+    for (const char *name : valueNames)
+        values << child<QLineEdit>(dialog, name)->text();
+    return values;
+}
+
+} // namespace
+
+class PidCalibrationTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        resetServiceSeams();
+    }
+
+    void opensOnTrackingAzimuthWithItsDefaultsAndRanges()
+    {
+        FakeProcedureHost host;
+        QVERIFY(host.connectAndHome());
+        pidcalidlg dialog(&host);
+        dialog.show();
+        QCOMPARE(shownValues(dialog), (QStringList{"280", "6", "1500", "200", "5", "4"}));
+        for (const char *name : {"proportionalRangeLabel", "integralRangeLabel", "derivativeRangeLabel", "windupRangeLabel"})
+            QCOMPARE(child<QLabel>(dialog, name)->text(), QStringLiteral("0 ~ 10000"));
+        QVERIFY(child<QLabel>(dialog, "dampingRangeLabel")->text().isEmpty());
+        QCOMPARE(dialog.blockId(), 3);
+        QCOMPARE(dialog.captureMask(), quint64(0x40));
+        QVERIFY(host.simulator().diagnosticMode());
+        dialog.close();
+        QVERIFY(!host.simulator().diagnosticMode());
+    }
+
+    void defaultWritesTheBlockOfTheSelectedLoop()
+    {
+        FakeProcedureHost host;
+        QVERIFY(host.connectAndHome());
+        pidcalidlg dialog(&host);
+        dialog.show();
+        child<QComboBox>(dialog, "modeComboBox")->setCurrentIndex(1);
+        child<QRadioButton>(dialog, "elRadioButton")->click();
+        QCOMPARE(dialog.captureMask(), quint64(0x4));
+        host.simulator().clearCallLog();
+        child<QPushButton>(dialog, "defaultButton")->click();
+        QCOMPARE(callsNamed(host, QStringLiteral("SetSystemParams")),
+                 QStringList{QStringLiteral("SetSystemParams(1000, 4, 5000, 1000, 2) -> 0")});
+        QCOMPARE(callsNamed(host, QStringLiteral("uploadPRMFile")).size(), 1);
+    }
+
+    void updateTakesTheTypedValuesWithinTheirRanges_data()
+    {
+        QTest::addColumn<QString>("proportional");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("inside") << "300.5" << true;
+        QTest::newRow("upper end") << "10000" << true;
+        QTest::newRow("above") << "10001" << false;
+        QTest::newRow("negative") << "-1" << false;
+        QTest::newRow("text") << "fast" << false;
+    }
+    void updateTakesTheTypedValuesWithinTheirRanges()
+    {
+        QFETCH(QString, proportional);
+        QFETCH(bool, written);
+        FakeProcedureHost host;
+        QVERIFY(host.connectAndHome());
+        pidcalidlg dialog(&host);
+        dialog.show();
+        auto *field = child<QLineEdit>(dialog, "proportionalLineEdit");
+        field->clear();
+        QTest::keyClicks(field, proportional);
+        host.simulator().clearCallLog();
+        child<QPushButton>(dialog, "updateButton")->click();
+        const QStringList writes = callsNamed(host, QStringLiteral("SetSystemParams"));
+        QCOMPARE(writes.size(), written ? 1 : 0);
+        if (written)
+            QCOMPARE(host.simulator().pidBlock(3).proportional, proportional.toFloat());
+        else
+            QVERIFY(MessageBox::lastText().startsWith(QStringLiteral("Proportional must be a number")));
+    }
+
+    void preloadModeWritesNoBlockAndEntersThePreloadStateOnEverySelection()
+    {
+        FakeProcedureHost host;
+        QVERIFY(host.connectAndHome());
+        pidcalidlg dialog(&host);
+        dialog.show();
+        host.simulator().clearCallLog();
+        child<QComboBox>(dialog, "modeComboBox")->setCurrentIndex(2);
+        child<QRadioButton>(dialog, "elRadioButton")->click();
+        child<QRadioButton>(dialog, "azRadioButton")->click();
+        QCOMPARE(callsNamed(host, QStringLiteral("SwitchToPreload")).size(), 3);
+        QCOMPARE(shownValues(dialog), (QStringList{"", "", "", "", "", "0"}));
+        QCOMPARE(dialog.captureMask(), quint64(0));
+        child<QPushButton>(dialog, "updateButton")->click();
+        child<QPushButton>(dialog, "defaultButton")->click();
+        QVERIFY(callsNamed(host, QStringLiteral("SetSystemParams")).isEmpty());
+    }
+
+    void changeSendsTheScaledPreloadOnTheAxis_data()
+    {
+        QTest::addColumn<int>("slider");
+        QTest::addColumn<bool>("elevation");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("second");
+        QTest::newRow("full AZ") << 100 << false << 0 << 6826;
+        QTest::newRow("full back AZ") << -100 << false << 0 << -6826;
+        QTest::newRow("one EL") << 1 << true << 68 << 0;
+    }
+    void changeSendsTheScaledPreloadOnTheAxis()
+    {
+        QFETCH(int, slider);
+        QFETCH(bool, elevation);
+        QFETCH(int, first);
+        QFETCH(int, second);
+        FakeProcedureHost host;
+        QVERIFY(host.connectAndHome());
+        pidcalidlg dialog(&host);
+        dialog.show();
+        child<QComboBox>(dialog, "modeComboBox")->setCurrentIndex(2);
+        if (elevation)
+            child<QRadioButton>(dialog, "elRadioButton")->click();
+        child<QSlider>(dialog, "preloadSlider")->setValue(slider);
+        child<QPushButton>(dialog, "preloadButton")->click();
+        QCOMPARE(host.simulator().preload().first, first);
+        QCOMPARE(host.simulator().preload().second, second);
+    }
+
+    void typedPreloadMovesTheSliderWithinItsRange()
+    {
+        FakeProcedureHost host;
+        QVERIFY(host.connectAndHome());
+        pidcalidlg dialog(&host);
+        dialog.show();
+        child<QComboBox>(dialog, "modeComboBox")->setCurrentIndex(2);
+        auto *field = child<QLineEdit>(dialog, "preloadLineEdit");
+        field->clear();
+        QTest::keyClicks(field, QStringLiteral("15"));
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(child<QSlider>(dialog, "preloadSlider")->value(), 100);
+        QCOMPARE(field->text(), QStringLiteral("10"));
+        field->clear();
+        QTest::keyClicks(field, QStringLiteral("2.5"));
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(child<QSlider>(dialog, "preloadSlider")->value(), 0);
+    }
+
+    void drawResponseShowsTheLoopsLastStep()
+    {
+        FakeProcedureHost host;
+        QVERIFY(host.connectAndHome());
+        ServiceTestClock clock(host);
+        pidcalidlg dialog(&host);
+        dialog.show();
+        CDevController(host.device()).SetControllerAction(2000.0f, 1000, 3);   // a step of the Track azimuth loop
+        QTRY_VERIFY(host.simulator().callLog().filter(QStringLiteral("TrackerCapturingOperation(1, 0x40")).size() > 1);
+        child<QPushButton>(dialog, "responseButton")->click();
+        QVERIFY(std::fabs(dialog.responseAt(0)) < 50.0);
+        QVERIFY(std::fabs(dialog.responseAt(999) - 2000.0) < 50.0);
+    }
+
+    void aFailedPowerSwitchIsShownAndTheBoxKeepsItsState()
+    {
+        FakeProcedureHost host;   // not connected: the tracker refuses
+        pidcalidlg dialog(&host);
+        dialog.show();
+        QTest::mouseClick(child<QCheckBox>(dialog, "powerCheckBox"), Qt::LeftButton);
+        QCOMPARE(MessageBox::lastText(), QStringLiteral("Error: Power Enable Failed!"));
+        QVERIFY(child<QCheckBox>(dialog, "powerCheckBox")->isChecked());
+    }
+};
+
+QTEST_MAIN(PidCalibrationTest)
+#include "tst_pidcalibration.moc"
