@@ -193,6 +193,7 @@ MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags)
 
     createActions();
     connectLauncherActions();
+    connectAlignmentActions();
     connectDiagnosticsActions();
     connectServiceActions();
     createActionHighlighter();

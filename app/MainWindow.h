@@ -10,6 +10,7 @@
 #include <QBasicTimer>
 #include <QImage>
 #include <QMainWindow>
+#include <QPointer>
 #include <QMutex>
 #include <QString>
 #include <QVariant>
@@ -273,6 +274,11 @@ public slots:
     void chkWirelessLoopback();
     void triggerCommand();
 
+    // Laser alignment, encoder calibration and PRM recovery launchers (MainWindowService.cpp).
+    void laserAlignDlgStart();
+    void encoderCalibDlg();
+    void recoverPRM();
+
     // Diagnostics and data collection launchers (MainWindowDiagnostics.cpp): the diagnostic,
     // static, TTL, dynamic and sigma data wizards, the real-time diagnostic data dump, and the
     // live diagnosis window (replaced on every call).
@@ -299,6 +305,11 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // Laser alignment, encoder calibration and PRM recovery (MainWindowService.cpp). The one
+    // laser alignment window, while it is open (it deletes itself when closed).
+    void connectAlignmentActions();
+    QPointer<class laseraligndlg> laserAlignDialog;
+
     // Diagnostics and data collection (MainWindowDiagnostics.cpp).
     void connectDiagnosticsActions();
 

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <vector>
+#include <utility>
 
 namespace {
 
@@ -71,9 +72,13 @@ void TestSimDiagnostics::diagnosticRecordFollowsTheTracker()
     QCOMPARE(second.airPressure, live.airPressure);
     QCOMPARE(second.materialTemperature, live.materialTemperature);
     QCOMPARE(second.laserFlag1, std::uint8_t(0));
-    // The encoder read heads swing around mid-scale.
-    for (const std::uint8_t channel : {second.elR1Sin, second.elR1Cos, second.azR2Sin, second.azR2Cos})
-        QVERIFY(channel >= 28 && channel <= 228);
+    // Each encoder read head gives a signed sine/cosine pair (bytes of 128 and more are negative):
+    // a point near the circle of 100 counts.
+    const auto value = [](std::uint8_t b) { return b < 128 ? int(b) : int(b) - 255; };
+    for (const auto &pair : {std::make_pair(second.elR1Sin, second.elR1Cos), std::make_pair(second.azR2Sin, second.azR2Cos)}) {
+        const double radius = std::hypot(value(pair.first), value(pair.second));
+        QVERIFY2(radius > 80.0 && radius < 120.0, qPrintable(QString::number(radius)));
+    }
 
     f.control().breakBeam();
     TCKDIAGDATA broken;

@@ -94,6 +94,7 @@ int SimulatedTracker::diagnosticData(TCKDIAGDATA& data)
     if (!diagnosticMode_)
         return logged("GetRTDiagData", QString(), ORV_ERR_NOT_SUPPORTED);
     data = diagnosticRecord(model_.sample(now()), ++heartBeat_);
+    fillAlignmentSignals(data);
     return logged("GetRTDiagData", QString(), ORV_OK);
 }
 

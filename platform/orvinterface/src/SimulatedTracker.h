@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AlignmentModel.h"
 #include "CallLog.h"
 #include "CaptureFifo.h"
 #include "EventQueue.h"
@@ -213,6 +214,18 @@ public:
     QStringList callLog() const;
     void clearCallLog();
 
+    // Laser alignment and encoder calibration (SimAlignment.cpp). fillAlignmentSignals writes
+    // the photo sensor, HD block, laser flags and read-head bytes of a diagnostic record; the
+    // caller holds the mutex.
+    int setHd(const HDPARAMS& params);
+    int setEncoderMode(int mode);
+    void fillAlignmentSignals(TCKDIAGDATA& record);
+    HDPARAMS hdParamsForTest() const;
+    void setLaserSpotCentre(float vxVolts, float vyVolts);
+    void setLaserWobble(double volts);
+    bool encoderHeadEnabled(int head) const;
+    bool encoderCorrectionApplied(int head) const;
+
     // Diagnostics and TTL capture (SimDiagnostics.cpp).
     int setDiagnostic(bool on);
     int diagnosticData(TCKDIAGDATA& data);
@@ -352,6 +365,9 @@ private:
     bool restFailPending_ = false;
     std::unique_ptr<SimulatedProbe> probe_; // the probe accessory, loaded at its first measurement
     bool admSplineFile_ = true;
+
+    // Laser alignment and encoder calibration.
+    AlignmentModel alignment_;
 
     // Servo loops.
     PIDBLK pidBlockUnlocked(int loop) const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CORVDevice.h"
+#include "ORVEncoder.h"
 #include "ORVExport.h"
 #include "ORVRecords.h"
 
@@ -83,6 +84,14 @@ public:
     int getNewThermalCompValues(bool& supported, float& t0, float* first, float* second);
     int resetThermalCoef(float t0, float* first, float* second);
     int updateThermalCoef(float t0, float* first, float* second);
+
+    // Laser alignment and encoder calibration. SetHD puts the laser's HD parameter block in force
+    // (the Vx and Vy offsets within 0 to 3.3 V, else ORV_ERR_INVALID_ARGUMENT); the diagnostic
+    // record shows the block and the photo sensor's spot. SetEncoderMode sends one encoder
+    // command (ORVEncoder.h); ORV_ERR_INVALID_ARGUMENT for an unknown value or a head command
+    // without its prepare command.
+    int SetHD(HDPARAMS params);
+    int SetEncoderMode(ENCODER_MODE mode);
 
     // Servo loops. A block is read and written per loop id (1 Servo azimuth, 2 Servo
     // elevation, 3 Track azimuth, 4 Track elevation); uploadPRMFile keeps what was written.

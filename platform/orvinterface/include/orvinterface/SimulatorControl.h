@@ -143,6 +143,16 @@ public:
     QStringList callLog() const;
     void clearCallLog();
 
+    // Laser alignment and encoder calibration. The photo sensor's spot sits at the HD block's
+    // Vx, Vy offsets minus the centre (1.82 V, 1.47 V at first), plus a circular wobble of the
+    // given radius (0.03 V at first; 0 holds it still). Read heads: 0 AZ R1, 1 AZ R2, 2 EL R1,
+    // 3 EL R2.
+    HDPARAMS hdParams() const;
+    void setLaserSpotCentre(float vxVolts, float vyVolts);
+    void setLaserWobble(double volts);
+    bool encoderHeadEnabled(int head) const;
+    bool encoderCorrectionApplied(int head) const;
+
     // Birdbath calibration. Each SMR size's birdbath distance carries a known error (the
     // parameter store's distance minus the nest's true distance: 0.012, -0.008, 0.015 mm at
     // first), which every distance and coordinate measured after a home to that size carries.

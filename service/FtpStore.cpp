@@ -1,0 +1,173 @@
+#include "FtpStore.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QUrl>
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+void initialiseCurlOnce()
+{
+    static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
+    static_cast<void>(initialised);
+}
+
+struct UploadSource
+{
+    const QByteArray *bytes;
+    qsizetype offset;
+};
+
+size_t readChunk(char *buffer, size_t size, size_t count, void *userData)
+{
+    auto *source = static_cast<UploadSource *>(userData);
+    const size_t left = static_cast<size_t>(source->bytes->size() - source->offset);
+    const size_t chunk = std::min(size * count, left);
+    std::memcpy(buffer, source->bytes->constData() + source->offset, chunk);
+    source->offset += static_cast<qsizetype>(chunk);
+    return chunk;
+}
+
+struct Attempt
+{
+    CURLcode code = CURLE_FAILED_INIT;
+    long lastResponse = 0;   // the server's last reply code, 0 when it never answered
+    QString error;
+};
+
+Attempt attemptStore(const FtpStore::Request &request, bool activeMode, long timeoutMs)
+{
+    Attempt attempt;
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
+    if (!curl)
+        return attempt;
+
+    const QByteArray url = QStringLiteral("ftp://%1:%2/%3")
+                               .arg(request.host)
+                               .arg(request.port)
+                               .arg(QString::fromLatin1(QUrl::toPercentEncoding(request.remoteName)))
+                               .toUtf8();
+    const QByteArray user = request.user.toUtf8();
+    const QByteArray password = request.password.toUtf8();
+    UploadSource source{&request.content, 0};
+    char errorText[CURL_ERROR_SIZE] = {};
+
+    CURL *handle = curl.get();
+    curl_easy_setopt(handle, CURLOPT_URL, url.constData());
+    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "ftp");
+    curl_easy_setopt(handle, CURLOPT_IPRESOLVE, CURL_IPRESOLVE_V4);
+    curl_easy_setopt(handle, CURLOPT_USERNAME, user.constData());
+    curl_easy_setopt(handle, CURLOPT_PASSWORD, password.constData());
+    curl_easy_setopt(handle, CURLOPT_UPLOAD, 1L);
+    curl_easy_setopt(handle, CURLOPT_TRANSFERTEXT, 1L);
+    curl_easy_setopt(handle, CURLOPT_READFUNCTION, readChunk);
+    curl_easy_setopt(handle, CURLOPT_READDATA, &source);
+    curl_easy_setopt(handle, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(request.content.size()));
+    curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, timeoutMs);
+    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
+    curl_easy_setopt(handle, CURLOPT_ACCEPTTIMEOUT_MS, timeoutMs);
+    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, errorText);
+    if (activeMode)
+        curl_easy_setopt(handle, CURLOPT_FTPPORT, "-");
+
+    attempt.code = curl_easy_perform(handle);
+    curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &attempt.lastResponse);
+    attempt.error = QString::fromLocal8Bit(errorText[0] ? errorText : curl_easy_strerror(attempt.code));
+    return attempt;
+}
+
+// The server answered, but a passive data connection could not be set up.
+bool passiveModeFailed(const Attempt &attempt)
+{
+    switch (attempt.code) {
+    case CURLE_FTP_WEIRD_PASV_REPLY:
+    case CURLE_FTP_WEIRD_227_FORMAT:
+    case CURLE_FTP_CANT_GET_HOST:
+        return true;
+    case CURLE_COULDNT_CONNECT:
+        return attempt.lastResponse != 0;
+    default:
+        return false;
+    }
+}
+
+FtpStore::Result resultOf(const Attempt &attempt, bool activeMode)
+{
+    FtpStore::Result result;
+    result.activeMode = activeMode;
+    result.detail = attempt.error;
+    const bool confirmed = attempt.lastResponse == 226 || attempt.lastResponse == 250;
+    switch (attempt.code) {
+    case CURLE_OK:
+        result.outcome = confirmed ? FtpStore::Outcome::Stored : FtpStore::Outcome::Failed;
+        if (!confirmed)
+            result.detail = QStringLiteral("The server did not confirm the stored file (reply %1).").arg(attempt.lastResponse);
+        break;
+    case CURLE_LOGIN_DENIED:
+        result.outcome = FtpStore::Outcome::LoginRefused;
+        break;
+    case CURLE_UPLOAD_FAILED:
+    case CURLE_REMOTE_ACCESS_DENIED:
+    case CURLE_REMOTE_DISK_FULL:
+        result.outcome = FtpStore::Outcome::StoreRefused;
+        break;
+    case CURLE_OPERATION_TIMEDOUT:
+    case CURLE_FTP_ACCEPT_TIMEOUT:
+        result.outcome = FtpStore::Outcome::TimedOut;
+        break;
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_CONNECT:
+        result.outcome = attempt.lastResponse == 0 ? FtpStore::Outcome::NotConnected : FtpStore::Outcome::Failed;
+        break;
+    default:
+        result.outcome = FtpStore::Outcome::Failed;
+        break;
+    }
+    return result;
+}
+
+} // namespace
+
+FtpStore::Result FtpStore::store(const Request &request)
+{
+    initialiseCurlOnce();
+    QElapsedTimer clock;
+    clock.start();
+    const auto remainingMs = [&] { return std::max<long>(0, request.deadlineMs - static_cast<long>(clock.elapsed())); };
+
+    Attempt attempt = attemptStore(request, false, std::max<long>(1, remainingMs()));
+    if (!passiveModeFailed(attempt))
+        return resultOf(attempt, false);
+    if (remainingMs() == 0) {
+        Result late;
+        late.outcome = Outcome::TimedOut;
+        return late;
+    }
+    return resultOf(attemptStore(request, true, remainingMs()), true);
+}
+
+QString FtpStore::describe(const Result &result)
+{
+    switch (result.outcome) {
+    case Outcome::Stored:
+        return QString();
+    case Outcome::NotConnected:
+        return QCoreApplication::translate("FtpStore", "No FTP service answered at the tracker's address.");
+    case Outcome::LoginRefused:
+        return QCoreApplication::translate("FtpStore", "The tracker refused the FTP login.");
+    case Outcome::StoreRefused:
+        return QCoreApplication::translate("FtpStore", "The tracker refused to store the file.");
+    case Outcome::TimedOut:
+        return QCoreApplication::translate("FtpStore", "The transfer did not end in time.");
+    case Outcome::Failed:
+        break;
+    }
+    return QCoreApplication::translate("FtpStore", "The transfer failed: %1").arg(result.detail);
+}

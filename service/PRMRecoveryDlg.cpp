@@ -1,0 +1,151 @@
+#include "PRMRecoveryDlg.h"
+
+#include "ui_PRMRecoveryDlg.h"
+
+#include "AppVersion.h"
+#include "BlockingJob.h"
+#include "FtpStore.h"
+#include "PrmRecoveryInput.h"
+#include "ProcedureClock.h"
+#include "ProcedureHost.h"
+#include "TrackerReachability.h"
+
+#include <FileDialog.h>
+#include <MessageBox.h>
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QScopeGuard>
+
+namespace {
+
+// The tracker controller's FTP account.
+const char ftpUser[] = "root";
+const char ftpPassword[] = "tarnish";
+
+} // namespace
+
+PRMRecoveryDlg::PRMRecoveryDlg(ProcedureHost *host)
+    : QDialog(host ? host->hostWidget() : nullptr)
+    , ui(std::make_unique<Ui::PRMRecoveryClass>())
+{
+    ui->setupUi(this);
+}
+
+PRMRecoveryDlg::~PRMRecoveryDlg() = default;
+
+void PRMRecoveryDlg::reject()
+{
+    if (!m_busy)
+        QDialog::reject();
+}
+
+void PRMRecoveryDlg::closeEvent(QCloseEvent *event)
+{
+    if (m_busy) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+void PRMRecoveryDlg::inform(const QString &text)
+{
+    MessageBox::information(this, tr(appTitle), text);
+}
+
+void PRMRecoveryDlg::warn(const QString &text)
+{
+    MessageBox::warning(this, tr(appTitle), text);
+}
+
+void PRMRecoveryDlg::reportFailure(const QString &reason)
+{
+    warn(tr("Failed to roll back factory settings. Make sure serial number and IP address match. Otherwise contact ORV Support!")
+         + QStringLiteral("\n\n") + reason);
+}
+
+void PRMRecoveryDlg::on_pushButtonBrowse_clicked()
+{
+    const QString path = FileDialog::getOpenFileName(this, tr("Select PRM file"), QString(), QStringLiteral("*.prm"));
+    if (path.isEmpty()) {
+        inform(tr("You should select a PRM file to be used as a recovery PRM file!"));
+        return;
+    }
+    if (!path.endsWith(QLatin1String(".prm"), Qt::CaseInsensitive)) {
+        inform(tr("PRM file extension does not match!"));
+        return;
+    }
+    ui->lineRecoveryFile->setText(path);
+}
+
+void PRMRecoveryDlg::on_pushButtonOk_clicked()
+{
+    ui->pushButtonOk->setEnabled(false);
+    const auto enableReset = qScopeGuard([this] { ui->pushButtonOk->setEnabled(true); });
+    recover();
+}
+
+void PRMRecoveryDlg::recover()
+{
+    const PrmRecoveryInput input(ui->lineRecoveryFile->text(), ui->lineSerialNum->text(),
+                                 {ui->byte3->text(), ui->byte2->text(), ui->byte1->text(), ui->byte0->text()});
+    const PrmRecoveryInput::Problem problem = input.check();
+    if (problem == PrmRecoveryInput::Problem::NoFile) {
+        inform(input.message(problem));
+        return;
+    }
+    if (problem != PrmRecoveryInput::Problem::None) {
+        warn(input.message(problem));
+        return;
+    }
+
+    const QString address = input.address();
+    const quint16 port = m_ftpPort;
+    bool reachable = false;
+    m_busy = true;
+    BlockingJob::run(this, [&] { reachable = TrackerReachability::check(address, port); });
+    m_busy = false;
+    if (!reachable) {
+        warn(tr("Ping command to ORV Laser Tracker failed. It is not reachable. Check your device connection and IP address!"));
+        return;
+    }
+
+    if (MessageBox::question(this, tr(appTitle),
+                             tr("This operation will roll back the ORV Laser Tracker PRM file to factory settings. Do you want to continue?"),
+                             QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok) {
+        QDialog::reject();
+        return;
+    }
+
+    QFile file(input.filePath());
+    if (!file.open(QIODevice::ReadOnly)) {
+        reportFailure(tr("The recovery file cannot be read: %1").arg(file.errorString()));
+        return;
+    }
+    FtpStore::Request request;
+    request.host = address;
+    request.port = port;
+    request.user = QString::fromLatin1(ftpUser);
+    request.password = QString::fromLatin1(ftpPassword);
+    request.remoteName = input.remoteName();
+    request.content = file.read(PrmRecoveryInput::maxFileBytes + 1);
+    request.deadlineMs = ProcedureClock::realMs(transferLimitMs);
+    if (file.error() != QFileDevice::NoError || request.content.isEmpty()
+        || request.content.size() > PrmRecoveryInput::maxFileBytes) {
+        reportFailure(tr("The recovery file cannot be read: %1").arg(file.errorString()));
+        return;
+    }
+    file.close();
+
+    FtpStore::Result result;
+    m_busy = true;
+    BlockingJob::run(this, [&] { result = FtpStore::store(request); });
+    m_busy = false;
+    if (result.outcome != FtpStore::Outcome::Stored) {
+        reportFailure(FtpStore::describe(result));
+        return;
+    }
+    warn(tr("Successfully rolled back to factory settings!"));
+    accept();
+}

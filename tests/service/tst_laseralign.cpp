@@ -1,0 +1,346 @@
+// The laser alignment window against the simulated tracker: its read-outs and trail, the offset
+// steps that reach the tracker's HD block, the mode and power buttons, pause, and closing.
+#include "FakeProcedureHost.h"
+#include "LissajousTrail.h"
+#include "NamedChild.h"
+#include "ServiceTestClock.h"
+#include "laseraligndlg.h"
+
+#include <MessageBox.h>
+
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const QString highlightedStyle = QStringLiteral("background-color: rgb(0, 250, 255); color: rgb(100, 100, 100)");
+
+int callsOf(FakeProcedureHost &host, const QString &name)
+{
+    int count = 0;
+    for (const QString &line : host.simulator().callLog())
+        count += line.startsWith(name + QLatin1Char('(')) ? 1 : 0;
+    return count;
+}
+
+QString textOf(QWidget *dialog, const char *name)
+{
+    return namedChild<QLineEdit>(dialog, name)->text();
+}
+
+void click(QWidget *dialog, const char *name)
+{
+    QTest::mouseClick(namedChild<QPushButton>(dialog, name), Qt::LeftButton);
+}
+
+bool sameHd(const HDPARAMS &a, const HDPARAMS &b)
+{
+    return std::equal(std::begin(a.value), std::end(a.value), std::begin(b.value));
+}
+
+} // namespace
+
+class LaserAlignTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void voltsOfCounts_data();
+    void voltsOfCounts();
+    void readoutsShowTheRecord();
+    void laserDistanceColour_data();
+    void laserDistanceColour();
+    void trailHoldsTheLast30Samples();
+    void offsetStepSendsTheWholeBlock();
+    void offsetLimitsSendNothing_data();
+    void offsetLimitsSendNothing();
+    void offsetBeforeAnyReadSendsNothing();
+    void modeButtons_data();
+    void modeButtons();
+    void powerButton_data();
+    void powerButton();
+    void mousePressPausesTheReadoutsOnly();
+    void closingEndsPollingAndDeletesTheWindow();
+
+private:
+    laseraligndlg *open();
+
+    std::unique_ptr<FakeProcedureHost> m_host;
+    std::unique_ptr<ServiceTestClock> m_clock;
+    QPointer<laseraligndlg> m_dialog;
+};
+
+void LaserAlignTest::init()
+{
+    m_host = std::make_unique<FakeProcedureHost>();
+    m_clock = std::make_unique<ServiceTestClock>(*m_host);
+    m_host->simulator().setNoiseEnabled(false);
+    m_host->simulator().setLaserWobble(0.0);
+}
+
+void LaserAlignTest::cleanup()
+{
+    delete m_dialog;
+    m_clock.reset();
+    m_host.reset();
+}
+
+laseraligndlg *LaserAlignTest::open()
+{
+    m_dialog = new laseraligndlg(m_host.get());
+    m_dialog->show();
+    return m_dialog;
+}
+
+void LaserAlignTest::voltsOfCounts_data()
+{
+    QTest::addColumn<float>("counts");
+    QTest::addColumn<float>("volts");
+    QTest::newRow("middle") << 32768.0f << 0.0f;
+    QTest::newRow("bottom") << 0.0f << -1.65f;
+    QTest::newRow("top") << 65535.0f << 1.65f;
+}
+
+void LaserAlignTest::voltsOfCounts()
+{
+    QFETCH(float, counts);
+    QFETCH(float, volts);
+    QVERIFY(std::fabs(laseraligndlg::voltsOfCounts(counts) - volts) < 0.0001f);
+}
+
+void LaserAlignTest::readoutsShowTheRecord()
+{
+    QVERIFY(m_host->connectAndHome());
+    // The spot sits where the offsets put it: in the middle.
+    m_host->simulator().setLaserSpotCentre(1.25f, 2.5f);
+    QCOMPARE(CDevController(m_host->device()).SetHD({{1.25f, 2.5f, 0.7f, 0.9f}}), int(ORV_OK));
+    QWidget *dialog = open();
+
+    QTRY_COMPARE(textOf(dialog, "vxlineEdit"), QStringLiteral("32768"));
+    QCOMPARE(textOf(dialog, "vylineEdit"), QStringLiteral("32768"));
+    QCOMPARE(textOf(dialog, "vxvoltageLineEdit"), QStringLiteral("        0.00"));
+    QTRY_COMPARE(textOf(dialog, "xoffsetLineEdit"), QStringLiteral("        1.25"));
+    QTRY_COMPARE(textOf(dialog, "yoffsetLineEdit"), QStringLiteral("        2.50"));
+    QVERIFY(textOf(dialog, "timeLineEdit").toInt() > 0);
+
+    TCKDIAGDATA record;
+    QCOMPARE(CDevController(m_host->device()).GetRTDiagData(record), int(ORV_OK));
+    const QString distance = textOf(dialog, "laserDistLineEdit");
+    QCOMPARE(distance.size(), 12);
+    QVERIFY(std::fabs(distance.toDouble() - record.laserDistance) < 0.002);
+    const QString temperature = textOf(dialog, "temperatureLineEdit");
+    QCOMPARE(temperature.size(), 12);
+    QVERIFY(std::fabs(temperature.toDouble() - record.shaftTemperature) < 0.11);
+    QCOMPARE(namedChild<QLineEdit>(dialog, "vxvoltageLineEdit")->alignment(), Qt::AlignRight);
+}
+
+void LaserAlignTest::laserDistanceColour_data()
+{
+    QTest::addColumn<float>("spotCentre");   // with the offsets at 1.6 V
+    QTest::addColumn<bool>("beamBroken");
+    QTest::addColumn<QString>("style");
+    QTest::newRow("spot in the middle") << 1.6f << false << "color:cyan;";
+    QTest::newRow("spot near the edge") << 0.3f << false << "color:yellow;";
+    QTest::newRow("beam broken") << 1.6f << true << "color:red;";
+}
+
+void LaserAlignTest::laserDistanceColour()
+{
+    QFETCH(float, spotCentre);
+    QFETCH(bool, beamBroken);
+    QFETCH(QString, style);
+
+    QVERIFY(m_host->connectAndHome());
+    m_host->simulator().setLaserSpotCentre(spotCentre, spotCentre);
+    if (beamBroken)
+        m_host->simulator().breakBeam();
+    QWidget *dialog = open();
+    QTRY_COMPARE(namedChild<QLineEdit>(dialog, "laserDistLineEdit")->styleSheet(), style);
+}
+
+void LaserAlignTest::trailHoldsTheLast30Samples()
+{
+    QVERIFY(m_host->connectAndHome());
+    m_host->simulator().setLaserWobble(0.05);
+    m_host->simulator().setLaserSpotCentre(1.6f, 1.6f);
+    QWidget *dialog = open();
+    QCOMPARE(trailPoints(dialog).size(), laseraligndlg::trailLength);
+    QCOMPARE(trailPoints(dialog).count(QPointF(0.0, 0.0)), laseraligndlg::trailLength);
+
+    // The spot circles the middle at 0.05 V: once 30 steps have passed, no start point is left.
+    QTRY_COMPARE(trailPoints(dialog).count(QPointF(0.0, 0.0)), 0);
+    const QVector<QPointF> trail = trailPoints(dialog);
+    QCOMPARE(trail.size(), laseraligndlg::trailLength);
+    for (const QPointF &p : trail)
+        QVERIFY2(std::fabs(std::hypot(p.x(), p.y()) - 0.05) < 0.002, qPrintable(QStringLiteral("%1, %2").arg(p.x()).arg(p.y())));
+}
+
+void LaserAlignTest::offsetStepSendsTheWholeBlock()
+{
+    QVERIFY(m_host->connectAndHome());
+    const HDPARAMS start{{1.0f, 2.0f, 0.7f, 0.9f}};
+    QCOMPARE(CDevController(m_host->device()).SetHD(start), int(ORV_OK));
+    QWidget *dialog = open();
+
+    click(dialog, "vyoffplusButton");
+    const HDPARAMS expected{{1.0f, 2.0f + 0.1f, 0.7f, 0.9f}};
+    QVERIFY(sameHd(m_host->simulator().hdParams(), expected));
+    QTRY_COMPARE(textOf(dialog, "yoffsetLineEdit"), QStringLiteral("        2.10"));
+
+    // The next step starts from what the tracker reports.
+    click(dialog, "vxoffminusButton");
+    const HDPARAMS second{{1.0f - 0.1f, 2.0f + 0.1f, 0.7f, 0.9f}};
+    QVERIFY(sameHd(m_host->simulator().hdParams(), second));
+}
+
+void LaserAlignTest::offsetLimitsSendNothing_data()
+{
+    QTest::addColumn<float>("vx");
+    QTest::addColumn<float>("vy");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("Vx below 0") << 0.05f << 1.0f << "vxoffminusButton" << "Error: Vxoffset < 0 !";
+    QTest::newRow("Vx above 3.3") << 3.25f << 1.0f << "vxoffplusButton" << "Error: Vxoffset > 3.3 !";
+    QTest::newRow("Vy below 0") << 1.0f << 0.05f << "vyoffminusButton" << "Error: Vyoffset < 0 !";
+    QTest::newRow("Vy above 3.3") << 1.0f << 3.25f << "vyoffplusButton" << "Error: Vyoffset > 3.3 !";
+}
+
+void LaserAlignTest::offsetLimitsSendNothing()
+{
+    QFETCH(float, vx);
+    QFETCH(float, vy);
+    QFETCH(QString, button);
+    QFETCH(QString, message);
+
+    QVERIFY(m_host->connectAndHome());
+    const HDPARAMS start{{vx, vy, 0.7f, 0.9f}};
+    QCOMPARE(CDevController(m_host->device()).SetHD(start), int(ORV_OK));
+    QWidget *dialog = open();
+    m_host->simulator().clearCallLog();
+
+    click(dialog, qPrintable(button));
+    QCOMPARE(MessageBox::lastText(), message);
+    QCOMPARE(callsOf(*m_host, QStringLiteral("SetHD")), 0);
+    QVERIFY(sameHd(m_host->simulator().hdParams(), start));
+}
+
+void LaserAlignTest::offsetBeforeAnyReadSendsNothing()
+{
+    // Not connected: the window never gets a record, so it has no laser parameters to step from.
+    QWidget *dialog = open();
+    click(dialog, "vxoffplusButton");
+    QCOMPARE(MessageBox::lastText(), QStringLiteral("Error: The laser parameters have not been read from the tracker yet!"));
+    QCOMPARE(callsOf(*m_host, QStringLiteral("SetHD")), 0);
+}
+
+void LaserAlignTest::modeButtons_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("powered");
+    QTest::addColumn<QString>("message");   // empty: the button lights up with the tracker's mode
+    QTest::newRow("idle") << "idleButton" << true << "";
+    QTest::newRow("position") << "positionButton" << true << "";
+    QTest::newRow("track") << "trackButton" << true << "";
+    QTest::newRow("position without power") << "positionButton" << false
+                                            << "Error: Set Mode to Position Failed! Error : 1013";
+}
+
+void LaserAlignTest::modeButtons()
+{
+    QFETCH(QString, button);
+    QFETCH(bool, powered);
+    QFETCH(QString, message);
+
+    QVERIFY(m_host->connectAndHome());
+    QCOMPARE(m_host->device()->SwitchToIdle(), int(ORV_OK));
+    if (!powered)
+        QCOMPARE(m_host->device()->PowerDisable(), int(ORV_OK));
+    QWidget *dialog = open();
+    QTRY_COMPARE(namedChild<QPushButton>(dialog, "idleButton")->styleSheet(), highlightedStyle);
+
+    click(dialog, qPrintable(button));
+    if (message.isEmpty()) {
+        QTRY_COMPARE(namedChild<QPushButton>(dialog, qPrintable(button))->styleSheet(), highlightedStyle);
+        for (const char *other : {"idleButton", "positionButton", "trackButton"}) {
+            if (button != QLatin1String(other))
+                QVERIFY(namedChild<QPushButton>(dialog, other)->styleSheet() != highlightedStyle);
+        }
+    } else {
+        QCOMPARE(MessageBox::lastText(), message);
+        QCOMPARE(namedChild<QPushButton>(dialog, "idleButton")->styleSheet(), highlightedStyle);
+    }
+}
+
+void LaserAlignTest::powerButton_data()
+{
+    QTest::addColumn<bool>("connected");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("power enabled") << true << "Power On" << "";
+    QTest::newRow("refused") << false << "Power Off" << "Error: Power Enable Failed! Error : 1001";
+}
+
+void LaserAlignTest::powerButton()
+{
+    QFETCH(bool, connected);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+
+    if (connected)
+        QVERIFY(m_host->connectAndHome());
+    QWidget *dialog = open();
+    auto *power = namedChild<QPushButton>(dialog, "powerButton");
+    const QString styleBefore = power->styleSheet();
+    click(dialog, "powerButton");
+    QCOMPARE(power->text(), text);
+    QCOMPARE(MessageBox::lastText(), message);
+    QCOMPARE(power->styleSheet(), connected ? highlightedStyle : styleBefore);
+    if (connected) {
+        click(dialog, "powerButton");
+        QCOMPARE(power->text(), QStringLiteral("Power Off"));
+        QVERIFY(!m_host->simulator().powerEnabled());
+    }
+}
+
+void LaserAlignTest::mousePressPausesTheReadoutsOnly()
+{
+    QVERIFY(m_host->connectAndHome());
+    m_host->simulator().setLaserWobble(0.05);
+    QWidget *dialog = open();
+    QTRY_VERIFY(textOf(dialog, "timeLineEdit").toInt() > 1);
+
+    // A press on the dialog's own background, beside the plot.
+    QTest::mouseClick(dialog, Qt::LeftButton, Qt::NoModifier, QPoint(335, 5));
+    const QString frozen = textOf(dialog, "timeLineEdit");
+    const QVector<QPointF> trail = trailPoints(dialog);
+    const int reads = callsOf(*m_host, QStringLiteral("GetRTDiagData"));
+    QTRY_VERIFY(callsOf(*m_host, QStringLiteral("GetRTDiagData")) > reads + 20);
+    QVERIFY(trailPoints(dialog) != trail);
+    QCOMPARE(textOf(dialog, "timeLineEdit"), frozen);
+
+    QTest::mouseClick(dialog, Qt::LeftButton, Qt::NoModifier, QPoint(335, 5));
+    QTRY_VERIFY(textOf(dialog, "timeLineEdit") != frozen);
+}
+
+void LaserAlignTest::closingEndsPollingAndDeletesTheWindow()
+{
+    QVERIFY(m_host->connectAndHome());
+    QWidget *dialog = open();
+    QVERIFY(m_host->simulator().diagnosticMode());
+    QTRY_VERIFY(callsOf(*m_host, QStringLiteral("GetRTDiagData")) > 5);
+
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    QVERIFY(!m_host->simulator().diagnosticMode());
+    // Deleted, so nothing of it polls on.
+    QTRY_VERIFY(m_dialog.isNull());
+}
+
+QTEST_MAIN(LaserAlignTest)
+#include "tst_laseralign.moc"
