@@ -1589,6 +1589,34 @@ The data are kept; please try another file.</source>
     </message>
 </context>
 <context>
+    <name>FtpStore</name>
+    <message>
+        <location filename="../service/FtpStore.cpp" line="+162"/>
+        <source>No FTP service answered at the tracker&apos;s address.</source>
+        <translation>跟踪仪地址上没有 FTP 服务响应。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The tracker refused the FTP login.</source>
+        <translation>跟踪仪拒绝了 FTP 登录。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The tracker refused to store the file.</source>
+        <translation>跟踪仪拒绝保存该文件。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The transfer did not end in time.</source>
+        <translation>传输未在规定时间内完成。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The transfer failed: %1</source>
+        <translation>传输失败：%1</translation>
+    </message>
+</context>
+<context>
     <name>LowLevelDataLog</name>
     <message>
         <location filename="../forms/LowLevelDataLog.ui" line="+6"/>
@@ -1673,7 +1701,7 @@ The data are kept; please try another file.</source>
         <translation type="vanished">VeltarCAL-Pro-4.21.0.0</translation>
     </message>
     <message>
-        <location filename="../app/MainWindow.cpp" line="+824"/>
+        <location filename="../app/MainWindow.cpp" line="+825"/>
         <source>No ORV instrument is connected.</source>
         <translation>未连接 ORV 仪器。</translation>
     </message>
@@ -2329,6 +2357,16 @@ The data are kept; please try another file.</source>
         <source>One Point QVC started at: </source>
         <translation>One Point QVC started at: </translation>
     </message>
+    <message>
+        <location filename="../app/MainWindowService.cpp" line="+114"/>
+        <source>Please disconnect ORV Laser Tracker to perform PRM recovery operation!</source>
+        <translation>请先断开 ORV 激光跟踪仪，再执行 PRM 恢复操作！</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Select stored PRM file of ORV Laser Tracker. It will be in the USB memory stick provided by ORV. This PRM file alone should be used for recovery process!</source>
+        <translation>请选择 ORV 激光跟踪仪已保存的 PRM 文件，该文件位于 ORV 提供的 U 盘中。恢复过程只能使用此 PRM 文件！</translation>
+    </message>
 </context>
 <context>
     <name>OnePointQvcReport</name>
@@ -2501,12 +2539,12 @@ The data are kept; please try another file.</source>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+220"/>
+        <location line="+221"/>
         <source>Track</source>
         <translation>跟踪</translation>
     </message>
     <message>
-        <location line="-219"/>
+        <location line="-220"/>
         <source>Azimuth</source>
         <translation>方位角</translation>
     </message>
@@ -2566,7 +2604,7 @@ The data are kept; please try another file.</source>
         <translation>单击“开始”，对所选选项进行 PID 整定。</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+50"/>
         <source>Less &lt;&lt;</source>
         <translation>收起 &lt;&lt;</translation>
     </message>
@@ -2702,6 +2740,103 @@ The data are kept; please try another file.</source>
     </message>
 </context>
 <context>
+    <name>PRMRecoveryClass</name>
+    <message>
+        <location filename="../forms/PRMRecoveryDlg.ui" line="+9"/>
+        <source>PRM Recovery</source>
+        <translation>PRM 恢复</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Recovery File:</source>
+        <translation>恢复文件：</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Browse</source>
+        <translation>浏览</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Tracker Serial Num:</source>
+        <translation>跟踪仪序列号：</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>99999; </source>
+        <translation>99999; </translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Tracker IP Address:</source>
+        <translation>跟踪仪 IP 地址：</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+14"/>
+        <location line="+14"/>
+        <location line="+14"/>
+        <source>999; </source>
+        <translation>999; </translation>
+    </message>
+    <message>
+        <location line="-34"/>
+        <location line="+14"/>
+        <location line="+14"/>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+</context>
+<context>
+    <name>PRMRecoveryDlg</name>
+    <message>
+        <location filename="../service/PRMRecoveryDlg.cpp" line="+64"/>
+        <source>Failed to roll back factory settings. Make sure serial number and IP address match. Otherwise contact ORV Support!</source>
+        <translation>恢复出厂设置失败。请确认序列号和 IP 地址匹配，否则请联系 ORV 技术支持！</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Select PRM file</source>
+        <translation>选择 PRM 文件</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>You should select a PRM file to be used as a recovery PRM file!</source>
+        <translation>请选择一个 PRM 文件作为恢复用 PRM 文件！</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>PRM file extension does not match!</source>
+        <translation>PRM 文件扩展名不匹配！</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Ping command to ORV Laser Tracker failed. It is not reachable. Check your device connection and IP address!</source>
+        <translation>对 ORV 激光跟踪仪执行 ping 命令失败，无法访问该设备。请检查设备连接和 IP 地址！</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>This operation will roll back the ORV Laser Tracker PRM file to factory settings. Do you want to continue?</source>
+        <translation>此操作会将 ORV 激光跟踪仪的 PRM 文件恢复为出厂设置。是否继续？</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+13"/>
+        <source>The recovery file cannot be read: %1</source>
+        <translation>无法读取恢复文件：%1</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Successfully rolled back to factory settings!</source>
+        <translation>已成功恢复出厂设置！</translation>
+    </message>
+</context>
+<context>
     <name>PdfExport</name>
     <message>
         <location filename="../common/PdfExport.cpp" line="+39"/>
@@ -2815,6 +2950,74 @@ The data are kept; please try another file.</source>
         <location line="+1"/>
         <source>Draw Resp</source>
         <translation>绘制响应</translation>
+    </message>
+</context>
+<context>
+    <name>PrmRecoveryInput</name>
+    <message>
+        <location filename="../service/PrmRecoveryInput.cpp" line="+86"/>
+        <source>You should select a PRM file to be used as a recovery PRM file!</source>
+        <translation>请选择一个 PRM 文件作为恢复用 PRM 文件！</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Enter a valid ORV Laser Tracker serial number!</source>
+        <translation>请输入有效的 ORV 激光跟踪仪序列号！</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Enter a valid IP address!</source>
+        <translation>请输入有效的 IP 地址！</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ORV Laser Tracker IP address is not correct!</source>
+        <translation>ORV 激光跟踪仪 IP 地址不正确！</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The recovery file must be named after the ORV Laser Tracker serial number (for example 305.prm)!</source>
+        <translation>恢复文件必须以 ORV 激光跟踪仪序列号命名（例如 305.prm）！</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ORV Laser Tracker serial number does not match with the recovery file chosen!</source>
+        <translation>ORV 激光跟踪仪序列号与所选恢复文件不匹配！</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The recovery file does not exist:
+%1</source>
+        <translation>恢复文件不存在：
+%1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The recovery file is not a regular file:
+%1</source>
+        <translation>恢复文件不是普通文件：
+%1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The recovery file cannot be read:
+%1</source>
+        <translation>无法读取恢复文件：
+%1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The recovery file is empty:
+%1</source>
+        <translation>恢复文件为空：
+%1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The recovery file is too large for a PRM file:
+%1</source>
+        <translation>恢复文件过大，不可能是 PRM 文件：
+%1</translation>
     </message>
 </context>
 <context>
@@ -6290,6 +6493,179 @@ Please run as administrator if you want to save the position.</source>
     </message>
 </context>
 <context>
+    <name>laseralignDialog</name>
+    <message>
+        <location filename="../forms/laseraligndlg.ui" line="+9"/>
+        <source>Laser Alignment</source>
+        <translation>激光对准</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Mode</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Idle</source>
+        <translation>空闲</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Track</source>
+        <translation>跟踪</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Position</source>
+        <translation>定位</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Power Off</source>
+        <translation>电源关</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Realtime Data</source>
+        <translation>实时数据</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Time:</source>
+        <translation>时间：</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Laser Distance:</source>
+        <translation>激光距离：</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Shaft Temperature:</source>
+        <translation>轴系温度：</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Voltage</source>
+        <translation>电压</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Vx (b):</source>
+        <translation>Vx (b)：</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Vx (v):</source>
+        <translation>Vx (v)：</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Vx Offset:</source>
+        <translation>Vx 偏移：</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+44"/>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <location line="-32"/>
+        <location line="+44"/>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <location line="-38"/>
+        <source>Vy (b):</source>
+        <translation>Vy (b)：</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Vy (v):</source>
+        <translation>Vy (v)：</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Vy Offset:</source>
+        <translation>Vy 偏移：</translation>
+    </message>
+</context>
+<context>
+    <name>laseraligndlg</name>
+    <message>
+        <location filename="../service/laseraligndlg.cpp" line="+66"/>
+        <source>Error: Didn&apos;t connect tarcker!</source>
+        <translation>错误：未连接跟踪仪！</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Lissajous curve for Laser Alignment</source>
+        <translation>激光对准的李萨如曲线</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cosine</source>
+        <translation>余弦</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sine</source>
+        <translation>正弦</translation>
+    </message>
+    <message>
+        <location line="+138"/>
+        <source>Error: Set Mode to Idle Failed! Error : %1</source>
+        <translation>错误：设置为空闲模式失败！错误：%1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Error: Set Mode to Position Failed! Error : %1</source>
+        <translation>错误：设置为定位模式失败！错误：%1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Error: Set Mode to Track Failed! Error : %1</source>
+        <translation>错误：设置为跟踪模式失败！错误：%1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Error: Power Enable Failed! Error : %1</source>
+        <translation>错误：电源使能失败！错误：%1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Power On</source>
+        <translation>电源开</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Error: Power Disable Failed! Error : %1</source>
+        <translation>错误：电源禁用失败！错误：%1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Power Off</source>
+        <translation>电源关</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Error: The laser parameters have not been read from the tracker yet!</source>
+        <translation>错误：尚未从跟踪仪读取激光参数！</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Error: %1 &lt; 0 !</source>
+        <translation>错误：%1 &lt; 0！</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Error: %1 &gt; 3.3 !</source>
+        <translation>错误：%1 &gt; 3.3！</translation>
+    </message>
+</context>
+<context>
     <name>loginDlg</name>
     <message>
         <location filename="../common/loginDlg.cpp" line="+61"/>
@@ -6408,6 +6784,117 @@ Please run as administrator if you want to save the position.</source>
         <location filename="../common/newreport.cpp" line="+20"/>
         <source>Save</source>
         <translation>保存</translation>
+    </message>
+</context>
+<context>
+    <name>nv_encoder_calib</name>
+    <message>
+        <location filename="../service/nv_encoder_calib.cpp" line="+68"/>
+        <source>Lissajous curve for Encoder Calibration</source>
+        <translation>编码器校准的李萨如曲线</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cosine</source>
+        <translation>余弦</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sine</source>
+        <translation>正弦</translation>
+    </message>
+</context>
+<context>
+    <name>nv_encodercal</name>
+    <message>
+        <location filename="../forms/nv_encoder_calib.ui" line="+9"/>
+        <source>Dialog</source>
+        <translation>对话框</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>ENCODER CALIBRATION</source>
+        <translation>编码器校准</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>AZ</source>
+        <translation>方位角</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>EL</source>
+        <translation>俯仰角</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>AZ - DIFF</source>
+        <translation>方位角 - 差值</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>EL - DIFF</source>
+        <translation>俯仰角 - 差值</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Az - R1</source>
+        <translation>方位角 - R1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>AZ - R2</source>
+        <translation>方位角 - R2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>EL - R1</source>
+        <translation>俯仰角 - R1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>EL - R2</source>
+        <translation>俯仰角 - R2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Enable_R1</source>
+        <translation>启用_R1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Dual Enable</source>
+        <translation>双读头启用</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Disable</source>
+        <translation>禁用</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Toggle Mode</source>
+        <translation>切换模式</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>CAL</source>
+        <translation>校准</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>font: bold 8pt;</source>
+        <translation>font: bold 8pt;</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Close</source>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
