@@ -11,13 +11,17 @@ int BirdbathSize::clamped(int index)
 
 QString BirdbathSize::label(int index)
 {
-    static const char *const labels[kCount] = {"(1.5\")", "(0.5\")", "(7/8\")"};
+    static const char *const labels[kCount] = {QT_TRANSLATE_NOOP("BirdbathSize", "(1.5\")"),
+                                               QT_TRANSLATE_NOOP("BirdbathSize", "(0.5\")"),
+                                               QT_TRANSLATE_NOOP("BirdbathSize", "(7/8\")")};
     return QCoreApplication::translate("BirdbathSize", labels[clamped(index)]);
 }
 
 QString BirdbathSize::repeatText(int index)
 {
-    static const char *const texts[kCount] = {"Start Over 1.5\" SMR", "Start Over 0.5\" SMR", "Start Over 7/8\" SMR"};
+    static const char *const texts[kCount] = {QT_TRANSLATE_NOOP("BirdbathSize", "Start Over 1.5\" SMR"),
+                                              QT_TRANSLATE_NOOP("BirdbathSize", "Start Over 0.5\" SMR"),
+                                              QT_TRANSLATE_NOOP("BirdbathSize", "Start Over 7/8\" SMR")};
     return QCoreApplication::translate("BirdbathSize", texts[valid(index) ? index : 0]);
 }
 

@@ -6,10 +6,13 @@
 bbMeasOut::bbMeasOut(ProcedureHost *host)
     : BirdbathDistancePage(host,
                            {birdbathwzd::OutsideMeasurePage, birdbathwzd::InsideCommentsPage, QWizard::CustomButton2,
-                            "Take Outside Measurement", ":/rsc/image/BB_Tracker_Out.PNG",
+                            QT_TRANSLATE_NOOP("BirdbathDistancePage", "Take Outside Measurement"),
+                            ":/rsc/image/BB_Tracker_Out.PNG",
                             ":/rsc/image/Measure_out_A.png", ":/rsc/image/Measure_out_B.png",
                             "Taking Outside Target Measurement", false, "Taking Outside Target Measurement",
-                            ": RMS Distance %1", "Outside Distance Measurement", true, true, false, true})
+                            ": RMS Distance %1",
+                            QT_TRANSLATE_NOOP("BirdbathDistancePage", "Outside Distance Measurement"),
+                            true, true, false, true})
     , ui(new Ui::bbMeasOutClass)
 {
     ui->setupUi(this);

@@ -20,8 +20,9 @@
 
 namespace {
 
-const char *const kRelaunch = "If the user clicked Finish Button to rewrite PRM file, in order to apply this reference "
-                              "value, the user has to close VeltarCAL-Pro and relaunch again.";
+const char *const kRelaunch =
+    QT_TRANSLATE_NOOP("bbresultwzd", "If the user clicked Finish Button to rewrite PRM file, in order to apply this "
+                                     "reference value, the user has to close VeltarCAL-Pro and relaunch again.");
 
 QString logValue(double value, int decimals)
 {

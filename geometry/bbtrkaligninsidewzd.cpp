@@ -10,7 +10,8 @@
 bbtrkaligninsidewzd::bbtrkaligninsidewzd(ProcedureHost *host)
     : BirdbathAlignPage(host,
                         {birdbathwzd::InsideAlignPage, birdbathwzd::InsideMeasurePage,
-                         "Birdbath Tracker Inside Alignment", ":/rsc/image/BB_Align_in.png",
+                         QT_TRANSLATE_NOOP("BirdbathAlignPage", "Birdbath Tracker Inside Alignment"),
+                         ":/rsc/image/BB_Align_in.png",
                          ":/rsc/image/Align_in_complete.png", ":/rsc/image/BB_Align_Error.png",
                          {":/rsc/image/Align_in_A.png", ":/rsc/image/Align_in_B.png", ":/rsc/image/Align_in_C.png",
                           ":/rsc/image/Align_in_D.png"},

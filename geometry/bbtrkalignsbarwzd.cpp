@@ -26,7 +26,8 @@ QStringList polarRows(const convert_unit &units)
 bbtrkalignsbarwzd::bbtrkalignsbarwzd(ProcedureHost *host)
     : BirdbathAlignPage(host,
                         {birdbathwzd::ScaleBarAlignPage, birdbathwzd::ScaleBarMeasurePage,
-                         "ORV Laser Tracker and Scalebar Alignment", ":/rsc/image/BB_SBar_setup.png",
+                         QT_TRANSLATE_NOOP("BirdbathAlignPage", "ORV Laser Tracker and Scalebar Alignment"),
+                         ":/rsc/image/BB_SBar_setup.png",
                          ":/rsc/image/BB_SBar_Alignment_Complete.png",
                          ":/rsc/image/BB_SBar_Alignment_Complete_Error.png",
                          {":/rsc/image/BB_SBar_setup.png", ":/rsc/image/BB_SBar_measure_point_1.png",

@@ -10,7 +10,8 @@
 bbtrkalignwzd::bbtrkalignwzd(ProcedureHost *host)
     : BirdbathAlignPage(host,
                         {birdbathwzd::OutsideAlignPage, birdbathwzd::OutsideMeasurePage,
-                         "Birdbath Tracker Outside Alignment", ":/rsc/image/BB_Align_Out.png",
+                         QT_TRANSLATE_NOOP("BirdbathAlignPage", "Birdbath Tracker Outside Alignment"),
+                         ":/rsc/image/BB_Align_Out.png",
                          ":/rsc/image/Align_out_complete.png", ":/rsc/image/BB_Align_Error.png",
                          {":/rsc/image/Align_out_A.png", ":/rsc/image/Align_out_B.png", ":/rsc/image/Align_out_B2.png"},
                          coordinateRows(host)})

@@ -6,10 +6,13 @@
 bbtrkinsidewzd::bbtrkinsidewzd(ProcedureHost *host)
     : BirdbathDistancePage(host,
                            {birdbathwzd::InsideMeasurePage, birdbathwzd::ResultPage, QWizard::CustomButton3,
-                            "Take Measurement Inside", ":/rsc/image/BB_Tracker_In.PNG",
+                            QT_TRANSLATE_NOOP("BirdbathDistancePage", "Take Measurement Inside"),
+                            ":/rsc/image/BB_Tracker_In.PNG",
                             ":/rsc/image/Measure_inside_B.png", ":/rsc/image/Measure_inside_A.png",
                             "Taking Inside Target Measurement", true, "Taking Inside Target Measurement",
-                            ": RMS Distance : %1", "Inside Distance Measurement", false, false, true, false})
+                            ": RMS Distance : %1",
+                            QT_TRANSLATE_NOOP("BirdbathDistancePage", "Inside Distance Measurement"),
+                            false, false, true, false})
     , ui(new Ui::bbtrkinsidewzdClass)
 {
     ui->setupUi(this);

@@ -108,6 +108,7 @@ void PID_tuning::loadTuningTarget()
     m_blockId = row.blockId;
     m_mask = TCKDATAMASK(row.mask);
     m_loopName = tr(row.name);
+    m_loopLogName = QString::fromLatin1(row.name);
     m_target = m_kind == PidStepAnalysis::Servo ? kServoFirstStep : kTrackStep;
     m_analysis.setLoop(m_kind, m_veltarFamily);
 
@@ -460,7 +461,7 @@ void PID_tuning::writeLogBlock(const PIDBLK &ending)
     if (!log)
         return;
     *log << tr("PID Tuning done at: ") << LogFile::timeStampNow() << Qt::endl;
-    *log << tr("Tuning type: ") << m_loopName << Qt::endl;
+    *log << tr("Tuning type: ") << m_loopLogName << Qt::endl;
     *log << tr("Initial values") << Qt::endl;
     *log << tr("P: ") << m_initial.proportional << Qt::endl;
     *log << tr("I: ") << m_initial.integral << Qt::endl;

@@ -87,6 +87,7 @@ private:
     QwtPlotCurve *m_curve = nullptr;
 
     QString m_loopName;
+    QString m_loopLogName;   // the loop's name in the tracker log, which stays English
     int m_blockId = 1;
     TCKDATAMASK m_mask;
     unsigned m_count = sampleCount;

@@ -42,7 +42,12 @@
         <translation>IFM(%1)</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+28"/>
+        <source>ADM verification</source>
+        <translation>ADM 验证</translation>
+    </message>
+    <message>
+        <location line="+71"/>
         <source>%1 Point out of %2</source>
         <translation>第 %1 点，共 %2 点</translation>
     </message>
@@ -171,7 +176,7 @@
         <translation>单击“完成/更新”按钮，用下面的 2 个系数更新 PRM 文件；或单击“取消”按钮放弃本次校准结果。</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+52"/>
         <source>%1 on %2</source>
         <translation>%2 %1</translation>
     </message>
@@ -203,7 +208,7 @@
 <context>
     <name>ALCWizard</name>
     <message>
-        <location filename="../adm/ALCWizard.cpp" line="+41"/>
+        <location filename="../adm/ALCWizard.cpp" line="+43"/>
         <source>ADM Calibration Wizard</source>
         <translation>ADM 校准向导</translation>
     </message>
@@ -228,7 +233,7 @@
         <translation>完成/更新</translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+99"/>
         <source>No point was taken.</source>
         <translation>未采集任何点。</translation>
     </message>
@@ -253,15 +258,65 @@
         <translation>未向跟踪仪写入任何内容；已恢复其原有的 ADM 参数。</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+13"/>
+        <source>%1 failed: %2</source>
+        <translation>%1失败：%2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+10"/>
+        <source>Homing</source>
+        <translation>回原点</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The tracker did not finish homing within %1 seconds</source>
+        <translation>跟踪仪未在 %1 秒内完成回原点</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>%1, so the calibration was not written. Press Finish/Update to try again, or Cancel to discard the result.</source>
+        <translation>%1，因此未写入校准结果。请按“完成/更新”重试，或按“取消”放弃该结果。</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Reading the ADM parameters</source>
+        <translation>读取 ADM 参数</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reloading the ADM parameters</source>
+        <translation>重新加载 ADM 参数</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reading the birdbath offset</source>
+        <translation>读取鸟巢偏移</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Writing the ADM parameters</source>
+        <translation>写入 ADM 参数</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Reading the distance to the birdbath</source>
+        <translation>读取到鸟巢的距离</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Writing the new coefficients</source>
+        <translation>写入新系数</translation>
+    </message>
+    <message>
         <source>The tracker did not finish homing within %1 seconds, so the calibration was not written. Press Finish/Update to try again, or Cancel to discard the result.</source>
-        <translation>跟踪仪未在 %1 秒内完成回原点，因此未写入校准结果。请按“完成/更新”重试，或按“取消”放弃该结果。</translation>
+        <translation type="vanished">跟踪仪未在 %1 秒内完成回原点，因此未写入校准结果。请按“完成/更新”重试，或按“取消”放弃该结果。</translation>
     </message>
 </context>
 <context>
     <name>AboutDlgClass</name>
     <message>
-        <location filename="../forms/AboutDlg.ui" line="+18"/>
+        <location filename="../forms/AboutDlg.ui" line="+20"/>
         <source>About ORV Laser Tracker</source>
         <translation>关于 ORV 激光跟踪仪</translation>
     </message>
@@ -324,7 +379,7 @@
 <context>
     <name>AcFormatLabel</name>
     <message>
-        <location filename="../common/AcFormatLabel.cpp" line="+12"/>
+        <location filename="../common/AcFormatLabel.cpp" line="+14"/>
         <source>%1</source>
         <translation>%1</translation>
     </message>
@@ -337,9 +392,17 @@
         <translation>标题</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+82"/>
         <source>font-size:%1px;font-weight:normal</source>
         <translation>font-size:%1px;font-weight:normal</translation>
+    </message>
+</context>
+<context>
+    <name>AdmMeasureDisplay</name>
+    <message>
+        <location filename="../adm/AdmMeasureDisplay.cpp" line="+110"/>
+        <source>The %1 has started a capture of its own, which ended the capture of this procedure: no more points are collected here. Go back to start again, or Cancel.</source>
+        <translation>%1已自行启动采集，本过程的采集因此结束：此处不再采集任何点。请返回重新开始，或单击“取消”。</translation>
     </message>
 </context>
 <context>
@@ -380,7 +443,12 @@
         <translation>IFM(%1)</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+50"/>
+        <source>ADM calibration</source>
+        <translation>ADM 校准</translation>
+    </message>
+    <message>
+        <location line="+30"/>
         <source>Collected Points: %1</source>
         <translation>已采集点数：%1</translation>
     </message>
@@ -506,7 +574,7 @@
 <context>
     <name>AdmVrfWzd</name>
     <message>
-        <location filename="../adm/AdmVrfWzd.cpp" line="+20"/>
+        <location filename="../adm/AdmVrfWzd.cpp" line="+23"/>
         <source>ADM Verification Wizard</source>
         <translation>ADM 验证向导</translation>
     </message>
@@ -555,6 +623,197 @@
     </message>
 </context>
 <context>
+    <name>BirdbathAlignPage</name>
+    <message>
+        <location filename="../geometry/BirdbathAlignPage.cpp" line="+35"/>
+        <source>Coordinate X(%1)</source>
+        <translation>坐标 X(%1)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Coordinate Y(%1)</source>
+        <translation>坐标 Y(%1)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Coordinate Z(%1)</source>
+        <translation>坐标 Z(%1)</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Target 1</source>
+        <translation>目标 1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Target 2</source>
+        <translation>目标 2</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location line="+19"/>
+        <location line="+30"/>
+        <source>Pick</source>
+        <translation>拾取</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <location line="+1"/>
+        <source>Done</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <location filename="../geometry/bbtrkaligninsidewzd.cpp" line="+13"/>
+        <source>Birdbath Tracker Inside Alignment</source>
+        <translation>鸟巢跟踪仪内侧对准</translation>
+    </message>
+    <message>
+        <location filename="../geometry/bbtrkalignsbarwzd.cpp" line="+29"/>
+        <source>ORV Laser Tracker and Scalebar Alignment</source>
+        <translation>ORV 激光跟踪仪与标准尺对准</translation>
+    </message>
+    <message>
+        <location filename="../geometry/bbtrkalignwzd.cpp" line="+13"/>
+        <source>Birdbath Tracker Outside Alignment</source>
+        <translation>鸟巢跟踪仪外侧对准</translation>
+    </message>
+</context>
+<context>
+    <name>BirdbathDistancePage</name>
+    <message>
+        <location filename="../geometry/BirdbathDistancePage.cpp" line="+55"/>
+        <source>Target 1</source>
+        <translation>目标 1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Target 2</source>
+        <translation>目标 2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Coordinate X(%1)</source>
+        <translation>坐标 X(%1)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Coordinate Y(%1)</source>
+        <translation>坐标 Y(%1)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Coordinate Z(%1)</source>
+        <translation>坐标 Z(%1)</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Pick</source>
+        <translation>拾取</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Pick 1 %1</source>
+        <translation>拾取第 1 点 %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>TARGET #1</source>
+        <translation>目标 #1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>TARGET #2</source>
+        <translation>目标 #2</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <location line="+8"/>
+        <source>Pick %1 %2</source>
+        <translation>拾取第 %1 点 %2</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>RMS Value</source>
+        <translation>RMS 值</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>%1 Done</source>
+        <translation>%1 完成</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Done</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <location filename="../geometry/bbMeasOut.cpp" line="+9"/>
+        <source>Take Outside Measurement</source>
+        <translation>进行外侧测量</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Outside Distance Measurement</source>
+        <translation>外侧距离测量</translation>
+    </message>
+    <message>
+        <location filename="../geometry/bbtrkinsidewzd.cpp" line="+9"/>
+        <source>Take Measurement Inside</source>
+        <translation>进行内侧测量</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Inside Distance Measurement</source>
+        <translation>内侧距离测量</translation>
+    </message>
+</context>
+<context>
+    <name>BirdbathSize</name>
+    <message>
+        <location filename="../geometry/BirdbathSize.cpp" line="+14"/>
+        <source>(1.5&quot;)</source>
+        <translation>(1.5&quot;)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>(0.5&quot;)</source>
+        <translation>(0.5&quot;)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>(7/8&quot;)</source>
+        <translation>(7/8&quot;)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Start Over 1.5&quot; SMR</source>
+        <translation>重新开始 1.5&quot; SMR</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Start Over 0.5&quot; SMR</source>
+        <translation>重新开始 0.5&quot; SMR</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Start Over 7/8&quot; SMR</source>
+        <translation>重新开始 7/8&quot; SMR</translation>
+    </message>
+</context>
+<context>
+    <name>CaptureBuffer</name>
+    <message>
+        <location filename="../common/CaptureBuffer.cpp" line="+77"/>
+        <source>the capture before could not be stopped (device error %1)</source>
+        <translation>无法停止上一次采集（设备错误 %1）</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 bytes are needed for %2 records of %3 values, more than 4 GiB</source>
+        <translation>%2 条记录（每条 %3 个值）需要 %1 字节，超过 4 GiB</translation>
+    </message>
+</context>
+<context>
     <name>CoordinateDisplay</name>
     <message>
         <location filename="../common/CoordinateDisplay.cpp" line="+13"/>
@@ -598,10 +857,175 @@
     </message>
 </context>
 <context>
+    <name>DataFileSaver</name>
+    <message>
+        <location filename="../diagnostics/DataFileSaver.cpp" line="+22"/>
+        <source>Save File</source>
+        <translation>保存文件</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The data could not be saved as %1: %2
+The data are kept; please try another file.</source>
+        <translation>无法将数据保存为 %1：%2
+数据仍然保留，请尝试其他文件。</translation>
+    </message>
+</context>
+<context>
+    <name>DataLoggingClass</name>
+    <message>
+        <location filename="../service/DataLoggingClass.cpp" line="+23"/>
+        <source>@ Default 1Hz</source>
+        <translation>@ 默认 1Hz</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>@ 1000Hz</source>
+        <translation>@ 1000Hz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>@ 100Hz</source>
+        <translation>@ 100Hz</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>@ 10Hz</source>
+        <translation>@ 10Hz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>@ 1Hz</source>
+        <translation>@ 1Hz</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>@ 0.1Hz</source>
+        <translation>@ 0.1Hz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>@ 0.01Hz</source>
+        <translation>@ 0.01Hz</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <location line="+63"/>
+        <location line="+14"/>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <location line="-75"/>
+        <source>CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location line="+68"/>
+        <source>START</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>You cannot choose both realtime instantaneous and averaged data at the same time! Please select one.</source>
+        <translation>不能同时选择实时瞬时数据和实时平均数据！请只选择其中一种。</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>STOP</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Enter sample period between 1 and 10.</source>
+        <translation>请输入 1 到 10 之间的采样周期。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Enter number of points to collect.</source>
+        <translation>请输入要采集的点数。</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Cannot allocate memory: %1</source>
+        <translation>无法分配内存：%1</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>Save File</source>
+        <translation>保存文件</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The data could not be saved to %1: %2</source>
+        <translation>无法将数据保存到 %1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>DataWizard</name>
+    <message>
+        <location filename="../diagnostics/DataWizard.cpp" line="+28"/>
+        <source>&lt; Back</source>
+        <translation>&lt; 上一步</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Next &gt;</source>
+        <translation>下一步 &gt;</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location filename="../diagnostics/diagnosticDataWzd.cpp" line="+10"/>
+        <location filename="../diagnostics/dynamicWzd.cpp" line="+9"/>
+        <source>Dynamic Data Collection Wizard</source>
+        <translation>动态数据采集向导</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Diagnostic Data Collection Wizard</source>
+        <translation>诊断数据采集向导</translation>
+    </message>
+    <message>
+        <location filename="../diagnostics/sigmaWzd.cpp" line="+9"/>
+        <source>Sigma Measurement Wizard</source>
+        <translation>Sigma 测量向导</translation>
+    </message>
+    <message>
+        <location filename="../diagnostics/staticWzd.cpp" line="+9"/>
+        <location line="+1"/>
+        <source>Static Measurement Wizard</source>
+        <translation>静态测量向导</translation>
+    </message>
+    <message>
+        <location filename="../diagnostics/ttlWzd.cpp" line="+9"/>
+        <source>TTL Measurement Wizard</source>
+        <translation>TTL 测量向导</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>TTL Data Collection Wizard</source>
+        <translation>TTL 数据采集向导</translation>
+    </message>
+</context>
+<context>
     <name>DeviceNames</name>
     <message>
-        <location filename="../common/DeviceNames.cpp" line="+12"/>
+        <location filename="../common/DeviceNames.cpp" line="+13"/>
         <source>No accessory</source>
+        <translation>无附件</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>No Accessory</source>
         <translation>无附件</translation>
     </message>
     <message>
@@ -654,8 +1078,620 @@
     <message>
         <location line="+2"/>
         <location line="+7"/>
+        <location line="+7"/>
         <source>Unknown</source>
         <translation>未知</translation>
+    </message>
+</context>
+<context>
+    <name>DiagnosisWnd</name>
+    <message>
+        <location filename="../diagnostics/DiagnosisRowTable.cpp" line="+55"/>
+        <source>Position</source>
+        <translation>定位</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Track</source>
+        <translation>跟踪</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>TrackIdle</source>
+        <translation>跟踪空闲</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Index Search</source>
+        <translation>索引搜索</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Target Search</source>
+        <translation>目标搜索</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Camera Search</source>
+        <translation>相机搜索</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <location line="+193"/>
+        <source>Idle</source>
+        <translation>空闲</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>OIdle</source>
+        <translation>OIdle</translation>
+    </message>
+</context>
+<context>
+    <name>DiagnosisWndClass</name>
+    <message>
+        <location filename="../forms/DiagnosisWnd.ui" line="+15"/>
+        <source>Diagnosis</source>
+        <translation>诊断</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Device List</source>
+        <translation>设备列表</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Value</source>
+        <translation>值</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Tracker</source>
+        <translation>跟踪仪</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>General Info</source>
+        <translation>常规信息</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Spherical</source>
+        <translation>球坐标</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Cartesian</source>
+        <translation>直角坐标</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>ADM IFM Diagnosis</source>
+        <translation>ADM IFM 诊断</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Level</source>
+        <translation>水平仪</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Environmental</source>
+        <translation>环境</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>KV-360</source>
+        <translation>KV-360</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Kv360_Status</source>
+        <translation>Kv360_状态</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Kv360_Encoders</source>
+        <translation>Kv360_编码器</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Kv360_Angles</source>
+        <translation>Kv360_角度</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Kv360_Optics</source>
+        <translation>Kv360_光学</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Kivo-Probe</source>
+        <translation>Kivo-Probe</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Kv_Status</source>
+        <translation>Kv_状态</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Kv_Encoders</source>
+        <translation>Kv_编码器</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Kv_Angles</source>
+        <translation>Kv_角度</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Kv_Optics</source>
+        <translation>Kv_光学</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>DRX</source>
+        <translation>DRX</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Drx_Level</source>
+        <translation>Drx_水平仪</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Drx_Encoders</source>
+        <translation>Drx_编码器</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Drx_Angles</source>
+        <translation>Drx_角度</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Drx_Status</source>
+        <translation>Drx_状态</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>lumoProbe</source>
+        <translation>lumoProbe</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>lumoProbe_Status</source>
+        <translation>lumoProbe_状态</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>lumoProbe_Encoder</source>
+        <translation>lumoProbe_编码器</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>lumoProbe_Angles</source>
+        <translation>lumoProbe_角度</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>lumoProbe_Optics</source>
+        <translation>lumoProbe_光学</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>lumoProbe2</source>
+        <translation>lumoProbe2</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Probe_Status</source>
+        <translation>Probe_状态</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Probe_Encoders</source>
+        <translation>Probe_编码器</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Probe_Angles</source>
+        <translation>Probe_角度</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Probe_Optics</source>
+        <translation>Probe_光学</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Pause &lt; &gt; Resume</source>
+        <translation>暂停 &lt; &gt; 继续</translation>
+    </message>
+</context>
+<context>
+    <name>DiagnosticDataFile</name>
+    <message>
+        <location filename="../diagnostics/DiagnosticDataFile.cpp" line="+40"/>
+        <source>The data could not be encrypted.</source>
+        <translation>无法加密数据。</translation>
+    </message>
+</context>
+<context>
+    <name>FbCheck</name>
+    <message>
+        <location filename="../geometry/FbCheck.cpp" line="+26"/>
+        <source>Front-Back Sight Check Wizard</source>
+        <translation>正倒镜检查向导</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Home</source>
+        <translation>回到原点</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt; Back</source>
+        <translation>&lt; 上一步</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Next &gt;</source>
+        <translation>下一步 &gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Finish/Report</source>
+        <translation>完成/报告</translation>
+    </message>
+</context>
+<context>
+    <name>FbIntro</name>
+    <message>
+        <location filename="../geometry/FbIntro.cpp" line="+10"/>
+        <source>Front-Back Sight Check Introduction</source>
+        <translation>正倒镜检查简介</translation>
+    </message>
+</context>
+<context>
+    <name>FbIntroClass</name>
+    <message>
+        <location filename="../forms/fbintro.ui" line="+14"/>
+        <source>Front-Back Sight Check Introduction</source>
+        <translation>正倒镜检查简介</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p style=&quot;font-size:16pt; color:#000000;&quot;&gt;Front-Back Sight Check operation is used to check the QVC result. If the angle difference between the front and back sight of either axis is greater than 0.003 degree, the user will need to redo the QVC to guarantee the accuracy of the system.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p style=&quot;font-size:16pt; color:#000000;&quot;&gt;正倒镜检查用于检验 QVC 结果。如果任一轴的正镜与倒镜角度差大于 0.003 度，则需要重新进行 QVC，以确保系统精度。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>FbMeasure</name>
+    <message>
+        <location filename="../geometry/FbMeasure.cpp" line="+37"/>
+        <source>Front-Back Sight Check Procedure</source>
+        <translation>正倒镜检查过程</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>Measure</source>
+        <translation>测量</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Home</source>
+        <translation>回到原点</translation>
+    </message>
+</context>
+<context>
+    <name>FbMeasureClass</name>
+    <message>
+        <location filename="../forms/fbmeasure.ui" line="+14"/>
+        <source>Front-Back Sight Check Procedure</source>
+        <translation>正倒镜检查过程</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>background-color:qlineargradient(spread:pad, x1:0, y1:0, x2:1, y2:0, stop:0 rgba(87, 0, 0, 255), stop:1 rgba(150, 0, 10, 255))</source>
+        <translation>background-color:qlineargradient(spread:pad, x1:0, y1:0, x2:1, y2:0, stop:0 rgba(87, 0, 0, 255), stop:1 rgba(150, 0, 10, 255))</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Measurement Taken</source>
+        <translation>已完成测量</translation>
+    </message>
+</context>
+<context>
+    <name>FbResult</name>
+    <message>
+        <location filename="../geometry/FbResult.cpp" line="+31"/>
+        <source>Front-Back Sight Check Result</source>
+        <translation>正倒镜检查结果</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>There was no SMR at the position. Redo Front-Back Sight Check.</source>
+        <translation>该位置上没有 SMR。请重新进行正倒镜检查。</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The result is within spec.&lt;br&gt; You can continue to do the measurement. &lt;/br&gt;</source>
+        <translation>结果在规格范围内。&lt;br&gt;可以继续进行测量。&lt;/br&gt;</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The result is out of spec.&lt;br&gt;Please do the full QVC.&lt;/br&gt;</source>
+        <translation>结果超出规格范围。&lt;br&gt;请进行完整 QVC。&lt;/br&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>FbResultClass</name>
+    <message>
+        <location filename="../forms/fbresult.ui" line="+14"/>
+        <source>Front-Back Sight Check Result</source>
+        <translation>正倒镜检查结果</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <location line="+46"/>
+        <location line="+10"/>
+        <location line="+10"/>
+        <location line="+24"/>
+        <location line="+24"/>
+        <source>color:black;font-weight:bold</source>
+        <translation>color:black;font-weight:bold</translation>
+    </message>
+    <message>
+        <location line="-111"/>
+        <source>Measurement Result</source>
+        <translation>测量结果</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p style=&quot;font-size:16pt; color:#000000;&quot;&gt;The result is within spec. The device is ready for measurement.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p style=&quot;font-size:16pt; color:#000000;&quot;&gt;结果在规格范围内，设备可以进行测量。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Azimuth (Deg)</source>
+        <translation>方位角 (Deg)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Elevation (Deg)</source>
+        <translation>俯仰角 (Deg)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>FrontSight</source>
+        <translation>正镜</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>BackSight</source>
+        <translation>倒镜</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Difference</source>
+        <translation>差值</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Add Notes</source>
+        <translation>添加备注</translation>
+    </message>
+</context>
+<context>
+    <name>FrontBackReport</name>
+    <message>
+        <location filename="../geometry/FrontBackReport.cpp" line="+27"/>
+        <source>&lt;html&gt;&lt;body&gt;&lt;table border=&quot;1&quot;&gt;&lt;tr&gt;&lt;th&gt;Front Azimuth(deg)&lt;/th&gt;&lt;td&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;table border=&quot;1&quot;&gt;&lt;tr&gt;&lt;th&gt;正镜方位角(deg)&lt;/th&gt;&lt;td&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;tr&gt;&lt;th&gt;Front Elevation(deg)&lt;/th&gt;&lt;td&gt;</source>
+        <translation>&lt;tr&gt;&lt;th&gt;正镜俯仰角(deg)&lt;/th&gt;&lt;td&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;tr&gt;&lt;th&gt;Back Azimuth(deg)&lt;/th&gt;&lt;td&gt;</source>
+        <translation>&lt;tr&gt;&lt;th&gt;倒镜方位角(deg)&lt;/th&gt;&lt;td&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;tr&gt;&lt;th&gt;Back Elevation(deg)&lt;/th&gt;&lt;td&gt;</source>
+        <translation>&lt;tr&gt;&lt;th&gt;倒镜俯仰角(deg)&lt;/th&gt;&lt;td&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;tr&gt;&lt;th&gt;Azimuth Difference(deg)&lt;/th&gt;&lt;td&gt;</source>
+        <translation>&lt;tr&gt;&lt;th&gt;方位角差值(deg)&lt;/th&gt;&lt;td&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;tr&gt;&lt;th&gt;Elevation Difference(deg)&lt;/th&gt;&lt;td&gt;</source>
+        <translation>&lt;tr&gt;&lt;th&gt;俯仰角差值(deg)&lt;/th&gt;&lt;td&gt;</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&lt;html&gt;&lt;body&gt;&lt;b&gt;Tracker System Check : Front-Back Sight Check.&lt;/b&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;b&gt;跟踪仪系统检查：正倒镜检查。&lt;/b&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&lt;font color = red&gt; %1 &lt;/font&gt;</source>
+        <translation>&lt;font color = red&gt; %1 &lt;/font&gt;</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation>&lt;/td&gt;&lt;/tr&gt;</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&lt;html&gt;&lt;body&gt;&lt;b&gt;Remark:&lt;/b&gt;&lt;/body&gt;&lt;/html&gt; The front-back check result is good.</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;b&gt;备注：&lt;/b&gt;&lt;/body&gt;&lt;/html&gt; 正倒镜检查结果良好。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&lt;html&gt;&lt;body&gt;&lt;b&gt;Remark:&lt;/b&gt;&lt;/body&gt;&lt;/html&gt; Elevation is out of specification. Do Full QVC.</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;b&gt;备注：&lt;/b&gt;&lt;/body&gt;&lt;/html&gt; 俯仰角超出规格，请进行完整 QVC。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&lt;html&gt;&lt;body&gt;&lt;b&gt;Remark:&lt;/b&gt;&lt;/body&gt;&lt;/html&gt; Azimuth is out of specification. Do Full QVC.</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;b&gt;备注：&lt;/b&gt;&lt;/body&gt;&lt;/html&gt; 方位角超出规格，请进行完整 QVC。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source><byte value="xd"/>
+</source>
+        <translation><byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&lt;html&gt;&lt;br/&gt;&lt;b&gt;Notes:&lt;/b&gt; </source>
+        <translation>&lt;html&gt;&lt;br/&gt;&lt;b&gt;备注：&lt;/b&gt; </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&lt;/html&gt;</source>
+        <translation>&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;html&gt;&lt;br&gt;&lt;br&gt;&lt;/br&gt;&lt;/br&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;br&gt;&lt;br&gt;&lt;/br&gt;&lt;/br&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>FtpStore</name>
+    <message>
+        <location filename="../service/FtpStore.cpp" line="+162"/>
+        <source>No FTP service answered at the tracker&apos;s address.</source>
+        <translation>跟踪仪地址上没有 FTP 服务响应。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The tracker refused the FTP login.</source>
+        <translation>跟踪仪拒绝了 FTP 登录。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The tracker refused to store the file.</source>
+        <translation>跟踪仪拒绝保存该文件。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The transfer did not end in time.</source>
+        <translation>传输未在规定时间内完成。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The transfer failed: %1</source>
+        <translation>传输失败：%1</translation>
+    </message>
+</context>
+<context>
+    <name>LowLevelDataLog</name>
+    <message>
+        <location filename="../forms/LowLevelDataLog.ui" line="+6"/>
+        <source>Data Logging</source>
+        <translation>数据记录</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Raw data from firmware :</source>
+        <translation>固件原始数据：</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>ADM Comp data(without QVC) :</source>
+        <translation>ADM 补偿数据(不含 QVC)：</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Log ADM thermal comp data separately</source>
+        <translation>单独记录 ADM 温度补偿数据</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>margin-left:20px</source>
+        <translation>margin-left:20px</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>During regular data collection</source>
+        <translation>在常规数据采集期间</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Probe data</source>
+        <translation>测头数据</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>REALTIME DATA</source>
+        <translation>实时数据</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Realtime data(instantaneous) :</source>
+        <translation>实时数据(瞬时值)：</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Realtime averaged data </source>
+        <translation>实时平均数据 </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source># of points to collect  :</source>
+        <translation>采集点数：</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Avg period(in sec) :</source>
+        <translation>平均周期(秒)：</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Collected points</source>
+        <translation>已采集点数</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>START</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>CANCEL</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -665,24 +1701,29 @@
         <translation type="vanished">VeltarCAL-Pro-4.21.0.0</translation>
     </message>
     <message>
-        <location filename="../app/MainWindow.cpp" line="+733"/>
+        <location filename="../app/MainWindow.cpp" line="+825"/>
         <source>No ORV instrument is connected.</source>
         <translation>未连接 ORV 仪器。</translation>
     </message>
     <message>
-        <location line="-368"/>
+        <location line="-364"/>
         <source>You are about to close VeltarCAL-Pro. Is it Ok?</source>
         <translation>即将关闭 VeltarCAL-Pro。确定吗？</translation>
     </message>
     <message>
-        <location line="-128"/>
-        <location line="+295"/>
+        <location line="-161"/>
+        <source>Simulated tracker clock x%1</source>
+        <translation>模拟跟踪仪时钟 x%1</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <location line="+292"/>
         <location line="+1"/>
         <source>Connect to any ORV tracking device</source>
         <translation>连接任一 ORV 跟踪设备</translation>
     </message>
     <message>
-        <location line="-295"/>
+        <location line="-292"/>
         <source>Bring the tracking device to its Home position</source>
         <translation>使跟踪设备回到原点位置</translation>
     </message>
@@ -875,7 +1916,7 @@
         <translation>打开语言设置</translation>
     </message>
     <message>
-        <location line="+186"/>
+        <location line="+183"/>
         <source>Trying to connect tracker with last used IP</source>
         <translation>正在使用上次的 IP 地址连接跟踪仪</translation>
     </message>
@@ -922,7 +1963,7 @@
         <translation>未连接设备</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+42"/>
         <source>Job finished successfully.</source>
         <translation>任务已成功完成。</translation>
     </message>
@@ -972,7 +2013,7 @@
         <translation>Morvik Plus</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location filename="../app/MainWindowAdm.cpp" line="+18"/>
         <source>Cannot perform ADM Calibration for an Zandor-Tracker.</source>
         <translation>无法对 Zandor-Tracker 执行 ADM 校准。</translation>
     </message>
@@ -982,7 +2023,7 @@
         <translation>无法对 Zandor 跟踪仪执行 ADM 验证。</translation>
     </message>
     <message>
-        <location line="+108"/>
+        <location filename="../app/MainWindow.cpp" line="+98"/>
         <source>Wireless loopback: PRESENT</source>
         <translation>无线回环：已检测到</translation>
     </message>
@@ -1033,8 +2074,8 @@ The data are kept; please try another file.</source>
         <translation>只有管理员才能选择自定义功能。</translation>
     </message>
     <message>
-        <location line="+68"/>
-        <location line="+56"/>
+        <location filename="../app/MainWindowDialogs.cpp" line="+91"/>
+        <location line="+64"/>
         <source>The working directory could not be stored.</source>
         <translation>无法保存工作目录。</translation>
     </message>
@@ -1054,12 +2095,12 @@ The data are kept; please try another file.</source>
         <translation>选择文件夹</translation>
     </message>
     <message>
-        <location line="+131"/>
+        <location filename="../app/MainWindowAccessories.cpp" line="+42"/>
         <source>Persistent level frame has been identified. Would you like to apply this history frame? Choose &apos;Cancel&apos; if ORV Laser Tracker has been physically moved!</source>
         <translation>检测到已保存的调平坐标系。是否应用此历史坐标系？如果 ORV 激光跟踪仪已被移动过，请选择“取消”！</translation>
     </message>
     <message>
-        <location filename="../app/CaptureColumnTable.cpp" line="+14"/>
+        <location filename="../app/CaptureColumnTable.cpp" line="+17"/>
         <source>Idle</source>
         <translation>Idle</translation>
     </message>
@@ -1175,6 +2216,10 @@ The data are kept; please try another file.</source>
     </message>
     <message>
         <location line="+1"/>
+        <source>Photo_XInt,</source>
+        <translation>Photo_XInt,</translation>
+    </message>
+    <message>
         <location line="+2"/>
         <source>Photo_YInt,</source>
         <translation>Photo_YInt,</translation>
@@ -1280,7 +2325,7 @@ The data are kept; please try another file.</source>
         <translation>Tube_Temperature(%1),</translation>
     </message>
     <message>
-        <location filename="../app/CaptureCsvWriter.cpp" line="+90"/>
+        <location filename="../app/CaptureCsvWriter.cpp" line="+127"/>
         <source>The captured records hold %1 values each, but the capture mask selects %2 fields.</source>
         <translation>每条采集记录包含 %1 个值，但采集掩码选择了 %2 个字段。</translation>
     </message>
@@ -1291,6 +2336,505 @@ The data are kept; please try another file.</source>
         <translation>Home Position AZ = %1deg,  EL = %2deg and Laser Distance = %3mm
 </translation>
     </message>
+    <message>
+        <location filename="../app/MainWindowGeometry.cpp" line="+31"/>
+        <source>Birdbath Calibration started at: </source>
+        <translation>Birdbath Calibration started at: </translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>
+
+
+ Full QVC started at: </source>
+        <translation>
+
+
+ Full QVC started at: </translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>One Point QVC started at: </source>
+        <translation>One Point QVC started at: </translation>
+    </message>
+    <message>
+        <location filename="../app/MainWindowService.cpp" line="+114"/>
+        <source>Please disconnect ORV Laser Tracker to perform PRM recovery operation!</source>
+        <translation>请先断开 ORV 激光跟踪仪，再执行 PRM 恢复操作！</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Select stored PRM file of ORV Laser Tracker. It will be in the USB memory stick provided by ORV. This PRM file alone should be used for recovery process!</source>
+        <translation>请选择 ORV 激光跟踪仪已保存的 PRM 文件，该文件位于 ORV 提供的 U 盘中。恢复过程只能使用此 PRM 文件！</translation>
+    </message>
+</context>
+<context>
+    <name>OnePointQvcReport</name>
+    <message>
+        <location filename="../geometry/OnePointQvcReport.cpp" line="+19"/>
+        <source>&lt;html&gt;&lt;body&gt;&lt;b&gt;&lt;br/&gt;Tracker System Check : &lt;/b&gt;&lt;/body&gt;&lt;/html&gt;One Point QVC</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;b&gt;&lt;br/&gt;跟踪仪系统检查：&lt;/b&gt;&lt;/body&gt;&lt;/html&gt;单点 QVC</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;html&gt;&lt;body&gt;&lt;table border=&quot;1&quot;&gt;&lt;tr&gt;&lt;th&gt;Parameter&lt;/th&gt;&lt;td&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;table border=&quot;1&quot;&gt;&lt;tr&gt;&lt;th&gt;参数&lt;/th&gt;&lt;td&gt;</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Calibration Result</source>
+        <translation>校准结果</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <location line="+2"/>
+        <source>&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation>&lt;/td&gt;&lt;/tr&gt;</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>&lt;tr&gt;&lt;th&gt;T-axis Beam Deviation(deg)&lt;/th&gt;&lt;td&gt;</source>
+        <translation>&lt;tr&gt;&lt;th&gt;T 轴光束偏差(deg)&lt;/th&gt;&lt;td&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&lt;tr&gt;&lt;th&gt;Z-axis Beam Deviation(deg)&lt;/th&gt;&lt;td&gt;</source>
+        <translation>&lt;tr&gt;&lt;th&gt;Z 轴光束偏差(deg)&lt;/th&gt;&lt;td&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;/table&gt;&lt;br&gt;&lt;/br&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;/table&gt;&lt;br&gt;&lt;/br&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&lt;html&gt;&lt;b&gt;Notes:&lt;/b&gt; </source>
+        <translation>&lt;html&gt;&lt;b&gt;备注：&lt;/b&gt; </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;br&gt;&lt;br&gt;&lt;/br&gt;&lt;/br&gt;&lt;/html&gt;</source>
+        <translation>&lt;br&gt;&lt;br&gt;&lt;/br&gt;&lt;/br&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>OnePtQvcWzd</name>
+    <message>
+        <location filename="../geometry/OnePtQvcWzd.cpp" line="+23"/>
+        <source>One Point QVC Wizard</source>
+        <translation>单点 QVC 向导</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Next &gt;</source>
+        <translation>下一步 &gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt; Back</source>
+        <translation>&lt; 上一步</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>PIDTuningDlg</name>
+    <message>
+        <location filename="../forms/PIDTuningDlg.ui" line="+6"/>
+        <source>PID Auto-Tuning</source>
+        <translation>PID 自动整定</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Tuning Options</source>
+        <translation>整定选项</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Save and Exit</source>
+        <translation>保存并退出</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Tuning Status</source>
+        <translation>整定状态</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Plot</source>
+        <translation>曲线图</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Trigger</source>
+        <translation>触发</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Tracker Mode</source>
+        <translation>跟踪仪模式</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Initial Values </source>
+        <translation>初始值 </translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Set my overshoot limit to:</source>
+        <translation>将超调限值设为：</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>More &gt;&gt;</source>
+        <translation>更多 &gt;&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>PID_tuning</name>
+    <message>
+        <location filename="../service/PID_tuning.cpp" line="+38"/>
+        <source>Servo Azimuth</source>
+        <translation>伺服方位角</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Servo Elevation</source>
+        <translation>伺服俯仰角</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Track Azimuth</source>
+        <translation>跟踪方位角</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Track Elevation</source>
+        <translation>跟踪俯仰角</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Servo</source>
+        <translation>伺服</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+221"/>
+        <source>Track</source>
+        <translation>跟踪</translation>
+    </message>
+    <message>
+        <location line="-220"/>
+        <source>Azimuth</source>
+        <translation>方位角</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Elevation</source>
+        <translation>俯仰角</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>20 Percent</source>
+        <translation>20%</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>30 Percent</source>
+        <translation>30%</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>40 Percent</source>
+        <translation>40%</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Update the configuration file</source>
+        <translation>更新配置文件</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save any changes made and exit</source>
+        <translation>保存所做的更改并退出</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>PID Response Curve</source>
+        <translation>PID 响应曲线</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Duration----&gt;</source>
+        <translation>时长----&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Response----&gt;</source>
+        <translation>响应----&gt;</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Click start to begin PID tuning of the option chosen.</source>
+        <translation>单击“开始”，对所选选项进行 PID 整定。</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>Less &lt;&lt;</source>
+        <translation>收起 &lt;&lt;</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>More &gt;&gt;</source>
+        <translation>更多 &gt;&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uncheck to minimize the view</source>
+        <translation>取消勾选以收起视图</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Check to view the PID response curve</source>
+        <translation>勾选以查看 PID 响应曲线</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Click Stop to end tuning and not update the configuration.</source>
+        <translation>单击“停止”结束整定，不更新配置。</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>STOPPED</source>
+        <translation>已停止</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The gains of %1 cannot be read.</source>
+        <translation>无法读取%1的增益。</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Cannot allocate memory: %1</source>
+        <translation>无法分配内存：%1</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Idle</source>
+        <translation>空闲</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Position</source>
+        <translation>定位</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>TrackIdle</source>
+        <translation>跟踪空闲</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Index Search</source>
+        <translation>索引搜索</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Target Search</source>
+        <translation>目标搜索</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>Tuning in progress... Wait!</source>
+        <translation>正在整定...请稍候！</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <location line="+4"/>
+        <source>Tuning Done</source>
+        <translation>整定完成</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <location line="+26"/>
+        <source>No parameter value can be zero</source>
+        <translation>参数值均不能为零</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Do you want to update the parameters?</source>
+        <translation>是否更新参数？</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>PID Tuning done at: </source>
+        <translation>PID Tuning done at: </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tuning type: </source>
+        <translation>Tuning type: </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Initial values</source>
+        <translation>Initial values</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+4"/>
+        <source>P: </source>
+        <translation>P: </translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <location line="+4"/>
+        <source>I: </source>
+        <translation>I: </translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <location line="+4"/>
+        <source>D: </source>
+        <translation>D: </translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>Ending values</source>
+        <translation>Ending values</translation>
+    </message>
+</context>
+<context>
+    <name>PRMRecoveryClass</name>
+    <message>
+        <location filename="../forms/PRMRecoveryDlg.ui" line="+9"/>
+        <source>PRM Recovery</source>
+        <translation>PRM 恢复</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Recovery File:</source>
+        <translation>恢复文件：</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Browse</source>
+        <translation>浏览</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Tracker Serial Num:</source>
+        <translation>跟踪仪序列号：</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>99999; </source>
+        <translation>99999; </translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Tracker IP Address:</source>
+        <translation>跟踪仪 IP 地址：</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+14"/>
+        <location line="+14"/>
+        <location line="+14"/>
+        <source>999; </source>
+        <translation>999; </translation>
+    </message>
+    <message>
+        <location line="-34"/>
+        <location line="+14"/>
+        <location line="+14"/>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+</context>
+<context>
+    <name>PRMRecoveryDlg</name>
+    <message>
+        <location filename="../service/PRMRecoveryDlg.cpp" line="+64"/>
+        <source>Failed to roll back factory settings. Make sure serial number and IP address match. Otherwise contact ORV Support!</source>
+        <translation>恢复出厂设置失败。请确认序列号和 IP 地址匹配，否则请联系 ORV 技术支持！</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Select PRM file</source>
+        <translation>选择 PRM 文件</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>You should select a PRM file to be used as a recovery PRM file!</source>
+        <translation>请选择一个 PRM 文件作为恢复用 PRM 文件！</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>PRM file extension does not match!</source>
+        <translation>PRM 文件扩展名不匹配！</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Ping command to ORV Laser Tracker failed. It is not reachable. Check your device connection and IP address!</source>
+        <translation>对 ORV 激光跟踪仪执行 ping 命令失败，无法访问该设备。请检查设备连接和 IP 地址！</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>This operation will roll back the ORV Laser Tracker PRM file to factory settings. Do you want to continue?</source>
+        <translation>此操作会将 ORV 激光跟踪仪的 PRM 文件恢复为出厂设置。是否继续？</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+13"/>
+        <source>The recovery file cannot be read: %1</source>
+        <translation>无法读取恢复文件：%1</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Successfully rolled back to factory settings!</source>
+        <translation>已成功恢复出厂设置！</translation>
+    </message>
 </context>
 <context>
     <name>PdfExport</name>
@@ -1298,6 +2842,203 @@ The data are kept; please try another file.</source>
         <location filename="../common/PdfExport.cpp" line="+39"/>
         <source>The document could not be printed.</source>
         <translation>无法打印该文档。</translation>
+    </message>
+</context>
+<context>
+    <name>PidCaliUi</name>
+    <message>
+        <location filename="../forms/PidCaliUi.ui" line="+6"/>
+        <source>Dialog</source>
+        <translation>对话框</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Mode :</source>
+        <translation>模式：</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Axis</source>
+        <translation>轴</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>AZ</source>
+        <translation>方位角</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>EL</source>
+        <translation>俯仰角</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source> Values</source>
+        <translation> 数值</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Range</source>
+        <translation>范围</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Proportional</source>
+        <translation>比例</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Integral</source>
+        <translation>积分</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Derivative</source>
+        <translation>微分</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Windup</source>
+        <translation>积分饱和</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Damping</source>
+        <translation>阻尼</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Tachometer Gain</source>
+        <translation>测速增益</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Preload</source>
+        <translation>预载</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>-10</source>
+        <translation>-10</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Change</source>
+        <translation>更改</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Power Enabled</source>
+        <translation>电源使能</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Draw Resp</source>
+        <translation>绘制响应</translation>
+    </message>
+</context>
+<context>
+    <name>PrmRecoveryInput</name>
+    <message>
+        <location filename="../service/PrmRecoveryInput.cpp" line="+86"/>
+        <source>You should select a PRM file to be used as a recovery PRM file!</source>
+        <translation>请选择一个 PRM 文件作为恢复用 PRM 文件！</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Enter a valid ORV Laser Tracker serial number!</source>
+        <translation>请输入有效的 ORV 激光跟踪仪序列号！</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Enter a valid IP address!</source>
+        <translation>请输入有效的 IP 地址！</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ORV Laser Tracker IP address is not correct!</source>
+        <translation>ORV 激光跟踪仪 IP 地址不正确！</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The recovery file must be named after the ORV Laser Tracker serial number (for example 305.prm)!</source>
+        <translation>恢复文件必须以 ORV 激光跟踪仪序列号命名（例如 305.prm）！</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ORV Laser Tracker serial number does not match with the recovery file chosen!</source>
+        <translation>ORV 激光跟踪仪序列号与所选恢复文件不匹配！</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The recovery file does not exist:
+%1</source>
+        <translation>恢复文件不存在：
+%1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The recovery file is not a regular file:
+%1</source>
+        <translation>恢复文件不是普通文件：
+%1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The recovery file cannot be read:
+%1</source>
+        <translation>无法读取恢复文件：
+%1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The recovery file is empty:
+%1</source>
+        <translation>恢复文件为空：
+%1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The recovery file is too large for a PRM file:
+%1</source>
+        <translation>恢复文件过大，不可能是 PRM 文件：
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>PrmWriteBack</name>
+    <message>
+        <location filename="../geometry/PrmWriteBack.cpp" line="+17"/>
+        <source>Updating PRM file</source>
+        <translation>正在更新 PRM 文件</translation>
+    </message>
+</context>
+<context>
+    <name>QCoreApplication</name>
+    <message>
+        <location filename="../geometry/bbinputdist.cpp" line="+42"/>
+        <source>Enter the scale bar&apos;s length in millimetres as a positive number, for example 1000.5.</source>
+        <translation>请以毫米为单位输入标准尺长度，须为正数，例如 1000.5。</translation>
+    </message>
+    <message>
+        <location filename="../geometry/intro1PQVC.cpp" line="+17"/>
+        <source>1 Point QVC is adviced to be conducted when the SMR is beyond 2m from the tracker at +/- 5deg elevation.</source>
+        <translation>建议在 SMR 距跟踪仪 2m 以上、俯仰角在 +/- 5deg 以内时进行单点 QVC。</translation>
     </message>
 </context>
 <context>
@@ -1369,6 +3110,340 @@ The data are kept; please try another file.</source>
         <location line="+8"/>
         <source>Close</source>
         <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>QWizardPage</name>
+    <message>
+        <location filename="../geometry/CompletionField.cpp" line="+33"/>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+</context>
+<context>
+    <name>QvcIntro</name>
+    <message>
+        <location filename="../geometry/QvcIntro.cpp" line="+10"/>
+        <source>Full QVC Introduction</source>
+        <translation>完整 QVC 简介</translation>
+    </message>
+</context>
+<context>
+    <name>QvcIntroClass</name>
+    <message>
+        <location filename="../forms/qvcintro.ui" line="+14"/>
+        <source>Full QVC Introduction</source>
+        <translation>完整 QVC 简介</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p style=&quot;font-size:16pt; color:#000000;&quot;&gt;During the Full QVC process, you are going to place the SMR at four different positions, A, B, C and D. This wizard will guide you through the procedure. Please follow the instructions for the exact location of these points.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p style=&quot;font-size:16pt; color:#000000;&quot;&gt;在完整 QVC 过程中，需要将 SMR 依次放置在 A、B、C、D 四个不同位置。本向导将引导您完成整个过程。请按照说明将 SMR 放到各点的准确位置。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>QvcPointPage</name>
+    <message>
+        <location filename="../geometry/QvcPointPage.cpp" line="+122"/>
+        <source>Pick</source>
+        <translation>拾取</translation>
+    </message>
+    <message>
+        <location line="+80"/>
+        <location line="+1"/>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>&lt;font color=black&gt;Distance (%1)</source>
+        <translation>&lt;font color=black&gt;距离 (%1)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&lt;/font&gt;</source>
+        <translation>&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;font color=black&gt;Elevation (deg) &lt;/font&gt;</source>
+        <translation>&lt;font color=black&gt;俯仰角 (deg) &lt;/font&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;font color=black&gt;%1&lt;/font&gt;</source>
+        <translation>&lt;font color=black&gt;%1&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&lt;font color=red&gt;%1&lt;/font&gt;</source>
+        <translation>&lt;font color=red&gt;%1&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&lt;font color=black&gt;%2&lt;/font&gt;</source>
+        <translation>&lt;font color=black&gt;%2&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&lt;font color=red&gt;%2&lt;/font&gt;</source>
+        <translation>&lt;font color=red&gt;%2&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <location filename="../geometry/QvcPosA.cpp" line="+7"/>
+        <source>Full QVC : Point A</source>
+        <translation>完整 QVC：A 点</translation>
+    </message>
+    <message>
+        <location filename="../geometry/QvcPosB.cpp" line="+7"/>
+        <source>Full QVC : Point B</source>
+        <translation>完整 QVC：B 点</translation>
+    </message>
+    <message>
+        <location filename="../geometry/QvcPosC.cpp" line="+7"/>
+        <source>Full QVC : Point C</source>
+        <translation>完整 QVC：C 点</translation>
+    </message>
+    <message>
+        <location filename="../geometry/QvcPosD.cpp" line="+11"/>
+        <source>Full QVC : Point D</source>
+        <translation>完整 QVC：D 点</translation>
+    </message>
+</context>
+<context>
+    <name>QvcPosClass</name>
+    <message>
+        <location filename="../forms/qvcpos.ui" line="+14"/>
+        <source>Full QVC Position</source>
+        <translation>完整 QVC 位置</translation>
+    </message>
+</context>
+<context>
+    <name>QvcReport</name>
+    <message>
+        <location filename="../geometry/QvcReport.cpp" line="+15"/>
+        <source>The QVC is good. You can safely apply the result to PRM files.</source>
+        <translation>QVC 结果良好，可以放心地将结果应用到 PRM 文件。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Some parameters are out of tolerance. 								Please do the following:</source>
+        <translation>部分参数超出公差。								请执行以下操作：</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+10"/>
+        <source>1. Apply QVC Result to the current PRM file.</source>
+        <translation>1. 将 QVC 结果应用到当前 PRM 文件。</translation>
+    </message>
+    <message>
+        <location line="-9"/>
+        <source>2. Run front- back sight check.</source>
+        <translation>2. 进行正倒镜检查。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+9"/>
+        <source>2. Run front-back sight check.</source>
+        <translation>2. 进行正倒镜检查。</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>3. If the result is within tolerance,</source>
+        <translation>3. 如果结果在公差范围内，</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>this QVC is good.</source>
+        <translation>则本次 QVC 合格。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>4. Otherwise, check setup, redo QVC or</source>
+        <translation>4. 否则，请检查架设、重新进行 QVC，或</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>contact ORV technical support.</source>
+        <translation>联系 ORV 技术支持。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source> Target repeatability error! Please do the following:</source>
+        <translation> 目标重复性误差！请执行以下操作：</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Target repeatability error! Please do the following:</source>
+        <translation>目标重复性误差！请执行以下操作：</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>3. If the result is not within tolerance,</source>
+        <translation>3. 如果结果不在公差范围内，</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>run QVC again.</source>
+        <translation>请重新进行 QVC。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>
+</source>
+        <translation>
+</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+7"/>
+        <location line="+25"/>
+        <location line="+6"/>
+        <source><byte value="xd"/>
+</source>
+        <translation><byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <location line="-30"/>
+        <source>&lt;font color=black&gt;%1&lt;/font&gt;</source>
+        <translation>&lt;font color=black&gt;%1&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;font color=red&gt;%1&lt;/font&gt;</source>
+        <translation>&lt;font color=red&gt;%1&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>&lt;html&gt;&lt;body&gt;&lt;table border=&quot;1&quot;&gt;&lt;tr&gt;&lt;th&gt;T-Axis Offset(mm)&lt;/th&gt;&lt;td&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;table border=&quot;1&quot;&gt;&lt;tr&gt;&lt;th&gt;T 轴偏移(mm)&lt;/th&gt;&lt;td&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;tr&gt;&lt;th&gt;Z-Axis Offset(mm)&lt;/th&gt;&lt;td&gt;</source>
+        <translation>&lt;tr&gt;&lt;th&gt;Z 轴偏移(mm)&lt;/th&gt;&lt;td&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;tr&gt;&lt;th&gt;T-Axis Beam Deviation(deg)&lt;/th&gt;&lt;td&gt;</source>
+        <translation>&lt;tr&gt;&lt;th&gt;T 轴光束偏差(deg)&lt;/th&gt;&lt;td&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;tr&gt;&lt;th&gt;Z-Axis Beam Deviation(deg)&lt;/th&gt;&lt;td&gt;</source>
+        <translation>&lt;tr&gt;&lt;th&gt;Z 轴光束偏差(deg)&lt;/th&gt;&lt;td&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;tr&gt;&lt;th&gt;Squareness(deg)&lt;/th&gt;&lt;td&gt;</source>
+        <translation>&lt;tr&gt;&lt;th&gt;垂直度(deg)&lt;/th&gt;&lt;td&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;tr&gt;&lt;th&gt;T-V Distance(mm)&lt;/th&gt;&lt;td&gt;</source>
+        <translation>&lt;tr&gt;&lt;th&gt;T-V 距离(mm)&lt;/th&gt;&lt;td&gt;</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&lt;html&gt;&lt;body&gt;&lt;b&gt;Operation : Full QVC&lt;/b&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;b&gt;操作：完整 QVC&lt;/b&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation>&lt;/td&gt;&lt;/tr&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;html&gt;&lt;body&gt;&lt;b&gt;Remark:&lt;/b&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;b&gt;备注：&lt;/b&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+6"/>
+        <source>&lt;html&gt;&lt;body&gt;&lt;br&gt;&lt;br&gt;&lt;/br&gt;&lt;/br&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;br&gt;&lt;br&gt;&lt;/br&gt;&lt;/br&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>&lt;html&gt;&lt;body&gt;&lt;b&gt;PRM file was updated with full QVC result&lt;/b&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;b&gt;已使用完整 QVC 结果更新 PRM 文件&lt;/b&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>QvcResult</name>
+    <message>
+        <location filename="../geometry/QvcResult.cpp" line="+26"/>
+        <source>Full QVC Result</source>
+        <translation>完整 QVC 结果</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Finish/Update</source>
+        <translation>完成/更新</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>QvcResultClass</name>
+    <message>
+        <location filename="../forms/qvcresult.ui" line="+14"/>
+        <source>Full QVC Result</source>
+        <translation>完整 QVC 结果</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p style=&quot;font-size:18pt; color:#000000;&quot;&gt;The QVC is good. You can safely apply the result to PRM files.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p style=&quot;font-size:18pt; color:#000000;&quot;&gt;QVC 结果良好，可以放心地将结果应用到 PRM 文件。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Add Notes</source>
+        <translation>添加备注</translation>
+    </message>
+</context>
+<context>
+    <name>QvcWizard</name>
+    <message>
+        <location filename="../geometry/QvcWizard.cpp" line="+36"/>
+        <source>Full QVC Wizard</source>
+        <translation>完整 QVC 向导</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pick</source>
+        <translation>拾取</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Abort</source>
+        <translation>中止</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Next &gt;</source>
+        <translation>下一步 &gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -1517,11 +3592,269 @@ The data are kept; please try another file.</source>
     </message>
 </context>
 <context>
+    <name>SMRCheckBB</name>
+    <message>
+        <location filename="../geometry/SMRCheckBB.cpp" line="+16"/>
+        <source>0°</source>
+        <translation>0°</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>90°</source>
+        <translation>90°</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>180°</source>
+        <translation>180°</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>270°</source>
+        <translation>270°</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>20° (L)</source>
+        <translation>20° (左)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>20° (R)</source>
+        <translation>20° (右)</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Pick at %1</source>
+        <translation>在 %1 处拾取</translation>
+    </message>
+</context>
+<context>
+    <name>SMRCheckBBAway</name>
+    <message>
+        <location filename="../geometry/SMRCheckBBAway.cpp" line="+21"/>
+        <source>Pick at 3 Meter</source>
+        <translation>在 3 米处拾取</translation>
+    </message>
+</context>
+<context>
+    <name>SMRCheckInputInfo</name>
+    <message>
+        <location filename="../geometry/SMRCheckInputInfo.cpp" line="+18"/>
+        <source>1.5 Inch</source>
+        <translation>1.5 英寸</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>0.5 Inch</source>
+        <translation>0.5 英寸</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>7/8 Inch</source>
+        <translation>7/8 英寸</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>SMR Check Input Information - Step 1/4.</source>
+        <translation>SMR 检查输入信息 - 第 1/4 步。</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Pick</source>
+        <translation>拾取</translation>
+    </message>
+</context>
+<context>
+    <name>SMRCheckResult</name>
+    <message>
+        <location filename="../geometry/SMRCheckResult.cpp" line="+16"/>
+        <source>SMR Check Result - Step 4/4</source>
+        <translation>SMR 检查结果 - 第 4/4 步</translation>
+    </message>
+</context>
+<context>
+    <name>SMRCheckWzd</name>
+    <message>
+        <location filename="../geometry/SMRCheckWzd.cpp" line="+22"/>
+        <source>SMR Chacking Wizard</source>
+        <translation>SMR 检查向导</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Finish/Report</source>
+        <translation>完成/报告</translation>
+    </message>
+</context>
+<context>
     <name>SettingsStore</name>
     <message>
         <location filename="../app/SettingsStore.cpp" line="+52"/>
         <source>%1 could not be written.</source>
         <translation>无法写入 %1。</translation>
+    </message>
+</context>
+<context>
+    <name>SigmaIntroClass</name>
+    <message>
+        <location filename="../forms/sigmaIntro.ui" line="+13"/>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p&gt;&lt;span style=&quot;font-size:12pt; font-weight:600; color:#000000;&quot;&gt;Sigma Measurement is for Static Data Collection.&lt;/span&gt;&lt;/p&gt;
+&lt;p&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p&gt;&lt;span style=&quot;font-size:12pt; font-weight:600; color:#000000;&quot;&gt;Enter the Sigma Band value in the range 1 to 5.&lt;/span&gt;&lt;/p&gt;
+&lt;p&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p&gt;&lt;span style=&quot;font-size:12pt; font-weight:600; color:#000000;&quot;&gt;Enter the average time for each measurement in seconds. Valid range is 1 to 10 seconds. &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p&gt;&lt;span style=&quot;font-size:12pt; font-weight:600; color:#000000;&quot;&gt;Sigma 测量用于静态数据采集。&lt;/span&gt;&lt;/p&gt;
+&lt;p&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p&gt;&lt;span style=&quot;font-size:12pt; font-weight:600; color:#000000;&quot;&gt;请输入 Sigma 带值，范围为 1 到 5。&lt;/span&gt;&lt;/p&gt;
+&lt;p&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p&gt;&lt;span style=&quot;font-size:12pt; font-weight:600; color:#000000;&quot;&gt;请输入每次测量的平均时间（秒），有效范围为 1 到 10 秒。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Input data</source>
+        <translation>输入数据</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Sigma Band</source>
+        <translation>Sigma 带</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Average Period (s)</source>
+        <translation>平均周期 (s)</translation>
+    </message>
+</context>
+<context>
+    <name>SmrCapturePage</name>
+    <message>
+        <location filename="../geometry/SmrCapturePage.cpp" line="+26"/>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Z</source>
+        <translation>Z</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>ADM Intensity</source>
+        <translation>ADM 强度</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>Pick</source>
+        <translation>拾取</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Pick Done</source>
+        <translation>拾取完成</translation>
+    </message>
+    <message>
+        <location filename="../geometry/SMRCheckBB.cpp" line="-27"/>
+        <source>SMR Check at BirdBath Position - Step 2/4</source>
+        <translation>在鸟巢位置进行 SMR 检查 - 第 2/4 步</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tilting SMR Degree:</source>
+        <translation>SMR 倾斜角度：</translation>
+    </message>
+    <message>
+        <location filename="../geometry/SMRCheckBBAway.cpp" line="-13"/>
+        <source>SMR Check at 3 Meter from BirdBath Position - Step 3/4</source>
+        <translation>在距鸟巢位置 3 米处进行 SMR 检查 - 第 3/4 步</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SMR at 3 Meter </source>
+        <translation>SMR 位于 3 米处 </translation>
+    </message>
+</context>
+<context>
+    <name>SmrCheckReport</name>
+    <message>
+        <location filename="../geometry/SmrCheckReport.cpp" line="+68"/>
+        <source>&lt;tr&gt;&lt;th&gt;0 degrees (x, y, z)&lt;/th&gt;&lt;td&gt;</source>
+        <translation>&lt;tr&gt;&lt;th&gt;0 度 (x, y, z)&lt;/th&gt;&lt;td&gt;</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&lt;tr&gt;&lt;th&gt;90 degrees (x, y, z)&lt;/th&gt;&lt;td&gt;</source>
+        <translation>&lt;tr&gt;&lt;th&gt;90 度 (x, y, z)&lt;/th&gt;&lt;td&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;tr&gt;&lt;th&gt;180 degrees (x, y, z)&lt;/th&gt;&lt;td&gt;</source>
+        <translation>&lt;tr&gt;&lt;th&gt;180 度 (x, y, z)&lt;/th&gt;&lt;td&gt;</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&lt;tr&gt;&lt;th&gt;270 degrees (x, y, z)&lt;/th&gt;&lt;td&gt;</source>
+        <translation>&lt;tr&gt;&lt;th&gt;270 度 (x, y, z)&lt;/th&gt;&lt;td&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;tr&gt;&lt;th&gt;20 Left degrees (x, y, z)&lt;/th&gt;&lt;td&gt;</source>
+        <translation>&lt;tr&gt;&lt;th&gt;左 20 度 (x, y, z)&lt;/th&gt;&lt;td&gt;</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&lt;tr&gt;&lt;th&gt;20 Right degrees (x, y, z)&lt;/th&gt;&lt;td&gt;</source>
+        <translation>&lt;tr&gt;&lt;th&gt;右 20 度 (x, y, z)&lt;/th&gt;&lt;td&gt;</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&lt;html&gt;&lt;body&gt;&lt;b&gt;Tracker System Check : SMR Quality Check.&lt;/b&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;b&gt;跟踪仪系统检查：SMR 质量检查。&lt;/b&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;html&gt;&lt;body&gt;&lt;table border=&quot;1&quot;&gt;&lt;tr&gt;&lt;th&gt;SMR SN/Size&lt;/th&gt;&lt;td&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;table border=&quot;1&quot;&gt;&lt;tr&gt;&lt;th&gt;SMR 序列号/尺寸&lt;/th&gt;&lt;td&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+2"/>
+        <location line="+4"/>
+        <source>&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation>&lt;/td&gt;&lt;/tr&gt;</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>&lt;tr&gt;&lt;th&gt;ADM Intensity (6 points) at BB&lt;/th&gt;&lt;td&gt;</source>
+        <translation>&lt;tr&gt;&lt;th&gt;鸟巢处 ADM 强度 (6 点)&lt;/th&gt;&lt;td&gt;</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -1658,12 +3991,12 @@ The data are kept; please try another file.</source>
         <translation>Tube_Temperature(C)</translation>
     </message>
     <message>
-        <location filename="../adm/TempCompStart.cpp" line="+22"/>
+        <location filename="../adm/TempCompStart.cpp" line="+23"/>
         <source>Stop Data Collection</source>
         <translation>停止数据采集</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+96"/>
         <location line="+23"/>
         <source>Start Data Collection</source>
         <translation>开始数据采集</translation>
@@ -1674,7 +4007,14 @@ The data are kept; please try another file.</source>
         <translation>ORV 警告！</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+15"/>
+        <source>A data collection is running (%1 of %2 records taken). Closing the window stops it and the records taken so far are not used.
+Close anyway?</source>
+        <translation>数据采集正在进行（已采集 %1 / %2 条记录）。关闭窗口将停止采集，已采集的记录不会被使用。
+仍要关闭吗？</translation>
+    </message>
+    <message>
+        <location line="+34"/>
         <source>ORV Error!</source>
         <translation>ORV 错误！</translation>
     </message>
@@ -2062,6 +4402,667 @@ Press Update PRM File to try again.</source>
     </message>
 </context>
 <context>
+    <name>bbMeasOutClass</name>
+    <message>
+        <location filename="../forms/bbmeasout.ui" line="+4"/>
+        <source>Birdbath Outside Distance Measurement</source>
+        <translation>鸟巢外侧距离测量</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>color:black;font-weight:bold</source>
+        <translation>color:black;font-weight:bold</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>TARGET #1</source>
+        <translation>目标 #1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>TARGET #2</source>
+        <translation>目标 #2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>REALTIME INFO</source>
+        <translation>实时信息</translation>
+    </message>
+</context>
+<context>
+    <name>bbPreintrowzd</name>
+    <message>
+        <location filename="../geometry/bbPreintrowzd.cpp" line="+25"/>
+        <source>Tracker Birdbath Calibration</source>
+        <translation>跟踪仪鸟巢校准</translation>
+    </message>
+</context>
+<context>
+    <name>bbPreintrowzdClass</name>
+    <message>
+        <location filename="../forms/bbpreintrowzd.ui" line="+4"/>
+        <source>Birdbath Calibration</source>
+        <translation>鸟巢校准</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-size:12pt; font-weight:400;&quot;&gt;Tracker Birdbath Calibration can be done in two methods.&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-size:12pt; font-weight:400;&quot;&gt;1. Use the conventional way of setting up the Tracker along with two stable nests.&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-size:12pt; font-weight:400;&quot;&gt;2. Use the ORV standard Scalebar  and the nests at a known distance.&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-size:12pt; font-weight:400;&quot;&gt;Choose either Conventional or Scalebar method to proceed. &lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-size:12pt; font-weight:400;&quot;&gt;跟踪仪鸟巢校准可采用两种方法进行。&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-size:12pt; font-weight:400;&quot;&gt;1. 常规方法：架设跟踪仪并配合两个稳固的靶座。&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-size:12pt; font-weight:400;&quot;&gt;2. 使用 ORV 标准尺及其上已知间距的靶座。&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-size:12pt; font-weight:400;&quot;&gt;请选择常规方法或标准尺方法以继续。&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Options</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Conventional Method</source>
+        <translation>常规方法</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Scale Bar Method</source>
+        <translation>标准尺方法</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>1.5 Inch SMR</source>
+        <translation>1.5 英寸 SMR</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>0.5 Inch SMR</source>
+        <translation>0.5 英寸 SMR</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>0.875 Inch SMR</source>
+        <translation>0.875 英寸 SMR</translation>
+    </message>
+</context>
+<context>
+    <name>bbaligncommentsClass</name>
+    <message>
+        <location filename="../forms/bbaligncomments.ui" line="+4"/>
+        <source>Birdbath SetUp</source>
+        <translation>鸟巢设置</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-size:12pt; font-weight:400;&quot;&gt;Now you are now going to do the Tracker inside alignment. Please follow the steps below: &lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-size:12pt; font-weight:400;&quot;&gt;1. Turn OFF the servo.&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-size:12pt; font-weight:400;&quot;&gt;2. Move Tracker insde the target nests, as shown in Tracker Position 2.&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-size:12pt; font-weight:400;&quot;&gt;3. Align the tracker with the targets.&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-size:12pt; font-weight:400;&quot;&gt;4. Once the mechanical alignment is done, turn ON the servo.&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-size:12pt; font-weight:400;&quot;&gt;5. To proceed with alignment, click &apos;Next&apos;.&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-size:12pt; font-weight:400;&quot;&gt;现在将进行跟踪仪内侧对准。请按以下步骤操作：&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-size:12pt; font-weight:400;&quot;&gt;1. 关闭伺服。&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-size:12pt; font-weight:400;&quot;&gt;2. 将跟踪仪移到两个目标靶座之间，如“跟踪仪位置 2”所示。&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-size:12pt; font-weight:400;&quot;&gt;3. 将跟踪仪与目标对准。&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-size:12pt; font-weight:400;&quot;&gt;4. 机械对准完成后，打开伺服。&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-size:12pt; font-weight:400;&quot;&gt;5. 单击“下一步”继续对准。&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>bbcomments</name>
+    <message>
+        <location filename="../geometry/bbcomments.cpp" line="+19"/>
+        <source>Birdbath Inside Alignment</source>
+        <translation>鸟巢内侧对准</translation>
+    </message>
+</context>
+<context>
+    <name>bbinputdist</name>
+    <message>
+        <location filename="../geometry/bbinputdist.cpp" line="-23"/>
+        <source>Enter Scalebar Length</source>
+        <translation>输入标准尺长度</translation>
+    </message>
+</context>
+<context>
+    <name>bbinputdistClass</name>
+    <message>
+        <location filename="../forms/bbinputdist.ui" line="+4"/>
+        <source>Birdbath Outside Distance</source>
+        <translation>鸟巢外侧距离</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-size:12pt; font-weight:400;&quot;&gt;You have chosen to do the Birdbath calibration using scale bar. Enter the known length of scale bar in the below provided edit box. Make sure the value is in millimeter. &lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-size:12pt; font-weight:400;&quot;&gt;您已选择使用标准尺进行鸟巢校准。请在下方编辑框中输入标准尺的已知长度，数值单位须为毫米。&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>color:black;font-weight:bold</source>
+        <translation>color:black;font-weight:bold</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Enter Scalebar Length(mm)</source>
+        <translation>输入标准尺长度(mm)</translation>
+    </message>
+</context>
+<context>
+    <name>bbintropageClass</name>
+    <message>
+        <location filename="../forms/bbintropage.ui" line="+4"/>
+        <source>Birdbath SetUp</source>
+        <translation>鸟巢设置</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-size:12pt; font-weight:400;&quot;&gt;During Birdbath Calibration, you will move the tracker in two different positions. Please follow the instructions below:&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-size:12pt; font-weight:400;&quot;&gt;1. Turn OFF the servo.&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-size:12pt; font-weight:400;&quot;&gt;2. Move Tracker outside the target nests, as shown in Tracker Position 1.&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-size:12pt; font-weight:400;&quot;&gt;3. Align the tracker with the targets.&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-size:12pt; font-weight:400;&quot;&gt;4. Once the mechanical alignment is done, turn ON the servo.&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-size:12pt; font-weight:400;&quot;&gt;5. To proceed with alignment, click &apos;Next&apos;.&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-size:12pt; font-weight:400;&quot;&gt;鸟巢校准过程中需要将跟踪仪先后放在两个不同位置。请按以下说明操作：&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-size:12pt; font-weight:400;&quot;&gt;1. 关闭伺服。&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-size:12pt; font-weight:400;&quot;&gt;2. 将跟踪仪移到两个目标靶座外侧，如“跟踪仪位置 1”所示。&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-size:12pt; font-weight:400;&quot;&gt;3. 将跟踪仪与目标对准。&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-size:12pt; font-weight:400;&quot;&gt;4. 机械对准完成后，打开伺服。&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-size:12pt; font-weight:400;&quot;&gt;5. 单击“下一步”继续对准。&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>bbintropagewzd</name>
+    <message>
+        <location filename="../geometry/bbintropagewzd.cpp" line="+15"/>
+        <source>Birdbath Setup Introduction</source>
+        <translation>鸟巢设置简介</translation>
+    </message>
+</context>
+<context>
+    <name>bbresultwzd</name>
+    <message>
+        <location filename="../forms/bbresultwzd.ui" line="+4"/>
+        <source>Birdbath Result</source>
+        <translation>鸟巢结果</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-size:12pt; font-weight:600;&quot;&gt;Click the &apos;Finish&apos; button to update the PRM file with Birdbath coefficient. &lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-size:12pt; font-weight:600;&quot;&gt;Or click &apos;Cancel&apos; button to discard this calibration result.&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-size:12pt; font-weight:600;&quot;&gt;单击“完成”按钮，用鸟巢系数更新 PRM 文件。&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-size:12pt; font-weight:600;&quot;&gt;或单击“取消”按钮放弃本次校准结果。&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>color:black;font-weight:bold</source>
+        <translation>color:black;font-weight:bold</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>1.5&quot; SMR Outside Distance</source>
+        <translation>1.5&quot; SMR 外侧距离</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>1.5&quot; SMR Inside Distance</source>
+        <translation>1.5&quot; SMR 内侧距离</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Difference</source>
+        <translation>差值</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>0.5&quot; SMR Outside Distance</source>
+        <translation>0.5&quot; SMR 外侧距离</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>0.5&quot; SMR Inside Distance</source>
+        <translation>0.5&quot; SMR 内侧距离</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>7/8&quot; SMR Outside Distance</source>
+        <translation>7/8&quot; SMR 外侧距离</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>7/8&quot; SMR Inside Distance</source>
+        <translation>7/8&quot; SMR 内侧距离</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Add Notes</source>
+        <translation>添加备注</translation>
+    </message>
+    <message>
+        <location filename="../geometry/bbresultwzd.cpp" line="+24"/>
+        <source>If the user clicked Finish Button to rewrite PRM file, in order to apply this reference value, the user has to close VeltarCAL-Pro and relaunch again.</source>
+        <translation>如果已单击“完成”按钮改写 PRM 文件，则须关闭 VeltarCAL-Pro 并重新启动，新的参考值才会生效。</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Birdbath Calibration Result</source>
+        <translation>鸟巢校准结果</translation>
+    </message>
+    <message>
+        <location line="+74"/>
+        <source>Error</source>
+        <translation>误差</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>%1 Current BB Distance</source>
+        <translation>%1 当前鸟巢距离</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 Estimated BB Distance</source>
+        <translation>%1 估算鸟巢距离</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>&lt;html&gt;&lt;font size=&quot;5&quot; face=&quot;MS Shell Dlg 2&quot; color=&quot;black&quot;&gt;&lt;p&gt;Birdbath Calibration result is within tolerance.&lt;/p&gt;&lt;/br&gt;</source>
+        <translation>&lt;html&gt;&lt;font size=&quot;5&quot; face=&quot;MS Shell Dlg 2&quot; color=&quot;black&quot;&gt;&lt;p&gt;鸟巢校准结果在公差范围内。&lt;/p&gt;&lt;/br&gt;</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&lt;p&gt;%1&lt;/p&gt;</source>
+        <translation>&lt;p&gt;%1&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;html&gt;&lt;font size=&quot;5&quot; face=&quot;MS Shell Dlg 2&quot; color=&quot;red&quot;&gt;&lt;p&gt;Birdbath Calibration result is not within tolerance.&lt;/p&gt;&lt;/br&gt;</source>
+        <translation>&lt;html&gt;&lt;font size=&quot;5&quot; face=&quot;MS Shell Dlg 2&quot; color=&quot;red&quot;&gt;&lt;p&gt;鸟巢校准结果超出公差范围。&lt;/p&gt;&lt;/br&gt;</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&lt;p&gt;1. Make sure the targets are aligned properly and within the Azimuth and Elevation tolerance range.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;1. 确保目标已正确对准，且在方位角和俯仰角公差范围内。&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&lt;p&gt;2. Take inside and outside distance measurement once again.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;2. 重新进行内侧和外侧距离测量。&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;p&gt;3. %1&lt;/p&gt;</source>
+        <translation>&lt;p&gt;3. %1&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&lt;p&gt;Click &apos;Finish&apos; to apply the result to the PRM file or click &apos;Cancel&apos; to discard the result&lt;/p&gt;&lt;/br&gt;&lt;/font&gt;&lt;/html&gt;</source>
+        <translation>&lt;p&gt;单击“完成”将结果写入 PRM 文件，或单击“取消”放弃该结果&lt;/p&gt;&lt;/br&gt;&lt;/font&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>bbsbarcomments</name>
+    <message>
+        <location filename="../geometry/bbsbarcomments.cpp" line="+19"/>
+        <source>Birdbath Scalebar Alignment</source>
+        <translation>鸟巢标准尺对准</translation>
+    </message>
+</context>
+<context>
+    <name>bbsbarcommentsClass</name>
+    <message>
+        <location filename="../forms/bbsbarcomments.ui" line="+4"/>
+        <source>Birdbath Scale Bar Setup</source>
+        <translation>鸟巢标准尺设置</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-size:12pt; font-weight:400;&quot;&gt;1. Picture on your left depicts the way in which Tracker should be aligned in front of ORV standard Scalebar. &lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-size:12pt; font-weight:400;&quot;&gt;2. The two SMR nests at each end of the Scalebar are used to take the point measurement for calibration.&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-size:12pt; font-weight:400;&quot;&gt;3. Align the Tracker such that the angle between two SMR nests and the birdbath position is about 120 degree.&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-size:12pt; font-weight:400;&quot;&gt;1. 左侧图片说明了跟踪仪应如何在 ORV 标准尺前方对准。&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-size:12pt; font-weight:400;&quot;&gt;2. 标准尺两端的两个 SMR 靶座用于采集校准所需的点测量。&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot;font-size:12pt; font-weight:400;&quot;&gt;3. 对准跟踪仪，使两个 SMR 靶座与鸟巢位置之间的夹角约为 120 度。&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>bbscalebar</name>
+    <message>
+        <location filename="../geometry/bbscalebar.cpp" line="+37"/>
+        <source>Target 1</source>
+        <translation>目标 1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Target 2</source>
+        <translation>目标 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Azimuth(deg)</source>
+        <translation>方位角(deg)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Elevation(deg)</source>
+        <translation>俯仰角(deg)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Distance (%1)</source>
+        <translation>距离 (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Take Scale Bar Measurement</source>
+        <translation>进行标准尺测量</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>TARGET #1</source>
+        <translation>目标 #1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>TARGET #2</source>
+        <translation>目标 #2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pick</source>
+        <translation>拾取</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <location line="+29"/>
+        <source>Pick %1</source>
+        <translation>拾取 %1</translation>
+    </message>
+    <message>
+        <location line="+82"/>
+        <source>%1 Done</source>
+        <translation>%1 完成</translation>
+    </message>
+</context>
+<context>
+    <name>bbscalebarClass</name>
+    <message>
+        <location filename="../forms/bbscalebar.ui" line="+4"/>
+        <source>Birdbath Scale Bar Measurement</source>
+        <translation>鸟巢标准尺测量</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>color:black;font-weight:bold</source>
+        <translation>color:black;font-weight:bold</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>TARGET #1</source>
+        <translation>目标 #1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>TARGET #2</source>
+        <translation>目标 #2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>REALTIME INFO</source>
+        <translation>实时信息</translation>
+    </message>
+</context>
+<context>
+    <name>bbtrkaligninsideClass</name>
+    <message>
+        <location filename="../forms/bbtrkaligninside.ui" line="+4"/>
+        <source>Birdbath Tracker Inside Distance Alignment</source>
+        <translation>鸟巢跟踪仪内侧距离对准</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>color:black;font-weight:bold</source>
+        <translation>color:black;font-weight:bold</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>TARGET #1</source>
+        <translation>目标 #1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>TARGET #2</source>
+        <translation>目标 #2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>REALTIME INFO</source>
+        <translation>实时信息</translation>
+    </message>
+</context>
+<context>
+    <name>bbtrkalignsbarwzd</name>
+    <message>
+        <location filename="../geometry/bbtrkalignsbarwzd.cpp" line="-9"/>
+        <source>Azimuth(deg)</source>
+        <translation>方位角(deg)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Elevation(deg)</source>
+        <translation>俯仰角(deg)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Distance(%1)</source>
+        <translation>距离(%1)</translation>
+    </message>
+</context>
+<context>
+    <name>bbtrkalignsbarwzdClass</name>
+    <message>
+        <location filename="../forms/bbtrkalignsbarwzd.ui" line="+4"/>
+        <source>Birdbath Tracker Scalebar Alignment</source>
+        <translation>鸟巢跟踪仪标准尺对准</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>color:black;font-weight:bold</source>
+        <translation>color:black;font-weight:bold</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>TARGET #1</source>
+        <translation>目标 #1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>TARGET #2</source>
+        <translation>目标 #2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>REALTIME INFO</source>
+        <translation>实时信息</translation>
+    </message>
+</context>
+<context>
+    <name>bbtrkalignwzdClass</name>
+    <message>
+        <location filename="../forms/bbtrkalignwzd.ui" line="+4"/>
+        <source>Birdbath Tracker Outside Distance Alignment</source>
+        <translation>鸟巢跟踪仪外侧距离对准</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>color:black;font-weight:bold</source>
+        <translation>color:black;font-weight:bold</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>TARGET #1</source>
+        <translation>目标 #1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>TARGET #2</source>
+        <translation>目标 #2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>REALTIME INFO</source>
+        <translation>实时信息</translation>
+    </message>
+</context>
+<context>
+    <name>bbtrkinsidewzdClass</name>
+    <message>
+        <location filename="../forms/bbtrkinsidewzd.ui" line="+4"/>
+        <source>Birdbath Inside Measurement</source>
+        <translation>鸟巢内侧测量</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>color:black;font-weight:bold</source>
+        <translation>color:black;font-weight:bold</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>TARGET #1</source>
+        <translation>目标 #1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>TARGET #2</source>
+        <translation>目标 #2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>REALTIME INFO</source>
+        <translation>实时信息</translation>
+    </message>
+</context>
+<context>
+    <name>birdbathwzd</name>
+    <message>
+        <location filename="../geometry/birdbathwzd.cpp" line="+58"/>
+        <source>Birdbath Calibration Wizard</source>
+        <translation>鸟巢校准向导</translation>
+    </message>
+    <message>
+        <location line="+78"/>
+        <source>&lt;html&gt;&lt;body&gt;&lt;b&gt;Operation : Birdbath Calibration.&lt;/b&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;b&gt;操作：鸟巢校准。&lt;/b&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>SMR</source>
+        <translation>SMR</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Scalebar Length(%1)</source>
+        <translation>标准尺长度(%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Measured Length(%1)</source>
+        <translation>测得长度(%1)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Difference%1(%2) : %3</source>
+        <translation>差值%1(%2) : %3</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+8"/>
+        <source>&lt;/table&gt;&lt;/br&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;/table&gt;&lt;/br&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>Targets Outside Distance(%1)</source>
+        <translation>目标外侧距离(%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Targets Inside Distance(%1)</source>
+        <translation>目标内侧距离(%1)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Difference: (Outside Dist - Inside Dist)(%1) : %2</source>
+        <translation>差值：(外侧距离 - 内侧距离)(%1) : %2</translation>
+    </message>
+</context>
+<context>
+    <name>conclude1PQVC</name>
+    <message>
+        <location filename="../geometry/conclude1PQVC.cpp" line="+26"/>
+        <source>One Point QVC Result</source>
+        <translation>单点 QVC 结果</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>There was no SMR or tracker took too long to lock on. Please cancel and redo One Point QVC.</source>
+        <translation>没有 SMR，或跟踪仪锁定目标耗时过长。请取消并重新进行单点 QVC。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Invalid value</source>
+        <translation>无效值</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Finish/Update</source>
+        <translation>完成/更新</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>conclude1PQVCClass</name>
+    <message>
+        <location filename="../forms/conclude1pqvc.ui" line="+14"/>
+        <source>1 Point QVC Result</source>
+        <translation>单点 QVC 结果</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p style=&quot;font-size:12pt; font-weight:600; color:#000000;&quot;&gt;Click the &apos;Finish/Report&apos; button to update the PRM file and send data to report file. Or click the &apos;Cancel&apos; button to discard the calibration result.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p style=&quot;font-size:12pt; font-weight:600; color:#000000;&quot;&gt;单击“完成/报告”按钮，更新 PRM 文件并将数据写入报告文件；或单击“取消”按钮放弃本次校准结果。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <location line="+27"/>
+        <location line="+10"/>
+        <location line="+10"/>
+        <location line="+24"/>
+        <location line="+24"/>
+        <source>color:black;font-weight:bold</source>
+        <translation>color:black;font-weight:bold</translation>
+    </message>
+    <message>
+        <location line="-92"/>
+        <source>Measurement Result</source>
+        <translation>测量结果</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Azimuth (Deg)</source>
+        <translation>方位角 (Deg)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Elevation (Deg)</source>
+        <translation>俯仰角 (Deg)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>FrontSight</source>
+        <translation>正镜</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>BackSight</source>
+        <translation>倒镜</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Difference</source>
+        <translation>差值</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Add Notes</source>
+        <translation>添加备注</translation>
+    </message>
+</context>
+<context>
+    <name>configuration</name>
+    <message>
+        <location filename="../common/configuration.cpp" line="+66"/>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+</context>
+<context>
     <name>configurationClass</name>
     <message>
         <location filename="../forms/configuration.ui" line="+15"/>
@@ -2102,7 +5103,7 @@ Press Update PRM File to try again.</source>
 <context>
     <name>convert_unit</name>
     <message>
-        <location filename="../app/convert_unit.cpp" line="+27"/>
+        <location filename="../app/convert_unit.cpp" line="+38"/>
         <source>mm</source>
         <translation>mm</translation>
     </message>
@@ -2141,9 +5142,252 @@ Press Update PRM File to try again.</source>
     </message>
 </context>
 <context>
+    <name>dataSelectionClass</name>
+    <message>
+        <location filename="../forms/dataselection.ui" line="+7"/>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Choose from the options(Disabled)</source>
+        <translation>从选项中选择(已禁用)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Select parameters for data collection</source>
+        <translation>选择要采集的参数</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>color:red</source>
+        <translation>color:red</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>color:black</source>
+        <translation>color:black</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Timestamp</source>
+        <translation>时间戳</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Op Mode</source>
+        <translation>工作模式</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Base El</source>
+        <translation>基座俯仰角</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Base Az</source>
+        <translation>基座方位角</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Laser Dist</source>
+        <translation>激光距离</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>BasePhotoXInt</source>
+        <translation>BasePhotoXInt</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>BasePhototXDist</source>
+        <translation>BasePhototXDist</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>BasePhotoYInt</source>
+        <translation>BasePhotoYInt</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>BasePhotoYDist</source>
+        <translation>BasePhotoYDist</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>BaseTiltX</source>
+        <translation>BaseTiltX</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>BaseTiltY</source>
+        <translation>BaseTiltY</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Dist Error</source>
+        <translation>距离误差</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Path Error</source>
+        <translation>路径误差</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Current X</source>
+        <translation>当前 X</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Current Y</source>
+        <translation>当前 Y</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Current Z</source>
+        <translation>当前 Z</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Air Temp</source>
+        <translation>气温</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Air Pressure</source>
+        <translation>气压</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mat Temp1</source>
+        <translation>材料温度1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mat Temp2</source>
+        <translation>材料温度2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mat Temp3</source>
+        <translation>材料温度3</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>ADM Intensity</source>
+        <translation>ADM 强度</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>ADM Dist</source>
+        <translation>ADM 距离</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>ADM Temp1</source>
+        <translation>ADM 温度1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>ADM Temp2</source>
+        <translation>ADM 温度2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tube Intensity</source>
+        <translation>激光管强度</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tube Temp</source>
+        <translation>激光管温度</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Target Veclocity</source>
+        <translation>目标速度</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>KV3 Pitch</source>
+        <translation>KV3 俯仰</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>KV3 Yaw</source>
+        <translation>KV3 偏航</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>KV3 Roll</source>
+        <translation>KV3 横滚</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>KV3 Enc Roll</source>
+        <translation>KV3 编码器横滚</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>KV3 Enc Yaw</source>
+        <translation>KV3 编码器偏航</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>KV3 Tip X</source>
+        <translation>KV3 针尖 X</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>KV3 Tip Y</source>
+        <translation>KV3 针尖 Y</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>KV3 Tip Z</source>
+        <translation>KV3 针尖 Z</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tg Roll</source>
+        <translation>Tg 横滚</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tg Yaw</source>
+        <translation>Tg 偏航</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tg Pitch</source>
+        <translation>Tg 俯仰</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tg El</source>
+        <translation>Tg 俯仰角</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tg Az</source>
+        <translation>Tg 方位角</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tg Tilt X</source>
+        <translation>Tg 倾斜 X</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tg Tilt Y</source>
+        <translation>Tg 倾斜 Y</translation>
+    </message>
+</context>
+<context>
     <name>defaultHome</name>
     <message>
-        <location filename="../common/defaultHome.cpp" line="+33"/>
+        <location filename="../common/defaultHome.cpp" line="+50"/>
         <source>MV/Veltar</source>
         <translation>MV/Veltar</translation>
     </message>
@@ -2223,6 +5467,16 @@ Press Update PRM File to try again.</source>
         <source>QFileDialog::getExistingDirectory()</source>
         <translation>选择文件夹</translation>
     </message>
+    <message>
+        <location line="+29"/>
+        <source>The error band &quot;%1&quot; cannot be used: type a number of millimetres, 0 or more.</source>
+        <translation>误差带“%1”无法使用：请输入以毫米为单位、不小于 0 的数值。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The ADM offset &quot;%1&quot; cannot be used: type a number of millimetres from %2 to %3.</source>
+        <translation>ADM 偏移“%1”无法使用：请输入 %2 到 %3 之间的毫米数值。</translation>
+    </message>
 </context>
 <context>
     <name>defaultHomeClass</name>
@@ -2269,9 +5523,763 @@ Press Update PRM File to try again.</source>
     </message>
 </context>
 <context>
+    <name>diagnosticDataIntro</name>
+    <message>
+        <location filename="../diagnostics/CaptureRateCodes.cpp" line="+24"/>
+        <source>Choose</source>
+        <translation>请选择</translation>
+    </message>
+    <message>
+        <location filename="../diagnostics/diagnosticDataIntro.cpp" line="+28"/>
+        <source>Diagnostic data will be encrypted and saved. Users have to contact ORV Support for decrypting.</source>
+        <translation>诊断数据将加密保存。如需解密，请联系 ORV 技术支持。</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
+</context>
+<context>
+    <name>diagnosticDataIntroClass</name>
+    <message>
+        <location filename="../forms/diagnosticdataintro.ui" line="+7"/>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt; font-weight:600; color:#000000;&quot;&gt;Diagnostic Data Collection. &lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt; font-weight:600; color:#000000;&quot;&gt;Enter the number of points(greater than 0) you wish to collect. &lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt; font-weight:600; color:#000000;&quot;&gt;Choose the rate of data collection from the drop down box. &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt; font-weight:600; color:#000000;&quot;&gt;诊断数据采集。&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt; font-weight:600; color:#000000;&quot;&gt;请输入要采集的点数（大于 0）。&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt; font-weight:600; color:#000000;&quot;&gt;请从下拉框中选择数据采集速率。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Input data</source>
+        <translation>输入数据</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>color:black;font-weight:bold</source>
+        <translation>color:black;font-weight:bold</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Enter Number of Points to Measure</source>
+        <translation>输入要测量的点数</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Number of Points Required per Second</source>
+        <translation>每秒采集点数</translation>
+    </message>
+</context>
+<context>
+    <name>diagnosticDataMeasure</name>
+    <message>
+        <location filename="../app/CaptureColumnTable.cpp" line="+42"/>
+        <source>Laser_Distance(mm),</source>
+        <translation>Laser_Distance(mm),</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>X-axis(mm),</source>
+        <translation>X-axis(mm),</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Y-axis(mm),</source>
+        <translation>Y-axis(mm),</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Z-axis(mm),</source>
+        <translation>Z-axis(mm),</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Air_Temp(C),</source>
+        <translation>Air_Temp(C),</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Material_Temp1(C),</source>
+        <translation>Material_Temp1(C),</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Material_Temp2(C),</source>
+        <translation>Material_Temp2(C),</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Material_Temp3(C),</source>
+        <translation>Material_Temp3(C),</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ADM_Distance(mm),</source>
+        <translation>ADM_Distance(mm),</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ADM_Temp2,</source>
+        <translation>ADM_Temp2,</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tube_Temperature(C),</source>
+        <translation>Tube_Temperature(C),</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>DRX_Pitch(deg),</source>
+        <translation>DRX_Pitch(deg),</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Pitch(deg),</source>
+        <translation>Pitch(deg),</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DRX_Yaw(deg),</source>
+        <translation>DRX_Yaw(deg),</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Yaw(deg),</source>
+        <translation>Yaw(deg),</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DRX_Roll(deg),</source>
+        <translation>DRX_Roll(deg),</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Roll(deg),</source>
+        <translation>Roll(deg),</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DRX_El(deg),</source>
+        <translation>DRX_El(deg),</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>EncRoll(deg),</source>
+        <translation>EncRoll(deg),</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DRX_Az(deg),</source>
+        <translation>DRX_Az(deg),</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>EncYaw(deg),</source>
+        <translation>EncYaw(deg),</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DRX_LevelX(deg),</source>
+        <translation>DRX_LevelX(deg),</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tip_X(mm),</source>
+        <translation>Tip_X(mm),</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DRX_LevelY(deg),</source>
+        <translation>DRX_LevelY(deg),</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tip_Y(mm),</source>
+        <translation>Tip_Y(mm),</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Unused</source>
+        <translation>Unused</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tip_Z(mm)</source>
+        <translation>Tip_Z(mm)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Target_Velocity(mps),</source>
+        <translation>Target_Velocity(mps),</translation>
+    </message>
+    <message>
+        <location filename="../diagnostics/diagnosticDataMeasure.cpp" line="+60"/>
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Cannot allocate memory: %1</source>
+        <translation>无法分配内存：%1</translation>
+    </message>
+    <message>
+        <location line="+73"/>
+        <source>Save File</source>
+        <translation>保存文件</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The diagnostic data could not be saved as %1: %2
+The data are kept; please try another file.</source>
+        <translation>无法将诊断数据保存为 %1：%2
+数据仍然保留，请尝试其他文件。</translation>
+    </message>
+</context>
+<context>
+    <name>diagnosticDatalMeasureClass</name>
+    <message>
+        <location filename="../forms/diagnosticdatameasure.ui" line="+7"/>
+        <source>Data Count</source>
+        <translation>数据计数</translation>
+    </message>
+</context>
+<context>
+    <name>dynamicDataCapt</name>
+    <message>
+        <location filename="../forms/dynamicDataCapt.ui" line="+6"/>
+        <source>Data capture parameter dialog</source>
+        <translation>数据采集参数对话框</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>color: rgb(255, 0, 0);</source>
+        <translation>color: rgb(255, 0, 0);</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select parameters for data collection</source>
+        <translation>选择要采集的参数</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>color:black</source>
+        <translation>color:black</translation>
+    </message>
+    <message>
+        <location line="-19"/>
+        <source>Timestamp</source>
+        <translation>时间戳</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>BasePhotoXInt</source>
+        <translation>BasePhotoXInt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ADM Intensity</source>
+        <translation>ADM 强度</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Air Temp</source>
+        <translation>气温</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Op Mode</source>
+        <translation>工作模式</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>BasePhototXDist</source>
+        <translation>BasePhototXDist</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ADM Dist</source>
+        <translation>ADM 距离</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Air Pressure</source>
+        <translation>气压</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Base El</source>
+        <translation>基座俯仰角</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>BasePhotoYInt</source>
+        <translation>BasePhotoYInt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tube Intensity</source>
+        <translation>激光管强度</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Air Humidity</source>
+        <translation>空气湿度</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Base Az</source>
+        <translation>基座方位角</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>BasePhotoYDist</source>
+        <translation>BasePhotoYDist</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ADM Temp1</source>
+        <translation>ADM 温度1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mat Temp1</source>
+        <translation>材料温度1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Laser Dist</source>
+        <translation>激光距离</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>BaseTiltX</source>
+        <translation>BaseTiltX</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ADM Temp2</source>
+        <translation>ADM 温度2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>BaseTiltY</source>
+        <translation>BaseTiltY</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Select All</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unselect All</source>
+        <translation>全部取消选择</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Points:</source>
+        <translation>点数：</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Rate:</source>
+        <translation>速率：</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <location filename="../app/CaptureColumnTable.cpp" line="+84"/>
+        <source>TIME </source>
+        <translation>TIME </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Operation_Mode </source>
+        <translation>Operation_Mode </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>EL </source>
+        <translation>EL </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>AZ </source>
+        <translation>AZ </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PHOTOX-DISP </source>
+        <translation>PHOTOX-DISP </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PHOTOX-INT </source>
+        <translation>PHOTOX-INT </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PHOTOY-DISP </source>
+        <translation>PHOTOY-DISP </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PHOTOY-INT </source>
+        <translation>PHOTOY-INT </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>TiltX </source>
+        <translation>TiltX </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>TiltY </source>
+        <translation>TiltY </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Laser_Distance </source>
+        <translation>Laser_Distance </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Air_Temp(C) </source>
+        <translation>Air_Temp(C) </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Air_Pressure(mmHg) </source>
+        <translation>Air_Pressure(mmHg) </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Material_Temp1(C) </source>
+        <translation>Material_Temp1(C) </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ADM_Distance(mm) </source>
+        <translation>ADM_Distance(mm) </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ADM_Intensity(V) </source>
+        <translation>ADM_Intensity(V) </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ADM_Temp1(V) </source>
+        <translation>ADM_Temp1(V) </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ADM_Temp2 </source>
+        <translation>ADM_Temp2 </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LASERTube_Int </source>
+        <translation>LASERTube_Int </translation>
+    </message>
+    <message>
+        <location filename="../service/dynamicDataCapt.cpp" line="+70"/>
+        <source>Choose Rate</source>
+        <translation>选择速率</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>100</source>
+        <translation>100</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>167</source>
+        <translation>167</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>333</source>
+        <translation>333</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>Please check input point number is correct.</source>
+        <translation>请检查输入的点数是否正确。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Please check the parameter number /or rate input is correct.</source>
+        <translation>请检查参数个数和/或速率输入是否正确。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The memory allocation failed.</source>
+        <translation>内存分配失败。</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>Pathmor Data Log</source>
+        <translation>Pathmor Data Log</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tracker S/N: %1</source>
+        <translation>Tracker S/N: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PacketSize: %1, Record: %2</source>
+        <translation>PacketSize: %1, Record: %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Created: %1</source>
+        <translation>Created: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Duration: %1s, Period: %2ms, DataSet: %3</source>
+        <translation>Duration: %1s, Period: %2ms, DataSet: %3</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Save File</source>
+        <translation>保存文件</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The data log could not be saved to %1: %2</source>
+        <translation>无法将数据日志保存到 %1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>dynamicDataDialog</name>
+    <message>
+        <location filename="../forms/dynamicDataDialog.ui" line="+7"/>
+        <source>Dialog</source>
+        <translation>对话框</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Tracking Sensor</source>
+        <translation>跟踪传感器</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>X-Intensity(bit):</source>
+        <translation>X 强度(bit)：</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>X-Distance(bit):</source>
+        <translation>X 距离(bit)：</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Y-Intensity(bit):</source>
+        <translation>Y 强度(bit)：</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Y-Distance(bit):</source>
+        <translation>Y 距离(bit)：</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>environment Sensor</source>
+        <translation>环境传感器</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Air Temp(c):</source>
+        <translation>气温(c)：</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Humidity(%):</source>
+        <translation>湿度(%)：</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pressure(mmHg):</source>
+        <translation>气压(mmHg)：</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Material Temp(c):</source>
+        <translation>材料温度(c)：</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Shaft Data</source>
+        <translation>轴系数据</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ADM Intensity(v):</source>
+        <translation>ADM 强度(v)：</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tube Intensity(v):</source>
+        <translation>激光管强度(v)：</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ADM Temp(c):</source>
+        <translation>ADM 温度(c)：</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Shaft Temp(c):</source>
+        <translation>轴系温度(c)：</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tube Temp(c):</source>
+        <translation>激光管温度(c)：</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ADM Distance(mm):</source>
+        <translation>ADM 距离(mm)：</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Level Sensor</source>
+        <translation>水平传感器</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>X Level(bit):</source>
+        <translation>X 水平(bit)：</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Y Level(bit):</source>
+        <translation>Y 水平(bit)：</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+2"/>
+        <source>Capture Data</source>
+        <translation>采集数据</translation>
+    </message>
+</context>
+<context>
+    <name>dynamicIntro</name>
+    <message>
+        <location filename="../diagnostics/dynamicIntro.cpp" line="+32"/>
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
+</context>
+<context>
+    <name>dynamicIntroClass</name>
+    <message>
+        <location filename="../forms/dynamicIntro.ui" line="+13"/>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p&gt;&lt;span style=&quot;font-size:12pt; font-weight:600; color:#000000;&quot;&gt;Dynamic Data Collection. &lt;/span&gt;&lt;/p&gt;
+&lt;p&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p&gt;&lt;span style=&quot;font-size:12pt; font-weight:600; color:#000000;&quot;&gt;Enter total number of points to be collected.&lt;/span&gt;&lt;/p&gt;
+&lt;p&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p&gt;&lt;span style=&quot;font-size:12pt; font-weight:600; color:#000000;&quot;&gt;Enter the number of points to be collected per second, maximum value is 1000.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p&gt;&lt;span style=&quot;font-size:12pt; font-weight:600; color:#000000;&quot;&gt;动态数据采集。&lt;/span&gt;&lt;/p&gt;
+&lt;p&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p&gt;&lt;span style=&quot;font-size:12pt; font-weight:600; color:#000000;&quot;&gt;请输入要采集的总点数。&lt;/span&gt;&lt;/p&gt;
+&lt;p&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p&gt;&lt;span style=&quot;font-size:12pt; font-weight:600; color:#000000;&quot;&gt;请输入每秒采集的点数，最大值为 1000。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Input data</source>
+        <translation>输入数据</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Enter Number of Points </source>
+        <translation>输入点数 </translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Sampling Frequency (Points per second)  </source>
+        <translation>采样频率 (每秒点数)  </translation>
+    </message>
+</context>
+<context>
+    <name>dynamicMeasure</name>
+    <message>
+        <location filename="../diagnostics/dynamicMeasure.cpp" line="+50"/>
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Cannot  allocate memory: %1, Please enter less number of points</source>
+        <translation>无法分配内存：%1，请输入较少的点数</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>Dynamic_Data (*.csv)</source>
+        <translation>动态数据 (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>dynamiclMeasureClass</name>
+    <message>
+        <location filename="../forms/dynamicMeasure.ui" line="+12"/>
+        <source>Data Count</source>
+        <translation>数据计数</translation>
+    </message>
+</context>
+<context>
     <name>homeManager</name>
     <message>
-        <location filename="../common/homeManager.cpp" line="+73"/>
+        <location filename="../common/homeManager.cpp" line="+77"/>
         <source>Name</source>
         <translation>名称</translation>
     </message>
@@ -2336,12 +6344,12 @@ Press Update PRM File to try again.</source>
         <translation>远程原点</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+75"/>
         <source>RemoteHome_%1</source>
         <translation>远程原点_%1</translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+83"/>
         <source>Error: Could not create a registry key. 
 Please run as administrator if you want to save the position.</source>
         <translation>错误：无法创建注册表项。
@@ -2353,7 +6361,7 @@ Please run as administrator if you want to save the position.</source>
         <translation>远程原点位置已保存</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+90"/>
         <source>Remote Home Position Deleted</source>
         <translation>远程原点位置已删除</translation>
     </message>
@@ -2412,6 +6420,27 @@ Please run as administrator if you want to save the position.</source>
     </message>
 </context>
 <context>
+    <name>intro1PQVC</name>
+    <message>
+        <location filename="../geometry/intro1PQVC.cpp" line="-3"/>
+        <source>One Point QVC Introduction</source>
+        <translation>单点 QVC 简介</translation>
+    </message>
+</context>
+<context>
+    <name>intro1PQVCClass</name>
+    <message>
+        <location filename="../forms/intro1pqvc.ui" line="+14"/>
+        <source>1 Point QVC Wizard</source>
+        <translation>单点 QVC 向导</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p style=&quot;font-size:12pt; font-weight:600; color:#000000;&quot;&gt;1 Point QVC is adviced to be conducted when the SMR is beyond 2 meters from the tracker. However, the distance has to be valid and tracker has to be in tracking mode. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p style=&quot;font-size:12pt; font-weight:600; color:#000000;&quot;&gt;建议在 SMR 距跟踪仪 2 米以上时进行单点 QVC。同时，距离读数必须有效，且跟踪仪须处于跟踪模式。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
     <name>introPage</name>
     <message>
         <location filename="../forms/alcintropage.ui" line="+23"/>
@@ -2461,6 +6490,179 @@ Please run as administrator if you want to save the position.</source>
         <location line="+6"/>
         <source>Pick Manually</source>
         <translation>手动拾取</translation>
+    </message>
+</context>
+<context>
+    <name>laseralignDialog</name>
+    <message>
+        <location filename="../forms/laseraligndlg.ui" line="+9"/>
+        <source>Laser Alignment</source>
+        <translation>激光对准</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Mode</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Idle</source>
+        <translation>空闲</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Track</source>
+        <translation>跟踪</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Position</source>
+        <translation>定位</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Power Off</source>
+        <translation>电源关</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Realtime Data</source>
+        <translation>实时数据</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Time:</source>
+        <translation>时间：</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Laser Distance:</source>
+        <translation>激光距离：</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Shaft Temperature:</source>
+        <translation>轴系温度：</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Voltage</source>
+        <translation>电压</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Vx (b):</source>
+        <translation>Vx (b)：</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Vx (v):</source>
+        <translation>Vx (v)：</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Vx Offset:</source>
+        <translation>Vx 偏移：</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+44"/>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <location line="-32"/>
+        <location line="+44"/>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <location line="-38"/>
+        <source>Vy (b):</source>
+        <translation>Vy (b)：</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Vy (v):</source>
+        <translation>Vy (v)：</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Vy Offset:</source>
+        <translation>Vy 偏移：</translation>
+    </message>
+</context>
+<context>
+    <name>laseraligndlg</name>
+    <message>
+        <location filename="../service/laseraligndlg.cpp" line="+66"/>
+        <source>Error: Didn&apos;t connect tarcker!</source>
+        <translation>错误：未连接跟踪仪！</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Lissajous curve for Laser Alignment</source>
+        <translation>激光对准的李萨如曲线</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cosine</source>
+        <translation>余弦</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sine</source>
+        <translation>正弦</translation>
+    </message>
+    <message>
+        <location line="+138"/>
+        <source>Error: Set Mode to Idle Failed! Error : %1</source>
+        <translation>错误：设置为空闲模式失败！错误：%1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Error: Set Mode to Position Failed! Error : %1</source>
+        <translation>错误：设置为定位模式失败！错误：%1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Error: Set Mode to Track Failed! Error : %1</source>
+        <translation>错误：设置为跟踪模式失败！错误：%1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Error: Power Enable Failed! Error : %1</source>
+        <translation>错误：电源使能失败！错误：%1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Power On</source>
+        <translation>电源开</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Error: Power Disable Failed! Error : %1</source>
+        <translation>错误：电源禁用失败！错误：%1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Power Off</source>
+        <translation>电源关</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Error: The laser parameters have not been read from the tracker yet!</source>
+        <translation>错误：尚未从跟踪仪读取激光参数！</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Error: %1 &lt; 0 !</source>
+        <translation>错误：%1 &lt; 0！</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Error: %1 &gt; 3.3 !</source>
+        <translation>错误：%1 &gt; 3.3！</translation>
     </message>
 </context>
 <context>
@@ -2536,6 +6738,32 @@ Please run as administrator if you want to save the position.</source>
     </message>
 </context>
 <context>
+    <name>measure1PQVC</name>
+    <message>
+        <location filename="../geometry/measure1PQVC.cpp" line="+31"/>
+        <source>One Point QVC Procedure</source>
+        <translation>单点 QVC 过程</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Measure</source>
+        <translation>测量</translation>
+    </message>
+</context>
+<context>
+    <name>measure1PQVCClass</name>
+    <message>
+        <location filename="../forms/measure1pqvc.ui" line="+14"/>
+        <source>1 Point QVC Procedure</source>
+        <translation>单点 QVC 过程</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>background-color:qlineargradient(spread:pad, x1:0, y1:0, x2:1, y2:0, stop:0 rgba(87, 0, 0, 255), stop:1 rgba(150, 0, 10, 255))</source>
+        <translation>background-color:qlineargradient(spread:pad, x1:0, y1:0, x2:1, y2:0, stop:0 rgba(87, 0, 0, 255), stop:1 rgba(150, 0, 10, 255))</translation>
+    </message>
+</context>
+<context>
     <name>memFile</name>
     <message>
         <location filename="../app/memFile.cpp" line="+15"/>
@@ -2559,6 +6787,325 @@ Please run as administrator if you want to save the position.</source>
     </message>
 </context>
 <context>
+    <name>nv_encoder_calib</name>
+    <message>
+        <location filename="../service/nv_encoder_calib.cpp" line="+68"/>
+        <source>Lissajous curve for Encoder Calibration</source>
+        <translation>编码器校准的李萨如曲线</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cosine</source>
+        <translation>余弦</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sine</source>
+        <translation>正弦</translation>
+    </message>
+</context>
+<context>
+    <name>nv_encodercal</name>
+    <message>
+        <location filename="../forms/nv_encoder_calib.ui" line="+9"/>
+        <source>Dialog</source>
+        <translation>对话框</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>ENCODER CALIBRATION</source>
+        <translation>编码器校准</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>AZ</source>
+        <translation>方位角</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>EL</source>
+        <translation>俯仰角</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>AZ - DIFF</source>
+        <translation>方位角 - 差值</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>EL - DIFF</source>
+        <translation>俯仰角 - 差值</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Az - R1</source>
+        <translation>方位角 - R1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>AZ - R2</source>
+        <translation>方位角 - R2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>EL - R1</source>
+        <translation>俯仰角 - R1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>EL - R2</source>
+        <translation>俯仰角 - R2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Enable_R1</source>
+        <translation>启用_R1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Dual Enable</source>
+        <translation>双读头启用</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Disable</source>
+        <translation>禁用</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Toggle Mode</source>
+        <translation>切换模式</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>CAL</source>
+        <translation>校准</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>font: bold 8pt;</source>
+        <translation>font: bold 8pt;</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>pidcalidlg</name>
+    <message>
+        <location filename="../service/pidcalidlg.cpp" line="+43"/>
+        <source>Proportional</source>
+        <translation>比例</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Integral</source>
+        <translation>积分</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Derivative</source>
+        <translation>微分</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Windup</source>
+        <translation>积分饱和</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Damping</source>
+        <translation>阻尼</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tachometer Gain</source>
+        <translation>测速增益</translation>
+    </message>
+    <message>
+        <location line="+70"/>
+        <source>Tracking</source>
+        <translation>跟踪</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Servo</source>
+        <translation>伺服</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Preload</source>
+        <translation>预载</translation>
+    </message>
+    <message>
+        <location line="+81"/>
+        <source>%1 must be a number from %2 to %3.</source>
+        <translation>%1必须是 %2 到 %3 之间的数值。</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Error: Power Enable Failed!</source>
+        <translation>错误：电源使能失败！</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Error: Power Disable Failed!</source>
+        <translation>错误：电源禁用失败！</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>ViewXY</source>
+        <translation>XY 视图</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>AZ</source>
+        <translation>方位角</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>EL</source>
+        <translation>俯仰角</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Response Curve</source>
+        <translation>响应曲线</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Response</source>
+        <translation>响应</translation>
+    </message>
+</context>
+<context>
+    <name>realtimedatadlg</name>
+    <message>
+        <location filename="../diagnostics/realtimedatadlg.cpp" line="+28"/>
+        <source>AZDiff:	%1
+</source>
+        <translation>AZDiff:	%1
+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ELDiff:	%1
+</source>
+        <translation>ELDiff:	%1
+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>AZR1Cos:	%1
+</source>
+        <translation>AZR1Cos:	%1
+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>AZR1Sin:	%1
+</source>
+        <translation>AZR1Sin:	%1
+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>AZR2Cos:	%1
+</source>
+        <translation>AZR2Cos:	%1
+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>AZR2Sin:	%1
+</source>
+        <translation>AZR2Sin:	%1
+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ELR1Cos:	%1
+</source>
+        <translation>ELR1Cos:	%1
+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ELR1Sin:	%1
+</source>
+        <translation>ELR1Sin:	%1
+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ELR2Cos:	%1
+</source>
+        <translation>ELR2Cos:	%1
+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ELR2Sin:	%1
+</source>
+        <translation>ELR2Sin:	%1
+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>BasePhotoX:	%1
+</source>
+        <translation>BasePhotoX:	%1
+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>BasePhotoY:	%1
+</source>
+        <translation>BasePhotoY:	%1
+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CurPosX:	%1
+</source>
+        <translation>CurPosX:	%1
+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CurPosY:	%1
+</source>
+        <translation>CurPosY:	%1
+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HeartBeat:	%1
+</source>
+        <translation>心跳:	%1
+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mode:	%1
+</source>
+        <translation>模式:	%1
+</translation>
+    </message>
+</context>
+<context>
     <name>reportClass</name>
     <message>
         <location filename="../forms/newreport.ui" line="+18"/>
@@ -2569,7 +7116,7 @@ Please run as administrator if you want to save the position.</source>
 <context>
     <name>reportpage</name>
     <message>
-        <location filename="../common/reportpage.cpp" line="+64"/>
+        <location filename="../common/reportpage.cpp" line="+67"/>
         <source>ORV Tracker Report</source>
         <translation>ORV 跟踪仪报告</translation>
     </message>
@@ -2584,7 +7131,7 @@ Please run as administrator if you want to save the position.</source>
         <translation>*.pdf</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>The report could not be saved as &quot;%1&quot;:
 %2
 Please choose another file.</source>
@@ -2611,11 +7158,307 @@ Please choose another file.</source>
     </message>
 </context>
 <context>
+    <name>rtdataDialog</name>
+    <message>
+        <location filename="../forms/rtdatadialog.ui" line="+6"/>
+        <source>Dialog</source>
+        <translation>对话框</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>sigmaIntro</name>
+    <message>
+        <location filename="../diagnostics/sigmaIntro.cpp" line="+36"/>
+        <source>The input value should be between 1 to 10 second.</source>
+        <translation>输入值应在 1 到 10 秒之间。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Trigger</source>
+        <translation>触发</translation>
+    </message>
+</context>
+<context>
+    <name>sigmaMeasure</name>
+    <message>
+        <location filename="../diagnostics/sigmaMeasure.cpp" line="+63"/>
+        <source>Trigger</source>
+        <translation>触发</translation>
+    </message>
+    <message>
+        <location line="+86"/>
+        <source>Average Error(%1)</source>
+        <translation>平均误差(%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Maximum Error(%1)</source>
+        <translation>最大误差(%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RMS Error(%1)</source>
+        <translation>RMS 误差(%1)</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>No Sigma Measurement Data Collected.</source>
+        <translation>未采集到 Sigma 测量数据。</translation>
+    </message>
+</context>
+<context>
+    <name>sigmaMeasureClass</name>
+    <message>
+        <location filename="../forms/sigmaMeasure.ui" line="+8"/>
+        <source>Sigma Measurement Procedure</source>
+        <translation>Sigma 测量过程</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Data Count</source>
+        <translation>数据计数</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Sigma Error</source>
+        <translation>Sigma 误差</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Average Error</source>
+        <translation>平均误差</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Maximum Error</source>
+        <translation>最大误差</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>RMS Error</source>
+        <translation>RMS 误差</translation>
+    </message>
+</context>
+<context>
+    <name>smrCheckBB</name>
+    <message>
+        <location filename="../forms/smrcheckbb.ui" line="+14"/>
+        <source>SMR Check at BirdBath Position</source>
+        <translation>在鸟巢位置进行 SMR 检查</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <location line="+43"/>
+        <source>color:black;font-weight:bold</source>
+        <translation>color:black;font-weight:bold</translation>
+    </message>
+    <message>
+        <location line="-40"/>
+        <source>Tilting SMR Degree:</source>
+        <translation>SMR 倾斜角度：</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>REALTIME INFO</source>
+        <translation>实时信息</translation>
+    </message>
+</context>
+<context>
+    <name>smrCheckInput</name>
+    <message>
+        <location filename="../forms/smrcheckinput.ui" line="+14"/>
+        <source>SMR Check Input Information</source>
+        <translation>SMR 检查输入信息</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p style=&quot;font-size:12pt; font-weight:600; color:#000000;&quot;&gt;You have to enter SMR serial number and chose the SRM size before do SMR check. &lt;/p&gt;&lt;p&gt;&lt;img src=&quot;:/rsc/image/smrCheckIntro.png&quot;/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p style=&quot;font-size:12pt; font-weight:600; color:#000000;&quot;&gt;进行 SMR 检查前，须输入 SMR 序列号并选择 SMR 尺寸。&lt;/p&gt;&lt;p&gt;&lt;img src=&quot;:/rsc/image/smrCheckIntro.png&quot;/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>color:black;font-weight:bold</source>
+        <translation>color:black;font-weight:bold</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Enter SMR Serial Number and Choose the size</source>
+        <translation>输入 SMR 序列号并选择尺寸</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>1.5 Inch SMR</source>
+        <translation>1.5 英寸 SMR</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>0.5 Inch SMR</source>
+        <translation>0.5 英寸 SMR</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>7/8 Inch SMR</source>
+        <translation>7/8 英寸 SMR</translation>
+    </message>
+</context>
+<context>
+    <name>smrCheckResult</name>
+    <message>
+        <location filename="../forms/smrcheckresult.ui" line="+14"/>
+        <source>SMR Check Result</source>
+        <translation>SMR 检查结果</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p style=&quot;font-size:12pt; font-weight:600; color:#000000;&quot;&gt;Result:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p style=&quot;font-size:12pt; font-weight:600; color:#000000;&quot;&gt;结果：&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>staticIntro</name>
+    <message>
+        <location filename="../diagnostics/staticIntro.cpp" line="+29"/>
+        <source>Trigger</source>
+        <translation>触发</translation>
+    </message>
+</context>
+<context>
+    <name>staticIntroClass</name>
+    <message>
+        <location filename="../forms/staticintro.ui" line="+7"/>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt; font-weight:600; color:#000000;&quot;&gt;Static Data Collection.&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt; font-weight:600; color:#000000;&quot;&gt;Enter number of points you wish to collect and average period of data collection(both numbers should be greater than 0). &lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt; font-weight:600; color:#000000;&quot;&gt;Click &apos;Next&apos; if you choose to keep default values. &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt; font-weight:600; color:#000000;&quot;&gt;静态数据采集。&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt; font-weight:600; color:#000000;&quot;&gt;请输入要采集的点数和数据采集的平均周期（两者均须大于 0）。&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt; font-weight:600; color:#000000;&quot;&gt;如保留默认值，请直接单击“下一步”。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Input data</source>
+        <translation>输入数据</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>color:black;font-weight:bold</source>
+        <translation>color:black;font-weight:bold</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Sample Points</source>
+        <translation>采样点数</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Average Period (s)</source>
+        <translation>平均周期 (s)</translation>
+    </message>
+</context>
+<context>
+    <name>staticMeasure</name>
+    <message>
+        <location filename="../diagnostics/staticMeasure.cpp" line="+58"/>
+        <source>Trigger</source>
+        <translation>触发</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Cannot allocate memory: %1</source>
+        <translation>无法分配内存：%1</translation>
+    </message>
+    <message>
+        <location line="+71"/>
+        <source>Static data collection complete</source>
+        <translation>静态数据采集完成</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>No Static Measurement Data Collected.</source>
+        <translation>未采集到静态测量数据。</translation>
+    </message>
+</context>
+<context>
+    <name>staticMeasureClass</name>
+    <message>
+        <location filename="../forms/staticmeasure.ui" line="+7"/>
+        <source>Data Count</source>
+        <translation>数据计数</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>background-color:qlineargradient(spread:pad, x1:0, y1:0, x2:1, y2:0, stop:0 rgba(87, 0, 0, 255), stop:1 rgba(150, 0, 10, 255))</source>
+        <translation>background-color:qlineargradient(spread:pad, x1:0, y1:0, x2:1, y2:0, stop:0 rgba(87, 0, 0, 255), stop:1 rgba(150, 0, 10, 255))</translation>
+    </message>
+</context>
+<context>
     <name>trkDialog</name>
     <message>
         <location filename="../adm/trkDialog.cpp" line="+34"/>
         <source>IFM Distance</source>
         <translation>IFM 距离</translation>
+    </message>
+</context>
+<context>
+    <name>ttlIntro</name>
+    <message>
+        <location filename="../diagnostics/ttlIntro.cpp" line="+9"/>
+        <source>TTL Measurement Introduction</source>
+        <translation>TTL 测量简介</translation>
+    </message>
+</context>
+<context>
+    <name>ttlIntroClass</name>
+    <message>
+        <location filename="../forms/ttlintro.ui" line="+7"/>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt; font-weight:600; color:#000000;&quot;&gt;TTL Data Collection. &lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt; font-weight:600; color:#000000;&quot;&gt;Enter the number of points you wish to collect(greater than 0). &lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt; font-weight:600; color:#000000;&quot;&gt;Make sure the TTL signal generator output is connected to the Trigger outlet port of the Tracker/Zandrix controller.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt; font-weight:600; color:#000000;&quot;&gt;TTL 数据采集。&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt; font-weight:600; color:#000000;&quot;&gt;请输入要采集的点数（大于 0）。&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt; font-weight:600; color:#000000;&quot;&gt;确保 TTL 信号发生器的输出已连接到跟踪仪/Zandrix 控制器的触发输出端口。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Input data</source>
+        <translation>输入数据</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>color:black;font-weight:bold</source>
+        <translation>color:black;font-weight:bold</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Enter Number of Points to Measure</source>
+        <translation>输入要测量的点数</translation>
+    </message>
+</context>
+<context>
+    <name>ttlMeasure</name>
+    <message>
+        <location filename="../diagnostics/ttlMeasure.cpp" line="+20"/>
+        <source>TTL Data Measurement</source>
+        <translation>TTL 数据测量</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Cannot allocate memory: %1</source>
+        <translation>无法分配内存：%1</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>No TTL Measurement Data Collected.</source>
+        <translation>未采集到 TTL 测量数据。</translation>
+    </message>
+</context>
+<context>
+    <name>ttlMeasureClass</name>
+    <message>
+        <location filename="../forms/ttlmeasure.ui" line="+7"/>
+        <source>Trigger Count</source>
+        <translation>触发计数</translation>
     </message>
 </context>
 <context>
@@ -2662,18 +7505,18 @@ Please choose another file.</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+358"/>
+        <location line="+322"/>
         <source>Administrator</source>
         <translation>管理员</translation>
     </message>
     <message>
-        <location line="-349"/>
-        <location line="+189"/>
+        <location line="-314"/>
+        <location line="+170"/>
         <source>Report</source>
         <translation>报告</translation>
     </message>
     <message>
-        <location line="-183"/>
+        <location line="-164"/>
         <source>About</source>
         <translation>关于</translation>
     </message>
@@ -2710,126 +7553,126 @@ Please choose another file.</source>
     </message>
     <message>
         <location line="+10"/>
-        <location line="+112"/>
+        <location line="+89"/>
         <source>Generate Report</source>
         <translation>生成报告</translation>
     </message>
     <message>
-        <location line="-101"/>
+        <location line="-79"/>
         <source>Connect</source>
         <translation>连接</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Home</source>
         <translation>回到原点</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Accessory Search</source>
         <translation>附件搜索</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Exit</source>
         <translation>退出</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Hide</source>
         <translation>隐藏</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Show</source>
         <translation>显示</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Jog</source>
         <translation>点动</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Home Manager</source>
         <translation>原点管理器</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+134"/>
+        <location line="+110"/>
         <source>Virtual Level</source>
         <translation>虚拟调平</translation>
     </message>
     <message>
-        <location line="-129"/>
+        <location line="-106"/>
         <source>Target Search</source>
         <translation>目标搜索</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Switch Coordinates</source>
         <translation>切换坐标</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Diagnosis</source>
         <translation>诊断</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Configuration</source>
         <translation>配置</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Tracker</source>
         <translation>跟踪仪</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>ADM Calibration</source>
         <translation>ADM 校准</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+78"/>
-        <location line="+117"/>
+        <location line="+3"/>
+        <location line="+66"/>
+        <location line="+109"/>
         <source>ADM Verification</source>
         <translation>ADM 验证</translation>
     </message>
     <message>
-        <location line="-189"/>
-        <location line="+76"/>
+        <location line="-170"/>
+        <location line="+64"/>
         <source>One Point QVC</source>
         <translation>单点 QVC</translation>
     </message>
     <message>
-        <location line="-71"/>
+        <location line="-60"/>
         <source>Front-Back Sight Check</source>
         <translation>正倒镜检查</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Quick Volumetric Calibration</source>
         <translation>快速体积校准</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
         <source>Sigma Measurement</source>
         <translation>Sigma 测量</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Dynamic Measurement</source>
         <translation>动态测量</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>TTL Data</source>
         <translation>TTL 数据</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Comprehensive</source>
         <translation>综合</translation>
     </message>
@@ -2844,7 +7687,7 @@ Please choose another file.</source>
         <translation>故障排查</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Birdbath Calibration</source>
         <translation>鸟巢校准</translation>
     </message>
@@ -2859,28 +7702,28 @@ Please choose another file.</source>
         <translation>12 点正倒镜</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Static/Stable  Measurement</source>
         <translation>静态/稳定测量</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>VeltarCAL-Pro Software</source>
         <translation>VeltarCAL-Pro 软件</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+9"/>
         <source>Front Back Sight Check</source>
         <translation>正倒镜检查</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+81"/>
+        <location line="+3"/>
+        <location line="+76"/>
         <source>Normal</source>
         <translation>普通用户</translation>
     </message>
     <message>
-        <location line="-78"/>
+        <location line="-73"/>
         <source>Custom Selection</source>
         <translation>自定义选择</translation>
     </message>
@@ -2890,12 +7733,12 @@ Please choose another file.</source>
         <translation>登录</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Probe Calibration</source>
         <translation>测头校准</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Encoder Calibration</source>
         <translation>编码器校准</translation>
     </message>
@@ -2930,7 +7773,7 @@ Please choose another file.</source>
         <translation>SMR 检查</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Diagnostic Data</source>
         <translation>诊断数据</translation>
     </message>
@@ -2940,7 +7783,7 @@ Please choose another file.</source>
         <translation>数据记录</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>PRM Recovery</source>
         <translation>PRM 恢复</translation>
     </message>
@@ -2965,7 +7808,7 @@ Please choose another file.</source>
         <translation>语言</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Trigger</source>
         <translation>触发(&amp;T)</translation>
     </message>
@@ -3025,17 +7868,17 @@ Please choose another file.</source>
         <translation>帮助</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Plimcal-Logo</source>
         <translation>Plimcal-Logo</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>Check Wireless LoopBack</source>
         <translation>检查无线回环</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Tuning</source>
         <translation>整定</translation>
     </message>

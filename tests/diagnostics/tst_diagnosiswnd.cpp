@@ -9,6 +9,7 @@
 
 #include <QPushButton>
 #include <QTimerEvent>
+#include <QTranslator>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -34,6 +35,21 @@ QStringList rowsUnder(DiagnosisWnd &window, int root)
             rows << group->text(0) + QLatin1Char('/') + group->child(r)->text(0);
     }
     return rows;
+}
+
+// The rows of every root as "group number/label": where each row landed, whatever the group names read.
+QStringList rowPlaces(DiagnosisWnd &window)
+{
+    QStringList places;
+    QTreeWidget *tree = treeOf(window);
+    for (int root = 0; root < tree->topLevelItemCount(); ++root) {
+        QTreeWidgetItem *rootItem = tree->topLevelItem(root);
+        for (int g = 0; g < rootItem->childCount(); ++g) {
+            for (int r = 0; r < rootItem->child(g)->childCount(); ++r)
+                places << QStringLiteral("%1.%2/").arg(root).arg(g) + rootItem->child(g)->child(r)->text(0);
+        }
+    }
+    return places;
 }
 
 QStringList visibleRoots(DiagnosisWnd &window)
@@ -84,6 +100,8 @@ private slots:
     void cleanup();
     void rowsOfEachAccessoryModel_data();
     void rowsOfEachAccessoryModel();
+    void chineseGroupNamesKeepEveryRowInItsGroup_data();
+    void chineseGroupNamesKeepEveryRowInItsGroup();
     void valuesOfARecord();
     void operationModes_data();
     void operationModes();
@@ -209,6 +227,36 @@ void TestDiagnosisWnd::rowsOfEachAccessoryModel()
     }
     if (model == ORV_MODEL_DRX)
         QCOMPARE(value(*window, "Drx_Status", "Operation Mode :", rootIndex), QStringLiteral("Track"));
+}
+
+void TestDiagnosisWnd::chineseGroupNamesKeepEveryRowInItsGroup_data()
+{
+    rowsOfEachAccessoryModel_data();
+}
+
+// The window finds a row's group by its translated name within the group items' texts: under
+// the Chinese catalogue every row must land in the same group as in English.
+void TestDiagnosisWnd::chineseGroupNamesKeepEveryRowInItsGroup()
+{
+    QFETCH(int, model);
+    host->simulator().setAccessoryModel(ORVDEVICE_MODEL(model));
+    QVERIFY(host->connectAndHome());
+    open();
+    const QStringList english = rowPlaces(*window);
+    QVERIFY(english.size() >= 26);
+    window.reset();
+
+    QTranslator chinese;
+    QVERIFY(chinese.load(QStringLiteral(VELTAR_CHINESE_CATALOGUE)));
+    QCoreApplication::installTranslator(&chinese);
+    open();
+    const QString generalInfo = treeOf(*window)->topLevelItem(0)->child(0)->text(0);
+    const QStringList translated = rowPlaces(*window);
+    window.reset();
+    QCoreApplication::removeTranslator(&chinese);
+
+    QVERIFY2(generalInfo != QLatin1String("General Info"), "the group names were not translated");
+    QCOMPARE(translated, english);
 }
 
 void TestDiagnosisWnd::valuesOfARecord()

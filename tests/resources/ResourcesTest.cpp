@@ -88,6 +88,70 @@ WaveInfo inspectWave(const QString& path)
     return info;
 }
 
+struct CatalogueEntry {
+    QString context;
+    QString source;
+    QString translation;
+    QString type;
+};
+
+// The entries of a .ts file in their order, vanished and obsolete ones included.
+QList<CatalogueEntry> readCatalogue(const QString& path, QString* error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = file.errorString();
+        return {};
+    }
+    QXmlStreamReader xml(&file);
+    QList<CatalogueEntry> entries;
+    QString context, source;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (xml.name() == QLatin1String("source")) {
+            source = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+        } else if (xml.name() == QLatin1String("translation")) {
+            const QString type = xml.attributes().value(QLatin1String("type")).toString();
+            entries.append({context, source, xml.readElementText(QXmlStreamReader::IncludeChildElements), type});
+        }
+    }
+    if (xml.hasError())
+        *error = xml.errorString();
+    return entries;
+}
+
+// What a translation loses or invents of the source's form: its HTML tags, its '&' shortcut
+// markers (not entities such as "&nbsp;" nor a lone "& "), its line breaks and the white space
+// at either end that the code joins other texts to. Empty when the form is kept.
+QStringList formFaults(const QString& source, const QString& translation)
+{
+    static const QRegularExpression tag(QStringLiteral("</?([A-Za-z][A-Za-z0-9]*)"));
+    static const QRegularExpression shortcut(QStringLiteral("&(?![A-Za-z]+;|#\\d+;|\\s)"));
+    static const QRegularExpression leading(QStringLiteral("^\\s*"));
+    static const QRegularExpression trailing(QStringLiteral("\\s*\\z"));
+    const auto tags = [&](const QString& text) {
+        QStringList found;
+        for (auto it = tag.globalMatch(text); it.hasNext();)
+            found << it.next().captured(1).toLower();
+        found.sort();
+        return found;
+    };
+    QStringList faults;
+    if (tags(source) != tags(translation))
+        faults << QStringLiteral("HTML tags differ");
+    if (source.count(shortcut) != translation.count(shortcut))
+        faults << QStringLiteral("shortcut markers differ");
+    if (source.count(QLatin1Char('\n')) != translation.count(QLatin1Char('\n')))
+        faults << QStringLiteral("line breaks differ");
+    if (leading.match(source).captured() != leading.match(translation).captured()
+        || trailing.match(source).captured() != trailing.match(translation).captured())
+        faults << QStringLiteral("white space at the ends differs");
+    return faults;
+}
+
 }  // namespace
 
 class ResourcesTest : public QObject {
@@ -103,6 +167,9 @@ private slots:
     void chineseTranslationIsBuiltAndTranslates_data();
     void chineseTranslationIsBuiltAndTranslates();
     void chineseCatalogueIsFinishedAndKeepsPlaceholders();
+    void formFaultsAreFound_data();
+    void formFaultsAreFound();
+    void chineseCatalogueKeepsTheFormOfItsTexts();
 };
 
 void ResourcesTest::namedPicturesLoad_data()
@@ -187,6 +254,18 @@ void ResourcesTest::chineseTranslationIsBuiltAndTranslates_data()
     // Column names of the exported data files stay as they are for the tools that read them.
     row("MainWindow", "Time_Stamp,", "Time_Stamp,");
     row("MainWindow", "Laser_Distance(%1),", "Laser_Distance(%1),");
+    row("diagnosticDataMeasure", "Tube_Temperature(C),", "Tube_Temperature(C),");
+    // So do the lines of the tracker log.
+    row("MainWindow", "Birdbath Calibration started at: ", "Birdbath Calibration started at: ");
+    // Texts that the code looks up from tables: the catalogue has them only while they stay marked.
+    row("BirdbathDistancePage", "Take Outside Measurement", "进行外侧测量");
+    row("BirdbathAlignPage", "Birdbath Tracker Inside Alignment", "鸟巢跟踪仪内侧对准");
+    row("BirdbathSize", "Start Over 7/8\" SMR", "重新开始 7/8\" SMR");
+    row("DataWizard", "Sigma Measurement Wizard", "Sigma 测量向导");
+    row("SmrCapturePage", "SMR Check at BirdBath Position - Step 2/4", "在鸟巢位置进行 SMR 检查 - 第 2/4 步");
+    row("DiagnosisWnd", "Camera Search", "相机搜索");
+    // The diagnosis window finds its rows' groups by these translated names.
+    row("DiagnosisWndClass", "Kv360_Encoders", "Kv360_编码器");
 }
 
 void ResourcesTest::chineseTranslationIsBuiltAndTranslates()
@@ -203,8 +282,10 @@ void ResourcesTest::chineseTranslationIsBuiltAndTranslates()
 // %N placeholder (which would show a raw "%1" or drop a value at run time).
 void ResourcesTest::chineseCatalogueIsFinishedAndKeepsPlaceholders()
 {
-    QFile file(QStringLiteral(VELTAR_TRANSLATION_SOURCES "/plimcal_zh_CN.ts"));
-    QVERIFY(file.open(QIODevice::ReadOnly));
+    QString error;
+    const QList<CatalogueEntry> entries =
+        readCatalogue(QStringLiteral(VELTAR_TRANSLATION_SOURCES "/plimcal_zh_CN.ts"), &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
     const QRegularExpression placeholder(QStringLiteral("%L?\\d+"));
     const auto placeholders = [&](const QString& text) {
         QStringList found;
@@ -213,31 +294,72 @@ void ResourcesTest::chineseCatalogueIsFinishedAndKeepsPlaceholders()
         found.sort();
         return found;
     };
-    QXmlStreamReader xml(&file);
-    QString context, source;
     QStringList faults;
     int messages = 0;
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
+    for (const CatalogueEntry& entry : entries) {
+        if (entry.type == QLatin1String("vanished") || entry.type == QLatin1String("obsolete"))
             continue;
-        if (xml.name() == QLatin1String("name")) {
-            context = xml.readElementText();
-        } else if (xml.name() == QLatin1String("source")) {
-            source = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-        } else if (xml.name() == QLatin1String("translation")) {
-            const QString type = xml.attributes().value(QLatin1String("type")).toString();
-            const QString translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-            if (type == QLatin1String("vanished") || type == QLatin1String("obsolete"))
-                continue;
-            ++messages;
-            if (type == QLatin1String("unfinished") || (translation.isEmpty() && !source.trimmed().isEmpty()))
-                faults << context + QStringLiteral(": not translated: ") + source;
-            else if (placeholders(source) != placeholders(translation))
-                faults << context + QStringLiteral(": placeholders differ: ") + source;
-        }
+        ++messages;
+        if (entry.type == QLatin1String("unfinished") || (entry.translation.isEmpty() && !entry.source.trimmed().isEmpty()))
+            faults << entry.context + QStringLiteral(": not translated: ") + entry.source;
+        else if (placeholders(entry.source) != placeholders(entry.translation))
+            faults << entry.context + QStringLiteral(": placeholders differ: ") + entry.source;
     }
-    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
     QVERIFY(messages > 400);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void ResourcesTest::formFaultsAreFound_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("translation");
+    QTest::addColumn<QString>("fault");
+    const auto row = [](const char* name, const char* source, const char* translation, const char* fault) {
+        QTest::newRow(name) << QString::fromUtf8(source) << QString::fromUtf8(translation) << QString::fromLatin1(fault);
+    };
+    row("kept", "<p>1. %1</p>", "<p>1. %1</p>", "");
+    row("tag dropped", "<html><body><b>Operation</b></body></html>", "<html><body>操作</body></html>", "HTML tags differ");
+    row("tag case", "<P>Done</P>", "<p>完成</p>", "");
+    row("shortcut kept", "&Trigger", "触发(&T)", "");
+    row("shortcut lost", "&Start Measure", "开始测量", "shortcut markers differ");
+    row("ampersand in words", "Jogging & Target Search", "点动与目标搜索", "");
+    row("entity", "A&nbsp;B", "甲&nbsp;乙", "");
+    row("line break lost", "The data are kept.\nTry again.", "数据仍然保留。请重试。", "line breaks differ");
+    row("trailing space lost", "Upper Limit ", "上限", "white space at the ends differs");
+    row("leading space kept", " (ID %1)", " (ID %1)", "");
+    row("trailing spaces kept", "Sampling Frequency (Points per second)  ", "采样频率 (每秒点数)  ", "");
+}
+
+void ResourcesTest::formFaultsAreFound()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, translation);
+    QFETCH(QString, fault);
+    const QStringList faults = formFaults(source, translation);
+    if (fault.isEmpty())
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral(", "))));
+    else
+        QCOMPARE(faults, QStringList{fault});
+}
+
+// A translation keeps the HTML, the shortcut markers, the line breaks and the white space at the
+// ends of its source, which the forms and the code that pieces texts together rely on.
+void ResourcesTest::chineseCatalogueKeepsTheFormOfItsTexts()
+{
+    QString error;
+    const QList<CatalogueEntry> entries =
+        readCatalogue(QStringLiteral(VELTAR_TRANSLATION_SOURCES "/plimcal_zh_CN.ts"), &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QStringList faults;
+    int checked = 0;
+    for (const CatalogueEntry& entry : entries) {
+        if (!entry.type.isEmpty())
+            continue;
+        ++checked;
+        for (const QString& fault : formFaults(entry.source, entry.translation))
+            faults << entry.context + QStringLiteral(": ") + fault + QStringLiteral(": ") + entry.source;
+    }
+    QVERIFY(checked > 400);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 

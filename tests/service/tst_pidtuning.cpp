@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -226,8 +227,23 @@ private slots:
         QVERIFY(tuned.derivative > factory.derivative);
     }
 
+    void openingAndClosingWritesTheUnchangedGainsAndLogsThem_data()
+    {
+        QTest::addColumn<bool>("chinese");
+        QTest::newRow("English") << false;
+        // The tracker log stays English whatever the language of the windows.
+        QTest::newRow("Chinese") << true;
+    }
+
     void openingAndClosingWritesTheUnchangedGainsAndLogsThem()
     {
+        QFETCH(bool, chinese);
+        QTranslator translator;
+        if (chinese) {
+            QVERIFY(translator.load(QStringLiteral(VELTAR_CHINESE_CATALOGUE)));
+            QCoreApplication::installTranslator(&translator);
+        }
+        const auto uninstall = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
         FakeProcedureHost host;
         QVERIFY(host.connectAndHome());
         QVERIFY(LogFile::open("tuning.log"));
