@@ -1,0 +1,435 @@
+#include "MainWindow.h"
+
+#include "AppVersion.h"
+#include "CoordinateDisplay.h"
+#include "DataSampler.h"
+#include "GlobalData.h"
+#include "LogFile.h"
+#include "ProgramKey.h"
+#include "configuration.h"
+#include "ui_mainwindow.h"
+
+#include <MessageBox.h>
+#include <RegistryKey.h>
+
+#include <QDebug>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMutexLocker>
+#include <QSettings>
+#include <QStatusBar>
+#include <QThread>
+
+#include <cstdio>
+
+namespace {
+
+const char *const programKey = programRegistryKey;
+const char *const companyKey = "HKEY_CURRENT_USER\\Software\\Quorvane, Inc\\VeltarCal-Pro";
+const char *const iniFileName = "Plimcal-4.ini";
+const char *const trackerAddressKey = "Parameters/DEFAULT_TRACKER_IP";
+
+constexpr int shortMessageMs = 2000;
+
+// A dotted IPv4 address: four decimal numbers from 0 to 255.
+bool isDottedIPv4(const QString &text)
+{
+    const QStringList parts = text.split(QLatin1Char('.'));
+    if (parts.size() != 4)
+        return false;
+    for (const QString &part : parts) {
+        if (part.isEmpty() || part.size() > 3)
+            return false;
+        for (const QChar ch : part)
+            if (ch < QLatin1Char('0') || ch > QLatin1Char('9'))
+                return false;
+        if (part.toInt() > 255)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Connection and task reports.
+
+QString MainWindow::workingDirectory() const
+{
+    for (const char *path : {programKey, companyKey}) {
+        const RegistryKey key(QString::fromLatin1(path));
+        if (!key.contains(QStringLiteral("Directory_Value")))
+            continue;
+        if (key.value(QStringLiteral("Directory_Value")).toString() == QLatin1String("1")) {
+            const QString chosen = key.value(QStringLiteral("Directory")).toString();
+            if (!chosen.isEmpty())
+                return chosen;
+        }
+        break;
+    }
+    return QDir::currentPath();
+}
+
+int MainWindow::connectTracker()
+{
+    clearTaskReport();
+
+    const QString directory = workingDirectory();
+    if (sampler)
+        sampler->stopSimulation();
+
+    const QString lastAddress = QSettings(QString::fromLatin1(iniFileName), QSettings::IniFormat)
+                                    .value(QString::fromLatin1(trackerAddressKey))
+                                    .toString();
+    const bool useLastAddress = !triedLastAddress && isDottedIPv4(lastAddress);
+    triedLastAddress = useLastAddress;
+    if (useLastAddress)
+        statusBar()->showMessage(tr("Trying to connect tracker with last used IP"), longMessageMs);
+
+    lastDeviceResult = orvDevice->Connect(directory.utf16(), deviceType, &MainWindow::taskDone, this,
+                                       useLastAddress ? lastAddress.utf16() : nullptr);
+    if (lastDeviceResult != ORV_OK)
+        return lastDeviceResult;
+
+    trackerConnected = true;
+    ui->action_Connect->setStatusTip(tr("Disconnect connected ORV tracking device"));
+    ui->action_Connect->setToolTip(tr("Disconnect connected ORV tracking device"));
+    ui->action_Connect->setEnabled(true);
+    stableThreshold = 0.005f;
+    smrAdmOffset = 0.0f;
+    {
+        QMutexLocker lock(&taskMutex);
+        currentTaskCode = ORV_TASK_CONNECT;
+    }
+    showWaitDialog();
+    GlobalData::device = orvDevice;
+
+    if (serviceModeOn)
+        CDevController(orvDevice).setHomingOverride(true);
+
+    int trackerId = 0;
+    orvDevice->getTrackerID(trackerId);
+    writeConnectionLine("Device connected at : ", trackerId);
+    updateWindowTitle(tr(" (ID %1)").arg(trackerId));
+
+    startDisplayTimer();
+    if (statusLabel)
+        statusBar()->removeWidget(statusLabel);
+    return ORV_OK;
+}
+
+void MainWindow::writeConnectionLine(const char *title, int trackerId)
+{
+    char name[64];
+    std::snprintf(name, sizeof name, "%d.log", trackerId);
+    if (!LogFile::open(name)) {
+        statusBar()->showMessage(tr("The tracker log %1 cannot be opened in %2: nothing is logged.")
+                                     .arg(QString::fromLatin1(name), QDir::currentPath()),
+                                 longMessageMs);
+        return;
+    }
+    LogFile::writeTitleLine(QString::fromLatin1(title), 2);
+}
+
+void MainWindow::updateWindowTitle(const QString &suffix)
+{
+    QString title = tr(appTitle);
+    if (serviceModeOn)
+        title += tr(" Utility");
+    setWindowTitle(title + suffix);
+}
+
+int MainWindow::disconnectTracker()
+{
+    const auto answer = MessageBox::question(
+        this, tr(appTitle), tr("You are about to disconnect ORV Laser Tracker. Do you wish to continue?"),
+        QMessageBox::Ok | QMessageBox::Cancel);
+    if (answer != QMessageBox::Ok)
+        return 0;
+
+    showWaitDialog();
+    const int result = orvDevice->DisConnect();
+    if (result == ORV_OK) {
+        displayTimer.stop();
+        ui->operationBar->hide();
+        ui->action_Connect->setStatusTip(tr("Connect to any ORV tracking device"));
+        ui->action_Connect->setToolTip(tr("Connect to any ORV tracking device"));
+        ui->action_Connect->setText(tr("Connect"));
+        ui->action_Connect->setEnabled(true);
+        // The sampler is stopped and joined before anything else may use or replace it.
+        sampler->stopAndWait();
+        ui->coordinates->setValues(0, 0, 0, 1);
+
+        int trackerId = 0;
+        orvDevice->getTrackerID(trackerId);
+        writeConnectionLine("Device Disconnected at : ", trackerId);
+
+        trackerConnected = false;
+        connected = false;
+        updateWindowTitle(tr(" (%0)").arg(tr("No Device Connected")));
+        delete statusLabel;
+        statusLabel = new QLabel(tr("No Device Connected"));
+        statusBar()->addWidget(statusLabel);
+        triedLastAddress = false;
+    }
+    hideWaitDialog();
+    return result;
+}
+
+void MainWindow::connectDisconnect()
+{
+    if (connected)
+        disconnectTracker();
+    else
+        connectTracker();
+}
+
+void MainWindow::taskDone(void *result, void *context)
+{
+    auto *window = static_cast<MainWindow *>(context);
+    const auto *report = static_cast<const TASK_RESULT *>(result);
+    TASK_RESULT &copy = window->taskResult;
+    copy.sequence = report->sequence;
+    copy.taskCode = report->taskCode;
+    copy.success = report->success;
+    copy.errorCode = report->errorCode;
+    copy.param16 = report->param16;
+    copy.param20 = report->param20;
+    copy.param24[0] = report->param24[0];
+    copy.param24[1] = report->param24[1];
+    copy.param32 = report->param32;
+    window->forwardedReport = copy;
+    emit window->taskReport(&copy);
+}
+
+void MainWindow::updateTaskStatus(TASK_RESULT *)
+{
+    if (!trayMenu)
+        return;   // closed: the window's own objects are gone
+    if (!taskResult.success) {
+        onFailedReport();
+        return;
+    }
+    statusBar()->showMessage(tr("Job finished successfully."), shortMessageMs);
+    switch (taskResult.taskCode) {
+    case ORV_TASK_CONNECT:
+        onConnectReport();
+        break;
+    case ORV_TASK_HOME:
+        onHomeReport();
+        break;
+    case ORV_TASK_ACC_SEARCH:
+        setTrayMenuEnabled(true);
+        hideWaitDialog();
+        break;
+    case ORV_TASK_VIRTUAL_LEVEL:
+        onVirtualLevelReport();
+        break;
+    case ORV_TASK_PROBE_MEASURE: {
+        D_VECTOR3 tip;
+        if (orvDevice->getTipPos(tip) != ORV_OK)
+            statusBar()->showMessage(tr("KV single measure failed."), shortMessageMs);
+        break;
+    }
+    default:
+        hideWaitDialog();
+        break;
+    }
+    QMutexLocker lock(&taskMutex);
+    currentTaskCode = 0;
+}
+
+void MainWindow::onFailedReport()
+{
+    orvDevice->DisplayORVErrorMessage(taskResult.errorCode);
+    if (taskResult.taskCode == ORV_TASK_CONNECT) {
+        if (triedLastAddress) {
+            statusBar()->showMessage(tr("Last used IP invalid. Please connect again!"), longMessageMs);
+            if (connectTracker() != ORV_OK)
+                trackerConnected = false;
+            return;
+        }
+        // Nothing is connected: slots must not act on a tracker that never answered.
+        trackerConnected = false;
+        displayTimer.stop();
+    }
+    // A procedure must never open on a tracker whose home failed.
+    if (taskResult.taskCode == ORV_TASK_HOME)
+        homeFirst.cancelAll();
+    statusBar()->showMessage(tr("Job failed."), shortMessageMs);
+    {
+        QMutexLocker lock(&taskMutex);
+        currentTaskCode = 0;
+    }
+    setTrayMenuEnabled(true);
+    hideWaitDialog();
+    resetTrayMenuToBasics();
+}
+
+void MainWindow::onConnectReport()
+{
+    orvDevice->EnableCameraMode(false);
+    connected = true;
+    virtualLevelApplied = false;
+    ui->operationBar->show();
+    ui->coordinates->show();
+    sampler->start(QThread::InheritPriority);
+
+    ORVDEVICE_MODEL model = ORV_MODEL_NONE;
+    orvDevice->getModel(model);
+    {
+        QMutexLocker lock(&taskMutex);
+        trayMenu->clear();
+        fillTrayMenu();
+        trayMenu->addSeparator();
+        if (model == ORV_MODEL_NONE) {
+            trayMenu->addAction(ui->action_About);
+            trayMenu->addAction(ui->action_Exit);
+        }
+    }
+    hasOpticalSwitch = CDevController(orvDevice).isVeltarWithOpticalSwitch();
+    ui->action_Home->trigger();
+    ui->action_Connect->setText(tr("Disconnect"));
+    saveTrackerAddress();
+    showWaitDialog();
+}
+
+void MainWindow::onHomeReport()
+{
+    setTrayMenuEnabled(true);
+    homePending = false;
+    hideWaitDialog();
+    homeFirst.homeSucceeded();
+}
+
+void MainWindow::onVirtualLevelReport()
+{
+    double rotation[3] = {};
+    double gravity[3] = {};
+    double level[3] = {};
+    orvDevice->getMVVirtualLevelFrame(rotation, gravity, level);
+    int trackerId = 0;
+    orvDevice->getTrackerID(trackerId);
+
+    if (!writeProgramKey({{QStringLiteral("Level_XX"), level[0]},
+                          {QStringLiteral("Level_YY"), level[1]},
+                          {QStringLiteral("Level_ZZ"), level[2]},
+                          {QStringLiteral("ModelNumber"), trackerId}}))
+        statusBar()->showMessage(tr("The virtual level frame is in force, but it could not be stored for the "
+                                    "next run."),
+                                 longMessageMs);
+
+    virtualLevelApplied = true;
+    setTrayMenuEnabled(true);
+    hideWaitDialog();
+}
+
+void MainWindow::homeDevice()
+{
+    homeWithMode(homeSmr);
+}
+
+void MainWindow::homeWithMode(int smrIndex)
+{
+    if (!isConnected())
+        return;
+    setTrayMenuEnabled(false);
+    clearTaskReport();
+
+    lastDeviceResult = orvDevice->Home(smrIndex);
+    if (lastDeviceResult != ORV_OK) {
+        orvDevice->DisplayORVErrorMessage(lastDeviceResult);
+        setTrayMenuEnabled(true);
+        return;
+    }
+    {
+        QMutexLocker lock(&taskMutex);
+        homePending = true;
+        currentTaskCode = ORV_TASK_HOME;
+    }
+    showWaitDialog();
+}
+
+bool MainWindow::isConnected()
+{
+    if (trackerConnected)
+        return true;
+    MessageBox::warning(this, tr(appTitle), tr("No ORV instrument is connected."));
+    return false;
+}
+
+void MainWindow::setTaskState(int taskCode)
+{
+    if (!isConnected())
+        return;
+    QMutexLocker lock(&taskMutex);
+    currentTaskCode = taskCode;
+}
+
+QString MainWindow::saveTrackerAddress()
+{
+    unsigned char bytes[4] = {};
+    orvDevice->getTrackerIP(bytes);
+    const QString address = QString::asprintf("%u.%u.%u.%u", bytes[0], bytes[1], bytes[2], bytes[3]);
+    qDebug() << "Tracker address" << address;
+    QSettings ini(QString::fromLatin1(iniFileName), QSettings::IniFormat);
+    ini.setValue(QString::fromLatin1(trackerAddressKey), address);
+    if (configDialog)
+        configDialog->defaultTrackerAddress()->setText(address);
+    return address;
+}
+
+int MainWindow::trackerType()
+{
+    unsigned short name[CORVDevice::ORV_TEXT_BUFFER_SIZE] = {};
+    TRACKER_TYPE type = TRACKER_UNKNOWN;
+    orvDevice->getTrackerType(name, type);
+    name[CORVDevice::ORV_TEXT_BUFFER_SIZE - 1] = 0;
+    const QString model = QString::fromUtf16(name);
+    const QString names[] = {tr("Morvik"), tr("ZandorTracker"), tr("Veltar Tracker"), tr("Morvik Plus")};
+    for (int i = 0; i < 4; ++i)
+        if (model == names[i])
+            return i;
+    return 4;
+}
+
+bool MainWindow::isVeltarOrMorvikPlus()
+{
+    const int type = trackerType();
+    return type == 2 || type == 3;
+}
+
+void MainWindow::abortOngoingTask()
+{
+    if (!isConnected())
+        return;
+    const int result = orvDevice->AbortTask();
+    if (result != ORV_OK)
+        orvDevice->DisplayORVErrorMessage(result);
+}
+
+void MainWindow::abortOperation()
+{
+    if (!isConnected())
+        return;
+    if (connected) {
+        orvDevice->AbortTask();
+        setTrayMenuEnabled(true);
+        homeFirst.cancelAll();
+    } else {
+        ui->action_Exit->trigger();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Home-first launchers (in the group files): the procedure's wizard opens on the second call.
+
+void MainWindow::registerHomeFirstProcedures()
+{
+    homeFirst.add(qvcPending, [this] { startQVC(); });
+    homeFirst.add(onePointQvcPending, [this] { onePointQVC(); });
+    homeFirst.add(admCalibrationPending, [this] { openADMLinear(); });
+    homeFirst.add(birdbathPending, [this] { birdbathcalib(); });
+}
+
