@@ -1,9 +1,10 @@
 #include "PdfExport.h"
 
+#include "SafeFileWriter.h"
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTextDocument>
 
 namespace {
@@ -52,18 +53,6 @@ bool PdfExport::write(const QTextDocument &document, QIODevice &device, QString 
 
 bool PdfExport::save(const QTextDocument &document, const QString &fileName, QString *error)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        setError(error, file.errorString());
-        return false;
-    }
-    if (!write(document, file, error)) {
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        setError(error, file.errorString());
-        return false;
-    }
-    return true;
+    return SafeFileWriter::save(
+        fileName, [&](QIODevice &device, QString *why) { return write(document, device, why); }, error);
 }

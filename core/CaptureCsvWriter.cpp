@@ -1,9 +1,11 @@
 #include "CaptureCsvWriter.h"
 
 #include "FixedFormat.h"
+#include "SafeFileWriter.h"
+#include "WriteProgress.h"
 
 #include <QCoreApplication>
-#include <QSaveFile>
+#include <QIODevice>
 
 #include <algorithm>
 #include <cstring>
@@ -181,7 +183,8 @@ void CaptureCsvWriter::appendRecord(QByteArray &out, const void *record) const
     out.append(m_lineEnd);
 }
 
-bool CaptureCsvWriter::write(QIODevice &device, const void *buffer, unsigned count, QString *error) const
+bool CaptureCsvWriter::write(QIODevice &device, const void *buffer, unsigned count, QString *error,
+                             WriteProgress *progress) const
 {
     const QString why = problem();
     if (!why.isEmpty()) {
@@ -202,6 +205,8 @@ bool CaptureCsvWriter::write(QIODevice &device, const void *buffer, unsigned cou
         return true;
     };
 
+    if (progress)
+        progress->setTotal(count);
     QByteArray chunk;
     chunk.reserve(flushThreshold + 4096);
     chunk.append(m_preamble);
@@ -209,30 +214,32 @@ bool CaptureCsvWriter::write(QIODevice &device, const void *buffer, unsigned cou
     const auto *records = static_cast<const unsigned char *>(buffer);
     for (unsigned r = 0; r < count; ++r) {
         appendRecord(chunk, records + std::size_t(r) * m_recordSize * 4u);
-        if (chunk.size() >= flushThreshold && !flush(chunk))
+        if (chunk.size() < flushThreshold)
+            continue;
+        if (!flush(chunk))
             return false;
+        if (progress) {
+            progress->setDone(r + 1);
+            if (progress->cancelled()) {
+                if (error)
+                    *error = WriteProgress::cancelledText();
+                return false;
+            }
+        }
     }
-    return flush(chunk);
+    if (!flush(chunk))
+        return false;
+    if (progress)
+        progress->setDone(count);
+    return true;
 }
 
-bool CaptureCsvWriter::save(const QString &fileName, const void *buffer, unsigned count, QString *error) const
+bool CaptureCsvWriter::save(const QString &fileName, const void *buffer, unsigned count, QString *error,
+                            WriteProgress *progress) const
 {
-    QSaveFile file(fileName);
     // Text mode would turn an explicit "\r\n" into "\r\r\n" where the system ends lines so.
     const QIODevice::OpenMode mode = m_lineEnd == "\n" ? QIODevice::WriteOnly | QIODevice::Text : QIODevice::WriteOnly;
-    if (!file.open(mode)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    if (!write(file, buffer, count, error)) {
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    return SafeFileWriter::save(
+        fileName, [&](QIODevice &device, QString *why) { return write(device, buffer, count, why, progress); }, error,
+        mode, progress);
 }

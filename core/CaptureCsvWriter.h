@@ -8,6 +8,7 @@
 #include <vector>
 
 class QIODevice;
+class WriteProgress;
 
 // Writes captured records as comma-separated text: one header line, then one line per record,
 // every field followed by a comma. Numbers are fixed-point with the same decimals for every
@@ -74,11 +75,14 @@ public:
     // large blocks and written without a flush per line.
     void appendRecord(QByteArray &out, const void *record) const;
 
-    // Writes the header and count records. False, with the reason in error, when a write fails.
-    bool write(QIODevice &device, const void *buffer, unsigned count, QString *error) const;
+    // Writes the header and count records. False, with the reason in error, when a write fails or
+    // progress asks to stop; progress, when given, learns how many records are written.
+    bool write(QIODevice &device, const void *buffer, unsigned count, QString *error,
+               WriteProgress *progress = nullptr) const;
 
-    // Writes the whole file or nothing (temporary file, then rename).
-    bool save(const QString &fileName, const void *buffer, unsigned count, QString *error) const;
+    // Writes the whole file or nothing, through SafeFileWriter.
+    bool save(const QString &fileName, const void *buffer, unsigned count, QString *error,
+              WriteProgress *progress = nullptr) const;
 
 private:
     QByteArray m_header;

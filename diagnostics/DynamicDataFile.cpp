@@ -3,9 +3,9 @@
 #include "CaptureColumnTable.h"
 #include "CaptureCsvWriter.h"
 #include "FixedFormat.h"
+#include "SafeFileWriter.h"
 
 #include <QIODevice>
-#include <QSaveFile>
 
 namespace {
 
@@ -51,18 +51,8 @@ bool DynamicDataFile::write(QIODevice &device, const QString &startTime, const G
 bool DynamicDataFile::save(const QString &fileName, const QString &startTime, const GDATCAP_TYPE *records,
                            unsigned count, int decimals, QString *error)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    if (!write(file, startTime, records, count, decimals, error))
-        return false;
-    if (!file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    return SafeFileWriter::save(
+        fileName,
+        [&](QIODevice &device, QString *why) { return write(device, startTime, records, count, decimals, why); },
+        error);
 }

@@ -1,6 +1,8 @@
 #include "SigmaDataFile.h"
 
-#include <QSaveFile>
+#include "SafeFileWriter.h"
+
+#include <QIODevice>
 
 namespace {
 
@@ -29,12 +31,15 @@ QByteArray SigmaDataFile::text(const QString &unitLabel, const std::deque<sigmaR
 bool SigmaDataFile::save(const QString &fileName, const QString &unitLabel, const std::deque<sigmaRecord> &records,
                          QString *error)
 {
-    QSaveFile file(fileName);
     const QByteArray content = text(unitLabel, records);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    return SafeFileWriter::save(
+        fileName,
+        [&](QIODevice &device, QString *why) {
+            if (device.write(content) == content.size())
+                return true;
+            if (why)
+                *why = device.errorString();
+            return false;
+        },
+        error);
 }

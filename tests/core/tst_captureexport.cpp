@@ -18,6 +18,12 @@
 #include <limits>
 #include <vector>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 namespace {
 
 // The reference: what QString::arg writes for the value widened to double.
@@ -125,6 +131,10 @@ private slots:
     void recordSmallerThanTheMaskIsRefused();
     void failedWriteIsReported();
     void saveIsWholeOrNothing();
+    void saveRefusesTargetsThatAreNoRegularFile_data();
+    void saveRefusesTargetsThatAreNoRegularFile();
+    void saveWritesThroughASymbolicLink();
+    void savedFileGetsTheUsualPermissions();
 };
 
 void tst_CaptureExport::fixedMatchesArg_data()
@@ -486,6 +496,113 @@ void tst_CaptureExport::saveIsWholeOrNothing()
     QVERIFY(!error.isEmpty());
     QVERIFY(QDir(locked).entryList(QDir::Files | QDir::Hidden).isEmpty());
     QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+void tst_CaptureExport::saveRefusesTargetsThatAreNoRegularFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("fifo") << QStringLiteral("fifo");
+    QTest::newRow("folder") << QStringLiteral("folder");
+    QTest::newRow("socket") << QStringLiteral("socket");
+    QTest::newRow("character device") << QStringLiteral("device");
+    QTest::newRow("link to a fifo") << QStringLiteral("link");
+}
+
+// A device, pipe, folder or socket is never replaced by a regular file: the save is refused and
+// says why, and the target stays what it was.
+void tst_CaptureExport::saveRefusesTargetsThatAreNoRegularFile()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir folder;
+    const QString target = folder.filePath(QStringLiteral("target"));
+    const QByteArray path = QFile::encodeName(target);
+    QString special = target;
+    if (kind == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(path.constData(), 0644), 0);
+    } else if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir().mkdir(target));
+    } else if (kind == QLatin1String("socket")) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        QVERIFY(fd >= 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        QVERIFY(size_t(path.size()) < sizeof address.sun_path);
+        std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+        QCOMPARE(::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+        ::close(fd);
+    } else if (kind == QLatin1String("device")) {
+        if (::mknod(path.constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+            QSKIP("this system does not let the test make a device node");
+    } else {
+        special = folder.filePath(QStringLiteral("pipe"));
+        QCOMPARE(::mkfifo(QFile::encodeName(special).constData(), 0644), 0);
+        QVERIFY(QFile::link(special, target));
+    }
+    struct stat before {};
+    QCOMPARE(::stat(QFile::encodeName(special).constData(), &before), 0);
+
+    const auto writer = CaptureCsvWriter::forGeneralExport(0x11, 2, {}, QStringLiteral("mm"), QStringLiteral("C"), 320);
+    Record r;
+    r.i(4).f(1.5f);
+    QString error;
+    QVERIFY(!writer.save(target, r.cells.data(), 1, &error));
+    QVERIFY2(error.contains(QStringLiteral("not a regular file")), qPrintable(error));
+
+    struct stat after {};
+    QCOMPARE(::stat(QFile::encodeName(special).constData(), &after), 0);
+    QCOMPARE(after.st_mode & S_IFMT, before.st_mode & S_IFMT);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot | QDir::Hidden).size(),
+             kind == QLatin1String("link") ? 2 : 1);
+}
+
+void tst_CaptureExport::saveWritesThroughASymbolicLink()
+{
+    QTemporaryDir folder;
+    const QString real = folder.filePath(QStringLiteral("real.csv"));
+    const QString link = folder.filePath(QStringLiteral("link.csv"));
+    QFile old(real);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("old\n");
+    old.close();
+    QVERIFY(QFile::link(real, link));
+
+    const auto writer = CaptureCsvWriter::forGeneralExport(0x11, 2, {}, QStringLiteral("mm"), QStringLiteral("C"), 320);
+    Record r;
+    r.i(4).f(1.5f);
+    QString error;
+    QVERIFY2(writer.save(link, r.cells.data(), 1, &error), qPrintable(error));
+    QVERIFY(QFileInfo(link).isSymLink());
+    QFile back(real);
+    QVERIFY(back.open(QIODevice::ReadOnly));
+    QCOMPARE(back.readAll(), "Time_Stamp,Laser_Distance(mm),\n4," + number(1.5f, 5) + "\n");
+}
+
+// A new file gets what the user's umask leaves of 0666; a replaced file keeps its permissions.
+void tst_CaptureExport::savedFileGetsTheUsualPermissions()
+{
+    QTemporaryDir folder;
+    const auto writer = CaptureCsvWriter::forGeneralExport(0x11, 2, {}, QStringLiteral("mm"), QStringLiteral("C"), 320);
+    Record r;
+    r.i(4).f(1.5f);
+    const mode_t previous = ::umask(027);
+    const QString fresh = folder.filePath(QStringLiteral("new.csv"));
+    QString error;
+    const bool savedNew = writer.save(fresh, r.cells.data(), 1, &error);
+    ::umask(previous);
+    QVERIFY2(savedNew, qPrintable(error));
+    struct stat st {};
+    QCOMPARE(::stat(QFile::encodeName(fresh).constData(), &st), 0);
+    QCOMPARE(st.st_mode & 0777, mode_t(0640));
+
+    const QString replaced = folder.filePath(QStringLiteral("old.csv"));
+    QFile old(replaced);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.close();
+    QCOMPARE(::chmod(QFile::encodeName(replaced).constData(), 0604), 0);
+    QVERIFY2(writer.save(replaced, r.cells.data(), 1, &error), qPrintable(error));
+    QCOMPARE(::stat(QFile::encodeName(replaced).constData(), &st), 0);
+    QCOMPARE(st.st_mode & 0777, mode_t(0604));
 }
 
 QTEST_GUILESS_MAIN(tst_CaptureExport)

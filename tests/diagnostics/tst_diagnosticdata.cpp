@@ -18,6 +18,8 @@
 #include <QTextEdit>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 #ifndef GOLDEN_DIR
 #define GOLDEN_DIR "."
 #endif
@@ -93,6 +95,7 @@ private slots:
     void saveBeforeStartWritesNothing();
     void cancelledSaveDialogWritesNothing();
     void unwritableFileIsReported();
+    void specialTargetIsRefusedAndFileGetsUsualPermissions();
     void cancelMidCaptureStopsBeforeFreeing();
     void refusedAllocationIsAMessage_data();
     void refusedAllocationIsAMessage();
@@ -374,6 +377,40 @@ void tst_DiagnosticData::unwritableFileIsReported()
     wizard.button(QWizard::FinishButton)->click();
     QVERIFY(!wizard.isVisible());
     QCOMPARE(descrambled(other).count('\n'), 4);   // the header and three records
+}
+
+// A pipe chosen as the file stays a pipe and no success is claimed; the file saved then is as
+// readable as any new file of the user.
+void tst_DiagnosticData::specialTargetIsRefusedAndFileGetsUsualPermissions()
+{
+    DataRun run;
+    QVERIFY(run.host.connectAndHome());
+    diagnosticDataWzd wizard(&run.host);
+    reachMeasuringPage(wizard, 3, 3);
+    wizard.button(QWizard::CustomButton1)->click();
+    QVERIFY(run.ticksUntil([&] { return wizard.measurePage()->recordsCaptured() >= 3; }));
+    MessageBox::clearShown();
+    const QString pipe = QDir(run.host.workingFolder()).filePath(QStringLiteral("pipe.csv"));
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
+    FileDialog::setNextAnswer(pipe);
+    wizard.button(QWizard::FinishButton)->click();
+    QVERIFY2(MessageBox::lastText().contains(QLatin1String("not a regular file")), qPrintable(MessageBox::lastText()));
+    QVERIFY(!MessageBox::lastText().contains(QLatin1String("Encrypted diagnostic data is saved")));
+    struct stat status {};
+    QCOMPARE(::stat(QFile::encodeName(pipe).constData(), &status), 0);
+    QVERIFY(S_ISFIFO(status.st_mode));
+    QVERIFY(wizard.isVisible());
+
+    const QString file = QDir(run.host.workingFolder()).filePath(QStringLiteral("diagnostic.csv"));
+    FileDialog::setNextAnswer(file);
+    const mode_t previous = ::umask(022);
+    wizard.button(QWizard::FinishButton)->click();
+    ::umask(previous);
+    QVERIFY(!wizard.isVisible());
+    QCOMPARE(::stat(QFile::encodeName(file).constData(), &status), 0);
+    QCOMPARE(status.st_mode & 0777, mode_t(0644));
+    QCOMPARE(descrambled(file).count('\n'), 4);
+    QCOMPARE(QDir(run.host.workingFolder()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
 
 void tst_DiagnosticData::cancelMidCaptureStopsBeforeFreeing()

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+#include <atomic>
+
+// How far a file write has come, shared between the thread that writes and the window that shows
+// it: the writer sets the total and what is done, the window may ask it to stop. Writers look at
+// cancelled() between blocks and then give up without leaving a file.
+class WriteProgress
+{
+public:
+    void setTotal(qint64 total) { m_total.store(total, std::memory_order_relaxed); }
+    void setDone(qint64 done) { m_done.store(done, std::memory_order_relaxed); }
+    qint64 total() const { return m_total.load(std::memory_order_relaxed); }
+    qint64 done() const { return m_done.load(std::memory_order_relaxed); }
+
+    void cancel() { m_cancelled.store(true); }
+    bool cancelled() const { return m_cancelled.load(); }
+
+    // The reason a writer gives when it stopped because it was asked to.
+    static QString cancelledText();
+
+private:
+    std::atomic<qint64> m_total{0};
+    std::atomic<qint64> m_done{0};
+    std::atomic<bool> m_cancelled{false};
+};
