@@ -194,6 +194,7 @@ bool DataLoggingClass::startAveragedCapture()
     m_mask = TCKDATAMASK(0x07FFFFFFu);
     m_triggered = 0;
     m_lastCount = 0;
+    m_unsaved = false;
     QString error;
     if (!m_buffer.allocate(averagedFields, unsigned(points), &error)) {
         MessageBox::warning(this, title(), tr("Cannot allocate memory: %1").arg(error));
@@ -233,26 +234,26 @@ void DataLoggingClass::onRecords(quint32 n)
     ui->pointWidget->setText(QString::number(m_triggered));
 }
 
-void DataLoggingClass::saveAveragedData(unsigned records)
+bool DataLoggingClass::saveAveragedData(unsigned records)
 {
     m_triggered = 0;
     CORVDevice *device = m_host->device();
     const int stopped = m_buffer.stop();
     if (stopped != ORV_OK) {
         device->DisplayORVErrorMessage(stopped);
-        return;
+        return true;
     }
     m_poll.stop();
     if (m_buffer.isNull()) {
         hide();
-        return;
+        return true;
     }
     const QString fileName = FileDialog::getSaveFileName(this, tr("Save File"), QStringLiteral("untitled.csv"),
                                                          QStringLiteral("*.csv"));
     m_host->setLastPath(fileName);
     if (fileName.isEmpty()) {
         device->stopMeasure();
-        return;
+        return true;
     }
     CaptureCsvWriter::Units units;
     units.decimals = kAveragedDecimals;
@@ -260,22 +261,31 @@ void DataLoggingClass::saveAveragedData(unsigned records)
                                                                  averagedFields, units);
     QString error;
     if (!writer.save(fileName, m_buffer.data(), m_buffer.clamp(records), &error)) {
-        // The records stay in the buffer for another try.
-        MessageBox::warning(this, title(), tr("The data could not be saved to %1: %2").arg(fileName, error));
-        return;
+        m_unsaved = true;
+        m_lastCount = records;
+        MessageBox::warning(this, title(),
+                            tr("The data could not be saved to %1: %2\nThe records are kept: press %3 to save them "
+                               "to another file.")
+                                .arg(fileName, error, ui->cancelButton->text()));
+        return false;
     }
+    m_unsaved = false;
     m_buffer.release();
     hide();
+    return true;
 }
 
 void DataLoggingClass::on_cancelButton_clicked()
 {
     ui->okButton->setEnabled(true);
     TCK_CAPTUREMODE mode = TCK_CAPTUREMODE(0);
-    if (m_host->device()->getDataCaptureMode(mode) == ORV_OK && mode != 0) {
+    const bool running = m_host->device()->getDataCaptureMode(mode) == ORV_OK && mode != 0;
+    if (running || m_unsaved) {
         m_switches[Averaged] = 0;
-        saveAveragedData(m_lastCount);
+        if (!saveAveragedData(m_lastCount))
+            return;
     }
+    m_unsaved = false;
     m_buffer.release();
     hide();
 }

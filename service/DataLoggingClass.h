@@ -50,7 +50,9 @@ private:
     void sendChangedStreams();
     bool startAveragedCapture();
     void onRecords(quint32 records);
-    void saveAveragedData(unsigned records);
+    // True when the records were saved or the user chose to write none; false when they are
+    // kept after a failed save, for another STOP.
+    bool saveAveragedData(unsigned records);
     QString title() const;
 
     std::unique_ptr<Ui::LowLevelDataLog> ui;
@@ -65,6 +67,7 @@ private:
     int m_pointCount = 0;
     quint32 m_triggered = 0;
     quint32 m_lastCount = 0;
+    bool m_unsaved = false;   // a save failed: the buffer holds m_lastCount records for another try
     CaptureBuffer m_buffer;
     TCKDATAMASK m_mask;
     void *m_status = nullptr;

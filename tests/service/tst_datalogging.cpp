@@ -222,6 +222,30 @@ private slots:
         QVERIFY(child<QPushButton>(dialog, "okButton")->isEnabled());
     }
 
+    // STOP whose save fails keeps the records and the dialog, and the next STOP saves them.
+    void stopAfterAFailedSaveOffersTheRecordsAgain()
+    {
+        Bench bench(QStringLiteral("1"), QStringLiteral("10"));
+        QVERIFY(bench.connected);
+        FakeProcedureHost &host = bench.host;
+        DataLoggingClass &dialog = bench.dialog;
+        QTest::mouseClick(child<QPushButton>(dialog, "okButton"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(child<TextWidget>(dialog, "pointWidget")->text() == QStringLiteral("3"), 20000);
+        FileDialog::setNextAnswer(host.workingFolder() + QStringLiteral("/missing/folder/out.csv"));
+        QTest::mouseClick(child<QPushButton>(dialog, "cancelButton"), Qt::LeftButton);
+        QVERIFY(dialog.isVisible());
+        QVERIFY(MessageBox::lastText().startsWith(QStringLiteral("The data could not be saved")));
+        QVERIFY(MessageBox::lastText().contains(QStringLiteral("STOP")));
+
+        const QString file = host.workingFolder() + QStringLiteral("/second.csv");
+        FileDialog::setNextAnswer(file);
+        QTest::mouseClick(child<QPushButton>(dialog, "cancelButton"), Qt::LeftButton);
+        QVERIFY(!dialog.isVisible());
+        const QStringList lines = fileLines(file);
+        QVERIFY2(lines.size() >= 4, qPrintable(QString::number(lines.size())));
+        QVERIFY(lines[0].endsWith(QStringLiteral("Tube_Temperature(C),")));
+    }
+
     void cancelledSaveDialogWritesNothingAndKeepsTheDialogOpen()
     {
         Bench bench(QStringLiteral("1"), QStringLiteral("1"));
