@@ -242,8 +242,8 @@ CaptureColumnTable::Variant CaptureColumnTable::dataLog()
             {
                 {0, QT_TRANSLATE_NOOP("dynamicDataCapt", "TIME "), Cell::Integer, Unit::Plain},
                 {1, QT_TRANSLATE_NOOP("dynamicDataCapt", "Operation_Mode "), Cell::ModeWord, Unit::Plain},
-                {2, QT_TRANSLATE_NOOP("dynamicDataCapt", "EL "), Cell::Number, Unit::Plain},
-                {3, QT_TRANSLATE_NOOP("dynamicDataCapt", "AZ "), Cell::Number, Unit::Plain},
+                {2, QT_TRANSLATE_NOOP("dynamicDataCapt", "AZ "), Cell::Number, Unit::Plain},
+                {3, QT_TRANSLATE_NOOP("dynamicDataCapt", "EL "), Cell::Number, Unit::Plain},
                 {6, QT_TRANSLATE_NOOP("dynamicDataCapt", "PHOTOX-DISP "), Cell::Number, Unit::Plain},
                 {5, QT_TRANSLATE_NOOP("dynamicDataCapt", "PHOTOX-INT "), Cell::Number, Unit::Plain},
                 {8, QT_TRANSLATE_NOOP("dynamicDataCapt", "PHOTOY-DISP "), Cell::Number, Unit::Plain},

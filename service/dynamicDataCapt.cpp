@@ -55,8 +55,8 @@ dynamicDataCapt::~dynamicDataCapt()
 std::vector<dynamicDataCapt::FieldBox> dynamicDataCapt::fieldBoxes() const
 {
     return {
-        {ui->chk_timestamp, 0, true},      {ui->chk_opmode, 1, false},         {ui->chk_baseEl, 2, true},
-        {ui->chk_baseAz, 3, true},         {ui->chk_basePhXDist, 6, true},     {ui->chk_basePhXInt, 5, true},
+        {ui->chk_timestamp, 0, true},      {ui->chk_opmode, 1, false},         {ui->chk_baseAz, 2, true},
+        {ui->chk_baseEl, 3, true},         {ui->chk_basePhXDist, 6, true},     {ui->chk_basePhXInt, 5, true},
         {ui->chk_basePhYDist, 8, true},    {ui->chk_basePhYInt, 7, true},      {ui->chk_baseTiltX, 9, false},
         {ui->chk_baseTiltY, 10, false},    {ui->chk_laserDist, 4, true},       {ui->chk_airTemp, 16, false},
         {ui->chk_airPressure, 17, false},  {ui->chk_matTemp1, 18, false},      {ui->chk_admDist, 22, false},

@@ -155,6 +155,34 @@ private slots:
         QVERIFY(child<QCheckBox>(capture, "chk_AirHumidty")->isChecked());
     }
 
+    // Bit 2 holds the azimuth and bit 3 the elevation, as in every other file of the program.
+    void angleBoxesSelectTheAngleTheyName_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<quint64>("mask");
+        QTest::newRow("azimuth") << QStringLiteral("chk_baseAz") << QStringLiteral("Base Az") << quint64(0x4);
+        QTest::newRow("elevation") << QStringLiteral("chk_baseEl") << QStringLiteral("Base El") << quint64(0x8);
+    }
+    void angleBoxesSelectTheAngleTheyName()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, text);
+        QFETCH(quint64, mask);
+        FakeProcedureHost host;
+        QVERIFY(host.connectAndHome());
+        dynamicDataCapt capture(&host);
+        capture.show();
+        child<QRadioButton>(capture, "rad_unselectAll")->click();
+        auto *angle = capture.findChild<QCheckBox *>(box);
+        QCOMPARE(angle->text(), text);
+        angle->setChecked(true);
+        child<QComboBox>(capture, "comboBoxRate")->setCurrentIndex(0);   // no rate: the mask is built, nothing starts
+        MessageBox::setNextAnswer(QMessageBox::Ok);
+        child<QPushButton>(capture, "pushBtnStart")->click();
+        QCOMPARE(capture.mask(), mask);
+    }
+
     void startRefusesBadInput_data()
     {
         QTest::addColumn<QString>("points");
@@ -219,7 +247,7 @@ private slots:
         QVERIFY(lines[3].startsWith(QStringLiteral("Created: ")));
         QCOMPARE(lines[4], QString());
         QCOMPARE(lines[5], QStringLiteral("Duration: 1s, Period: 100ms, DataSet: 10"));
-        QCOMPARE(lines[6], QStringLiteral("TIME EL AZ PHOTOX-DISP PHOTOX-INT PHOTOY-DISP PHOTOY-INT Laser_Distance LASERTube_Int "));
+        QCOMPARE(lines[6], QStringLiteral("TIME AZ EL PHOTOX-DISP PHOTOX-INT PHOTOY-DISP PHOTOY-INT Laser_Distance LASERTube_Int "));
         QCOMPARE(lines.size(), 7 + 10 + 1);
         QCOMPARE(lines[7].count(QLatin1Char(' ')), 9);
     }
