@@ -1,6 +1,7 @@
 #include "diagnosticDataMeasure.h"
 
 #include "AppVersion.h"
+#include "BackgroundSave.h"
 #include "CaptureCsvWriter.h"
 #include "CaptureRateCodes.h"
 #include "DataWizard.h"
@@ -158,10 +159,18 @@ bool diagnosticDataMeasure::writeFile(int model, int decimals)
     units.decimals = decimals;
     const CaptureCsvWriter writer = CaptureCsvWriter::forVariant(CaptureColumnTable::diagnostic(model),
                                                                  m_mask.bits(), m_buffer.fields(), units);
+    const void *records = m_buffer.data();
+    const unsigned count = m_buffer.clamp(m_recordsCaptured);
     QString why;
-    const bool saved = DiagnosticDataFile::save(fileName, writer, m_buffer.data(), m_buffer.clamp(m_recordsCaptured),
-                                                &why);
-    if (!saved) {
+    const BackgroundSave::Outcome outcome = BackgroundSave::run(
+        this, fileName,
+        [&](WriteProgress &progress, QString *error) {
+            return DiagnosticDataFile::save(fileName, writer, records, count, error, &progress);
+        },
+        &why);
+    if (outcome == BackgroundSave::Outcome::Cancelled)
+        return false;
+    if (outcome == BackgroundSave::Outcome::Failed) {
         MessageBox::warning(this, tr(appTitle),
                             tr("The diagnostic data could not be saved as %1: %2\nThe data are kept; please try "
                                "another file.")

@@ -16,6 +16,9 @@
 #include <QProcess>
 #include <QRadioButton>
 #include <QTextEdit>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -96,6 +99,7 @@ private slots:
     void cancelledSaveDialogWritesNothing();
     void unwritableFileIsReported();
     void specialTargetIsRefusedAndFileGetsUsualPermissions();
+    void longSaveShowsProgressKeepsPaintingAndCanBeCancelled();
     void cancelMidCaptureStopsBeforeFreeing();
     void refusedAllocationIsAMessage_data();
     void refusedAllocationIsAMessage();
@@ -411,6 +415,105 @@ void tst_DiagnosticData::specialTargetIsRefusedAndFileGetsUsualPermissions()
     QCOMPARE(status.st_mode & 0777, mode_t(0644));
     QCOMPARE(descrambled(file).count('\n'), 4);
     QCOMPARE(QDir(run.host.workingFolder()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+namespace {
+
+// A window that counts its paint events; a timer asks it to repaint every 10 ms.
+class PaintCounter : public QWidget
+{
+public:
+    PaintCounter()
+    {
+        resize(100, 100);
+        QObject::connect(&m_repaint, &QTimer::timeout, this, [this] { update(); });
+        m_repaint.start(10);
+    }
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent *) override { ++paints; }
+
+private:
+    QTimer m_repaint;
+};
+
+// Watches for the save's progress dialog and, when asked, presses its Cancel once it showed progress.
+struct ProgressWatch
+{
+    bool cancel = false;
+    QString label;
+    int highest = -1;
+    QTimer probe;
+
+    ProgressWatch()
+    {
+        QObject::connect(&probe, &QTimer::timeout, [this] {
+            for (QWidget *widget : QApplication::topLevelWidgets()) {
+                auto *dialog = qobject_cast<QProgressDialog *>(widget);
+                if (!dialog || !dialog->isVisible())
+                    continue;
+                label = dialog->labelText();
+                highest = qMax(highest, dialog->value());
+                if (cancel && dialog->value() > 0)
+                    dialog->findChild<QPushButton *>()->click();
+            }
+        });
+        probe.start(5);
+    }
+};
+
+} // namespace
+
+// A million records take a while to write: a progress dialog names the file and moves on, other
+// windows go on painting, and Cancel leaves no file and keeps the records for the next save.
+void tst_DiagnosticData::longSaveShowsProgressKeepsPaintingAndCanBeCancelled()
+{
+    constexpr int records = 1000000;
+    DataRun run;
+    QVERIFY(run.host.connectAndHome());
+    diagnosticDataWzd wizard(&run.host);
+    wizard.show();
+    fillIntro(wizard, QString::number(records), 7);   // 1000 per second
+    clickNext(wizard);
+    wizard.findChild<QRadioButton *>(QStringLiteral("rad_options"))->click();
+    wizard.findChild<QCheckBox *>(QStringLiteral("chk_timestamp"))->click();
+    wizard.findChild<QCheckBox *>(QStringLiteral("chk_laserDist"))->click();
+    clickNext(wizard);
+    wizard.button(QWizard::CustomButton1)->click();
+    run.host.advance(records + 1000);
+    QVERIFY(run.ticksUntil([&] { return wizard.measurePage()->recordsCaptured() >= records; }, 20));
+
+    PaintCounter window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QDir folder(run.host.workingFolder());
+    const QString file = folder.filePath(QStringLiteral("million.csv"));
+    {
+        ProgressWatch watch;
+        watch.cancel = true;
+        MessageBox::clearShown();
+        FileDialog::setNextAnswer(file);
+        const int paintsBefore = window.paints;
+        wizard.button(QWizard::FinishButton)->click();
+        QVERIFY(window.paints > paintsBefore);
+        QVERIFY2(watch.label.contains(QStringLiteral("million.csv")), qPrintable(watch.label));
+        QVERIFY(watch.highest > 0);
+        QVERIFY(wizard.isVisible());
+        QVERIFY(MessageBox::shown().isEmpty());
+        QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+    ProgressWatch watch;
+    FileDialog::setNextAnswer(file);
+    wizard.button(QWizard::FinishButton)->click();
+    QVERIFY(!wizard.isVisible());
+    QCOMPARE(MessageBox::lastText(),
+             QStringLiteral("Encrypted diagnostic data is saved as %1. For decrypting the file, please contact ORV "
+                            "Support.")
+                 .arg(file));
+    QCOMPARE(watch.highest, 1000);
+    QVERIFY(QFileInfo(file).size() > qint64(records) * 17);
+    QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("million.csv")});
 }
 
 void tst_DiagnosticData::cancelMidCaptureStopsBeforeFreeing()

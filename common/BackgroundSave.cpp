@@ -1,0 +1,74 @@
+#include "BackgroundSave.h"
+
+#include "WriteProgress.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QProgressDialog>
+#include <QThread>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+constexpr int updateMs = 50;
+constexpr int steps = 1000;
+
+int stepOf(const WriteProgress &progress)
+{
+    const qint64 total = progress.total();
+    if (total <= 0)
+        return 0;
+    return int(qBound<qint64>(0, progress.done() * steps / total, steps));
+}
+
+} // namespace
+
+BackgroundSave::Outcome BackgroundSave::run(QWidget *parent, const QString &what, const Job &job, QString *error)
+{
+    WriteProgress progress;
+    bool saved = false;
+    QString why;
+    std::unique_ptr<QThread> worker(QThread::create([&] { saved = job(progress, &why); }));
+
+    QProgressDialog dialog(QCoreApplication::translate("BackgroundSave", "Writing %1 ...")
+                               .arg(QDir::toNativeSeparators(what)),
+                           QCoreApplication::translate("BackgroundSave", "Cancel"), 0, steps, parent);
+    dialog.setObjectName(QStringLiteral("saveProgress"));
+    dialog.setWindowTitle(QCoreApplication::translate("BackgroundSave", "Saving"));
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.setAutoReset(false);
+    dialog.setAutoClose(false);
+    dialog.setMinimumDuration(0);
+    dialog.reset();   // keeps the dialog hidden until the save has taken a moment
+    QObject::connect(&dialog, &QProgressDialog::canceled, [&progress] { progress.cancel(); });
+
+    QEventLoop loop;
+    QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    QTimer update;
+    QObject::connect(&update, &QTimer::timeout, [&] {
+        if (!dialog.isVisible() && elapsed.elapsed() >= showAfterMs && !progress.cancelled())
+            dialog.show();
+        if (dialog.isVisible())
+            dialog.setValue(stepOf(progress));
+    });
+    update.start(updateMs);
+    worker->start();
+    loop.exec();
+    worker->wait();
+    update.stop();
+    dialog.hide();
+
+    if (saved)
+        return Outcome::Saved;
+    if (progress.cancelled())
+        return Outcome::Cancelled;
+    if (error)
+        *error = why;
+    return Outcome::Failed;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+class WriteProgress;
+
+// Runs a long file write on a worker thread while the windows go on painting and a progress
+// dialog says what is written and how far it is. The dialog's Cancel asks the writer to stop; a
+// writer stopped so leaves no file. The data the job reads must not change until it returns:
+// run() returns only after the job ended.
+class BackgroundSave
+{
+public:
+    enum class Outcome { Saved, Failed, Cancelled };
+    using Job = std::function<bool(WriteProgress &progress, QString *error)>;
+
+    // what: the file or document being written, shown in the dialog.
+    static Outcome run(QWidget *parent, const QString &what, const Job &job, QString *error);
+
+    // Milliseconds a save may take before the dialog shows.
+    static constexpr int showAfterMs = 100;
+
+private:
+    BackgroundSave() = delete;
+};
