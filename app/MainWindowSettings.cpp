@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include "AppVersion.h"
+#include "BackgroundSave.h"
 #include "CaptureCsvWriter.h"
 #include "CoordinateDisplay.h"
 #include "DataSampler.h"
@@ -106,7 +107,16 @@ bool MainWindow::exportCaptureCsv(const TCKDATAMASK *mask, unsigned recordSize, 
     const CaptureCsvWriter writer = CaptureCsvWriter::forGeneralExport(mask->bits(), recordSize, format, lengthLabel,
                                                                        temperatureLabel, model);
     QString error;
-    if (!writer.save(fileName, buffer, count, &error)) {
+    const BackgroundSave::Outcome outcome = BackgroundSave::run(
+        this, fileName,
+        [&](WriteProgress &progress, QString *why) { return writer.save(fileName, buffer, count, why, &progress); },
+        &error);
+    if (outcome == BackgroundSave::Outcome::Cancelled) {
+        statusBar()->showMessage(tr("Nothing was saved: the save was cancelled. The captured data are kept."),
+                                 longMessageMs);
+        return false;
+    }
+    if (outcome == BackgroundSave::Outcome::Failed) {
         MessageBox::warning(this, tr(appTitle),
                             tr("The captured data could not be saved to %1:\n%2\nThe data are kept; please try "
                                "another file.")

@@ -1,6 +1,7 @@
 #include "DataFileSaver.h"
 
 #include "AppVersion.h"
+#include "BackgroundSave.h"
 
 #include <FileDialog.h>
 #include <MessageBox.h>
@@ -25,8 +26,13 @@ DataFileSaver::Outcome DataFileSaver::save(QWidget *parent, const QString &start
     if (fileName.isEmpty())
         return Outcome::Cancelled;
     QString error;
-    if (write(fileName, &error))
+    const BackgroundSave::Outcome outcome = BackgroundSave::run(
+        parent, fileName, [&](WriteProgress &progress, QString *why) { return write(fileName, why, progress); },
+        &error);
+    if (outcome == BackgroundSave::Outcome::Saved)
         return Outcome::Saved;
+    if (outcome == BackgroundSave::Outcome::Cancelled)
+        return Outcome::Failed;
     MessageBox::warning(parent, tr(appTitle),
                         tr("The data could not be saved as %1: %2\nThe data are kept; please try another file.")
                             .arg(fileName, error));

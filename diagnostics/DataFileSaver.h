@@ -5,15 +5,18 @@
 #include <functional>
 
 class QWidget;
+class WriteProgress;
 
-// Asks for a file name and writes the file. A write that fails is reported and leaves the data
-// with the caller, who keeps the wizard open for another try, so that collected data is not lost
-// to a full disk or a read-only folder.
+// Asks for a file name and writes the file on a worker thread behind a progress dialog. A write
+// that fails is reported, and one the user cancels is not; either leaves no file and the data with
+// the caller (Failed), who keeps the wizard open for another try, so that collected data is not
+// lost to a full disk or a read-only folder.
 class DataFileSaver
 {
 public:
     enum class Outcome { Saved, Cancelled, Failed };
-    using Writer = std::function<bool(const QString &fileName, QString *error)>;
+    // Runs on a worker thread: it must read nothing that changes meanwhile.
+    using Writer = std::function<bool(const QString &fileName, QString *error, WriteProgress &progress)>;
 
     // The dialog starts at startPath; chosenName receives the name the dialog returned (also an
     // empty one when cancelled), for callers that remember it.

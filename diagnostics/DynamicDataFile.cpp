@@ -33,7 +33,7 @@ QByteArray DynamicDataFile::headLines(const QString &startTime, const GDATCAP_TY
 }
 
 bool DynamicDataFile::write(QIODevice &device, const QString &startTime, const GDATCAP_TYPE *records,
-                            unsigned count, int decimals, QString *error)
+                            unsigned count, int decimals, QString *error, WriteProgress *progress)
 {
     const QByteArray head = headLines(startTime, records, count, decimals);
     if (device.write(head) != head.size()) {
@@ -45,14 +45,16 @@ bool DynamicDataFile::write(QIODevice &device, const QString &startTime, const G
     units.decimals = decimals;
     const CaptureCsvWriter writer = CaptureCsvWriter::forVariant(CaptureColumnTable::dynamicData(0), maskLowWord,
                                                                  fieldCount, units);
-    return writer.write(device, records, count, error);
+    return writer.write(device, records, count, error, progress);
 }
 
 bool DynamicDataFile::save(const QString &fileName, const QString &startTime, const GDATCAP_TYPE *records,
-                           unsigned count, int decimals, QString *error)
+                           unsigned count, int decimals, QString *error, WriteProgress *progress)
 {
     return SafeFileWriter::save(
         fileName,
-        [&](QIODevice &device, QString *why) { return write(device, startTime, records, count, decimals, why); },
-        error);
+        [&](QIODevice &device, QString *why) {
+            return write(device, startTime, records, count, decimals, why, progress);
+        },
+        error, QIODevice::WriteOnly, progress);
 }

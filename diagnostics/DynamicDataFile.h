@@ -6,6 +6,7 @@
 #include <QString>
 
 class QIODevice;
+class WriteProgress;
 
 // The dynamic data file: four head lines (start time, air temperature, air pressure, an empty
 // line), the column header, and one line per record of time stamp, X, Y and Z. Records hold the
@@ -25,10 +26,10 @@ public:
 
     // Writes the whole file to device. False, with the reason in error, when a write fails.
     static bool write(QIODevice &device, const QString &startTime, const GDATCAP_TYPE *records, unsigned count,
-                      int decimals, QString *error);
+                      int decimals, QString *error, WriteProgress *progress = nullptr);
     // Writes the file fileName whole or not at all.
     static bool save(const QString &fileName, const QString &startTime, const GDATCAP_TYPE *records,
-                     unsigned count, int decimals, QString *error);
+                     unsigned count, int decimals, QString *error, WriteProgress *progress = nullptr);
 
 private:
     DynamicDataFile() = delete;

@@ -133,8 +133,8 @@ bool dynamicMeasure::saveData()
         return true;
     }
     const unsigned count = buffer.clamp(collected);
-    const auto write = [&](const QString &fileName, QString *error) {
-        return DynamicDataFile::save(fileName, started, buffer.data(), count, decimals, error);
+    const auto write = [&](const QString &fileName, QString *error, WriteProgress &progress) {
+        return DynamicDataFile::save(fileName, started, buffer.data(), count, decimals, error, &progress);
     };
     const auto outcome = DataFileSaver::save(this, host()->lastPath(), tr("Dynamic_Data (*.csv)"), write,
                                              [this](const QString &name) { host()->setLastPath(name); });

@@ -168,7 +168,7 @@ bool sigmaMeasure::saveData()
         count = 0;
         return true;
     }
-    const auto write = [this](const QString &fileName, QString *error) {
+    const auto write = [this](const QString &fileName, QString *error, WriteProgress &) {
         return SigmaDataFile::save(fileName, unitLabel, records, error);
     };
     if (DataFileSaver::save(this, QStringLiteral("untitled.csv"), QStringLiteral("*.csv"), write)

@@ -1,6 +1,7 @@
 #include "DataLoggingClass.h"
 
 #include "AppVersion.h"
+#include "BackgroundSave.h"
 #include "CaptureColumnTable.h"
 #include "CaptureCsvWriter.h"
 #include "ProcedureClock.h"
@@ -259,8 +260,19 @@ bool DataLoggingClass::saveAveragedData(unsigned records)
     units.decimals = kAveragedDecimals;
     const CaptureCsvWriter writer = CaptureCsvWriter::forVariant(CaptureColumnTable::dataLogging(), m_mask.bits(),
                                                                  averagedFields, units);
+    const void *cells = m_buffer.data();
+    const unsigned count = m_buffer.clamp(records);
     QString error;
-    if (!writer.save(fileName, m_buffer.data(), m_buffer.clamp(records), &error)) {
+    const BackgroundSave::Outcome outcome = BackgroundSave::run(
+        this, fileName,
+        [&](WriteProgress &progress, QString *why) { return writer.save(fileName, cells, count, why, &progress); },
+        &error);
+    if (outcome == BackgroundSave::Outcome::Cancelled) {
+        m_unsaved = true;
+        m_lastCount = records;
+        return false;
+    }
+    if (outcome == BackgroundSave::Outcome::Failed) {
         m_unsaved = true;
         m_lastCount = records;
         MessageBox::warning(this, title(),

@@ -1,5 +1,6 @@
 #include "dynamicDataCapt.h"
 
+#include "BackgroundSave.h"
 #include "CaptureColumnTable.h"
 #include "CaptureCsvWriter.h"
 #include "CaptureRateCodes.h"
@@ -206,8 +207,14 @@ void dynamicDataCapt::saveLog()
         writer.setSeparator(' ');
         writer.setGeneralNumbers(kGeneralDigits);
         writer.setPreamble(logPreamble(trackerId, created));
+        const void *records = m_buffer.data();
+        const unsigned count = unsigned(m_pointCount);
         QString error;
-        if (!writer.save(fileName, m_buffer.data(), unsigned(m_pointCount), &error))
+        const BackgroundSave::Outcome outcome = BackgroundSave::run(
+            this, fileName,
+            [&](WriteProgress &progress, QString *why) { return writer.save(fileName, records, count, why, &progress); },
+            &error);
+        if (outcome == BackgroundSave::Outcome::Failed)
             tell(tr("The data log could not be saved to %1: %2").arg(fileName, error));
     }
     m_buffer.release();
