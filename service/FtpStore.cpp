@@ -41,6 +41,49 @@ struct Attempt
     QString error;
 };
 
+constexpr int pollMs = 50;
+
+bool cancelled(const FtpStore::Request &request)
+{
+    return request.cancel && request.cancel->load();
+}
+
+// libcurl's progress callback: a non-zero answer aborts the transfer.
+int abortWhenCancelled(void *userData, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    return cancelled(*static_cast<const FtpStore::Request *>(userData)) ? 1 : 0;
+}
+
+// Runs the transfer in short waits, so that a cancel is seen at once even while the server is
+// silent (the blocking call waits up to a second between looks).
+CURLcode perform(CURL *handle, const FtpStore::Request &request)
+{
+    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi(curl_multi_init(), curl_multi_cleanup);
+    if (!multi || curl_multi_add_handle(multi.get(), handle) != CURLM_OK)
+        return CURLE_FAILED_INIT;
+    CURLcode code = CURLE_OK;
+    for (;;) {
+        int running = 0;
+        if (curl_multi_perform(multi.get(), &running) != CURLM_OK) {
+            code = CURLE_FAILED_INIT;
+            break;
+        }
+        if (running == 0) {
+            int left = 0;
+            const CURLMsg *message = curl_multi_info_read(multi.get(), &left);
+            code = message && message->msg == CURLMSG_DONE ? message->data.result : CURLE_FAILED_INIT;
+            break;
+        }
+        if (cancelled(request)) {
+            code = CURLE_ABORTED_BY_CALLBACK;
+            break;
+        }
+        curl_multi_poll(multi.get(), nullptr, 0, pollMs, nullptr);
+    }
+    curl_multi_remove_handle(multi.get(), handle);
+    return code;
+}
+
 Attempt attemptStore(const FtpStore::Request &request, bool activeMode, long timeoutMs)
 {
     Attempt attempt;
@@ -74,10 +117,13 @@ Attempt attemptStore(const FtpStore::Request &request, bool activeMode, long tim
     curl_easy_setopt(handle, CURLOPT_ACCEPTTIMEOUT_MS, timeoutMs);
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, errorText);
+    curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, abortWhenCancelled);
+    curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &request);
     if (activeMode)
         curl_easy_setopt(handle, CURLOPT_FTPPORT, "-");
 
-    attempt.code = curl_easy_perform(handle);
+    attempt.code = perform(handle, request);
     curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &attempt.lastResponse);
     attempt.error = QString::fromLocal8Bit(errorText[0] ? errorText : curl_easy_strerror(attempt.code));
     return attempt;
@@ -105,6 +151,9 @@ FtpStore::Result resultOf(const Attempt &attempt, bool activeMode)
     result.detail = attempt.error;
     const bool confirmed = attempt.lastResponse == 226 || attempt.lastResponse == 250;
     switch (attempt.code) {
+    case CURLE_ABORTED_BY_CALLBACK:
+        result.outcome = FtpStore::Outcome::Cancelled;
+        break;
     case CURLE_OK:
         result.outcome = confirmed ? FtpStore::Outcome::Stored : FtpStore::Outcome::Failed;
         if (!confirmed)
@@ -145,6 +194,11 @@ FtpStore::Result FtpStore::store(const Request &request)
     Attempt attempt = attemptStore(request, false, std::max<long>(1, remainingMs()));
     if (!passiveModeFailed(attempt))
         return resultOf(attempt, false);
+    if (cancelled(request)) {
+        Result stopped;
+        stopped.outcome = Outcome::Cancelled;
+        return stopped;
+    }
     if (remainingMs() == 0) {
         Result late;
         late.outcome = Outcome::TimedOut;
@@ -166,6 +220,9 @@ QString FtpStore::describe(const Result &result)
         return QCoreApplication::translate("FtpStore", "The tracker refused to store the file.");
     case Outcome::TimedOut:
         return QCoreApplication::translate("FtpStore", "The transfer did not end in time.");
+    case Outcome::Cancelled:
+        return QCoreApplication::translate("FtpStore",
+                                           "The transfer was cancelled; the tracker may hold an incomplete file.");
     case Outcome::Failed:
         break;
     }

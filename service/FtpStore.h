@@ -4,9 +4,12 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <atomic>
+
 // Stores one file on an FTP server with libcurl, blocking the calling thread. ASCII transfer;
 // passive mode first, active mode when the server offers no usable passive data connection;
-// one deadline for the whole attempt. The credentials travel only in memory: nothing is
+// one deadline for the whole attempt; a request can be cancelled from another thread, which ends
+// the transfer within a fraction of a second. The credentials travel only in memory: nothing is
 // written to disk, logged or handed to another process.
 class FtpStore
 {
@@ -20,6 +23,7 @@ public:
         QString remoteName;    // file name on the server, in the login folder
         QByteArray content;    // the bytes to store
         int deadlineMs = 30000;
+        const std::atomic<bool> *cancel = nullptr;   // set: the transfer ends as Cancelled
     };
 
     enum class Outcome {
@@ -28,6 +32,7 @@ public:
         LoginRefused,
         StoreRefused,
         TimedOut,
+        Cancelled,       // the user ended the transfer: the file may or may not have arrived
         Failed,          // any other failure; detail holds libcurl's text
     };
 

@@ -14,8 +14,13 @@
 #include <MessageBox.h>
 
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QProgressDialog>
 #include <QScopeGuard>
+#include <QTimer>
+
+#include <atomic>
 
 namespace {
 
@@ -138,14 +143,50 @@ void PRMRecoveryDlg::recover()
     }
     file.close();
 
-    FtpStore::Result result;
-    m_busy = true;
-    BlockingJob::run(this, [&] { result = FtpStore::store(request); });
-    m_busy = false;
+    const FtpStore::Result result = transfer(request);
     if (result.outcome != FtpStore::Outcome::Stored) {
         reportFailure(FtpStore::describe(result));
         return;
     }
     warn(tr("Successfully rolled back to factory settings!"));
     accept();
+}
+
+// The transfer runs on a worker thread while a progress window shows that it is working and how
+// much of the time limit is left; its Cancel ends the transfer at once.
+FtpStore::Result PRMRecoveryDlg::transfer(FtpStore::Request request)
+{
+    std::atomic<bool> cancel{false};
+    request.cancel = &cancel;
+    const int limitSeconds = transferLimitMs / 1000;
+    QProgressDialog progress(parentWidget());
+    progress.setObjectName(QStringLiteral("transferProgress"));
+    progress.setWindowTitle(tr(appTitle));
+    progress.setWindowModality(Qt::ApplicationModal);
+    progress.setAutoClose(false);
+    progress.setAutoReset(false);
+    progress.setRange(0, limitSeconds);
+    const QString working = tr("Storing the PRM file on the tracker...\n%1 s left");
+    progress.setLabelText(working.arg(limitSeconds));
+    connect(&progress, &QProgressDialog::canceled, [&cancel] { cancel.store(true); });
+
+    QElapsedTimer elapsed;
+    QTimer update;
+    connect(&update, &QTimer::timeout, [&] {
+        const qint64 realLimit = qMax(1, request.deadlineMs);
+        const int passed = int(qMin<qint64>(limitSeconds, elapsed.elapsed() * limitSeconds / realLimit));
+        progress.setLabelText(working.arg(limitSeconds - passed));
+        progress.setValue(passed);
+    });
+
+    FtpStore::Result result;
+    m_busy = true;
+    elapsed.start();
+    update.start(progressUpdateMs);
+    progress.show();
+    BlockingJob::run(this, [&] { result = FtpStore::store(request); });
+    update.stop();
+    progress.hide();
+    m_busy = false;
+    return result;
 }

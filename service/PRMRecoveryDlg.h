@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FtpStore.h"
+
 #include <QDialog>
 
 #include <memory>
@@ -14,7 +16,8 @@ class PRMRecoveryClass;
 // Puts a stored factory copy of the tracker's parameter (PRM) file back onto the tracker
 // controller by FTP, while no tracker is connected: checks the file, serial number and address,
 // tests that the controller answers, asks for confirmation and stores the file under the serial
-// number's name. The window stays painted and takes no input while it waits on the network.
+// number's name. The window stays painted and takes no input while it waits on the network; a
+// progress window shows the transfer's time left and can cancel it.
 class PRMRecoveryDlg : public QDialog
 {
     Q_OBJECT
@@ -22,6 +25,7 @@ class PRMRecoveryDlg : public QDialog
 public:
     static constexpr quint16 defaultFtpPort = 21;
     static constexpr int transferLimitMs = 30000;   // nominal, see ProcedureClock
+    static constexpr int progressUpdateMs = 100;
 
     explicit PRMRecoveryDlg(ProcedureHost *host);
     ~PRMRecoveryDlg() override;
@@ -44,6 +48,7 @@ private:
     void inform(const QString &text);
     void warn(const QString &text);
     void reportFailure(const QString &reason);
+    FtpStore::Result transfer(FtpStore::Request request);
 
     std::unique_ptr<Ui::PRMRecoveryClass> ui;
     quint16 m_ftpPort = defaultFtpPort;

@@ -15,11 +15,15 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QElapsedTimer>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QApplication>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QScopeGuard>
 
 Q_DECLARE_METATYPE(PrmRecoveryInput::Problem)
 Q_DECLARE_METATYPE(FtpStore::Outcome)
@@ -95,6 +99,7 @@ private slots:
     void recoveryThroughTheDialog();
     void attemptsThatSendNothing_data();
     void attemptsThatSendNothing();
+    void stalledTransferShowsItsTimeLeftAndCancelsAtOnce();
 
 private:
     QTemporaryDir m_files;
@@ -383,6 +388,54 @@ void PrmRecoveryTest::recoveryThroughTheDialog()
     }
     // No script, batch file or copy is left behind where the program runs.
     QCOMPARE(QDir::current().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), folderBefore);
+}
+
+// At the real time limit of 30 s, a transfer to a server that never confirms shows that it
+// works and how long it may still take; Cancel ends it within a second and is reported as what it
+// is, never as success.
+void PrmRecoveryTest::stalledTransferShowsItsTimeLeftAndCancelsAtOnce()
+{
+    ProcedureClock::setSpeed(1.0);
+    const auto fastAgain = qScopeGuard([] { ProcedureClock::setSpeed(20.0); });
+    LoopbackFtpServer server;
+    QVERIFY2(server.start(QStringLiteral("stall"), trackerUser, trackerPassword), qPrintable(server.error()));
+    FakeProcedureHost host;
+    PRMRecoveryDlg dialog(&host);
+    dialog.setFtpPort(server.port());
+    dialog.show();
+    fillDialog(&dialog, m_awkwardFile, QStringLiteral("305"), {"127", "0", "0", "1"});
+    MessageBox::setNextAnswer(QMessageBox::Ok);
+
+    QStringList labels;
+    QElapsedTimer sinceCancel;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, [&] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *progress = qobject_cast<QProgressDialog *>(widget);
+            if (!progress || !progress->isVisible())
+                continue;
+            if (labels.isEmpty() || labels.last() != progress->labelText())
+                labels << progress->labelText();
+            if (labels.size() >= 3 && !sinceCancel.isValid()) {
+                sinceCancel.start();
+                progress->findChild<QPushButton *>()->click();
+            }
+        }
+    });
+    watch.start(20);
+    QTest::mouseClick(namedChild<QPushButton>(&dialog, "pushButtonOk"), Qt::LeftButton);
+    const qint64 cancelMs = sinceCancel.isValid() ? sinceCancel.elapsed() : -1;
+    watch.stop();
+
+    QVERIFY2(labels.size() >= 3, qPrintable(labels.join(QLatin1Char('|'))));
+    QVERIFY2(labels.first().contains(QStringLiteral("30 s left")), qPrintable(labels.first()));
+    QVERIFY2(labels.last().contains(QStringLiteral("29 s left")) || labels.last().contains(QStringLiteral("28 s left")),
+             qPrintable(labels.last()));
+    QVERIFY2(cancelMs >= 0 && cancelMs < 1000, qPrintable(QString::number(cancelMs)));
+    QCOMPARE(MessageBox::lastText(),
+             failureText + QStringLiteral("\n\nThe transfer was cancelled; the tracker may hold an incomplete file."));
+    QVERIFY(dialog.isVisible());
+    QVERIFY(dialog.isEnabled());
 }
 
 void PrmRecoveryTest::attemptsThatSendNothing_data()
