@@ -27,7 +27,8 @@ int stepOf(const WriteProgress &progress)
 
 } // namespace
 
-BackgroundSave::Outcome BackgroundSave::run(QWidget *parent, const QString &what, const Job &job, QString *error)
+BackgroundSave::Outcome BackgroundSave::run(QWidget *parent, const QString &what, const Job &job, QString *error,
+                                            QObject *workerObject)
 {
     WriteProgress progress;
     bool saved = false;
@@ -45,6 +46,8 @@ BackgroundSave::Outcome BackgroundSave::run(QWidget *parent, const QString &what
     dialog.setMinimumDuration(0);
     dialog.reset();   // keeps the dialog hidden until the save has taken a moment
     QObject::connect(&dialog, &QProgressDialog::canceled, [&progress] { progress.cancel(); });
+    if (workerObject)
+        workerObject->moveToThread(worker.get());
 
     QEventLoop loop;
     QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
@@ -54,8 +57,10 @@ BackgroundSave::Outcome BackgroundSave::run(QWidget *parent, const QString &what
     QObject::connect(&update, &QTimer::timeout, [&] {
         if (!dialog.isVisible() && elapsed.elapsed() >= showAfterMs && !progress.cancelled())
             dialog.show();
-        if (dialog.isVisible())
-            dialog.setValue(stepOf(progress));
+        if (!dialog.isVisible())
+            return;
+        dialog.setMaximum(progress.total() > 0 ? steps : 0);
+        dialog.setValue(stepOf(progress));
     });
     update.start(updateMs);
     worker->start();

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class QObject;
 class QWidget;
 class WriteProgress;
 
@@ -17,8 +18,11 @@ public:
     enum class Outcome { Saved, Failed, Cancelled };
     using Job = std::function<bool(WriteProgress &progress, QString *error)>;
 
-    // what: the file or document being written, shown in the dialog.
-    static Outcome run(QWidget *parent, const QString &what, const Job &job, QString *error);
+    // what: the file or document being written, shown in the dialog. workerObject, when given, is
+    // an object only the job uses: it is moved to the worker thread before the job starts, and the
+    // job deletes it. A job that reports no total shows a busy indicator.
+    static Outcome run(QWidget *parent, const QString &what, const Job &job, QString *error,
+                       QObject *workerObject = nullptr);
 
     // Milliseconds a save may take before the dialog shows.
     static constexpr int showAfterMs = 100;

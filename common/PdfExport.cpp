@@ -51,8 +51,10 @@ bool PdfExport::write(const QTextDocument &document, QIODevice &device, QString 
     return true;
 }
 
-bool PdfExport::save(const QTextDocument &document, const QString &fileName, QString *error)
+bool PdfExport::save(const QTextDocument &document, const QString &fileName, QString *error,
+                     const WriteProgress *progress)
 {
     return SafeFileWriter::save(
-        fileName, [&](QIODevice &device, QString *why) { return write(document, device, why); }, error);
+        fileName, [&](QIODevice &device, QString *why) { return write(document, device, why); }, error,
+        QIODevice::WriteOnly, progress);
 }

@@ -3,6 +3,7 @@
 #include "ui_reportpage.h"
 
 #include "AppVersion.h"
+#include "BackgroundSave.h"
 #include "DeviceInformation.h"
 #include "FileDialog.h"
 #include "GlobalData.h"
@@ -14,6 +15,9 @@
 #include "memFile.h"
 
 #include <QFileInfo>
+#include <QTextDocument>
+
+#include <memory>
 
 reportpage::reportpage(ProcedureHost *host)
     : QWizardPage(ProcedureHost::widgetOf(host))
@@ -76,8 +80,19 @@ reportpage::ExportResult reportpage::exportPdf()
     if (QFileInfo(fileName).suffix().isEmpty())
         fileName += QStringLiteral(".pdf");
 
+    // The report is printed from a copy of its own on the worker thread.
+    QTextDocument *copy = document()->clone();
     QString error;
-    if (!PdfExport::save(*document(), fileName, &error)) {
+    const BackgroundSave::Outcome outcome = BackgroundSave::run(
+        this, fileName,
+        [&](WriteProgress &progress, QString *why) {
+            const std::unique_ptr<QTextDocument> printed(copy);
+            return PdfExport::save(*printed, fileName, why, &progress);
+        },
+        &error, copy);
+    if (outcome == BackgroundSave::Outcome::Cancelled)
+        return ExportResult::Failed;
+    if (outcome == BackgroundSave::Outcome::Failed) {
         MessageBox::warning(this, tr(appTitle),
                             tr("The report could not be saved as \"%1\":\n%2\nPlease choose another file.")
                                 .arg(fileName, error));
