@@ -108,6 +108,8 @@ private slots:
 private:
     // Intro filled, Default selection, measuring page shown.
     void reachMeasuringPage(diagnosticDataWzd &wizard, int points, int rateIndex);
+    // The measuring page has captured three records; no message shown yet.
+    void captureThreeRecords(DataRun &run, diagnosticDataWzd &wizard);
 };
 
 void tst_DiagnosticData::reachMeasuringPage(diagnosticDataWzd &wizard, int points, int rateIndex)
@@ -117,6 +119,14 @@ void tst_DiagnosticData::reachMeasuringPage(diagnosticDataWzd &wizard, int point
     clickNext(wizard);
     clickNext(wizard);
     QCOMPARE(wizard.currentId(), 2);
+}
+
+void tst_DiagnosticData::captureThreeRecords(DataRun &run, diagnosticDataWzd &wizard)
+{
+    reachMeasuringPage(wizard, 3, 3);
+    wizard.button(QWizard::CustomButton1)->click();
+    QVERIFY(run.ticksUntil([&] { return wizard.measurePage()->recordsCaptured() >= 3; }));
+    MessageBox::clearShown();
 }
 
 void tst_DiagnosticData::introHoldsTheUserWithoutBothInputs_data()
@@ -346,10 +356,8 @@ void tst_DiagnosticData::cancelledSaveDialogWritesNothing()
     QVERIFY(run.host.connectAndHome());
     run.host.lastPathValue = QStringLiteral("/somewhere/old.csv");
     diagnosticDataWzd wizard(&run.host);
-    reachMeasuringPage(wizard, 3, 3);
-    wizard.button(QWizard::CustomButton1)->click();
-    QVERIFY(run.ticksUntil([&] { return wizard.measurePage()->recordsCaptured() >= 3; }));
-    MessageBox::clearShown();
+    captureThreeRecords(run, wizard);
+    QVERIFY(!QTest::currentTestFailed());
     FileDialog::setNextAnswer(QString());
     wizard.button(QWizard::FinishButton)->click();
     QVERIFY(!wizard.isVisible());
@@ -363,10 +371,8 @@ void tst_DiagnosticData::unwritableFileIsReported()
     DataRun run;
     QVERIFY(run.host.connectAndHome());
     diagnosticDataWzd wizard(&run.host);
-    reachMeasuringPage(wizard, 3, 3);
-    wizard.button(QWizard::CustomButton1)->click();
-    QVERIFY(run.ticksUntil([&] { return wizard.measurePage()->recordsCaptured() >= 3; }));
-    MessageBox::clearShown();
+    captureThreeRecords(run, wizard);
+    QVERIFY(!QTest::currentTestFailed());
     const QString file = QDir(run.host.workingFolder()).filePath(QStringLiteral("no such folder/diagnostic.csv"));
     FileDialog::setNextAnswer(file);
     wizard.button(QWizard::FinishButton)->click();
@@ -390,10 +396,8 @@ void tst_DiagnosticData::specialTargetIsRefusedAndFileGetsUsualPermissions()
     DataRun run;
     QVERIFY(run.host.connectAndHome());
     diagnosticDataWzd wizard(&run.host);
-    reachMeasuringPage(wizard, 3, 3);
-    wizard.button(QWizard::CustomButton1)->click();
-    QVERIFY(run.ticksUntil([&] { return wizard.measurePage()->recordsCaptured() >= 3; }));
-    MessageBox::clearShown();
+    captureThreeRecords(run, wizard);
+    QVERIFY(!QTest::currentTestFailed());
     const QString pipe = QDir(run.host.workingFolder()).filePath(QStringLiteral("pipe.csv"));
     QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
     FileDialog::setNextAnswer(pipe);

@@ -71,6 +71,13 @@ struct Bench
         dialog.show();
         chooseAveraged(dialog, period, points);
     }
+
+    // Presses START and waits until the dialog shows this many triggered records.
+    bool startAndWaitForTriggers(const QString &triggered)
+    {
+        QTest::mouseClick(child<QPushButton>(dialog, "okButton"), Qt::LeftButton);
+        return QTest::qWaitFor([&] { return child<TextWidget>(dialog, "pointWidget")->text() == triggered; }, 20000);
+    }
 };
 
 } // namespace
@@ -198,8 +205,7 @@ private slots:
         QVERIFY(bench.connected);
         FakeProcedureHost &host = bench.host;
         DataLoggingClass &dialog = bench.dialog;
-        QTest::mouseClick(child<QPushButton>(dialog, "okButton"), Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(child<TextWidget>(dialog, "pointWidget")->text() == QStringLiteral("4"), 20000);
+        QVERIFY(bench.startAndWaitForTriggers(QStringLiteral("4")));
         const QString file = host.workingFolder() + QStringLiteral("/stopped.csv");
         FileDialog::setNextAnswer(file);
         QTest::mouseClick(child<QPushButton>(dialog, "cancelButton"), Qt::LeftButton);
@@ -229,8 +235,7 @@ private slots:
         QVERIFY(bench.connected);
         FakeProcedureHost &host = bench.host;
         DataLoggingClass &dialog = bench.dialog;
-        QTest::mouseClick(child<QPushButton>(dialog, "okButton"), Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(child<TextWidget>(dialog, "pointWidget")->text() == QStringLiteral("3"), 20000);
+        QVERIFY(bench.startAndWaitForTriggers(QStringLiteral("3")));
         FileDialog::setNextAnswer(host.workingFolder() + QStringLiteral("/missing/folder/out.csv"));
         QTest::mouseClick(child<QPushButton>(dialog, "cancelButton"), Qt::LeftButton);
         QVERIFY(dialog.isVisible());
