@@ -47,6 +47,8 @@ private slots:
     void nextStaysDisabledWhileARepeatCheckRuns();
     void cancelKeepsTheReportUntouched();
     void measureRefusedWhileNotTracking();
+    void refusedRepeatCheckHoldsThePageAndLogsNothing();
+    void unreadableResultIsNoResult();
 };
 
 void TestFrontBackCheck::init()
@@ -200,6 +202,49 @@ void TestFrontBackCheck::measureRefusedWhileNotTracking()
     QVERIFY(!wizard.measurePage->checkRunning());
     // The refused press still closed the (empty) notes block.
     QCOMPARE(wizard.reportText(), QStringLiteral("<html><br><br></br></br></html>"));
+}
+
+void TestFrontBackCheck::refusedRepeatCheckHoldsThePageAndLogsNothing()
+{
+    GeoCheckRun run;
+    QVERIFY(run.host.connectAndHome());
+    run.placeTarget(0.0, 0.0, 3000.0);
+    FbCheck wizard(&run.host);
+    wizard.show();
+    GeoCheckRun::click(wizard, QWizard::NextButton);
+    GeoCheckRun::click(wizard, QWizard::CustomButton2);
+    QVERIFY(run.runUntil([&] { return wizard.currentId() == FbCheck::ResultPageId; }));
+    const int blocks = testLogText().count(QStringLiteral("F/B Check\t"));
+
+    // Measure on the result page while the tracker does not track: back on the measuring
+    // page, no check runs, so the page of the last check must not pass for a new one.
+    run.host.simulator().breakBeam();
+    GeoCheckRun::click(wizard, QWizard::CustomButton2);
+    QCOMPARE(wizard.currentId(), int(FbCheck::MeasurePageId));
+    QCOMPARE(run.calls(QStringLiteral("BKSightChecking")), 1);
+    QVERIFY(!GeoCheckRun::enabled(wizard, QWizard::NextButton));
+    GeoCheckRun::click(wizard, QWizard::NextButton);
+    QCOMPARE(wizard.currentId(), int(FbCheck::MeasurePageId));
+    QCOMPARE(testLogText().count(QStringLiteral("F/B Check\t")), blocks);
+    QCOMPARE(wizard.measurePage->checkCount, 1);
+}
+
+void TestFrontBackCheck::unreadableResultIsNoResult()
+{
+    GeoCheckRun run;
+    QVERIFY(run.host.connectAndHome());
+    run.placeTarget(0.0, 0.0, 3000.0);
+    FbCheck wizard(&run.host);
+    wizard.show();
+    GeoCheckRun::click(wizard, QWizard::NextButton);
+    const int blocks = testLogText().count(QStringLiteral("F/B Check\t"));
+    run.host.simulator().failNextCall(QStringLiteral("getBKCheckingResult"), ORV_ERR_NO_MEASUREMENT);
+    GeoCheckRun::click(wizard, QWizard::CustomButton2);
+    QVERIFY(run.runUntil([&] { return wizard.currentId() == FbCheck::ResultPageId; }));
+    QVERIFY(prompt(wizard).contains(QStringLiteral("There was no SMR at the position.")));
+    QCOMPARE(wizard.measurePage->checkCount, 0);
+    QCOMPARE(testLogText().count(QStringLiteral("F/B Check\t")), blocks);
+    QVERIFY(!wizard.reportText().contains(QStringLiteral("Front-Back Sight Check.")));
 }
 
 QTEST_MAIN(TestFrontBackCheck)
