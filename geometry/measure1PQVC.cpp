@@ -7,6 +7,8 @@
 
 #include <orvinterface/CORVDevice.h>
 
+#include <cmath>
+
 namespace {
 
 Ui::measure1PQVCClass *setUpForm(QWizardPage *page)
@@ -98,10 +100,14 @@ void measure1PQVC::getResult(D_VECTOR4 &angles, D_VECTOR2 &difference) const
     difference = check.difference();
 }
 
+bool measure1PQVC::measureOffered(float distanceMm)
+{
+    return std::isfinite(distanceMm) && distanceMm >= minimumDistanceMm;
+}
+
 void measure1PQVC::offerMeasure(const REALTIME_INFO &info)
 {
-    // Not below 2 m, and never on a distance that is not a number.
-    buttons.setEnabled(QWizard::CustomButton2, info.distance >= minimumDistanceMm);
+    buttons.setEnabled(QWizard::CustomButton2, measureOffered(info.distance));
 }
 
 void measure1PQVC::timerEvent(QTimerEvent *event)

@@ -26,6 +26,9 @@ public:
     static constexpr int pollMs = 100;
     static constexpr float minimumDistanceMm = 2000.0f;
 
+    // Measure is offered from 2000 mm on, never on a distance that is not a finite number.
+    static bool measureOffered(float distanceMm);
+
     explicit measure1PQVC(ProcedureHost *host);
     ~measure1PQVC() override;
 
