@@ -6,7 +6,6 @@
 #include "LogFile.h"
 #include "PageWatermark.h"
 #include "ProcedureHost.h"
-#include "ProcedureSounds.h"
 #include "ui_fbmeasure.h"
 
 #include <orvinterface/CORVDevice.h>
@@ -30,8 +29,7 @@ FbMeasure::FbMeasure(ProcedureHost *procedureHost)
     , host(procedureHost)
     , poll(this, pollMs)
     , buttons(this)
-    , field(this, ui->dummy, QStringLiteral("measuredone"))
-    , watch(procedureHost, DeviceTaskWatch::kBackSightCheckTask, DeviceTaskWatch::kBackSightLimitTicks, this)
+    , check(procedureHost, this, ui->dummy, QStringLiteral("measuredone"))
     , units(procedureHost)
 {
     setTitle(tr("Front-Back Sight Check Procedure"));
@@ -43,9 +41,7 @@ FbMeasure::FbMeasure(ProcedureHost *procedureHost)
             w->setOption(QWizard::HaveCustomButton2, true);
     });
     buttons.setHandler(QWizard::CustomButton2, [this] { measure(); }, false);
-    watch.onDone = [this] { checkDone(); };
-    watch.onTimedOut = [this] { checkFailed(); };
-    watch.onFailed = [this](int) { checkFailed(); };
+    check.onEnded = [this](BackSightMeasurement::Outcome outcome) { checkEnded(outcome); };
 }
 
 FbMeasure::~FbMeasure()
@@ -66,11 +62,10 @@ int FbMeasure::nextId() const
 
 void FbMeasure::initializePage()
 {
-    field.registerField();
+    check.initialize();
     ui->coordisplay->setDisplayMode(1);
     poll.start();
     timedOut = false;
-    rehome.reset();
     frontDistance = backDistance = 0.0f;
 }
 
@@ -82,10 +77,10 @@ void FbMeasure::setVisible(bool visible)
         return;
     if (visible) {
         buttons.show({{QWizard::CustomButton2, tr("Measure")}, {QWizard::CustomButton1, tr("Home")}});
+        check.pageShown();
         if (QAbstractButton *next = w->button(QWizard::NextButton))
             next->setEnabled(false);
         frontDistance = backDistance = 0.0f;
-        rehome.reset();
     } else {
         buttons.hide({QWizard::CustomButton1, QWizard::CustomButton2}, true);
     }
@@ -93,8 +88,7 @@ void FbMeasure::setVisible(bool visible)
 
 bool FbMeasure::isComplete() const
 {
-    // A repeat check finds the field filled by the last one: Next waits for this check.
-    return QWizardPage::isComplete() && !watch.running();
+    return QWizardPage::isComplete() && !check.running();
 }
 
 void FbMeasure::measure()
@@ -102,54 +96,30 @@ void FbMeasure::measure()
     QWizard *w = wizard();
     if (w && w->currentId() == FbCheck::ResultPageId)
         w->back();
-    if (watch.running())
+    if (check.running())
         return;
     FbCheck *fb = fbWizard();
     if (fb && fb->resultPage)
         fb->resultPage->appendNotes();
-    CORVDevice *device = host->device();
     REALTIME_INFO info;
-    device->getRTData(info);
-    if (info.operationMode != ORV_MODE_TRACK || info.distanceError)
+    if (check.start(info) != BackSightMeasurement::Start::Started)
         return;
     if (info.frontSight)
         frontDistance = info.distance;
-    const int result = watch.start([device] { return device->BKSightChecking(); });
-    if (result != ORV_OK) {
-        device->DisplayORVErrorMessage(result);
-        return;
-    }
-    host->showWaitDialog();
     buttons.setEnabled(QWizard::CustomButton2, false);
-    emit completeChanged();
 }
 
-void FbMeasure::checkDone()
+void FbMeasure::checkEnded(BackSightMeasurement::Outcome outcome)
 {
-    bool valid = false;
-    const int read = host->device()->getBKCheckingResult(sightAngles, sightDifference, valid);
-    if (read != ORV_OK || !valid) {
-        checkFailed();
-        return;
-    }
-    ++checkCount;
-    timedOut = false;
-    ProcedureSounds::play(ProcedureSounds::kMeasureDone);
-    emit completeChanged();
-    field.complete();
-}
-
-void FbMeasure::checkFailed()
-{
-    timedOut = true;
-    emit completeChanged();
-    field.complete();
+    timedOut = outcome != BackSightMeasurement::Outcome::Measured;
+    if (!timedOut)
+        ++checkCount;
 }
 
 void FbMeasure::getResult(D_VECTOR4 &angles, D_VECTOR2 &difference) const
 {
-    angles = sightAngles;
-    difference = sightDifference;
+    angles = check.angles();
+    difference = check.difference();
 }
 
 void FbMeasure::showLive(const REALTIME_INFO &info)
@@ -162,28 +132,28 @@ void FbMeasure::timerEvent(QTimerEvent *event)
 {
     if (!poll.isTick(event))
         return;
-    CORVDevice *device = host->device();
-    poll.read(device);
+    poll.read(host->device());
     const REALTIME_INFO &info = poll.record();
-    rehome.tick(device, info, watch.running(), host->homeSmrIndex());
     showLive(info);
     if (info.operationMode == ORV_MODE_TRACK && !info.distanceError && !info.frontSight)
         backDistance = info.distance;
-    watch.tick();
+    check.tick(info, host->homeSmrIndex());
 }
 
 bool FbMeasure::validatePage()
 {
-    if (!timedOut) {
+    // Only a check measured on this visit is logged, and once.
+    if (check.takeUnlogged()) {
         if (QTextStream *out = LogFile::stream()) {
-            FrontBackReport::Check check;
-            const double values[6] = {sightAngles.x, sightAngles.y, sightAngles.z, sightAngles.w,
-                                      sightDifference.x, sightDifference.y};
-            std::copy(values, values + 6, check.values);
-            check.count = checkCount;
-            check.frontDistance = frontDistance;
-            check.backDistance = backDistance;
-            FrontBackReport::writeLogBlock(*out, check, host->device());
+            const D_VECTOR4 &angles = check.angles();
+            const D_VECTOR2 &difference = check.difference();
+            FrontBackReport::Check logged;
+            const double values[6] = {angles.x, angles.y, angles.z, angles.w, difference.x, difference.y};
+            std::copy(values, values + 6, logged.values);
+            logged.count = checkCount;
+            logged.frontDistance = frontDistance;
+            logged.backDistance = backDistance;
+            FrontBackReport::writeLogBlock(*out, logged, host->device());
             out->flush();
         }
     }

@@ -1,10 +1,8 @@
 #pragma once
 
-#include "CompletionField.h"
-#include "DeviceTaskWatch.h"
+#include "BackSightMeasurement.h"
 #include "LivePoll.h"
 #include "PageButtons.h"
-#include "TaskPageRehome.h"
 #include "convert_unit.h"
 
 #include <orvinterface/ORVRecords.h>
@@ -21,7 +19,8 @@ class ProcedureHost;
 // The measuring page of the front-back sight check. Measure starts the tracker's back-sight
 // check; its success report fills the completion field and moves on to the result, as does its
 // failure or the time-out (then without a result). The page shows the live angles and distance,
-// re-homes once per beam loss, and writes each check's block to the tracker log. Its Measure
+// re-homes once per beam loss, and writes the block of each check measured on this visit to the
+// tracker log. Its Measure
 // handler stays connected for the wizard's run: the result page's Measure comes here too.
 class FbMeasure : public QWizardPage
 {
@@ -40,7 +39,7 @@ public:
     int nextId() const override;
 
     void getResult(D_VECTOR4 &angles, D_VECTOR2 &difference) const;
-    bool checkRunning() const { return watch.running(); }
+    bool checkRunning() const { return check.running(); }
 
     int checkCount = 0;     // checks completed in this run
     bool timedOut = false;  // the last check gave no result (time-out, failure, unreadable result)
@@ -51,20 +50,15 @@ protected:
 private:
     FbCheck *fbWizard() const;
     void measure();
-    void checkDone();
-    void checkFailed();
+    void checkEnded(BackSightMeasurement::Outcome outcome);
     void showLive(const REALTIME_INFO &info);
 
     Ui::FbMeasureClass *ui;
     ProcedureHost *host;
     LivePoll poll;
     PageButtons buttons;
-    CompletionField field;
-    DeviceTaskWatch watch;
-    TaskPageRehome rehome;
+    BackSightMeasurement check;
     convert_unit units;
-    D_VECTOR4 sightAngles;
-    D_VECTOR2 sightDifference;
     float frontDistance = 0.0f;
     float backDistance = 0.0f;
 };

@@ -1,5 +1,7 @@
 #include "PrmWriteBack.h"
 
+#include "AppVersion.h"
+#include "MessageBox.h"
 #include "ProcedureHost.h"
 
 #include <orvinterface/CDevController.h>
@@ -17,7 +19,8 @@ bool PrmWriteBack::run(const QList<Update> &updates)
     host->showWaitDialog(100, QCoreApplication::translate("PrmWriteBack", "Updating PRM file"));
     CDevController controller(device);
     failedResult = ORV_OK;
-    int applied = 0;
+    // Updates that the tracker still holds from an earlier run are not applied again.
+    int applied = qMin(held, int(updates.size()));
     for (; applied < updates.size(); ++applied) {
         failedResult = updates.at(applied).apply(controller);
         if (failedResult != ORV_OK)
@@ -25,14 +28,41 @@ bool PrmWriteBack::run(const QList<Update> &updates)
     }
     if (failedResult == ORV_OK)
         failedResult = controller.uploadPRMFile();
-    if (failedResult != ORV_OK) {
-        for (int i = qMin(applied, int(updates.size())) - 1; i >= 0; --i) {
-            if (updates.at(i).undo)
-                updates.at(i).undo(controller);
-        }
-    }
+    int undoFailure = ORV_OK;
+    if (failedResult == ORV_OK)
+        held = 0;
+    else
+        undoFailure = undo(updates, applied, controller);
     host->hideWaitDialog();
     if (failedResult != ORV_OK && device)
         device->DisplayORVErrorMessage(failedResult);
+    if (undoFailure != ORV_OK)
+        showHeldCorrection(undoFailure);
     return failedResult == ORV_OK;
+}
+
+int PrmWriteBack::undo(const QList<Update> &updates, int applied, CDevController &controller)
+{
+    held = 0;
+    for (int i = qMin(applied, int(updates.size())) - 1; i >= 0; --i) {
+        if (!updates.at(i).undo)
+            continue;
+        const int result = updates.at(i).undo(controller);
+        if (result != ORV_OK) {
+            // This update and the ones before it stay applied on the tracker.
+            held = i + 1;
+            return result;
+        }
+    }
+    return ORV_OK;
+}
+
+void PrmWriteBack::showHeldCorrection(int undoResult)
+{
+    MessageBox::warning(host->hostWidget(), QCoreApplication::translate("MainWindow", appTitle),
+                        QCoreApplication::translate("PrmWriteBack",
+                                                    "The PRM file was not written, and the correction could not be "
+                                                    "taken back (error %1): the tracker now holds the corrected "
+                                                    "parameters, not stored in its PRM file.")
+                            .arg(undoResult));
 }

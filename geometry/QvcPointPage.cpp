@@ -67,6 +67,10 @@ QvcPointPage::QvcPointPage(ProcedureHost *procedureHost, const Point &pointValue
     ui->view->setFocusProxy(nullptr);
     ui->view->viewport()->setFocusProxy(this);
     ui->view->setScene(scene);
+    ui->beamLost->setText(tr("The tracker lost the beam. Bring the target back into the beam until the tracker "
+                             "tracks it again, then take this point again with Pick; or press Abort to end the "
+                             "check."));
+    ui->beamLost->hide();
     scene->addItem(pictureItem);
     for (QGraphicsTextItem *item : {distanceLabel, elevationLabel, distanceValue, elevationValue})
         scene->addItem(item);
@@ -160,19 +164,27 @@ void QvcPointPage::resizeEvent(QResizeEvent *event)
     refreshPoint();
 }
 
-void QvcPointPage::judge(const REALTIME_INFO &info)
+QvcPointPage::Window QvcPointPage::window(const Point &point, const REALTIME_INFO &info)
 {
-    distanceOk = elevationOk = false;
+    Window inside;
     if (info.distanceError || info.operationMode != ORV_MODE_TRACK)
-        return;
+        return inside;
     const double distance = info.distance;
     const double elevation = info.elevation;
     switch (point.distanceRule) {
-    case DistanceRule::Below: distanceOk = distance < point.distanceMm; break;
-    case DistanceRule::AtLeast: distanceOk = distance >= point.distanceMm; break;
-    case DistanceRule::Any: distanceOk = distance == distance; break;
+    case DistanceRule::Below: inside.distance = distance < point.distanceMm; break;
+    case DistanceRule::AtLeast: inside.distance = distance >= point.distanceMm; break;
+    case DistanceRule::Any: inside.distance = distance == distance; break;
     }
-    elevationOk = elevation >= point.elevationLow && elevation <= point.elevationHigh;
+    inside.elevation = elevation >= point.elevationLow && elevation <= point.elevationHigh;
+    return inside;
+}
+
+void QvcPointPage::judge(const REALTIME_INFO &info)
+{
+    const Window inside = window(point, info);
+    distanceOk = inside.distance;
+    elevationOk = inside.elevation;
 }
 
 void QvcPointPage::offerPick()
@@ -198,6 +210,7 @@ void QvcPointPage::refreshPoint()
     const REALTIME_INFO &info = poll.record();
     judge(info);
     offerPick();
+    showBeamState(info);
     const int decimals = host->precision();
     distanceText = tr("%1").arg(double(units.convertLength(info.distance)), 15, 'f', decimals);
     elevationText = tr("%1").arg(double(info.elevation), 15, 'f', decimals);
@@ -256,6 +269,13 @@ void QvcPointPage::choosePicture(float elevation)
     currentPicture = QImage(QString::fromLatin1(picture));
     pictureItem->setImage(currentPicture);
     scene->update(QRectF());
+}
+
+void QvcPointPage::showBeamState(const REALTIME_INFO &info)
+{
+    // With the beam lost the tracker cannot take the point wherever the target is moved, and
+    // it does not home while the QVC task runs: the user has to bring it back or give up.
+    ui->beamLost->setVisible(LivePoll::captureBeamLost(info));
 }
 
 void QvcPointPage::pollForDone()

@@ -43,8 +43,18 @@ public:
         const char *fieldName;
     };
 
+    struct Window
+    {
+        bool distance = false;
+        bool elevation = false;
+    };
+
     static constexpr int pollMs = 100;
     static constexpr int minimumViewSize = 100;
+
+    // Where the live record puts the target against the point's window: nothing is inside while
+    // the tracker does not track or has no distance, and a value that is not a number is outside.
+    static Window window(const Point &point, const REALTIME_INFO &info);
 
     QvcPointPage(ProcedureHost *host, const Point &point);
     ~QvcPointPage() override;
@@ -79,6 +89,7 @@ private:
     void placeTexts(int viewWidth, int viewHeight);
     void choosePicture(float elevation);
     void pollForDone();
+    void showBeamState(const REALTIME_INFO &info);
 
     Point point;
     Ui::QvcPosClass *ui;

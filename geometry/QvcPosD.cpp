@@ -21,7 +21,8 @@ QvcPosD::QvcPosD(ProcedureHost *host) : QvcPointPage(host, kPoint)
 
 void QvcPosD::setVisible(bool visible)
 {
-    if (visible) {
+    // Results read after the task's success report stay, however late the page is shown.
+    if (visible && !reported) {
         std::fill(values, values + resultCount, 0.0f);
         std::fill(furtherValues, furtherValues + furtherCount, 0.0f);
     }
@@ -33,6 +34,7 @@ void QvcPosD::QvcDone(TASK_RESULT *report)
     QWizard *w = wizard();
     if (!report || report->taskCode != ORV_TASK_QVC || !w || !w->isVisible())
         return;
+    reported = true;
     succeeded = report->success;
     if (succeeded) {
         const int read = CDevController(host->device()).getQVCResult(values, furtherValues);

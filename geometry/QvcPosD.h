@@ -27,7 +27,8 @@ protected:
     bool pollsForDone() const override { return false; }
 
 private:
-    bool succeeded = false;
+    bool reported = false;    // this run's QVC task has reported its end
+    bool succeeded = false;   // ... with success, and its results were read
     float values[resultCount] = {0, 0, 0, 0, 0, 0};
     float furtherValues[furtherCount] = {0, 0, 0, 0, 0, 0, 0, 0};
 };

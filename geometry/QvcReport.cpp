@@ -59,8 +59,10 @@ QString QvcReport::fragment(const float *results, QvcJudgement::Verdict verdict,
         {QT_TR_NOOP("<tr><th>T-V Distance(mm)</th><td>"), 5},
     };
     QString text = ReportFragment(tr("<html><body><b>Operation : Full QVC</b></body></html>"), when).text();
-    for (const Row &row : rows)
-        text += tr(row.opening) + tr("%1").arg(double(results[row.result]), 9, 'f', 6) + tr("</td></tr>");
+    for (const Row &row : rows) {
+        const QString value = results ? tr("%1").arg(double(results[row.result]), 9, 'f', 6) : tr("not measured");
+        text += tr(row.opening) + value + tr("</td></tr>");
+    }
     text += tr("</table></body></html>");
     text += tr("<html><body><b>Remark:</b></body></html>") + remarkLines(verdict, false) + tr("\r\n");
     return text + tr("<html><body><br><br></br></br></body></html>");

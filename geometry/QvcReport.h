@@ -15,7 +15,8 @@ class QvcReport
 public:
     // The verdict message, in black (good) or red, as rich text for the result page.
     static QString verdictHtml(QvcJudgement::Verdict verdict);
-    // results: the six QVC results in the device library's order.
+    // results: the six QVC results in the device library's order; null when the run gave none
+    // (the table then says "not measured").
     static QString fragment(const float *results, QvcJudgement::Verdict verdict, const QDateTime &when);
     static QString updatedPiece();
 

@@ -15,12 +15,14 @@
 #include <QAbstractButton>
 #include <QDateTime>
 
+#include <array>
 #include <limits>
 
 QvcResult::QvcResult(ProcedureHost *procedureHost)
     : ui(new Ui::QvcResultClass)
     , host(procedureHost)
     , buttons(this)
+    , writeBack(procedureHost)
 {
     ui->setupUi(this);
     setTitle(tr("Full QVC Result"));
@@ -56,7 +58,8 @@ void QvcResult::setVisible(bool visible)
 
     judge();
     ui->resultMsg->setHtml(QvcReport::verdictHtml(verdict));
-    host->reportBuffer()->append(QvcReport::fragment(qvcValues, verdict, QDateTime::currentDateTime()));
+    host->reportBuffer()->append(
+        QvcReport::fragment(haveResult ? qvcValues : nullptr, verdict, QDateTime::currentDateTime()));
     buttons.setEnabled(QWizard::CustomButton2, false);
     buttons.setEnabled(QWizard::CustomButton1, haveResult);
 }
@@ -89,14 +92,17 @@ void QvcResult::on_CustomBtn_clicked(int which)
 
 void QvcResult::finishUpdate()
 {
-    float undo[QvcJudgement::resultCount];
+    // The tracker adds what it is given; taking the results back adds their negatives, with the
+    // further values behind them as in every update.
+    constexpr int valueCount = QvcJudgement::resultCount + QvcJudgement::furtherCount;
+    std::array<float, valueCount> written;
+    std::copy(std::begin(qvcValues), std::end(qvcValues), written.begin());
+    std::array<float, valueCount> undo = written;
     for (int i = 0; i < QvcJudgement::resultCount; ++i)
-        undo[i] = -qvcValues[i];
-    const float *written = qvcValues;
-    PrmWriteBack writeBack(host);
+        undo[i] = -written[i];
     const bool updated = writeBack.run({PrmWriteBack::Update{
-        [written](CDevController &c) { return c.updateQVC(written); },
-        [undo](CDevController &c) { return c.updateQVC(undo); }}});
+        [written](CDevController &c) { return c.updateQVC(written.data()); },
+        [undo](CDevController &c) { return c.updateQVC(undo.data()); }}});
     if (!updated)
         return;
     host->device()->DisplayORVErrorMessage(ORV_OK);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PageButtons.h"
+#include "PrmWriteBack.h"
 #include "QvcJudgement.h"
 
 #include <QWizardPage>
@@ -40,6 +41,7 @@ private:
     Ui::QvcResultClass *ui;
     ProcedureHost *host;
     PageButtons buttons;
+    PrmWriteBack writeBack;
     float qvcValues[QvcJudgement::resultCount + QvcJudgement::furtherCount] = {};
     float tolerances[QvcJudgement::resultCount] = {};
     bool haveResult = false;

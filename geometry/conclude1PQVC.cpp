@@ -21,6 +21,7 @@ conclude1PQVC::conclude1PQVC(ProcedureHost *procedureHost)
     : ui(new Ui::conclude1PQVCClass)
     , host(procedureHost)
     , buttons(this)
+    , writeBack(procedureHost)
 {
     ui->setupUi(this);
     setTitle(tr("One Point QVC Result"));
@@ -96,7 +97,6 @@ void conclude1PQVC::finishUpdate()
     buttons.setEnabled(QWizard::CustomButton1, false);
     const float written[2] = {deviations[0], deviations[1]};
     const float undo[2] = {-deviations[0], -deviations[1]};
-    PrmWriteBack writeBack(host);
     const bool updated = writeBack.run(
         {PrmWriteBack::Update{[written](CDevController &c) { return c.updateOnePointQVC(written); },
                               [undo](CDevController &c) { return c.updateOnePointQVC(undo); }}});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PageButtons.h"
+#include "PrmWriteBack.h"
 
 #include <QWizardPage>
 
@@ -38,6 +39,7 @@ private:
     Ui::conclude1PQVCClass *ui;
     ProcedureHost *host;
     PageButtons buttons;
+    PrmWriteBack writeBack;
     float deviations[2] = {0.0f, 0.0f};
     bool valid = false;
 };

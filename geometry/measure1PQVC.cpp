@@ -3,10 +3,11 @@
 #include "OnePtQvcWzd.h"
 #include "PageWatermark.h"
 #include "ProcedureHost.h"
-#include "ProcedureSounds.h"
 #include "ui_measure1pqvc.h"
 
 #include <orvinterface/CORVDevice.h>
+
+#include <cmath>
 
 namespace {
 
@@ -24,18 +25,15 @@ measure1PQVC::measure1PQVC(ProcedureHost *procedureHost)
     , host(procedureHost)
     , poll(this, pollMs)
     , buttons(this)
-    , field(this, ui->dummy, QStringLiteral("measuredone"))
-    , watch(procedureHost, DeviceTaskWatch::kBackSightCheckTask, DeviceTaskWatch::kBackSightLimitTicks, this)
+    , check(procedureHost, this, ui->dummy, QStringLiteral("measuredone"))
     , units(procedureHost)
 {
     setTitle(tr("One Point QVC Procedure"));
     PageWatermark::dress(this, ":/rsc/image/watermark1pqvc.PNG", ":/rsc/image/logo.png", ":/rsc/image/banner.png");
-    sightAngles.y = 3.0;
+    check.angles().y = 3.0;
     ui->coordisplay->refreshUnit();
     buttons.setHandler(QWizard::CustomButton2, [this] { measure(); });
-    watch.onDone = [this] { checkDone(); };
-    watch.onTimedOut = [this] { checkFailed(true); };
-    watch.onFailed = [this](int) { checkFailed(true); };
+    check.onEnded = [this](BackSightMeasurement::Outcome outcome) { checkEnded(outcome); };
 }
 
 measure1PQVC::~measure1PQVC()
@@ -52,8 +50,7 @@ int measure1PQVC::nextId() const
 void measure1PQVC::initializePage()
 {
     timedOut = false;
-    rehome.reset();
-    field.registerField();
+    check.initialize();
     ui->coordisplay->setDisplayMode(1);
     poll.start();
 }
@@ -65,8 +62,9 @@ void measure1PQVC::setVisible(bool visible)
     if (!w)
         return;
     if (visible) {
-        rehome.reset();
         buttons.show({{QWizard::CustomButton2, tr("Measure")}});
+        check.pageShown();
+        offerMeasure(poll.record());
     } else {
         buttons.hide({QWizard::CustomButton2});
         w->setOption(QWizard::NoBackButtonOnLastPage, true);
@@ -75,68 +73,50 @@ void measure1PQVC::setVisible(bool visible)
 
 bool measure1PQVC::isComplete() const
 {
-    return QWizardPage::isComplete() && !watch.running();
+    return QWizardPage::isComplete() && !check.running();
 }
 
 void measure1PQVC::measure()
 {
-    if (watch.running())
-        return;
-    CORVDevice *device = host->device();
     REALTIME_INFO info;
-    device->getRTData(info);
-    if (info.operationMode != ORV_MODE_TRACK || info.distanceError)
+    if (check.start(info) != BackSightMeasurement::Start::Started)
         return;
-    const int result = watch.start([device] { return device->BKSightChecking(); });
-    if (result != ORV_OK) {
-        device->DisplayORVErrorMessage(result);
-        return;
-    }
     timedOut = false;
-    host->showWaitDialog();
     buttons.hide({QWizard::CustomButton2});
-    emit completeChanged();
 }
 
-void measure1PQVC::checkDone()
+void measure1PQVC::checkEnded(BackSightMeasurement::Outcome outcome)
 {
-    poll.stop();
-    bool valid = false;
-    const int read = host->device()->getBKCheckingResult(sightAngles, sightDifference, valid);
-    if (read != ORV_OK || !valid) {
-        checkFailed(false);
-        return;
-    }
-    ProcedureSounds::play(ProcedureSounds::kMeasureDone);
-    emit completeChanged();
-    field.complete();
-}
-
-void measure1PQVC::checkFailed(bool homeAfter)
-{
-    timedOut = true;
-    if (homeAfter)
+    timedOut = outcome != BackSightMeasurement::Outcome::Measured;
+    if (outcome == BackSightMeasurement::Outcome::NoResult)
         host->device()->Home(host->homeSmrIndex());
-    emit completeChanged();
-    field.complete();
+    else
+        poll.stop();
 }
 
 void measure1PQVC::getResult(D_VECTOR4 &angles, D_VECTOR2 &difference) const
 {
-    angles = sightAngles;
-    difference = sightDifference;
+    angles = check.angles();
+    difference = check.difference();
+}
+
+bool measure1PQVC::measureOffered(float distanceMm)
+{
+    return std::isfinite(distanceMm) && distanceMm >= minimumDistanceMm;
+}
+
+void measure1PQVC::offerMeasure(const REALTIME_INFO &info)
+{
+    buttons.setEnabled(QWizard::CustomButton2, measureOffered(info.distance));
 }
 
 void measure1PQVC::timerEvent(QTimerEvent *event)
 {
     if (!poll.isTick(event))
         return;
-    CORVDevice *device = host->device();
-    poll.read(device);
+    poll.read(host->device());
     const REALTIME_INFO &info = poll.record();
-    rehome.tick(device, info, watch.running(), host->homeSmrIndex());
     ui->coordisplay->setValues(info.azimuth, info.elevation, units.convertLength(info.distance), 2);
-    // Not below 2 m, and never on a distance that is not a number.
-    buttons.setEnabled(QWizard::CustomButton2, info.distance >= minimumDistanceMm);
-    watch.tick();
+    offerMeasure(info);
+    check.tick(info, host->homeSmrIndex());
 }

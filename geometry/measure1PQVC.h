@@ -1,10 +1,8 @@
 #pragma once
 
-#include "CompletionField.h"
-#include "DeviceTaskWatch.h"
+#include "BackSightMeasurement.h"
 #include "LivePoll.h"
 #include "PageButtons.h"
-#include "TaskPageRehome.h"
 #include "convert_unit.h"
 
 #include <orvinterface/ORVRecords.h>
@@ -28,6 +26,9 @@ public:
     static constexpr int pollMs = 100;
     static constexpr float minimumDistanceMm = 2000.0f;
 
+    // Measure is offered from 2000 mm on, never on a distance that is not a finite number.
+    static bool measureOffered(float distanceMm);
+
     explicit measure1PQVC(ProcedureHost *host);
     ~measure1PQVC() override;
 
@@ -37,7 +38,7 @@ public:
     int nextId() const override;
 
     void getResult(D_VECTOR4 &angles, D_VECTOR2 &difference) const;
-    bool checkRunning() const { return watch.running(); }
+    bool checkRunning() const { return check.running(); }
 
     bool timedOut = false;   // the last check gave no result (time-out, failure, unreadable result)
 
@@ -46,17 +47,13 @@ protected:
 
 private:
     void measure();
-    void checkDone();
-    void checkFailed(bool homeAfter);
+    void checkEnded(BackSightMeasurement::Outcome outcome);
+    void offerMeasure(const REALTIME_INFO &info);
 
     Ui::measure1PQVCClass *ui;
     ProcedureHost *host;
     LivePoll poll;
     PageButtons buttons;
-    CompletionField field;
-    DeviceTaskWatch watch;
-    TaskPageRehome rehome;
+    BackSightMeasurement check;
     convert_unit units;
-    D_VECTOR4 sightAngles;
-    D_VECTOR2 sightDifference;
 };

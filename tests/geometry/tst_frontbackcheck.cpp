@@ -33,6 +33,22 @@ QString prompt(QWizard &wizard)
     return edit ? edit->toPlainText() : QString();
 }
 
+// The target 3 m ahead, the wizard open on its measuring page.
+bool openAtThreeMetres(GeoCheckRun &run, FbCheck &wizard)
+{
+    run.placeTarget(0.0, 0.0, 3000.0);
+    wizard.show();
+    GeoCheckRun::click(wizard, QWizard::NextButton);
+    return wizard.currentId() == FbCheck::MeasurePageId;
+}
+
+// Presses Measure; true once the result page shows.
+bool measureOnce(GeoCheckRun &run, FbCheck &wizard)
+{
+    GeoCheckRun::click(wizard, QWizard::CustomButton2);
+    return run.runUntil([&] { return wizard.currentId() == FbCheck::ResultPageId; });
+}
+
 } // namespace
 
 class TestFrontBackCheck : public QObject
@@ -47,6 +63,8 @@ private slots:
     void nextStaysDisabledWhileARepeatCheckRuns();
     void cancelKeepsTheReportUntouched();
     void measureRefusedWhileNotTracking();
+    void refusedRepeatCheckHoldsThePageAndLogsNothing();
+    void unreadableResultIsNoResult();
 };
 
 void TestFrontBackCheck::init()
@@ -115,10 +133,8 @@ void TestFrontBackCheck::failedCheckEndsTheWaitAtOnce()
     GeoCheckRun run;
     QVERIFY(run.host.connectAndHome());
     run.host.homeSmrIndexValue = 2;
-    run.placeTarget(0.0, 0.0, 3000.0);
     FbCheck wizard(&run.host);
-    wizard.show();
-    GeoCheckRun::click(wizard, QWizard::NextButton);
+    QVERIFY(openAtThreeMetres(run, wizard));
     run.host.simulator().forceNextTaskResult(false, ORV_ERR_TASK_ABORTED);
     GeoCheckRun::click(wizard, QWizard::CustomButton2);
     // A handful of ticks, not the 1200 of the time-out.
@@ -134,10 +150,8 @@ void TestFrontBackCheck::checkWithoutReportTimesOut()
 {
     GeoCheckRun run;
     QVERIFY(run.host.connectAndHome());
-    run.placeTarget(0.0, 0.0, 3000.0);
     FbCheck wizard(&run.host);
-    wizard.show();
-    GeoCheckRun::click(wizard, QWizard::NextButton);
+    QVERIFY(openAtThreeMetres(run, wizard));
     run.host.simulator().setNextTaskDelay(600000);
     const std::int64_t started = run.host.simulator().clockMs();
     GeoCheckRun::click(wizard, QWizard::CustomButton2);
@@ -152,12 +166,9 @@ void TestFrontBackCheck::nextStaysDisabledWhileARepeatCheckRuns()
 {
     GeoCheckRun run;
     QVERIFY(run.host.connectAndHome());
-    run.placeTarget(0.0, 0.0, 3000.0);
     FbCheck wizard(&run.host);
-    wizard.show();
-    GeoCheckRun::click(wizard, QWizard::NextButton);
-    GeoCheckRun::click(wizard, QWizard::CustomButton2);
-    QVERIFY(run.runUntil([&] { return wizard.currentId() == FbCheck::ResultPageId; }));
+    QVERIFY(openAtThreeMetres(run, wizard));
+    QVERIFY(measureOnce(run, wizard));
 
     run.host.simulator().setNextTaskDelay(5000);
     GeoCheckRun::click(wizard, QWizard::CustomButton2);
@@ -175,12 +186,9 @@ void TestFrontBackCheck::cancelKeepsTheReportUntouched()
 {
     GeoCheckRun run;
     QVERIFY(run.host.connectAndHome());
-    run.placeTarget(0.0, 0.0, 3000.0);
     FbCheck wizard(&run.host);
-    wizard.show();
-    GeoCheckRun::click(wizard, QWizard::NextButton);
-    GeoCheckRun::click(wizard, QWizard::CustomButton2);
-    QVERIFY(run.runUntil([&] { return wizard.currentId() == FbCheck::ResultPageId; }));
+    QVERIFY(openAtThreeMetres(run, wizard));
+    QVERIFY(measureOnce(run, wizard));
     QVERIFY(!wizard.reportText().isEmpty());
     wizard.reject();
     QVERIFY(run.host.reportBuffer()->text.isEmpty());
@@ -200,6 +208,43 @@ void TestFrontBackCheck::measureRefusedWhileNotTracking()
     QVERIFY(!wizard.measurePage->checkRunning());
     // The refused press still closed the (empty) notes block.
     QCOMPARE(wizard.reportText(), QStringLiteral("<html><br><br></br></br></html>"));
+}
+
+void TestFrontBackCheck::refusedRepeatCheckHoldsThePageAndLogsNothing()
+{
+    GeoCheckRun run;
+    QVERIFY(run.host.connectAndHome());
+    FbCheck wizard(&run.host);
+    QVERIFY(openAtThreeMetres(run, wizard));
+    QVERIFY(measureOnce(run, wizard));
+    const int blocks = testLogText().count(QStringLiteral("F/B Check\t"));
+
+    // Measure on the result page while the tracker does not track: back on the measuring
+    // page, no check runs, so the page of the last check must not pass for a new one.
+    run.host.simulator().breakBeam();
+    GeoCheckRun::click(wizard, QWizard::CustomButton2);
+    QCOMPARE(wizard.currentId(), int(FbCheck::MeasurePageId));
+    QCOMPARE(run.calls(QStringLiteral("BKSightChecking")), 1);
+    QVERIFY(!GeoCheckRun::enabled(wizard, QWizard::NextButton));
+    GeoCheckRun::click(wizard, QWizard::NextButton);
+    QCOMPARE(wizard.currentId(), int(FbCheck::MeasurePageId));
+    QCOMPARE(testLogText().count(QStringLiteral("F/B Check\t")), blocks);
+    QCOMPARE(wizard.measurePage->checkCount, 1);
+}
+
+void TestFrontBackCheck::unreadableResultIsNoResult()
+{
+    GeoCheckRun run;
+    QVERIFY(run.host.connectAndHome());
+    FbCheck wizard(&run.host);
+    QVERIFY(openAtThreeMetres(run, wizard));
+    const int blocks = testLogText().count(QStringLiteral("F/B Check\t"));
+    run.host.simulator().failNextCall(QStringLiteral("getBKCheckingResult"), ORV_ERR_NO_MEASUREMENT);
+    QVERIFY(measureOnce(run, wizard));
+    QVERIFY(prompt(wizard).contains(QStringLiteral("There was no SMR at the position.")));
+    QCOMPARE(wizard.measurePage->checkCount, 0);
+    QCOMPARE(testLogText().count(QStringLiteral("F/B Check\t")), blocks);
+    QVERIFY(!wizard.reportText().contains(QStringLiteral("Front-Back Sight Check.")));
 }
 
 QTEST_MAIN(TestFrontBackCheck)

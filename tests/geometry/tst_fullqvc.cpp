@@ -3,6 +3,7 @@
 #include "GeoCheckRun.h"
 #include "ImageItem.h"
 #include "QvcPointPage.h"
+#include "QvcPosD.h"
 #include "QvcResult.h"
 #include "QvcWizard.h"
 #include "memFile.h"
@@ -10,6 +11,7 @@
 #include <orvinterface/CDevController.h>
 #include <orvinterface/ORVMessageHook.h>
 
+#include <QLabel>
 #include <QTextEdit>
 #include <QtTest>
 
@@ -73,6 +75,8 @@ private slots:
     void failedUpdateStaysOpenForAnotherTry();
     void unreadableResultIsShownAndCannotBeWritten();
     void imageItemSpansItsPicture();
+    void resultsReadBeforePointDIsShownAreKept();
+    void beamBreakOnAPointPageSaysHowToGoOn();
 };
 
 void TestFullQvc::injectedErrorFailsThenItsUpdatePasses()
@@ -181,6 +185,9 @@ void TestFullQvc::failedTaskCannotBeWritten()
     QCOMPARE(run.calls(QStringLiteral("updateQVC")), 0);
     QCOMPARE(run.calls(QStringLiteral("getQVCTolerance")), 0);
     QVERIFY(run.host.reportBuffer()->text.contains(QStringLiteral("Target repeatability error!")));
+    // No value came from the tracker: the table says so instead of showing zeros.
+    QVERIFY(!run.host.reportBuffer()->text.contains(QStringLiteral("0.000000")));
+    QCOMPARE(run.host.reportBuffer()->text.count(QStringLiteral("<td>not measured</td>")), 6);
 }
 
 void TestFullQvc::failedUpdateStaysOpenForAnotherTry()
@@ -203,6 +210,22 @@ void TestFullQvc::failedUpdateStaysOpenForAnotherTry()
     QCOMPARE(wizard.result(), int(QDialog::Accepted));
     QVERIFY(std::fabs(run.host.simulator().prmValue(QStringLiteral("QVC.Param5")) - 0.05) < 1e-6);
     QCOMPARE(run.host.reportBuffer()->text.count(QStringLiteral("PRM file was updated with full QVC result")), 1);
+
+    // Write, take back, write: each call carries the six results and the eight further values.
+    const QStringList updates = run.host.simulator().callLog().filter(QStringLiteral("updateQVC("));
+    QCOMPARE(updates.size(), 3);
+    auto values = [](const QString &call) {
+        const int open = call.indexOf(QLatin1Char('('));
+        return call.mid(open + 1, call.indexOf(QLatin1Char(')')) - open - 1).split(QStringLiteral(", "));
+    };
+    const QStringList written = values(updates.at(0));
+    const QStringList undone = values(updates.at(1));
+    QCOMPARE(written.size(), 14);
+    QCOMPARE(undone.size(), 14);
+    for (int i = 0; i < 6; ++i)
+        QCOMPARE(undone.at(i).toDouble(), -written.at(i).toDouble());
+    QCOMPARE(undone.mid(6), written.mid(6));
+    QVERIFY(updates.at(1).endsWith(QStringLiteral("-> 0")));
 }
 
 void TestFullQvc::unreadableResultIsShownAndCannotBeWritten()
@@ -225,6 +248,8 @@ void TestFullQvc::unreadableResultIsShownAndCannotBeWritten()
     QCOMPARE(wizard.resultPage->verdict, QvcJudgement::RepeatabilityError);
     QVERIFY(!GeoCheckRun::enabled(wizard, QWizard::CustomButton1));
     QCOMPARE(run.calls(QStringLiteral("updateQVC")), 0);
+    QVERIFY(!run.host.reportBuffer()->text.contains(QStringLiteral("0.000000")));
+    QCOMPARE(run.host.reportBuffer()->text.count(QStringLiteral("<td>not measured</td>")), 6);
 }
 
 void TestFullQvc::imageItemSpansItsPicture()
@@ -236,6 +261,58 @@ void TestFullQvc::imageItemSpansItsPicture()
     QCOMPARE(item.rect(), QRectF(0, 0, item.image().width(), item.image().height()));
     item.setImage(QImage(QStringLiteral(":/rsc/image/QVC_ARROWUP.PNG")));
     QCOMPARE(item.rect(), QRectF(0, 0, item.image().width(), item.image().height()));
+}
+
+void TestFullQvc::resultsReadBeforePointDIsShownAreKept()
+{
+    GeoCheckRun run;
+    run.host.simulator().setGeometricError(5, 0.05);
+    QVERIFY(run.host.connectAndHome());
+    QvcWizard wizard(&run.host);
+    wizard.show();
+    // The tracker's QVC task ends while the wizard has not shown point D yet.
+    CDevController controller(run.host.device());
+    QCOMPARE(controller.startQVC(2), 0);
+    for (int i = 0; i < 4; ++i) {
+        run.placeTarget(kPoints[i].azimuth, kPoints[i].elevation, kPoints[i].distance);
+        QCOMPARE(controller.QVCPick(), 0);
+        QVERIFY(run.host.advanceUntil([&] { return run.host.simulator().qvcPointsTaken() == i + 1; }));
+    }
+    QVERIFY(run.host.advanceUntil([&] { return run.calls(QStringLiteral("getQVCResult")) == 1; }));
+
+    wizard.posDPage->setVisible(true);
+    bool ok = false;
+    float results[6] = {};
+    float further[8] = {};
+    wizard.posDPage->qvcResult(ok, results, further);
+    QVERIFY(ok);
+    QVERIFY(std::fabs(results[5] - 0.05f) < 1e-6f);   // what the tracker gave, not zeros
+}
+
+void TestFullQvc::beamBreakOnAPointPageSaysHowToGoOn()
+{
+    GeoCheckRun run;
+    QVERIFY(run.host.connectAndHome());
+    QvcWizard wizard(&run.host);
+    QVERIFY(startAndOpen(run, wizard));
+    QVERIFY(takePoint(run, wizard, kPoints[0]));
+    run.placeTarget(kPoints[1].azimuth, kPoints[1].elevation, kPoints[1].distance);
+    QVERIFY(run.runUntil([&] { return pointPage(wizard)->pickOffered(); }));
+    auto *message = pointPage(wizard)->findChild<QLabel *>(QStringLiteral("beamLost"));
+    QVERIFY(message);
+    QVERIFY(!message->isVisible());
+
+    run.host.simulator().breakBeam();
+    QVERIFY(run.runUntil([&] { return message->isVisible(); }));
+    QVERIFY(message->text().contains(QStringLiteral("lost the beam")));
+    QVERIFY(message->text().contains(QStringLiteral("Pick")));
+    QVERIFY(message->text().contains(QStringLiteral("Abort")));
+    QVERIFY(!pointPage(wizard)->pickOffered());
+    // The way out that the message names is there.
+    QVERIFY(GeoCheckRun::shown(wizard, QWizard::BackButton));
+    QVERIFY(GeoCheckRun::enabled(wizard, QWizard::BackButton));
+    GeoCheckRun::click(wizard, QWizard::BackButton);
+    QCOMPARE(wizard.result(), int(QDialog::Rejected));
 }
 
 QTEST_MAIN(TestFullQvc)

@@ -3,7 +3,9 @@
 #include "FrontBackJudgement.h"
 #include "OnePointQvcResult.h"
 #include "QvcJudgement.h"
+#include "QvcPointPage.h"
 #include "SmrSpread.h"
+#include "measure1PQVC.h"
 
 #include <gtest/gtest.h>
 
@@ -61,8 +63,8 @@ TEST(OnePointQvcResult, ValidityOfTheSixAngles)
     for (const Case &c : cases) {
         D_VECTOR4 angles;
         D_VECTOR2 difference;
-        double *slots[6] = {&angles.x, &angles.y, &angles.z, &angles.w, &difference.x, &difference.y};
-        *slots[c.index] = c.value;
+        double *fields[6] = {&angles.x, &angles.y, &angles.z, &angles.w, &difference.x, &difference.y};
+        *fields[c.index] = c.value;
         const OnePointQvcResult result(angles, difference, false);
         EXPECT_EQ(result.valid(), c.valid) << c.index << " " << c.value;
         if (!result.valid()) {
@@ -143,4 +145,67 @@ TEST(SmrSpread, MeanAndRmsDivideByTheCount)
     EXPECT_FLOAT_EQ(single.mean, 1234.5f);
     EXPECT_EQ(single.rms, 0.0f);
     EXPECT_EQ(SmrSpread::of(six, 0).rms, 0.0f);
+}
+
+TEST(QvcPointWindow, BoundsTrackingAndNotANumber)
+{
+    using Rule = QvcPointPage::DistanceRule;
+    const QvcPointPage::Point a{1, "", "", Rule::Below, 1000.0, -0.5, 0.5, "", "posA"};
+    const QvcPointPage::Point b{2, "", "", Rule::AtLeast, 3000.0, -0.5, 0.5, "", "posB"};
+    const QvcPointPage::Point c{3, "", "", Rule::Any, 0.0, 50.0, 60.0, "", "posC"};
+    const float fnan = std::numeric_limits<float>::quiet_NaN();
+    struct Case
+    {
+        const QvcPointPage::Point *point;
+        std::uint32_t mode;
+        bool distanceError;
+        float distance;
+        float elevation;
+        bool distanceInside;
+        bool elevationInside;
+    };
+    const Case cases[] = {
+        {&a, ORV_MODE_TRACK, false, 999.9f, 0.5f, true, true},
+        {&a, ORV_MODE_TRACK, false, 1000.0f, -0.5f, false, true},
+        {&a, ORV_MODE_TRACK, false, 800.0f, 0.51f, true, false},
+        {&a, ORV_MODE_TRACK, false, fnan, 0.0f, false, true},
+        {&a, ORV_MODE_TRACK, false, 800.0f, fnan, true, false},
+        {&a, ORV_MODE_TRACK_IDLE, false, 800.0f, 0.0f, false, false},
+        {&a, ORV_MODE_TRACK, true, 800.0f, 0.0f, false, false},
+        {&b, ORV_MODE_TRACK, false, 3000.0f, 0.0f, true, true},
+        {&b, ORV_MODE_TRACK, false, 2999.9f, 0.0f, false, true},
+        {&b, ORV_MODE_TRACK, false, fnan, 0.0f, false, true},
+        {&c, ORV_MODE_TRACK, false, 2000.0f, 50.0f, true, true},
+        {&c, ORV_MODE_TRACK, false, 2000.0f, 60.01f, true, false},
+        {&c, ORV_MODE_TRACK, false, fnan, 55.0f, false, true},
+        {&c, ORV_MODE_TRACK, false, 2000.0f, fnan, true, false},
+    };
+    for (const Case &t : cases) {
+        REALTIME_INFO info;
+        info.operationMode = t.mode;
+        info.distanceError = t.distanceError;
+        info.distance = t.distance;
+        info.elevation = t.elevation;
+        const QvcPointPage::Window inside = QvcPointPage::window(*t.point, info);
+        EXPECT_EQ(inside.distance, t.distanceInside) << t.point->fieldName << " " << t.distance << " " << t.elevation;
+        EXPECT_EQ(inside.elevation, t.elevationInside) << t.point->fieldName << " " << t.distance << " " << t.elevation;
+    }
+}
+
+TEST(OnePointQvcMeasure, OfferedFromTwoMetresOnFiniteDistancesOnly)
+{
+    const struct
+    {
+        float distance;
+        bool offered;
+    } cases[] = {
+        {210.0f, false},
+        {1999.9f, false},
+        {2000.0f, true},
+        {5000.0f, true},
+        {std::numeric_limits<float>::quiet_NaN(), false},
+        {std::numeric_limits<float>::infinity(), false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(measure1PQVC::measureOffered(c.distance), c.offered) << c.distance;
 }

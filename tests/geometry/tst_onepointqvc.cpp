@@ -50,6 +50,8 @@ private slots:
     void failedUpdateLeavesTheWizardOpenAndReportsNoCalibration();
     void failedCheckGivesAnInvalidResultThatCannotBeWritten();
     void cancelLeavesNoHandOver();
+    void measureIsNeverOfferedInTheNest();
+    void unreadableResultIsInvalid();
 };
 
 void TestOnePointQvc::init()
@@ -71,6 +73,10 @@ void TestOnePointQvc::updateCorrectsTheBeamDeviationAndTheFrontBackCheckPasses()
     QVERIFY(measure(run, wizard));
     QCOMPARE(field(wizard, "diffAZ"), QStringLiteral("0.500000"));
     QCOMPARE(field(wizard, "diffEL"), QStringLiteral("-0.004000"));
+    // The text names the button the page shows.
+    const QString prompt = wizard.findChild<QTextEdit *>(QStringLiteral("prompt"))->toPlainText();
+    QVERIFY(prompt.contains(QStringLiteral("'Finish/Update'")));
+    QVERIFY(!prompt.contains(QStringLiteral("Finish/Report")));
     QVERIFY(testLogText().contains(QStringLiteral("T-axis Beam Deviation(deg) : \t0.25\n")));
 
     wizard.findChild<QTextEdit *>(QStringLiteral("addNotes"))->setPlainText(QStringLiteral("nest 3"));
@@ -168,6 +174,40 @@ void TestOnePointQvc::cancelLeavesNoHandOver()
     QVERIFY(!run.host.onePointQvcUpdatedValue);
     QCOMPARE(run.calls(QStringLiteral("updateOnePointQVC")), 0);
     QVERIFY(run.host.reportBuffer()->text.isEmpty());
+}
+
+void TestOnePointQvc::measureIsNeverOfferedInTheNest()
+{
+    GeoCheckRun run;
+    QVERIFY(run.host.connectAndHome());   // the target rests in the nest, about 210 mm away
+    OnePtQvcWzd wizard(&run.host);
+    wizard.show();
+    GeoCheckRun::click(wizard, QWizard::NextButton);
+    QVERIFY(GeoCheckRun::shown(wizard, QWizard::CustomButton2));
+    QVERIFY(!GeoCheckRun::enabled(wizard, QWizard::CustomButton2));
+    const std::int64_t start = run.host.simulator().clockMs();
+    QVERIFY(run.runUntil([&] { return run.host.simulator().clockMs() - start >= 300; }));
+    QVERIFY(!GeoCheckRun::enabled(wizard, QWizard::CustomButton2));
+
+    // Back to the introduction and forward again: the page is shown anew, still in the nest.
+    GeoCheckRun::click(wizard, QWizard::BackButton);
+    GeoCheckRun::click(wizard, QWizard::NextButton);
+    QCOMPARE(wizard.currentId(), int(OnePtQvcWzd::MeasurePageId));
+    QVERIFY(!GeoCheckRun::enabled(wizard, QWizard::CustomButton2));
+}
+
+void TestOnePointQvc::unreadableResultIsInvalid()
+{
+    GeoCheckRun run;
+    run.host.simulator().setBeamDeviation(0.01, 0.0);
+    QVERIFY(run.host.connectAndHome());
+    run.placeTarget(0.0, 0.0, 3000.0);
+    OnePtQvcWzd wizard(&run.host);
+    run.host.simulator().failNextCall(QStringLiteral("getBKCheckingResult"), ORV_ERR_NO_MEASUREMENT);
+    QVERIFY(measure(run, wizard));
+    QCOMPARE(field(wizard, "diffAZ"), QStringLiteral("Invalid value"));
+    QVERIFY(!GeoCheckRun::enabled(wizard, QWizard::CustomButton1));
+    QVERIFY(!wizard.resultPage->resultValid());
 }
 
 QTEST_MAIN(TestOnePointQvc)

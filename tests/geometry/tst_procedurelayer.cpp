@@ -2,6 +2,7 @@
 #include "DeviceTaskWatch.h"
 #include "FakeProcedureHost.h"
 #include "LogFile.h"
+#include "MessageBox.h"
 #include "PageButtons.h"
 #include "PrmWriteBack.h"
 #include "ProcedureLog.h"
@@ -294,6 +295,36 @@ private slots:
             QCOMPARE(messages.texts.size(), c.written ? 0 : 1);
             QVERIFY2(!host.waitDialogVisible, c.name);
         }
+    }
+
+    void writeBackNeverAppliesACorrectionTwiceAfterAFailedUndo()
+    {
+        FakeProcedureHost host;
+        QVERIFY(host.connectAndHome());
+        DeviceMessages messages;
+        MessageBox::clearShown();
+        QStringList calls;
+        const PrmWriteBack::Update update{[&](CDevController &) {
+                                              calls << QStringLiteral("a");
+                                              return 0;
+                                          },
+                                          [&](CDevController &) {
+                                              calls << QStringLiteral("undo a!");
+                                              return int(ORV_ERR_NOT_CONNECTED);
+                                          }};
+        PrmWriteBack writeBack(&host);
+        host.simulator().failNextPrmUpload(ORV_ERR_PRM_WRITE);
+        QVERIFY(!writeBack.run({update}));
+        QCOMPARE(calls, QStringList({QStringLiteral("a"), QStringLiteral("undo a!")}));
+        // The user learns that the tracker keeps the correction that could not be taken back.
+        QCOMPARE(MessageBox::shown().size(), 1);
+        QVERIFY(MessageBox::lastText().contains(QStringLiteral("now holds")));
+        QVERIFY(!host.waitDialogVisible);
+
+        // The next attempt stores what the tracker holds instead of adding the correction again.
+        QVERIFY(writeBack.run({update}));
+        QCOMPARE(calls, QStringList({QStringLiteral("a"), QStringLiteral("undo a!")}));
+        QCOMPARE(host.simulator().callLog().filter(QStringLiteral("uploadPRMFile(")).size(), 2);
     }
 
     void logWritersWriteNothingWithoutALog()

@@ -17,6 +17,7 @@ constexpr std::int64_t qvcPointMeasureMs = 1500;
 constexpr std::int64_t qvcComputeMs = 1000;
 constexpr int qvcPoints = 4;
 constexpr int fullQvcMode = 2;
+constexpr int qvcUpdateFloats = 14;   // the six results, then the eight further values
 
 bool allFinite(const float* values, int count)
 {
@@ -84,6 +85,8 @@ int SimulatedTracker::backSightResult(D_VECTOR4& angles, D_VECTOR2& difference, 
     valid = false;
     if (!connected_)
         return logged("getBKCheckingResult", QString(), ORV_ERR_NOT_CONNECTED);
+    if (const int fault = injectedFailure("getBKCheckingResult"))
+        return logged("getBKCheckingResult", QString(), fault);
     if (!backSight_.valid)
         return logged("getBKCheckingResult", QString(), ORV_ERR_NO_MEASUREMENT);
     angles = backSight_.angles;
@@ -235,9 +238,11 @@ int SimulatedTracker::updateQvc(const float* results)
     std::lock_guard<std::mutex> lock(mutex_);
     catchUp();
     int result = connected_ ? ORV_OK : ORV_ERR_NOT_CONNECTED;
+    if (result == ORV_OK)
+        result = injectedFailure("updateQVC");
     if (result == ORV_OK && (!results || !allFinite(results, GeometricErrorModel::parameterCount)))
         result = ORV_ERR_INVALID_ARGUMENT;
-    const QString args = results ? floatsText(results, GeometricErrorModel::parameterCount) : QString();
+    const QString args = results ? floatsText(results, qvcUpdateFloats) : QString();
     if (result == ORV_OK)
         GeometricErrorModel::addCompensation(prm_, 0, results, GeometricErrorModel::parameterCount);
     return logged("updateQVC", args, result);
@@ -248,6 +253,8 @@ int SimulatedTracker::updateOnePointQvc(const float* beamDeviations)
     std::lock_guard<std::mutex> lock(mutex_);
     catchUp();
     int result = connected_ ? ORV_OK : ORV_ERR_NOT_CONNECTED;
+    if (result == ORV_OK)
+        result = injectedFailure("updateOnePointQVC");
     if (result == ORV_OK && (!beamDeviations || !allFinite(beamDeviations, 2)))
         result = ORV_ERR_INVALID_ARGUMENT;
     const QString args = beamDeviations ? floatsText(beamDeviations, 2) : QString();

@@ -127,9 +127,10 @@ public:
     // T-V distance (mm), the tracker's errors left after its compensation; further[8] = the
     // front-back azimuth and elevation differences (deg) at points A to D. getQVCTolerance:
     // six tolerances (0 offsets, 1 beam deviations, 3 squareness, 5 T-V distance; 2 and 4 unused).
-    // updateQVC takes the six results (at least six floats) and updateOnePointQVC the T-axis and
-    // Z-axis beam deviations (two floats) and add them to the compensation in the parameter
-    // store; uploadPRMFile keeps it.
+    // updateQVC takes 14 floats, the six results followed by the eight further values as
+    // getQVCResult gives them, and updateOnePointQVC the T-axis and Z-axis beam deviations (two
+    // floats); both add the results to the compensation in the parameter store; uploadPRMFile
+    // keeps it.
     int startQVC(int mode);
     int getQVCStatus(int& pointsTaken, bool& ready, bool& done);
     int QVCPick();
