@@ -2,11 +2,13 @@
 
 #include "ActionHighlighter.h"
 #include "AppVersion.h"
+#include "ClickableLabel.h"
 #include "CoordinateDisplay.h"
 #include "DataSampler.h"
 #include "GlobalData.h"
 #include "LazyIconEngine.h"
 #include "ProgramKey.h"
+#include "SimulatorWindow.h"
 #include "Units.h"
 #include "WaitDlg.h"
 #include "configuration.h"
@@ -163,6 +165,7 @@ MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags)
     waitDialog = new WaitDlg(orvDevice);
     waitDialog->hide();
     sampler = new DataSampler(orvDevice);
+    createSimulatorWindow();
 
     displayMode = 1;
     updateGUI();
@@ -221,6 +224,8 @@ MainWindow::~MainWindow()
     GlobalData::releaseCaptures();
     if (GlobalData::device == orvDevice)
         GlobalData::device = nullptr;
+    delete simWindow;   // it works on the device
+    simWindow = nullptr;
     delete orvDevice;
     orvDevice = nullptr;
     trackerConnected = false;
@@ -240,6 +245,27 @@ void MainWindow::showSimulatedClockSpeed()
     auto *label = new QLabel(tr("Simulated tracker clock x%1").arg(speed));
     label->setObjectName(QStringLiteral("simulatedClockSpeed"));
     statusBar()->addPermanentWidget(label);
+}
+
+// The simulated tracker stands in for the tracker; a status bar entry opens the window for what
+// the operator and the shop floor do by hand.
+void MainWindow::createSimulatorWindow()
+{
+    simWindow = new SimulatorWindow(orvDevice, this);
+    auto *label = new ClickableLabel(tr("Simulated tracker"));
+    label->setObjectName(QStringLiteral("simulatedTrackerLabel"));
+    label->setToolTip(tr("Open the simulated tracker's window"));
+    connect(label, &ClickableLabel::clicked, this, &MainWindow::showSimulatorWindow);
+    statusBar()->addPermanentWidget(label);
+}
+
+void MainWindow::showSimulatorWindow()
+{
+    if (!simWindow->isVisible())
+        simWindow->placeBeside(this);
+    simWindow->show();
+    simWindow->raise();
+    simWindow->activateWindow();
 }
 
 void MainWindow::setupWindowGeometry()
