@@ -131,7 +131,7 @@ MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags)
     setAutoFillBackground(true);
 
     ui->coordinates->hide();
-    showSimulatedClockSpeed();
+    showSimulatedClockSpeed(simulatedClockSpeed());
 
     createActions();
     connectLauncherActions();
@@ -237,14 +237,18 @@ MainWindow::~MainWindow()
 }
 
 // The simulated tracker may run its clock faster than real time: the user sees it at all times.
-void MainWindow::showSimulatedClockSpeed()
+void MainWindow::showSimulatedClockSpeed(double speed)
 {
-    const double speed = simulatedClockSpeed();
-    if (speed == 1.0)
-        return;
-    auto *label = new QLabel(tr("Simulated tracker clock x%1").arg(speed));
-    label->setObjectName(QStringLiteral("simulatedClockSpeed"));
-    statusBar()->addPermanentWidget(label);
+    auto *label = findChild<QLabel *>(QStringLiteral("simulatedClockSpeed"));
+    if (!label) {
+        if (speed == 1.0)
+            return;
+        label = new QLabel;
+        label->setObjectName(QStringLiteral("simulatedClockSpeed"));
+        statusBar()->addPermanentWidget(label);
+    }
+    label->setText(tr("Simulated tracker clock x%1").arg(speed));
+    label->setVisible(speed != 1.0);
 }
 
 // The simulated tracker stands in for the tracker; a status bar entry opens the window for what
@@ -256,6 +260,7 @@ void MainWindow::createSimulatorWindow()
     label->setObjectName(QStringLiteral("simulatedTrackerLabel"));
     label->setToolTip(tr("Open the simulated tracker's window"));
     connect(label, &ClickableLabel::clicked, this, &MainWindow::showSimulatorWindow);
+    connect(simWindow, &SimulatorWindow::clockSpeedChanged, this, &MainWindow::showSimulatedClockSpeed);
     statusBar()->addPermanentWidget(label);
 }
 

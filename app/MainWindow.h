@@ -331,7 +331,7 @@ private:
 
     void setupWindowGeometry();
     void applyBackground(QImage picture);   // the palette brush of the window's background
-    void showSimulatedClockSpeed();
+    void showSimulatedClockSpeed(double speed);
     void createSimulatorWindow();
     SimulatorWindow *simWindow = nullptr;   // what the operator and the shop floor do by hand
     void applyStartupUserMode();

@@ -11,7 +11,6 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -538,6 +537,7 @@ void SimulatorWindow::applyClockSpeed()
     if (!readNumber(m_clockSpeed, {tr("Clock speed"), 0.1, 1000.0}, speed))
         return;
     m_control->setClockSpeed(speed);
+    emit clockSpeedChanged(speed);
     report(tr("The simulated clock runs x%1.").arg(numberText(speed)));
 }
 

@@ -42,6 +42,10 @@ public:
     // Places the window beside the given one, within its screen.
     void placeBeside(const QWidget *other);
 
+signals:
+    // The user set the simulated clock's speed.
+    void clockSpeedChanged(double speed);
+
 public slots:
     // The last step the page asked of the operator.
     void showAskedStep(const QString &text);

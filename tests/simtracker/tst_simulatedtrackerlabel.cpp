@@ -21,6 +21,7 @@ class TestSimulatedTrackerLabel : public QObject
 private slots:
     void statusBarLabelOpensTheWindow();
     void targetPlacedInTheWindowShowsInTheLiveDistance();
+    void clockSpeedSetInTheWindowShowsInTheStatusBar();
 };
 
 void TestSimulatedTrackerLabel::statusBarLabelOpensTheWindow()
@@ -71,6 +72,36 @@ void TestSimulatedTrackerLabel::targetPlacedInTheWindowShowsInTheLiveDistance()
     QVERIFY(h.waitForSample([](const REALTIME_INFO &r) {
         return !r.distanceError && std::fabs(r.distance - 6000.0f) < 0.1f && std::fabs(r.azimuth - 15.0f) < 1e-3f;
     }));
+}
+
+void TestSimulatedTrackerLabel::clockSpeedSetInTheWindowShowsInTheStatusBar()
+{
+    MainWindowHarness h;
+    MainWindow *w = h.window();
+    w->show();
+    QTest::mouseClick(h.child<QLabel>("simulatedTrackerLabel"), Qt::LeftButton);
+    auto *speed = namedChild<QLineEdit>(w->simulatorWindow(), "clockSpeedEdit");
+    auto *apply = namedChild<QAbstractButton>(w->simulatorWindow(), "applyClockSpeedButton");
+
+    const struct
+    {
+        const char *typed;
+        bool shown;
+        const char *text;
+    } steps[] = {{"60", true, "Simulated tracker clock x60"},
+                 {"abc", true, "Simulated tracker clock x60"},   // refused: the speed stays
+                 {"1", false, nullptr},
+                 {"600", true, "Simulated tracker clock x600"}};
+    for (const auto &step : steps) {
+        speed->clear();
+        QTest::keyClicks(speed, QString::fromLatin1(step.typed));
+        clickButton(apply);
+        auto *label = w->findChild<QLabel *>(QStringLiteral("simulatedClockSpeed"));
+        QVERIFY2(label, step.typed);
+        QCOMPARE(label->isVisibleTo(w), step.shown);
+        if (step.text)
+            QCOMPARE(label->text(), QString::fromLatin1(step.text));
+    }
 }
 
 QTEST_MAIN(TestSimulatedTrackerLabel)
