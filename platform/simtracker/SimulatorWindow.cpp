@@ -137,6 +137,9 @@ QWidget *SimulatorWindow::createTargetTab()
     m_azimuth = numberEdit("azimuthEdit", tr("Azimuth, degrees"));
     m_elevation = numberEdit("elevationEdit", tr("Elevation, degrees"));
     m_distance = numberEdit("distanceEdit", tr("Distance, mm"));
+    m_azimuth->setText(QStringLiteral("0"));
+    m_elevation->setText(QStringLiteral("0"));
+    m_distance->setText(QStringLiteral("2500"));
     auto *place = button(tr("Place"), "placeTargetButton");
     auto *placeLayout = new QGridLayout(placeBox);
     placeLayout->addWidget(m_nestSize, 0, 0, 1, 3);
@@ -258,10 +261,9 @@ QWidget *SimulatorWindow::createErrorsTab()
     admLayout->addRow(tr("ADM scale error (ppm)"), m_admScalePpm);
     admLayout->addRow(tr("ADM offset error (mm)"), m_admOffset);
     static const char *const birdbathNames[3] = {"birdbathOffset0Edit", "birdbathOffset1Edit", "birdbathOffset2Edit"};
-    const QString sizes[3] = {tr("1.5\""), tr("0.5\""), tr("7/8\"")};
     for (int i = 0; i < 3; ++i) {
         m_birdbathOffsets[i] = numberEdit(birdbathNames[i], QString());
-        admLayout->addRow(tr("Birdbath offset %1 (mm)").arg(sizes[i]), m_birdbathOffsets[i]);
+        admLayout->addRow(tr("%1 (mm)").arg(birdbathOffsetName(i)), m_birdbathOffsets[i]);
     }
 
     auto *apply = button(tr("Apply"), "applyErrorsButton");
@@ -274,6 +276,12 @@ QWidget *SimulatorWindow::createErrorsTab()
     layout->addWidget(apply, 0, Qt::AlignRight);
     layout->addStretch();
     return tab;
+}
+
+QString SimulatorWindow::birdbathOffsetName(int smrIndex)
+{
+    const QString sizes[3] = {tr("1.5\""), tr("0.5\""), tr("7/8\"")};
+    return tr("Birdbath offset %1").arg(sizes[smrIndex]);
 }
 
 QWidget *SimulatorWindow::createFaultsTab()
@@ -499,7 +507,7 @@ void SimulatorWindow::applyErrors()
         return;
     double birdbath[3] = {};
     for (int i = 0; i < 3; ++i) {
-        if (!readNumber(m_birdbathOffsets[i], {tr("Birdbath offset %1").arg(i + 1), -2.0, 2.0}, birdbath[i]))
+        if (!readNumber(m_birdbathOffsets[i], {birdbathOffsetName(i), -2.0, 2.0}, birdbath[i]))
             return;
     }
     for (int i = 0; i < 6; ++i)

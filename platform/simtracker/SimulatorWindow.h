@@ -66,6 +66,7 @@ private:
     QWidget *createErrorsTab();
     QWidget *createFaultsTab();
     QLineEdit *numberEdit(const char *objectName, const QString &toolTip);
+    static QString birdbathOffsetName(int smrIndex);
 
     // Reads a typed number; a value that is not a finite number within range is refused with a
     // message naming the field.

@@ -280,7 +280,7 @@ void TestSimulatorWindow::typedValuesAreRefusedWithAMessage_data()
     QTest::newRow("scale bar end") << QByteArray("barDistance2Edit") << "-1" << QByteArray("placeScaleBarButton")
                                    << "End 2, distance";
     QTest::newRow("last of the errors") << QByteArray("birdbathOffset2Edit") << "3" << QByteArray("applyErrorsButton")
-                                        << "Birdbath offset 3";
+                                        << "Birdbath offset 7/8\"";
     QTest::newRow("ADM scale") << QByteArray("admScaleEdit") << "-inf" << QByteArray("applyErrorsButton")
                                << "ADM scale error";
     QTest::newRow("clock stopped") << QByteArray("clockSpeedEdit") << "0" << QByteArray("applyClockSpeedButton")
