@@ -2,11 +2,13 @@
 
 #include "ActionHighlighter.h"
 #include "AppVersion.h"
+#include "ClickableLabel.h"
 #include "CoordinateDisplay.h"
 #include "DataSampler.h"
 #include "GlobalData.h"
 #include "LazyIconEngine.h"
 #include "ProgramKey.h"
+#include "SimulatorWindow.h"
 #include "Units.h"
 #include "WaitDlg.h"
 #include "configuration.h"
@@ -129,7 +131,7 @@ MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags)
     setAutoFillBackground(true);
 
     ui->coordinates->hide();
-    showSimulatedClockSpeed();
+    showSimulatedClockSpeed(simulatedClockSpeed());
 
     createActions();
     connectLauncherActions();
@@ -163,6 +165,7 @@ MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags)
     waitDialog = new WaitDlg(orvDevice);
     waitDialog->hide();
     sampler = new DataSampler(orvDevice);
+    createSimulatorWindow();
 
     displayMode = 1;
     updateGUI();
@@ -221,6 +224,8 @@ MainWindow::~MainWindow()
     GlobalData::releaseCaptures();
     if (GlobalData::device == orvDevice)
         GlobalData::device = nullptr;
+    delete simWindow;   // it works on the device
+    simWindow = nullptr;
     delete orvDevice;
     orvDevice = nullptr;
     trackerConnected = false;
@@ -232,14 +237,40 @@ MainWindow::~MainWindow()
 }
 
 // The simulated tracker may run its clock faster than real time: the user sees it at all times.
-void MainWindow::showSimulatedClockSpeed()
+void MainWindow::showSimulatedClockSpeed(double speed)
 {
-    const double speed = simulatedClockSpeed();
-    if (speed == 1.0)
-        return;
-    auto *label = new QLabel(tr("Simulated tracker clock x%1").arg(speed));
-    label->setObjectName(QStringLiteral("simulatedClockSpeed"));
+    auto *label = findChild<QLabel *>(QStringLiteral("simulatedClockSpeed"));
+    if (!label) {
+        if (speed == 1.0)
+            return;
+        label = new QLabel;
+        label->setObjectName(QStringLiteral("simulatedClockSpeed"));
+        statusBar()->addPermanentWidget(label);
+    }
+    label->setText(tr("Simulated tracker clock x%1").arg(speed));
+    label->setVisible(speed != 1.0);
+}
+
+// The simulated tracker stands in for the tracker; a status bar entry opens the window for what
+// the operator and the shop floor do by hand.
+void MainWindow::createSimulatorWindow()
+{
+    simWindow = new SimulatorWindow(orvDevice, this);
+    auto *label = new ClickableLabel(tr("Simulated tracker"));
+    label->setObjectName(QStringLiteral("simulatedTrackerLabel"));
+    label->setToolTip(tr("Open the simulated tracker's window"));
+    connect(label, &ClickableLabel::clicked, this, &MainWindow::showSimulatorWindow);
+    connect(simWindow, &SimulatorWindow::clockSpeedChanged, this, &MainWindow::showSimulatedClockSpeed);
     statusBar()->addPermanentWidget(label);
+}
+
+void MainWindow::showSimulatorWindow()
+{
+    if (!simWindow->isVisible())
+        simWindow->placeBeside(this);
+    simWindow->show();
+    simWindow->raise();
+    simWindow->activateWindow();
 }
 
 void MainWindow::setupWindowGeometry()

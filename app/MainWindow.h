@@ -26,6 +26,7 @@ class homeManager;
 class QLabel;
 class QMenu;
 class QSystemTrayIcon;
+class SimulatorWindow;
 class WaitDlg;
 class configuration;
 
@@ -298,6 +299,11 @@ public slots:
     void rawDataLogging();
     void dynamicDataDlgStart();
     void dynamicDataDlgClose();
+    // The "Simulated tracker" window, beside this one.
+    void showSimulatorWindow();
+
+public:
+    SimulatorWindow *simulatorWindow() const { return simWindow; }
 
 protected:
     void timerEvent(QTimerEvent *event) override;
@@ -325,7 +331,9 @@ private:
 
     void setupWindowGeometry();
     void applyBackground(QImage picture);   // the palette brush of the window's background
-    void showSimulatedClockSpeed();
+    void showSimulatedClockSpeed(double speed);
+    void createSimulatorWindow();
+    SimulatorWindow *simWindow = nullptr;   // what the operator and the shop floor do by hand
     void applyStartupUserMode();
     void applyUnitFactors();
     void onConnectReport();

@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 #include "ProgramStart.h"
+#include "SimulatorWindow.h"
 
 #include <QApplication>
 #include <QPixmap>
@@ -35,6 +36,8 @@ int main(int argc, char *argv[])
         ProgramStart::quitWhenMainWindowCloses(app, window);
         window.connectTracker();
         window.show();
+        if (SimulatorWindow::opensAtStart())
+            window.showSimulatorWindow();
         QTimer::singleShot(1, splash, &QWidget::close);
         result = app.exec();
     }

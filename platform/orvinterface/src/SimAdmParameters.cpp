@@ -51,6 +51,8 @@ int SimulatedTracker::admUserParams(float* params)
     int result = connected_ ? ORV_OK : ORV_ERR_NOT_CONNECTED;
     if (result == ORV_OK && !params)
         result = ORV_ERR_INVALID_ARGUMENT;
+    if (result == ORV_OK)
+        result = takeReadFailure();
     QString args;
     if (result == ORV_OK) {
         for (int i = 0; i < 4; ++i)
@@ -138,7 +140,7 @@ int SimulatedTracker::abcOffset(float& offset)
 {
     std::lock_guard<std::mutex> lock(mutex_);
     catchUp();
-    const int result = connected_ ? ORV_OK : ORV_ERR_NOT_CONNECTED;
+    const int result = connected_ ? takeReadFailure() : ORV_ERR_NOT_CONNECTED;
     if (result == ORV_OK)
         offset = float(uncorrectedAdmMm(TrackerModel::nest(lastHomeSmr_).distance));
     return logged("getABCOffset", QString(), result);
@@ -175,6 +177,8 @@ int SimulatedTracker::thermalCompValues(bool& supported, float& t0, float* first
     int result = connected_ ? ORV_OK : ORV_ERR_NOT_CONNECTED;
     if (result == ORV_OK && (!first || !second))
         result = ORV_ERR_INVALID_ARGUMENT;
+    if (result == ORV_OK)
+        result = takeReadFailure();
     if (result == ORV_OK) {
         supported = prm_.value(PrmStore::atcSupported) != 0.0;
         t0 = float(prm_.value(PrmStore::atcT0));

@@ -35,6 +35,8 @@ int SimulatedTracker::homePosition(POLAR_REF& position, int smrIndex)
         return logged("getHomePosition", args, ORV_ERR_NOT_CONNECTED);
     if (!validSize(smrIndex))
         return logged("getHomePosition", args, ORV_ERR_INVALID_ARGUMENT);
+    if (const int failure = takeReadFailure())
+        return logged("getHomePosition", args, failure);
     const Polar nest = TrackerModel::nest(smrIndex);
     position.azimuth = float(nest.azimuth);
     position.elevation = float(nest.elevation);

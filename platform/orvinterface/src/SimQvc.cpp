@@ -229,6 +229,8 @@ int SimulatedTracker::qvcTolerance(float* tolerances)
     if (result == ORV_OK && !tolerances)
         result = ORV_ERR_INVALID_ARGUMENT;
     if (result == ORV_OK)
+        result = takeReadFailure();
+    if (result == ORV_OK)
         GeometricErrorModel::tolerances(tolerances);
     return logged("getQVCTolerance", QString(), result);
 }

@@ -37,6 +37,8 @@ int SimulatedTracker::systemParams(PIDBLK* block, int loop)
         return logged("GetSystemParams", args, ORV_ERR_INVALID_ARGUMENT);
     if (servoReadFault_)
         return logged("GetSystemParams", args, ORV_ERR_TIMEOUT);
+    if (const int failure = takeReadFailure())
+        return logged("GetSystemParams", args, failure);
     *block = pidBlockUnlocked(loop);
     return logged("GetSystemParams", args + QStringLiteral(" -> ") + blockText(*block), ORV_OK);
 }

@@ -252,7 +252,24 @@ public:
     void setDrxOperationMode(int mode);
     void startManualClockAt(std::int64_t ms);
 
+    // What the operator and the shop floor do by hand (SimBeamRestore.cpp, SimOperatorWalk.cpp,
+    // SimReadFailure.cpp, SimFactoryReset.cpp).
+    bool restoreBeam();
+    void setOperatorWalking(bool walking);
+    bool operatorWalking() const;
+    void failNextRead(int errorCode);
+    bool resetToFactory(QString* error);
+
 private:
+    // The operator walking the target along the beam (SimOperatorWalk.cpp).
+    void walkStep(std::uint64_t generation);
+    bool walking_ = false;
+    std::uint64_t walkGeneration_ = 0;
+    double walkDirection_ = 1.0;   // +1 away from the tracker, -1 towards it
+    // The next parameter read fails with this code (SimReadFailure.cpp); the caller holds the mutex.
+    int takeReadFailure();
+    int failNextRead_ = 0;
+
     // Diagnostics and TTL capture (SimDiagnostics.cpp).
     void touchArmedBuffer();
     static TCKDIAGDATA diagnosticRecord(const REALTIME_INFO& rt, std::int32_t heartBeat);

@@ -199,6 +199,28 @@ public:
     // the records of a test run carry the same time stamps however long the set-up took.
     void startManualClockAt(std::int64_t ms);
 
+    // What the operator and the shop floor do by hand.
+    // The operator sets the target into the birdbath nest of an SMR size (0 1.5", 1 0.5", 2 7/8"),
+    // or puts it at a direction and distance from the tracker (degrees, mm). A head in Track mode
+    // follows the target; otherwise the beam leaves it.
+    void placeTargetInNest(int smrIndex);
+    void placeTargetAt(double azimuthDeg, double elevationDeg, double distanceMm);
+    // The operator brings the target back into the beam where the head points; the tracker
+    // measures its distance afresh with the ADM. False when the head has no power, turns, or
+    // the tracker is not connected.
+    bool restoreBeam();
+    // The operator walks the target along the beam (250 mm/s, between 0.5 m and 10 m), or holds
+    // it still.
+    void setOperatorWalking(bool walking);
+    bool operatorWalking() const;
+    // The next read of the tracker's parameters (getAdmUserParam, getHomePosition,
+    // getNewThermalCompValues, getABCOffset, GetSystemParams, getQVCTolerance) answers
+    // errorCode and reads nothing (0: no failure).
+    void failNextRead(int errorCode);
+    // A fresh, uncalibrated tracker: the parameter store back to its factory values and the
+    // parameter file removed. On failure nothing changes and error says why.
+    bool resetToFactory(QString* error = nullptr);
+
 private:
     SimulatedTracker* tracker_;
 };

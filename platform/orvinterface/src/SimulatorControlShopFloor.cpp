@@ -1,0 +1,25 @@
+#include "SimulatorControl.h"
+
+#include "SimulatedTracker.h"
+
+namespace orv {
+
+// What the operator and the shop floor do by hand.
+
+void SimulatorControl::placeTargetInNest(int smrIndex)
+{
+    tracker_->setTargetPosition(toCartesian(TrackerModel::nest(smrIndex)));
+}
+
+void SimulatorControl::placeTargetAt(double azimuthDeg, double elevationDeg, double distanceMm)
+{
+    tracker_->setTargetPosition(toCartesian(Polar{azimuthDeg, elevationDeg, distanceMm}));
+}
+
+bool SimulatorControl::restoreBeam() { return tracker_->restoreBeam(); }
+void SimulatorControl::setOperatorWalking(bool walking) { tracker_->setOperatorWalking(walking); }
+bool SimulatorControl::operatorWalking() const { return tracker_->operatorWalking(); }
+void SimulatorControl::failNextRead(int errorCode) { tracker_->failNextRead(errorCode); }
+bool SimulatorControl::resetToFactory(QString* error) { return tracker_->resetToFactory(error); }
+
+}  // namespace orv

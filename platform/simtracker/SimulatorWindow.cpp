@@ -1,0 +1,569 @@
+#include "SimulatorWindow.h"
+
+#include <MessageBox.h>
+#include <orvinterface/ORVErrors.h>
+#include <orvinterface/SimulatedClock.h>
+#include <orvinterface/SimulatorControl.h>
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The head's reach: azimuth, elevation (degrees) and distance (mm) a target can be placed at.
+constexpr double azimuthLimitDeg = 270.0;
+constexpr double elevationLowDeg = -60.0;
+constexpr double elevationHighDeg = 79.0;
+constexpr double nearestMm = 150.0;
+constexpr double farthestMm = 80000.0;
+
+constexpr double ppm = 1e-6;
+
+struct Accessory
+{
+    ORVDEVICE_MODEL model;
+    const char *name;
+};
+
+constexpr Accessory kAccessories[] = {
+    {ORV_MODEL_NONE, QT_TRANSLATE_NOOP("SimulatorWindow", "No accessory (SMR)")},
+    {ORV_MODEL_KIVO_PROBE, QT_TRANSLATE_NOOP("SimulatorWindow", "Kivo-Probe")},
+    {ORV_MODEL_KV360, QT_TRANSLATE_NOOP("SimulatorWindow", "KV-360")},
+    {ORV_MODEL_DRX, QT_TRANSLATE_NOOP("SimulatorWindow", "DRX")},
+    {ORV_MODEL_DRX2, QT_TRANSLATE_NOOP("SimulatorWindow", "DRX 2")},
+    {ORV_MODEL_KS360, QT_TRANSLATE_NOOP("SimulatorWindow", "KS-360")},
+    {ORV_MODEL_LUMOPROBE, QT_TRANSLATE_NOOP("SimulatorWindow", "lumoProbe")},
+    {ORV_MODEL_LUMOPROBE2, QT_TRANSLATE_NOOP("SimulatorWindow", "lumoProbe 2")},
+    {ORV_MODEL_KIVOSCAN3D, QT_TRANSLATE_NOOP("SimulatorWindow", "KivoScan3D")},
+};
+
+QPushButton *button(const QString &text, const char *objectName)
+{
+    auto *b = new QPushButton(text);
+    b->setObjectName(QString::fromLatin1(objectName));
+    return b;
+}
+
+QString numberText(double value)
+{
+    return QString::number(value, 'g', 10);
+}
+
+} // namespace
+
+SimulatorWindow::SimulatorWindow(CORVDevice *device, QWidget *parent)
+    : QWidget(parent, Qt::Window)
+    , m_control(std::make_unique<orv::SimulatorControl>(device))
+{
+    setObjectName(QStringLiteral("simulatorWindow"));
+    setWindowTitle(tr("Simulated tracker"));
+
+    auto *tabs = new QTabWidget;
+    tabs->setObjectName(QStringLiteral("simulatorTabs"));
+    tabs->addTab(createTargetTab(), tr("Target"));
+    tabs->addTab(createShopFloorTab(), tr("Shop floor"));
+    tabs->addTab(createErrorsTab(), tr("Tracker errors"));
+    tabs->addTab(createFaultsTab(), tr("Faults and clock"));
+
+    m_status = new QLabel;
+    m_status->setObjectName(QStringLiteral("simulatorStatus"));
+    m_status->setWordWrap(true);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(tabs);
+    layout->addWidget(m_status);
+    refreshFromTracker();
+}
+
+SimulatorWindow::~SimulatorWindow() = default;
+
+QLineEdit *SimulatorWindow::numberEdit(const char *objectName, const QString &toolTip)
+{
+    auto *edit = new QLineEdit;
+    edit->setObjectName(QString::fromLatin1(objectName));
+    edit->setToolTip(toolTip);
+    edit->setMaximumWidth(110);
+    return edit;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Layout
+
+QWidget *SimulatorWindow::createTargetTab()
+{
+    auto *operatorBox = new QGroupBox(tr("Operator"));
+    m_followProcedure = new QCheckBox(tr("Follow the procedure"));
+    m_followProcedure->setObjectName(QStringLiteral("followProcedureCheck"));
+    m_followProcedure->setEnabled(false);
+    m_placeAsked = button(tr("Place where the page asks"), "placeAskedButton");
+    m_placeAsked->setEnabled(false);
+    m_askedStep = new QLabel(tr("The page asks for nothing yet."));
+    m_askedStep->setObjectName(QStringLiteral("askedStepLabel"));
+    m_askedStep->setWordWrap(true);
+    auto *operatorLayout = new QGridLayout(operatorBox);
+    operatorLayout->addWidget(m_followProcedure, 0, 0);
+    operatorLayout->addWidget(m_placeAsked, 0, 1);
+    operatorLayout->addWidget(m_askedStep, 1, 0, 1, 2);
+    connect(m_followProcedure, &QCheckBox::toggled, this, [this](bool on) {
+        if (m_setFollowsProcedure)
+            m_setFollowsProcedure(on);
+    });
+    connect(m_placeAsked, &QPushButton::clicked, this, [this] {
+        if (m_placeNextAsked)
+            m_placeNextAsked();
+    });
+
+    auto *placeBox = new QGroupBox(tr("Place the target"));
+    m_nestSize = new QComboBox;
+    m_nestSize->setObjectName(QStringLiteral("nestSizeCombo"));
+    m_nestSize->addItems({tr("1.5\" nest"), tr("0.5\" nest"), tr("7/8\" nest")});
+    auto *intoNest = button(tr("Into the nest"), "placeInNestButton");
+    m_azimuth = numberEdit("azimuthEdit", tr("Azimuth, degrees"));
+    m_elevation = numberEdit("elevationEdit", tr("Elevation, degrees"));
+    m_distance = numberEdit("distanceEdit", tr("Distance, mm"));
+    m_azimuth->setText(QStringLiteral("0"));
+    m_elevation->setText(QStringLiteral("0"));
+    m_distance->setText(QStringLiteral("2500"));
+    auto *place = button(tr("Place"), "placeTargetButton");
+    auto *placeLayout = new QGridLayout(placeBox);
+    placeLayout->addWidget(m_nestSize, 0, 0, 1, 3);
+    placeLayout->addWidget(intoNest, 0, 3);
+    placeLayout->addWidget(new QLabel(tr("Azimuth (deg)")), 1, 0);
+    placeLayout->addWidget(new QLabel(tr("Elevation (deg)")), 1, 1);
+    placeLayout->addWidget(new QLabel(tr("Distance (mm)")), 1, 2);
+    placeLayout->addWidget(m_azimuth, 2, 0);
+    placeLayout->addWidget(m_elevation, 2, 1);
+    placeLayout->addWidget(m_distance, 2, 2);
+    placeLayout->addWidget(place, 2, 3);
+    connect(intoNest, &QPushButton::clicked, this, &SimulatorWindow::placeInNest);
+    connect(place, &QPushButton::clicked, this, &SimulatorWindow::placeTarget);
+
+    auto *handBox = new QGroupBox(tr("Target in hand"));
+    auto *holdStill = new QRadioButton(tr("Hold still"));
+    holdStill->setObjectName(QStringLiteral("holdStillRadio"));
+    holdStill->setChecked(true);
+    m_walk = new QRadioButton(tr("Walk along the beam"));
+    m_walk->setObjectName(QStringLiteral("walkRadio"));
+    auto *motion = new QButtonGroup(handBox);
+    motion->addButton(holdStill);
+    motion->addButton(m_walk);
+    auto *breakBeamButton = button(tr("Break the beam"), "breakBeamButton");
+    auto *restoreBeamButton = button(tr("Restore the beam"), "restoreBeamButton");
+    auto *handLayout = new QGridLayout(handBox);
+    handLayout->addWidget(holdStill, 0, 0);
+    handLayout->addWidget(m_walk, 0, 1);
+    handLayout->addWidget(breakBeamButton, 1, 0);
+    handLayout->addWidget(restoreBeamButton, 1, 1);
+    connect(m_walk, &QRadioButton::toggled, this, &SimulatorWindow::setWalking);
+    connect(breakBeamButton, &QPushButton::clicked, this, &SimulatorWindow::breakBeam);
+    connect(restoreBeamButton, &QPushButton::clicked, this, &SimulatorWindow::restoreBeam);
+
+    auto *tab = new QWidget;
+    auto *layout = new QVBoxLayout(tab);
+    layout->addWidget(operatorBox);
+    layout->addWidget(placeBox);
+    layout->addWidget(handBox);
+    layout->addStretch();
+    return tab;
+}
+
+QWidget *SimulatorWindow::createShopFloorTab()
+{
+    auto *barBox = new QGroupBox(tr("Scale bar"));
+    auto *barLayout = new QGridLayout(barBox);
+    barLayout->addWidget(new QLabel(tr("Azimuth (deg)")), 0, 1);
+    barLayout->addWidget(new QLabel(tr("Elevation (deg)")), 0, 2);
+    barLayout->addWidget(new QLabel(tr("Distance (mm)")), 0, 3);
+    static const char *const names[2][3] = {{"barAzimuth1Edit", "barElevation1Edit", "barDistance1Edit"},
+                                            {"barAzimuth2Edit", "barElevation2Edit", "barDistance2Edit"}};
+    static const double defaults[2][3] = {{-10.0, 0.0, 3000.0}, {10.0, 0.0, 3000.0}};
+    for (int end = 0; end < 2; ++end) {
+        barLayout->addWidget(new QLabel(tr("End %1").arg(end + 1)), end + 1, 0);
+        for (int i = 0; i < 3; ++i) {
+            m_barEnds[end][i] = numberEdit(names[end][i], QString());
+            m_barEnds[end][i]->setText(numberText(defaults[end][i]));
+            barLayout->addWidget(m_barEnds[end][i], end + 1, i + 1);
+        }
+    }
+    auto *placeBar = button(tr("Place the scale bar"), "placeScaleBarButton");
+    barLayout->addWidget(placeBar, 3, 0, 1, 4);
+    connect(placeBar, &QPushButton::clicked, this, &SimulatorWindow::placeScaleBar);
+
+    auto *ttlBox = new QGroupBox(tr("Trigger pulses (TTL)"));
+    m_pulseCount = new QSpinBox;
+    m_pulseCount->setObjectName(QStringLiteral("ttlPulseCountSpin"));
+    m_pulseCount->setRange(1, 10000);
+    m_pulseCount->setValue(10);
+    auto *send = button(tr("Send"), "sendTtlPulsesButton");
+    auto *ttlLayout = new QHBoxLayout(ttlBox);
+    ttlLayout->addWidget(new QLabel(tr("Pulses")));
+    ttlLayout->addWidget(m_pulseCount);
+    ttlLayout->addWidget(send);
+    connect(send, &QPushButton::clicked, this, &SimulatorWindow::sendTtlPulses);
+
+    auto *equipmentBox = new QGroupBox(tr("Equipment"));
+    m_accessory = new QComboBox;
+    m_accessory->setObjectName(QStringLiteral("accessoryCombo"));
+    for (const Accessory &accessory : kAccessories)
+        m_accessory->addItem(tr(accessory.name), int(accessory.model));
+    auto *weather = new QCheckBox(tr("Weather station attached"));
+    weather->setObjectName(QStringLiteral("weatherStationCheck"));
+    weather->setChecked(true);
+    auto *equipmentLayout = new QFormLayout(equipmentBox);
+    equipmentLayout->addRow(tr("Accessory"), m_accessory);
+    equipmentLayout->addRow(weather);
+    connect(m_accessory, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &SimulatorWindow::chooseAccessory);
+    connect(weather, &QCheckBox::toggled, this, &SimulatorWindow::setWeatherStation);
+
+    auto *tab = new QWidget;
+    auto *layout = new QVBoxLayout(tab);
+    layout->addWidget(barBox);
+    layout->addWidget(ttlBox);
+    layout->addWidget(equipmentBox);
+    layout->addStretch();
+    return tab;
+}
+
+QWidget *SimulatorWindow::createErrorsTab()
+{
+    auto *geometryBox = new QGroupBox(tr("Geometric errors"));
+    auto *geometryLayout = new QFormLayout(geometryBox);
+    static const char *const names[6] = {"squarenessEdit",      "tAxisOffsetEdit",      "zAxisOffsetEdit",
+                                         "tBeamDeviationEdit", "zBeamDeviationEdit", "tvDistanceEdit"};
+    const QString labels[6] = {tr("Squareness (deg)"),         tr("T-axis offset (mm)"),
+                               tr("Z-axis offset (mm)"),       tr("T-axis beam deviation (deg)"),
+                               tr("Z-axis beam deviation (deg)"), tr("T-V distance (mm)")};
+    for (int i = 0; i < 6; ++i) {
+        m_geometricErrors[i] = numberEdit(names[i], labels[i]);
+        geometryLayout->addRow(labels[i], m_geometricErrors[i]);
+    }
+
+    auto *admBox = new QGroupBox(tr("ADM and birdbath"));
+    auto *admLayout = new QFormLayout(admBox);
+    m_admScalePpm = numberEdit("admScaleEdit", tr("ADM scale error, ppm"));
+    m_admOffset = numberEdit("admOffsetEdit", tr("ADM offset error, mm"));
+    admLayout->addRow(tr("ADM scale error (ppm)"), m_admScalePpm);
+    admLayout->addRow(tr("ADM offset error (mm)"), m_admOffset);
+    static const char *const birdbathNames[3] = {"birdbathOffset0Edit", "birdbathOffset1Edit", "birdbathOffset2Edit"};
+    for (int i = 0; i < 3; ++i) {
+        m_birdbathOffsets[i] = numberEdit(birdbathNames[i], QString());
+        admLayout->addRow(tr("%1 (mm)").arg(birdbathOffsetName(i)), m_birdbathOffsets[i]);
+    }
+
+    auto *apply = button(tr("Apply"), "applyErrorsButton");
+    connect(apply, &QPushButton::clicked, this, &SimulatorWindow::applyErrors);
+
+    auto *tab = new QWidget;
+    auto *layout = new QVBoxLayout(tab);
+    layout->addWidget(geometryBox);
+    layout->addWidget(admBox);
+    layout->addWidget(apply, 0, Qt::AlignRight);
+    layout->addStretch();
+    return tab;
+}
+
+QString SimulatorWindow::birdbathOffsetName(int smrIndex)
+{
+    const QString sizes[3] = {tr("1.5\""), tr("0.5\""), tr("7/8\"")};
+    return tr("Birdbath offset %1").arg(sizes[smrIndex]);
+}
+
+QWidget *SimulatorWindow::createFaultsTab()
+{
+    auto *faultBox = new QGroupBox(tr("Faults"));
+    auto *failTask = button(tr("Fail the next task"), "failNextTaskButton");
+    auto *failUpload = button(tr("Fail the next PRM upload"), "failNextUploadButton");
+    auto *failRead = button(tr("Fail the next parameter read"), "failNextReadButton");
+    auto *faultLayout = new QVBoxLayout(faultBox);
+    faultLayout->addWidget(failTask);
+    faultLayout->addWidget(failUpload);
+    faultLayout->addWidget(failRead);
+    connect(failTask, &QPushButton::clicked, this, &SimulatorWindow::failNextTask);
+    connect(failUpload, &QPushButton::clicked, this, &SimulatorWindow::failNextUpload);
+    connect(failRead, &QPushButton::clicked, this, &SimulatorWindow::failNextRead);
+
+    auto *clockBox = new QGroupBox(tr("Clock"));
+    m_clockSpeed = numberEdit("clockSpeedEdit", tr("Simulated ms per real ms"));
+    m_clockSpeed->setText(numberText(simulatedClockSpeed()));
+    auto *applySpeed = button(tr("Set the speed"), "applyClockSpeedButton");
+    auto *clockLayout = new QHBoxLayout(clockBox);
+    clockLayout->addWidget(new QLabel(tr("Speed x")));
+    clockLayout->addWidget(m_clockSpeed);
+    clockLayout->addWidget(applySpeed);
+    connect(applySpeed, &QPushButton::clicked, this, &SimulatorWindow::applyClockSpeed);
+
+    auto *trackerBox = new QGroupBox(tr("Tracker"));
+    auto *fresh = button(tr("Fresh uncalibrated tracker"), "freshTrackerButton");
+    auto *trackerLayout = new QVBoxLayout(trackerBox);
+    trackerLayout->addWidget(fresh);
+    connect(fresh, &QPushButton::clicked, this, &SimulatorWindow::freshTracker);
+
+    auto *tab = new QWidget;
+    auto *layout = new QVBoxLayout(tab);
+    layout->addWidget(faultBox);
+    layout->addWidget(clockBox);
+    layout->addWidget(trackerBox);
+    layout->addStretch();
+    return tab;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The operator
+
+void SimulatorWindow::setOperatorHooks(std::function<bool()> followsProcedure,
+                                       std::function<void(bool)> setFollowsProcedure,
+                                       std::function<void()> placeNextAsked)
+{
+    m_followsProcedure = std::move(followsProcedure);
+    m_setFollowsProcedure = std::move(setFollowsProcedure);
+    m_placeNextAsked = std::move(placeNextAsked);
+    m_followProcedure->setEnabled(m_followsProcedure && m_setFollowsProcedure);
+    m_placeAsked->setEnabled(bool(m_placeNextAsked));
+    refreshFromTracker();
+}
+
+void SimulatorWindow::showAskedStep(const QString &text)
+{
+    m_askedStep->setText(tr("The page asks: %1").arg(text));
+}
+
+bool SimulatorWindow::opensAtStart()
+{
+    return qEnvironmentVariable("VELTAR_SIM_PANEL").trimmed() != QLatin1String("0");
+}
+
+void SimulatorWindow::placeBeside(const QWidget *other)
+{
+    const QRect frame = other->frameGeometry();
+    QPoint at(frame.right() + 8, frame.top());
+    if (const QScreen *screen = other->screen()) {
+        const QRect area = screen->availableGeometry();
+        const QSize size = sizeHint();
+        at.setX(std::max(area.left(), std::min(at.x(), area.right() - size.width())));
+        at.setY(std::max(area.top(), std::min(at.y(), area.bottom() - size.height())));
+    }
+    move(at);
+}
+
+void SimulatorWindow::showEvent(QShowEvent *event)
+{
+    refreshFromTracker();
+    QWidget::showEvent(event);
+}
+
+// What the fields show: the tracker's present settings.
+void SimulatorWindow::refreshFromTracker()
+{
+    if (m_followsProcedure) {
+        const QSignalBlocker blocker(m_followProcedure);
+        m_followProcedure->setChecked(m_followsProcedure());
+    }
+    for (int i = 0; i < 6; ++i)
+        m_geometricErrors[i]->setText(numberText(m_control->geometricError(i)));
+    m_admScalePpm->setText(numberText(m_control->admScaleError() / ppm));
+    m_admOffset->setText(numberText(m_control->admOffsetErrorMm()));
+    for (int i = 0; i < 3; ++i)
+        m_birdbathOffsets[i]->setText(numberText(m_control->birdbathOffset(i)));
+    const QSignalBlocker blocker(m_walk);
+    m_walk->setChecked(m_control->operatorWalking());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Typed values
+
+bool SimulatorWindow::readNumber(const QLineEdit *edit, const NumberRange &range, double &value)
+{
+    bool ok = false;
+    const double typed = edit->text().trimmed().toDouble(&ok);
+    if (ok && std::isfinite(typed) && typed >= range.minimum && typed <= range.maximum) {
+        value = typed;
+        return true;
+    }
+    MessageBox::warning(this, windowTitle(),
+                        tr("%1: \"%2\" is not a number from %3 to %4. Nothing was changed.")
+                            .arg(range.name, edit->text(), numberText(range.minimum), numberText(range.maximum)));
+    return false;
+}
+
+void SimulatorWindow::report(const QString &text)
+{
+    m_status->setText(text);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The target
+
+void SimulatorWindow::placeInNest()
+{
+    m_control->placeTargetInNest(m_nestSize->currentIndex());
+    report(tr("The target rests in the %1.").arg(m_nestSize->currentText()));
+}
+
+void SimulatorWindow::placeTarget()
+{
+    double azimuth = 0.0;
+    double elevation = 0.0;
+    double distance = 0.0;
+    if (!readNumber(m_azimuth, {tr("Azimuth"), -azimuthLimitDeg, azimuthLimitDeg}, azimuth)
+        || !readNumber(m_elevation, {tr("Elevation"), elevationLowDeg, elevationHighDeg}, elevation)
+        || !readNumber(m_distance, {tr("Distance"), nearestMm, farthestMm}, distance))
+        return;
+    m_control->placeTargetAt(azimuth, elevation, distance);
+    report(tr("The target rests at azimuth %1 deg, elevation %2 deg, %3 mm.")
+               .arg(numberText(azimuth), numberText(elevation), numberText(distance)));
+}
+
+void SimulatorWindow::setWalking(bool walking)
+{
+    m_control->setOperatorWalking(walking);
+    report(walking ? tr("The operator walks the target along the beam.") : tr("The operator holds the target still."));
+}
+
+void SimulatorWindow::breakBeam()
+{
+    m_control->breakBeam();
+    report(tr("The beam is broken."));
+}
+
+void SimulatorWindow::restoreBeam()
+{
+    if (m_control->restoreBeam())
+        report(tr("The target is back in the beam."));
+    else
+        report(tr("The beam cannot be restored: the tracker is not connected, has no motor power or is turning."));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The shop floor
+
+void SimulatorWindow::placeScaleBar()
+{
+    double values[2][3] = {};
+    for (int end = 0; end < 2; ++end) {
+        const QString which = tr("End %1").arg(end + 1);
+        const NumberRange ranges[3] = {{tr("%1, azimuth").arg(which), -azimuthLimitDeg, azimuthLimitDeg},
+                                       {tr("%1, elevation").arg(which), elevationLowDeg, elevationHighDeg},
+                                       {tr("%1, distance").arg(which), nearestMm, farthestMm}};
+        for (int i = 0; i < 3; ++i) {
+            if (!readNumber(m_barEnds[end][i], ranges[i], values[end][i]))
+                return;
+        }
+    }
+    const double length = m_control->placeScaleBar(values[0][0], values[0][1], values[0][2], values[1][0],
+                                                    values[1][1], values[1][2]);
+    report(tr("A scale bar %1 mm long is placed; the target rests on end 1.").arg(length, 0, 'f', 3));
+}
+
+void SimulatorWindow::sendTtlPulses()
+{
+    const int taken = m_control->ttlPulses(m_pulseCount->value());
+    report(tr("%1 pulses sent, %2 records taken.").arg(m_pulseCount->value()).arg(taken));
+}
+
+void SimulatorWindow::chooseAccessory(int index)
+{
+    m_control->setAccessoryModel(ORVDEVICE_MODEL(m_accessory->itemData(index).toInt()));
+    report(tr("Accessory: %1.").arg(m_accessory->itemText(index)));
+}
+
+void SimulatorWindow::setWeatherStation(bool present)
+{
+    m_control->setWeatherStation(present);
+    report(present ? tr("The weather station is attached.") : tr("The weather station is removed."));
+}
+
+// Every field is checked before any error is set: a refused value changes nothing.
+void SimulatorWindow::applyErrors()
+{
+    const NumberRange geometricRanges[6] = {
+        {tr("Squareness"), -0.1, 0.1},           {tr("T-axis offset"), -2.0, 2.0},
+        {tr("Z-axis offset"), -2.0, 2.0},        {tr("T-axis beam deviation"), -0.1, 0.1},
+        {tr("Z-axis beam deviation"), -0.1, 0.1}, {tr("T-V distance"), -2.0, 2.0}};
+    double geometric[6] = {};
+    for (int i = 0; i < 6; ++i) {
+        if (!readNumber(m_geometricErrors[i], geometricRanges[i], geometric[i]))
+            return;
+    }
+    double scalePpm = 0.0;
+    double offset = 0.0;
+    if (!readNumber(m_admScalePpm, {tr("ADM scale error"), -1000.0, 1000.0}, scalePpm)
+        || !readNumber(m_admOffset, {tr("ADM offset error"), -10.0, 10.0}, offset))
+        return;
+    double birdbath[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        if (!readNumber(m_birdbathOffsets[i], {birdbathOffsetName(i), -2.0, 2.0}, birdbath[i]))
+            return;
+    }
+    for (int i = 0; i < 6; ++i)
+        m_control->setGeometricError(i, geometric[i]);
+    m_control->setAdmError(scalePpm * ppm, offset);
+    for (int i = 0; i < 3; ++i)
+        m_control->setBirdbathOffset(i, birdbath[i]);
+    report(tr("The tracker's errors are set."));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Faults, clock and a fresh tracker
+
+void SimulatorWindow::failNextTask()
+{
+    m_control->forceNextTaskResult(false, ORV_ERR_TASK_FAILED);
+    report(tr("The next task will fail."));
+}
+
+void SimulatorWindow::failNextUpload()
+{
+    m_control->failNextPrmUpload(ORV_ERR_PRM_WRITE);
+    report(tr("The next PRM upload will fail."));
+}
+
+void SimulatorWindow::failNextRead()
+{
+    m_control->failNextRead(ORV_ERR_TIMEOUT);
+    report(tr("The next parameter read will fail."));
+}
+
+void SimulatorWindow::applyClockSpeed()
+{
+    double speed = 1.0;
+    if (!readNumber(m_clockSpeed, {tr("Clock speed"), 0.1, 1000.0}, speed))
+        return;
+    m_control->setClockSpeed(speed);
+    emit clockSpeedChanged(speed);
+    report(tr("The simulated clock runs x%1.").arg(numberText(speed)));
+}
+
+void SimulatorWindow::freshTracker()
+{
+    const auto answer = MessageBox::question(
+        this, windowTitle(),
+        tr("Replace the tracker's calibration with its factory values and remove its parameter file?"),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer != QMessageBox::Yes)
+        return;
+    QString error;
+    if (!m_control->resetToFactory(&error)) {
+        MessageBox::critical(this, windowTitle(),
+                             tr("The tracker keeps its calibration: its parameter file cannot be removed (%1).")
+                                 .arg(error));
+        return;
+    }
+    refreshFromTracker();
+    report(tr("The tracker is fresh and uncalibrated."));
+}

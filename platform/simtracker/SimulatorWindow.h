@@ -1,0 +1,115 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class CORVDevice;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+
+namespace orv {
+class SimulatorControl;
+}
+
+// The "Simulated tracker" window: what the operator and the shop floor can do by hand to the
+// simulated tracker behind a device (place and move the target, break the beam, set up a scale
+// bar, trigger pulses, the accessory, the tracker's own errors, faults and the clock).
+// The device must outlive the window.
+class SimulatorWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit SimulatorWindow(CORVDevice *device, QWidget *parent = nullptr);
+    ~SimulatorWindow() override;
+
+    // The simulated operator behind the "Follow the procedure" check box and the "Place where
+    // the page asks" button; both stay disabled until the hooks are set.
+    void setOperatorHooks(std::function<bool()> followsProcedure, std::function<void(bool)> setFollowsProcedure,
+                          std::function<void()> placeNextAsked);
+
+    // The window opens beside the main window at start unless VELTAR_SIM_PANEL is "0".
+    static bool opensAtStart();
+
+    // Places the window beside the given one, within its screen.
+    void placeBeside(const QWidget *other);
+
+signals:
+    // The user set the simulated clock's speed.
+    void clockSpeedChanged(double speed);
+
+public slots:
+    // The last step the page asked of the operator.
+    void showAskedStep(const QString &text);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    struct NumberRange
+    {
+        QString name;
+        double minimum;
+        double maximum;
+    };
+
+    QWidget *createTargetTab();
+    QWidget *createShopFloorTab();
+    QWidget *createErrorsTab();
+    QWidget *createFaultsTab();
+    QLineEdit *numberEdit(const char *objectName, const QString &toolTip);
+    static QString birdbathOffsetName(int smrIndex);
+
+    // Reads a typed number; a value that is not a finite number within range is refused with a
+    // message naming the field.
+    bool readNumber(const QLineEdit *edit, const NumberRange &range, double &value);
+    void report(const QString &text);
+    void refreshFromTracker();
+
+    void placeInNest();
+    void placeTarget();
+    void setWalking(bool walking);
+    void breakBeam();
+    void restoreBeam();
+    void placeScaleBar();
+    void sendTtlPulses();
+    void chooseAccessory(int index);
+    void setWeatherStation(bool present);
+    void applyErrors();
+    void failNextTask();
+    void failNextUpload();
+    void failNextRead();
+    void applyClockSpeed();
+    void freshTracker();
+
+    std::unique_ptr<orv::SimulatorControl> m_control;
+    std::function<bool()> m_followsProcedure;
+    std::function<void(bool)> m_setFollowsProcedure;
+    std::function<void()> m_placeNextAsked;
+
+    QCheckBox *m_followProcedure = nullptr;
+    QPushButton *m_placeAsked = nullptr;
+    QLabel *m_askedStep = nullptr;
+    QComboBox *m_nestSize = nullptr;
+    QLineEdit *m_azimuth = nullptr;
+    QLineEdit *m_elevation = nullptr;
+    QLineEdit *m_distance = nullptr;
+    QRadioButton *m_walk = nullptr;
+    QLineEdit *m_barEnds[2][3] = {};
+    QSpinBox *m_pulseCount = nullptr;
+    QComboBox *m_accessory = nullptr;
+    QLineEdit *m_geometricErrors[6] = {};
+    QLineEdit *m_admScalePpm = nullptr;
+    QLineEdit *m_admOffset = nullptr;
+    QLineEdit *m_birdbathOffsets[3] = {};
+    QLineEdit *m_clockSpeed = nullptr;
+    QLabel *m_status = nullptr;
+};

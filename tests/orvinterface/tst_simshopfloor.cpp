@@ -1,0 +1,161 @@
+// What the operator and the shop floor do by hand to the simulated tracker: the beam brought
+// back, the target walked, a parameter read that fails once, a fresh uncalibrated tracker.
+#include "DeviceFixture.h"
+#include "FilePermissionsBindRoot.h"
+
+#include <orvinterface/CDevController.h>
+
+#include <QFile>
+#include <QFileDevice>
+#include <QtTest>
+
+#include <cmath>
+#include <functional>
+
+class TestSimShopFloor : public QObject {
+    Q_OBJECT
+
+private slots:
+    void eachParameterReadFailsOnceWhenAsked();
+    void restoredBeamMeasuresTheTargetAfreshWithTheAdm();
+    void beamCannotBeRestoredWithoutAConnection();
+    void walkingCarriesTheTargetAlongTheBeamUntilHeldStill();
+    void freshTrackerForgetsItsCalibrationAndItsFile();
+    void freshTrackerKeepsItsCalibrationWhenTheFileCannotBeRemoved();
+};
+
+void TestSimShopFloor::eachParameterReadFailsOnceWhenAsked()
+{
+    struct Read {
+        const char* name;
+        std::function<int(CORVDevice&)> call;
+    };
+    const Read reads[] = {
+        {"getAdmUserParam", [](CORVDevice& d) { float p[4]; return CDevController(&d).getAdmUserParam(p); }},
+        {"getABCOffset", [](CORVDevice& d) { float o = 0; return CDevController(&d).getABCOffset(o); }},
+        {"getNewThermalCompValues",
+         [](CORVDevice& d) {
+             bool supported = false;
+             float t0 = 0, first[2], second[2];
+             return CDevController(&d).getNewThermalCompValues(supported, t0, first, second);
+         }},
+        {"GetSystemParams", [](CORVDevice& d) { PIDBLK b; return CDevController(&d).GetSystemParams(&b, 1); }},
+        {"getQVCTolerance", [](CORVDevice& d) { float t[6]; return CDevController(&d).getQVCTolerance(t); }},
+        {"getHomePosition", [](CORVDevice& d) { POLAR_REF p; return d.getHomePosition(p, 0); }},
+    };
+    DeviceFixture f;
+    QVERIFY(f.connect());
+    for (const Read& read : reads) {
+        f.control().failNextRead(ORV_ERR_TIMEOUT);
+        QVERIFY2(read.call(f.device()) == ORV_ERR_TIMEOUT, read.name);
+        QVERIFY2(read.call(f.device()) == ORV_OK, read.name);   // once only
+    }
+    // A failure asked for and cleared again fails nothing.
+    f.control().failNextRead(ORV_ERR_TIMEOUT);
+    f.control().failNextRead(0);
+    float params[4];
+    QCOMPARE(CDevController(&f.device()).getAdmUserParam(params), int(ORV_OK));
+}
+
+void TestSimShopFloor::restoredBeamMeasuresTheTargetAfreshWithTheAdm()
+{
+    DeviceFixture f;
+    f.control().setNoiseEnabled(false);
+    QVERIFY(f.connect());
+    QVERIFY(f.home());
+    const REALTIME_INFO before = f.live();
+    QVERIFY(!before.distanceError);
+    QVERIFY(before.trueIFM);
+
+    f.control().breakBeam();
+    QVERIFY(f.live().distanceError);
+
+    QVERIFY(f.control().restoreBeam());
+    const REALTIME_INFO after = f.live();
+    QVERIFY(!after.distanceError);
+    QVERIFY(!after.trueIFM);   // the interferometer lost its count: the ADM gives the distance
+    QCOMPARE(after.operationMode, std::uint32_t(ORV_MODE_TRACK));
+    QVERIFY(std::fabs(after.admDistance - before.admDistance) < 0.1f);
+    QVERIFY(f.control().restoreBeam());   // on the target already: nothing to do
+}
+
+void TestSimShopFloor::beamCannotBeRestoredWithoutAConnection()
+{
+    DeviceFixture f;
+    QVERIFY(!f.control().restoreBeam());
+}
+
+void TestSimShopFloor::walkingCarriesTheTargetAlongTheBeamUntilHeldStill()
+{
+    DeviceFixture f;
+    f.control().setNoiseEnabled(false);
+    QVERIFY(f.connect());
+    QVERIFY(f.home());
+    f.control().placeTargetAt(0.0, 0.0, 2000.0);
+    const float start = f.live().distance;
+    QVERIFY(std::fabs(start - 2000.0f) < 0.1f);
+
+    f.control().setOperatorWalking(true);
+    QVERIFY(f.control().operatorWalking());
+    f.advance(1000);
+    const REALTIME_INFO walked = f.live();
+    QVERIFY(!walked.distanceError);   // the head follows the walking target
+    QVERIFY2(std::fabs(walked.distance - 2250.0f) < 1.0f, qPrintable(QString::number(walked.distance)));
+    QVERIFY(std::fabs(walked.azimuth) < 1e-3f);
+
+    f.control().setOperatorWalking(false);
+    f.advance(1000);
+    QCOMPARE(f.live().distance, walked.distance);
+}
+
+void TestSimShopFloor::freshTrackerForgetsItsCalibrationAndItsFile()
+{
+    DeviceFixture f;
+    QVERIFY(f.connect());
+    const double factoryIntercept = f.control().prmValue(QStringLiteral("ADM.UserParam0"));
+    const double factoryBirdbath = f.control().birdbathOffset(0);
+    f.control().setPrmValue(QStringLiteral("ADM.UserParam0"), 0.5);
+    f.control().setPrmValue(QStringLiteral("QVC.Param0"), 0.002);
+    f.control().setBirdbathOffset(0, 0.0);
+    QCOMPARE(CDevController(&f.device()).uploadPRMFile(), int(ORV_OK));
+    QVERIFY(QFile::exists(f.control().prmFilePath()));
+
+    QString error;
+    QVERIFY(f.control().resetToFactory(&error));
+    QVERIFY(!QFile::exists(f.control().prmFilePath()));
+    QCOMPARE(f.control().prmValue(QStringLiteral("ADM.UserParam0")), factoryIntercept);
+    QCOMPARE(f.control().prmValue(QStringLiteral("QVC.Param0"), -1.0), -1.0);
+    QCOMPARE(f.control().birdbathOffset(0), factoryBirdbath);
+    float params[4];
+    QCOMPARE(CDevController(&f.device()).getAdmUserParam(params), int(ORV_OK));
+    QCOMPARE(double(params[0]), double(float(factoryIntercept)));
+
+    // A new connection finds no file and stays at the factory values.
+    QVERIFY(f.connect());
+    QCOMPARE(f.control().prmValue(QStringLiteral("ADM.UserParam0")), factoryIntercept);
+}
+
+void TestSimShopFloor::freshTrackerKeepsItsCalibrationWhenTheFileCannotBeRemoved()
+{
+    DeviceFixture f;
+    QVERIFY(f.connect());
+    f.control().setPrmValue(QStringLiteral("ADM.UserParam0"), 0.5);
+    QCOMPARE(CDevController(&f.device()).uploadPRMFile(), int(ORV_OK));
+    QFile folder(f.stateDirectory());
+    const QFileDevice::Permissions writable = folder.permissions();
+    QVERIFY(folder.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    QString error;
+    bool reset = true;
+    {
+        FilePermissionsBindRoot bound;
+        reset = f.control().resetToFactory(&error);
+    }
+    QVERIFY(folder.setPermissions(writable));
+    QVERIFY(!reset);
+    QVERIFY(error.contains(f.control().prmFilePath()));
+    QVERIFY(QFile::exists(f.control().prmFilePath()));
+    QCOMPARE(f.control().prmValue(QStringLiteral("ADM.UserParam0")), 0.5);
+}
+
+QTEST_MAIN(TestSimShopFloor)
+#include "tst_simshopfloor.moc"

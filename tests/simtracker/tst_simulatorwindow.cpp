@@ -1,0 +1,384 @@
+// The "Simulated tracker" window driven as a user does, over a device whose simulated tracker
+// the test reads back.
+#include "DeviceFixture.h"
+#include "NamedChild.h"
+#include "SimulatorWindow.h"
+#include "UserClicks.h"
+
+#include <MessageBox.h>
+#include <orvinterface/CDevController.h>
+
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QtTest>
+
+#include <cmath>
+#include <functional>
+
+namespace {
+
+bool near(double a, double b, double tolerance)
+{
+    return std::fabs(a - b) <= tolerance;
+}
+
+// A connected, homed tracker and its window, shown.
+struct Bench
+{
+    DeviceFixture f;
+    SimulatorWindow window{&f.device()};
+
+    bool start()
+    {
+        f.control().setNoiseEnabled(false);
+        window.show();
+        return f.connect() && f.home();
+    }
+
+    // Brings the tab holding the control to the front, as a user clicks its tab.
+    template <typename T>
+    T *control(const char *name)
+    {
+        T *found = namedChild<T>(&window, name);
+        auto *tabs = namedChild<QTabWidget>(&window, "simulatorTabs");
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (tabs->widget(i)->isAncestorOf(found))
+                tabs->setCurrentIndex(i);
+        }
+        return found;
+    }
+
+    void click(const char *name) { clickButton(control<QAbstractButton>(name)); }
+
+    void type(const char *name, const QString &text)
+    {
+        QLineEdit *edit = control<QLineEdit>(name);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, text);
+    }
+
+    QString status() { return namedChild<QLabel>(&window, "simulatorStatus")->text(); }
+};
+
+} // namespace
+
+class TestSimulatorWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void eachControlChangesWhatTheTrackerReports();
+    void walkingMovesTheTargetUntilHeldStill();
+    void ttlPulsesTakeRecordsOfAnArmedCapture();
+    void clockSpeedSetsHowFastSimulatedTimeRuns();
+    void freshTrackerAfterConfirmationOnly();
+    void typedValuesAreRefusedWithAMessage_data();
+    void typedValuesAreRefusedWithAMessage();
+    void operatorControlsWaitForTheOperatorHooks();
+    void opensAtStartUnlessSwitchedOff_data();
+    void opensAtStartUnlessSwitchedOff();
+};
+
+void TestSimulatorWindow::init()
+{
+    MessageBox::clearAnswers();
+    MessageBox::clearShown();
+}
+
+void TestSimulatorWindow::eachControlChangesWhatTheTrackerReports()
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(Bench &)> act;
+        std::function<bool(Bench &)> holds;
+    };
+    const Case cases[] = {
+        {"break the beam", [](Bench &b) { b.click("breakBeamButton"); },
+         [](Bench &b) { return b.f.live().distanceError; }},
+        {"restore the beam",
+         [](Bench &b) {
+             b.f.control().breakBeam();
+             b.click("restoreBeamButton");
+         },
+         [](Bench &b) { return !b.f.live().distanceError && b.status().contains(QStringLiteral("back in the beam")); }},
+        {"place by direction and distance",
+         [](Bench &b) {
+             b.type("azimuthEdit", QStringLiteral("30"));
+             b.type("elevationEdit", QStringLiteral("-5.5"));
+             b.type("distanceEdit", QStringLiteral("4500"));
+             b.click("placeTargetButton");
+         },
+         [](Bench &b) {
+             const REALTIME_INFO r = b.f.live();
+             return !r.distanceError && near(r.azimuth, 30.0, 1e-3) && near(r.elevation, -5.5, 1e-3)
+                    && near(r.distance, 4500.0, 0.1);
+         }},
+        {"into the 0.5\" nest",
+         [](Bench &b) {
+             auto *size = b.control<QComboBox>("nestSizeCombo");
+             size->setFocus();
+             QTest::keyClick(size, Qt::Key_Down);
+             b.click("placeInNestButton");
+         },
+         [](Bench &b) {
+             const REALTIME_INFO r = b.f.live();
+             return near(r.azimuth, -140.0, 1e-3) && near(r.distance, 204.65, 0.1);
+         }},
+        {"place a scale bar",
+         [](Bench &b) { b.click("placeScaleBarButton"); },
+         [](Bench &b) {
+             const REALTIME_INFO r = b.f.live();
+             return near(r.azimuth, -10.0, 1e-3) && near(r.distance, 3000.0, 0.1)
+                    && b.status().contains(QStringLiteral("1041.889 mm"));
+         }},
+        {"choose an accessory",
+         [](Bench &b) {
+             auto *accessory = b.control<QComboBox>("accessoryCombo");
+             accessory->setCurrentIndex(accessory->findData(int(ORV_MODEL_DRX)));
+         },
+         [](Bench &b) {
+             ORVDEVICE_MODEL model = ORV_MODEL_NONE;
+             return b.f.device().getModel(model) == ORV_OK && model == ORV_MODEL_DRX;
+         }},
+        {"remove the weather station", [](Bench &b) { b.click("weatherStationCheck"); },
+         [](Bench &b) { return !b.f.live().weatherStation; }},
+        {"fail the next task", [](Bench &b) { b.click("failNextTaskButton"); },
+         [](Bench &b) { return !b.f.home() && b.f.home(); }},
+        {"fail the next upload", [](Bench &b) { b.click("failNextUploadButton"); },
+         [](Bench &b) {
+             CDevController controller(&b.f.device());
+             return controller.uploadPRMFile() == ORV_ERR_PRM_WRITE && controller.uploadPRMFile() == ORV_OK;
+         }},
+        {"fail the next read", [](Bench &b) { b.click("failNextReadButton"); },
+         [](Bench &b) {
+             float params[4];
+             CDevController controller(&b.f.device());
+             return controller.getAdmUserParam(params) == ORV_ERR_TIMEOUT && controller.getAdmUserParam(params) == ORV_OK;
+         }},
+        {"set the tracker's errors",
+         [](Bench &b) {
+             b.type("squarenessEdit", QStringLiteral("0.002"));
+             b.type("tvDistanceEdit", QStringLiteral("-0.05"));
+             b.type("admScaleEdit", QStringLiteral("12.5"));
+             b.type("admOffsetEdit", QStringLiteral("0.04"));
+             b.type("birdbathOffset1Edit", QStringLiteral("-0.02"));
+             b.click("applyErrorsButton");
+         },
+         [](Bench &b) {
+             orv::SimulatorControl &c = b.f.control();
+             return c.geometricError(0) == 0.002 && c.geometricError(5) == -0.05 && c.geometricError(1) == 0.0
+                    && near(c.admScaleError(), 12.5e-6, 1e-12) && c.admOffsetErrorMm() == 0.04
+                    && near(c.birdbathOffset(1), -0.02, 1e-9) && near(c.birdbathOffset(0), 0.012, 1e-9);
+         }},
+    };
+    for (const Case &c : cases) {
+        Bench bench;
+        QVERIFY2(bench.start(), c.name);
+        c.act(bench);
+        QVERIFY2(c.holds(bench), c.name);
+        QVERIFY2(MessageBox::shown().isEmpty(), c.name);
+    }
+}
+
+void TestSimulatorWindow::walkingMovesTheTargetUntilHeldStill()
+{
+    Bench b;
+    QVERIFY(b.start());
+    const float inNest = b.f.live().distance;
+    b.click("walkRadio");
+    b.f.advance(1000);
+    const float walked = b.f.live().distance;
+    QVERIFY2(near(walked - inNest, 250.0, 1.0), qPrintable(QString::number(walked - inNest)));
+    b.click("holdStillRadio");
+    b.f.advance(1000);
+    QCOMPARE(b.f.live().distance, walked);
+}
+
+void TestSimulatorWindow::ttlPulsesTakeRecordsOfAnArmedCapture()
+{
+    Bench b;
+    QVERIFY(b.start());
+    std::vector<GDATCAP_TYPE> cells(8 * 5);
+    void *status = nullptr;
+    QCOMPARE(b.f.device().TrackerCapturingOperation(TCK_CAPTURE_TTL, cells.data(), TCKDATAMASK(0xE01F), 0.0f, 0.0f, 5,
+                                                    0, 0, status),
+             int(ORV_OK));
+    QCOMPARE(b.f.device().startTTL(), int(ORV_OK));
+    auto *count = b.control<QSpinBox>("ttlPulseCountSpin");
+    count->selectAll();
+    QTest::keyClicks(count, QStringLiteral("3"));
+    b.click("sendTtlPulsesButton");
+    FIFO_INFO info;
+    CDevController(&b.f.device()).TrackerFIFOinformation(info);
+    QCOMPARE(info.recordsCaptured, 3u);
+    QVERIFY(b.status().contains(QStringLiteral("3 records taken")));
+    QCOMPARE(b.f.device().stopTTL(), int(ORV_OK));
+}
+
+void TestSimulatorWindow::clockSpeedSetsHowFastSimulatedTimeRuns()
+{
+    Bench b;
+    QVERIFY(b.start());
+    b.f.control().setClockMode(orv::ClockMode::RealTime);
+    b.type("clockSpeedEdit", QStringLiteral("1000"));
+    b.click("applyClockSpeedButton");
+    const std::int64_t from = b.f.control().clockMs();
+    QTest::qSleep(20);
+    // At least 20 ms of real time went by: 20 s of simulated time at x1000, 20 ms at x1.
+    QVERIFY2(b.f.control().clockMs() - from >= 10000, qPrintable(QString::number(b.f.control().clockMs() - from)));
+    b.f.control().setClockMode(orv::ClockMode::Manual);
+}
+
+void TestSimulatorWindow::freshTrackerAfterConfirmationOnly()
+{
+    Bench b;
+    QVERIFY(b.start());
+    orv::SimulatorControl &c = b.f.control();
+    const double factoryIntercept = c.admUserParam(0);
+    c.setPrmValue(QStringLiteral("ADM.UserParam0"), 0.5);
+    c.setBirdbathOffset(2, 0.3);
+    QCOMPARE(CDevController(&b.f.device()).uploadPRMFile(), int(ORV_OK));
+
+    MessageBox::setNextAnswer(QMessageBox::No);
+    b.click("freshTrackerButton");
+    QCOMPARE(c.admUserParam(0), 0.5f);
+    QVERIFY(QFile::exists(c.prmFilePath()));
+
+    MessageBox::setNextAnswer(QMessageBox::Yes);
+    b.click("freshTrackerButton");
+    QCOMPARE(c.admUserParam(0), factoryIntercept);
+    QVERIFY(!QFile::exists(c.prmFilePath()));
+    // The window shows the factory birdbath offset again.
+    QCOMPARE(b.control<QLineEdit>("birdbathOffset2Edit")->text().toDouble(), c.birdbathOffset(2));
+    QVERIFY(near(c.birdbathOffset(2), 0.015, 1e-9));
+}
+
+void TestSimulatorWindow::typedValuesAreRefusedWithAMessage_data()
+{
+    QTest::addColumn<QByteArray>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("button");
+    QTest::addColumn<QString>("named");
+
+    QTest::newRow("not a number") << QByteArray("distanceEdit") << "abc" << QByteArray("placeTargetButton") << "Distance";
+    QTest::newRow("empty") << QByteArray("azimuthEdit") << "" << QByteArray("placeTargetButton") << "Azimuth";
+    QTest::newRow("nan") << QByteArray("distanceEdit") << "nan" << QByteArray("placeTargetButton") << "Distance";
+    QTest::newRow("inf") << QByteArray("azimuthEdit") << "inf" << QByteArray("placeTargetButton") << "Azimuth";
+    QTest::newRow("overflow") << QByteArray("distanceEdit") << "1e999" << QByteArray("placeTargetButton") << "Distance";
+    QTest::newRow("above the head's reach") << QByteArray("elevationEdit") << "80" << QByteArray("placeTargetButton")
+                                            << "Elevation";
+    QTest::newRow("too near") << QByteArray("distanceEdit") << "0" << QByteArray("placeTargetButton") << "Distance";
+    QTest::newRow("scale bar end") << QByteArray("barDistance2Edit") << "-1" << QByteArray("placeScaleBarButton")
+                                   << "End 2, distance";
+    QTest::newRow("last of the errors") << QByteArray("birdbathOffset2Edit") << "3" << QByteArray("applyErrorsButton")
+                                        << "Birdbath offset 7/8\"";
+    QTest::newRow("ADM scale") << QByteArray("admScaleEdit") << "-inf" << QByteArray("applyErrorsButton")
+                               << "ADM scale error";
+    QTest::newRow("clock stopped") << QByteArray("clockSpeedEdit") << "0" << QByteArray("applyClockSpeedButton")
+                                   << "Clock speed";
+}
+
+void TestSimulatorWindow::typedValuesAreRefusedWithAMessage()
+{
+    QFETCH(QByteArray, field);
+    QFETCH(QString, text);
+    QFETCH(QByteArray, button);
+    QFETCH(QString, named);
+
+    Bench b;
+    QVERIFY(b.start());
+    // Valid values in every other field: only the bad one may stop the change.
+    b.type("azimuthEdit", QStringLiteral("20"));
+    b.type("elevationEdit", QStringLiteral("5"));
+    b.type("distanceEdit", QStringLiteral("3000"));
+    b.type("squarenessEdit", QStringLiteral("0.003"));
+    b.type(field.constData(), text);
+    const REALTIME_INFO before = b.f.live();
+    const QString statusBefore = b.status();
+
+    b.click(button.constData());
+
+    QCOMPARE(MessageBox::shown().size(), 1);
+    QVERIFY2(MessageBox::lastText().startsWith(named + QLatin1Char(':')), qPrintable(MessageBox::lastText()));
+    QVERIFY(MessageBox::lastText().contains(QStringLiteral("Nothing was changed")));
+    const REALTIME_INFO after = b.f.live();
+    QCOMPARE(after.azimuth, before.azimuth);
+    QCOMPARE(after.distance, before.distance);
+    QCOMPARE(b.f.control().geometricError(0), 0.0);
+    QVERIFY(near(b.f.control().birdbathOffset(2), 0.015, 1e-9));
+    QCOMPARE(b.status(), statusBefore);
+}
+
+void TestSimulatorWindow::operatorControlsWaitForTheOperatorHooks()
+{
+    Bench b;
+    b.window.show();
+    auto *follow = b.control<QCheckBox>("followProcedureCheck");
+    auto *placeAsked = b.control<QPushButton>("placeAskedButton");
+    QVERIFY(!follow->isEnabled());
+    QVERIFY(!placeAsked->isEnabled());
+
+    bool follows = true;
+    int placed = 0;
+    b.window.setOperatorHooks([&follows] { return follows; }, [&follows](bool on) { follows = on; },
+                              [&placed] { ++placed; });
+    QVERIFY(follow->isEnabled());
+    QVERIFY(placeAsked->isEnabled());
+    QVERIFY(follow->isChecked());
+
+    b.click("followProcedureCheck");
+    QVERIFY(!follows);
+    b.click("placeAskedButton");
+    QCOMPARE(placed, 1);
+
+    // The window shows the operator's own state when it opens again.
+    b.window.hide();
+    follows = true;
+    b.window.show();
+    QVERIFY(follow->isChecked());
+
+    b.window.showAskedStep(QStringLiteral("SMR onto target 2 of the outside pair"));
+    QVERIFY(b.control<QLabel>("askedStepLabel")->text().contains(QStringLiteral("SMR onto target 2 of the outside pair")));
+}
+
+void TestSimulatorWindow::opensAtStartUnlessSwitchedOff_data()
+{
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<bool>("unset");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("not set") << QByteArray() << true << true;
+    QTest::newRow("0") << QByteArray("0") << false << false;
+    QTest::newRow("1") << QByteArray("1") << false << true;
+    QTest::newRow("empty") << QByteArray("") << false << true;
+}
+
+void TestSimulatorWindow::opensAtStartUnlessSwitchedOff()
+{
+    QFETCH(QByteArray, value);
+    QFETCH(bool, unset);
+    QFETCH(bool, opens);
+    const QByteArray previous = qgetenv("VELTAR_SIM_PANEL");
+    const bool wasSet = qEnvironmentVariableIsSet("VELTAR_SIM_PANEL");
+    if (unset)
+        qunsetenv("VELTAR_SIM_PANEL");
+    else
+        qputenv("VELTAR_SIM_PANEL", value);
+    const bool result = SimulatorWindow::opensAtStart();
+    if (wasSet)
+        qputenv("VELTAR_SIM_PANEL", previous);
+    else
+        qunsetenv("VELTAR_SIM_PANEL");
+    QCOMPARE(result, opens);
+}
+
+QTEST_MAIN(TestSimulatorWindow)
+#include "tst_simulatorwindow.moc"
