@@ -27,7 +27,7 @@ LoopPlant plantOf(int loop)
 {
     if (ServoModel::isServoLoop(loop))
         return {1000.0, 100.0, 5040.0, 10.0, 0.08, 0.001};
-    return {60.5, 0.2, 420.0, 10.0, 0.05, 0.001};
+    return {60.5, 0.2, 350.0, 10.0, 0.05, 0.001};
 }
 
 }  // namespace
