@@ -306,7 +306,8 @@ void laseraligndlg::stepOffset(int field, int stepCounts)
         fail(tr("Error: %1 is not a number !").arg(name));
         return;
     }
-    const long stepped = std::lround(double(reported) * 100.0) + stepCounts;
+    // Whole hundredths in a double: exact, and no integer overflow whatever the tracker reports.
+    const double stepped = std::round(double(reported) * 100.0) + stepCounts;
     if (stepCounts < 0 && stepped < 0) {
         fail(tr("Error: %1 < 0 !").arg(name));
         return;
@@ -315,7 +316,7 @@ void laseraligndlg::stepOffset(int field, int stepCounts)
         fail(tr("Error: %1 > 3.3 !").arg(name));
         return;
     }
-    request.value[field] = float(double(stepped) / 100.0);
+    request.value[field] = float(stepped / 100.0);
     m_hd = request;
     (field == 0 ? ui->xoffsetLineEdit : ui->yoffsetLineEdit)->setText(QString::number(double(request.value[field])));
     m_controller->SetHD(request);
