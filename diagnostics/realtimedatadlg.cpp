@@ -1,5 +1,6 @@
 #include "realtimedatadlg.h"
 
+#include "DiagnosticModeGuard.h"
 #include "ProcedureClock.h"
 #include "ProcedureHost.h"
 #include "ui_rtdatadialog.h"
@@ -13,7 +14,7 @@ realtimedatadlg::realtimedatadlg(ProcedureHost *host)
 {
     ui->setupUi(this);
     m_controller = std::make_unique<CDevController>(host->device());
-    m_controller->SetDiagnostic(true);
+    m_diagnosticMode = std::make_unique<DiagnosticModeGuard>(host->device());
     m_timer.start(ProcedureClock::realMs(refreshMs), this);
 }
 
@@ -58,11 +59,11 @@ void realtimedatadlg::timerEvent(QTimerEvent *event)
 
 void realtimedatadlg::on_okButton_clicked()
 {
-    m_controller->SetDiagnostic(false);
+    m_diagnosticMode->release();
 }
 
 void realtimedatadlg::reject()
 {
-    m_controller->SetDiagnostic(false);
+    m_diagnosticMode->release();
     QDialog::reject();
 }

@@ -6,13 +6,14 @@
 #include <memory>
 
 class CDevController;
+class DiagnosticModeGuard;
 class ProcedureHost;
 struct TCKDIAGDATA;
 namespace Ui {
 class rtdataDialog;
 }
 
-// The real-time diagnostic data dump: switches the tracker's diagnostic mode on while it is open
+// The real-time diagnostic data dump: holds the tracker's diagnostic mode on while it is open
 // and shows sixteen fields of the diagnostic record as text, rebuilt every 100 ms.
 class realtimedatadlg : public QDialog
 {
@@ -40,4 +41,6 @@ private:
     ProcedureHost *m_host;
     QBasicTimer m_timer;
     std::unique_ptr<CDevController> m_controller;
+    // Shared with the other live views open at the same time: closing this one leaves them live.
+    std::unique_ptr<DiagnosticModeGuard> m_diagnosticMode;
 };

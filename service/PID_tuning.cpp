@@ -19,6 +19,8 @@
 #include <QTextStream>
 #include <QTimerEvent>
 
+#include <cmath>
+
 namespace {
 
 constexpr int kTickMs = 100;
@@ -38,11 +40,6 @@ const LoopRow loopRows[2][2] = {
     {{1, 0x8, QT_TRANSLATE_NOOP("PID_tuning", "Servo Azimuth")}, {2, 0x4, QT_TRANSLATE_NOOP("PID_tuning", "Servo Elevation")}},
     {{3, 0x40, QT_TRANSLATE_NOOP("PID_tuning", "Track Azimuth")}, {4, 0x100, QT_TRANSLATE_NOOP("PID_tuning", "Track Elevation")}},
 };
-
-bool anyNotPositive(float p, float i, float d)
-{
-    return p <= 0.0f || i <= 0.0f || d <= 0.0f;
-}
 
 float withinRange(float value, PidStepAnalysis::Range range)
 {
@@ -111,6 +108,7 @@ void PID_tuning::loadTuningTarget()
     m_loopLogName = QString::fromLatin1(row.name);
     m_target = m_kind == PidStepAnalysis::Servo ? kServoFirstStep : kTrackStep;
     m_analysis.setLoop(m_kind, m_veltarFamily);
+    forgetTrialGains();
 
     PIDBLK block;
     const int result = m_controller->GetSystemParams(&block, m_blockId);
@@ -188,6 +186,8 @@ void PID_tuning::startRun()
     m_host->hideWaitDialog();
 
     m_target = m_stepValue;
+    forgetTrialGains();
+    m_verdict = PidStepAnalysis::Verdict::Continue;
     m_done = false;
     m_forward = true;
     m_stepPending = true;
@@ -204,7 +204,30 @@ bool PID_tuning::stopRun()
     setStartLook();
     on_stopButton_clicked();
     releaseCapture();
+    forgetTrialGains();
     return m_haveInitial && writeBlock(m_restore);
+}
+
+// Trial gains are the run's and the loop's that made them: a new run, a stop or another loop
+// leaves none that Update could write.
+void PID_tuning::forgetTrialGains()
+{
+    m_haveTrial = false;
+    m_trialBlockId = 0;
+}
+
+// Why a block with these values must not be written; empty when it may.
+QString PID_tuning::gainProblem(std::initializer_list<float> values) const
+{
+    for (float value : values) {
+        if (!std::isfinite(value))
+            return tr("A parameter value is not a number: nothing is written.");
+    }
+    for (float value : values) {
+        if (value <= 0.0f)
+            return tr("No parameter value can be zero");
+    }
+    return QString();
 }
 
 void PID_tuning::on_stopButton_clicked()
@@ -326,6 +349,8 @@ void PID_tuning::on_plotButton_clicked()
             close();
             return;
         }
+        if (!captureFilled())
+            return;
         // The file is only created (emptied); the samples go straight to the analysis, also
         // when it cannot be opened.
         QFile run(QStringLiteral("PID_run.txt"));
@@ -343,11 +368,32 @@ void PID_tuning::on_plotButton_clicked()
     m_host->device()->stopMeasure();
     m_forward = !m_forward;
     if (!m_done) {
-        ui->textEdit->clear();
-        ui->textEdit->setStyleSheet(QStringLiteral("color:blue"));
-        ui->textEdit->setText(tr("Tuning in progress... Wait!"));
+        // An unrated response stays on show until the next forward step is rated.
+        if (m_verdict != PidStepAnalysis::Verdict::Invalid) {
+            ui->textEdit->clear();
+            ui->textEdit->setStyleSheet(QStringLiteral("color:blue"));
+            ui->textEdit->setText(tr("Tuning in progress... Wait!"));
+        }
         m_stepPending = true;
     }
+}
+
+// The analysis reads every sample of the capture: one that the tracker did not fill ends the run.
+bool PID_tuning::captureFilled()
+{
+    FIFO_INFO fill;
+    const int result = m_controller->TrackerFIFOinformation(fill);
+    if (result != ORV_OK) {
+        abortRun(result);
+        return false;
+    }
+    if (fill.recordsCaptured < m_count) {
+        abortRun(ORV_OK, tr("The capture holds %1 of the %2 samples of the response: the run ends.")
+                             .arg(fill.recordsCaptured)
+                             .arg(m_count));
+        return false;
+    }
+    return true;
 }
 
 void PID_tuning::analyseResponse()
@@ -364,9 +410,15 @@ void PID_tuning::measureStepResponse()
 
 void PID_tuning::adjustGains()
 {
+    if (m_verdict == PidStepAnalysis::Verdict::Invalid) {
+        ui->textEdit->setStyleSheet(QStringLiteral("color:red"));
+        ui->textEdit->setText(tr("Invalid response: a sample is not a number. The gains stay as they are."));
+        return;
+    }
     m_current = m_adjusted;
     m_trial = m_current;
     m_haveTrial = true;
+    m_trialBlockId = m_blockId;
     if (m_verdict == PidStepAnalysis::Verdict::DoneSettled) {
         m_done = true;
         ui->textEdit->setStyleSheet(QStringLiteral("color:green"));
@@ -381,6 +433,11 @@ void PID_tuning::adjustGains()
 
 bool PID_tuning::writeBlock(const PIDBLK &block)
 {
+    const QString problem = gainProblem({block.proportional, block.integral, block.derivative, block.windup});
+    if (!problem.isEmpty()) {
+        MessageBox::warning(this, title(), problem);
+        return false;
+    }
     PIDBLK copy = block;
     int result = m_controller->SetSystemParams(&copy, m_blockId);
     if (result == ORV_OK)
@@ -394,11 +451,13 @@ void PID_tuning::on_prmupdateButton_clicked()
 {
     if (!m_done) {
         ServiceWait::wait(ServiceWait::stageMs);
-        if (!m_haveCurrent || m_current.p <= 0.0f || m_current.i <= 0.0f || m_current.d <= 0.0f || m_windup <= 0.0f) {
-            MessageBox::warning(this, title(), tr("No parameter value can be zero"));
+        const QString problem = m_haveCurrent ? gainProblem({m_current.p, m_current.i, m_current.d, m_windup})
+                                              : tr("No parameter value can be zero");
+        if (!problem.isEmpty()) {
+            MessageBox::warning(this, title(), problem);
             return;
         }
-        if (m_forward && m_haveTrial)
+        if (m_running && m_forward && m_haveTrial && m_trialBlockId == m_blockId)
             writeBlock(PIDBLK(m_trial.p, m_trial.i, m_trial.d, m_windup));
         ServiceWait::wait(ServiceWait::settleMs);
         return;
@@ -415,13 +474,14 @@ PIDBLK PID_tuning::acceptedBlock(bool &valid)
         m_host->device()->DisplayORVErrorMessage(result);
         return block;
     }
-    if (!m_haveTrial) {
-        // Nothing was tuned since the dialog opened: keeping means keeping what is there.
+    if (!m_haveTrial || m_trialBlockId != m_blockId) {
+        // No run of this loop left gains to keep: keeping means keeping what is there.
         valid = m_haveInitial;
         return m_restore;
     }
-    if (anyNotPositive(m_trial.p, m_trial.i, m_trial.d)) {
-        MessageBox::warning(this, title(), tr("No parameter value can be zero"));
+    const QString problem = gainProblem({m_trial.p, m_trial.i, m_trial.d});
+    if (!problem.isEmpty()) {
+        MessageBox::warning(this, title(), problem);
         return block;
     }
     // The last analysis may have lowered I below its range after declaring the tuning done.

@@ -9,6 +9,7 @@
 #include <QDialog>
 
 #include <array>
+#include <initializer_list>
 #include <memory>
 
 class ProcedureHost;
@@ -75,6 +76,9 @@ private:
     void releaseCapture();
     void abortRun(int errorCode, const QString &why = QString());
     QString unreadGains() const;
+    bool captureFilled();
+    void forgetTrialGains();
+    QString gainProblem(std::initializer_list<float> values) const;
     void writeLogBlock(const PIDBLK &ending);
     PIDBLK acceptedBlock(bool &valid);
     QString title() const;
@@ -104,7 +108,8 @@ private:
     PidStepAnalysis::Gains m_trial;
     PidStepAnalysis::Gains m_adjusted;
     PidStepAnalysis::Verdict m_verdict = PidStepAnalysis::Verdict::Continue;
-    bool m_haveTrial = false;
+    bool m_haveTrial = false;     // trial gains of the current run, for the loop m_trialBlockId
+    int m_trialBlockId = 0;
     bool m_haveCurrent = false;
 
     PIDBLK m_initial;             // read when the loop was chosen: logged as the initial values

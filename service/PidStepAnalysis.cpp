@@ -8,9 +8,10 @@ namespace {
 constexpr double kToleranceFactor = 0.010000000000000002;
 constexpr double kTrackSettlingTolerance = 50.0;
 
+// Anything not inside the range, a value that is not a number included, restarts at its low end.
 float clampedToRange(float value, PidStepAnalysis::Range range)
 {
-    return (value < range.low || value > range.high) ? range.low : value;
+    return (value >= range.low && value <= range.high) ? value : range.low;
 }
 
 } // namespace
@@ -42,8 +43,8 @@ void PidStepAnalysis::setLoop(LoopKind kind, bool veltarFamily)
 PidStepAnalysis::Verdict PidStepAnalysis::analyse(const double *samples, unsigned n, float stepValue,
                                                   float &target, Gains &gains)
 {
-    if (n < windowLength + 2 || n > sampleCount)
-        return Verdict::Continue;
+    if (n < windowLength + 2 || n > sampleCount || !allFinite(samples, n))
+        return Verdict::Invalid;
     if (m_kind == Servo)
         target = float(double(stepValue) + samples[0]);
     fillErrors(samples, n, target);
@@ -57,6 +58,15 @@ PidStepAnalysis::Verdict PidStepAnalysis::analyse(const double *samples, unsigne
             gains.i -= m_steps.i;
     }
     return verdict;
+}
+
+bool PidStepAnalysis::allFinite(const double *samples, unsigned n)
+{
+    for (unsigned i = 0; i < n; ++i) {
+        if (!std::isfinite(samples[i]))
+            return false;
+    }
+    return true;
 }
 
 void PidStepAnalysis::fillErrors(const double *samples, unsigned n, float target)

@@ -16,6 +16,7 @@ public:
         Continue,      // one gain moved; the run goes on
         DoneSettled,   // the response rose into the band and its tail settled
         DonePlain,     // neither overshoot, band nor peak at the end
+        Invalid,       // a sample is not a finite number (or too few samples): not rated, gains unchanged
     };
 
     struct Gains
@@ -47,6 +48,7 @@ public:
 
     // Runs the whole analysis on samples[0..n-1] (n <= sampleCount). target is the Servo
     // target carried between forward steps (recomputed here); gains are clamped and adjusted.
+    // A response that cannot be rated leaves target and gains as they were.
     Verdict analyse(const double *samples, unsigned n, float stepValue, float &target, Gains &gains);
 
     // What the last analysis measured.
@@ -61,6 +63,7 @@ public:
     unsigned extremaAfterPeak() const { return m_extrema; }
 
 private:
+    static bool allFinite(const double *samples, unsigned n);
     void fillErrors(const double *samples, unsigned n, float target);
     void measure(const double *samples, unsigned n, float stepValue, float target);
     void findSettling(unsigned n, float stepValue);

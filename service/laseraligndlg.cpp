@@ -16,12 +16,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <cmath>
+
 namespace {
 
 const char highlighted[] = "background-color: rgb(0, 250, 255); color: rgb(100, 100, 100)";
 const char normal[] = "background-color: rgb(240, 240, 240); color: rgb(0, 0, 0)";
-constexpr float offsetStep = 0.1f;
-constexpr float offsetLimit = 3.3f;
+// Offsets step in whole hundredths of a volt, so that every value the steps reach between the
+// limits stays allowed however the tracker's single-precision values round.
+constexpr int offsetStepCounts = 10;
+constexpr int offsetLimitCounts = 330;
 
 QString fixed(double value, int decimals)
 {
@@ -287,7 +291,7 @@ void laseraligndlg::on_powerButton_clicked()
 }
 
 // field 0 is the Vx offset, 1 the Vy offset; the other two values go back as the tracker gave them.
-void laseraligndlg::stepOffset(int field, float step)
+void laseraligndlg::stepOffset(int field, int stepCounts)
 {
     if (!m_controller)
         return;
@@ -297,37 +301,43 @@ void laseraligndlg::stepOffset(int field, float step)
     }
     const QString name = field == 0 ? QStringLiteral("Vxoffset") : QStringLiteral("Vyoffset");
     HDPARAMS request = m_hd;
-    const float stepped = request.value[field] + step;
-    if (step < 0.0f && stepped < 0.0f) {
+    const float reported = request.value[field];
+    if (!std::isfinite(reported)) {
+        fail(tr("Error: %1 is not a number !").arg(name));
+        return;
+    }
+    // Whole hundredths in a double: exact, and no integer overflow whatever the tracker reports.
+    const double stepped = std::round(double(reported) * 100.0) + stepCounts;
+    if (stepCounts < 0 && stepped < 0) {
         fail(tr("Error: %1 < 0 !").arg(name));
         return;
     }
-    if (step > 0.0f && stepped > offsetLimit) {
+    if (stepCounts > 0 && stepped > offsetLimitCounts) {
         fail(tr("Error: %1 > 3.3 !").arg(name));
         return;
     }
-    request.value[field] = stepped;
+    request.value[field] = float(stepped / 100.0);
     m_hd = request;
-    (field == 0 ? ui->xoffsetLineEdit : ui->yoffsetLineEdit)->setText(QString::number(double(stepped)));
+    (field == 0 ? ui->xoffsetLineEdit : ui->yoffsetLineEdit)->setText(QString::number(double(request.value[field])));
     m_controller->SetHD(request);
 }
 
 void laseraligndlg::on_vxoffminusButton_clicked()
 {
-    stepOffset(0, -offsetStep);
+    stepOffset(0, -offsetStepCounts);
 }
 
 void laseraligndlg::on_vxoffplusButton_clicked()
 {
-    stepOffset(0, offsetStep);
+    stepOffset(0, offsetStepCounts);
 }
 
 void laseraligndlg::on_vyoffminusButton_clicked()
 {
-    stepOffset(1, -offsetStep);
+    stepOffset(1, -offsetStepCounts);
 }
 
 void laseraligndlg::on_vyoffplusButton_clicked()
 {
-    stepOffset(1, offsetStep);
+    stepOffset(1, offsetStepCounts);
 }

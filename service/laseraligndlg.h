@@ -67,7 +67,7 @@ private:
     void showLaserState();
     void showMode();
     void buildPlot();
-    void stepOffset(int field, float step);
+    void stepOffset(int field, int stepCounts);
     void switchMode(int (CORVDevice::*call)(), const QString &failure);
     void stopPolling();
     void fail(const QString &text);

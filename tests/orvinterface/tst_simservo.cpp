@@ -83,15 +83,20 @@ private slots:
     {
         DeviceFixture f;
         QVERIFY(f.connect());
+        const Shape lowP = trackStep(f, PIDBLK(60.0f, 6.0f, 350.0f, 200.0f));      // the lowest P of the ranges
+        const Shape fewStepsOn = trackStep(f, PIDBLK(61.0f, 6.0f, 350.0f, 200.0f));
         const Shape factory = trackStep(f, PIDBLK(100.0f, 6.0f, 300.0f, 200.0f));
-        const Shape moreP = trackStep(f, PIDBLK(101.0f, 6.0f, 300.0f, 200.0f));
-        const Shape lessP = trackStep(f, PIDBLK(99.0f, 6.0f, 300.0f, 200.0f));
         const Shape moreD = trackStep(f, PIDBLK(100.0f, 6.0f, 340.0f, 200.0f));
-        QVERIFY(factory.overshoot > 0.2);            // the factory gains overshoot the 20 % limit
-        QVERIFY(moreP.overshoot < factory.overshoot);   // P damps the overshoot
-        QVERIFY(lessP.riseIndex < moreP.riseIndex);     // a lower P rises faster
+        QVERIFY(lowP.overshoot > 0.2);                  // just above the lowest P it overshoots the 20 % limit
+        QVERIFY(fewStepsOn.overshoot < 0.2);            // P damps the overshoot
+        QVERIFY(factory.overshoot < 0.2);
+        QVERIFY(lowP.riseIndex < factory.riseIndex);    // a lower P rises faster
         QVERIFY(moreD.tailRipple < factory.tailRipple); // D calms the tail
         QVERIFY(factory.tailRipple > 20.0);
+        // Far below the best D the ripple stays bounded: it never lifts the peak over the limit.
+        const Shape lowD = trackStep(f, PIDBLK(70.0f, 6.0f, 100.0f, 200.0f));
+        QVERIFY(lowD.overshoot < 0.2);
+        QVERIFY(lowD.tailRipple > 20.0);
     }
 
     void servoCaptureIsWrittenWhenArmedAndAtTheTrigger()
@@ -122,6 +127,35 @@ private slots:
         QCOMPARE(controller.TrackerCapturingOperation(TCK_CAPTURE_SERVO_RESPONSE, TCKDATAMASK(0xC), buffer.data(), samples,
                                                       1, status),
                  int(ORV_ERR_INVALID_ARGUMENT));
+    }
+
+    // The fill state reports what a servo capture wrote; a capture limited by a test stops
+    // short and leaves the rest of the buffer as it was, one spoiled sample reads as NaN.
+    void servoCaptureFillIsReported()
+    {
+        DeviceFixture f;
+        QVERIFY(f.connect());
+        CDevController controller(&f.device());
+        std::vector<GDATCAP_TYPE> buffer(samples, GDATCAP_TYPE{-9.0f});
+        void *status = nullptr;
+        for (const auto &[limit, spoiled] : {std::pair<int, int>{-1, -1}, {600, 10}}) {
+            f.control().setServoCaptureFaults(limit, spoiled);
+            std::fill(buffer.begin(), buffer.end(), GDATCAP_TYPE{-9.0f});
+            controller.SetControllerAction(1.0f, samples, 1);
+            QCOMPARE(controller.TrackerCapturingOperation(TCK_CAPTURE_SERVO_RESPONSE, TCKDATAMASK(0x8), buffer.data(),
+                                                          samples, 1, status),
+                     int(ORV_OK));
+            FIFO_INFO fill;
+            QCOMPARE(controller.TrackerFIFOinformation(fill), int(ORV_OK));
+            const std::uint32_t filled = limit < 0 ? samples : std::uint32_t(limit);
+            QCOMPARE(fill.recordsCaptured, filled);
+            QCOMPARE(fill.recordsArmed, std::uint32_t(samples));
+            QCOMPARE(std::isnan(buffer[10].f), spoiled == 10);
+            QCOMPARE(buffer[filled - 1].f == -9.0f, false);
+            if (filled < samples)
+                QCOMPARE(buffer[filled].f, -9.0f);
+            QCOMPARE(f.device().stopMeasure(), int(ORV_OK));
+        }
     }
 
     void stepsNeedPowerAndAKnownLoop()

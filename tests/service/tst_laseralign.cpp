@@ -5,6 +5,7 @@
 #include "NamedChild.h"
 #include "ServiceTestClock.h"
 #include "laseraligndlg.h"
+#include "realtimedatadlg.h"
 
 #include <MessageBox.h>
 
@@ -62,6 +63,9 @@ private slots:
     void offsetLimitsSendNothing_data();
     void offsetLimitsSendNothing();
     void offsetBeforeAnyReadSendsNothing();
+    void offsetsStepInExactHundredths_data();
+    void offsetsStepInExactHundredths();
+    void realTimeDumpLeavesTheWindowLive();
     void modeButtons_data();
     void modeButtons();
     void powerButton_data();
@@ -238,6 +242,70 @@ void LaserAlignTest::offsetBeforeAnyReadSendsNothing()
     click(dialog, "vxoffplusButton");
     QCOMPARE(MessageBox::lastText(), QStringLiteral("Error: The laser parameters have not been read from the tracker yet!"));
     QCOMPARE(callsOf(*m_host, QStringLiteral("SetHD")), 0);
+}
+
+void LaserAlignTest::offsetsStepInExactHundredths_data()
+{
+    QTest::addColumn<float>("start");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("presses");
+    QTest::addColumn<float>("end");
+    QTest::newRow("Vy down to 0") << 1.6f << "vyoffminusButton" << 16 << 0.0f;
+    QTest::newRow("Vx down to 0") << 0.3f << "vxoffminusButton" << 3 << 0.0f;
+    QTest::newRow("Vx up to 3.3") << 1.6f << "vxoffplusButton" << 17 << 3.3f;
+    QTest::newRow("Vy up to 3.3") << 2.2f << "vyoffplusButton" << 11 << 3.3f;
+}
+
+// Every value that the 0.1 V steps reach between 0 and 3.3 V is allowed, however the single
+// precision values of the tracker round.
+void LaserAlignTest::offsetsStepInExactHundredths()
+{
+    QFETCH(float, start);
+    QFETCH(QString, button);
+    QFETCH(int, presses);
+    QFETCH(float, end);
+
+    MessageBox::clearShown();
+    QVERIFY(m_host->connectAndHome());
+    QCOMPARE(CDevController(m_host->device()).SetHD({{start, start, 0.7f, 0.9f}}), int(ORV_OK));
+    QWidget *dialog = open();
+    const int field = button.startsWith(QLatin1String("vx")) ? 0 : 1;
+    for (int press = 1; press <= presses; ++press) {
+        click(dialog, qPrintable(button));
+        QCOMPARE(MessageBox::lastText(), QString());
+        // The next press steps from what the tracker reports.
+        QTRY_COMPARE(textOf(dialog, field == 0 ? "xoffsetLineEdit" : "yoffsetLineEdit"),
+                     QStringLiteral("%1").arg(double(m_host->simulator().hdParams().value[field]), 12, 'f', 2));
+    }
+    QCOMPARE(m_host->simulator().hdParams().value[field], end);
+    QCOMPARE(m_host->simulator().hdParams().value[1 - field], start);
+
+    // One more press goes past the end and is refused.
+    m_host->simulator().clearCallLog();
+    click(dialog, qPrintable(button));
+    QVERIFY(!MessageBox::lastText().isEmpty());
+    QCOMPARE(callsOf(*m_host, QStringLiteral("SetHD")), 0);
+}
+
+// The dump shares the diagnostic mode with the window: closing it leaves the window's read-outs live.
+void LaserAlignTest::realTimeDumpLeavesTheWindowLive()
+{
+    QVERIFY(m_host->connectAndHome());
+    QWidget *dialog = open();
+    QTRY_VERIFY(textOf(dialog, "timeLineEdit").toInt() > 1);
+    {
+        realtimedatadlg dump(m_host.get());
+        dump.show();
+        QTest::keyClick(&dump, Qt::Key_Escape);
+    }
+    {
+        realtimedatadlg dump(m_host.get());
+        dump.show();
+        QTest::mouseClick(namedChild<QPushButton>(&dump, "okButton"), Qt::LeftButton);
+    }
+    QVERIFY(m_host->simulator().diagnosticMode());
+    const int before = textOf(dialog, "timeLineEdit").toInt();
+    QTRY_VERIFY(textOf(dialog, "timeLineEdit").toInt() > before);
 }
 
 void LaserAlignTest::modeButtons_data()

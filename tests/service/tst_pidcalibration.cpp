@@ -2,6 +2,10 @@
 #include "ServiceTestClock.h"
 #include "pidcalidlg.h"
 
+#include <qwt_plot.h>
+#include <qwt_scale_widget.h>
+#include <qwt_text.h>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -193,6 +197,35 @@ private slots:
         child<QPushButton>(dialog, "responseButton")->click();
         QVERIFY(std::fabs(dialog.responseAt(0)) < 50.0);
         QVERIFY(std::fabs(dialog.responseAt(999) - 2000.0) < 50.0);
+    }
+
+    // At the dialog's default size the response plot has the room its title, axis titles and
+    // scale labels need, and its axis titles are the plain texts.
+    void responsePlotGetsTheRoomItsLabelsNeed()
+    {
+        FakeProcedureHost host;
+        QVERIFY(host.connectAndHome());
+        pidcalidlg dialog(&host);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QwtPlot *plot = nullptr;
+        for (QwtPlot *candidate : dialog.findChildren<QwtPlot *>()) {
+            if (candidate->title().text() == QLatin1String("Response Curve"))
+                plot = candidate;
+        }
+        QVERIFY(plot);
+        QCOMPARE(plot->axisTitle(QwtPlot::yLeft).text(), QStringLiteral("Response"));
+        QCOMPARE(plot->axisTitle(QwtPlot::xBottom).text(), QStringLiteral("time"));
+        QVERIFY2(plot->height() >= plot->minimumSizeHint().height() && plot->width() >= plot->minimumSizeHint().width(),
+                 qPrintable(QStringLiteral("%1 x %2 against %3 x %4")
+                                .arg(plot->width())
+                                .arg(plot->height())
+                                .arg(plot->minimumSizeHint().width())
+                                .arg(plot->minimumSizeHint().height())));
+        // The left scale shows its labels and its title side by side, not over each other.
+        const QwtScaleWidget *left = plot->axisWidget(QwtPlot::yLeft);
+        QVERIFY(left->width() >= left->minimumSizeHint().width());
+        QVERIFY(plot->canvas()->height() >= 150);
     }
 
     void aFailedPowerSwitchIsShownAndTheBoxKeepsItsState()

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -146,6 +147,41 @@ TEST(PidStepAnalysis, TrackOvershootLimitFollowsTheChosenFraction)
         analysis.analyse(s.data(), n, 2000.0f, target, gains);
         EXPECT_EQ(gains.p > 80.0f, moved) << fraction;
     }
+}
+
+// A sample that is not a finite number makes the whole response unusable: no rating, no gain
+// moves, not even the range clamp.
+TEST(PidStepAnalysis, ResponseWithANonFiniteSampleIsNotRated)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const auto &[index, bad] : {std::pair<unsigned, double>{0, nan}, {500, nan}, {998, -inf}, {999, nan}, {300, inf}}) {
+        PidStepAnalysis analysis;
+        analysis.setLoop(PidStepAnalysis::Track, true);
+        auto s = response([](unsigned i) { return 2000.0 * (1.0 - std::exp(-double(i) / 20.0)); });
+        s[index] = bad;
+        float target = 2000.0f;
+        Gains gains{200.0f, 5.0f, 300.0f};
+        EXPECT_EQ(analysis.analyse(s.data(), n, 2000.0f, target, gains), Verdict::Invalid) << index;
+        EXPECT_FLOAT_EQ(gains.p, 200.0f) << index;
+        EXPECT_FLOAT_EQ(gains.i, 5.0f) << index;
+        EXPECT_FLOAT_EQ(gains.d, 300.0f) << index;
+    }
+}
+
+// A gain read as not-a-number or infinite is out of every range: it goes to the range's low end.
+TEST(PidStepAnalysis, NonFiniteGainsGoToTheLowEndOfTheirRange)
+{
+    PidStepAnalysis analysis;
+    analysis.setLoop(PidStepAnalysis::Track, true);
+    const auto s = response([](unsigned i) { return 2000.0 * (1.0 - std::exp(-double(i) / 20.0)); });
+    float target = 2000.0f;
+    Gains gains{std::numeric_limits<float>::quiet_NaN(), -std::numeric_limits<float>::infinity(),
+                std::numeric_limits<float>::infinity()};
+    EXPECT_EQ(analysis.analyse(s.data(), n, 2000.0f, target, gains), Verdict::DoneSettled);
+    EXPECT_FLOAT_EQ(gains.p, 70.0f);
+    EXPECT_FLOAT_EQ(gains.i, 3.0f);
+    EXPECT_FLOAT_EQ(gains.d, 100.0f);
 }
 
 TEST(PidStepAnalysis, GainStepsFollowLoopAndFamily)

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace orv {
 
@@ -19,13 +20,14 @@ struct LoopPlant {
 };
 
 constexpr double rippleFraction = 0.004;
+constexpr double rippleStepsAtMost = 10.0;   // far below the best D the ripple stays this size
 constexpr double rippleFrequency = 0.3;   // rad per sample
 
 LoopPlant plantOf(int loop)
 {
     if (ServoModel::isServoLoop(loop))
         return {1000.0, 100.0, 5040.0, 10.0, 0.08, 0.001};
-    return {100.5, 0.2, 350.0, 10.0, 0.05, 0.001};
+    return {60.5, 0.2, 350.0, 10.0, 0.05, 0.001};
 }
 
 }  // namespace
@@ -73,6 +75,7 @@ int ServoModel::arm(TCKDATAMASK mask, GDATCAP_TYPE* buffer, std::uint32_t count,
         return ORV_ERR_INVALID_ARGUMENT;
     buffer_ = buffer;
     count_ = mask.fieldCount() == 0 ? 0 : count;
+    written_ = 0;
     capturedLoop_ = loopOfMask(mask);
     return ORV_OK;
 }
@@ -88,7 +91,7 @@ double ServoModel::responseAt(int loop, const PIDBLK& gains, double from, double
     const double shape = 1.0
                          - std::exp(-zeta * omega * t)
                                * (std::cos(wd * t) + zeta / std::sqrt(1.0 - zeta * zeta) * std::sin(wd * t));
-    const double stepsShort = std::max(0.0, (plant.bestD - double(gains.derivative)) / plant.dStep);
+    const double stepsShort = std::clamp((plant.bestD - double(gains.derivative)) / plant.dStep, 0.0, rippleStepsAtMost);
     const double ripple = rippleFraction * stepsShort * std::sin(rippleFrequency * t);
     const double size = to - from;
     return from + size * shape + std::fabs(size) * ripple;
@@ -102,8 +105,12 @@ void ServoModel::writeResponse(const PIDBLK& gains)
         const Loop& l = loops_[capturedLoop_];
         const double noiseSize = plantOf(capturedLoop_).noiseFraction * std::max(1.0, std::fabs(l.to - l.from));
         std::normal_distribution<double> noise(0.0, noiseSize);
-        for (std::uint32_t i = 0; i < count_; ++i)
+        const std::uint32_t filled = fillLimit_ < 0 ? count_ : std::uint32_t(std::min<std::int64_t>(fillLimit_, count_));
+        for (std::uint32_t i = 0; i < filled; ++i)
             buffer_[i].f = float(responseAt(capturedLoop_, gains, l.from, l.to, i) + noise(noise_));
+        if (nanIndex_ >= 0 && nanIndex_ < std::int64_t(filled))
+            buffer_[nanIndex_].f = std::numeric_limits<float>::quiet_NaN();
+        written_ = filled;
     }
 }
 

@@ -12,7 +12,9 @@ namespace orv {
 
 // The tracker's four servo loops as a servo-response capture sees them. Each loop answers a
 // commanded step with a second-order response whose shape follows its gains:
-//   - P damps: a higher P gives less overshoot and a slower rise;
+//   - P damps: a higher P gives less overshoot and a slower rise; the Track loops overshoot by
+//     too much only just above the lowest P either tracker family allows, so that a run from
+//     any gains in range gets past it within a few P steps;
 //   - D calms the tail: below the loop's best D a ripple remains that never settles;
 // plus a little measurement noise. The Servo loops move by the commanded value, the Track
 // loops to it. The capture itself holds the samples of the loop's last step.
@@ -36,6 +38,12 @@ public:
     bool armed() const { return buffer_ != nullptr; }
     int capturedLoop() const { return capturedLoop_; }
     void stop() { buffer_ = nullptr; }
+    // Records written into the armed capture so far, and the records it was armed for.
+    std::uint32_t recordsWritten() const { return buffer_ ? written_ : 0; }
+    std::uint32_t recordsArmed() const { return buffer_ ? count_ : 0; }
+    // Faults of the capture: it stops after this many records (-1: fills them all), and the
+    // record at this index reads as not-a-number (-1: none).
+    void setCaptureFaults(std::int64_t fillLimit, std::int64_t nanIndex);
     // Writes the armed capture's records: the response of its loop's last step with these
     // gains. At arming and again at each trigger; the capture stays armed until stopped.
     void writeResponse(const PIDBLK& gains);
@@ -58,6 +66,9 @@ private:
     GDATCAP_TYPE* buffer_ = nullptr;
     int capturedLoop_ = 0;
     std::uint32_t count_ = 0;
+    std::uint32_t written_ = 0;
+    std::int64_t fillLimit_ = -1;
+    std::int64_t nanIndex_ = -1;
     std::mt19937 noise_{20261};
     I_VECTOR2 preload_;
     bool preloadMode_ = false;

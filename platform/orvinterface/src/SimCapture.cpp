@@ -63,6 +63,8 @@ int SimulatedTracker::fifoInformation(FIFO_INFO& info)
         return logged("TrackerFIFOinformation", QString(), ORV_ERR_NOT_CONNECTED);
     flushCapture();
     info = fifo_.info();
+    if (servo_.armed())
+        servoCaptureFill(info);
     return logged("TrackerFIFOinformation", QString::number(info.recordsCaptured), ORV_OK);
 }
 

@@ -139,6 +139,8 @@ public:
     I_VECTOR2 preloadForTest() const;
     bool preloadModeForTest() const;
     void setServoReadFault(bool failing);
+    void setServoCaptureFaults(std::int64_t fillLimit, std::int64_t nanIndex);   // ServoCaptureFaults.cpp
+    void servoCaptureFill(FIFO_INFO& info) const;                                  // lock held
 
     // Geometric checks: back-sight check and quick volumetric check (SimQvc.cpp).
     int backSightCheck();

@@ -138,6 +138,10 @@ public:
     I_VECTOR2 preload() const;
     bool preloadMode() const;
     void setServoReadFault(bool failing);
+    // Faults of every servo-response capture from now on: it stops after fillLimit records
+    // (-1: it fills them all; TrackerFIFOinformation reports what it wrote), and its record at
+    // nanIndex reads as not-a-number (-1: none).
+    void setServoCaptureFaults(std::int64_t fillLimit, std::int64_t nanIndex);
 
     // Log of the calls the device received: "Name(arguments) -> result", oldest first.
     QStringList callLog() const;
