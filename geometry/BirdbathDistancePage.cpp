@@ -178,6 +178,11 @@ double BirdbathDistancePage::spread(double d1, double d2, float mean)
     return std::sqrt(((d1 - m) * (d1 - m) + (d2 - m) * (d2 - m)) * 0.5);
 }
 
+bool BirdbathDistancePage::seriesPasses(double spread)
+{
+    return spread <= kSpreadLimitMm;
+}
+
 void BirdbathDistancePage::computeDistances()
 {
     evaluated = true;
@@ -198,7 +203,7 @@ void BirdbathDistancePage::computeDistances()
     box1->setTitle(tr("RMS Value"));
     box2->setTitle(tr(setup.distanceTitle));
     prompt1->setText(QStringLiteral("%1").arg(double(units.convertLength(seriesRms)), 10, 'f', 5));
-    seriesDone(!(rms > kSpreadLimitMm));
+    seriesDone(seriesPasses(rms));
 }
 
 void BirdbathDistancePage::seriesDone(bool passed)

@@ -41,6 +41,8 @@ public:
 
     // The spread of two distances about their mean: half their difference.
     static double spread(double d1, double d2, float mean);
+    // A series passes only on a spread that is a number within the limit.
+    static bool seriesPasses(double spread);
 
 protected:
     struct Setup

@@ -132,6 +132,23 @@ TEST(BirdbathTolerance, SeriesSpreadIsHalfTheDifferenceOfTheTwoDistances)
     EXPECT_GT(BirdbathDistancePage::spread(1000.000, 1000.012, 1000.006f), BirdbathDistancePage::kSpreadLimitMm);
 }
 
+TEST(BirdbathTolerance, ASeriesPassesOnlyWithAFiniteSpreadWithinTheLimit)
+{
+    struct Case
+    {
+        double spread;
+        bool passes;
+    };
+    const double limit = BirdbathDistancePage::kSpreadLimitMm;
+    const Case cases[] = {{0.0, true},          {limit, true},          {0.00501, false},
+                          {0.006, false},       {std::nan(""), false},  {INFINITY, false}};
+    for (const Case &c : cases)
+        EXPECT_EQ(BirdbathDistancePage::seriesPasses(c.spread), c.passes) << c.spread;
+    // A NaN coordinate in a capture makes the spread NaN, never a pass.
+    const double nan = std::nan("");
+    EXPECT_FALSE(BirdbathDistancePage::seriesPasses(BirdbathDistancePage::spread(nan, 2000.0, float(nan))));
+}
+
 TEST(AzimuthDifference, TakesTheShortWayRound)
 {
     struct Case
