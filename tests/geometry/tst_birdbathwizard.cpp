@@ -174,6 +174,50 @@ private slots:
         QVERIFY(run.host.reportBuffer()->text.isEmpty());
     }
 
+    // Finish writes and uploads first, then homes; pressed again while it waits for a running
+    // home, it writes nothing a second time.
+    void finishWritesUploadsThenHomesOncePerFinish()
+    {
+        BirdbathRun run;
+        run.open();
+        run.scaleBarToResult({0});
+        auto *apply = run.wizard->findChild<QCheckBox *>(QStringLiteral("checkBox_oneHalfSMR"));
+        if (!apply->isChecked())
+            apply->click();
+        QVERIFY(run.homed());
+        QCOMPARE(run.host.device()->Home(0), int(ORV_OK));
+        run.host.simulator().clearCallLog();
+        int pressedDuringFinish = 0;
+        bool buttonsLiveDuringFinish = true;
+        QTimer::singleShot(0, run.wizard.get(), [&] {
+            ++pressedDuringFinish;
+            buttonsLiveDuringFinish = run.wizard->button(QWizard::FinishButton)->isEnabled()
+                                      || run.wizard->button(QWizard::CancelButton)->isEnabled();
+            run.wizard->accept();   // as a press that reached the wizard all the same
+        });
+        QVERIFY(run.finish());
+        QCOMPARE(pressedDuringFinish, 1);
+        QVERIFY(!buttonsLiveDuringFinish);
+        const QStringList calls = run.host.simulator().callLog();
+        const auto first = [&](const QString &name) {
+            for (int i = 0; i < calls.size(); ++i) {
+                if (calls.at(i).startsWith(name))
+                    return i;
+            }
+            return -1;
+        };
+        QCOMPARE(calls.filter(QStringLiteral("updateBirdBathCalib(")).size(), 1);
+        QCOMPARE(calls.filter(QStringLiteral("updateBirdBathCalibTemp(")).size(), 1);
+        QCOMPARE(calls.filter(QStringLiteral("uploadPRMFile(")).size(), 1);
+        const int temperature = first(QStringLiteral("updateBirdBathCalibTemp("));
+        const int correction = first(QStringLiteral("updateBirdBathCalib("));
+        const int upload = first(QStringLiteral("uploadPRMFile("));
+        const int home = first(QStringLiteral("Home("));
+        QVERIFY2(temperature >= 0 && temperature < correction && correction < upload && upload < home,
+                 qPrintable(calls.join(QLatin1Char('|'))));
+        QVERIFY(qAbs(run.host.simulator().birdbathOffset(0)) < 0.001);
+    }
+
     void reportInInchShowsTheInchUnitAndValues()
     {
         BirdbathRun run;
