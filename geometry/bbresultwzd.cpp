@@ -52,10 +52,15 @@ bool bbresultwzd::withinTolerance(float correctionMm)
     return std::isfinite(correctionMm) && std::fabs(correctionMm) <= kToleranceMm;
 }
 
+bool bbresultwzd::writable(float correctionMm)
+{
+    return std::isfinite(correctionMm) && std::fabs(double(correctionMm)) <= kLargestCorrectionMm;
+}
+
 bool bbresultwzd::applies(int smrIndex) const
 {
     const bool flags[3] = {applyOneHalf, applyHalf, applySevenEight};
-    return BirdbathSize::valid(smrIndex) && flags[smrIndex] && std::isfinite(correction[smrIndex]);
+    return BirdbathSize::valid(smrIndex) && flags[smrIndex] && writable(correction[smrIndex]);
 }
 
 bbresultwzd::Row bbresultwzd::row(int index) const
@@ -102,14 +107,6 @@ void bbresultwzd::setVisible(bool visible)
     }
     QWizard *w = wizard();
     QCheckBox *boxes[3] = {ui->checkBox_oneHalfSMR, ui->checkBox_halfSMR, ui->checkBox_sevenEightSMR};
-    for (int index = 0; index < BirdbathSize::kCount; ++index) {
-        const bool chosen = BirdbathSize::chosen(w, index);
-        setApply(index, chosen);
-        if (chosen)
-            boxes[index]->setChecked(true);
-        else
-            boxes[index]->setEnabled(false);
-    }
     ui->addNotes->clear();
     for (QGroupBox *box : {ui->difference, ui->difference_2, ui->difference_3})
         box->setTitle(tr("Error"));
@@ -124,12 +121,13 @@ void bbresultwzd::setVisible(bool visible)
     bool within = true;
     for (int index = 0; index < BirdbathSize::kCount; ++index) {
         within = within && withinTolerance(correction[index]);
-        // A correction that is no number can never be written.
-        if (!std::isfinite(correction[index])) {
-            setApply(index, false);
-            boxes[index]->setChecked(false);
-            boxes[index]->setEnabled(false);
-        }
+        // Ticked from the start only when within tolerance; a correction that can never be
+        // written cannot be ticked at all.
+        const bool chosen = BirdbathSize::chosen(w, index);
+        const bool apply = chosen && withinTolerance(correction[index]);
+        setApply(index, apply);
+        boxes[index]->setChecked(apply);
+        boxes[index]->setEnabled(chosen && writable(correction[index]));
     }
     showVerdict(within);
     ProcedureLog::endLine(QStringLiteral("Birdbath Calibration Complete"));

@@ -30,6 +30,10 @@ public:
 
     void pick();
 
+    // Whether a bar of this length can join two points seen at these distances, each carrying
+    // an offset no larger than the largest correction (mm).
+    static bool lengthPlausible(double length, double distance1, double distance2);
+
     // Results by SMR size index (mm); 0 for a size not measured.
     float estimatedDist[3] = {0.0f, 0.0f, 0.0f};
     float distError[3] = {0.0f, 0.0f, 0.0f};
@@ -56,6 +60,7 @@ private:
     void solvePair();
     void computeScaleBar(double birdbathDistance);
     void pairUnsolved();
+    void refuseLength(double length, double distance1, double distance2);
     void blink();
     void takePick(REALTIME_INFO &kept, int column);
     void fillColumn(int column, const REALTIME_INFO &record);

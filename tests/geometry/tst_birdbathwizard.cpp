@@ -45,6 +45,12 @@ private slots:
         QCOMPARE(result->correction[1], 0.0f);
         QVERIFY(run.wizard->resultPage()->findChild<QTextEdit *>(QStringLiteral("textEdit"))->toHtml().contains(
             QStringLiteral("is not within tolerance")));
+        // Out of tolerance: Apply is offered but left for the user to tick.
+        for (const char *name : {"checkBox_oneHalfSMR", "checkBox_sevenEightSMR"}) {
+            auto *apply = run.wizard->resultPage()->findChild<QCheckBox *>(QString::fromLatin1(name));
+            QVERIFY(apply->isEnabled() && !apply->isChecked());
+            apply->click();
+        }
         run.wizard->findChild<QTextEdit *>(QStringLiteral("addNotes"))->setPlainText(QStringLiteral("nest <B> & co"));
         QVERIFY(run.finish());
         QVERIFY(qAbs(run.host.simulator().birdbathOffset(0)) < 0.001);
@@ -79,6 +85,7 @@ private slots:
         QVERIFY(qAbs(bar->distError[1] + 0.008f) < 0.001f);
         QCOMPARE(bar->distError[0], 0.0f);
         QVERIFY(qAbs(run.wizard->resultPage()->correction[1] + 0.008f) < 0.001f);
+        run.tickApply(1);
         QVERIFY(run.finish());
         QVERIFY(qAbs(run.host.simulator().birdbathOffset(1)) < 0.001);
         const QString report = run.host.reportBuffer()->text;
@@ -138,6 +145,7 @@ private slots:
         BirdbathRun run;
         run.open();
         run.scaleBarToResult({0});
+        run.tickApply(0);
         CDevController(run.host.device()).uploadPRMFile();
         const QByteArray before = prmFile(run);
         const double offsetBefore = run.host.simulator().birdbathOffset(0);
@@ -181,9 +189,7 @@ private slots:
         BirdbathRun run;
         run.open();
         run.scaleBarToResult({0});
-        auto *apply = run.wizard->findChild<QCheckBox *>(QStringLiteral("checkBox_oneHalfSMR"));
-        if (!apply->isChecked())
-            apply->click();
+        run.tickApply(0);
         QVERIFY(run.homed());
         QCOMPARE(run.host.device()->Home(0), int(ORV_OK));
         run.host.simulator().clearCallLog();
@@ -218,6 +224,46 @@ private slots:
         QVERIFY(qAbs(run.host.simulator().birdbathOffset(0)) < 0.001);
     }
 
+    // A length the two measured distances cannot allow is refused naming it; the size stays
+    // unmeasured and nothing reaches the result page.
+    void anImpossibleScaleBarLengthIsRefusedNamingIt()
+    {
+        for (const char *typed : {"99999999", "1e308"}) {
+            BirdbathRun run;
+            run.open();
+            run.choose(true, {0});
+            QTest::keyClicks(run.wizard->findChild<QTextEdit *>(QStringLiteral("inputDist")), QString::fromLatin1(typed));
+            QVERIFY(run.next());
+            run.align(BirdbathRun::bar1, BirdbathRun::bar2);
+            QVERIFY(run.next());
+            MessageBox::clearShown();
+            run.capturePicks(QWizard::CustomButton3, BirdbathRun::bar1, BirdbathRun::bar2, 2);
+            QVERIFY2(run.runUntil([] { return !MessageBox::shown().isEmpty(); }), typed);
+            const QString shown = MessageBox::shown().first().text;
+            QVERIFY2(shown.contains(QStringLiteral("scale bar length %1 mm").arg(QLatin1String(typed == QByteArray("1e308") ? "1e+308" : typed))),
+                     qPrintable(shown));
+            bbscalebar *bar = run.wizard->scaleBarPage();
+            QVERIFY(!bar->measured[0] && bar->remaining[0]);
+            QCOMPARE(bar->distError[0], 0.0f);
+            QVERIFY(!run.wizard->button(QWizard::NextButton)->isEnabled());
+        }
+    }
+
+    // Whatever the route, Finish never writes a correction beyond the bound, even when ticked.
+    void aCorrectionBeyondTheBoundCannotBeApplied()
+    {
+        BirdbathRun run;
+        run.open();
+        run.scaleBarToResult({0});
+        bbresultwzd *result = run.wizard->resultPage();
+        result->correction[0] = -70708424.0f;   // as a wrong input would have made it
+        result->applyOneHalf = true;
+        QVERIFY(!result->applies(0));
+        run.host.simulator().clearCallLog();
+        QVERIFY(run.finish());
+        QVERIFY(run.host.simulator().callLog().filter(QStringLiteral("updateBirdBathCalib(")).isEmpty());
+    }
+
     void reportInInchShowsTheInchUnitAndValues()
     {
         BirdbathRun run;
@@ -237,6 +283,7 @@ private slots:
         BirdbathRun run;
         run.open();
         run.scaleBarToResult({0});
+        run.tickApply(0);
         run.host.simulator().setWeatherStation(false);
         QVERIFY(run.finish());
         QVERIFY(run.host.simulator().callLog().filter(QStringLiteral("updateBirdBathCalibTemp")).isEmpty());
