@@ -12,7 +12,9 @@
 #include <QTableWidget>
 #include <QTimerEvent>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -67,6 +69,8 @@ void BirdbathDistancePage::setVisible(bool visible)
     measured = false;
     seriesFailed = false;
     restartPending = false;
+    // A new showing measures every chosen size again: what an earlier pass measured is gone.
+    std::fill(std::begin(targetDistance), std::end(targetDistance), 0.0f);
     beginSizes();
     buttons.show({{setup.pickButton, tr("Pick")}});
     setNextEnabled(false);

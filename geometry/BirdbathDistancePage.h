@@ -32,7 +32,8 @@ public:
 
     void pick();
 
-    // Mean target-to-target distance of the last evaluated series of each size, mm.
+    // Mean target-to-target distance of the last evaluated series of each size in this showing
+    // of the page, mm; 0 for a size not measured in it.
     float targetDistance[3] = {0.0f, 0.0f, 0.0f};
     float seriesRms = 0.0f;
     float seriesMean = 0.0f;

@@ -120,10 +120,13 @@ void bbresultwzd::setVisible(bool visible)
 
     bool within = true;
     for (int index = 0; index < BirdbathSize::kCount; ++index) {
+        // A size not chosen was not measured in this run: it has no correction to judge.
+        const bool chosen = BirdbathSize::chosen(w, index);
+        if (!chosen)
+            correction[index] = 0.0f;
         within = within && withinTolerance(correction[index]);
         // Ticked from the start only when within tolerance; a correction that can never be
         // written cannot be ticked at all.
-        const bool chosen = BirdbathSize::chosen(w, index);
         const bool apply = chosen && withinTolerance(correction[index]);
         setApply(index, apply);
         boxes[index]->setChecked(apply);

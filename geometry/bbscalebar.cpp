@@ -69,9 +69,23 @@ void bbscalebar::setVisible(bool visible)
     setNextEnabled(false);
     measurementComplete = false;
     solveFailed = false;
+    clearResults();
     beginSizes();
     startPair();
     poll.start();
+}
+
+// A new showing measures every chosen size again: what an earlier pass measured is gone.
+void bbscalebar::clearResults()
+{
+    for (int size = 0; size < BirdbathSize::kCount; ++size) {
+        estimatedDist[size] = 0.0f;
+        distError[size] = 0.0f;
+        currentDistance[size] = 0.0;
+        measuredLength[size] = 0.0;
+        referenceLength[size] = 0.0;
+        measured[size] = false;
+    }
 }
 
 void bbscalebar::startPair()

@@ -34,7 +34,7 @@ public:
     // an offset no larger than the largest correction (mm).
     static bool lengthPlausible(double length, double distance1, double distance2);
 
-    // Results by SMR size index (mm); 0 for a size not measured.
+    // Results by SMR size index (mm) of this showing of the page; 0 for a size not measured in it.
     float estimatedDist[3] = {0.0f, 0.0f, 0.0f};
     float distError[3] = {0.0f, 0.0f, 0.0f};
     double currentDistance[3] = {0.0, 0.0, 0.0};
@@ -55,6 +55,7 @@ protected:
     void timerEvent(QTimerEvent *event) override;
 
 private:
+    void clearResults();
     void startPair();
     void resetPicks();
     void solvePair();

@@ -26,6 +26,16 @@ class TestBirdbathWizard : public QObject
 {
     Q_OBJECT
 
+    static void backToTheMethodPage(BirdbathRun &run)
+    {
+        for (int i = 0; i < 6 && run.wizard->currentId() != birdbathwzd::MethodPage; ++i) {
+            const int from = run.wizard->currentId();
+            run.click(QWizard::BackButton);
+            QVERIFY2(run.wizard->currentId() != from, qPrintable(QString::number(from)));
+        }
+        QCOMPARE(run.wizard->currentId(), int(birdbathwzd::MethodPage));
+    }
+
     static QByteArray prmFile(BirdbathRun &run)
     {
         QFile file(run.host.simulator().prmFilePath());
@@ -262,6 +272,53 @@ private slots:
         run.host.simulator().clearCallLog();
         QVERIFY(run.finish());
         QVERIFY(run.host.simulator().callLog().filter(QStringLiteral("updateBirdBathCalib(")).isEmpty());
+    }
+
+    // Measured, then abandoned: Back to the method page and another size chosen. The values of
+    // that pass go with it; the result and the report know only the size measured now.
+    void anAbandonedPassLeavesNoValues()
+    {
+        {
+            BirdbathRun run;
+            run.open();
+            run.choose(false, {0});
+            run.align(BirdbathRun::outside1, BirdbathRun::outside2);
+            QVERIFY(run.next());
+            run.capturePicks(QWizard::CustomButton2, BirdbathRun::outside1, BirdbathRun::outside2, 6);
+            bbMeasOut *outside = run.wizard->outsidePage();
+            QVERIFY(run.runUntil([&] { return !outside->remaining[0]; }));
+            backToTheMethodPage(run);
+            if (QTest::currentTestFailed())
+                return;
+            run.conventionalToResult({1});
+            QCOMPARE(outside->targetDistance[0], 0.0f);
+            QCOMPARE(run.wizard->resultPage()->correction[0], 0.0f);
+            QVERIFY(qAbs(run.wizard->resultPage()->correction[1] + 0.008f) < 0.001f);
+        }
+        BirdbathRun run;
+        run.open();
+        run.choose(true, {0});
+        auto *input = run.wizard->findChild<QTextEdit *>(QStringLiteral("inputDist"));
+        QTest::keyClicks(input, QStringLiteral("3000"));
+        QVERIFY(run.next());
+        run.align(BirdbathRun::bar1, BirdbathRun::bar2);
+        QVERIFY(run.next());
+        run.capturePicks(QWizard::CustomButton3, BirdbathRun::bar1, BirdbathRun::bar2, 2);
+        bbscalebar *bar = run.wizard->scaleBarPage();
+        QVERIFY(run.runUntil([&] { return bar->measured[0]; }));
+        backToTheMethodPage(run);
+        if (QTest::currentTestFailed())
+            return;
+        input->clear();
+        run.scaleBarToResult({1});
+        QVERIFY(!bar->measured[0] && bar->measured[1]);
+        QCOMPARE(bar->distError[0], 0.0f);
+        QCOMPARE(run.wizard->resultPage()->correction[0], 0.0f);
+        run.tickApply(1);
+        QVERIFY(run.finish());
+        const QString report = run.host.reportBuffer()->text;
+        QVERIFY(!report.contains(QStringLiteral("<td>(1.5\")</td>")));
+        QVERIFY(report.contains(QStringLiteral("<td>(0.5\")</td>")));
     }
 
     void reportInInchShowsTheInchUnitAndValues()
