@@ -133,6 +133,10 @@ void bbresultwzd::setVisible(bool visible)
         boxes[index]->setEnabled(chosen && writable(correction[index]));
     }
     showVerdict(within);
+    // The side panel tells the same verdict as the text.
+    const char *panel = !within ? ":/rsc/image/BB_Result_Error.png"
+                                : (scaleBar ? ":/rsc/image/BB_SBar_Complete.png" : ":/rsc/image/Process_complete.png");
+    setPixmap(QWizard::WatermarkPixmap, QPixmap(QString::fromLatin1(panel)));
     ProcedureLog::endLine(QStringLiteral("Birdbath Calibration Complete"));
     for (int index = 0; index < BirdbathSize::kCount; ++index) {
         if (BirdbathSize::chosen(w, index))
@@ -146,7 +150,6 @@ void bbresultwzd::takeValues(float first[3], float second[3])
     if (!bb)
         return;
     if (bb->scaleBarRoute) {
-        setPixmap(QWizard::WatermarkPixmap, QPixmap(QStringLiteral(":/rsc/image/BB_SBar_Complete.png")));
         const char *sizes[3] = {"1.5\"", "0.5\"", "7/8\""};
         QGroupBox *current[3] = {ui->out_box, ui->out_box_2, ui->out_box_3};
         QGroupBox *estimated[3] = {ui->in_box, ui->in_box_2, ui->in_box_3};
@@ -160,7 +163,6 @@ void bbresultwzd::takeValues(float first[3], float second[3])
         }
         return;
     }
-    setPixmap(QWizard::WatermarkPixmap, QPixmap(QStringLiteral(":/rsc/image/Process_complete.png")));
     for (int index = 0; index < BirdbathSize::kCount; ++index) {
         first[index] = bb->outsidePage()->targetDistance[index];
         second[index] = bb->insidePage()->targetDistance[index];

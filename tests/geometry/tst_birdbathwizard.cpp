@@ -321,6 +321,40 @@ private slots:
         QVERIFY(report.contains(QStringLiteral("<td>(0.5\")</td>")));
     }
 
+    // The side panel and the text give the same verdict; the Error reads as large as the
+    // distances beside it.
+    void theResultPageGivesOneVerdict()
+    {
+        BirdbathRun run;
+        run.open();
+        run.wizard->resize(900, 700);
+        run.scaleBarToResult({0});   // 0.012 mm: out of tolerance
+        bbresultwzd *result = run.wizard->resultPage();
+        const auto panelShows = [&](const char *picture) {
+            return run.wizard->resultPage()->pixmap(QWizard::WatermarkPixmap).toImage()
+                   == QPixmap(QString::fromLatin1(picture)).toImage();
+        };
+        QVERIFY(result->findChild<QTextEdit *>(QStringLiteral("textEdit"))->toPlainText().contains(
+            QStringLiteral("is not within tolerance")));
+        QVERIFY(panelShows(":/rsc/image/BB_Result_Error.png"));
+        QVERIFY(!panelShows(":/rsc/image/BB_SBar_Complete.png"));
+        QCoreApplication::processEvents();
+        auto *error = result->findChild<TextWidget *>(QStringLiteral("in_out_diff"));
+        auto *current = result->findChild<TextWidget *>(QStringLiteral("out_dist"));
+        QVERIFY(!error->text().trimmed().isEmpty());
+        QVERIFY2(error->font().pointSize() >= current->font().pointSize(),
+                 qPrintable(QStringLiteral("%1 < %2").arg(error->font().pointSize()).arg(current->font().pointSize())));
+        QVERIFY(error->font().pointSize() >= run.wizard->font().pointSize());
+
+        // Written off, the next run is within tolerance and the panel says so.
+        run.tickApply(0);
+        QVERIFY(run.finish());
+        run.close();
+        run.open();
+        run.scaleBarToResult({0});
+        QVERIFY(panelShows(":/rsc/image/BB_SBar_Complete.png"));
+    }
+
     void reportInInchShowsTheInchUnitAndValues()
     {
         BirdbathRun run;
