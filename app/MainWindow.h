@@ -137,6 +137,7 @@ public:
     bool connected = false;
     TASK_RESULT taskResult;
     int currentTaskCode = 0;
+    int quietAbortTaskCode = 0;   // the task endLeftoverTask aborted, until its report comes
     int lastDeviceResult = 0;
     bool triedLastAddress = false;
     bool hasOpticalSwitch = false;
@@ -207,6 +208,7 @@ public slots:
     void updateTaskStatus(TASK_RESULT *pResult);
     void homeDevice();
     void homeWithMode(int smrIndex) override;
+    void endLeftoverTask() override;
     void abortOngoingTask();
     void abortOperation();
     void switchCoordinates();

@@ -240,8 +240,27 @@ void MainWindow::updateTaskStatus(TASK_RESULT *)
     currentTaskCode = 0;
 }
 
+void MainWindow::endLeftoverTask()
+{
+    const int running = orvDevice->getCurrentTask();
+    if (running == ORV_TASK_HOME)
+        return;
+    quietAbortTaskCode = running;
+    orvDevice->AbortTask();
+}
+
 void MainWindow::onFailedReport()
 {
+    if (taskResult.errorCode == ORV_ERR_TASK_ABORTED && quietAbortTaskCode != 0
+        && taskResult.taskCode == quietAbortTaskCode) {
+        quietAbortTaskCode = 0;
+        {
+            QMutexLocker lock(&taskMutex);
+            currentTaskCode = 0;
+        }
+        hideWaitDialog();
+        return;
+    }
     orvDevice->DisplayORVErrorMessage(taskResult.errorCode);
     if (taskResult.taskCode == ORV_TASK_CONNECT) {
         if (triedLastAddress) {

@@ -20,7 +20,7 @@
 #include <orvinterface/CDevController.h>
 
 // The birdbath calibration: its start lines go into the tracker log before the wizard opens;
-// once it has returned, any task it left running is aborted.
+// once it has returned, a task it left running other than its closing home is ended.
 void MainWindow::birdbathcalib()
 {
     if (!isConnected())
@@ -32,7 +32,7 @@ void MainWindow::birdbathcalib()
     const ProcedureRun run(this, ProcedureRun::RaiseFlag);
     birdbathwzd wizard(this);
     wizard.exec();
-    orvDevice->AbortTask();
+    endLeftoverTask();
 }
 
 bool MainWindow::refusedForVirtualLevel(const char *procedure)

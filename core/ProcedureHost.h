@@ -52,6 +52,10 @@ public:
     virtual int currentTask() const = 0;
     // Homes to the SMR size; returns at once, the end comes as a task report (code 3).
     virtual void homeWithMode(int smrIndex) = 0;
+    // Once a procedure is over: a home it left running goes on to its end (the procedure homes
+    // on purpose); any other task is aborted, and the report of that abort, the program's own,
+    // is no failure to show.
+    virtual void endLeftoverTask() = 0;
 
     // Wait window.
     virtual void showWaitDialog() = 0;

@@ -12,7 +12,9 @@
 #include <QTableWidget>
 #include <QTimerEvent>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -67,6 +69,8 @@ void BirdbathDistancePage::setVisible(bool visible)
     measured = false;
     seriesFailed = false;
     restartPending = false;
+    // A new showing measures every chosen size again: what an earlier pass measured is gone.
+    std::fill(std::begin(targetDistance), std::end(targetDistance), 0.0f);
     beginSizes();
     buttons.show({{setup.pickButton, tr("Pick")}});
     setNextEnabled(false);
@@ -178,6 +182,11 @@ double BirdbathDistancePage::spread(double d1, double d2, float mean)
     return std::sqrt(((d1 - m) * (d1 - m) + (d2 - m) * (d2 - m)) * 0.5);
 }
 
+bool BirdbathDistancePage::seriesPasses(double spread)
+{
+    return spread <= kSpreadLimitMm;
+}
+
 void BirdbathDistancePage::computeDistances()
 {
     evaluated = true;
@@ -198,7 +207,7 @@ void BirdbathDistancePage::computeDistances()
     box1->setTitle(tr("RMS Value"));
     box2->setTitle(tr(setup.distanceTitle));
     prompt1->setText(QStringLiteral("%1").arg(double(units.convertLength(seriesRms)), 10, 'f', 5));
-    seriesDone(!(rms > kSpreadLimitMm));
+    seriesDone(seriesPasses(rms));
 }
 
 void BirdbathDistancePage::seriesDone(bool passed)

@@ -32,7 +32,8 @@ public:
 
     void pick();
 
-    // Mean target-to-target distance of the last evaluated series of each size, mm.
+    // Mean target-to-target distance of the last evaluated series of each size in this showing
+    // of the page, mm; 0 for a size not measured in it.
     float targetDistance[3] = {0.0f, 0.0f, 0.0f};
     float seriesRms = 0.0f;
     float seriesMean = 0.0f;
@@ -41,6 +42,8 @@ public:
 
     // The spread of two distances about their mean: half their difference.
     static double spread(double d1, double d2, float mean);
+    // A series passes only on a spread that is a number within the limit.
+    static bool seriesPasses(double spread);
 
 protected:
     struct Setup

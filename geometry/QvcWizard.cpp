@@ -61,11 +61,14 @@ bool QvcWizard::abortWhenSteppedBack()
 
 void QvcWizard::accept()
 {
+    // The check's own task, if it still runs, is ended first: the abort must not end the home
+    // that leaves the tracker ready. Without a home the tracker is at least put to tracking.
     CORVDevice *device = host()->device();
-    device->Home(0);
-    device->AbortTask();
+    host()->endLeftoverTask();
+    const int homed = device->Home(0);
     ProcedureClock::sleep(1);
-    device->SwitchToTrack();
+    if (homed != ORV_OK)
+        device->SwitchToTrack();
     QWizard::accept();
     ProcedureSounds::play(ProcedureSounds::kConnected);
 }

@@ -52,10 +52,15 @@ bool bbresultwzd::withinTolerance(float correctionMm)
     return std::isfinite(correctionMm) && std::fabs(correctionMm) <= kToleranceMm;
 }
 
+bool bbresultwzd::writable(float correctionMm)
+{
+    return std::isfinite(correctionMm) && std::fabs(double(correctionMm)) <= kLargestCorrectionMm;
+}
+
 bool bbresultwzd::applies(int smrIndex) const
 {
     const bool flags[3] = {applyOneHalf, applyHalf, applySevenEight};
-    return BirdbathSize::valid(smrIndex) && flags[smrIndex] && std::isfinite(correction[smrIndex]);
+    return BirdbathSize::valid(smrIndex) && flags[smrIndex] && writable(correction[smrIndex]);
 }
 
 bbresultwzd::Row bbresultwzd::row(int index) const
@@ -102,14 +107,6 @@ void bbresultwzd::setVisible(bool visible)
     }
     QWizard *w = wizard();
     QCheckBox *boxes[3] = {ui->checkBox_oneHalfSMR, ui->checkBox_halfSMR, ui->checkBox_sevenEightSMR};
-    for (int index = 0; index < BirdbathSize::kCount; ++index) {
-        const bool chosen = BirdbathSize::chosen(w, index);
-        setApply(index, chosen);
-        if (chosen)
-            boxes[index]->setChecked(true);
-        else
-            boxes[index]->setEnabled(false);
-    }
     ui->addNotes->clear();
     for (QGroupBox *box : {ui->difference, ui->difference_2, ui->difference_3})
         box->setTitle(tr("Error"));
@@ -123,15 +120,23 @@ void bbresultwzd::setVisible(bool visible)
 
     bool within = true;
     for (int index = 0; index < BirdbathSize::kCount; ++index) {
+        // A size not chosen was not measured in this run: it has no correction to judge.
+        const bool chosen = BirdbathSize::chosen(w, index);
+        if (!chosen)
+            correction[index] = 0.0f;
         within = within && withinTolerance(correction[index]);
-        // A correction that is no number can never be written.
-        if (!std::isfinite(correction[index])) {
-            setApply(index, false);
-            boxes[index]->setChecked(false);
-            boxes[index]->setEnabled(false);
-        }
+        // Ticked from the start only when within tolerance; a correction that can never be
+        // written cannot be ticked at all.
+        const bool apply = chosen && withinTolerance(correction[index]);
+        setApply(index, apply);
+        boxes[index]->setChecked(apply);
+        boxes[index]->setEnabled(chosen && writable(correction[index]));
     }
     showVerdict(within);
+    // The side panel tells the same verdict as the text.
+    const char *panel = !within ? ":/rsc/image/BB_Result_Error.png"
+                                : (scaleBar ? ":/rsc/image/BB_SBar_Complete.png" : ":/rsc/image/Process_complete.png");
+    setPixmap(QWizard::WatermarkPixmap, QPixmap(QString::fromLatin1(panel)));
     ProcedureLog::endLine(QStringLiteral("Birdbath Calibration Complete"));
     for (int index = 0; index < BirdbathSize::kCount; ++index) {
         if (BirdbathSize::chosen(w, index))
@@ -145,7 +150,6 @@ void bbresultwzd::takeValues(float first[3], float second[3])
     if (!bb)
         return;
     if (bb->scaleBarRoute) {
-        setPixmap(QWizard::WatermarkPixmap, QPixmap(QStringLiteral(":/rsc/image/BB_SBar_Complete.png")));
         const char *sizes[3] = {"1.5\"", "0.5\"", "7/8\""};
         QGroupBox *current[3] = {ui->out_box, ui->out_box_2, ui->out_box_3};
         QGroupBox *estimated[3] = {ui->in_box, ui->in_box_2, ui->in_box_3};
@@ -159,7 +163,6 @@ void bbresultwzd::takeValues(float first[3], float second[3])
         }
         return;
     }
-    setPixmap(QWizard::WatermarkPixmap, QPixmap(QStringLiteral(":/rsc/image/Process_complete.png")));
     for (int index = 0; index < BirdbathSize::kCount; ++index) {
         first[index] = bb->outsidePage()->targetDistance[index];
         second[index] = bb->insidePage()->targetDistance[index];

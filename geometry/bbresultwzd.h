@@ -13,13 +13,17 @@ class bbresultwzd;
 
 // Page 11, the last of both routes: one birdbath distance correction per SMR size, judged
 // against 0.005 mm, with an Apply box per size deciding what Finish writes and a notes box for
-// the report. A correction that is not a finite number is out of tolerance and never applied.
+// the report. Apply starts ticked only for a chosen size within tolerance; a correction that is
+// no number or larger than the largest correction is out of tolerance and never applied.
 class bbresultwzd : public QWizardPage
 {
     Q_OBJECT
 
 public:
     static constexpr float kToleranceMm = 0.005f;
+    // No real birdbath distance error comes near a millimetre: a larger correction comes from
+    // a wrong input (a mistyped scale-bar length, a moved target) and is never written.
+    static constexpr double kLargestCorrectionMm = 1.0;
 
     explicit bbresultwzd(ProcedureHost *host);
     ~bbresultwzd() override;
@@ -30,6 +34,8 @@ public:
     void appendNotes();
 
     static bool withinTolerance(float correctionMm);
+    // A number no larger than the largest correction.
+    static bool writable(float correctionMm);
     bool applies(int smrIndex) const;
 
     float correction[3] = {0.0f, 0.0f, 0.0f};

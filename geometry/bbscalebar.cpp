@@ -1,14 +1,17 @@
 #include "bbscalebar.h"
 
+#include "AppVersion.h"
 #include "BirdbathSize.h"
 #include "ProcedureHost.h"
 #include "ProcedureLog.h"
 #include "ProcedureSounds.h"
 #include "TextWidget.h"
 #include "bbinputdist.h"
+#include "bbresultwzd.h"
 #include "birdbathwzd.h"
 #include "ui_bbscalebar.h"
 
+#include <MessageBox.h>
 #include <orvinterface/CORVDevice.h>
 
 #include <QTableWidget>
@@ -66,9 +69,23 @@ void bbscalebar::setVisible(bool visible)
     setNextEnabled(false);
     measurementComplete = false;
     solveFailed = false;
+    clearResults();
     beginSizes();
     startPair();
     poll.start();
+}
+
+// A new showing measures every chosen size again: what an earlier pass measured is gone.
+void bbscalebar::clearResults()
+{
+    for (int size = 0; size < BirdbathSize::kCount; ++size) {
+        estimatedDist[size] = 0.0f;
+        distError[size] = 0.0f;
+        currentDistance[size] = 0.0;
+        measuredLength[size] = 0.0;
+        referenceLength[size] = 0.0;
+        measured[size] = false;
+    }
 }
 
 void bbscalebar::startPair()
@@ -170,6 +187,26 @@ void bbscalebar::solvePair()
     computeScaleBar(double(home.distance));
 }
 
+bool bbscalebar::lengthPlausible(double length, double distance1, double distance2)
+{
+    // The offset is the same on both distances: it drops out of their difference and adds up
+    // to twice itself in their sum.
+    const double margin = 2.0 * bbresultwzd::kLargestCorrectionMm;
+    return length >= std::fabs(distance2 - distance1) && length <= distance1 + distance2 + margin;
+}
+
+void bbscalebar::refuseLength(double length, double distance1, double distance2)
+{
+    MessageBox::warning(this, QCoreApplication::translate("MainWindow", appTitle),
+                        tr("The scale bar length %1 mm cannot be right: its ends were measured at %2 mm and %3 mm, "
+                           "so the bar is between %4 mm and %5 mm long. Go back and enter the bar's length.")
+                            .arg(QString::number(length, 'g', 12))
+                            .arg(distance1, 0, 'f', 3)
+                            .arg(distance2, 0, 'f', 3)
+                            .arg(std::fabs(distance2 - distance1), 0, 'f', 3)
+                            .arg(distance1 + distance2, 0, 'f', 3));
+}
+
 void bbscalebar::computeScaleBar(double birdbathDistance)
 {
     REALTIME_INFO captured1;
@@ -187,6 +224,11 @@ void bbscalebar::computeScaleBar(double birdbathDistance)
     offsetRecord.distance2 = captured2.distance;
     offsetRecord.azimuth2 = captured2.azimuth;
     offsetRecord.elevation2 = captured2.elevation;
+    if (!lengthPlausible(offsetRecord.referenceLength, offsetRecord.distance1, offsetRecord.distance2)) {
+        refuseLength(offsetRecord.referenceLength, offsetRecord.distance1, offsetRecord.distance2);
+        pairUnsolved();
+        return;
+    }
     if (computeDistanceOffset(&offsetRecord) != 1 || !BirdbathSize::valid(currentSize)) {
         pairUnsolved();
         return;

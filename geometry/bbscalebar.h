@@ -30,7 +30,11 @@ public:
 
     void pick();
 
-    // Results by SMR size index (mm); 0 for a size not measured.
+    // Whether a bar of this length can join two points seen at these distances, each carrying
+    // an offset no larger than the largest correction (mm).
+    static bool lengthPlausible(double length, double distance1, double distance2);
+
+    // Results by SMR size index (mm) of this showing of the page; 0 for a size not measured in it.
     float estimatedDist[3] = {0.0f, 0.0f, 0.0f};
     float distError[3] = {0.0f, 0.0f, 0.0f};
     double currentDistance[3] = {0.0, 0.0, 0.0};
@@ -51,11 +55,13 @@ protected:
     void timerEvent(QTimerEvent *event) override;
 
 private:
+    void clearResults();
     void startPair();
     void resetPicks();
     void solvePair();
     void computeScaleBar(double birdbathDistance);
     void pairUnsolved();
+    void refuseLength(double length, double distance1, double distance2);
     void blink();
     void takePick(REALTIME_INFO &kept, int column);
     void fillColumn(int column, const REALTIME_INFO &record);

@@ -25,6 +25,8 @@
 #include <orvinterface/CDevController.h>
 #include <orvinterface/CORVDevice.h>
 
+#include <QAbstractButton>
+
 namespace {
 
 // The longest Finish waits for a home that is still running before it homes itself.
@@ -81,32 +83,71 @@ void birdbathwzd::captureSetup(TCKDATAMASK &mask, unsigned &count) const
 
 void birdbathwzd::accept()
 {
+    // Finish may wait for a running home in a nested event loop: nothing may start it again.
+    if (finishing)
+        return;
+    finishing = true;
+    const QList<QAbstractButton *> held = holdButtons();
     setCursor(Qt::WaitCursor);
     const bool written = writeBack();
     if (written)
         writeReport();
     unsetCursor();
-    if (!written)
+    finishing = false;
+    if (!written) {
+        for (QAbstractButton *button : held)
+            button->setEnabled(true);
         return;
+    }
     QDialog::accept();
     ProcedureSounds::play(ProcedureSounds::kMeasureDone);
 }
 
-// Every call is checked: a failure shows the device's message and leaves the wizard open
-// with nothing uploaded, so that Finish can be pressed again.
+QList<QAbstractButton *> birdbathwzd::holdButtons()
+{
+    QList<QAbstractButton *> held;
+    for (QWizard::WizardButton which : {QWizard::BackButton, QWizard::NextButton, QWizard::FinishButton,
+                                        QWizard::CancelButton, QWizard::CustomButton1, QWizard::CustomButton2,
+                                        QWizard::CustomButton3}) {
+        QAbstractButton *b = button(which);
+        if (b && b->isEnabled()) {
+            b->setEnabled(false);
+            held << b;
+        }
+    }
+    return held;
+}
+
+// What the write relies on is checked before anything is written: the live record (its air
+// temperature is written) and a tracker free to home once the corrections are in, so that a
+// tracker that could not home is left as it was.
+int birdbathwzd::readyToWrite(CORVDevice *device, REALTIME_INFO &record)
+{
+    const int result = device->getRTData(record);
+    if (result != ORV_OK)
+        return result;
+    if (!TaskWaiter::waitWhileRunning(device, BeamLossRehome::kHomeTask, kHomeWaitLimitMs)
+        || device->getCurrentTask() != 0)
+        return ORV_ERR_TASK_RUNNING;
+    // The live record does not tell an idle servo from disabled motor power: either way the
+    // home after the write would be refused.
+    if (device->getRTData(record) != ORV_OK || record.operationMode == ORV_MODE_IDLE)
+        return ORV_ERR_POWER_DISABLED;
+    return ORV_OK;
+}
+
+// Every call is checked: a failure before or during the write shows the device's message and
+// leaves the wizard open with nothing uploaded, so that Finish can be pressed again. Once the
+// corrections are uploaded the tracker homes on its corrected distance.
 bool birdbathwzd::writeBack()
 {
     ProcedureHost *procedureHost = host();
     CORVDevice *device = procedureHost->device();
     const int index = procedureHost->homeSmrIndex();
     REALTIME_INFO record;
-    int result = device->getRTData(record);
-    if (result == ORV_OK) {
-        TaskWaiter::waitWhileRunning(device, BeamLossRehome::kHomeTask, kHomeWaitLimitMs);
-        result = device->Home(index);
-    }
-    if (result != ORV_OK) {
-        device->DisplayORVErrorMessage(result);
+    const int ready = readyToWrite(device, record);
+    if (ready != ORV_OK) {
+        device->DisplayORVErrorMessage(ready);
         return false;
     }
     QList<PrmWriteBack::Update> updates;
@@ -124,7 +165,12 @@ bool birdbathwzd::writeBack()
             [correction, size](CDevController &c) { return c.updateBirdBathCalib(correction, size); },
             [correction, size](CDevController &c) { return c.updateBirdBathCalib(-correction, size); }};
     }
-    return PrmWriteBack(procedureHost).run(updates);
+    if (!PrmWriteBack(procedureHost).run(updates))
+        return false;
+    const int homed = device->Home(index);
+    if (homed != ORV_OK)
+        device->DisplayORVErrorMessage(homed);
+    return true;
 }
 
 void birdbathwzd::writeReport()

@@ -4,6 +4,10 @@
 
 #include <orvinterface/ORVRecords.h>
 
+#include <QList>
+
+class CORVDevice;
+class QAbstractButton;
 class bbMeasOut;
 class bbPreintrowzd;
 class bbcomments;
@@ -59,6 +63,8 @@ public:
     bbresultwzd *resultPage() const { return page11; }
 
 private:
+    QList<QAbstractButton *> holdButtons();
+    static int readyToWrite(CORVDevice *device, REALTIME_INFO &record);
     bool writeBack();
     void writeReport();
 
@@ -77,4 +83,5 @@ private:
     unsigned captureCount = 6;
     TCKDATAMASK captureMask = TCKDATAMASK(0xE01C);
     int savedSmrIndex;
+    bool finishing = false;
 };

@@ -2,6 +2,7 @@
 
 #include "LogFile.h"
 #include "ProcedureClock.h"
+#include "bbresultwzd.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -177,6 +178,15 @@ void BirdbathRun::scaleBarToResult(std::initializer_list<int> sizes, double *typ
         next();
     }
     QCOMPARE(wizard->currentId(), int(birdbathwzd::ResultPage));
+}
+
+void BirdbathRun::tickApply(int size)
+{
+    const char *boxes[3] = {"checkBox_oneHalfSMR", "checkBox_halfSMR", "checkBox_sevenEightSMR"};
+    auto *box = wizard->resultPage()->findChild<QCheckBox *>(QString::fromLatin1(boxes[size]));
+    QVERIFY(box && box->isEnabled());
+    if (!box->isChecked())
+        box->click();
 }
 
 bool BirdbathRun::finish()

@@ -55,6 +55,8 @@ public:
     // Whole routes up to the result page, for the sizes chosen.
     void conventionalToResult(std::initializer_list<int> sizes);
     void scaleBarToResult(std::initializer_list<int> sizes, double *typedLength = nullptr);
+    // Ticks the result page's Apply box of the size (left unticked for a size out of tolerance).
+    void tickApply(int size);
     bool finish();
 
     QString trackerLog() const;

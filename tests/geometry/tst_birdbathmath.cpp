@@ -3,6 +3,7 @@
 #include "DistanceOffsetRecord.h"
 #include "bbinputdist.h"
 #include "bbresultwzd.h"
+#include "bbscalebar.h"
 
 #include <gtest/gtest.h>
 
@@ -130,6 +131,54 @@ TEST(BirdbathTolerance, SeriesSpreadIsHalfTheDifferenceOfTheTwoDistances)
     EXPECT_NEAR(BirdbathDistancePage::spread(2000.000, 2000.012, 2000.006f), 0.006, 1e-4);
     EXPECT_LE(BirdbathDistancePage::spread(1000.000, 1000.008, 1000.004f), BirdbathDistancePage::kSpreadLimitMm);
     EXPECT_GT(BirdbathDistancePage::spread(1000.000, 1000.012, 1000.006f), BirdbathDistancePage::kSpreadLimitMm);
+}
+
+TEST(BirdbathTolerance, ASeriesPassesOnlyWithAFiniteSpreadWithinTheLimit)
+{
+    struct Case
+    {
+        double spread;
+        bool passes;
+    };
+    const double limit = BirdbathDistancePage::kSpreadLimitMm;
+    const Case cases[] = {{0.0, true},          {limit, true},          {0.00501, false},
+                          {0.006, false},       {std::nan(""), false},  {INFINITY, false}};
+    for (const Case &c : cases)
+        EXPECT_EQ(BirdbathDistancePage::seriesPasses(c.spread), c.passes) << c.spread;
+    // A NaN coordinate in a capture makes the spread NaN, never a pass.
+    const double nan = std::nan("");
+    EXPECT_FALSE(BirdbathDistancePage::seriesPasses(BirdbathDistancePage::spread(nan, 2000.0, float(nan))));
+}
+
+TEST(BirdbathTolerance, NoCorrectionBeyondTheBoundIsEverWritten)
+{
+    struct Case
+    {
+        float correction;
+        bool writable;
+    };
+    const float bound = float(bbresultwzd::kLargestCorrectionMm);
+    const Case cases[] = {{0.0f, true},           {0.012f, true},        {-0.3f, true},
+                          {bound, true},          {-bound, true},        {bound * 1.001f, false},
+                          {-70708424.0f, false},  {std::nanf(""), false}, {-INFINITY, false}};
+    for (const Case &c : cases)
+        EXPECT_EQ(bbresultwzd::writable(c.correction), c.writable) << c.correction;
+}
+
+TEST(ScaleBarLength, PlausibleOnlyBetweenWhatTheTwoDistancesAllow)
+{
+    struct Case
+    {
+        double length, distance1, distance2;
+        bool plausible;
+    };
+    const Case cases[] = {{3201.562, 2000.0, 2500.0, true},  {4500.0, 2000.0, 2500.0, true},
+                          {500.0, 2000.0, 2500.0, true},     {4510.0, 2000.0, 2500.0, false},
+                          {490.0, 2000.0, 2500.0, false},    {99999999.0, 2000.0, 2500.0, false},
+                          {1e308, 2000.0, 2500.0, false},    {std::nan(""), 2000.0, 2500.0, false},
+                          {3000.0, std::nan(""), 2500.0, false}};
+    for (const Case &c : cases)
+        EXPECT_EQ(bbscalebar::lengthPlausible(c.length, c.distance1, c.distance2), c.plausible) << c.length;
 }
 
 TEST(AzimuthDifference, TakesTheShortWayRound)

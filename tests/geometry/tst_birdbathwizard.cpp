@@ -26,6 +26,16 @@ class TestBirdbathWizard : public QObject
 {
     Q_OBJECT
 
+    static void backToTheMethodPage(BirdbathRun &run)
+    {
+        for (int i = 0; i < 6 && run.wizard->currentId() != birdbathwzd::MethodPage; ++i) {
+            const int from = run.wizard->currentId();
+            run.click(QWizard::BackButton);
+            QVERIFY2(run.wizard->currentId() != from, qPrintable(QString::number(from)));
+        }
+        QCOMPARE(run.wizard->currentId(), int(birdbathwzd::MethodPage));
+    }
+
     static QByteArray prmFile(BirdbathRun &run)
     {
         QFile file(run.host.simulator().prmFilePath());
@@ -45,6 +55,12 @@ private slots:
         QCOMPARE(result->correction[1], 0.0f);
         QVERIFY(run.wizard->resultPage()->findChild<QTextEdit *>(QStringLiteral("textEdit"))->toHtml().contains(
             QStringLiteral("is not within tolerance")));
+        // Out of tolerance: Apply is offered but left for the user to tick.
+        for (const char *name : {"checkBox_oneHalfSMR", "checkBox_sevenEightSMR"}) {
+            auto *apply = run.wizard->resultPage()->findChild<QCheckBox *>(QString::fromLatin1(name));
+            QVERIFY(apply->isEnabled() && !apply->isChecked());
+            apply->click();
+        }
         run.wizard->findChild<QTextEdit *>(QStringLiteral("addNotes"))->setPlainText(QStringLiteral("nest <B> & co"));
         QVERIFY(run.finish());
         QVERIFY(qAbs(run.host.simulator().birdbathOffset(0)) < 0.001);
@@ -79,6 +95,7 @@ private slots:
         QVERIFY(qAbs(bar->distError[1] + 0.008f) < 0.001f);
         QCOMPARE(bar->distError[0], 0.0f);
         QVERIFY(qAbs(run.wizard->resultPage()->correction[1] + 0.008f) < 0.001f);
+        run.tickApply(1);
         QVERIFY(run.finish());
         QVERIFY(qAbs(run.host.simulator().birdbathOffset(1)) < 0.001);
         const QString report = run.host.reportBuffer()->text;
@@ -138,6 +155,7 @@ private slots:
         BirdbathRun run;
         run.open();
         run.scaleBarToResult({0});
+        run.tickApply(0);
         CDevController(run.host.device()).uploadPRMFile();
         const QByteArray before = prmFile(run);
         const double offsetBefore = run.host.simulator().birdbathOffset(0);
@@ -174,6 +192,169 @@ private slots:
         QVERIFY(run.host.reportBuffer()->text.isEmpty());
     }
 
+    // Finish writes and uploads first, then homes; pressed again while it waits for a running
+    // home, it writes nothing a second time.
+    void finishWritesUploadsThenHomesOncePerFinish()
+    {
+        BirdbathRun run;
+        run.open();
+        run.scaleBarToResult({0});
+        run.tickApply(0);
+        QVERIFY(run.homed());
+        QCOMPARE(run.host.device()->Home(0), int(ORV_OK));
+        run.host.simulator().clearCallLog();
+        int pressedDuringFinish = 0;
+        bool buttonsLiveDuringFinish = true;
+        QTimer::singleShot(0, run.wizard.get(), [&] {
+            ++pressedDuringFinish;
+            buttonsLiveDuringFinish = run.wizard->button(QWizard::FinishButton)->isEnabled()
+                                      || run.wizard->button(QWizard::CancelButton)->isEnabled();
+            run.wizard->accept();   // as a press that reached the wizard all the same
+        });
+        QVERIFY(run.finish());
+        QCOMPARE(pressedDuringFinish, 1);
+        QVERIFY(!buttonsLiveDuringFinish);
+        const QStringList calls = run.host.simulator().callLog();
+        const auto first = [&](const QString &name) {
+            for (int i = 0; i < calls.size(); ++i) {
+                if (calls.at(i).startsWith(name))
+                    return i;
+            }
+            return -1;
+        };
+        QCOMPARE(calls.filter(QStringLiteral("updateBirdBathCalib(")).size(), 1);
+        QCOMPARE(calls.filter(QStringLiteral("updateBirdBathCalibTemp(")).size(), 1);
+        QCOMPARE(calls.filter(QStringLiteral("uploadPRMFile(")).size(), 1);
+        const int temperature = first(QStringLiteral("updateBirdBathCalibTemp("));
+        const int correction = first(QStringLiteral("updateBirdBathCalib("));
+        const int upload = first(QStringLiteral("uploadPRMFile("));
+        const int home = first(QStringLiteral("Home("));
+        QVERIFY2(temperature >= 0 && temperature < correction && correction < upload && upload < home,
+                 qPrintable(calls.join(QLatin1Char('|'))));
+        QVERIFY(qAbs(run.host.simulator().birdbathOffset(0)) < 0.001);
+    }
+
+    // A length the two measured distances cannot allow is refused naming it; the size stays
+    // unmeasured and nothing reaches the result page.
+    void anImpossibleScaleBarLengthIsRefusedNamingIt()
+    {
+        for (const char *typed : {"99999999", "1e308"}) {
+            BirdbathRun run;
+            run.open();
+            run.choose(true, {0});
+            QTest::keyClicks(run.wizard->findChild<QTextEdit *>(QStringLiteral("inputDist")), QString::fromLatin1(typed));
+            QVERIFY(run.next());
+            run.align(BirdbathRun::bar1, BirdbathRun::bar2);
+            QVERIFY(run.next());
+            MessageBox::clearShown();
+            run.capturePicks(QWizard::CustomButton3, BirdbathRun::bar1, BirdbathRun::bar2, 2);
+            QVERIFY2(run.runUntil([] { return !MessageBox::shown().isEmpty(); }), typed);
+            const QString shown = MessageBox::shown().first().text;
+            QVERIFY2(shown.contains(QStringLiteral("scale bar length %1 mm").arg(QLatin1String(typed == QByteArray("1e308") ? "1e+308" : typed))),
+                     qPrintable(shown));
+            bbscalebar *bar = run.wizard->scaleBarPage();
+            QVERIFY(!bar->measured[0] && bar->remaining[0]);
+            QCOMPARE(bar->distError[0], 0.0f);
+            QVERIFY(!run.wizard->button(QWizard::NextButton)->isEnabled());
+        }
+    }
+
+    // Whatever the route, Finish never writes a correction beyond the bound, even when ticked.
+    void aCorrectionBeyondTheBoundCannotBeApplied()
+    {
+        BirdbathRun run;
+        run.open();
+        run.scaleBarToResult({0});
+        bbresultwzd *result = run.wizard->resultPage();
+        result->correction[0] = -70708424.0f;   // as a wrong input would have made it
+        result->applyOneHalf = true;
+        QVERIFY(!result->applies(0));
+        run.host.simulator().clearCallLog();
+        QVERIFY(run.finish());
+        QVERIFY(run.host.simulator().callLog().filter(QStringLiteral("updateBirdBathCalib(")).isEmpty());
+    }
+
+    // Measured, then abandoned: Back to the method page and another size chosen. The values of
+    // that pass go with it; the result and the report know only the size measured now.
+    void anAbandonedPassLeavesNoValues()
+    {
+        {
+            BirdbathRun run;
+            run.open();
+            run.choose(false, {0});
+            run.align(BirdbathRun::outside1, BirdbathRun::outside2);
+            QVERIFY(run.next());
+            run.capturePicks(QWizard::CustomButton2, BirdbathRun::outside1, BirdbathRun::outside2, 6);
+            bbMeasOut *outside = run.wizard->outsidePage();
+            QVERIFY(run.runUntil([&] { return !outside->remaining[0]; }));
+            backToTheMethodPage(run);
+            if (QTest::currentTestFailed())
+                return;
+            run.conventionalToResult({1});
+            QCOMPARE(outside->targetDistance[0], 0.0f);
+            QCOMPARE(run.wizard->resultPage()->correction[0], 0.0f);
+            QVERIFY(qAbs(run.wizard->resultPage()->correction[1] + 0.008f) < 0.001f);
+        }
+        BirdbathRun run;
+        run.open();
+        run.choose(true, {0});
+        auto *input = run.wizard->findChild<QTextEdit *>(QStringLiteral("inputDist"));
+        QTest::keyClicks(input, QStringLiteral("3000"));
+        QVERIFY(run.next());
+        run.align(BirdbathRun::bar1, BirdbathRun::bar2);
+        QVERIFY(run.next());
+        run.capturePicks(QWizard::CustomButton3, BirdbathRun::bar1, BirdbathRun::bar2, 2);
+        bbscalebar *bar = run.wizard->scaleBarPage();
+        QVERIFY(run.runUntil([&] { return bar->measured[0]; }));
+        backToTheMethodPage(run);
+        if (QTest::currentTestFailed())
+            return;
+        input->clear();
+        run.scaleBarToResult({1});
+        QVERIFY(!bar->measured[0] && bar->measured[1]);
+        QCOMPARE(bar->distError[0], 0.0f);
+        QCOMPARE(run.wizard->resultPage()->correction[0], 0.0f);
+        run.tickApply(1);
+        QVERIFY(run.finish());
+        const QString report = run.host.reportBuffer()->text;
+        QVERIFY(!report.contains(QStringLiteral("<td>(1.5\")</td>")));
+        QVERIFY(report.contains(QStringLiteral("<td>(0.5\")</td>")));
+    }
+
+    // The side panel and the text give the same verdict; the Error reads as large as the
+    // distances beside it.
+    void theResultPageGivesOneVerdict()
+    {
+        BirdbathRun run;
+        run.open();
+        run.wizard->resize(900, 700);
+        run.scaleBarToResult({0});   // 0.012 mm: out of tolerance
+        bbresultwzd *result = run.wizard->resultPage();
+        const auto panelShows = [&](const char *picture) {
+            return run.wizard->resultPage()->pixmap(QWizard::WatermarkPixmap).toImage()
+                   == QPixmap(QString::fromLatin1(picture)).toImage();
+        };
+        QVERIFY(result->findChild<QTextEdit *>(QStringLiteral("textEdit"))->toPlainText().contains(
+            QStringLiteral("is not within tolerance")));
+        QVERIFY(panelShows(":/rsc/image/BB_Result_Error.png"));
+        QVERIFY(!panelShows(":/rsc/image/BB_SBar_Complete.png"));
+        QCoreApplication::processEvents();
+        auto *error = result->findChild<TextWidget *>(QStringLiteral("in_out_diff"));
+        auto *current = result->findChild<TextWidget *>(QStringLiteral("out_dist"));
+        QVERIFY(!error->text().trimmed().isEmpty());
+        QVERIFY2(error->font().pointSize() >= current->font().pointSize(),
+                 qPrintable(QStringLiteral("%1 < %2").arg(error->font().pointSize()).arg(current->font().pointSize())));
+        QVERIFY(error->font().pointSize() >= run.wizard->font().pointSize());
+
+        // Written off, the next run is within tolerance and the panel says so.
+        run.tickApply(0);
+        QVERIFY(run.finish());
+        run.close();
+        run.open();
+        run.scaleBarToResult({0});
+        QVERIFY(panelShows(":/rsc/image/BB_SBar_Complete.png"));
+    }
+
     void reportInInchShowsTheInchUnitAndValues()
     {
         BirdbathRun run;
@@ -193,6 +374,7 @@ private slots:
         BirdbathRun run;
         run.open();
         run.scaleBarToResult({0});
+        run.tickApply(0);
         run.host.simulator().setWeatherStation(false);
         QVERIFY(run.finish());
         QVERIFY(run.host.simulator().callLog().filter(QStringLiteral("updateBirdBathCalibTemp")).isEmpty());

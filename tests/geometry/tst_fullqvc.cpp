@@ -98,9 +98,19 @@ void TestFullQvc::injectedErrorFailsThenItsUpdatePasses()
         QVERIFY(verdictText(wizard).startsWith(QStringLiteral("Some parameters are out of tolerance.")));
         QVERIFY(run.host.reportBuffer()->text.contains(QStringLiteral("<tr><th>T-V Distance(mm)</th><td> 0.050000</td></tr>")));
 
+        const int beforeFinish = run.host.simulator().callLog().size();
         GeoCheckRun::click(wizard, QWizard::CustomButton1);
         QCOMPARE(wizard.result(), int(QDialog::Accepted));
         QVERIFY(run.host.reportBuffer()->text.contains(QStringLiteral("PRM file was updated with full QVC result")));
+        // The home of Finish is not aborted by the wizard's own end: the tracker ends homed.
+        run.host.endLeftoverTask();
+        const QStringList afterFinish = QStringList(run.host.simulator().callLog().mid(beforeFinish));
+        const int home = afterFinish.indexOf(QStringLiteral("Home(0) -> 0"));
+        const QRegularExpression abort(QStringLiteral("^AbortTask"));
+        QVERIFY2(home >= 0 && afterFinish.lastIndexOf(abort) < home, qPrintable(afterFinish.join(QLatin1Char('|'))));
+        QVERIFY(run.host.advanceUntil([&] { return run.host.device()->getCurrentTask() == 0; }));
+        const QStringList afterHome = QStringList(run.host.simulator().callLog().mid(beforeFinish));
+        QCOMPARE(afterHome.lastIndexOf(abort), afterFinish.lastIndexOf(abort));
     }
     for (int i = 0; i < 6; ++i)
         QVERIFY(std::fabs(run.host.simulator().prmValue(QStringLiteral("QVC.Param%1").arg(i)) - kInjected[i]) < 1e-6);

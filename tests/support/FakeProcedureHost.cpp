@@ -100,6 +100,12 @@ bool FakeProcedureHost::isConnected()
     return connected;
 }
 
+void FakeProcedureHost::endLeftoverTask()
+{
+    if (m_device->getCurrentTask() != ORV_TASK_HOME)
+        m_device->AbortTask();
+}
+
 void FakeProcedureHost::homeWithMode(int smrIndex)
 {
     if (!isConnected())

@@ -93,6 +93,7 @@ public:
     void setTaskState(int taskCode) override { currentTaskValue = taskCode; }
     int currentTask() const override { return currentTaskValue; }
     void homeWithMode(int smrIndex) override;
+    void endLeftoverTask() override;
     void showWaitDialog() override { waitDialogVisible = true; }
     void showWaitDialog(int, QString) override { waitDialogVisible = true; }
     void hideWaitDialog() override { waitDialogVisible = false; }

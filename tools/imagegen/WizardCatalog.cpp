@@ -559,6 +559,8 @@ void addBirdbathPictures(std::vector<PictureSpec>& s)
                           "Measurement rejected. Repeat the series from target 1", Tone::Fail));
     s.push_back(watermark("Process_complete.png", bb, bigCue(Cue::Done),
                           "Birdbath calibration computed. Apply the results", Tone::Done));
+    s.push_back(watermark("BB_Result_Error.png", bb, bigCue(Cue::Fail),
+                          "Not within tolerance. Align and measure again", Tone::Fail));
 
     s.push_back(watermark("BB_SBar_overview.png", bb, scaleBar(0, Cue::None, true),
                           "Set the tracker in front of the scale bar", Tone::Info));
