@@ -79,6 +79,8 @@ ALCWizard::~ALCWizard()
 
 void ALCWizard::enterCalibrationMode()
 {
+    if (endIfTrackerChanged())
+        return;
     cancelled = false;
     if (owner)
         smrIndex = owner->homeSmrIndex();
@@ -117,6 +119,48 @@ int ALCWizard::connectedTrackerId()
     return id;
 }
 
+bool ALCWizard::endIfTrackerChanged()
+{
+    if (!calibrationModeOn || savedForTrackerId < 0)
+        return false;
+    // No answer (disconnected) is not yet another tracker: the run may go on once it is back.
+    const int trackerNow = connectedTrackerId();
+    if (trackerNow < 0 || trackerNow == savedForTrackerId)
+        return false;
+    endForChangedTracker(trackerNow);
+    return true;
+}
+
+void ALCWizard::endForChangedTracker(int trackerNow)
+{
+    stopCurrentPagePolling();
+    calibrationModeOn = false;
+    cancelled = false;
+    if (owner)
+        owner->hideWaitDialog();
+    const AdmUserParams &saved = savedParams;
+    const QString text =
+        tr("Tracker %1 is connected now, but this ADM calibration was started on tracker %2. The calibration has "
+           "ended and nothing was changed on tracker %1.\n\nTracker %2 may still be in ADM calibration mode with "
+           "its ADM correction zeroed. Its ADM parameters before the calibration were: B = %3 mm, A = %4, third "
+           "parameter %5, birdbath offset %6 mm.")
+            .arg(trackerNow)
+            .arg(savedForTrackerId)
+            .arg(double(saved.value[0]), 0, 'g', 7)
+            .arg(double(saved.value[1]), 0, 'g', 7)
+            .arg(double(saved.value[2]), 0, 'g', 7)
+            .arg(double(saved.value[3]), 0, 'g', 7);
+    savedForTrackerId = -1;
+    // Closed once the page or button that noticed the change has finished its own step.
+    QMetaObject::invokeMethod(
+        this,
+        [this, text] {
+            QDialog::reject();
+            MessageBox::warning(this, tr(appTitle), text);
+        },
+        Qt::QueuedConnection);
+}
+
 void ALCWizard::restoreSavedParameters()
 {
     // The saved parameters are those of the tracker connected then: never put them into
@@ -136,6 +180,8 @@ void ALCWizard::restoreSavedParameters()
 
 void ALCWizard::reject()
 {
+    if (endIfTrackerChanged())
+        return;
     if (currentId() != IntroPageId)
         stopCurrentPagePolling();
     cancelled = true;
@@ -273,9 +319,9 @@ bool ALCWizard::writeFinalParameters()
         return false;
     logLine(QStringLiteral("Real time offset 1 : ") + logFloat(offset));
 
-    const int uploaded = controller.uploadPRMFile();
-    if (uploaded != 0 && GlobalData::device)
-        GlobalData::device->DisplayORVErrorMessage(uploaded);
+    // A parameter file the tracker did not take leaves the run as it was before Finish.
+    if (!deviceAgreed(controller.uploadPRMFile(), tr("Uploading the PRM file")))
+        return false;
 
     controller.instanceABCfromPrm(newCoef);
     controller.setADMCalibrationSwitch(false);
@@ -293,6 +339,8 @@ bool ALCWizard::writeFinalParameters()
 
 void ALCWizard::accept()
 {
+    if (endIfTrackerChanged())
+        return;
     if (!validateCurrentPage())
         return;
     if (refuseUnusableResult())

@@ -65,10 +65,13 @@ private slots:
     void finishGivesUpWaitingForAHomeThatNeverEnds();
     void finishStopsAtAFailedDeviceCall_data();
     void finishStopsAtAFailedDeviceCall();
-    void signalWarningsAndAFailedUpload();
+    void signalWarnings();
+    void aRefusedUploadWritesNothing();
     void closingTheProgramInCalibrationModeRestores();
     void savedParametersNeverGoToAnotherTracker_data();
     void savedParametersNeverGoToAnotherTracker();
+    void aTrackerChangeMidRunEndsTheWizard_data();
+    void aTrackerChangeMidRunEndsTheWizard();
     void refusedOnAZandorTracker();
 };
 
@@ -414,7 +417,7 @@ void TestAdmCalibration::finishStopsAtAFailedDeviceCall()
     QVERIFY(run.param(1) != 0.0f);
 }
 
-void TestAdmCalibration::signalWarningsAndAFailedUpload()
+void TestAdmCalibration::signalWarnings()
 {
     AdmRun run;
     QVERIFY(run.openWizard());
@@ -427,16 +430,43 @@ void TestAdmCalibration::signalWarningsAndAFailedUpload()
     const QString text = run.wizard()->resultPage()->findChild<QTextEdit *>(QStringLiteral("textEdit"))->toPlainText();
     QVERIFY(text.contains(QStringLiteral("WARNING: ADM Calibration was done at low ADM Intensity.")));
     QVERIFY(text.contains(QStringLiteral("WARNING: Low ADM Intensity at Birbbath was recorded.")));
+}
 
-    // The tracker cannot store its parameter file: the library says so, the run still ends.
+void TestAdmCalibration::aRefusedUploadWritesNothing()
+{
+    AdmRun run;
+    const float original[4] = {run.param(0), run.param(1), run.param(2), run.param(3)};
+    QVERIFY(run.openWizard());
+    run.startMeasuring(3, true);
+    QVERIFY(run.runUntilPage(ALCWizard::ResultPageId));
+    QVERIFY(run.runUntilFitted());
+    const float inCalibrationMode[4] = {run.param(0), run.param(1), run.param(2), run.param(3)};
+    const QString reportBefore = run.h.window()->reportBuffer()->text;
+
+    // The tracker cannot store its parameter file: one message with its reason, and the run
+    // stays where it was before Finish.
     run.h.simulator().setStateDirectory(QStringLiteral("/dev/null/tracker"));
     MessageBox::clearShown();
+    SoundCue::clearRequested();
     run.clickWizardButton(QWizard::FinishButton);
     QCOMPARE(MessageBox::shown().size(), 1);
-    QVERIFY(!run.wizard()->isVisible());
-    QVERIFY(run.h.window()->reportBuffer()->text.contains(QStringLiteral("Operation : ADM Calibration")));
+    QVERIFY2(MessageBox::lastText().contains(QStringLiteral("the calibration was not written")),
+             qPrintable(MessageBox::lastText()));
+    QVERIFY(run.wizard()->isVisible());
+    QCOMPARE(run.wizard()->currentId(), int(ALCWizard::ResultPageId));
+    QCOMPARE(run.h.window()->reportBuffer()->text, reportBefore);
+    QVERIFY(SoundCue::requested().isEmpty());
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(run.param(i), inCalibrationMode[i]);
+    QVERIFY(run.h.simulator().admCalibrationSwitch());
+
+    // Cancel then puts back the parameters of before the run.
+    run.clickWizardButton(QWizard::CancelButton);
+    QVERIFY(run.advanceUntil([&] { return !run.wizard()->isVisible(); }));
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(run.param(i), original[i]);
     QVERIFY(!run.h.simulator().admCalibrationSwitch());
-    QVERIFY(run.param(1) != 0.0f);
+    QVERIFY(!run.h.window()->reportBuffer()->text.contains(QStringLiteral("Operation : ADM Calibration")));
 }
 
 void TestAdmCalibration::closingTheProgramInCalibrationModeRestores()
@@ -487,6 +517,64 @@ void TestAdmCalibration::savedParametersNeverGoToAnotherTracker()
     }
     run.advanceUntil([&] { return !run.h.window()->admCalibrationWizard || !run.wizard()->isVisible(); });
     QCOMPARE(run.h.callCount(QStringLiteral("updateAdmUserParam")), 0);
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(run.param(i), secondTracker[i]);
+}
+
+void TestAdmCalibration::aTrackerChangeMidRunEndsTheWizard_data()
+{
+    QTest::addColumn<bool>("measuring");   // else still on the introduction
+    QTest::newRow("measuring page, then Back") << true;
+    QTest::newRow("introduction, then Next") << false;
+}
+
+void TestAdmCalibration::aTrackerChangeMidRunEndsTheWizard()
+{
+    QFETCH(bool, measuring);
+    AdmRun run;
+    QVERIFY(run.openWizard());
+    if (measuring) {
+        run.startMeasuring(4, false);
+        QCOMPARE(run.wizard()->currentId(), int(ALCWizard::ManualPageId));
+    }
+
+    MessageBox::clearShown();
+    run.h.simulator().clearCallLog();
+    run.h.window()->disconnectTracker();
+    run.h.simulator().setTrackerId(AdmRun::kTrackerId + 1);
+    QVERIFY(run.h.connectAndHome());
+    float secondTracker[4] = {0.25f, 2e-5f, 1.5f, 209.5f};
+    CDevController second(run.h.window()->device());
+    QCOMPARE(second.updateAdmUserParam(secondTracker), int(ORV_OK));
+    QCOMPARE(second.setADMCalibrationSwitch(false), int(ORV_OK));
+    QCOMPARE(second.AdmBirdbathCalibSwitch(true), int(ORV_OK));
+
+    if (run.wizard()->isVisible()) {
+        if (measuring)
+            run.clickWizardButton(QWizard::BackButton);
+        else
+            run.startMeasuring(4, false);
+    }
+    run.runUntil([&] { return !MessageBox::shown().isEmpty() && !run.wizard()->isVisible(); }, 5000);
+
+    // The wizard ends, says why, and leaves the new tracker as it found it.
+    QVERIFY(!run.wizard()->isVisible());
+    int told = 0;
+    for (const MessageBox::Shown &shown : MessageBox::shown())
+        told += shown.text.contains(QStringLiteral("tracker 4711")) && shown.text.contains(QStringLiteral("4712"));
+    QCOMPARE(told, 1);
+    QCOMPARE(run.h.callCount(QStringLiteral("updateAdmUserParam")), 1);   // the test's own
+    QCOMPARE(run.h.callCount(QStringLiteral("setADMCalibFlag")), 0);
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(run.param(i), secondTracker[i]);
+    QVERIFY(!run.h.simulator().admCalibrationSwitch());
+    QVERIFY(run.h.simulator().admBirdbathCalibSwitch());
+
+    // The next run on this tracker starts from its own parameters and puts them back on Cancel.
+    QVERIFY(run.openWizard());
+    QCOMPARE(run.param(1), 0.0f);
+    run.clickWizardButton(QWizard::CancelButton);
+    QVERIFY(run.advanceUntil([&] { return !run.wizard()->isVisible(); }));
     for (int i = 0; i < 4; ++i)
         QCOMPARE(run.param(i), secondTracker[i]);
 }
