@@ -86,13 +86,21 @@ void ALCWizard::enterCalibrationMode()
         smrIndex = owner->homeSmrIndex();
     AdmUserParams &working = GlobalData::calibrationSet.admUserParams;
     CDevController controller(GlobalData::device);
-    controller.getAdmUserParam(working.value);
+    AdmUserParams inForce;
+    int read = controller.getAdmUserParam(inForce.value);
     // Back to the introduction during a run: the parameters in force are already the zeroed
     // ones, so the user's own stay the ones to put back.
-    if (!calibrationModeOn) {
-        controller.getAdmUserParam(savedParams.value);
+    if (read == ORV_OK && !calibrationModeOn) {
+        read = controller.getAdmUserParam(savedParams.value);
         savedForTrackerId = connectedTrackerId();
     }
+    // Nothing is changed on a tracker whose parameters could not be saved first.
+    if (read != ORV_OK) {
+        if (!calibrationModeOn)
+            endUnsaved(read);
+        return;
+    }
+    working = inForce;
     working.value[1] = 0.0f;
     working.value[0] = 0.0f;
     controller.updateAdmUserParam(working.value);
@@ -151,7 +159,20 @@ void ALCWizard::endForChangedTracker(int trackerNow)
             .arg(double(saved.value[2]), 0, 'g', 7)
             .arg(double(saved.value[3]), 0, 'g', 7);
     savedForTrackerId = -1;
-    // Closed once the page or button that noticed the change has finished its own step.
+    closeWithMessage(text);
+}
+
+void ALCWizard::endUnsaved(int readResult)
+{
+    savedForTrackerId = -1;
+    closeWithMessage(tr("The ADM parameters could not be read from the tracker: %1. Nothing was changed on the "
+                        "tracker; the ADM calibration is closed.")
+                         .arg(deviceReason(readResult)));
+}
+
+void ALCWizard::closeWithMessage(const QString &text)
+{
+    // Closed once the page or button that noticed the problem has finished its own step.
     QMetaObject::invokeMethod(
         this,
         [this, text] {
@@ -228,11 +249,16 @@ bool ALCWizard::deviceAgreed(int result, const QString &step)
 {
     if (result == ORV_OK)
         return true;
+    finishFailure = tr("%1 failed: %2").arg(step, deviceReason(result));
+    return false;
+}
+
+QString ALCWizard::deviceReason(int result)
+{
     unsigned short reason[CORVDevice::ORV_TEXT_BUFFER_SIZE] = {};
     if (GlobalData::device)
         GlobalData::device->getORVErrorMessage(reason, result);
-    finishFailure = tr("%1 failed: %2").arg(step, QString::fromUtf16(reason));
-    return false;
+    return QString::fromUtf16(reason);
 }
 
 bool ALCWizard::homeForFinish()

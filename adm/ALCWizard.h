@@ -58,6 +58,9 @@ private:
     void stopCurrentPagePolling();
     void restoreSavedParameters();
     void endForChangedTracker(int trackerNow);
+    void endUnsaved(int readResult);
+    void closeWithMessage(const QString &text);
+    static QString deviceReason(int result);
     static int connectedTrackerId();   // -1 when none answers
     bool refuseUnusableResult();
     // Finish: each step is false after a failure, whose reason finishFailure then holds.

@@ -72,6 +72,7 @@ private slots:
     void savedParametersNeverGoToAnotherTracker();
     void aTrackerChangeMidRunEndsTheWizard_data();
     void aTrackerChangeMidRunEndsTheWizard();
+    void parametersThatCannotBeSavedAreNotChanged();
     void refusedOnAZandorTracker();
 };
 
@@ -577,6 +578,34 @@ void TestAdmCalibration::aTrackerChangeMidRunEndsTheWizard()
     QVERIFY(run.advanceUntil([&] { return !run.wizard()->isVisible(); }));
     for (int i = 0; i < 4; ++i)
         QCOMPARE(run.param(i), secondTracker[i]);
+}
+
+void TestAdmCalibration::parametersThatCannotBeSavedAreNotChanged()
+{
+    AdmRun run;
+    const float original[4] = {run.param(0), run.param(1), run.param(2), run.param(3)};
+    run.h.simulator().failNextCall(QStringLiteral("getAdmUserParam"), ORV_ERR_BEAM_BROKEN);
+    run.h.simulator().clearCallLog();
+    MessageBox::clearShown();
+    run.h.child<QAction>("action_ADMLinear")->trigger();
+    QVERIFY(run.advanceUntil([&] { return run.wizard() && !MessageBox::shown().isEmpty(); }));
+    QVERIFY(run.advanceUntil([&] { return !run.wizard()->isVisible(); }));
+
+    QVERIFY2(MessageBox::lastText().contains(QStringLiteral("could not be read")), qPrintable(MessageBox::lastText()));
+    QVERIFY(MessageBox::lastText().contains(QStringLiteral("The laser beam is broken")));
+    QCOMPARE(run.h.callCount(QStringLiteral("updateAdmUserParam")), 0);
+    QCOMPARE(run.h.callCount(QStringLiteral("setADMCalibFlag")), 0);
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(run.param(i), original[i]);
+    QVERIFY(!run.h.simulator().admCalibrationSwitch());
+
+    // Once the tracker answers, the next run saves and zeroes as usual.
+    QVERIFY(run.openWizard());
+    QCOMPARE(run.param(1), 0.0f);
+    run.clickWizardButton(QWizard::CancelButton);
+    QVERIFY(run.advanceUntil([&] { return !run.wizard()->isVisible(); }));
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(run.param(i), original[i]);
 }
 
 void TestAdmCalibration::refusedOnAZandorTracker()

@@ -51,6 +51,8 @@ int SimulatedTracker::admUserParams(float* params)
     int result = connected_ ? ORV_OK : ORV_ERR_NOT_CONNECTED;
     if (result == ORV_OK && !params)
         result = ORV_ERR_INVALID_ARGUMENT;
+    if (result == ORV_OK)
+        result = injectedFailure("getAdmUserParam");
     QString args;
     if (result == ORV_OK) {
         for (int i = 0; i < 4; ++i)
