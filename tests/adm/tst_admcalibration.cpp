@@ -47,6 +47,22 @@ int uploads(AdmRun &run)
     return run.h.callCount(QStringLiteral("uploadPRMFile"));
 }
 
+void expectParams(AdmRun &run, const float expected[4])
+{
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(run.param(i), expected[i]);
+}
+
+// A new run zeroes the ADM correction of the connected tracker, and Cancel puts back these.
+void expectNewRunRestores(AdmRun &run, const float expected[4])
+{
+    QVERIFY(run.openWizard());
+    QCOMPARE(run.param(1), 0.0f);
+    run.clickWizardButton(QWizard::CancelButton);
+    QVERIFY(run.advanceUntil([&] { return !run.wizard()->isVisible(); }));
+    expectParams(run, expected);
+}
+
 } // namespace
 
 class TestAdmCalibration : public QObject
@@ -457,15 +473,13 @@ void TestAdmCalibration::aRefusedUploadWritesNothing()
     QCOMPARE(run.wizard()->currentId(), int(ALCWizard::ResultPageId));
     QCOMPARE(run.h.window()->reportBuffer()->text, reportBefore);
     QVERIFY(SoundCue::requested().isEmpty());
-    for (int i = 0; i < 4; ++i)
-        QCOMPARE(run.param(i), inCalibrationMode[i]);
+    expectParams(run, inCalibrationMode);
     QVERIFY(run.h.simulator().admCalibrationSwitch());
 
     // Cancel then puts back the parameters of before the run.
     run.clickWizardButton(QWizard::CancelButton);
     QVERIFY(run.advanceUntil([&] { return !run.wizard()->isVisible(); }));
-    for (int i = 0; i < 4; ++i)
-        QCOMPARE(run.param(i), original[i]);
+    expectParams(run, original);
     QVERIFY(!run.h.simulator().admCalibrationSwitch());
     QVERIFY(!run.h.window()->reportBuffer()->text.contains(QStringLiteral("Operation : ADM Calibration")));
 }
@@ -566,18 +580,12 @@ void TestAdmCalibration::aTrackerChangeMidRunEndsTheWizard()
     QCOMPARE(told, 1);
     QCOMPARE(run.h.callCount(QStringLiteral("updateAdmUserParam")), 1);   // the test's own
     QCOMPARE(run.h.callCount(QStringLiteral("setADMCalibFlag")), 0);
-    for (int i = 0; i < 4; ++i)
-        QCOMPARE(run.param(i), secondTracker[i]);
+    expectParams(run, secondTracker);
     QVERIFY(!run.h.simulator().admCalibrationSwitch());
     QVERIFY(run.h.simulator().admBirdbathCalibSwitch());
 
     // The next run on this tracker starts from its own parameters and puts them back on Cancel.
-    QVERIFY(run.openWizard());
-    QCOMPARE(run.param(1), 0.0f);
-    run.clickWizardButton(QWizard::CancelButton);
-    QVERIFY(run.advanceUntil([&] { return !run.wizard()->isVisible(); }));
-    for (int i = 0; i < 4; ++i)
-        QCOMPARE(run.param(i), secondTracker[i]);
+    expectNewRunRestores(run, secondTracker);
 }
 
 void TestAdmCalibration::parametersThatCannotBeSavedAreNotChanged()
@@ -595,17 +603,11 @@ void TestAdmCalibration::parametersThatCannotBeSavedAreNotChanged()
     QVERIFY(MessageBox::lastText().contains(QStringLiteral("The laser beam is broken")));
     QCOMPARE(run.h.callCount(QStringLiteral("updateAdmUserParam")), 0);
     QCOMPARE(run.h.callCount(QStringLiteral("setADMCalibFlag")), 0);
-    for (int i = 0; i < 4; ++i)
-        QCOMPARE(run.param(i), original[i]);
+    expectParams(run, original);
     QVERIFY(!run.h.simulator().admCalibrationSwitch());
 
     // Once the tracker answers, the next run saves and zeroes as usual.
-    QVERIFY(run.openWizard());
-    QCOMPARE(run.param(1), 0.0f);
-    run.clickWizardButton(QWizard::CancelButton);
-    QVERIFY(run.advanceUntil([&] { return !run.wizard()->isVisible(); }));
-    for (int i = 0; i < 4; ++i)
-        QCOMPARE(run.param(i), original[i]);
+    expectNewRunRestores(run, original);
 }
 
 void TestAdmCalibration::refusedOnAZandorTracker()
