@@ -82,7 +82,6 @@ private slots:
     void finishStopsAtAFailedDeviceCall_data();
     void finishStopsAtAFailedDeviceCall();
     void signalWarnings();
-    void aRefusedUploadWritesNothing();
     void closingTheProgramInCalibrationModeRestores();
     void savedParametersNeverGoToAnotherTracker_data();
     void savedParametersNeverGoToAnotherTracker();
@@ -392,14 +391,19 @@ void TestAdmCalibration::finishGivesUpWaitingForAHomeThatNeverEnds()
 
 void TestAdmCalibration::finishStopsAtAFailedDeviceCall_data()
 {
-    QTest::addColumn<bool>("homeFails");   // else the beam breaks right after the home
-    QTest::newRow("the home of Finish fails") << true;
-    QTest::newRow("the beam breaks after the home") << false;
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QString>("reason");
+    const QString beam = QStringLiteral("The laser beam is broken");
+    QTest::newRow("the home of Finish fails") << "home" << beam;
+    QTest::newRow("the beam breaks after the home") << "beam" << beam;
+    QTest::newRow("the tracker refuses the PRM file") << "upload"
+                                                       << "The parameter file could not be written to the tracker";
 }
 
 void TestAdmCalibration::finishStopsAtAFailedDeviceCall()
 {
-    QFETCH(bool, homeFails);
+    QFETCH(QString, failure);
+    QFETCH(QString, reason);
     AdmRun run;
     QVERIFY(run.openWizard());
     run.startMeasuring(3, true);
@@ -408,30 +412,40 @@ void TestAdmCalibration::finishStopsAtAFailedDeviceCall()
     const float inCalibrationMode[4] = {run.param(0), run.param(1), run.param(2), run.param(3)};
     const QString reportBefore = run.h.window()->reportBuffer()->text;
 
-    if (homeFails)
+    if (failure == QLatin1String("home"))
         run.h.simulator().forceNextTaskResult(false, ORV_ERR_BEAM_BROKEN);
-    else
+    else if (failure == QLatin1String("beam"))
         run.h.simulator().scheduleBeamBreak(MainWindowHarness::taskMs + 5);
+    else
+        run.h.simulator().failNextPrmUpload(ORV_ERR_PRM_WRITE);
+    const int refusedUploads = failure == QLatin1String("upload") ? 1 : 0;
     MessageBox::clearShown();
+    SoundCue::clearRequested();
     run.clickWizardButton(QWizard::FinishButton);
 
-    // The device's reason is shown; nothing is written or uploaded, and the result stays.
-    QVERIFY2(MessageBox::lastText().contains(QStringLiteral("The laser beam is broken")), qPrintable(MessageBox::lastText()));
-    QVERIFY(MessageBox::lastText().contains(QStringLiteral("the calibration was not written")));
+    // The wizard says once why nothing was written; the parameters in force are those of before
+    // Finish, no report is made, and the result stays.
+    int told = 0;
+    for (const MessageBox::Shown &shown : MessageBox::shown())
+        told += shown.text.contains(QStringLiteral("the calibration was not written"));
+    QCOMPARE(told, 1);
+    QVERIFY2(MessageBox::lastText().contains(reason), qPrintable(MessageBox::lastText()));
     QVERIFY(run.wizard()->isVisible());
     QCOMPARE(run.wizard()->currentId(), int(ALCWizard::ResultPageId));
-    QCOMPARE(uploads(run), 0);
-    for (int i = 0; i < 4; ++i)
-        QCOMPARE(run.param(i), inCalibrationMode[i]);
+    QCOMPARE(uploads(run), refusedUploads);
+    expectParams(run, inCalibrationMode);
     QVERIFY(run.h.simulator().admCalibrationSwitch());
     QCOMPARE(run.h.window()->reportBuffer()->text, reportBefore);
+    QVERIFY(SoundCue::requested().isEmpty());
 
-    // With the beam back, Finish goes through.
+    // Once the tracker is fit again, Finish goes through.
     QVERIFY(run.advanceUntil([&] { return run.h.simulator().runningTask() == 0; }));
     run.clickWizardButton(QWizard::FinishButton);
     QVERIFY2(!run.wizard()->isVisible(), qPrintable(MessageBox::lastText()));
-    QCOMPARE(uploads(run), 1);
+    QCOMPARE(uploads(run), refusedUploads + 1);
     QVERIFY(run.param(1) != 0.0f);
+    QVERIFY(!run.h.simulator().admCalibrationSwitch());
+    QVERIFY(run.h.window()->reportBuffer()->text.contains(QStringLiteral("Operation : ADM Calibration")));
 }
 
 void TestAdmCalibration::signalWarnings()
@@ -447,41 +461,6 @@ void TestAdmCalibration::signalWarnings()
     const QString text = run.wizard()->resultPage()->findChild<QTextEdit *>(QStringLiteral("textEdit"))->toPlainText();
     QVERIFY(text.contains(QStringLiteral("WARNING: ADM Calibration was done at low ADM Intensity.")));
     QVERIFY(text.contains(QStringLiteral("WARNING: Low ADM Intensity at Birbbath was recorded.")));
-}
-
-void TestAdmCalibration::aRefusedUploadWritesNothing()
-{
-    AdmRun run;
-    const float original[4] = {run.param(0), run.param(1), run.param(2), run.param(3)};
-    QVERIFY(run.openWizard());
-    run.startMeasuring(3, true);
-    QVERIFY(run.runUntilPage(ALCWizard::ResultPageId));
-    QVERIFY(run.runUntilFitted());
-    const float inCalibrationMode[4] = {run.param(0), run.param(1), run.param(2), run.param(3)};
-    const QString reportBefore = run.h.window()->reportBuffer()->text;
-
-    // The tracker cannot store its parameter file: one message with its reason, and the run
-    // stays where it was before Finish.
-    run.h.simulator().setStateDirectory(QStringLiteral("/dev/null/tracker"));
-    MessageBox::clearShown();
-    SoundCue::clearRequested();
-    run.clickWizardButton(QWizard::FinishButton);
-    QCOMPARE(MessageBox::shown().size(), 1);
-    QVERIFY2(MessageBox::lastText().contains(QStringLiteral("the calibration was not written")),
-             qPrintable(MessageBox::lastText()));
-    QVERIFY(run.wizard()->isVisible());
-    QCOMPARE(run.wizard()->currentId(), int(ALCWizard::ResultPageId));
-    QCOMPARE(run.h.window()->reportBuffer()->text, reportBefore);
-    QVERIFY(SoundCue::requested().isEmpty());
-    expectParams(run, inCalibrationMode);
-    QVERIFY(run.h.simulator().admCalibrationSwitch());
-
-    // Cancel then puts back the parameters of before the run.
-    run.clickWizardButton(QWizard::CancelButton);
-    QVERIFY(run.advanceUntil([&] { return !run.wizard()->isVisible(); }));
-    expectParams(run, original);
-    QVERIFY(!run.h.simulator().admCalibrationSwitch());
-    QVERIFY(!run.h.window()->reportBuffer()->text.contains(QStringLiteral("Operation : ADM Calibration")));
 }
 
 void TestAdmCalibration::closingTheProgramInCalibrationModeRestores()
