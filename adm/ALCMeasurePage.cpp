@@ -5,6 +5,7 @@
 #include "AdmMeasureDisplay.h"
 #include "AdmPictures.h"
 #include "AdmPointTable.h"
+#include "AdmTolerance.h"
 #include "GlobalData.h"
 #include "PageWatermark.h"
 #include "ProcedureClock.h"
@@ -129,7 +130,9 @@ void ALCMeasurePage::timerEvent(QTimerEvent *event)
         return;
     }
     ProcedureClock::passed(kPollMs);
-    if (AdmMeasureDisplay::tellCaptureTakenOver(this, GlobalData::calibrationSet, tr("ADM verification"))) {
+    if (ALCWizard *alc = alcWizard(); alc && alc->endIfTrackerChanged())
+        return;
+    if (AdmMeasureDisplay::tellCaptureTakenOver(this, GlobalData::calibrationSet)) {
         stopPolling();
         closeDistanceWindow();
         return;
@@ -174,7 +177,7 @@ void ALCMeasurePage::updateLiveDisplay(const REALTIME_INFO &info, quint32 status
         rehomeSent(alc);
 
     if (status == 0) {
-        if (info.admIntensity < kLowIntensityV)
+        if (AdmTolerance::intensityIsLow(info.admIntensity, kLowIntensityV))
             watermark.show(lowIntensityPicture());
         updateReadings(info);
     }
@@ -272,7 +275,7 @@ void ALCMeasurePage::checkCompletion(const REALTIME_INFO &info)
         return;
     REALTIME_INFO atBirdbath;
     device->getRTData(atBirdbath);
-    if (atBirdbath.admIntensity < kLowBirdbathIntensityV)
+    if (AdmTolerance::intensityIsLow(atBirdbath.admIntensity, kLowBirdbathIntensityV))
         alc->introPage()->lowIntensityAtBirdbath = true;
     alc->button(QWizard::NextButton)->click();
     SoundCue::play(QStringLiteral("ORV_Sound/MeasureDone"));

@@ -3,6 +3,7 @@
 #include "ALCIntroPage.h"
 #include "ALCWizard.h"
 #include "AdmPictures.h"
+#include "AdmTolerance.h"
 #include "AppVersion.h"
 #include "GlobalData.h"
 #include "MessageBox.h"
@@ -96,7 +97,7 @@ void ALCProcPage::pointArrived(float intensity)
 {
     triggerPending = false;
     setTitle(tr("Picked Points %1").arg(GlobalData::calibrationSet.collectedCount));
-    if (intensity < kLowIntensityV) {
+    if (AdmTolerance::intensityIsLow(intensity, kLowIntensityV)) {
         if (ALCWizard *alc = alcWizard())
             alc->introPage()->lowIntensityPoint = true;
     }

@@ -107,6 +107,8 @@ void ALCResultPage::timerEvent(QTimerEvent *event)
         return;
     }
     ProcedureClock::passed(kPollMs);
+    if (auto *alc = qobject_cast<ALCWizard *>(wizard()); alc && alc->endIfTrackerChanged())
+        return;
     CORVDevice *device = GlobalData::device;
     REALTIME_INFO info;
     if (device)

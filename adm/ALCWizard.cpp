@@ -79,18 +79,28 @@ ALCWizard::~ALCWizard()
 
 void ALCWizard::enterCalibrationMode()
 {
+    if (endIfTrackerChanged())
+        return;
     cancelled = false;
     if (owner)
         smrIndex = owner->homeSmrIndex();
     AdmUserParams &working = GlobalData::calibrationSet.admUserParams;
     CDevController controller(GlobalData::device);
-    controller.getAdmUserParam(working.value);
+    AdmUserParams inForce;
+    int read = controller.getAdmUserParam(inForce.value);
     // Back to the introduction during a run: the parameters in force are already the zeroed
     // ones, so the user's own stay the ones to put back.
-    if (!calibrationModeOn) {
-        controller.getAdmUserParam(savedParams.value);
+    if (read == ORV_OK && !calibrationModeOn) {
+        read = controller.getAdmUserParam(savedParams.value);
         savedForTrackerId = connectedTrackerId();
     }
+    // Nothing is changed on a tracker whose parameters could not be saved first.
+    if (read != ORV_OK) {
+        if (!calibrationModeOn)
+            endUnsaved(read);
+        return;
+    }
+    working = inForce;
     working.value[1] = 0.0f;
     working.value[0] = 0.0f;
     controller.updateAdmUserParam(working.value);
@@ -117,6 +127,61 @@ int ALCWizard::connectedTrackerId()
     return id;
 }
 
+bool ALCWizard::endIfTrackerChanged()
+{
+    if (!calibrationModeOn || savedForTrackerId < 0)
+        return false;
+    // No answer (disconnected) is not yet another tracker: the run may go on once it is back.
+    const int trackerNow = connectedTrackerId();
+    if (trackerNow < 0 || trackerNow == savedForTrackerId)
+        return false;
+    endForChangedTracker(trackerNow);
+    return true;
+}
+
+void ALCWizard::endForChangedTracker(int trackerNow)
+{
+    stopCurrentPagePolling();
+    calibrationModeOn = false;
+    cancelled = false;
+    if (owner)
+        owner->hideWaitDialog();
+    const AdmUserParams &saved = savedParams;
+    const QString text =
+        tr("Tracker %1 is connected now, but this ADM calibration was started on tracker %2. The calibration has "
+           "ended and nothing was changed on tracker %1.\n\nTracker %2 may still be in ADM calibration mode with "
+           "its ADM correction zeroed. Its ADM parameters before the calibration were: B = %3 mm, A = %4, third "
+           "parameter %5, birdbath offset %6 mm.")
+            .arg(trackerNow)
+            .arg(savedForTrackerId)
+            .arg(double(saved.value[0]), 0, 'g', 7)
+            .arg(double(saved.value[1]), 0, 'g', 7)
+            .arg(double(saved.value[2]), 0, 'g', 7)
+            .arg(double(saved.value[3]), 0, 'g', 7);
+    savedForTrackerId = -1;
+    closeWithMessage(text);
+}
+
+void ALCWizard::endUnsaved(int readResult)
+{
+    savedForTrackerId = -1;
+    closeWithMessage(tr("The ADM parameters could not be read from the tracker: %1. Nothing was changed on the "
+                        "tracker; the ADM calibration is closed.")
+                         .arg(deviceReason(readResult)));
+}
+
+void ALCWizard::closeWithMessage(const QString &text)
+{
+    // Closed once the page or button that noticed the problem has finished its own step.
+    QMetaObject::invokeMethod(
+        this,
+        [this, text] {
+            QDialog::reject();
+            MessageBox::warning(this, tr(appTitle), text);
+        },
+        Qt::QueuedConnection);
+}
+
 void ALCWizard::restoreSavedParameters()
 {
     // The saved parameters are those of the tracker connected then: never put them into
@@ -136,6 +201,8 @@ void ALCWizard::restoreSavedParameters()
 
 void ALCWizard::reject()
 {
+    if (endIfTrackerChanged())
+        return;
     if (currentId() != IntroPageId)
         stopCurrentPagePolling();
     cancelled = true;
@@ -182,11 +249,16 @@ bool ALCWizard::deviceAgreed(int result, const QString &step)
 {
     if (result == ORV_OK)
         return true;
+    finishFailure = tr("%1 failed: %2").arg(step, deviceReason(result));
+    return false;
+}
+
+QString ALCWizard::deviceReason(int result)
+{
     unsigned short reason[CORVDevice::ORV_TEXT_BUFFER_SIZE] = {};
     if (GlobalData::device)
         GlobalData::device->getORVErrorMessage(reason, result);
-    finishFailure = tr("%1 failed: %2").arg(step, QString::fromUtf16(reason));
-    return false;
+    return QString::fromUtf16(reason);
 }
 
 bool ALCWizard::homeForFinish()
@@ -273,9 +345,9 @@ bool ALCWizard::writeFinalParameters()
         return false;
     logLine(QStringLiteral("Real time offset 1 : ") + logFloat(offset));
 
-    const int uploaded = controller.uploadPRMFile();
-    if (uploaded != 0 && GlobalData::device)
-        GlobalData::device->DisplayORVErrorMessage(uploaded);
+    // A parameter file the tracker did not take leaves the run as it was before Finish.
+    if (!deviceAgreed(controller.uploadPRMFile(), tr("Uploading the PRM file")))
+        return false;
 
     controller.instanceABCfromPrm(newCoef);
     controller.setADMCalibrationSwitch(false);
@@ -293,6 +365,8 @@ bool ALCWizard::writeFinalParameters()
 
 void ALCWizard::accept()
 {
+    if (endIfTrackerChanged())
+        return;
     if (!validateCurrentPage())
         return;
     if (refuseUnusableResult())

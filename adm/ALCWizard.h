@@ -37,6 +37,10 @@ public:
 
     void enterCalibrationMode();
     bool inCalibrationMode() const { return calibrationModeOn; }
+    // When a tracker other than the one the run started on answers now, ends the wizard with a
+    // message and without touching either tracker, and answers true. The pages ask this before
+    // each step that talks to the tracker.
+    bool endIfTrackerChanged();
 
     ProcedureHost *host() const { return owner; }
     ALCIntroPage *introPage() const { return pageIntro; }
@@ -53,6 +57,10 @@ public slots:
 private:
     void stopCurrentPagePolling();
     void restoreSavedParameters();
+    void endForChangedTracker(int trackerNow);
+    void endUnsaved(int readResult);
+    void closeWithMessage(const QString &text);
+    static QString deviceReason(int result);
     static int connectedTrackerId();   // -1 when none answers
     bool refuseUnusableResult();
     // Finish: each step is false after a failure, whose reason finishFailure then holds.

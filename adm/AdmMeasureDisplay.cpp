@@ -102,15 +102,14 @@ int AdmMeasureDisplay::triggerAdmRecord(CORVDevice *device)
     return device ? device->TrackerCommandTrigger() : int(ORV_ERR_NOT_CONNECTED);
 }
 
-bool AdmMeasureDisplay::tellCaptureTakenOver(QWidget *page, const AdmCaptureSet &set, const QString &otherProcedure)
+bool AdmMeasureDisplay::tellCaptureTakenOver(QWidget *page, const AdmCaptureSet &set)
 {
-    if (!set.takenOver)
+    if (!set.takenOver())
         return false;
     MessageBox::warning(page, QCoreApplication::translate("AdmMeasureDisplay", appTitle),
                         QCoreApplication::translate("AdmMeasureDisplay",
-                                                    "The %1 has started a capture of its own, which ended the capture "
-                                                    "of this procedure: no more points are collected here. Go back "
-                                                    "to start again, or Cancel.")
-                            .arg(otherProcedure));
+                                                    "Another procedure has started a capture of its own, which ended "
+                                                    "the capture of this procedure: no more points are collected "
+                                                    "here. Go back to start again, or Cancel."));
     return true;
 }

@@ -36,9 +36,9 @@ public:
     // optics need half a second on trackers without the new homing technique); the device
     // library's result of the trigger.
     static int triggerAdmRecord(CORVDevice *device);
-    // When the other ADM procedure has armed the tracker's one capture since this set was
-    // armed, says so on the page (which collects no more) and answers true.
-    static bool tellCaptureTakenOver(QWidget *page, const AdmCaptureSet &set, const QString &otherProcedure);
+    // When another owner has armed the tracker's one capture since this set was armed, says so
+    // on the page (which collects no more) and answers true.
+    static bool tellCaptureTakenOver(QWidget *page, const AdmCaptureSet &set);
 
 private:
     TextWidget *ifm;

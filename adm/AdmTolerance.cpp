@@ -10,7 +10,14 @@ double AdmTolerance::pointLimitMm(float admMm)
 bool AdmTolerance::pointOutOfTolerance(float ifmMm, float admMm)
 {
     const float difference = std::fabs(ifmMm - admMm);
-    return difference > pointLimitMm(admMm);
+    const bool within = std::isfinite(difference) && difference <= pointLimitMm(admMm);
+    return !within;
+}
+
+bool AdmTolerance::intensityIsLow(float volts, float limitV)
+{
+    const bool enough = volts >= limitV;
+    return !enough;
 }
 
 double AdmTolerance::plotLimitMm(float ifmMm)

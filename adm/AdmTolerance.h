@@ -19,8 +19,11 @@ public:
     static constexpr double kPlotNearLimitMm = 0.01;
     static constexpr double kPlotFarLimitPerMm = 0.7 * 1e-5 / 10.0;
 
-    // The point's difference, taken in single precision as the tracker's values are.
+    // The point's difference, taken in single precision as the tracker's values are. A value
+    // that is not a number is out of tolerance.
     static bool pointOutOfTolerance(float ifmMm, float admMm);
+    // An ADM intensity below the limit, or not a number, is too low to trust.
+    static bool intensityIsLow(float volts, float limitV);
     static double pointLimitMm(float admMm);
     static double plotLimitMm(float ifmMm);
 

@@ -120,7 +120,7 @@ void AdmVrfMeasurePage::timerEvent(QTimerEvent *event)
         return;
     }
     ProcedureClock::passed(pollMs);
-    if (AdmMeasureDisplay::tellCaptureTakenOver(this, GlobalData::verificationSet, tr("ADM calibration"))) {
+    if (AdmMeasureDisplay::tellCaptureTakenOver(this, GlobalData::verificationSet)) {
         stopPolling();
         display.closeDistanceWindow();
         return;

@@ -1,5 +1,6 @@
 #include "AdmVrfProc.h"
 
+#include "AdmTolerance.h"
 #include "AdmVrfWzd.h"
 #include "GlobalData.h"
 #include "SoundCue.h"
@@ -56,7 +57,7 @@ void AdmVrfProc::pointsArrived(quint32 collected)
 
 void AdmVrfProc::chooseWatermark(const REALTIME_INFO &info, quint32 status)
 {
-    if (info.admIntensity < kLowIntensityV && status == 0)
+    if (AdmTolerance::intensityIsLow(info.admIntensity, kLowIntensityV) && status == 0)
         watermark.show(":/rsc/image/ADMVerify_Intensity_Warning.PNG");
     else if (triggerPending)
         watermark.show(":/rsc/image/TakePoint.PNG");

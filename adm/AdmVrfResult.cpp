@@ -1,6 +1,7 @@
 #include "AdmVrfResult.h"
 
 #include "AdmTolerance.h"
+#include "AdmVrfMeasurePage.h"
 #include "AdmVrfWzd.h"
 #include "Curve.h"
 #include "GlobalData.h"
@@ -197,7 +198,7 @@ QString AdmVrfResult::pointRow(int i, int decimals) const
     const float ifm = units.convertLength(set.ifm[i]);
     const double intensity = set.intensity[i];
     const double difference = ifm - adm;
-    if (set.intensity[i] < 0.15f) {
+    if (AdmTolerance::intensityIsLow(set.intensity[i], AdmVrfMeasurePage::kLowIntensityV)) {
         return QStringLiteral("<tr><td>") + cell(adm, decimals, "blue") + QStringLiteral("</td><td>")
                + cell(ifm, decimals, "blue") + QStringLiteral("</td><td>") + cell(intensity, decimals, "blue")
                + QStringLiteral("</td><td>") + cell(difference, decimals, "blue") + QStringLiteral("</td></tr>");

@@ -1,5 +1,6 @@
 #include "AdmVrfStablePt.h"
 
+#include "AdmTolerance.h"
 #include "AdmVrfWzd.h"
 #include "GlobalData.h"
 #include "ProcedureHost.h"
@@ -37,7 +38,7 @@ void AdmVrfStablePt::pointsArrived(quint32 collected)
 
 void AdmVrfStablePt::chooseWatermark(const REALTIME_INFO &info, quint32 status)
 {
-    if (info.admIntensity < kLowIntensityV && status == 0)
+    if (AdmTolerance::intensityIsLow(info.admIntensity, kLowIntensityV) && status == 0)
         watermark.show(":/rsc/image/ADMVerify_Intensity_Warning.PNG");
     else if (takePointShown)
         watermark.show(":/rsc/image/TakePoint.PNG");

@@ -2,6 +2,7 @@
 
 #include "AppVersion.h"
 #include "AtcDataFile.h"
+#include "CaptureOwner.h"
 #include "CoefficientDisplay.h"
 #include "MessageBox.h"
 #include "PolynomialFit.h"
@@ -214,10 +215,12 @@ void TempCompStart::startCollection()
     }
 
     thermal->GetRTData(realtime, essential);
-    if (realtime.admDistance > kMaxAdmDistanceMm && !confirmOrClose(tr("ADM distance is larger than 1 meter!")))
+    // A reading that is no number is as far off as it can be.
+    const bool distanceInReach = realtime.admDistance <= kMaxAdmDistanceMm;
+    if (!distanceInReach && !confirmOrClose(tr("ADM distance is larger than 1 meter!")))
         return;
-    if ((realtime.elevation > kMaxElevationDeg || realtime.elevation < -kMaxElevationDeg)
-        && !confirmOrClose(tr("EL is out of range!")))
+    const bool elevationInRange = std::fabs(realtime.elevation) <= kMaxElevationDeg;
+    if (!elevationInRange && !confirmOrClose(tr("EL is out of range!")))
         return;
 
     ui->groupBox->setEnabled(false);
@@ -231,6 +234,7 @@ void TempCompStart::startCollection()
         abandonRun(armed);
         return;
     }
+    CaptureOwner::claim(this);
     triggerCount = 0;
     if (device)
         device->TrackerCommandTrigger();
@@ -285,6 +289,7 @@ void TempCompStart::endOfRun(quint32 captured)
 
 void TempCompStart::releaseBuffer()
 {
+    CaptureOwner::release(this);
     buffer.reset();
 }
 

@@ -1,5 +1,7 @@
 #include "CaptureBuffer.h"
 
+#include "CaptureOwner.h"
+
 #include <QCoreApplication>
 
 #include <mutex>
@@ -42,13 +44,25 @@ void CaptureBuffer::setSystemLimitForTest(quint64 bytes)
     systemLimitForTest = bytes;
 }
 
+void CaptureBuffer::setArmed()
+{
+    m_armed = true;
+    CaptureOwner::claim(this);
+}
+
+void CaptureBuffer::markStopped()
+{
+    m_armed = false;
+    CaptureOwner::release(this);
+}
+
 int CaptureBuffer::stop()
 {
     if (!m_armed)
         return 0;
     const int result = m_device ? m_device->stopMeasure() : 0;
     if (result == 0)
-        m_armed = false;
+        markStopped();
     return result;
 }
 
@@ -64,7 +78,7 @@ void CaptureBuffer::dropMemory()
     if (m_armed && m_cells)
         keepAside(std::move(m_cells));
     m_cells.reset();
-    m_armed = false;
+    markStopped();
     m_fields = 0;
     m_records = 0;
 }

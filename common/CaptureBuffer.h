@@ -34,11 +34,12 @@ public:
     // system refuses the memory, or the armed capture cannot be stopped; then no buffer is held.
     bool allocate(unsigned fields, unsigned records, QString *error);
 
-    // The capture into this buffer was armed (the device may write into it from now on).
-    void setArmed() { m_armed = true; }
+    // The capture into this buffer was armed (the device may write into it from now on, and the
+    // device's record count is this capture's until another one is armed).
+    void setArmed();
     bool armed() const { return m_armed; }
     // The caller ended the capture itself (CORVDevice::stopMeasure answered 0).
-    void markStopped() { m_armed = false; }
+    void markStopped();
 
     // Ends an armed capture with CORVDevice::stopMeasure; 0 when nothing was armed. On failure the
     // capture still counts as armed.

@@ -9,19 +9,21 @@
 
 #include <cfloat>
 #include <cmath>
+#include <limits>
 
 namespace {
 
 constexpr int dynamicAdmOn = 10;
 constexpr int dynamicAdmOff = 14;
 
-// The typed number, or 0 for a text that is no number; a value beyond single precision stays
-// as large as typed, so the range checks see it.
+// The typed number; NaN for a text that is no number (a typo, a decimal comma, nothing at all)
+// or one beyond a double. A value beyond single precision stays as large as typed, so the range
+// checks see it.
 double typedNumber(const QString &text)
 {
     bool ok = false;
     const double value = text.trimmed().toDouble(&ok);
-    return ok ? value : 0.0;
+    return ok ? value : std::numeric_limits<double>::quiet_NaN();
 }
 
 bool isFiniteFloat(double value)
@@ -126,11 +128,13 @@ void defaultHome::on_lineEditSMROffset_textChanged(const QString &text)
 QString defaultHome::typedValueProblem() const
 {
     const double errorBand = typedNumber(ui->lineEditErrorBand->text());
-    if (!isFiniteFloat(errorBand) || errorBand < 0.0)
+    const bool errorBandUsable = isFiniteFloat(errorBand) && errorBand >= 0.0;
+    if (!errorBandUsable)
         return tr("The error band \"%1\" cannot be used: type a number of millimetres, 0 or more.")
             .arg(ui->lineEditErrorBand->text());
     const double admOffset = typedNumber(ui->lineEditSMROffset->text());
-    if (!isFiniteFloat(admOffset) || std::fabs(admOffset) > maxAdmOffsetMm)
+    const bool admOffsetUsable = isFiniteFloat(admOffset) && std::fabs(admOffset) <= maxAdmOffsetMm;
+    if (!admOffsetUsable)
         return tr("The ADM offset \"%1\" cannot be used: type a number of millimetres from %2 to %3.")
             .arg(ui->lineEditSMROffset->text())
             .arg(-maxAdmOffsetMm)

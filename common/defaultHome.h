@@ -32,8 +32,8 @@ public:
     int dynamicAdmCode() const { return m_dynamicAdmCode; }
     float errorBand() const { return m_errorBand; }
     float admOffset() const { return m_admOffset; }
-    // Why the typed error band or ADM offset cannot be used (not finite, or out of range);
-    // empty when both can. A text that is no number counts as 0.
+    // Why the typed error band or ADM offset cannot be used (no number, not finite, or out of
+    // range); empty when both can.
     QString typedValueProblem() const;
     static constexpr double maxAdmOffsetMm = 100.0; // the tracker refuses larger offsets
 

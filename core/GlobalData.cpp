@@ -1,5 +1,7 @@
 #include "GlobalData.h"
 
+#include "CaptureOwner.h"
+
 #include <algorithm>
 
 CORVDevice *GlobalData::device = nullptr;
@@ -9,7 +11,7 @@ AdmCaptureSet GlobalData::verificationSet(5000);
 
 namespace {
 constexpr std::uint32_t averagingPeriodSeconds = 2;
-// The device has one capture FIFO: the set armed last is the one it may still write to.
+// The set armed last of the two: arming one ends the other's capture.
 AdmCaptureSet *armedSet = nullptr;
 }
 
@@ -28,9 +30,11 @@ void AdmCaptureSet::release(CORVDevice *device)
 {
     if (!buffer)
         return;
-    // The library must never write into a buffer we free.
-    if (device && armedSet == this)
+    // The library must never write into a buffer we free; a capture armed by another owner since
+    // is that owner's to stop.
+    if (device && CaptureOwner::owns(this))
         device->stopMeasure();
+    CaptureOwner::release(this);
     if (armedSet == this)
         armedSet = nullptr;
     delete[] buffer;
@@ -41,12 +45,12 @@ void AdmCaptureSet::release(CORVDevice *device)
 bool AdmCaptureSet::begin(CORVDevice *device, bool verification)
 {
     collectedCount = 0;
-    takenOver = false;
     release(device);
-    if (armedSet && armedSet != this) {
-        AdmCaptureSet *other = armedSet;
-        other->release(device);
-        other->takenOver = true;
+    // The other set's capture ends here; its buffer (and its points) stay until it is released.
+    if (armedSet && armedSet != this && CaptureOwner::owns(armedSet)) {
+        if (device)
+            device->stopMeasure();
+        CaptureOwner::release(armedSet);
     }
 
     armedCount = std::min(targetCount, capacity);
@@ -58,15 +62,21 @@ bool AdmCaptureSet::begin(CORVDevice *device, bool verification)
     if (verification)
         controller.setADMVerificationSwitch(true);
     armedSet = this;
+    CaptureOwner::claim(this);
     return controller.TrackerCapturingOperation(mode, buffer, mask, armedCount, averagingPeriodSeconds,
                                                 status, false)
         == ORV_OK;
 }
 
+bool AdmCaptureSet::takenOver() const
+{
+    return buffer && !CaptureOwner::owns(this);
+}
+
 bool AdmCaptureSet::poll(CORVDevice *device)
 {
     // The device's counts belong to the capture armed last, whose records are in its buffer.
-    if (!buffer || armedSet != this)
+    if (!buffer || !CaptureOwner::owns(this))
         return false;
     FIFO_INFO info;
     CDevController controller(device);

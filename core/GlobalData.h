@@ -35,14 +35,15 @@ struct AdmCaptureSet
     GDATCAP_TYPE *buffer = nullptr;   // recordSize x armed count cells, owned
     void *status = nullptr;           // written by the device library, never read
     quint32 armedCount = 0;           // records the current buffer holds room for
-    // The other set armed the device's one capture after this one: no more records come here.
-    bool takenOver = false;
+    // Another owner (the other set, a data collection, a service tool, a measuring page) armed
+    // the device's one capture after this one: no more records come here.
+    bool takenOver() const;
 
     // Arms a new capture (stopping and freeing the previous one, and ending the other set's,
     // which is then taken over); true when the device took it.
     bool begin(CORVDevice *device, bool verification);
     // Copies every record that arrived in this set's own capture since the last poll; true when
-    // at least one did.
+    // at least one did. Nothing is copied once another owner has armed the device's capture.
     bool poll(CORVDevice *device);
     // Stops the capture and frees its buffer; the points stay readable.
     void release(CORVDevice *device);

@@ -1,5 +1,7 @@
 #include "TriggeredCapture.h"
 
+#include "CaptureOwner.h"
+
 #include <orvinterface/CDevController.h>
 #include <orvinterface/CORVDevice.h>
 
@@ -73,6 +75,7 @@ bool TriggeredCapture::arm(CORVDevice *device, TCKDATAMASK captureMask, quint32 
         return false;
     }
     armed = count;
+    CaptureOwner::claim(this);
     setCaptured(0);
     return true;
 }
@@ -102,6 +105,7 @@ void TriggeredCapture::release(CORVDevice *device)
 {
     if (cells && device)
         device->stopMeasure();
+    CaptureOwner::release(this);
     cells.reset();
     armed = 0;
     setCaptured(0);

@@ -47,6 +47,22 @@ int uploads(AdmRun &run)
     return run.h.callCount(QStringLiteral("uploadPRMFile"));
 }
 
+void expectParams(AdmRun &run, const float expected[4])
+{
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(run.param(i), expected[i]);
+}
+
+// A new run zeroes the ADM correction of the connected tracker, and Cancel puts back these.
+void expectNewRunRestores(AdmRun &run, const float expected[4])
+{
+    QVERIFY(run.openWizard());
+    QCOMPARE(run.param(1), 0.0f);
+    run.clickWizardButton(QWizard::CancelButton);
+    QVERIFY(run.advanceUntil([&] { return !run.wizard()->isVisible(); }));
+    expectParams(run, expected);
+}
+
 } // namespace
 
 class TestAdmCalibration : public QObject
@@ -65,10 +81,13 @@ private slots:
     void finishGivesUpWaitingForAHomeThatNeverEnds();
     void finishStopsAtAFailedDeviceCall_data();
     void finishStopsAtAFailedDeviceCall();
-    void signalWarningsAndAFailedUpload();
+    void signalWarnings();
     void closingTheProgramInCalibrationModeRestores();
     void savedParametersNeverGoToAnotherTracker_data();
     void savedParametersNeverGoToAnotherTracker();
+    void aTrackerChangeMidRunEndsTheWizard_data();
+    void aTrackerChangeMidRunEndsTheWizard();
+    void parametersThatCannotBeSavedAreNotChanged();
     void refusedOnAZandorTracker();
 };
 
@@ -372,14 +391,19 @@ void TestAdmCalibration::finishGivesUpWaitingForAHomeThatNeverEnds()
 
 void TestAdmCalibration::finishStopsAtAFailedDeviceCall_data()
 {
-    QTest::addColumn<bool>("homeFails");   // else the beam breaks right after the home
-    QTest::newRow("the home of Finish fails") << true;
-    QTest::newRow("the beam breaks after the home") << false;
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QString>("reason");
+    const QString beam = QStringLiteral("The laser beam is broken");
+    QTest::newRow("the home of Finish fails") << "home" << beam;
+    QTest::newRow("the beam breaks after the home") << "beam" << beam;
+    QTest::newRow("the tracker refuses the PRM file") << "upload"
+                                                       << "The parameter file could not be written to the tracker";
 }
 
 void TestAdmCalibration::finishStopsAtAFailedDeviceCall()
 {
-    QFETCH(bool, homeFails);
+    QFETCH(QString, failure);
+    QFETCH(QString, reason);
     AdmRun run;
     QVERIFY(run.openWizard());
     run.startMeasuring(3, true);
@@ -388,33 +412,43 @@ void TestAdmCalibration::finishStopsAtAFailedDeviceCall()
     const float inCalibrationMode[4] = {run.param(0), run.param(1), run.param(2), run.param(3)};
     const QString reportBefore = run.h.window()->reportBuffer()->text;
 
-    if (homeFails)
+    if (failure == QLatin1String("home"))
         run.h.simulator().forceNextTaskResult(false, ORV_ERR_BEAM_BROKEN);
-    else
+    else if (failure == QLatin1String("beam"))
         run.h.simulator().scheduleBeamBreak(MainWindowHarness::taskMs + 5);
+    else
+        run.h.simulator().failNextPrmUpload(ORV_ERR_PRM_WRITE);
+    const int refusedUploads = failure == QLatin1String("upload") ? 1 : 0;
     MessageBox::clearShown();
+    SoundCue::clearRequested();
     run.clickWizardButton(QWizard::FinishButton);
 
-    // The device's reason is shown; nothing is written or uploaded, and the result stays.
-    QVERIFY2(MessageBox::lastText().contains(QStringLiteral("The laser beam is broken")), qPrintable(MessageBox::lastText()));
-    QVERIFY(MessageBox::lastText().contains(QStringLiteral("the calibration was not written")));
+    // The wizard says once why nothing was written; the parameters in force are those of before
+    // Finish, no report is made, and the result stays.
+    int told = 0;
+    for (const MessageBox::Shown &shown : MessageBox::shown())
+        told += shown.text.contains(QStringLiteral("the calibration was not written"));
+    QCOMPARE(told, 1);
+    QVERIFY2(MessageBox::lastText().contains(reason), qPrintable(MessageBox::lastText()));
     QVERIFY(run.wizard()->isVisible());
     QCOMPARE(run.wizard()->currentId(), int(ALCWizard::ResultPageId));
-    QCOMPARE(uploads(run), 0);
-    for (int i = 0; i < 4; ++i)
-        QCOMPARE(run.param(i), inCalibrationMode[i]);
+    QCOMPARE(uploads(run), refusedUploads);
+    expectParams(run, inCalibrationMode);
     QVERIFY(run.h.simulator().admCalibrationSwitch());
     QCOMPARE(run.h.window()->reportBuffer()->text, reportBefore);
+    QVERIFY(SoundCue::requested().isEmpty());
 
-    // With the beam back, Finish goes through.
+    // Once the tracker is fit again, Finish goes through.
     QVERIFY(run.advanceUntil([&] { return run.h.simulator().runningTask() == 0; }));
     run.clickWizardButton(QWizard::FinishButton);
     QVERIFY2(!run.wizard()->isVisible(), qPrintable(MessageBox::lastText()));
-    QCOMPARE(uploads(run), 1);
+    QCOMPARE(uploads(run), refusedUploads + 1);
     QVERIFY(run.param(1) != 0.0f);
+    QVERIFY(!run.h.simulator().admCalibrationSwitch());
+    QVERIFY(run.h.window()->reportBuffer()->text.contains(QStringLiteral("Operation : ADM Calibration")));
 }
 
-void TestAdmCalibration::signalWarningsAndAFailedUpload()
+void TestAdmCalibration::signalWarnings()
 {
     AdmRun run;
     QVERIFY(run.openWizard());
@@ -427,16 +461,6 @@ void TestAdmCalibration::signalWarningsAndAFailedUpload()
     const QString text = run.wizard()->resultPage()->findChild<QTextEdit *>(QStringLiteral("textEdit"))->toPlainText();
     QVERIFY(text.contains(QStringLiteral("WARNING: ADM Calibration was done at low ADM Intensity.")));
     QVERIFY(text.contains(QStringLiteral("WARNING: Low ADM Intensity at Birbbath was recorded.")));
-
-    // The tracker cannot store its parameter file: the library says so, the run still ends.
-    run.h.simulator().setStateDirectory(QStringLiteral("/dev/null/tracker"));
-    MessageBox::clearShown();
-    run.clickWizardButton(QWizard::FinishButton);
-    QCOMPARE(MessageBox::shown().size(), 1);
-    QVERIFY(!run.wizard()->isVisible());
-    QVERIFY(run.h.window()->reportBuffer()->text.contains(QStringLiteral("Operation : ADM Calibration")));
-    QVERIFY(!run.h.simulator().admCalibrationSwitch());
-    QVERIFY(run.param(1) != 0.0f);
 }
 
 void TestAdmCalibration::closingTheProgramInCalibrationModeRestores()
@@ -489,6 +513,80 @@ void TestAdmCalibration::savedParametersNeverGoToAnotherTracker()
     QCOMPARE(run.h.callCount(QStringLiteral("updateAdmUserParam")), 0);
     for (int i = 0; i < 4; ++i)
         QCOMPARE(run.param(i), secondTracker[i]);
+}
+
+void TestAdmCalibration::aTrackerChangeMidRunEndsTheWizard_data()
+{
+    QTest::addColumn<bool>("measuring");   // else still on the introduction
+    QTest::newRow("measuring page, then Back") << true;
+    QTest::newRow("introduction, then Next") << false;
+}
+
+void TestAdmCalibration::aTrackerChangeMidRunEndsTheWizard()
+{
+    QFETCH(bool, measuring);
+    AdmRun run;
+    QVERIFY(run.openWizard());
+    if (measuring) {
+        run.startMeasuring(4, false);
+        QCOMPARE(run.wizard()->currentId(), int(ALCWizard::ManualPageId));
+    }
+
+    MessageBox::clearShown();
+    run.h.simulator().clearCallLog();
+    run.h.window()->disconnectTracker();
+    run.h.simulator().setTrackerId(AdmRun::kTrackerId + 1);
+    QVERIFY(run.h.connectAndHome());
+    float secondTracker[4] = {0.25f, 2e-5f, 1.5f, 209.5f};
+    CDevController second(run.h.window()->device());
+    QCOMPARE(second.updateAdmUserParam(secondTracker), int(ORV_OK));
+    QCOMPARE(second.setADMCalibrationSwitch(false), int(ORV_OK));
+    QCOMPARE(second.AdmBirdbathCalibSwitch(true), int(ORV_OK));
+
+    if (run.wizard()->isVisible()) {
+        if (measuring)
+            run.clickWizardButton(QWizard::BackButton);
+        else
+            run.startMeasuring(4, false);
+    }
+    run.runUntil([&] { return !MessageBox::shown().isEmpty() && !run.wizard()->isVisible(); }, 5000);
+
+    // The wizard ends, says why, and leaves the new tracker as it found it.
+    QVERIFY(!run.wizard()->isVisible());
+    int told = 0;
+    for (const MessageBox::Shown &shown : MessageBox::shown())
+        told += shown.text.contains(QStringLiteral("tracker 4711")) && shown.text.contains(QStringLiteral("4712"));
+    QCOMPARE(told, 1);
+    QCOMPARE(run.h.callCount(QStringLiteral("updateAdmUserParam")), 1);   // the test's own
+    QCOMPARE(run.h.callCount(QStringLiteral("setADMCalibFlag")), 0);
+    expectParams(run, secondTracker);
+    QVERIFY(!run.h.simulator().admCalibrationSwitch());
+    QVERIFY(run.h.simulator().admBirdbathCalibSwitch());
+
+    // The next run on this tracker starts from its own parameters and puts them back on Cancel.
+    expectNewRunRestores(run, secondTracker);
+}
+
+void TestAdmCalibration::parametersThatCannotBeSavedAreNotChanged()
+{
+    AdmRun run;
+    const float original[4] = {run.param(0), run.param(1), run.param(2), run.param(3)};
+    run.h.simulator().failNextCall(QStringLiteral("getAdmUserParam"), ORV_ERR_BEAM_BROKEN);
+    run.h.simulator().clearCallLog();
+    MessageBox::clearShown();
+    run.h.child<QAction>("action_ADMLinear")->trigger();
+    QVERIFY(run.advanceUntil([&] { return run.wizard() && !MessageBox::shown().isEmpty(); }));
+    QVERIFY(run.advanceUntil([&] { return !run.wizard()->isVisible(); }));
+
+    QVERIFY2(MessageBox::lastText().contains(QStringLiteral("could not be read")), qPrintable(MessageBox::lastText()));
+    QVERIFY(MessageBox::lastText().contains(QStringLiteral("The laser beam is broken")));
+    QCOMPARE(run.h.callCount(QStringLiteral("updateAdmUserParam")), 0);
+    QCOMPARE(run.h.callCount(QStringLiteral("setADMCalibFlag")), 0);
+    expectParams(run, original);
+    QVERIFY(!run.h.simulator().admCalibrationSwitch());
+
+    // Once the tracker answers, the next run saves and zeroes as usual.
+    expectNewRunRestores(run, original);
 }
 
 void TestAdmCalibration::refusedOnAZandorTracker()

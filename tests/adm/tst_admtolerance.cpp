@@ -4,7 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
+
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float kInf = std::numeric_limits<float>::infinity();
 
 struct PointCase {
     float ifm;
@@ -23,6 +28,10 @@ const PointCase kPointCases[] = {
     {25000.2f, 25000.0f, false},
     {20000.0f, 20000.3f, true},      // the sign does not matter
     {2499.9875f, 2500.0f, true},     // -0.0125 mm
+    {kNaN, 5000.0f, true},           // a value that was not measured never passes
+    {5000.0f, kNaN, true},
+    {kInf, 20000.0f, true},
+    {20000.0f, kInf, true},
 };
 
 } // namespace
@@ -48,4 +57,14 @@ TEST(AdmTolerance, PlotLimitLines)
     } cases[] = {{2000.0f, 0.01}, {13999.9f, 0.01}, {14000.0f, 0.0098}, {50000.0f, 0.035}};
     for (const auto &c : cases)
         EXPECT_NEAR(AdmTolerance::plotLimitMm(c.ifm), c.limit, 1e-9) << c.ifm;
+}
+
+TEST(AdmTolerance, LowIntensity)
+{
+    const struct {
+        float volts;
+        bool low;
+    } cases[] = {{0.5f, false}, {0.15f, false}, {0.1499f, true}, {0.0f, true}, {-1.0f, true}, {kNaN, true}};
+    for (const auto &c : cases)
+        EXPECT_EQ(AdmTolerance::intensityIsLow(c.volts, 0.15f), c.low) << c.volts;
 }

@@ -10,14 +10,17 @@
 #include "AdmVrfResult.h"
 #include "AdmVrfStablePt.h"
 #include "AdmVrfWzd.h"
+#include "CaptureBuffer.h"
 #include "GlobalData.h"
 #include "PlotWidget.h"
 #include "TextWidget.h"
+#include "TriggeredCapture.h"
 #include "admvfrintro.h"
 #include "memFile.h"
 #include "trkDialog.h"
 
 #include <MessageBox.h>
+#include <orvinterface/CDevController.h>
 #include <SoundCue.h>
 
 #include <qwt_abstract_legend.h>
@@ -129,6 +132,8 @@ private slots:
     void refusedOnAZandorTracker();
     void aCaptureArmedByTheOtherWizardEndsThisOne_data();
     void aCaptureArmedByTheOtherWizardEndsThisOne();
+    void aCaptureArmedByAnyOtherOwnerIsNeverPolled_data();
+    void aCaptureArmedByAnyOtherOwnerIsNeverPolled();
 };
 
 void TestAdmVerification::failsBeforeCalibrationAndPassesAfter()
@@ -482,14 +487,68 @@ void TestAdmVerification::aCaptureArmedByTheOtherWizardEndsThisOne()
     // The first wizard says its capture has ended and collects nothing of the second's.
     QVERIFY(run.runUntil([&] { return !firstPagePolls(); }));
     QVERIFY2(MessageBox::lastText().contains(QStringLiteral("has started a capture of its own")), qPrintable(MessageBox::lastText()));
-    QVERIFY(first.takenOver);
+    QVERIFY(first.takenOver());
     QVERIFY(run.runUntil([&] { return second.collectedCount >= 2; }));
     QCOMPARE(first.collectedCount, kept);
     for (quint32 i = 0; i < kept; ++i)
         QCOMPARE(first.ifm[i], keptIfm[i]);
     for (quint32 i = 0; i < second.collectedCount; ++i)
         QVERIFY2(second.ifm[i] > 500.0f && second.adm[i] > 500.0f, qPrintable(QString::number(second.adm[i])));
-    QVERIFY(!second.takenOver);
+    QVERIFY(!second.takenOver());
+}
+
+void TestAdmVerification::aCaptureArmedByAnyOtherOwnerIsNeverPolled_data()
+{
+    QTest::addColumn<QString>("owner");
+    QTest::newRow("data collection or service tool") << "buffer";
+    QTest::newRow("birdbath or scale-bar page") << "triggered";
+}
+
+void TestAdmVerification::aCaptureArmedByAnyOtherOwnerIsNeverPolled()
+{
+    QFETCH(QString, owner);
+    AdmRun run;
+    QVERIFY(run.openWizard());
+    run.startMeasuring(10, true);
+    AdmCaptureSet &set = GlobalData::calibrationSet;
+    QVERIFY(run.runUntil([&] { return set.collectedCount >= 2; }));
+    auto *page = qobject_cast<ALCMeasurePage *>(run.wizard()->currentPage());
+    QVERIFY(page && page->isPolling());
+    const quint32 kept = set.collectedCount;
+    const std::vector<float> keptIfm(set.ifm, set.ifm + kept);
+
+    // Another window arms a triggered capture of its own straight on the device and records.
+    CORVDevice *device = run.h.window()->device();
+    CaptureBuffer buffer(device);
+    TriggeredCapture triggered;
+    const TCKDATAMASK mask(0x600010);
+    MessageBox::clearShown();
+    if (owner == QLatin1String("buffer")) {
+        QString error;
+        QVERIFY2(buffer.allocate(3, 20, &error), qPrintable(error));
+        void *status = nullptr;
+        QCOMPARE(CDevController(device).TrackerCapturingOperation(TCK_CAPTURE_TRIGGERED, buffer.data(), mask, 20, 1,
+                                                                  status, false),
+                 int(ORV_OK));
+        buffer.setArmed();
+    } else {
+        QVERIFY(triggered.arm(device, mask, 20));
+    }
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(device->TrackerCommandTrigger(), int(ORV_OK));
+        run.h.advance(MainWindowHarness::taskMs);
+    }
+
+    // The ADM set copies none of the other capture's records and says its own has ended.
+    QVERIFY(run.runUntil([&] { return !page->isPolling(); }));
+    QVERIFY2(MessageBox::lastText().contains(QStringLiteral("has started a capture of its own")),
+             qPrintable(MessageBox::lastText()));
+    QVERIFY(set.takenOver());
+    QCOMPARE(set.collectedCount, kept);
+    for (quint32 i = 0; i < kept; ++i)
+        QCOMPARE(set.ifm[i], keptIfm[i]);
+    run.clickWizardButton(QWizard::CancelButton);
+    QVERIFY(run.advanceUntil([&] { return !run.wizard()->isVisible(); }));
 }
 
 QTEST_MAIN(TestAdmVerification)

@@ -22,6 +22,8 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <limits>
+
 #include <cmath>
 
 namespace {
@@ -112,6 +114,7 @@ private slots:
     void aFileThatCannotBeWrittenLosesNoData();
     void stoppingAndClosingPutTheCoefficientsBack();
     void refusalsBeforeARun();
+    void aPositionThatIsNoNumberIsWarnedOf();
     void closingARunningCollectionAsksFirst();
     void launcherRunsTheDialogModally();
 };
@@ -322,6 +325,21 @@ void TestTempComp::refusalsBeforeARun()
     MessageBox::setNextAnswer(QMessageBox::Ok);
     run.in<QPushButton>(dialog, "StartDataCollectButton")->click();
     QVERIFY(!dialog.isVisible());
+}
+
+void TestTempComp::aPositionThatIsNoNumberIsWarnedOf()
+{
+    AtcRun run;
+    run.h.simulator().setTargetPosition(std::numeric_limits<double>::quiet_NaN(), 0.0, 0.0);
+    TempCompStart dialog(&run.h);
+    dialog.show();
+    MessageBox::clearShown();
+    MessageBox::setNextAnswer(QMessageBox::Cancel);
+    run.in<QPushButton>(dialog, "StartDataCollectButton")->click();
+    QVERIFY(!MessageBox::shown().isEmpty());
+    QCOMPARE(MessageBox::shown().first().text, QStringLiteral("ADM distance is larger than 1 meter!"));
+    QVERIFY(!dialog.isRunning());
+    QCOMPARE(run.h.callCount(QStringLiteral("TrackerCapturingOperation")), 0);
 }
 
 void TestTempComp::closingARunningCollectionAsksFirst()

@@ -331,7 +331,7 @@ void tst_Settings::systemValuesApplied()
         choose(dialog, "comboSMRSize", QStringLiteral("0.875 Inch"));
         choose(dialog, "comboDevType", QStringLiteral("ZT"));
         type(dialog, "lineEditErrorBand", QStringLiteral("0.02"));
-        type(dialog, "lineEditSMROffset", QStringLiteral("abc"));   // not a number: 0
+        type(dialog, "lineEditSMROffset", QStringLiteral("0"));
         click(dialog, "okButton");
     });
     QCOMPARE(shownBand, QStringLiteral("0.005"));

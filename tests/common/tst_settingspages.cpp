@@ -45,6 +45,8 @@ void tst_SettingsPages::dialogAnswers()
     QFETCH(QString, button);
     QFETCH(int, result);
     configuration dialog;
+    // As the main window fills it before every opening.
+    dialog.systemPage()->setDefaultValues(0, 0, 0.005f, 0.0f);
     const auto modal = onNextModal([&](QWidget *shown) {
         if (button.isEmpty())
             shown->close();
@@ -139,7 +141,14 @@ void tst_SettingsPages::typedNumbersThatCannotBeUsedAreRefused_data()
     QTest::addColumn<QString>("refusedText");   // empty: OK closes the dialog
     QTest::newRow("usual values") << "0.005" << "-0.25" << "";
     QTest::newRow("range ends") << "0" << "100" << "";
-    QTest::newRow("no number counts as 0") << "five" << "" << "";
+    QTest::newRow("blanks around a number") << " 0.02 " << "1.5 " << "";
+    QTest::newRow("error band a word") << "five" << "0" << "\"five\"";
+    QTest::newRow("error band decimal comma") << "5,5" << "0" << "\"5,5\"";
+    QTest::newRow("error band empty") << "" << "0" << "error band \"\"";
+    QTest::newRow("error band beyond a double") << "1e400" << "0" << "\"1e400\"";
+    QTest::newRow("ADM offset a word") << "0.005" << "abc" << "\"abc\"";
+    QTest::newRow("ADM offset empty") << "0.005" << "" << "ADM offset \"\"";
+    QTest::newRow("ADM offset beyond a double") << "0.005" << "1e400" << "\"1e400\"";
     QTest::newRow("error band nan") << "nan" << "0" << "\"nan\"";
     QTest::newRow("error band inf") << "inf" << "0" << "\"inf\"";
     QTest::newRow("error band beyond a float") << "1e39" << "0" << "\"1e39\"";

@@ -53,6 +53,8 @@ int SimulatedTracker::admUserParams(float* params)
         result = ORV_ERR_INVALID_ARGUMENT;
     if (result == ORV_OK)
         result = takeReadFailure();
+    if (result == ORV_OK)
+        result = injectedFailure("getAdmUserParam");
     QString args;
     if (result == ORV_OK) {
         for (int i = 0; i < 4; ++i)
