@@ -235,7 +235,7 @@ void TestDiagnosisWnd::chineseGroupNamesKeepEveryRowInItsGroup_data()
 }
 
 // The window finds a row's group by its translated name within the group items' texts: under
-// the Chinese catalogue every row must land in the same group as in English.
+// the Chinese catalogue every row must land in the same group as in English, its label translated.
 void TestDiagnosisWnd::chineseGroupNamesKeepEveryRowInItsGroup()
 {
     QFETCH(int, model);
@@ -256,7 +256,15 @@ void TestDiagnosisWnd::chineseGroupNamesKeepEveryRowInItsGroup()
     QCoreApplication::removeTranslator(&chinese);
 
     QVERIFY2(generalInfo != QLatin1String("General Info"), "the group names were not translated");
-    QCOMPARE(translated, english);
+    const auto groupsOnly = [](QStringList places) {
+        for (QString &place : places)
+            place.truncate(place.indexOf(QLatin1Char('/')) + 1);
+        return places;
+    };
+    QCOMPARE(groupsOnly(translated), groupsOnly(english));
+    // The row labels go through the catalogue as the group names do: none stays English.
+    for (int i = 0; i < english.size(); ++i)
+        QVERIFY2(translated.at(i) != english.at(i), qPrintable(english.at(i)));
 }
 
 void TestDiagnosisWnd::valuesOfARecord()
