@@ -151,9 +151,9 @@ void DiagnosisWnd::updateValues(REALTIME_INFO values)
     const DiagnosisRowTable::Reading reading{values, units, decimals, host->pressureUnit(),
                                              DiagnosisRowTable::accessoryRoot(model)};
     // The rewritten labels change only with the units: composed again only then.
-    const QString units = lengthLabel + QLatin1Char('/') + temperatureLabel + QLatin1Char('/') + pressureLabel;
-    const bool unitsChanged = units != labelledUnits;
-    labelledUnits = units;
+    const QString unitLabels = lengthLabel + QLatin1Char('/') + temperatureLabel + QLatin1Char('/') + pressureLabel;
+    const bool unitsChanged = unitLabels != labelledUnits;
+    labelledUnits = unitLabels;
     const auto &rows = DiagnosisRowTable::rows();
     for (std::size_t i = 0; i < rows.size(); ++i) {
         QTreeWidgetItem *item = rowItems[i];
@@ -176,6 +176,21 @@ void DiagnosisWnd::timerEvent(QTimerEvent *event)
         return;
     buildTree();
     updateValues(record);
+}
+
+// A closed window is only hidden (the main window keeps it until the next one): it asks the
+// tracker for nothing while nobody sees it.
+void DiagnosisWnd::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (running && !timer.isActive())
+        timer.start(ProcedureClock::realMs(refreshMs), this);
+}
+
+void DiagnosisWnd::hideEvent(QHideEvent *event)
+{
+    QDialog::hideEvent(event);
+    timer.stop();
 }
 
 void DiagnosisWnd::on_stopButton_clicked()

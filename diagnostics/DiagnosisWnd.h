@@ -37,10 +37,13 @@ public:
     void updateValues(REALTIME_INFO record);
 
     bool isRefreshing() const { return running; }
+    bool isPolling() const { return timer.isActive(); }
     bool rowsBuilt() const { return built; }
 
 protected:
     void timerEvent(QTimerEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private slots:
     void on_stopButton_clicked();

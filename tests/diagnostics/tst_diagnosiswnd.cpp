@@ -111,6 +111,7 @@ private slots:
     void failedFirstReadBuildsTheRowsAtTheFirstGoodRead();
     void failedModelReadIsAskedAgainWithTheRows();
     void pauseAndResumeKeepTheRows();
+    void closedWindowDoesNotPoll();
     void refreshRewritesOnlyWhatChanged();
 
 private:
@@ -482,6 +483,27 @@ void TestDiagnosisWnd::pauseAndResumeKeepTheRows()
     QCOMPARE(rowsUnder(*window, 0), rowsBefore);
     QVERIFY(value(*window, "General Info", "Time Stamp :") != stampBefore);
     QCOMPARE(SoundCue::requested(), (QStringList{"ORV_Sound/Connected.wav", "ORV_Sound/Connected.wav"}));
+}
+
+// Closing the window hides it (the main window keeps it until the next one): nobody sees its
+// values, so it stops asking the tracker for them until it shows again.
+void TestDiagnosisWnd::closedWindowDoesNotPoll()
+{
+    QVERIFY(host->connectAndHome());
+    open();
+    window->show();
+    QVERIFY(window->isPolling());
+    window->close();
+    QVERIFY(!window->isPolling());
+    QVERIFY(window->isRefreshing());
+    window->show();
+    QVERIFY(window->isPolling());
+
+    auto *button = window->findChild<QPushButton *>(QStringLiteral("stopButton"));
+    QTest::mouseClick(button, Qt::LeftButton);   // paused: showing again does not resume
+    window->close();
+    window->show();
+    QVERIFY(!window->isPolling());
 }
 
 void TestDiagnosisWnd::refreshRewritesOnlyWhatChanged()
