@@ -81,12 +81,15 @@ public:
         }
     }
 
+    // These show numbers in the general format (six significant digits): its widest texts.
     void textBrowsers(QWidget *window)
     {
         for (QTextBrowser *browser : window->findChildren<QTextBrowser *>()) {
-            browser->setText(widestLike(browser->toPlainText()));
-            check(window->objectName() + QLatin1Char('/') + browser->objectName(), browser->fontMetrics(),
-                  browser->toPlainText(), roomOf(browser));
+            for (const char *widest : {"-99999.9", "-0.000123457", "-1.23457e-05"}) {
+                browser->setText(QString::fromLatin1(widest));
+                check(window->objectName() + QLatin1Char('/') + browser->objectName(), browser->fontMetrics(),
+                      browser->toPlainText(), roomOf(browser));
+            }
         }
     }
 
