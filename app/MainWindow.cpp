@@ -21,6 +21,7 @@
 #include <SystemTray.h>
 
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QScreen>
 #include <QStatusBar>
@@ -284,6 +285,17 @@ void MainWindow::setupWindowGeometry()
     setMinimumSize(w / 2, h / 2);
     resize(3 * w / 4, 3 * h / 4);
     move(w / 8, h / 8);
+}
+
+// The coordinate display, shown once a tracker answers, needs more room beside the dock than
+// three quarters of a small screen leave: the window grows to it rather than cut its values.
+void MainWindow::showCoordinates()
+{
+    ui->coordinates->show();
+    const QSize needed = layout()->minimumSize();
+    setMinimumSize(minimumSize().expandedTo(needed));
+    if (width() < needed.width() || height() < needed.height())
+        resize(size().expandedTo(needed));
 }
 
 // ---------------------------------------------------------------------------------------------

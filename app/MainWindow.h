@@ -332,6 +332,7 @@ private:
     static bool writeProgramKey(std::initializer_list<std::pair<QString, QVariant>> values);
 
     void setupWindowGeometry();
+    void showCoordinates();
     void applyBackground(QImage picture);   // the palette brush of the window's background
     void showSimulatedClockSpeed(double speed);
     void createSimulatorWindow();

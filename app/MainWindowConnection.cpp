@@ -3,6 +3,7 @@
 #include "AppVersion.h"
 #include "CoordinateDisplay.h"
 #include "DataSampler.h"
+#include "DiagnosticsLog.h"
 #include "GlobalData.h"
 #include "LogFile.h"
 #include "ProgramKey.h"
@@ -12,7 +13,6 @@
 #include <MessageBox.h>
 #include <RegistryKey.h>
 
-#include <QDebug>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -292,7 +292,7 @@ void MainWindow::onConnectReport()
     connected = true;
     virtualLevelApplied = false;
     ui->operationBar->show();
-    ui->coordinates->show();
+    showCoordinates();
     sampler->start(QThread::InheritPriority);
 
     ORVDEVICE_MODEL model = ORV_MODEL_NONE;
@@ -391,7 +391,7 @@ QString MainWindow::saveTrackerAddress()
     unsigned char bytes[4] = {};
     orvDevice->getTrackerIP(bytes);
     const QString address = QString::asprintf("%u.%u.%u.%u", bytes[0], bytes[1], bytes[2], bytes[3]);
-    qDebug() << "Tracker address" << address;
+    qCDebug(veltarDiagnostics) << "Tracker address" << address;
     QSettings ini(QString::fromLatin1(iniFileName), QSettings::IniFormat);
     ini.setValue(QString::fromLatin1(trackerAddressKey), address);
     if (configDialog)

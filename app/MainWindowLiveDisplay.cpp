@@ -118,7 +118,7 @@ void MainWindow::switchCoordinates()
 void MainWindow::startSimulator()
 {
     ui->operationBar->show();
-    ui->coordinates->show();
+    showCoordinates();
     sampler->startSimulation();
     sampler->start(QThread::InheritPriority);
     simulating = true;

@@ -42,7 +42,6 @@ WaitDlg::WaitDlg(CORVDevice *device, QWidget *parent)
 
     updateLayout();
     setMouseTracking(true);
-    m_animationTimer.start(100, this);
 }
 
 WaitDlg::~WaitDlg() = default;
@@ -104,12 +103,29 @@ void WaitDlg::start(int periodMs, QString text)
     m_savedText = m_text;
     updateLayout();
     m_dial->show();
-    m_animationTimer.start(periodMs, this);
+    m_animationPeriodMs = periodMs;
+    m_animationWanted = true;
+    if (isVisible())
+        m_animationTimer.start(periodMs, this);
 }
 
 void WaitDlg::stop()
 {
     m_dial->hide();
+    m_animationWanted = false;
+    m_animationTimer.stop();
+}
+
+void WaitDlg::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_animationWanted)
+        m_animationTimer.start(m_animationPeriodMs, this);
+}
+
+void WaitDlg::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
     m_animationTimer.stop();
 }
 
@@ -147,6 +163,7 @@ void WaitDlg::mouseReleaseEvent(QMouseEvent *event)
 {
     if (!QRect(1, 1, m_textWidth, m_textHeight).contains(event->pos()))
         return;
+    m_animationWanted = false;
     m_animationTimer.stop();
     hide();
     emit taskAbort();

@@ -39,11 +39,15 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void updateLayout();
 
-    QBasicTimer m_animationTimer;
+    QBasicTimer m_animationTimer;   // runs only while the window shows and an animation is wanted
+    int m_animationPeriodMs = 100;
+    bool m_animationWanted = true;
     QBrush m_background;
     QString m_text;
     QString m_savedText;

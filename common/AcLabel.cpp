@@ -58,9 +58,11 @@ void AcLabel::showText(const QString &newText)
 {
     if (newText == m_text && !m_stale)
         return;
-    const bool lengthChanged = newText.size() != m_text.size();
+    // Texts of one length differ in width (a blank is narrower than a digit): every new text is
+    // fitted, or the widest value would be cut.
+    const bool textChanged = newText != m_text;
     m_text = newText;
-    if (lengthChanged)
+    if (textChanged)
         fitFont();
     update();
 }
@@ -87,7 +89,10 @@ void AcLabel::fitFont()
         size = size * m_availableWidth / textWidth;
         m_fittedSize = size;
     }
+    if (size > 0)
+        m_labelFont.setPointSize(size);
 
+    // The widget's font is the one painted, so that its metrics tell what the label shows.
     // Re-applying an unchanged style sheet would re-polish the widget on every value.
     if (size != m_appliedStyleSize) {
         setStyleSheet(tr("font-size:%1px;font-weight:normal").arg(size));
@@ -138,13 +143,9 @@ void AcLabel::paintEvent(QPaintEvent *event)
     if (m_hasFrame)
         drawFrame(painter);
 
-    // Painted at the fitted size; the widget keeps the font of the last fit, so that a value
-    // update does not change the widget's font (and re-layout it) every time.
-    QFont paintFont = m_labelFont;
-    if (m_fittedSize > 0)
-        paintFont.setPointSize(m_fittedSize);
-    painter.setFont(paintFont);
-    const QFontMetrics metrics(paintFont);
+    // Painted at the fitted size: the font of the last fit.
+    painter.setFont(m_labelFont);
+    const QFontMetrics metrics(m_labelFont);
 
     if (m_width <= m_margin || m_height <= m_margin)
         return;

@@ -42,8 +42,8 @@ public slots:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
-    // Shows newText: repaints only when it differs from what is shown (or a setter changed
-    // the look since), refits the font only when its length changed.
+    // Shows newText: repaints and refits only when it differs from what is shown (or a setter
+    // changed the look since).
     void showText(const QString &newText);
 
     QString m_text;

@@ -67,17 +67,17 @@ using Root = DiagnosisRowTable::Root;
 // Rows that several accessory roots share.
 void addStatusRows(std::vector<Row> &rows, Root root, const char *group)
 {
-    rows.push_back({root, group, "Level X :", nullptr, LabelUnit::None,
+    rows.push_back({root, group, QT_TRANSLATE_NOOP("DiagnosisWnd", "Level X :"), nullptr, LabelUnit::None,
                     [](const Reading &r) { return number(r, r.record.accLevelX); }, nullptr});
-    rows.push_back({root, group, "Indicator :", nullptr, LabelUnit::None,
+    rows.push_back({root, group, QT_TRANSLATE_NOOP("DiagnosisWnd", "Indicator :"), nullptr, LabelUnit::None,
                     [](const Reading &r) { return QString::number(r.record.accIndicator); }, nullptr});
 }
 
 void addAngleRows(std::vector<Row> &rows, Root root, const char *group, const char *rollLabel)
 {
-    rows.push_back({root, group, "Pitch (deg) :", nullptr, LabelUnit::None,
+    rows.push_back({root, group, QT_TRANSLATE_NOOP("DiagnosisWnd", "Pitch (deg) :"), nullptr, LabelUnit::None,
                     [](const Reading &r) { return number(r, r.record.accPitch); }, nullptr});
-    rows.push_back({root, group, "Yaw (deg) :", nullptr, LabelUnit::None,
+    rows.push_back({root, group, QT_TRANSLATE_NOOP("DiagnosisWnd", "Yaw (deg) :"), nullptr, LabelUnit::None,
                     [](const Reading &r) { return number(r, r.record.accYaw); }, nullptr});
     rows.push_back({root, group, rollLabel, nullptr, LabelUnit::None,
                     [](const Reading &r) { return number(r, r.record.accRoll); }, nullptr});
@@ -86,17 +86,17 @@ void addAngleRows(std::vector<Row> &rows, Root root, const char *group, const ch
 void addEncoderRows(std::vector<Row> &rows, Root root, const char *group, bool withYaw)
 {
     if (withYaw)
-        rows.push_back({root, group, "Yaw (deg) :", nullptr, LabelUnit::None,
+        rows.push_back({root, group, QT_TRANSLATE_NOOP("DiagnosisWnd", "Yaw (deg) :"), nullptr, LabelUnit::None,
                         [](const Reading &r) { return number(r, r.record.accEncoderYaw); }, nullptr});
-    rows.push_back({root, group, "Roll (deg) :", nullptr, LabelUnit::None,
+    rows.push_back({root, group, QT_TRANSLATE_NOOP("DiagnosisWnd", "Roll (deg) :"), nullptr, LabelUnit::None,
                     [](const Reading &r) { return number(r, r.record.accEncoderRoll); }, nullptr});
 }
 
 void addOpticsRows(std::vector<Row> &rows, Root root, const char *group)
 {
-    rows.push_back({root, group, "Centriod X :", "Centriod X :", LabelUnit::None,
+    rows.push_back({root, group, QT_TRANSLATE_NOOP("DiagnosisWnd", "Centriod X :"), QT_TRANSLATE_NOOP("DiagnosisWnd", "Centriod X :"), LabelUnit::None,
                     [](const Reading &r) { return length(r, r.record.centroidX); }, nullptr});
-    rows.push_back({root, group, "Centriod Y :", "Centriod Y :", LabelUnit::None,
+    rows.push_back({root, group, QT_TRANSLATE_NOOP("DiagnosisWnd", "Centriod Y :"), QT_TRANSLATE_NOOP("DiagnosisWnd", "Centriod Y :"), LabelUnit::None,
                     [](const Reading &r) { return length(r, r.record.centroidY); }, nullptr});
 }
 
@@ -123,72 +123,72 @@ std::vector<Row> makeRows()
     using R = DiagnosisRowTable::Root;
     std::vector<Row> rows = {
         // Tracker.
-        Row{R::Tracker, "General Info", "Time Stamp :", "Time Stamp :", LabelUnit::None,
+        Row{R::Tracker, "General Info", QT_TRANSLATE_NOOP("DiagnosisWnd", "Time Stamp :"), QT_TRANSLATE_NOOP("DiagnosisWnd", "Time Stamp :"), LabelUnit::None,
             [](const Reading &r) { return QString::number(r.record.timeStamp); }, nullptr},
-        Row{R::Tracker, "General Info", "Operation Mode :", "Operation Mode :", LabelUnit::None,
+        Row{R::Tracker, "General Info", QT_TRANSLATE_NOOP("DiagnosisWnd", "Operation Mode :"), QT_TRANSLATE_NOOP("DiagnosisWnd", "Operation Mode :"), LabelUnit::None,
             [](const Reading &r) { return DiagnosisRowTable::trackerModeName(r.record.operationMode); },
             [](const Reading &r) {
                 if (r.accessoryRoot == DiagnosisRowTable::Drx && r.record.drxOperationMode == 9)
                     return QColor(Qt::cyan);
                 return DiagnosisRowTable::trackerModeColour(r.record.operationMode);
             }},
-        Row{R::Tracker, "General Info", "Distance Error :", "Distance Error :", LabelUnit::None,
+        Row{R::Tracker, "General Info", QT_TRANSLATE_NOOP("DiagnosisWnd", "Distance Error :"), QT_TRANSLATE_NOOP("DiagnosisWnd", "Distance Error :"), LabelUnit::None,
             [](const Reading &r) { return trueFalse(r.record.distanceError); },
             [](const Reading &r) { return redWhenTrue(r.record.distanceError); }},
-        Row{R::Tracker, "General Info", "Path Error :", "Path Error :", LabelUnit::None,
+        Row{R::Tracker, "General Info", QT_TRANSLATE_NOOP("DiagnosisWnd", "Path Error :"), QT_TRANSLATE_NOOP("DiagnosisWnd", "Path Error :"), LabelUnit::None,
             [](const Reading &r) { return trueFalse(r.record.pathError); },
             [](const Reading &r) { return redWhenTrue(r.record.pathError); }},
-        Row{R::Tracker, "General Info", "Target Velocity: ", nullptr, LabelUnit::None,
+        Row{R::Tracker, "General Info", QT_TRANSLATE_NOOP("DiagnosisWnd", "Target Velocity: "), nullptr, LabelUnit::None,
             [](const Reading &r) { return fixed(r.record.targetVelocity, r.decimals + 1); }, nullptr},
-        Row{R::Tracker, "Spherical", "Distance (%1) :", "Distance (%1) :", LabelUnit::Length,
+        Row{R::Tracker, "Spherical", QT_TRANSLATE_NOOP("DiagnosisWnd", "Distance (%1) :"), QT_TRANSLATE_NOOP("DiagnosisWnd", "Distance (%1) :"), LabelUnit::Length,
             [](const Reading &r) { return length(r, r.record.distance); },
             [](const Reading &r) { return r.record.trueIFM ? QColor(Qt::black) : DiagnosisRowTable::orange; }},
-        Row{R::Tracker, "Spherical", "Azimuth (deg) :", nullptr, LabelUnit::None,
+        Row{R::Tracker, "Spherical", QT_TRANSLATE_NOOP("DiagnosisWnd", "Azimuth (deg) :"), nullptr, LabelUnit::None,
             [](const Reading &r) { return number(r, r.record.azimuth); }, nullptr},
-        Row{R::Tracker, "Spherical", "Elevation (deg) :", nullptr, LabelUnit::None,
+        Row{R::Tracker, "Spherical", QT_TRANSLATE_NOOP("DiagnosisWnd", "Elevation (deg) :"), nullptr, LabelUnit::None,
             [](const Reading &r) { return number(r, r.record.elevation); }, nullptr},
-        Row{R::Tracker, "Cartesian", "X (%1):", "X (%1):", LabelUnit::Length,
+        Row{R::Tracker, "Cartesian", QT_TRANSLATE_NOOP("DiagnosisWnd", "X (%1):"), QT_TRANSLATE_NOOP("DiagnosisWnd", "X (%1):"), LabelUnit::Length,
             [](const Reading &r) { return length(r, r.record.x); }, nullptr},
-        Row{R::Tracker, "Cartesian", "Y (%1):", "Y (%1):", LabelUnit::Length,
+        Row{R::Tracker, "Cartesian", QT_TRANSLATE_NOOP("DiagnosisWnd", "Y (%1):"), QT_TRANSLATE_NOOP("DiagnosisWnd", "Y (%1):"), LabelUnit::Length,
             [](const Reading &r) { return length(r, r.record.y); }, nullptr},
-        Row{R::Tracker, "Cartesian", "Z (%1):", "Z (%1):", LabelUnit::Length,
+        Row{R::Tracker, "Cartesian", QT_TRANSLATE_NOOP("DiagnosisWnd", "Z (%1):"), QT_TRANSLATE_NOOP("DiagnosisWnd", "Z (%1):"), LabelUnit::Length,
             [](const Reading &r) { return length(r, r.record.z); }, nullptr},
-        Row{R::Tracker, "ADM IFM Diagnosis", "ADM Distance (%1) :", "ADM Distance (%1) :", LabelUnit::Length,
+        Row{R::Tracker, "ADM IFM Diagnosis", QT_TRANSLATE_NOOP("DiagnosisWnd", "ADM Distance (%1) :"), QT_TRANSLATE_NOOP("DiagnosisWnd", "ADM Distance (%1) :"), LabelUnit::Length,
             [](const Reading &r) { return length(r, r.record.admDistance); }, nullptr},
-        Row{R::Tracker, "ADM IFM Diagnosis", "ADM Intensity (V) :", nullptr, LabelUnit::None,
+        Row{R::Tracker, "ADM IFM Diagnosis", QT_TRANSLATE_NOOP("DiagnosisWnd", "ADM Intensity (V) :"), nullptr, LabelUnit::None,
             [](const Reading &r) { return number(r, r.record.admIntensity) + QStringLiteral("(V)"); }, nullptr},
-        Row{R::Tracker, "ADM IFM Diagnosis", "Laser Intensity (V) :", nullptr, LabelUnit::None,
+        Row{R::Tracker, "ADM IFM Diagnosis", QT_TRANSLATE_NOOP("DiagnosisWnd", "Laser Intensity (V) :"), nullptr, LabelUnit::None,
             [](const Reading &r) { return number(r, r.record.laserIntensity) + QStringLiteral("(V)"); }, nullptr},
-        Row{R::Tracker, "ADM IFM Diagnosis", "True IFM :", nullptr, LabelUnit::None,
+        Row{R::Tracker, "ADM IFM Diagnosis", QT_TRANSLATE_NOOP("DiagnosisWnd", "True IFM :"), nullptr, LabelUnit::None,
             [](const Reading &r) { return trueFalse(r.record.trueIFM); },
             [](const Reading &r) { return blackWhenTrue(r.record.trueIFM); }},
-        Row{R::Tracker, "ADM IFM Diagnosis", "ADM Temp1 (V) :", "ADM Temp1 (V) :", LabelUnit::None,
+        Row{R::Tracker, "ADM IFM Diagnosis", QT_TRANSLATE_NOOP("DiagnosisWnd", "ADM Temp1 (V) :"), QT_TRANSLATE_NOOP("DiagnosisWnd", "ADM Temp1 (V) :"), LabelUnit::None,
             [](const Reading &r) { return number(r, r.record.admTemperature1); }, nullptr},
-        Row{R::Tracker, "ADM IFM Diagnosis", "ADM Temp2 (V) :", "ADM Temp2 (V) :", LabelUnit::None,
+        Row{R::Tracker, "ADM IFM Diagnosis", QT_TRANSLATE_NOOP("DiagnosisWnd", "ADM Temp2 (V) :"), QT_TRANSLATE_NOOP("DiagnosisWnd", "ADM Temp2 (V) :"), LabelUnit::None,
             [](const Reading &r) { return number(r, r.record.admTemperature2); }, nullptr},
-        Row{R::Tracker, "ADM IFM Diagnosis", "Tube Intensity (V) :", "Tube Intensity (V) :", LabelUnit::None,
+        Row{R::Tracker, "ADM IFM Diagnosis", QT_TRANSLATE_NOOP("DiagnosisWnd", "Tube Intensity (V) :"), QT_TRANSLATE_NOOP("DiagnosisWnd", "Tube Intensity (V) :"), LabelUnit::None,
             [](const Reading &r) { return number(r, r.record.tubeIntensity); }, nullptr},
-        Row{R::Tracker, "ADM IFM Diagnosis", "Tube Temperature (%1) :", "Tube Temp (%1) :", LabelUnit::Temperature,
+        Row{R::Tracker, "ADM IFM Diagnosis", QT_TRANSLATE_NOOP("DiagnosisWnd", "Tube Temperature (%1) :"), QT_TRANSLATE_NOOP("DiagnosisWnd", "Tube Temp (%1) :"), LabelUnit::Temperature,
             [](const Reading &r) { return number(r, r.units.convertTemperature(r.record.tubeTemperature)); },
             nullptr},
-        Row{R::Tracker, "Level", "LevelX :", nullptr, LabelUnit::None,
+        Row{R::Tracker, "Level", QT_TRANSLATE_NOOP("DiagnosisWnd", "LevelX :"), nullptr, LabelUnit::None,
             [](const Reading &r) { return number(r, r.record.levelX); }, nullptr},
-        Row{R::Tracker, "Level", "LevelY :", nullptr, LabelUnit::None,
+        Row{R::Tracker, "Level", QT_TRANSLATE_NOOP("DiagnosisWnd", "LevelY :"), nullptr, LabelUnit::None,
             [](const Reading &r) { return number(r, r.record.levelY); }, nullptr},
-        Row{R::Tracker, "Environmental", "Air Temperature (%1) :", "Air Temperature (%1) :", LabelUnit::Temperature,
+        Row{R::Tracker, "Environmental", QT_TRANSLATE_NOOP("DiagnosisWnd", "Air Temperature (%1) :"), QT_TRANSLATE_NOOP("DiagnosisWnd", "Air Temperature (%1) :"), LabelUnit::Temperature,
             [](const Reading &r) { return fixed(r.units.convertTemperature(r.record.airTemperature), 3); }, nullptr},
-        Row{R::Tracker, "Environmental", "Air Pressure (%1) :", "Air Pressure (%0) :", LabelUnit::Pressure,
+        Row{R::Tracker, "Environmental", QT_TRANSLATE_NOOP("DiagnosisWnd", "Air Pressure (%1) :"), QT_TRANSLATE_NOOP("DiagnosisWnd", "Air Pressure (%0) :"), LabelUnit::Pressure,
             [](const Reading &r) {
                 const double factor = r.pressureUnit == 1 ? PressureUnit::pascalsPerMmHg : 1.0;
                 return fixed(float(r.record.airPressure * factor), 3);
             },
             nullptr},
-        Row{R::Tracker, "Environmental", "Air Humidity (%) :", nullptr, LabelUnit::None,
+        Row{R::Tracker, "Environmental", QT_TRANSLATE_NOOP("DiagnosisWnd", "Air Humidity (%) :"), nullptr, LabelUnit::None,
             [](const Reading &r) { return general(r.record.humidity); }, nullptr},
-        Row{R::Tracker, "Environmental", "Mat Temperature (%1) :", "Mat Temperature (%1) :", LabelUnit::Temperature,
+        Row{R::Tracker, "Environmental", QT_TRANSLATE_NOOP("DiagnosisWnd", "Mat Temperature (%1) :"), QT_TRANSLATE_NOOP("DiagnosisWnd", "Mat Temperature (%1) :"), LabelUnit::Temperature,
             [](const Reading &r) { return general(r.units.convertTemperature(r.record.materialTemperature)); },
             nullptr},
-        Row{R::Tracker, "Environmental", "Body Temperature (%1) :", "Body Temperature (%1) :",
+        Row{R::Tracker, "Environmental", QT_TRANSLATE_NOOP("DiagnosisWnd", "Body Temperature (%1) :"), QT_TRANSLATE_NOOP("DiagnosisWnd", "Body Temperature (%1) :"),
             LabelUnit::Temperature,
             [](const Reading &r) {
                 const float body = r.record.bodyTemperature > 0.0f ? r.record.bodyTemperature : 0.0f;
@@ -198,29 +198,29 @@ std::vector<Row> makeRows()
 
     };
     addProbeRoot(rows, R::Kv360, {"Kv360_Status", "Kv360_Encoders", "Kv360_Angles", "Kv360_Optics"}, true,
-                 "Roll (deg) :");
+                 QT_TRANSLATE_NOOP("DiagnosisWnd", "Roll (deg) :"));
     addProbeRoot(rows, R::KivoProbe, {"Kv_Status", "Kv_Encoders", "Kv_Angles", "Kv_Optics"}, true,
-                 "IRoll (deg) :");
-    rows.push_back({R::Drx, "Drx_Level", "DRX LevelX (deg) :", nullptr, LabelUnit::None,
+                 QT_TRANSLATE_NOOP("DiagnosisWnd", "IRoll (deg) :"));
+    rows.push_back({R::Drx, "Drx_Level", QT_TRANSLATE_NOOP("DiagnosisWnd", "DRX LevelX (deg) :"), nullptr, LabelUnit::None,
                     [](const Reading &r) { return number(r, r.record.accLevelX); }, nullptr});
-    rows.push_back({R::Drx, "Drx_Level", "DRX LevelY (deg) :", nullptr, LabelUnit::None,
+    rows.push_back({R::Drx, "Drx_Level", QT_TRANSLATE_NOOP("DiagnosisWnd", "DRX LevelY (deg) :"), nullptr, LabelUnit::None,
                     [](const Reading &r) { return number(r, r.record.drxLevelY); }, nullptr});
-    addAngleRows(rows, R::Drx, "Drx_Encoders", "IRoll (deg) :");
-    rows.push_back({R::Drx, "Drx_Angles", "DRX AZ (deg) :", nullptr, LabelUnit::None,
+    addAngleRows(rows, R::Drx, "Drx_Encoders", QT_TRANSLATE_NOOP("DiagnosisWnd", "IRoll (deg) :"));
+    rows.push_back({R::Drx, "Drx_Angles", QT_TRANSLATE_NOOP("DiagnosisWnd", "DRX AZ (deg) :"), nullptr, LabelUnit::None,
                     [](const Reading &r) { return number(r, r.record.drxAzimuth); }, nullptr});
-    rows.push_back({R::Drx, "Drx_Angles", "DRX EL (deg) :", nullptr, LabelUnit::None,
+    rows.push_back({R::Drx, "Drx_Angles", QT_TRANSLATE_NOOP("DiagnosisWnd", "DRX EL (deg) :"), nullptr, LabelUnit::None,
                     [](const Reading &r) { return number(r, r.record.drxElevation); }, nullptr});
-    rows.push_back({R::Drx, "Drx_Status", "Operation Mode :", nullptr, LabelUnit::None,
+    rows.push_back({R::Drx, "Drx_Status", QT_TRANSLATE_NOOP("DiagnosisWnd", "Operation Mode :"), nullptr, LabelUnit::None,
                     [](const Reading &r) { return DiagnosisRowTable::drxModeName(r.record.drxOperationMode); },
                     nullptr});
     addProbeRoot(rows, R::LumoProbe, {"lumoProbe_Status", "lumoProbe_Encoder", "lumoProbe_Angles", "lumoProbe_Optics"},
-                 false, "Roll (deg) :");
+                 false, QT_TRANSLATE_NOOP("DiagnosisWnd", "Roll (deg) :"));
     // The second lumoProbe model: status of its buttons, no encoder rows.
-    rows.push_back({R::LumoProbe2, "Probe_Status", "Probe Trigger :", nullptr, LabelUnit::None,
+    rows.push_back({R::LumoProbe2, "Probe_Status", QT_TRANSLATE_NOOP("DiagnosisWnd", "Probe Trigger :"), nullptr, LabelUnit::None,
                     [](const Reading &r) { return trueFalse(r.record.probeTrigger != 0); }, nullptr});
-    rows.push_back({R::LumoProbe2, "Probe_Status", "Probe Stylus :", nullptr, LabelUnit::None,
+    rows.push_back({R::LumoProbe2, "Probe_Status", QT_TRANSLATE_NOOP("DiagnosisWnd", "Probe Stylus :"), nullptr, LabelUnit::None,
                     [](const Reading &r) { return number(r, r.record.probeStylus); }, nullptr});
-    addAngleRows(rows, R::LumoProbe2, "Probe_Angles", "Roll (deg) :");
+    addAngleRows(rows, R::LumoProbe2, "Probe_Angles", QT_TRANSLATE_NOOP("DiagnosisWnd", "Roll (deg) :"));
     addOpticsRows(rows, R::LumoProbe2, "Probe_Optics");
     return rows;
 }

@@ -2,12 +2,15 @@
 
 #include "ProcedureClock.h"
 #include "ProcedureHost.h"
+#include "ReadoutField.h"
 #include "ui_DiagnosisWnd.h"
 
 #include <SoundCue.h>
 
 #include <QCoreApplication>
 #include <QPalette>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTimerEvent>
 #include <QTreeWidgetItem>
 
@@ -48,6 +51,7 @@ DiagnosisWnd::DiagnosisWnd(DataSampler *sampler, ProcedureHost *host)
     tree->setPalette(palette);
     tree->resizeColumnToContents(labelColumn);
     tree->setColumnWidth(labelColumn, labelColumnWidth);
+    reserveValueColumn(tree);
     rootItem = tree->invisibleRootItem();
 
     if (host->device()->getRTData(record) == ORV_OK)
@@ -56,6 +60,18 @@ DiagnosisWnd::DiagnosisWnd(DataSampler *sampler, ProcedureHost *host)
 }
 
 DiagnosisWnd::~DiagnosisWnd() = default;
+
+// Room beside the labels for the widest value: negative, five integer digits, the decimals of
+// an inch length and a unit.
+void DiagnosisWnd::reserveValueColumn(QTreeWidget *tree)
+{
+    constexpr int widestDecimals = 6;
+    const QFontMetrics metrics = tree->fontMetrics();
+    const QString widest = ReadoutField::widestText(metrics, widestDecimals, 0) + QStringLiteral("(V)");
+    const int cellMargin = 2 * (tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree) + 1);
+    tree->setMinimumWidth(labelColumnWidth + metrics.horizontalAdvance(widest) + cellMargin
+                          + tree->verticalScrollBar()->sizeHint().width() + 2 * tree->frameWidth());
+}
 
 void DiagnosisWnd::readModel()
 {
@@ -85,7 +101,7 @@ QString DiagnosisWnd::unitLabel(DiagnosisRowTable::LabelUnit unit) const
 
 QString DiagnosisWnd::labelText(const char *label, DiagnosisRowTable::LabelUnit unit) const
 {
-    const QString text = QString::fromLatin1(label);
+    const QString text = QCoreApplication::translate("DiagnosisWnd", label);
     return unit == DiagnosisRowTable::LabelUnit::None ? text : text.arg(unitLabel(unit));
 }
 
@@ -134,13 +150,17 @@ void DiagnosisWnd::updateValues(REALTIME_INFO values)
     const int decimals = fetchUnits();
     const DiagnosisRowTable::Reading reading{values, units, decimals, host->pressureUnit(),
                                              DiagnosisRowTable::accessoryRoot(model)};
+    // The rewritten labels change only with the units: composed again only then.
+    const QString unitLabels = lengthLabel + QLatin1Char('/') + temperatureLabel + QLatin1Char('/') + pressureLabel;
+    const bool unitsChanged = unitLabels != labelledUnits;
+    labelledUnits = unitLabels;
     const auto &rows = DiagnosisRowTable::rows();
     for (std::size_t i = 0; i < rows.size(); ++i) {
         QTreeWidgetItem *item = rowItems[i];
         if (!item)
             continue;
         const DiagnosisRowTable::Row &row = rows[i];
-        if (row.refreshLabel)
+        if (row.refreshLabel && unitsChanged)
             setTextIfChanged(item, labelColumn, labelText(row.refreshLabel, row.unit));
         setTextIfChanged(item, valueColumn, row.value(reading));
         if (row.colour)
@@ -156,6 +176,21 @@ void DiagnosisWnd::timerEvent(QTimerEvent *event)
         return;
     buildTree();
     updateValues(record);
+}
+
+// A closed window is only hidden (the main window keeps it until the next one): it asks the
+// tracker for nothing while nobody sees it.
+void DiagnosisWnd::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (running && !timer.isActive())
+        timer.start(ProcedureClock::realMs(refreshMs), this);
+}
+
+void DiagnosisWnd::hideEvent(QHideEvent *event)
+{
+    QDialog::hideEvent(event);
+    timer.stop();
 }
 
 void DiagnosisWnd::on_stopButton_clicked()

@@ -13,6 +13,7 @@
 
 class DataSampler;
 class ProcedureHost;
+class QTreeWidget;
 class QTreeWidgetItem;
 namespace Ui {
 class DiagnosisWndClass;
@@ -36,15 +37,19 @@ public:
     void updateValues(REALTIME_INFO record);
 
     bool isRefreshing() const { return running; }
+    bool isPolling() const { return timer.isActive(); }
     bool rowsBuilt() const { return built; }
 
 protected:
     void timerEvent(QTimerEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private slots:
     void on_stopButton_clicked();
 
 private:
+    static void reserveValueColumn(QTreeWidget *tree);
     QString unitLabel(DiagnosisRowTable::LabelUnit unit) const;
     QString labelText(const char *label, DiagnosisRowTable::LabelUnit unit) const;
     int fetchUnits();   // returns the length decimals
@@ -57,6 +62,7 @@ private:
     QString lengthLabel;
     QString temperatureLabel;
     QString pressureLabel;
+    QString labelledUnits;   // the unit labels the row labels were last written with
     REALTIME_INFO record;
     ORVDEVICE_MODEL model = ORV_MODEL_NONE;
     bool modelKnown = false;

@@ -2,6 +2,7 @@
 
 #include "ProcedureClock.h"
 #include "ProcedureHost.h"
+#include "ReadoutField.h"
 #include "dynamicDataCapt.h"
 #include "ui_dynamicDataDialog.h"
 
@@ -32,11 +33,36 @@ dynamicDataDlg::dynamicDataDlg(ProcedureHost *host)
         edit->setAlignment(Qt::AlignRight);
     startRefresh();
     setStyleSheet(QStringLiteral("QLineEdit {color:cyan; background-color:black}"));
+    for (const Readout &readout : readouts())
+        ReadoutField::reserveWidth(readout.edit, readout.decimals, kFieldWidth);
 }
 
 dynamicDataDlg::~dynamicDataDlg()
 {
     m_timer.stop();
+}
+
+// The read-outs in the order of the values, each with its decimals.
+std::array<dynamicDataDlg::Readout, dynamicDataDlg::readoutCount> dynamicDataDlg::readouts() const
+{
+    return {{
+        {ui->xIntensityLineEdit, 0},
+        {ui->xDistanceLineEdit, 0},
+        {ui->yIntensityLineEdit, 0},
+        {ui->yDistanceLineEdit, 0},
+        {ui->airTempLineEdit, 1},
+        {ui->humidityLineEdit, 1},
+        {ui->pressureLineEdit, 1},
+        {ui->materialTempLineEdit, 1},
+        {ui->admIntensityLineEdit, 2},
+        {ui->tubeIntensityLineEdit, 2},
+        {ui->admTempLineEdit, 3},
+        {ui->shaftTempLineEdit, 3},
+        {ui->tubeTempLineEdit, 3},
+        {ui->admDistanceLineEdit, 3},
+        {ui->xLevelLineEdit, 0},
+        {ui->yLevelLineEdit, 0},
+    }};
 }
 
 void dynamicDataDlg::startRefresh()
@@ -68,28 +94,29 @@ void dynamicDataDlg::showValues()
     const auto temperature = [&](float celsius) { return double(float(double(celsius) * factor + offset)); };
     const double length = double(float(double(float(m_record.admDistance)) * m_host->lengthFactor()));
 
-    const std::pair<Readout, double> values[] = {
-        {{ui->xIntensityLineEdit, 0}, m_record.sensorXIntensity},
-        {{ui->xDistanceLineEdit, 0}, m_record.sensorXDistance},
-        {{ui->yIntensityLineEdit, 0}, m_record.sensorYIntensity},
-        {{ui->yDistanceLineEdit, 0}, m_record.sensorYDistance},
-        {{ui->airTempLineEdit, 1}, temperature(m_record.airTemperature)},
-        {{ui->humidityLineEdit, 1}, m_record.humidity},
-        {{ui->pressureLineEdit, 1}, m_record.airPressure},
-        {{ui->materialTempLineEdit, 1}, temperature(m_record.materialTemperature)},
-        {{ui->admIntensityLineEdit, 2}, m_record.admIntensity},
-        {{ui->tubeIntensityLineEdit, 2}, m_record.tubeIntensity},
-        {{ui->admTempLineEdit, 3}, temperature(m_record.admTemperature)},
-        {{ui->shaftTempLineEdit, 3}, temperature(m_record.shaftTemperature)},
-        {{ui->tubeTempLineEdit, 3}, temperature(m_record.tubeTemperature)},
-        {{ui->admDistanceLineEdit, 3}, length},
-        {{ui->xLevelLineEdit, 0}, m_record.levelX},
-        {{ui->yLevelLineEdit, 0}, m_record.levelY},
+    const double values[readoutCount] = {
+        m_record.sensorXIntensity,
+        m_record.sensorXDistance,
+        m_record.sensorYIntensity,
+        m_record.sensorYDistance,
+        temperature(m_record.airTemperature),
+        m_record.humidity,
+        m_record.airPressure,
+        temperature(m_record.materialTemperature),
+        m_record.admIntensity,
+        m_record.tubeIntensity,
+        temperature(m_record.admTemperature),
+        temperature(m_record.shaftTemperature),
+        temperature(m_record.tubeTemperature),
+        length,
+        m_record.levelX,
+        m_record.levelY,
     };
-    for (const auto &[readout, value] : values) {
-        const QString text = readoutText(value, readout.decimals);
-        if (readout.edit->text() != text)
-            readout.edit->setText(text);
+    const auto shown = readouts();
+    for (int i = 0; i < readoutCount; ++i) {
+        const QString text = readoutText(values[i], shown[i].decimals);
+        if (shown[i].edit->text() != text)
+            shown[i].edit->setText(text);
     }
     // The capture dialog's count is its own; this poll only keeps the tracker's FIFO state fresh.
     FIFO_INFO info;

@@ -7,6 +7,7 @@
 #include <QBasicTimer>
 #include <QDialog>
 
+#include <array>
 #include <memory>
 
 class ProcedureHost;
@@ -46,6 +47,8 @@ private:
         int decimals;
     };
 
+    static constexpr int readoutCount = 16;
+    std::array<Readout, readoutCount> readouts() const;
     void refresh();
     void showValues();
     void clearValues();

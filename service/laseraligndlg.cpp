@@ -4,6 +4,7 @@
 
 #include "ProcedureClock.h"
 #include "ProcedureHost.h"
+#include "ReadoutField.h"
 #include "ServicePlotStyle.h"
 
 #include <MessageBox.h>
@@ -84,6 +85,18 @@ laseraligndlg::laseraligndlg(ProcedureHost *host)
 
     buildPlot();
     setStyleSheet(QStringLiteral("QLineEdit {color:cyan; background-color:black; alignment:AlignRight}"));
+    reserveReadoutWidths();
+}
+
+// The fixed-width read-outs get the room of their widest value.
+void laseraligndlg::reserveReadoutWidths()
+{
+    const std::pair<QLineEdit *, int> readouts[] = {
+        {ui->laserDistLineEdit, 3},  {ui->temperatureLineEdit, 1}, {ui->vxvoltageLineEdit, 2},
+        {ui->vyvoltageLineEdit, 2},  {ui->xoffsetLineEdit, 2},     {ui->yoffsetLineEdit, 2},
+    };
+    for (const auto &[edit, decimals] : readouts)
+        ReadoutField::reserveWidth(edit, decimals, 12);
 }
 
 laseraligndlg::~laseraligndlg()

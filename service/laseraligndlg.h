@@ -60,6 +60,7 @@ private slots:
     void on_vyoffplusButton_clicked();
 
 private:
+    void reserveReadoutWidths();
     bool readRecord();
     void plotStep();
     void readoutStep();

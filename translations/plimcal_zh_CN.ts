@@ -392,7 +392,7 @@
         <translation>标题</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+87"/>
         <source>font-size:%1px;font-weight:normal</source>
         <translation>font-size:%1px;font-weight:normal</translation>
     </message>
@@ -1121,7 +1121,223 @@ The data are kept; please try another file.</source>
         <translation>未知</translation>
     </message>
     <message>
-        <location line="+193"/>
+        <location line="+9"/>
+        <source>Level X :</source>
+        <translation>水平 X：</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Indicator :</source>
+        <translation>指示器：</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Pitch (deg) :</source>
+        <translation>俯仰 (度)：</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+9"/>
+        <source>Yaw (deg) :</source>
+        <translation>偏航角 (度)：</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+110"/>
+        <location line="+16"/>
+        <location line="+6"/>
+        <source>Roll (deg) :</source>
+        <translation>横滚角 (度)：</translation>
+    </message>
+    <message>
+        <location line="-126"/>
+        <source>Centriod X :</source>
+        <translation>质心 X：</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Centriod Y :</source>
+        <translation>质心 Y：</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Time Stamp :</source>
+        <translation>时间戳：</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+85"/>
+        <source>Operation Mode :</source>
+        <translation>工作模式：</translation>
+    </message>
+    <message>
+        <location line="-78"/>
+        <source>Distance Error :</source>
+        <translation>距离错误：</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Path Error :</source>
+        <translation>光路错误：</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Target Velocity: </source>
+        <translation>目标速度： </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Distance (%1) :</source>
+        <translation>距离 (%1)：</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Azimuth (deg) :</source>
+        <translation>方位角 (度)：</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Elevation (deg) :</source>
+        <translation>俯仰角 (度)：</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>X (%1):</source>
+        <translation>X 坐标 (%1)：</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Y (%1):</source>
+        <translation>Y 坐标 (%1)：</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Z (%1):</source>
+        <translation>Z 坐标 (%1)：</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ADM Distance (%1) :</source>
+        <translation>ADM 距离 (%1)：</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ADM Intensity (V) :</source>
+        <translation>ADM 强度 (V)：</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Laser Intensity (V) :</source>
+        <translation>激光强度 (V)：</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>True IFM :</source>
+        <translation>IFM 有效：</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>ADM Temp1 (V) :</source>
+        <translation>ADM 温度1 (V)：</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ADM Temp2 (V) :</source>
+        <translation>ADM 温度2 (V)：</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tube Intensity (V) :</source>
+        <translation>光管强度 (V)：</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tube Temperature (%1) :</source>
+        <translation>光管温度 (%1)：</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tube Temp (%1) :</source>
+        <translation>光管温度 (%1)：</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>LevelX :</source>
+        <translation>水平X：</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>LevelY :</source>
+        <translation>水平Y：</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Air Temperature (%1) :</source>
+        <translation>空气温度 (%1)：</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Air Pressure (%1) :</source>
+        <translation>气压 (%1)：</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Air Pressure (%0) :</source>
+        <translation>气压 (%0)：</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Air Humidity (%) :</source>
+        <translation>空气湿度 (%)：</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Mat Temperature (%1) :</source>
+        <translation>材料温度 (%1)：</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Body Temperature (%1) :</source>
+        <translation>机身温度 (%1)：</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location line="+5"/>
+        <source>IRoll (deg) :</source>
+        <translation>内横滚角 (度)：</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>DRX LevelX (deg) :</source>
+        <translation>DRX 水平 X (度)：</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>DRX LevelY (deg) :</source>
+        <translation>DRX 水平 Y (度)：</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>DRX AZ (deg) :</source>
+        <translation>DRX 方位角 (度)：</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>DRX EL (deg) :</source>
+        <translation>DRX 俯仰角 (度)：</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Probe Trigger :</source>
+        <translation>测头触发：</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Probe Stylus :</source>
+        <translation>测针：</translation>
+    </message>
+    <message>
+        <location line="+33"/>
         <source>Idle</source>
         <translation>空闲</translation>
     </message>
@@ -1701,29 +1917,29 @@ The data are kept; please try another file.</source>
         <translation type="vanished">VeltarCAL-Pro-4.21.0.0</translation>
     </message>
     <message>
-        <location filename="../app/MainWindow.cpp" line="+825"/>
+        <location filename="../app/MainWindowConnection.cpp" line="+358"/>
         <source>No ORV instrument is connected.</source>
         <translation>未连接 ORV 仪器。</translation>
     </message>
     <message>
-        <location line="-364"/>
+        <location filename="../app/MainWindowShell.cpp" line="+163"/>
         <source>You are about to close VeltarCAL-Pro. Is it Ok?</source>
         <translation>即将关闭 VeltarCAL-Pro。确定吗？</translation>
     </message>
     <message>
-        <location line="-161"/>
+        <location filename="../app/MainWindow.cpp" line="+240"/>
         <source>Simulated tracker clock x%1</source>
         <translation>模拟跟踪仪时钟 x%1</translation>
     </message>
     <message>
-        <location line="+31"/>
-        <location line="+292"/>
+        <location filename="../app/MainWindowConnection.cpp" line="-202"/>
         <location line="+1"/>
+        <location filename="../app/MainWindowShell.cpp" line="-130"/>
         <source>Connect to any ORV tracking device</source>
         <translation>连接任一 ORV 跟踪设备</translation>
     </message>
     <message>
-        <location line="-292"/>
+        <location filename="../app/MainWindowShell.cpp" line="+1"/>
         <source>Bring the tracking device to its Home position</source>
         <translation>使跟踪设备回到原点位置</translation>
     </message>
@@ -1916,7 +2132,7 @@ The data are kept; please try another file.</source>
         <translation>打开语言设置</translation>
     </message>
     <message>
-        <location line="+183"/>
+        <location filename="../app/MainWindowConnection.cpp" line="-69"/>
         <source>Trying to connect tracker with last used IP</source>
         <translation>正在使用上次的 IP 地址连接跟踪仪</translation>
     </message>
@@ -2023,7 +2239,7 @@ The data are kept; please try another file.</source>
         <translation>无法对 Zandor 跟踪仪执行 ADM 验证。</translation>
     </message>
     <message>
-        <location filename="../app/MainWindow.cpp" line="+98"/>
+        <location filename="../app/MainWindowLiveDisplay.cpp" line="+85"/>
         <source>Wireless loopback: PRESENT</source>
         <translation>无线回环：已检测到</translation>
     </message>
@@ -2035,7 +2251,7 @@ The data are kept; please try another file.</source>
 </translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location filename="../app/MainWindowSettings.cpp" line="+97"/>
         <source>Save File</source>
         <translation>保存文件</translation>
     </message>
@@ -2100,7 +2316,7 @@ The data are kept; please try another file.</source>
         <translation>检测到已保存的调平坐标系。是否应用此历史坐标系？如果 ORV 激光跟踪仪已被移动过，请选择“取消”！</translation>
     </message>
     <message>
-        <location filename="../app/CaptureColumnTable.cpp" line="+17"/>
+        <location filename="../core/CaptureColumnTable.cpp" line="+17"/>
         <source>Idle</source>
         <translation>Idle</translation>
     </message>
@@ -2325,7 +2541,7 @@ The data are kept; please try another file.</source>
         <translation>Tube_Temperature(%1),</translation>
     </message>
     <message>
-        <location filename="../app/CaptureCsvWriter.cpp" line="+127"/>
+        <location filename="../core/CaptureCsvWriter.cpp" line="+127"/>
         <source>The captured records hold %1 values each, but the capture mask selects %2 fields.</source>
         <translation>每条采集记录包含 %1 个值，但采集掩码选择了 %2 个字段。</translation>
     </message>
@@ -5103,7 +5319,7 @@ Press Update PRM File to try again.</source>
 <context>
     <name>convert_unit</name>
     <message>
-        <location filename="../app/convert_unit.cpp" line="+38"/>
+        <location filename="../core/convert_unit.cpp" line="+38"/>
         <source>mm</source>
         <translation>mm</translation>
     </message>
@@ -5525,7 +5741,7 @@ Press Update PRM File to try again.</source>
 <context>
     <name>diagnosticDataIntro</name>
     <message>
-        <location filename="../diagnostics/CaptureRateCodes.cpp" line="+24"/>
+        <location filename="../core/CaptureRateCodes.cpp" line="+24"/>
         <source>Choose</source>
         <translation>请选择</translation>
     </message>
@@ -5571,7 +5787,7 @@ Press Update PRM File to try again.</source>
 <context>
     <name>diagnosticDataMeasure</name>
     <message>
-        <location filename="../app/CaptureColumnTable.cpp" line="+42"/>
+        <location filename="../core/CaptureColumnTable.cpp" line="+42"/>
         <source>Laser_Distance(mm),</source>
         <translation>Laser_Distance(mm),</translation>
     </message>
@@ -5918,7 +6134,7 @@ The data are kept; please try another file.</source>
         <translation>停止</translation>
     </message>
     <message>
-        <location filename="../app/CaptureColumnTable.cpp" line="+84"/>
+        <location filename="../core/CaptureColumnTable.cpp" line="+84"/>
         <source>TIME </source>
         <translation>TIME </translation>
     </message>
@@ -6766,7 +6982,7 @@ Please run as administrator if you want to save the position.</source>
 <context>
     <name>memFile</name>
     <message>
-        <location filename="../app/memFile.cpp" line="+15"/>
+        <location filename="../core/memFile.cpp" line="+15"/>
         <source><byte value="xd"/>
 </source>
         <translation><byte value="xd"/>

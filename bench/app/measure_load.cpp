@@ -5,7 +5,8 @@
 //                                   and their ratio (default 15 runs of each, alternating)
 //   measure_load idle [seconds]     CPU used by the program while it idles connected to the
 //                                   simulated tracker (default 30 s after a 5 s settling time),
-//                                   in percent of one core
+//                                   in percent of one core, in all and per thread
+//   measure_load live [seconds]     the same with the live diagnosis window open
 //
 // Run it on the platform to be measured, e.g. QT_QPA_PLATFORM=offscreen or under xvfb-run.
 // Settings go to a temporary folder; the program's stores are not touched.
@@ -17,6 +18,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QMainWindow>
 #include <QSettings>
@@ -32,6 +34,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -175,21 +178,65 @@ int compareStartup(const char *self, int runs)
     return 0;
 }
 
-int measureIdle(int seconds)
+// CPU time of each thread of this process so far, in clock ticks, by thread id.
+struct ThreadTime
+{
+    QString name;
+    long long ticks = 0;
+};
+
+std::map<QString, ThreadTime> threadTimes()
+{
+    std::map<QString, ThreadTime> times;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString &tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile stat(tasks.filePath(tid + QStringLiteral("/stat")));
+        QFile comm(tasks.filePath(tid + QStringLiteral("/comm")));
+        if (!stat.open(QIODevice::ReadOnly) || !comm.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray line = stat.readAll();
+        // After the name in parentheses: state, then 10 fields up to utime and stime.
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() < 13)
+            continue;
+        times[tid] = {QString::fromUtf8(comm.readAll().trimmed()), fields[11].toLongLong() + fields[12].toLongLong()};
+    }
+    return times;
+}
+
+void printPerThread(const std::map<QString, ThreadTime> &before, double wallNs)
+{
+    const double tickNs = 1e9 / double(sysconf(_SC_CLK_TCK));
+    for (const auto &[tid, now] : threadTimes()) {
+        const auto earlier = before.find(tid);
+        const long long ticks = now.ticks - (earlier == before.end() ? 0 : earlier->second.ticks);
+        std::printf("  thread %-16s %6s  %5.2f %%\n", qPrintable(now.name), qPrintable(tid),
+                    100.0 * double(ticks) * tickNs / wallNs);
+    }
+}
+
+// What: "idle" (the main window alone) or "live" (the live diagnosis window open as well).
+int measureLoad(const char *what, int seconds)
 {
     ScratchStores stores;
     MainWindow window(nullptr, Qt::WindowFlags());
     window.connectTracker();
     window.show();
+    if (std::string(what) == "live")
+        QTimer::singleShot(3000, [&] { window.openDiagnosis(); });
     long long cpuStart = 0, wallStart = 0;
+    std::map<QString, ThreadTime> threadsStart;
     QTimer::singleShot(5000, [&] {
         cpuStart = nowNs(CLOCK_PROCESS_CPUTIME_ID);
         wallStart = nowNs();
+        threadsStart = threadTimes();
         QTimer::singleShot(seconds * 1000, [&] {
             const double cpu = double(nowNs(CLOCK_PROCESS_CPUTIME_ID) - cpuStart);
             const double wall = double(nowNs() - wallStart);
-            std::printf("idle, connected: %.2f %% of one core over %.1f s (%s)\n", 100.0 * cpu / wall, wall / 1e9,
-                        qPrintable(QGuiApplication::platformName()));
+            std::printf("%s, connected: %.2f %% of one core over %.1f s (%s, %ld cores)\n", what,
+                        100.0 * cpu / wall, wall / 1e9, qPrintable(QGuiApplication::platformName()),
+                        sysconf(_SC_NPROCESSORS_ONLN));
+            printPerThread(threadsStart, wall);
             std::fflush(stdout);
             _exit(0);
         });
@@ -213,8 +260,8 @@ int main(int argc, char *argv[])
         return showBareWindow(argument);
     if (mode == "main-window")
         return showMainWindow(argument);
-    if (mode == "idle")
-        return measureIdle(argument > 0 ? int(argument) : 30);
-    std::fprintf(stderr, "usage: %s startup [runs] | idle [seconds]\n", argv[0]);
+    if (mode == "idle" || mode == "live")
+        return measureLoad(mode.c_str(), argument > 0 ? int(argument) : 30);
+    std::fprintf(stderr, "usage: %s startup [runs] | idle [seconds] | live [seconds]\n", argv[0]);
     return 2;
 }

@@ -46,6 +46,7 @@ class tst_MainWindowConnection : public QObject
 
 private slots:
     void startUpConnectsAndHomes();
+    void normalStartPrintsNothing();
     void serviceModeTitleAndMenus();
     void lastAddressIsTriedOnceThenDefault();
     void storedTextThatIsNoAddressIsNotPassed();
@@ -71,6 +72,33 @@ private slots:
     void trackerTypeByName_data();
     void trackerTypeByName();
 };
+
+namespace {
+
+QStringList printedMessages;
+
+void collectMessage(QtMsgType, const QMessageLogContext &, const QString &text)
+{
+    printedMessages << text;
+}
+
+} // namespace
+
+// Start, connect and home print nothing: what the program notes for a developer goes through a
+// logging category that is off until switched on (QT_LOGGING_RULES).
+void tst_MainWindowConnection::normalStartPrintsNothing()
+{
+    MainWindowHarness h;
+    h.simulator().setTrackerId(1234);
+    h.window();
+    printedMessages.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(collectMessage);
+    const bool homed = h.connectAndHome();
+    h.advance(1000);
+    qInstallMessageHandler(previous);
+    QVERIFY(homed);
+    QCOMPARE(printedMessages, QStringList());
+}
 
 void tst_MainWindowConnection::startUpConnectsAndHomes()
 {

@@ -19,6 +19,7 @@ private slots:
     void hoverOffersAbortAndRestoresText();
     void clickOnTextAbortsOnce();
     void releaseOnDialDoesNothing();
+    void hiddenWindowDoesNotAnimate();
 
 private:
     static void tick(WaitDlg &dialog)
@@ -116,6 +117,26 @@ void tst_WaitDlg::releaseOnDialDoesNothing()
     QCoreApplication::sendEvent(&dialog, &release);
     QCOMPARE(aborted.count(), 0);
     QVERIFY(dialog.isVisible());
+}
+
+// The window is built once and hidden between tasks: no timer turns its dial while nobody sees it.
+void tst_WaitDlg::hiddenWindowDoesNotAnimate()
+{
+    WaitDlg dialog(nullptr);
+    QVERIFY(!dialog.isAnimating());
+    dialog.start(100);
+    QVERIFY(!dialog.isAnimating());
+    dialog.show();
+    QVERIFY(dialog.isAnimating());
+    dialog.hide();
+    QVERIFY(!dialog.isAnimating());
+    dialog.show();
+    QVERIFY(dialog.isAnimating());
+
+    dialog.stop();
+    dialog.hide();
+    dialog.show();
+    QVERIFY(!dialog.isAnimating());
 }
 
 QTEST_MAIN(tst_WaitDlg)

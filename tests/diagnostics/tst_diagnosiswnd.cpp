@@ -111,6 +111,7 @@ private slots:
     void failedFirstReadBuildsTheRowsAtTheFirstGoodRead();
     void failedModelReadIsAskedAgainWithTheRows();
     void pauseAndResumeKeepTheRows();
+    void closedWindowDoesNotPoll();
     void refreshRewritesOnlyWhatChanged();
 
 private:
@@ -235,7 +236,7 @@ void TestDiagnosisWnd::chineseGroupNamesKeepEveryRowInItsGroup_data()
 }
 
 // The window finds a row's group by its translated name within the group items' texts: under
-// the Chinese catalogue every row must land in the same group as in English.
+// the Chinese catalogue every row must land in the same group as in English, its label translated.
 void TestDiagnosisWnd::chineseGroupNamesKeepEveryRowInItsGroup()
 {
     QFETCH(int, model);
@@ -256,7 +257,15 @@ void TestDiagnosisWnd::chineseGroupNamesKeepEveryRowInItsGroup()
     QCoreApplication::removeTranslator(&chinese);
 
     QVERIFY2(generalInfo != QLatin1String("General Info"), "the group names were not translated");
-    QCOMPARE(translated, english);
+    const auto groupsOnly = [](QStringList places) {
+        for (QString &place : places)
+            place.truncate(place.indexOf(QLatin1Char('/')) + 1);
+        return places;
+    };
+    QCOMPARE(groupsOnly(translated), groupsOnly(english));
+    // The row labels go through the catalogue as the group names do: none stays English.
+    for (int i = 0; i < english.size(); ++i)
+        QVERIFY2(translated.at(i) != english.at(i), qPrintable(english.at(i)));
 }
 
 void TestDiagnosisWnd::valuesOfARecord()
@@ -474,6 +483,27 @@ void TestDiagnosisWnd::pauseAndResumeKeepTheRows()
     QCOMPARE(rowsUnder(*window, 0), rowsBefore);
     QVERIFY(value(*window, "General Info", "Time Stamp :") != stampBefore);
     QCOMPARE(SoundCue::requested(), (QStringList{"ORV_Sound/Connected.wav", "ORV_Sound/Connected.wav"}));
+}
+
+// Closing the window hides it (the main window keeps it until the next one): nobody sees its
+// values, so it stops asking the tracker for them until it shows again.
+void TestDiagnosisWnd::closedWindowDoesNotPoll()
+{
+    QVERIFY(host->connectAndHome());
+    open();
+    window->show();
+    QVERIFY(window->isPolling());
+    window->close();
+    QVERIFY(!window->isPolling());
+    QVERIFY(window->isRefreshing());
+    window->show();
+    QVERIFY(window->isPolling());
+
+    auto *button = window->findChild<QPushButton *>(QStringLiteral("stopButton"));
+    QTest::mouseClick(button, Qt::LeftButton);   // paused: showing again does not resume
+    window->close();
+    window->show();
+    QVERIFY(!window->isPolling());
 }
 
 void TestDiagnosisWnd::refreshRewritesOnlyWhatChanged()

@@ -156,3 +156,27 @@ TEST(AlignmentModel, EnableCommandsChooseTheHeadsThatSignal)
     for (int h = 0; h < AlignmentModel::headCount; ++h)
         EXPECT_FALSE(silent(h)) << h;
 }
+
+// The read heads turn at the pace of the hand that turns them: a faster simulated clock must not
+// make the trail of 10 ms samples jump round the circle in a few clusters.
+TEST(AlignmentModel, ReadHeadTrailKeepsItsShapeAtAnyClockSpeed)
+{
+    constexpr double degreesPerRadian = 180.0 / 3.14159265358979323846;
+    for (const double speed : {1.0, 60.0, 600.0}) {
+        AlignmentModel model;
+        for (int h = 0; h < AlignmentModel::headCount; ++h) {
+            double previous = 0.0;
+            double largestStep = 0.0;
+            for (int sample = 0; sample < 30; ++sample) {
+                TCKDIAGDATA record;
+                model.fill(record, std::int64_t(sample * 10 * speed), true, speed);
+                const HeadSample s = head(record, h);
+                const double angle = std::atan2(s.sine, s.cosine) * degreesPerRadian;
+                if (sample > 0)
+                    largestStep = std::max(largestStep, std::fabs(std::remainder(angle - previous, 360.0)));
+                previous = angle;
+            }
+            EXPECT_LT(largestStep, 10.0) << "head " << h << " at x" << speed;
+        }
+    }
+}

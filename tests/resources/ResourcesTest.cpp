@@ -170,6 +170,8 @@ private slots:
     void formFaultsAreFound_data();
     void formFaultsAreFound();
     void chineseCatalogueKeepsTheFormOfItsTexts();
+    void birdbathSidePicturesCarryNoWords_data();
+    void birdbathSidePicturesCarryNoWords();
 };
 
 void ResourcesTest::namedPicturesLoad_data()
@@ -361,6 +363,45 @@ void ResourcesTest::chineseCatalogueKeepsTheFormOfItsTexts()
     }
     QVERIFY(checked > 400);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+// The birdbath wizard's side pictures are shown whatever the language: their words belong to the
+// pages' translated texts. Lettering in the title band or under the scene breaks the rows of
+// plain colour those bands are otherwise made of.
+void ResourcesTest::birdbathSidePicturesCarryNoWords_data()
+{
+    QTest::addColumn<QString>("picture");
+    for (const char *name :
+         {"Birdbath_Intro.png", "BB_Overview.png", "BB_Align_Out.png", "Align_out_A.png", "Align_out_B.png",
+          "Align_out_B2.png", "Align_out_complete.png", "BB_Align_in.png", "Align_in_A.png", "Align_in_B.png",
+          "Align_in_C.png", "Align_in_D.png", "Align_in_complete.png", "BB_Align_Error.png", "BB_Tracker_Out.PNG",
+          "BB_Tracker_In.PNG", "Measure_out_A.png", "Measure_out_B.png", "Measure_inside_B.png",
+          "Measure_inside_A.png", "Measure_out_complete.png", "BB_Measure_Error.png", "Process_complete.png",
+          "BB_SBar_overview.png", "BB_SBar_setup.png", "BB_SBar_measure_point_1.png", "BB_SBar_measure_point_2.png",
+          "BB_SBar_Alignment_Complete.png", "BB_SBar_Alignment_Complete_Error.png",
+          "BB_SBar_measurement_complete.png", "BB_SBar_measurement_complete_Error.png", "BB_SBar_Complete.png"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void ResourcesTest::birdbathSidePicturesCarryNoWords()
+{
+    QFETCH(QString, picture);
+    const QImage image = QImage(QStringLiteral(":/rsc/image/") + picture).convertToFormat(QImage::Format_ARGB32);
+    QVERIFY(!image.isNull());
+    QCOMPARE(image.size(), QSize(160, 330));
+    const auto plainRow = [&image](int y) {
+        for (int x = 1; x < image.width(); ++x) {
+            if (image.pixel(x, y) != image.pixel(0, y))
+                return false;
+        }
+        return true;
+    };
+    constexpr int titleBand[] = {0, 28};
+    constexpr int captionBand[] = {246, 322};
+    for (const int *band : {titleBand, captionBand}) {
+        for (int y = band[0]; y < band[1]; ++y)
+            QVERIFY2(plainRow(y), qPrintable(QStringLiteral("lettering in row %1").arg(y)));
+    }
 }
 
 QTEST_MAIN(ResourcesTest)

@@ -116,11 +116,15 @@ QImage PictureFrame::watermark(const QString& title, const Scene& scene, const Q
     p.fillRect(QRectF(0, 0, size.width(), 28), Palette::navy);
     p.fillRect(QRectF(0, 28, size.width(), 2), Palette::laser);
     SceneArtist artist(p);
-    artist.text(QRectF(6, 0, size.width() - 12, 28), title.toUpper(), 10.5, true, Qt::white);
+    if (!title.isEmpty())
+        artist.text(QRectF(6, 0, size.width() - 12, 28), title.toUpper(), 10.5, true, Qt::white);
 
     paintScene(artist, scene, QRectF(0, 34, size.width(), 206));
 
-    paintCaption(artist, QRectF(6, 246, size.width() - 12, 76), caption, tone);
+    if (!caption.isEmpty())
+        paintCaption(artist, QRectF(6, 246, size.width() - 12, 76), caption, tone);
+    else
+        p.fillRect(QRect(0, 246, size.width(), 6), toneColour(tone));   // the tone without words
     return image;
 }
 

@@ -26,7 +26,8 @@ public:
 
     // A square tool-bar icon: the glyph on a blue tile, or on an orange one when highlighted.
     static QImage icon(int size, IconArtist::Glyph glyph, bool highlighted);
-    // A wizard watermark: procedure title on top, the scene, the caption below.
+    // A wizard watermark: procedure title on top, the scene, the caption below (an empty title
+    // or caption leaves its band plain).
     static QImage watermark(const QString& title, const Scene& scene, const QString& caption, Tone tone);
     // Any other picture: a transparent canvas of `size` handed to `paint`.
     static QImage canvas(QSize size, const Painting& paint);

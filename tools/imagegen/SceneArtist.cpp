@@ -10,6 +10,8 @@
 #include <QRadialGradient>
 #include <QtMath>
 
+#include <algorithm>
+
 namespace {
 
 QFont sansFont(double pixelSize, bool bold)
@@ -411,6 +413,8 @@ void SceneArtist::burst(QPointF c, double r)
 void SceneArtist::text(const QRectF& box, const QString& s, double pixelSize, bool bold, const QColor& color,
                        int flags)
 {
+    if (wordless_ && std::any_of(s.cbegin(), s.cend(), [](QChar c) { return c.isLetter(); }))
+        return;
     Saved saved(p_);
     p_.setFont(sansFont(pixelSize, bold));
     p_.setPen(color);

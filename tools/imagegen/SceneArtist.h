@@ -62,10 +62,13 @@ public:
     void scaleBarTop(QPointF left, QPointF right);
 
     QPainter& painter() { return p_; }
+    // Wordless: texts holding a letter are left out; numbers and signs stay.
+    void setWordless(bool wordless) { wordless_ = wordless; }
 
 private:
     // A polished steel ball, the body of every SMR.
     void ball(QPointF centre, double radius, double edgeWidth);
 
     QPainter& p_;
+    bool wordless_ = false;
 };

@@ -22,6 +22,19 @@ PictureSpec watermark(const char* name, const char* title, Scene scene, const ch
             }};
 }
 
+// A side picture without words, for pages whose own translated text says what it shows: no
+// title, no caption, and the scene's labels reduced to numbers and signs.
+PictureSpec wordlessWatermark(const char* name, Scene scene, Tone tone)
+{
+    const Scene wordless = [scene](SceneArtist& a, const QRectF& area) {
+        a.setWordless(true);
+        scene(a, area);
+        a.setWordless(false);
+    };
+    return {QStringLiteral("image/") + QLatin1String(name),
+            [=] { return PictureFrame::watermark(QString(), wordless, QString(), tone); }};
+}
+
 PictureSpec card(const char* name, QSize size, Scene scene, const char* caption, Tone tone)
 {
     return {QStringLiteral("image/") + QLatin1String(name),
@@ -511,75 +524,41 @@ void addAdmPictures(std::vector<PictureSpec>& s)
 
 void addBirdbathPictures(std::vector<PictureSpec>& s)
 {
-    const char* bb = "Birdbath Calibration";
-    s.push_back(watermark("Birdbath_Intro.png", bb, twoMethods(),
-                          "Two target nests, or the scale bar: choose the method", Tone::Info));
-    s.push_back(watermark("BB_Overview.png", bb, bothPositions(),
-                          "Set the tracker outside the nests, then between them", Tone::Info));
-    s.push_back(watermark("BB_Align_Out.png", bb, nests(Setup::Outside, 0),
-                          "Servo off: line the tracker up behind both targets", Tone::Info));
-    s.push_back(watermark("Align_out_A.png", bb, nests(Setup::Outside, 1), "Aim at target 1 and press Pick",
-                          Tone::Act));
-    s.push_back(watermark("Align_out_B.png", bb, nests(Setup::Outside, 2), "Aim at target 2 and press Pick",
-                          Tone::Act));
-    s.push_back(watermark("Align_out_B2.png", bb, nests(Setup::Outside, 2),
-                          "Both targets must lie on one line with the tracker", Tone::Move));
-    s.push_back(watermark("Align_out_complete.png", bb, nests(Setup::Outside, 2, Cue::Done),
-                          "Outside alignment verified. Press Next", Tone::Done));
-    s.push_back(watermark("BB_Align_in.png", bb, nests(Setup::Inside, 0),
-                          "Servo off: set the tracker between the targets", Tone::Info));
-    s.push_back(watermark("Align_in_A.png", bb, nests(Setup::Inside, 0),
-                          "Set the tracker on the line between the two nests", Tone::Move));
-    s.push_back(watermark("Align_in_B.png", bb, nests(Setup::Inside, 1), "Aim at target 1 and press Pick",
-                          Tone::Act));
-    s.push_back(watermark("Align_in_C.png", bb, nests(Setup::Inside, 1, Cue::None, true),
-                          "Turn the head round to target 2", Tone::Move));
-    s.push_back(watermark("Align_in_D.png", bb, nests(Setup::Inside, 2), "Aim at target 2 and press Pick",
-                          Tone::Act));
-    s.push_back(watermark("Align_in_complete.png", bb, nests(Setup::Inside, 2, Cue::Done),
-                          "Inside alignment verified. Press Next", Tone::Done));
-    s.push_back(watermark("BB_Align_Error.png", bb, nests(Setup::Outside, 0, Cue::Fail),
-                          "Not aligned. Align again and pick target 1", Tone::Fail));
+    s.push_back(wordlessWatermark("Birdbath_Intro.png", twoMethods(), Tone::Info));
+    s.push_back(wordlessWatermark("BB_Overview.png", bothPositions(), Tone::Info));
+    s.push_back(wordlessWatermark("BB_Align_Out.png", nests(Setup::Outside, 0), Tone::Info));
+    s.push_back(wordlessWatermark("Align_out_A.png", nests(Setup::Outside, 1), Tone::Act));
+    s.push_back(wordlessWatermark("Align_out_B.png", nests(Setup::Outside, 2), Tone::Act));
+    s.push_back(wordlessWatermark("Align_out_B2.png", nests(Setup::Outside, 2), Tone::Move));
+    s.push_back(wordlessWatermark("Align_out_complete.png", nests(Setup::Outside, 2, Cue::Done), Tone::Done));
+    s.push_back(wordlessWatermark("BB_Align_in.png", nests(Setup::Inside, 0), Tone::Info));
+    s.push_back(wordlessWatermark("Align_in_A.png", nests(Setup::Inside, 0), Tone::Move));
+    s.push_back(wordlessWatermark("Align_in_B.png", nests(Setup::Inside, 1), Tone::Act));
+    s.push_back(wordlessWatermark("Align_in_C.png", nests(Setup::Inside, 1, Cue::None, true), Tone::Move));
+    s.push_back(wordlessWatermark("Align_in_D.png", nests(Setup::Inside, 2), Tone::Act));
+    s.push_back(wordlessWatermark("Align_in_complete.png", nests(Setup::Inside, 2, Cue::Done), Tone::Done));
+    s.push_back(wordlessWatermark("BB_Align_Error.png", nests(Setup::Outside, 0, Cue::Fail), Tone::Fail));
 
-    s.push_back(watermark("BB_Tracker_Out.PNG", bb, nests(Setup::Outside, 1),
-                          "Outside measurement: pick both targets for each SMR size", Tone::Info));
-    s.push_back(watermark("BB_Tracker_In.PNG", bb, nests(Setup::Inside, 1),
-                          "Inside measurement: pick both targets for each SMR size", Tone::Info));
-    s.push_back(watermark("Measure_out_A.png", bb, nests(Setup::Outside, 1, Cue::Take),
-                          "Measure target 1 and press Pick", Tone::Act));
-    s.push_back(watermark("Measure_out_B.png", bb, nests(Setup::Outside, 2, Cue::Take),
-                          "Measure target 2 and press Pick", Tone::Act));
-    s.push_back(watermark("Measure_inside_B.png", bb, nests(Setup::Inside, 1, Cue::Take),
-                          "Measure target 1 and press Pick", Tone::Act));
-    s.push_back(watermark("Measure_inside_A.png", bb, nests(Setup::Inside, 2, Cue::Take),
-                          "Measure target 2 and press Pick", Tone::Act));
-    s.push_back(watermark("Measure_out_complete.png", bb, nests(Setup::Outside, 0, Cue::Done),
-                          "All SMR sizes measured. Press Next", Tone::Done));
-    s.push_back(watermark("BB_Measure_Error.png", bb, nests(Setup::Outside, 0, Cue::Fail),
-                          "Measurement rejected. Repeat the series from target 1", Tone::Fail));
-    s.push_back(watermark("Process_complete.png", bb, bigCue(Cue::Done),
-                          "Birdbath calibration computed. Apply the results", Tone::Done));
-    s.push_back(watermark("BB_Result_Error.png", bb, bigCue(Cue::Fail),
-                          "Not within tolerance. Align and measure again", Tone::Fail));
+    s.push_back(wordlessWatermark("BB_Tracker_Out.PNG", nests(Setup::Outside, 1), Tone::Info));
+    s.push_back(wordlessWatermark("BB_Tracker_In.PNG", nests(Setup::Inside, 1), Tone::Info));
+    s.push_back(wordlessWatermark("Measure_out_A.png", nests(Setup::Outside, 1, Cue::Take), Tone::Act));
+    s.push_back(wordlessWatermark("Measure_out_B.png", nests(Setup::Outside, 2, Cue::Take), Tone::Act));
+    s.push_back(wordlessWatermark("Measure_inside_B.png", nests(Setup::Inside, 1, Cue::Take), Tone::Act));
+    s.push_back(wordlessWatermark("Measure_inside_A.png", nests(Setup::Inside, 2, Cue::Take), Tone::Act));
+    s.push_back(wordlessWatermark("Measure_out_complete.png", nests(Setup::Outside, 0, Cue::Done), Tone::Done));
+    s.push_back(wordlessWatermark("BB_Measure_Error.png", nests(Setup::Outside, 0, Cue::Fail), Tone::Fail));
+    s.push_back(wordlessWatermark("Process_complete.png", bigCue(Cue::Done), Tone::Done));
+    s.push_back(wordlessWatermark("BB_Result_Error.png", bigCue(Cue::Fail), Tone::Fail));
 
-    s.push_back(watermark("BB_SBar_overview.png", bb, scaleBar(0, Cue::None, true),
-                          "Set the tracker in front of the scale bar", Tone::Info));
-    s.push_back(watermark("BB_SBar_setup.png", bb, scaleBar(0, Cue::None, false, true),
-                          "Scale bar length in millimetres", Tone::Info));
-    s.push_back(watermark("BB_SBar_measure_point_1.png", bb, scaleBar(1, Cue::None, false),
-                          "Aim at nest 1 of the scale bar and press Pick", Tone::Act));
-    s.push_back(watermark("BB_SBar_measure_point_2.png", bb, scaleBar(2, Cue::None, false),
-                          "Aim at nest 2 of the scale bar and press Pick", Tone::Act));
-    s.push_back(watermark("BB_SBar_Alignment_Complete.png", bb, scaleBar(0, Cue::Done, true),
-                          "Scale bar alignment verified. Press Next", Tone::Done));
-    s.push_back(watermark("BB_SBar_Alignment_Complete_Error.png", bb, scaleBar(0, Cue::Fail, true),
-                          "Nests less than 80° apart. Move the tracker closer", Tone::Fail));
-    s.push_back(watermark("BB_SBar_measurement_complete.png", bb, scaleBar(0, Cue::Done, false),
-                          "Scale bar measured for every SMR size", Tone::Done));
-    s.push_back(watermark("BB_SBar_measurement_complete_Error.png", bb, scaleBar(0, Cue::Fail, false),
-                          "No solution from these picks. Measure again", Tone::Fail));
-    s.push_back(watermark("BB_SBar_Complete.png", bb, scaleBar(0, Cue::Done, true, true),
-                          "Scale bar calibration computed. Apply the results", Tone::Done));
+    s.push_back(wordlessWatermark("BB_SBar_overview.png", scaleBar(0, Cue::None, true), Tone::Info));
+    s.push_back(wordlessWatermark("BB_SBar_setup.png", scaleBar(0, Cue::None, false, true), Tone::Info));
+    s.push_back(wordlessWatermark("BB_SBar_measure_point_1.png", scaleBar(1, Cue::None, false), Tone::Act));
+    s.push_back(wordlessWatermark("BB_SBar_measure_point_2.png", scaleBar(2, Cue::None, false), Tone::Act));
+    s.push_back(wordlessWatermark("BB_SBar_Alignment_Complete.png", scaleBar(0, Cue::Done, true), Tone::Done));
+    s.push_back(wordlessWatermark("BB_SBar_Alignment_Complete_Error.png", scaleBar(0, Cue::Fail, true), Tone::Fail));
+    s.push_back(wordlessWatermark("BB_SBar_measurement_complete.png", scaleBar(0, Cue::Done, false), Tone::Done));
+    s.push_back(wordlessWatermark("BB_SBar_measurement_complete_Error.png", scaleBar(0, Cue::Fail, false), Tone::Fail));
+    s.push_back(wordlessWatermark("BB_SBar_Complete.png", scaleBar(0, Cue::Done, true, true), Tone::Done));
 }
 
 void addQvcPictures(std::vector<PictureSpec>& s)

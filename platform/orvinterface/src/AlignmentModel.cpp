@@ -125,10 +125,12 @@ bool AlignmentModel::correctionApplied(int head) const
     return heads_[head].corrected;
 }
 
-void AlignmentModel::fill(TCKDIAGDATA& record, std::int64_t nowMs, bool beamOnTarget) const
+void AlignmentModel::fill(TCKDIAGDATA& record, std::int64_t nowMs, bool beamOnTarget, double clockSpeed) const
 {
     fillLaser(record, nowMs, beamOnTarget);
-    fillEncoders(record, nowMs);
+    // The heads turn as fast as the hand that turns them, in real time: a faster simulated
+    // clock must not make successive readings jump round the circle.
+    fillEncoders(record, clockSpeed > 0.0 ? double(nowMs) / clockSpeed : double(nowMs));
 }
 
 void AlignmentModel::fillLaser(TCKDIAGDATA& record, std::int64_t nowMs, bool beamOnTarget) const
@@ -143,7 +145,7 @@ void AlignmentModel::fillLaser(TCKDIAGDATA& record, std::int64_t nowMs, bool bea
     record.laserFlag2 = (std::fabs(vx) > kEdgeVolts || std::fabs(vy) > kEdgeVolts) ? 1 : 0;
 }
 
-void AlignmentModel::fillEncoders(TCKDIAGDATA& record, std::int64_t nowMs) const
+void AlignmentModel::fillEncoders(TCKDIAGDATA& record, double handMs) const
 {
     std::uint8_t* bytes[headCount][2] = {
         {&record.azR1Sin, &record.azR1Cos},
@@ -156,7 +158,7 @@ void AlignmentModel::fillEncoders(TCKDIAGDATA& record, std::int64_t nowMs) const
         double sine = 0.0;
         double cosine = 0.0;
         if (headEnabled(head)) {
-            const double angle = 2.0 * kPi * double(nowMs) / h.periodMs + h.phase;
+            const double angle = 2.0 * kPi * handMs / h.periodMs + h.phase;
             sine = encoderAmplitude * std::sin(angle);
             cosine = encoderAmplitude * std::cos(angle);
             if (!h.corrected) {

@@ -15,10 +15,10 @@ namespace orv {
 // The first laser flag is set while the beam is broken, the second while the spot lies more
 // than 1 V from the middle.
 //
-// Read heads: each turns one full sine/cosine period every few seconds. Uncorrected, a head's
-// pair is an ellipse off the centre (its own gains and offsets); calibrating the head puts its
-// correction in force (a centred circle of 100 counts), toggling switches the correction off
-// and on. Signed values go out as bytes: v >= 0 as v, v < 0 as 255 + v.
+// Read heads: each turns one full sine/cosine period every few real seconds, whatever the
+// simulated clock's speed. Uncorrected, a head's pair is an ellipse off the centre (its own
+// gains and offsets); calibrating the head puts its correction in force (a centred circle of
+// 100 counts), toggling switches the correction off and on. Signed values go out as bytes: v >= 0 as v, v < 0 as 255 + v.
 class AlignmentModel {
 public:
     static constexpr int headCount = 4;
@@ -36,7 +36,8 @@ public:
     bool headEnabled(int head) const;
     bool correctionApplied(int head) const;
 
-    void fill(TCKDIAGDATA& record, std::int64_t nowMs, bool beamOnTarget) const;
+    // clockSpeed: how many times faster than real time the simulated clock runs.
+    void fill(TCKDIAGDATA& record, std::int64_t nowMs, bool beamOnTarget, double clockSpeed = 1.0) const;
 
     static std::int32_t countsOfVolts(double volts);
     static std::uint8_t byteOfSignal(double value);
@@ -56,7 +57,7 @@ private:
     enum class Armed { None, Azimuth, Elevation };
 
     void fillLaser(TCKDIAGDATA& record, std::int64_t nowMs, bool beamOnTarget) const;
-    void fillEncoders(TCKDIAGDATA& record, std::int64_t nowMs) const;
+    void fillEncoders(TCKDIAGDATA& record, double handMs) const;
     int headCommand(int head, bool calibrate);
 
     HDPARAMS hd_;

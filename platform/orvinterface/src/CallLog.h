@@ -1,21 +1,32 @@
 #pragma once
 
+#include <QString>
 #include <QStringList>
+
+#include <deque>
 
 namespace orv {
 
 // The calls a device received, for tests: "Name(arguments) -> result". Bounded so that a
-// long run (the sampler polls every 10 ms) does not grow it without end.
+// long run (the sampler polls every 10 ms) does not grow it without end. The sampler's calls
+// are many and never read in a normal run: a call is kept as it came and written out as text
+// only when the log is read.
 class CallLog {
 public:
     static constexpr int capacity = 10000;
 
-    void add(const QString& operation, const QString& arguments, int result);
-    QStringList entries() const { return entries_; }
+    void add(const char* operation, const QString& arguments, int result);
+    QStringList entries() const;
     void clear() { entries_.clear(); }
 
 private:
-    QStringList entries_;
+    struct Entry {
+        QString operation;
+        QString arguments;
+        int result;
+    };
+
+    std::deque<Entry> entries_;
 };
 
 }  // namespace orv

@@ -30,7 +30,7 @@ int SimulatedTracker::setEncoderMode(int mode)
 
 void SimulatedTracker::fillAlignmentSignals(TCKDIAGDATA& record)
 {
-    alignment_.fill(record, now(), model_.beamOnTarget());
+    alignment_.fill(record, now(), model_.beamOnTarget(), clock_.speed());
 }
 
 HDPARAMS SimulatedTracker::hdParamsForTest() const

@@ -10,6 +10,8 @@ namespace orv {
 
 int SimulatedTracker::injectedFailure(const char* operation)
 {
+    if (injectedFailures_.empty())   // the usual case: no name to convert and look up
+        return ORV_OK;
     const auto found = injectedFailures_.find(QLatin1String(operation));
     if (found == injectedFailures_.end())
         return ORV_OK;

@@ -88,7 +88,7 @@ int SimulatedTracker::logged(const char* operation, const QString& arguments, in
 {
     if (fifo_.armed() && QThread::currentThread() == captureThread_)
         touchArmedBuffer();
-    log_.add(QLatin1String(operation), arguments, result);
+    log_.add(operation, arguments, result);
     return result;
 }
 
