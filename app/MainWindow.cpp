@@ -6,6 +6,7 @@
 #include "DataSampler.h"
 #include "GlobalData.h"
 #include "LazyIconEngine.h"
+#include "OperatorLink.h"
 #include "ProgramKey.h"
 #include "Units.h"
 #include "WaitDlg.h"
@@ -145,6 +146,7 @@ MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags)
         trayIcon->setVisible(true);
 
     orvDevice = new CORVDevice;
+    operatorLink = std::make_unique<OperatorLink>(orvDevice);
     std::fill(std::begin(loggingStreams), std::end(loggingStreams), 0);
     // The window handles a report first; the windows it opened hear it afterwards, as it came
     // (the window's own handling may already have started the next task and cleared its copy).
@@ -206,6 +208,11 @@ MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags)
     applyBackground(std::move(background));
 }
 
+SimulatedOperator *MainWindow::simulatedOperator() const
+{
+    return operatorLink ? operatorLink->simulatedOperator() : nullptr;
+}
+
 void MainWindow::applyBackground(QImage picture)
 {
     if (picture.isNull())
@@ -221,6 +228,7 @@ MainWindow::~MainWindow()
     GlobalData::releaseCaptures();
     if (GlobalData::device == orvDevice)
         GlobalData::device = nullptr;
+    operatorLink.reset();
     delete orvDevice;
     orvDevice = nullptr;
     trackerConnected = false;

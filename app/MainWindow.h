@@ -20,6 +20,8 @@
 #include <memory>
 
 class ActionHighlighter;
+class OperatorLink;
+class SimulatedOperator;
 class DataSampler;
 class QJogDlg;
 class homeManager;
@@ -48,6 +50,9 @@ class MainWindow : public QMainWindow, public ProcedureHost
 public:
     explicit MainWindow(QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
     ~MainWindow() override;
+
+    // The operator at the simulated tracker, who does what the pages ask (OperatorLink).
+    SimulatedOperator *simulatedOperator() const;
 
     // Connection and tasks.
     int connectTracker();
@@ -299,6 +304,7 @@ public slots:
     void dynamicDataDlgStart();
     void dynamicDataDlgClose();
 
+
 protected:
     void timerEvent(QTimerEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -359,6 +365,7 @@ private:
     TASK_RESULT forwardedReport;   // the last report as the device library gave it
     std::function<void()> restoreMessageHook;
     std::unique_ptr<ActionHighlighter> highlighter;
+    std::unique_ptr<OperatorLink> operatorLink;   // released before the device
 
     // The live diagnosis window (MainWindowDiagnostics.cpp).
     void deleteDiagnosisWindow();

@@ -1,6 +1,7 @@
 #include "bbscalebar.h"
 
 #include "BirdbathSize.h"
+#include "OperatorStep.h"
 #include "ProcedureHost.h"
 #include "ProcedureLog.h"
 #include "ProcedureSounds.h"
@@ -81,6 +82,7 @@ void bbscalebar::startPair()
 void bbscalebar::resetPicks()
 {
     currentSize = host->homeSmrIndex();
+    OperatorStep::ask(OperatorStep::scaleBarEnd(1));
     ui->trk1Val->setText(tr("Pick %1").arg(BirdbathSize::label(currentSize)));
     ui->trk2Val->setText(QString());
     host->device()->getRTData(rtData);
@@ -101,6 +103,7 @@ void bbscalebar::pick()
     device->getRTData(rtData);
     if (!capture.trigger(device))
         return;
+    OperatorStep::ask(OperatorStep::pointTaken());
     if (target2Turn && target2Picks == 0) {
         takePick(pick2Data, 1);
         ++target2Picks;

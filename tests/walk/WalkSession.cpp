@@ -1,0 +1,208 @@
+#include "WalkSession.h"
+
+#include <FileDialog.h>
+#include <MessageBox.h>
+#include <RegistryKey.h>
+#include <SoundCue.h>
+#include <SystemTray.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSettings>
+#include <QPointer>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <QWizard>
+
+#include <limits>
+
+WalkSession::WalkSession(const QByteArray &clockSpeed)
+{
+    qputenv("XDG_CONFIG_HOME", m_home.path().toUtf8());
+    qputenv("VELTAR_SIM_SPEED", clockSpeed);
+    qputenv("VELTAR_SIM_STATE_DIR", m_state.path().toUtf8());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_home.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_home.path());
+    RegistryKey::setSystemStoreFolder(m_system.path());
+    m_previousFolder = QDir::currentPath();
+    QDir::setCurrent(m_work.path());
+    MessageBox::setInteractive(false);
+    MessageBox::clearAnswers();
+    MessageBox::clearShown();
+    FileDialog::setInteractive(false);
+    FileDialog::clearAnswers();
+    SystemTray::overrideAvailable(true);
+    m_window = std::make_unique<MainWindow>(nullptr, Qt::WindowFlags());
+}
+
+WalkSession::~WalkSession()
+{
+    m_window.reset();
+    SystemTray::overrideAvailable(std::nullopt);
+    QDir::setCurrent(m_previousFolder);
+}
+
+bool WalkSession::start()
+{
+    m_window->connectTracker();
+    m_window->show();
+    return waitUntilIdle();
+}
+
+bool WalkSession::waitUntilIdle(int timeoutMs)
+{
+    return waitFor([this] { return m_window->isConnected() && m_window->currentTask() == 0; }, timeoutMs);
+}
+
+void WalkSession::trigger(const char *actionName)
+{
+    auto *action = m_window->findChild<QAction *>(QString::fromLatin1(actionName));
+    if (!action)
+        qFatal("The main window has no action %s", actionName);
+    action->trigger();
+}
+
+bool WalkSession::runProcedure(const char *actionName, const int &outcome, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (outcome == 0 && clock.elapsed() < timeoutMs) {
+        waitUntilIdle();
+        trigger(actionName);
+        waitFor([&outcome] { return outcome != 0; }, 10000);
+    }
+    return outcome == 1;
+}
+
+bool WalkSession::waitFor(const std::function<bool()> &done, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > timeoutMs)
+            return false;
+        QTest::qWait(20);
+    }
+    return true;
+}
+
+QString WalkSession::onlyFile(const QString &folder, const QString &pattern) const
+{
+    const QStringList found = QDir(folder).entryList({pattern}, QDir::Files);
+    if (found.size() != 1)
+        return QString();
+    QFile file(QDir(folder).filePath(found.first()));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}
+
+QString WalkSession::prmText() const
+{
+    return onlyFile(m_state.path(), QStringLiteral("*.prm"));
+}
+
+double WalkSession::prmValue(const QString &key) const
+{
+    for (const QString &line : prmText().split(QLatin1Char('\n'))) {
+        const int equals = line.indexOf(QLatin1Char('='));
+        if (equals > 0 && line.left(equals).trimmed() == key)
+            return line.mid(equals + 1).trimmed().toDouble();
+    }
+    return std::numeric_limits<double>::quiet_NaN();
+}
+
+QString WalkSession::trackerLog() const
+{
+    return onlyFile(m_work.path(), QStringLiteral("*.log"));
+}
+
+namespace walk {
+
+QWizard *waitForWizard(int timeoutMs)
+{
+    QWizard *found = nullptr;
+    WalkSession::waitFor(
+        [&found] {
+            for (QWidget *widget : QApplication::topLevelWidgets()) {
+                auto *wizard = qobject_cast<QWizard *>(widget);
+                if (wizard && wizard->isVisible())
+                    found = wizard;
+            }
+            return found != nullptr;
+        },
+        timeoutMs);
+    return found;
+}
+
+std::unique_ptr<QObject> whenWizardShows(std::function<bool(QWizard *)> drive, int *outcome)
+{
+    auto poll = std::make_unique<QTimer>();
+    poll->setInterval(20);
+    QTimer *timer = poll.get();
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, drive, outcome] {
+        QWizard *wizard = nullptr;
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *candidate = qobject_cast<QWizard *>(widget);
+            if (candidate && candidate->isVisible())
+                wizard = candidate;
+        }
+        if (!wizard)
+            return;
+        timer->stop();
+        const QPointer<QWizard> guard(wizard);
+        QTest::qWait(100);   // as a user's eye takes in the window
+        const bool walked = drive(wizard);
+        if (!walked && guard && guard->isVisible())
+            guard->reject();
+        *outcome = walked ? 1 : -1;
+    });
+    poll->start();
+    return poll;
+}
+
+void tick(QAbstractButton *box)
+{
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(6, box->height() / 2));
+}
+
+QString pageText(QWizard *wizard)
+{
+    QWizardPage *page = wizard->currentPage();
+    const auto views = page ? page->findChildren<QTextEdit *>() : QList<QTextEdit *>();
+    return views.isEmpty() ? QString() : views.first()->toPlainText();
+}
+
+void click(QAbstractButton *button)
+{
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+bool next(QWizard *wizard, int timeoutMs)
+{
+    const int before = wizard->currentId();
+    QAbstractButton *nextButton = wizard->button(QWizard::NextButton);
+    if (!WalkSession::waitFor([nextButton] { return nextButton->isVisible() && nextButton->isEnabled(); }, timeoutMs))
+        return false;
+    click(nextButton);
+    return WalkSession::waitFor([wizard, before] { return wizard->currentId() != before; }, timeoutMs);
+}
+
+void pick(QWizard *wizard, int which, int times, int pauseMs)
+{
+    QAbstractButton *button = wizard->button(QWizard::WizardButton(which));
+    for (int i = 0; i < times; ++i) {
+        QTest::qWait(pauseMs);
+        if (!button->isVisible() || !button->isEnabled())
+            return;
+        click(button);
+    }
+    QTest::qWait(pauseMs);
+}
+
+} // namespace walk
