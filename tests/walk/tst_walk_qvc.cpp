@@ -13,10 +13,14 @@ namespace {
 
 bool walkQvc(QWizard *wizard, QString *verdict)
 {
+    // The user gives the window room: the point pages draw their readings only when it has some.
+    wizard->resize(760, 560);
     WALK(walk::next(wizard));                          // the introduction
     for (int position = 0; position < 4; ++position) {
+        const int page = wizard->currentId();
         walk::pick(wizard, QWizard::CustomButton1, 1);
-        WALK(walk::next(wizard, 10000));
+        // The page moves on by itself once the tracker has measured the point.
+        WALK(WalkSession::waitFor([wizard, page] { return wizard->currentId() != page; }, 10000));
     }
     *verdict = walk::pageText(wizard);
     QAbstractButton *update = wizard->button(QWizard::CustomButton1);
