@@ -74,7 +74,7 @@ bool WalkSession::runProcedure(const char *actionName, const int &outcome, int t
     while (outcome == 0 && clock.elapsed() < timeoutMs) {
         waitUntilIdle();
         trigger(actionName);
-        waitFor([&outcome] { return outcome != 0; }, 10000);
+        waitFor([&outcome] { return outcome != 0; }, 4000);
     }
     return outcome == 1;
 }
