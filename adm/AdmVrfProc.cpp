@@ -2,6 +2,7 @@
 
 #include "AdmVrfWzd.h"
 #include "GlobalData.h"
+#include "OperatorStep.h"
 #include "SoundCue.h"
 
 #include <QAbstractButton>
@@ -26,6 +27,7 @@ void AdmVrfProc::startRun(AdmVrfWzd *verification)
     verification->pointCount = 0;
     verification->distanceWindow.clearTexts();
     startPolling();
+    OperatorStep::ask(OperatorStep::walkAdmLine());
 }
 
 void AdmVrfProc::on_CustomBtn_clicked(int which)
@@ -43,6 +45,7 @@ void AdmVrfProc::on_CustomBtn_clicked(int which)
     setCursor(Qt::WaitCursor);
     triggerPending = true;
     markPointPicked();
+    OperatorStep::ask(OperatorStep::pointTaken());
     SoundCue::play(QStringLiteral("ORV_Sound/Triggered.wav"));
 }
 

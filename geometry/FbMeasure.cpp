@@ -4,6 +4,7 @@
 #include "FbResult.h"
 #include "FrontBackReport.h"
 #include "LogFile.h"
+#include "OperatorStep.h"
 #include "PageWatermark.h"
 #include "ProcedureHost.h"
 #include "ProcedureSounds.h"
@@ -66,6 +67,7 @@ int FbMeasure::nextId() const
 
 void FbMeasure::initializePage()
 {
+    OperatorStep::ask(OperatorStep::beyondTwoMetres());
     field.registerField();
     ui->coordisplay->setDisplayMode(1);
     poll.start();

@@ -1,6 +1,7 @@
 #include "measure1PQVC.h"
 
 #include "OnePtQvcWzd.h"
+#include "OperatorStep.h"
 #include "PageWatermark.h"
 #include "ProcedureHost.h"
 #include "ProcedureSounds.h"
@@ -51,6 +52,7 @@ int measure1PQVC::nextId() const
 
 void measure1PQVC::initializePage()
 {
+    OperatorStep::ask(OperatorStep::beyondTwoMetres());
     timedOut = false;
     rehome.reset();
     field.registerField();

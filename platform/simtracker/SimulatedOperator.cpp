@@ -45,7 +45,7 @@ SimulatedOperator::SimulatedOperator(CORVDevice *device, QObject *parent)
     : QObject(parent)
     , simulator(device)
 {
-    simulator.setScriptedOperator(false);
+    simulator.setScriptedOperator(!following);
     reaction.setSingleShot(true);
     connect(&reaction, &QTimer::timeout, this, &SimulatedOperator::act);
 }
@@ -57,6 +57,8 @@ void SimulatedOperator::setFollowsProcedure(bool on)
     if (on == following)
         return;
     following = on;
+    // Not following, the simulated tracker's scripted operator moves the target as it would alone.
+    simulator.setScriptedOperator(!on);
     if (following && !done)
         actSoon();
     if (!following)

@@ -1,5 +1,7 @@
 #include "MainWindowHarness.h"
 
+#include "SimulatedOperator.h"
+
 #include <FileDialog.h>
 #include <MessageBox.h>
 #include <RegistryKey.h>
@@ -50,6 +52,7 @@ MainWindow *MainWindowHarness::window()
         m_simulator->setClockMode(orv::ClockMode::Manual);
         m_simulator->setTaskDelay(taskMs);
         m_simulator->setStateDirectory(m_work.filePath(QStringLiteral("tracker")));
+        m_window->simulatedOperator()->setFollowsProcedure(false);   // these tests steer the target themselves
     }
     return m_window.get();
 }

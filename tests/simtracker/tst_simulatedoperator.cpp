@@ -48,6 +48,15 @@ bool seenAt(DeviceFixture &fixture, const double expected[3], double toleranceMm
     return !live.distanceError && live.operationMode == ORV_MODE_TRACK && between(seen, expected) <= toleranceMm;
 }
 
+// A tracker connected and homed to the 1.5" nest, noise and birdbath error off so that it
+// reports where the target truly is.
+bool connectQuietAndHome(DeviceFixture &fixture)
+{
+    fixture.control().setNoiseEnabled(false);
+    fixture.control().setBirdbathOffset(0, 0.0);
+    return fixture.connect() && fixture.home(0);
+}
+
 } // namespace
 
 class TestSimulatedOperator : public QObject
@@ -96,10 +105,7 @@ private slots:
     {
         QFETCH(int, ask);
         DeviceFixture fixture;
-        fixture.control().setNoiseEnabled(false);
-        fixture.control().setBirdbathOffset(0, 0.0);
-        QVERIFY(fixture.connect());
-        QVERIFY(fixture.home(0));
+        QVERIFY(connectQuietAndHome(fixture));
         SimulatedOperator simulated(&fixture.device());
         simulated.setFollowsProcedure(false);
         double first[3], second[3];
@@ -122,10 +128,7 @@ private slots:
     void followingWaitsForTheHeadToStop()
     {
         DeviceFixture fixture;
-        fixture.control().setNoiseEnabled(false);
-        fixture.control().setBirdbathOffset(0, 0.0);
-        QVERIFY(fixture.connect());
-        QVERIFY(fixture.home(0));
+        QVERIFY(connectQuietAndHome(fixture));
         SimulatedOperator simulated(&fixture.device());
         QSignalSpy asked(&simulated, &SimulatedOperator::stepAsked);
         QCOMPARE(fixture.device().Home(0), int(ORV_OK));   // the head turns until the clock moves on

@@ -193,6 +193,14 @@ bool next(QWizard *wizard, int timeoutMs)
     return WalkSession::waitFor([wizard, before] { return wizard->currentId() != before; }, timeoutMs);
 }
 
+bool closeWith(QWizard *wizard, QAbstractButton *button, int timeoutMs)
+{
+    if (!WalkSession::waitFor([button] { return button->isVisible() && button->isEnabled(); }, 5000))
+        return false;
+    click(button);
+    return WalkSession::waitFor([wizard] { return !wizard->isVisible(); }, timeoutMs);
+}
+
 void pick(QWizard *wizard, int which, int times, int pauseMs)
 {
     QAbstractButton *button = wizard->button(QWizard::WizardButton(which));

@@ -73,6 +73,8 @@ std::unique_ptr<QObject> whenWizardShows(std::function<bool(QWizard *)> drive, i
 void tick(QAbstractButton *box);
 // The text of the first text view of the wizard's current page.
 QString pageText(QWizard *wizard);
+// Clicks the button once it is offered and waits until the wizard has closed.
+bool closeWith(QWizard *wizard, QAbstractButton *button, int timeoutMs = 20000);
 // Clicks the wizard button (Pick) `times` times, with the pause a user leaves for the operator.
 void pick(QWizard *wizard, int which, int times, int pauseMs = 700);
 

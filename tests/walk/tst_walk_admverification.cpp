@@ -30,8 +30,7 @@ bool walkVerification(QWizard *wizard, QString *result)
     WALK(WalkSession::waitFor([wizard] { return measuredPoints(wizard) >= kPointsWanted; }, 40000));
     WALK(walk::next(wizard));
     *result = walk::pageText(wizard);
-    walk::click(wizard->button(QWizard::FinishButton));
-    return WalkSession::waitFor([wizard] { return !wizard->isVisible(); }, 10000);
+    return walk::closeWith(wizard, wizard->button(QWizard::FinishButton));
 }
 
 } // namespace

@@ -51,10 +51,7 @@ bool pickThrough(QWizard *wizard, int pickButton, int picks)
 
 bool finish(QWizard *wizard)
 {
-    QAbstractButton *finishButton = wizard->button(QWizard::FinishButton);
-    WALK(WalkSession::waitFor([finishButton] { return finishButton->isVisible() && finishButton->isEnabled(); }, 5000));
-    walk::click(finishButton);
-    return WalkSession::waitFor([wizard] { return !wizard->isVisible(); }, 20000);
+    return walk::closeWith(wizard, wizard->button(QWizard::FinishButton));
 }
 
 bool walkConventional(QWizard *wizard, QString *verdict)

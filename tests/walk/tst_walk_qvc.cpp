@@ -23,10 +23,7 @@ bool walkQvc(QWizard *wizard, QString *verdict)
         WALK(WalkSession::waitFor([wizard, page] { return wizard->currentId() != page; }, 10000));
     }
     *verdict = walk::pageText(wizard);
-    QAbstractButton *update = wizard->button(QWizard::CustomButton1);
-    WALK(update->isVisible() && update->isEnabled());
-    walk::click(update);
-    return WalkSession::waitFor([wizard] { return !wizard->isVisible(); }, 20000);
+    return walk::closeWith(wizard, wizard->button(QWizard::CustomButton1));   // Finish/Update
 }
 
 } // namespace

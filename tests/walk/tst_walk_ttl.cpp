@@ -27,8 +27,7 @@ bool walkTtl(QWizard *wizard, const QString &saveAs)
     WALK(count);
     WALK(WalkSession::waitFor([count] { return count->toPlainText().trimmed() == QString::number(kPulses); }, 10000));
     FileDialog::setNextAnswer(saveAs);
-    walk::click(wizard->button(QWizard::FinishButton));   // Save
-    return WalkSession::waitFor([wizard] { return !wizard->isVisible(); }, 10000);
+    return walk::closeWith(wizard, wizard->button(QWizard::FinishButton));   // Save
 }
 
 } // namespace
