@@ -4,7 +4,8 @@
 
 #include "WalkSession.h"
 
-#include <QLineEdit>
+#include <TextWidget.h>
+
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
@@ -31,9 +32,9 @@ bool walkCalibration(QWizard *wizard)
     // The page moves on by itself once the points are in and the SMR is back in the birdbath.
     WALK(WalkSession::waitFor([wizard, measuring] { return wizard->currentId() != measuring; }, 60000));
     // The result shows its coefficients once the SMR is back in the birdbath and the line fitted.
-    auto *slope = wizard->currentPage()->findChild<QWidget *>(QStringLiteral("coefA"));
+    auto *slope = wizard->currentPage()->findChild<TextWidget *>(QStringLiteral("coefA"));
     WALK(slope);
-    WALK(WalkSession::waitFor([slope] { return !slope->property("text").toString().isEmpty(); }, 30000));
+    WALK(WalkSession::waitFor([slope] { return !slope->text().isEmpty(); }, 30000));
     return walk::closeWith(wizard, wizard->button(QWizard::FinishButton));
 }
 
