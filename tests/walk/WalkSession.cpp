@@ -140,30 +140,35 @@ QWizard *waitForWizard(int timeoutMs)
     return found;
 }
 
-std::unique_ptr<QObject> whenWizardShows(std::function<bool(QWizard *)> drive, int *outcome)
+std::unique_ptr<QObject> whenWindowShows(const char *className, std::function<bool(QWidget *)> drive, int *outcome)
 {
     auto poll = std::make_unique<QTimer>();
     poll->setInterval(20);
     QTimer *timer = poll.get();
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, drive, outcome] {
-        QWizard *wizard = nullptr;
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, className, drive, outcome] {
+        QWidget *shown = nullptr;
         for (QWidget *widget : QApplication::topLevelWidgets()) {
-            auto *candidate = qobject_cast<QWizard *>(widget);
-            if (candidate && candidate->isVisible())
-                wizard = candidate;
+            if (widget->inherits(className) && widget->isVisible())
+                shown = widget;
         }
-        if (!wizard)
+        if (!shown)
             return;
         timer->stop();
-        const QPointer<QWizard> guard(wizard);
+        const QPointer<QWidget> guard(shown);
         QTest::qWait(100);   // as a user's eye takes in the window
-        const bool walked = drive(wizard);
+        const bool walked = drive(shown);
         if (!walked && guard && guard->isVisible())
-            guard->reject();
+            guard->close();
         *outcome = walked ? 1 : -1;
     });
     poll->start();
     return poll;
+}
+
+std::unique_ptr<QObject> whenWizardShows(std::function<bool(QWizard *)> drive, int *outcome)
+{
+    return whenWindowShows("QWizard", [drive](QWidget *shown) { return drive(static_cast<QWizard *>(shown)); },
+                           outcome);
 }
 
 void tick(QAbstractButton *box)

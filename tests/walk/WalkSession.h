@@ -69,6 +69,8 @@ bool next(QWizard *wizard, int timeoutMs = 5000);
 // sets outcome to 1 when it walked through, -1 when it stopped. A drive that stops leaves a
 // warning and closes the wizard, so that no test hangs in it. The returned guard ends the watch.
 std::unique_ptr<QObject> whenWizardShows(std::function<bool(QWizard *)> drive, int *outcome);
+// The same for the first window of that class (a dialog of the program).
+std::unique_ptr<QObject> whenWindowShows(const char *className, std::function<bool(QWidget *)> drive, int *outcome);
 // Ticks the check box or radio button on its box, as a user does.
 void tick(QAbstractButton *box);
 // The text of the first text view of the wizard's current page.
