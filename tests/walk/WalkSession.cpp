@@ -1,9 +1,7 @@
 #include "WalkSession.h"
 
-#include <FileDialog.h>
-#include <MessageBox.h>
-#include <RegistryKey.h>
-#include <SoundCue.h>
+#include "TestSandbox.h"
+
 #include <SystemTray.h>
 
 #include <QAbstractButton>
@@ -12,7 +10,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QSettings>
 #include <QPointer>
 #include <QTest>
 #include <QTextEdit>
@@ -23,19 +20,12 @@
 
 WalkSession::WalkSession(const QByteArray &clockSpeed)
 {
-    qputenv("XDG_CONFIG_HOME", m_home.path().toUtf8());
     qputenv("VELTAR_SIM_SPEED", clockSpeed);
     qputenv("VELTAR_SIM_STATE_DIR", m_state.path().toUtf8());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_home.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_home.path());
-    RegistryKey::setSystemStoreFolder(m_system.path());
+    TestSandbox::useSettingsFolders(m_home.path(), m_system.path());
     m_previousFolder = QDir::currentPath();
     QDir::setCurrent(m_work.path());
-    MessageBox::setInteractive(false);
-    MessageBox::clearAnswers();
-    MessageBox::clearShown();
-    FileDialog::setInteractive(false);
-    FileDialog::clearAnswers();
+    TestSandbox::answerDialogsQuietly();
     SystemTray::overrideAvailable(true);
     m_window = std::make_unique<MainWindow>(nullptr, Qt::WindowFlags());
 }
