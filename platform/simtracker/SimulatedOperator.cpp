@@ -1,6 +1,7 @@
 #include "SimulatedOperator.h"
 
 #include <orvinterface/ORVRecords.h>
+#include <orvinterface/SimulatorControl.h>
 
 #include <cmath>
 
@@ -43,9 +44,9 @@ bool isPair(SimulatedOperator::Ask what)
 
 SimulatedOperator::SimulatedOperator(CORVDevice *device, QObject *parent)
     : QObject(parent)
-    , simulator(device)
+    , simulator(std::make_unique<orv::SimulatorControl>(device))
 {
-    simulator.setScriptedOperator(!following);
+    simulator->setScriptedOperator(!following);
     reaction.setSingleShot(true);
     connect(&reaction, &QTimer::timeout, this, &SimulatedOperator::act);
 }
@@ -58,7 +59,7 @@ void SimulatedOperator::setFollowsProcedure(bool on)
         return;
     following = on;
     // Not following, the simulated tracker's scripted operator moves the target as it would alone.
-    simulator.setScriptedOperator(!on);
+    simulator->setScriptedOperator(!on);
     if (following && !done)
         actSoon();
     if (!following)
@@ -162,20 +163,20 @@ void SimulatedOperator::act()
     if (done)
         return;
     // Not while the head turns: the operator waits for the tracker to be still.
-    if (headTurns(simulator.runningTask())) {
+    if (headTurns(simulator->runningTask())) {
         actSoon();
         return;
     }
     double xyz[3];
     if (placeFor(asked, askedIndex, xyz)) {
-        simulator.setTargetPosition(xyz[0], xyz[1], xyz[2]);
+        simulator->setTargetPosition(xyz[0], xyz[1], xyz[2]);
     } else if (asked == Ask::WalkAdmLine) {
-        if (!simulator.carryToNextStation()) {
+        if (!simulator->carryToNextStation()) {
             actSoon();
             return;
         }
     } else if (asked == Ask::TtlPulses) {
-        simulator.ttlPulses(askedIndex);
+        simulator->ttlPulses(askedIndex);
     }
     done = true;
 }

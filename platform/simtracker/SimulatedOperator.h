@@ -1,12 +1,15 @@
 #pragma once
 
-#include <orvinterface/SimulatorControl.h>
-
 #include <QObject>
 #include <QString>
 #include <QTimer>
 
+#include <memory>
+
 class CORVDevice;
+namespace orv {
+class SimulatorControl;
+}
 
 // The operator at the simulated tracker: when a page asks for something (the SMR onto a target,
 // to a QVC position, on along the ADM line, trigger pulses), it does it a moment later, as a
@@ -69,7 +72,7 @@ private:
     void act();
     void askAgain(Ask what, int index);
 
-    orv::SimulatorControl simulator;
+    std::unique_ptr<orv::SimulatorControl> simulator;   // the shell's windows see none of it
     QTimer reaction;
     bool following = true;
     Ask asked = Ask::None;
