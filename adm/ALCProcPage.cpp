@@ -6,6 +6,7 @@
 #include "AdmTolerance.h"
 #include "AppVersion.h"
 #include "GlobalData.h"
+#include "OperatorStep.h"
 #include "MessageBox.h"
 #include "SoundCue.h"
 
@@ -40,6 +41,7 @@ void ALCProcPage::startRun(ALCWizard *alc)
     if (GlobalData::device)
         GlobalData::device->Home(alc->smrIndex);
     startPolling();
+    OperatorStep::ask(OperatorStep::walkAdmLine());
 }
 
 void ALCProcPage::trackedWithValidRecord()
@@ -90,6 +92,7 @@ void ALCProcPage::on_CustomBtn_clicked(int which)
     }
     setCursor(Qt::WaitCursor);
     triggerPending = true;
+    OperatorStep::ask(OperatorStep::pointTaken());
     SoundCue::play(QStringLiteral("ORV_Sound/Triggered.wav"));
 }
 

@@ -3,6 +3,7 @@
 #include "ALCWizard.h"
 #include "AdmPictures.h"
 #include "GlobalData.h"
+#include "OperatorStep.h"
 #include "ProcedureClock.h"
 #include "ProcedureHost.h"
 #include "SoundCue.h"
@@ -75,6 +76,7 @@ void ALCProcStablePt::triggerStablePoint()
 {
     watermark.show(AdmPictures::takePoint);
     awaitingRecord = triggerRecord() == 0;
+    OperatorStep::ask(OperatorStep::pointTaken());
     takePointShown = true;
     ticksSinceTrigger = 0;
     SoundCue::play(QStringLiteral("ORV_Sound/Triggered.wav"));
@@ -86,6 +88,8 @@ void ALCProcStablePt::afterNewPoints(const REALTIME_INFO &info)
     ProcedureHost *host = GlobalData::mainWindow;
     const int stability = host ? host->stabilityTest(info.distance) : 1;
     beamOkTicks = info.pathError ? 0 : beamOkTicks + 1;
+    if (beamOkTicks == kBeamOkTicksBeforeTrigger + 1)
+        OperatorStep::ask(OperatorStep::walkAdmLine());   // held long enough: on to a station
 
     if (stability == 1) {
         if (lastStability != 1 && beamOkTicks > kBeamOkTicksBeforeTrigger && armed && !awaitingRecord)

@@ -3,6 +3,7 @@
 #include "AdmTolerance.h"
 #include "AdmVrfWzd.h"
 #include "GlobalData.h"
+#include "OperatorStep.h"
 #include "SoundCue.h"
 
 #include <QAbstractButton>
@@ -27,6 +28,7 @@ void AdmVrfProc::startRun(AdmVrfWzd *verification)
     verification->pointCount = 0;
     verification->distanceWindow.clearTexts();
     startPolling();
+    OperatorStep::ask(OperatorStep::walkAdmLine());
 }
 
 void AdmVrfProc::on_CustomBtn_clicked(int which)
@@ -44,6 +46,7 @@ void AdmVrfProc::on_CustomBtn_clicked(int which)
     setCursor(Qt::WaitCursor);
     triggerPending = true;
     markPointPicked();
+    OperatorStep::ask(OperatorStep::pointTaken());
     SoundCue::play(QStringLiteral("ORV_Sound/Triggered.wav"));
 }
 

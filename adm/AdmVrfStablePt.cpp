@@ -3,6 +3,7 @@
 #include "AdmTolerance.h"
 #include "AdmVrfWzd.h"
 #include "GlobalData.h"
+#include "OperatorStep.h"
 #include "ProcedureHost.h"
 #include "SoundCue.h"
 
@@ -52,6 +53,7 @@ void AdmVrfStablePt::trigger()
     takePointShown = true;
     ticksSinceTrigger = 0;
     markPointPicked();
+    OperatorStep::ask(OperatorStep::pointTaken());
     SoundCue::play(QStringLiteral("ORV_Sound/Triggered.wav"));
     armed = false;
 }
@@ -60,6 +62,8 @@ void AdmVrfStablePt::afterTick(const REALTIME_INFO &info, quint32 status)
 {
     const int stability = host ? host->stabilityTest(info.distance) : 1;
     beamOkTicks = (!info.pathError && status == 0) ? beamOkTicks + 1 : 0;
+    if (beamOkTicks == kBeamOkTicksBeforeTrigger + 1)
+        OperatorStep::ask(OperatorStep::walkAdmLine());   // held long enough: on to a station
 
     if (stability == 1 && lastStability != 1 && beamOkTicks > kBeamOkTicksBeforeTrigger && armed)
         trigger();

@@ -7,7 +7,9 @@
 #include "DataSampler.h"
 #include "GlobalData.h"
 #include "LazyIconEngine.h"
+#include "OperatorLink.h"
 #include "ProgramKey.h"
+#include "SimulatedOperator.h"
 #include "SimulatorWindow.h"
 #include "Units.h"
 #include "WaitDlg.h"
@@ -148,6 +150,7 @@ MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags)
         trayIcon->setVisible(true);
 
     orvDevice = new CORVDevice;
+    operatorLink = std::make_unique<OperatorLink>(orvDevice);
     std::fill(std::begin(loggingStreams), std::end(loggingStreams), 0);
     // The window handles a report first; the windows it opened hear it afterwards, as it came
     // (the window's own handling may already have started the next task and cleared its copy).
@@ -210,6 +213,11 @@ MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags)
     applyBackground(std::move(background));
 }
 
+SimulatedOperator *MainWindow::simulatedOperator() const
+{
+    return operatorLink ? operatorLink->simulatedOperator() : nullptr;
+}
+
 void MainWindow::applyBackground(QImage picture)
 {
     if (picture.isNull())
@@ -227,6 +235,7 @@ MainWindow::~MainWindow()
         GlobalData::device = nullptr;
     delete simWindow;   // it works on the device
     simWindow = nullptr;
+    operatorLink.reset();
     delete orvDevice;
     orvDevice = nullptr;
     trackerConnected = false;
@@ -263,6 +272,13 @@ void MainWindow::createSimulatorWindow()
     connect(label, &ClickableLabel::clicked, this, &MainWindow::showSimulatorWindow);
     connect(simWindow, &SimulatorWindow::clockSpeedChanged, this, &MainWindow::showSimulatedClockSpeed);
     statusBar()->addPermanentWidget(label);
+
+    SimulatedOperator *simulated = simulatedOperator();
+    simWindow->setOperatorHooks([simulated] { return simulated->followsProcedure(); },
+                                [simulated](bool on) { simulated->setFollowsProcedure(on); },
+                                [simulated] { simulated->placeNextAsked(); });
+    connect(simulated, &SimulatedOperator::stepAsked, simWindow, &SimulatorWindow::showAskedStep);
+    simWindow->showAskedStep(simulated->lastAskedText());
 }
 
 void MainWindow::showSimulatorWindow()

@@ -20,6 +20,8 @@
 #include <memory>
 
 class ActionHighlighter;
+class OperatorLink;
+class SimulatedOperator;
 class DataSampler;
 class QJogDlg;
 class homeManager;
@@ -49,6 +51,9 @@ class MainWindow : public QMainWindow, public ProcedureHost
 public:
     explicit MainWindow(QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
     ~MainWindow() override;
+
+    // The operator at the simulated tracker, who does what the pages ask (OperatorLink).
+    SimulatedOperator *simulatedOperator() const;
 
     // Connection and tasks.
     int connectTracker();
@@ -307,6 +312,7 @@ public slots:
 public:
     SimulatorWindow *simulatorWindow() const { return simWindow; }
 
+
 protected:
     void timerEvent(QTimerEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -370,6 +376,7 @@ private:
     TASK_RESULT forwardedReport;   // the last report as the device library gave it
     std::function<void()> restoreMessageHook;
     std::unique_ptr<ActionHighlighter> highlighter;
+    std::unique_ptr<OperatorLink> operatorLink;   // released before the device
 
     // The live diagnosis window (MainWindowDiagnostics.cpp).
     void deleteDiagnosisWindow();

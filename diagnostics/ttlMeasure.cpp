@@ -4,6 +4,7 @@
 #include "DataWizard.h"
 #include "MessageBox.h"
 #include "ProcedureHost.h"
+#include "OperatorStep.h"
 #include "ttlIntro.h"
 #include "ui_ttlmeasure.h"
 
@@ -73,6 +74,7 @@ void ttlMeasure::start()
     m_recordsCaptured = 0;
     m_running = true;
     startPolling(pollMs);
+    OperatorStep::ask(OperatorStep::ttlPulses(int(m_points)));
 }
 
 void ttlMeasure::poll()

@@ -1,6 +1,7 @@
 #include "BirdbathAlignPage.h"
 
 #include "ProcedureHost.h"
+#include "OperatorStep.h"
 #include "ProcedureLog.h"
 #include "ProcedureSounds.h"
 #include "TextWidget.h"
@@ -109,6 +110,7 @@ void BirdbathAlignPage::pick()
     if (pickCount == 0) {
         pickCount = 1;
         target1Data = poll.record();
+        OperatorStep::ask(OperatorStep::pointTaken());
         logPick(target1Data);
         fillColumn(0, target1Data);
         prompt2->setText(tr("Pick"));
@@ -117,6 +119,7 @@ void BirdbathAlignPage::pick()
     }
     pickCount = 0;
     target2Data = poll.record();
+    OperatorStep::ask(OperatorStep::pointTaken());
     logPick(target2Data);
     fillColumn(1, target2Data);
     judge();

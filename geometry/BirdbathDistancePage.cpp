@@ -1,10 +1,12 @@
 #include "BirdbathDistancePage.h"
 
 #include "BirdbathSize.h"
+#include "OperatorStep.h"
 #include "ProcedureHost.h"
 #include "ProcedureLog.h"
 #include "ProcedureSounds.h"
 #include "TextWidget.h"
+#include "birdbathwzd.h"
 
 #include <orvinterface/CORVDevice.h>
 
@@ -103,6 +105,7 @@ void BirdbathDistancePage::resetPicks()
     setPromptColour(Qt::black);
     prompt2->setText(QString());
     currentSize = host->homeSmrIndex();
+    OperatorStep::ask(setup.pageId == birdbathwzd::InsideMeasurePage ? OperatorStep::insideTarget(1) : OperatorStep::outsideTarget(1));
     prompt1->setText(tr("Pick 1 %1").arg(BirdbathSize::label(currentSize)));
     box1->setTitle(tr("TARGET #1"));
     box2->setTitle(tr("TARGET #2"));
@@ -120,6 +123,7 @@ void BirdbathDistancePage::pick()
     device->getRTData(rtData);
     if (!capture.trigger(device))
         return;
+    OperatorStep::ask(OperatorStep::pointTaken());
     if (target2Turn && target2Picks < 4) {
         logPick(rtData, true);
         fillColumn(1, rtData);

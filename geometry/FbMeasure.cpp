@@ -4,6 +4,7 @@
 #include "FbResult.h"
 #include "FrontBackReport.h"
 #include "LogFile.h"
+#include "OperatorStep.h"
 #include "PageWatermark.h"
 #include "ProcedureHost.h"
 #include "ui_fbmeasure.h"
@@ -62,6 +63,7 @@ int FbMeasure::nextId() const
 
 void FbMeasure::initializePage()
 {
+    OperatorStep::ask(OperatorStep::beyondTwoMetres());
     check.initialize();
     ui->coordisplay->setDisplayMode(1);
     poll.start();

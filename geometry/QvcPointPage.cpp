@@ -1,6 +1,7 @@
 #include "QvcPointPage.h"
 
 #include "ImageItem.h"
+#include "OperatorStep.h"
 #include "PageWatermark.h"
 #include "ProcedureHost.h"
 #include "QvcWizard.h"
@@ -121,6 +122,7 @@ void QvcPointPage::setVisible(bool visible)
     if (qvc->abortWhenSteppedBack())
         return;
     pending = false;
+    OperatorStep::ask(OperatorStep::qvcPosition(point.id - QvcWizard::PosAPageId));
     field.registerField();
     poll.start();
     buttons.show({{QWizard::CustomButton1, tr("Pick")}});

@@ -2,6 +2,7 @@
 
 #include "AppVersion.h"
 #include "BirdbathSize.h"
+#include "OperatorStep.h"
 #include "ProcedureHost.h"
 #include "ProcedureLog.h"
 #include "ProcedureSounds.h"
@@ -98,6 +99,7 @@ void bbscalebar::startPair()
 void bbscalebar::resetPicks()
 {
     currentSize = host->homeSmrIndex();
+    OperatorStep::ask(OperatorStep::scaleBarEnd(1));
     ui->trk1Val->setText(tr("Pick %1").arg(BirdbathSize::label(currentSize)));
     ui->trk2Val->setText(QString());
     host->device()->getRTData(rtData);
@@ -118,6 +120,7 @@ void bbscalebar::pick()
     device->getRTData(rtData);
     if (!capture.trigger(device))
         return;
+    OperatorStep::ask(OperatorStep::pointTaken());
     if (target2Turn && target2Picks == 0) {
         takePick(pick2Data, 1);
         ++target2Picks;

@@ -1,6 +1,7 @@
 #include "bbtrkaligninsidewzd.h"
 
 #include "Azimuth.h"
+#include "OperatorStep.h"
 #include "ProcedureLog.h"
 #include "birdbathwzd.h"
 #include "ui_bbtrkaligninside.h"
@@ -30,6 +31,7 @@ bbtrkaligninsidewzd::~bbtrkaligninsidewzd()
 void bbtrkaligninsidewzd::shown()
 {
     ProcedureLog::endLine(QStringLiteral("Taking Tracker Inside Alignment"));
+    OperatorStep::ask(OperatorStep::insideTarget(1));
 }
 
 bool bbtrkaligninsidewzd::testPair()

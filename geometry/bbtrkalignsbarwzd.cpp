@@ -1,6 +1,7 @@
 #include "bbtrkalignsbarwzd.h"
 
 #include "Azimuth.h"
+#include "OperatorStep.h"
 #include "ProcedureHost.h"
 #include "ProcedureLog.h"
 #include "ProcedureSounds.h"
@@ -49,6 +50,7 @@ void bbtrkalignsbarwzd::shown()
     CORVDevice *device = host->device();
     if (device->getCurrentTask() != BeamLossRehome::kHomeTask)
         device->Home(host->homeSmrIndex());
+    OperatorStep::ask(OperatorStep::scaleBarEnd(1));
 }
 
 QList<double> bbtrkalignsbarwzd::columnValues(const REALTIME_INFO &record) const

@@ -1,6 +1,7 @@
 #include "bbtrkalignwzd.h"
 
 #include "Azimuth.h"
+#include "OperatorStep.h"
 #include "ProcedureLog.h"
 #include "birdbathwzd.h"
 #include "ui_bbtrkalignwzd.h"
@@ -29,6 +30,7 @@ bbtrkalignwzd::~bbtrkalignwzd()
 void bbtrkalignwzd::shown()
 {
     ProcedureLog::line(QStringLiteral("Taking Tracker Outside Alignment"));
+    OperatorStep::ask(OperatorStep::outsideTarget(1));
 }
 
 bool bbtrkalignwzd::testPair()

@@ -1,6 +1,7 @@
 #include "measure1PQVC.h"
 
 #include "OnePtQvcWzd.h"
+#include "OperatorStep.h"
 #include "PageWatermark.h"
 #include "ProcedureHost.h"
 #include "ui_measure1pqvc.h"
@@ -49,6 +50,7 @@ int measure1PQVC::nextId() const
 
 void measure1PQVC::initializePage()
 {
+    OperatorStep::ask(OperatorStep::beyondTwoMetres());
     timedOut = false;
     check.initialize();
     ui->coordisplay->setDisplayMode(1);

@@ -1,8 +1,8 @@
 #include "MainWindowHarness.h"
 
-#include <FileDialog.h>
-#include <MessageBox.h>
-#include <RegistryKey.h>
+#include "SimulatedOperator.h"
+#include "TestSandbox.h"
+
 #include <SoundCue.h>
 #include <SystemTray.h>
 #include <UserAccount.h>
@@ -14,19 +14,11 @@
 MainWindowHarness::MainWindowHarness()
 {
     m_previousConfigHome = qgetenv("XDG_CONFIG_HOME");
-    qputenv("XDG_CONFIG_HOME", m_home.path().toUtf8());
-    // Qt reads the user store's folder once per process: point it here for every harness.
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_home.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_home.path());
-    RegistryKey::setSystemStoreFolder(m_system.path());
+    TestSandbox::useSettingsFolders(m_home.path(), m_system.path());
     m_previousFolder = QDir::currentPath();
     QDir::setCurrent(m_work.path());
 
-    MessageBox::setInteractive(false);
-    MessageBox::clearAnswers();
-    MessageBox::clearShown();
-    FileDialog::setInteractive(false);
-    FileDialog::clearAnswers();
+    TestSandbox::answerDialogsQuietly();
     SoundCue::clearRequested();
     UserAccount::overrideBuiltInAdministrator(false);
     SystemTray::overrideAvailable(true);   // a desktop with a tray unless a test says otherwise
@@ -50,6 +42,7 @@ MainWindow *MainWindowHarness::window()
         m_simulator->setClockMode(orv::ClockMode::Manual);
         m_simulator->setTaskDelay(taskMs);
         m_simulator->setStateDirectory(m_work.filePath(QStringLiteral("tracker")));
+        m_window->simulatedOperator()->setFollowsProcedure(false);   // these tests steer the target themselves
     }
     return m_window.get();
 }

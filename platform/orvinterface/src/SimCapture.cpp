@@ -133,7 +133,7 @@ bool SimulatedTracker::waitsForAdmPoints() const
 bool SimulatedTracker::operatorMovesAfterTrigger() const
 {
     // A stationary run (thermal data) takes every point where the target was put.
-    return !holdingTarget_;
+    return scriptedOperator_ && !holdingTarget_;
 }
 
 void SimulatedTracker::placeForThermalRun()
@@ -152,7 +152,7 @@ void SimulatedTracker::placeForThermalRun()
 
 void SimulatedTracker::scheduleWalkOut(std::int64_t fromMs, bool backToStation)
 {
-    if (!waitsForAdmPoints() || script_.size() == 0)
+    if (!scriptedOperator_ || !waitsForAdmPoints() || script_.size() == 0)
         return;
     events_.schedule(fromMs + walkOutDelayMs, [this, backToStation] {
         if (!inNest_ || tasks_.running() || !waitsForAdmPoints() || !model_.beamOnTarget())

@@ -190,6 +190,10 @@ public:
     bool loadScenario(const QString& text, QString* error);
     int scenarioStep() const;
     void setTargetPosition(const Vec3& position);
+    // The scripted operator's own moves (SimOperator.cpp): on at first; off, the target moves
+    // only when someone carries it.
+    void setScriptedOperator(bool on);
+    bool carryToNextStation();
     void setClockMode(ClockMode mode);
     void setClockSpeed(double factor);
     void advanceClock(std::int64_t ms);
@@ -319,6 +323,7 @@ private:
     void placeForThermalRun();
     static constexpr double thermalStationMm = 750.0;
     bool holdingTarget_ = false;   // a stationary run holds the target until the next home
+    bool scriptedOperator_ = true; // the scripted operator moves the target by itself
     void scheduleWalkOut(std::int64_t fromMs, bool backToStation);
     double uncorrectedAdmMm(double trueMm) const;
     void scheduleScanPoint(std::int64_t intervalMs);

@@ -64,6 +64,13 @@ public:
     bool loadScenarioFile(const QString& path, QString* error = nullptr);
     int scenarioStep() const;                        // index of the position the target rests at, -1 in the nest
     void setTargetPosition(double xMm, double yMm, double zMm); // the operator puts the target there
+    // On at first: the scripted operator moves the target by itself as described above. Off,
+    // the target stays where it is until someone carries it (setTargetPosition, a home, or
+    // carryToNextStation).
+    void setScriptedOperator(bool on);
+    // Carries the target to the scenario's next rest position now, as a trigger would with the
+    // scripted operator on. False (nothing moves) while not connected.
+    bool carryToNextStation();
 
     // The ADM's own error: its raw reading is true x (1 + scale) + offset; the ADM user
     // parameters correct it. The scripted operator also carries the target out of the nest to

@@ -1,0 +1,10 @@
+#include "SimulatorControl.h"
+
+#include "SimulatedTracker.h"
+
+namespace orv {
+
+void SimulatorControl::setScriptedOperator(bool on) { tracker_->setScriptedOperator(on); }
+bool SimulatorControl::carryToNextStation() { return tracker_->carryToNextStation(); }
+
+}  // namespace orv

@@ -1,0 +1,182 @@
+#include "SimulatedOperator.h"
+
+#include <orvinterface/ORVRecords.h>
+#include <orvinterface/SimulatorControl.h>
+
+#include <cmath>
+
+namespace {
+
+constexpr double kDegToRad = 3.14159265358979323846 / 180.0;
+
+// Where the pairs of birdbath targets stand: one line through the tracker, in this direction.
+constexpr double kPairAzimuthDeg = 30.0;
+// The outside pair lies beyond the tracker on that line; the inside pair on either side of it,
+// the same length apart.
+constexpr double kOutsideNearMm = 1500.0;
+constexpr double kPairLengthMm = 1500.0;
+// The scale bar stands crosswise this far in front of the tracker: its ends are seen 90 degrees apart.
+constexpr double kScaleBarDepthMm = 500.0;
+
+void polar(double azimuthDeg, double elevationDeg, double distanceMm, double xyz[3])
+{
+    const double az = azimuthDeg * kDegToRad;
+    const double el = elevationDeg * kDegToRad;
+    xyz[0] = distanceMm * std::cos(el) * std::cos(az);
+    xyz[1] = distanceMm * std::cos(el) * std::sin(az);
+    xyz[2] = distanceMm * std::sin(el);
+}
+
+// Tasks that turn the head: a target moved meanwhile would break the beam.
+bool headTurns(int task)
+{
+    return task == ORV_TASK_HOME || task == ORV_TASK_JOG_BY || task == ORV_TASK_JOG_TO
+           || task == ORV_TASK_TARGET_SEARCH || task == ORV_TASK_BACKSIGHT_CHECK;
+}
+
+bool isPair(SimulatedOperator::Ask what)
+{
+    using Ask = SimulatedOperator::Ask;
+    return what == Ask::OutsideTarget || what == Ask::InsideTarget || what == Ask::ScaleBarEnd;
+}
+
+} // namespace
+
+SimulatedOperator::SimulatedOperator(CORVDevice *device, QObject *parent)
+    : QObject(parent)
+    , simulator(std::make_unique<orv::SimulatorControl>(device))
+{
+    simulator->setScriptedOperator(!following);
+    reaction.setSingleShot(true);
+    connect(&reaction, &QTimer::timeout, this, &SimulatedOperator::act);
+}
+
+SimulatedOperator::~SimulatedOperator() = default;
+
+void SimulatedOperator::setFollowsProcedure(bool on)
+{
+    if (on == following)
+        return;
+    following = on;
+    // Not following, the simulated tracker's scripted operator moves the target as it would alone.
+    simulator->setScriptedOperator(!on);
+    if (following && !done)
+        actSoon();
+    if (!following)
+        reaction.stop();
+    emit followsProcedureChanged(on);
+}
+
+bool SimulatedOperator::placeFor(Ask what, int index, double xyz[3])
+{
+    const bool second = index == 2;
+    switch (what) {
+    case Ask::OutsideTarget:
+        polar(kPairAzimuthDeg, 0.0, kOutsideNearMm + (second ? kPairLengthMm : 0.0), xyz);
+        return true;
+    case Ask::InsideTarget:
+        polar(kPairAzimuthDeg + (second ? 180.0 : 0.0), 0.0, kPairLengthMm / 2.0, xyz);
+        return true;
+    case Ask::ScaleBarEnd:
+        xyz[0] = kScaleBarDepthMm;
+        xyz[1] = (second ? 0.5 : -0.5) * scaleBarLengthMm;
+        xyz[2] = 0.0;
+        return true;
+    case Ask::QvcPosition: {
+        // A near and a far point level with the tracker, then one high and one low.
+        static const double stations[4][3] = {{0.0, 0.0, 800.0}, {0.0, 0.0, 3500.0}, {0.0, 55.0, 2000.0},
+                                              {0.0, -55.0, 2000.0}};
+        if (index < 0 || index > 3)
+            return false;
+        polar(stations[index][0], stations[index][1], stations[index][2], xyz);
+        return true;
+    }
+    case Ask::BeyondTwoMetres:
+        polar(0.0, 0.0, 3000.0, xyz);
+        return true;
+    default: return false;
+    }
+}
+
+QString SimulatedOperator::lastAskedText() const
+{
+    switch (asked) {
+    case Ask::None: return tr("Nothing asked yet");
+    case Ask::IntoNest: return tr("SMR into the birdbath nest");
+    case Ask::OutsideTarget: return tr("SMR onto outside target %1").arg(askedIndex);
+    case Ask::InsideTarget: return tr("SMR onto inside target %1").arg(askedIndex);
+    case Ask::ScaleBarEnd: return tr("SMR onto scale-bar end %1 (bar %2 mm)").arg(askedIndex).arg(scaleBarLengthMm, 0, 'f', 3);
+    case Ask::QvcPosition: return tr("SMR to QVC position %1").arg(QChar(QLatin1Char('A').unicode() + askedIndex));
+    case Ask::BeyondTwoMetres: return tr("SMR beyond 2 m");
+    case Ask::HoldStill: return tr("Hold the SMR still");
+    case Ask::WalkAdmLine: return tr("SMR on to the next station of the ADM line");
+    case Ask::TtlPulses: return tr("Send %1 trigger pulses").arg(askedIndex);
+    }
+    return QString();
+}
+
+void SimulatedOperator::ask(Ask what, int index)
+{
+    askAgain(what, index);
+    emit stepAsked(lastAskedText());
+}
+
+void SimulatedOperator::askAgain(Ask what, int index)
+{
+    asked = what;
+    askedIndex = index;
+    done = false;
+    if (following)
+        actSoon();
+}
+
+void SimulatedOperator::pointTaken()
+{
+    // On a pair the operator goes to the other target; on the ADM line to the next station.
+    if (isPair(asked))
+        ask(asked, askedIndex == 1 ? 2 : 1);
+    else if (asked == Ask::WalkAdmLine)
+        ask(asked, askedIndex);
+}
+
+void SimulatedOperator::pageLeft()
+{
+    reaction.stop();
+    asked = Ask::None;
+    askedIndex = 0;
+    done = true;
+}
+
+void SimulatedOperator::placeNextAsked()
+{
+    reaction.stop();
+    act();
+}
+
+void SimulatedOperator::actSoon()
+{
+    reaction.start(reactionMs);
+}
+
+void SimulatedOperator::act()
+{
+    if (done)
+        return;
+    // Not while the head turns: the operator waits for the tracker to be still.
+    if (headTurns(simulator->runningTask())) {
+        actSoon();
+        return;
+    }
+    double xyz[3];
+    if (placeFor(asked, askedIndex, xyz)) {
+        simulator->setTargetPosition(xyz[0], xyz[1], xyz[2]);
+    } else if (asked == Ask::WalkAdmLine) {
+        if (!simulator->carryToNextStation()) {
+            actSoon();
+            return;
+        }
+    } else if (asked == Ask::TtlPulses) {
+        simulator->ttlPulses(askedIndex);
+    }
+    done = true;
+}

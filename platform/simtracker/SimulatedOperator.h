@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <memory>
+
+class CORVDevice;
+namespace orv {
+class SimulatorControl;
+}
+
+// The operator at the simulated tracker: when a page asks for something (the SMR onto a target,
+// to a QVC position, on along the ADM line, trigger pulses), it does it a moment later, as a
+// careful operator would: never while the tracker's head is moving, and never before the page
+// has said it took what it needed. While it follows the procedure it stands in for the
+// simulated tracker's scripted operator, whose own moves it switches off; not following, it
+// moves the target only when told to (placeNextAsked) and the scripted operator moves again.
+class SimulatedOperator : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class Ask {
+        None,
+        IntoNest,
+        OutsideTarget,     // index 1 or 2
+        InsideTarget,      // index 1 or 2
+        ScaleBarEnd,       // index 1 or 2
+        QvcPosition,       // index 0 A .. 3 D
+        BeyondTwoMetres,
+        HoldStill,
+        WalkAdmLine,
+        TtlPulses,         // index: the number of pulses
+    };
+
+    // The scale bar the operator carries: its true length, between its ends' nests.
+    static constexpr double scaleBarLengthMm = 1000.0;
+    // How long after an ask the operator has done it (real time).
+    static constexpr int reactionMs = 250;
+
+    // The device (not null) must outlive the operator.
+    explicit SimulatedOperator(CORVDevice *device, QObject *parent = nullptr);
+    ~SimulatedOperator() override;
+
+    bool followsProcedure() const { return following; }
+    void setFollowsProcedure(bool on);
+
+    // Does what the page last asked, now, following or not.
+    void placeNextAsked();
+    QString lastAskedText() const;
+
+    // What the pages say, in the operator's words.
+    void ask(Ask what, int index = 0);
+    void pointTaken();
+    void pageLeft();
+
+    Ask lastAsked() const { return asked; }
+    int lastAskedIndex() const { return askedIndex; }
+
+    // Where the operator puts the target for an ask (mm, the tracker's frame); false for asks
+    // that place nothing.
+    static bool placeFor(Ask what, int index, double xyz[3]);
+
+signals:
+    void followsProcedureChanged(bool on);
+    void stepAsked(const QString &text);
+
+private:
+    void actSoon();
+    void act();
+    void askAgain(Ask what, int index);
+
+    std::unique_ptr<orv::SimulatorControl> simulator;   // the shell's windows see none of it
+    QTimer reaction;
+    bool following = true;
+    Ask asked = Ask::None;
+    int askedIndex = 0;
+    bool done = true;   // the last ask has been carried out
+};

@@ -1,0 +1,211 @@
+#include "WalkSession.h"
+
+#include "TestSandbox.h"
+
+#include <SystemTray.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPointer>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <QWizard>
+
+#include <limits>
+
+WalkSession::WalkSession(const QByteArray &clockSpeed)
+{
+    qputenv("VELTAR_SIM_SPEED", clockSpeed);
+    qputenv("VELTAR_SIM_STATE_DIR", m_state.path().toUtf8());
+    TestSandbox::useSettingsFolders(m_home.path(), m_system.path());
+    m_previousFolder = QDir::currentPath();
+    QDir::setCurrent(m_work.path());
+    TestSandbox::answerDialogsQuietly();
+    SystemTray::overrideAvailable(true);
+    m_window = std::make_unique<MainWindow>(nullptr, Qt::WindowFlags());
+}
+
+WalkSession::~WalkSession()
+{
+    m_window.reset();
+    SystemTray::overrideAvailable(std::nullopt);
+    QDir::setCurrent(m_previousFolder);
+}
+
+bool WalkSession::start()
+{
+    m_window->connectTracker();
+    m_window->show();
+    return waitUntilIdle();
+}
+
+bool WalkSession::waitUntilIdle(int timeoutMs)
+{
+    return waitFor([this] { return m_window->isConnected() && m_window->currentTask() == 0; }, timeoutMs);
+}
+
+void WalkSession::trigger(const char *actionName)
+{
+    auto *action = m_window->findChild<QAction *>(QString::fromLatin1(actionName));
+    if (!action)
+        qFatal("The main window has no action %s", actionName);
+    action->trigger();
+}
+
+bool WalkSession::runProcedure(const char *actionName, const int &outcome, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (outcome == 0 && clock.elapsed() < timeoutMs) {
+        waitUntilIdle();
+        trigger(actionName);
+        waitFor([&outcome] { return outcome != 0; }, 4000);
+    }
+    return outcome == 1;
+}
+
+bool WalkSession::waitFor(const std::function<bool()> &done, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > timeoutMs)
+            return false;
+        QTest::qWait(20);
+    }
+    return true;
+}
+
+QString WalkSession::onlyFile(const QString &folder, const QString &pattern) const
+{
+    const QStringList found = QDir(folder).entryList({pattern}, QDir::Files);
+    if (found.size() != 1)
+        return QString();
+    QFile file(QDir(folder).filePath(found.first()));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}
+
+QString WalkSession::prmText() const
+{
+    return onlyFile(m_state.path(), QStringLiteral("*.prm"));
+}
+
+double WalkSession::prmValue(const QString &key) const
+{
+    for (const QString &line : prmText().split(QLatin1Char('\n'))) {
+        const int equals = line.indexOf(QLatin1Char('='));
+        if (equals > 0 && line.left(equals).trimmed() == key)
+            return line.mid(equals + 1).trimmed().toDouble();
+    }
+    return std::numeric_limits<double>::quiet_NaN();
+}
+
+QString WalkSession::trackerLog() const
+{
+    return onlyFile(m_work.path(), QStringLiteral("*.log"));
+}
+
+namespace walk {
+
+QWizard *waitForWizard(int timeoutMs)
+{
+    QWizard *found = nullptr;
+    WalkSession::waitFor(
+        [&found] {
+            for (QWidget *widget : QApplication::topLevelWidgets()) {
+                auto *wizard = qobject_cast<QWizard *>(widget);
+                if (wizard && wizard->isVisible())
+                    found = wizard;
+            }
+            return found != nullptr;
+        },
+        timeoutMs);
+    return found;
+}
+
+std::unique_ptr<QObject> whenWindowShows(const char *className, std::function<bool(QWidget *)> drive, int *outcome)
+{
+    auto poll = std::make_unique<QTimer>();
+    poll->setInterval(20);
+    QTimer *timer = poll.get();
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, className, drive, outcome] {
+        QWidget *shown = nullptr;
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (widget->inherits(className) && widget->isVisible())
+                shown = widget;
+        }
+        if (!shown)
+            return;
+        timer->stop();
+        const QPointer<QWidget> guard(shown);
+        QTest::qWait(100);   // as a user's eye takes in the window
+        const bool walked = drive(shown);
+        if (!walked && guard && guard->isVisible())
+            guard->close();
+        *outcome = walked ? 1 : -1;
+    });
+    poll->start();
+    return poll;
+}
+
+std::unique_ptr<QObject> whenWizardShows(std::function<bool(QWizard *)> drive, int *outcome)
+{
+    return whenWindowShows("QWizard", [drive](QWidget *shown) { return drive(static_cast<QWizard *>(shown)); },
+                           outcome);
+}
+
+void tick(QAbstractButton *box)
+{
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(6, box->height() / 2));
+}
+
+QString pageText(QWizard *wizard)
+{
+    QWizardPage *page = wizard->currentPage();
+    const auto views = page ? page->findChildren<QTextEdit *>() : QList<QTextEdit *>();
+    return views.isEmpty() ? QString() : views.first()->toPlainText();
+}
+
+void click(QAbstractButton *button)
+{
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+bool next(QWizard *wizard, int timeoutMs)
+{
+    const int before = wizard->currentId();
+    QAbstractButton *nextButton = wizard->button(QWizard::NextButton);
+    if (!WalkSession::waitFor([nextButton] { return nextButton->isVisible() && nextButton->isEnabled(); }, timeoutMs))
+        return false;
+    click(nextButton);
+    return WalkSession::waitFor([wizard, before] { return wizard->currentId() != before; }, timeoutMs);
+}
+
+bool closeWith(QWizard *wizard, QAbstractButton *button, int timeoutMs)
+{
+    if (!WalkSession::waitFor([button] { return button->isVisible() && button->isEnabled(); }, 5000))
+        return false;
+    click(button);
+    return WalkSession::waitFor([wizard] { return !wizard->isVisible(); }, timeoutMs);
+}
+
+void pick(QWizard *wizard, int which, int times, int pauseMs)
+{
+    QAbstractButton *button = wizard->button(QWizard::WizardButton(which));
+    for (int i = 0; i < times; ++i) {
+        QTest::qWait(pauseMs);
+        if (!button->isVisible() || !button->isEnabled())
+            return;
+        click(button);
+    }
+    QTest::qWait(pauseMs);
+}
+
+} // namespace walk

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "MainWindow.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+
+class QAbstractButton;
+class QWizard;
+
+// The program as a user starts it on the simulated tracker (as tools/run does): the real main
+// window, the tracker's clock at the speed the user chose with VELTAR_SIM_SPEED, a fresh
+// simulated tracker, and nothing but the program's own windows to act on. Settings, working
+// folder and the tracker's files live in temporary folders; message boxes answer with their
+// default button and are kept for the test to read.
+class WalkSession
+{
+public:
+    explicit WalkSession(const QByteArray &clockSpeed);
+    ~WalkSession();
+    WalkSession(const WalkSession &) = delete;
+    WalkSession &operator=(const WalkSession &) = delete;
+
+    MainWindow *window() { return m_window.get(); }
+
+    // Connects and shows the window as the program's start does; true once the tracker is
+    // connected, homed and idle.
+    bool start();
+    // Waits, as a user does, until the tracker has ended what it was doing.
+    bool waitUntilIdle(int timeoutMs = 20000);
+    // Triggers the menu or tool-bar action of that object name (the test fails on none).
+    void trigger(const char *actionName);
+    // Triggers the action until the watched wizard has been walked (outcome set, see
+    // walk::whenWizardShows): a user who sees the tracker still busy tries again a moment later.
+    bool runProcedure(const char *actionName, const int &outcome, int timeoutMs = 120000);
+    // Waits in real time, with the event loop running, until done() holds.
+    static bool waitFor(const std::function<bool()> &done, int timeoutMs);
+
+    // The simulated tracker's PRM file, as it is on disk now.
+    QString prmText() const;
+    double prmValue(const QString &key) const;   // NaN when absent
+    // The tracker log of the working folder.
+    QString trackerLog() const;
+    QString workingFolder() const { return m_work.path(); }
+
+private:
+    QString onlyFile(const QString &folder, const QString &pattern) const;
+
+    QTemporaryDir m_home;
+    QTemporaryDir m_system;
+    QTemporaryDir m_work;
+    QTemporaryDir m_state;
+    QString m_previousFolder;
+    std::unique_ptr<MainWindow> m_window;
+};
+
+// The wizard's own buttons, and waiting in them as a user waits for the screen.
+namespace walk {
+
+QWizard *waitForWizard(int timeoutMs = 10000);
+void click(QAbstractButton *button);
+// Clicks Next and waits until the wizard shows another page; false when it stays.
+bool next(QWizard *wizard, int timeoutMs = 5000);
+// Runs drive once, on the first wizard that shows (from inside its exec when it is modal), and
+// sets outcome to 1 when it walked through, -1 when it stopped. A drive that stops leaves a
+// warning and closes the wizard, so that no test hangs in it. The returned guard ends the watch.
+std::unique_ptr<QObject> whenWizardShows(std::function<bool(QWizard *)> drive, int *outcome);
+// The same for the first window of that class (a dialog of the program).
+std::unique_ptr<QObject> whenWindowShows(const char *className, std::function<bool(QWidget *)> drive, int *outcome);
+// Ticks the check box or radio button on its box, as a user does.
+void tick(QAbstractButton *box);
+// The text of the first text view of the wizard's current page.
+QString pageText(QWizard *wizard);
+// Clicks the button once it is offered and waits until the wizard has closed.
+bool closeWith(QWizard *wizard, QAbstractButton *button, int timeoutMs = 20000);
+// Clicks the wizard button (Pick) `times` times, with the pause a user leaves for the operator.
+void pick(QWizard *wizard, int which, int times, int pauseMs = 700);
+
+} // namespace walk
+
+// Inside a drive: on a failed condition, warn where and stop the walk.
+#define WALK(condition)                                                                   \
+    do {                                                                                  \
+        if (!(condition)) {                                                               \
+            qWarning("walk stopped at %s:%d: %s", __FILE__, __LINE__, #condition);       \
+            return false;                                                                 \
+        }                                                                                 \
+    } while (false)

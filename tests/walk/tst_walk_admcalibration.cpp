@@ -1,0 +1,62 @@
+// The ADM calibration with automatic points as a user walks it: the operator carries the SMR
+// along the ADM line, the run returns to the birdbath, and Finish writes the ADM parameters to
+// the tracker's PRM file and the block to the tracker log.
+
+#include "WalkSession.h"
+
+#include <TextWidget.h>
+
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QWizard>
+
+#include <cmath>
+
+namespace {
+
+constexpr int kPoints = 4;
+
+bool walkCalibration(QWizard *wizard)
+{
+    auto *points = wizard->currentPage()->findChild<QSpinBox *>(QStringLiteral("measurePt"));
+    auto *automatic = wizard->currentPage()->findChild<QRadioButton *>(QStringLiteral("stablePt"));
+    WALK(points && automatic);
+    points->setFocus();
+    points->selectAll();
+    QTest::keyClicks(points, QString::number(kPoints));
+    WALK(points->value() == kPoints);
+    walk::tick(automatic);
+    WALK(walk::next(wizard));
+    const int measuring = wizard->currentId();
+    // The page moves on by itself once the points are in and the SMR is back in the birdbath.
+    WALK(WalkSession::waitFor([wizard, measuring] { return wizard->currentId() != measuring; }, 60000));
+    // The result shows its coefficients once the SMR is back in the birdbath and the line fitted.
+    auto *slope = wizard->currentPage()->findChild<TextWidget *>(QStringLiteral("coefA"));
+    WALK(slope);
+    WALK(WalkSession::waitFor([slope] { return !slope->text().isEmpty(); }, 30000));
+    return walk::closeWith(wizard, wizard->button(QWizard::FinishButton));
+}
+
+} // namespace
+
+class WalkAdmCalibration : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void automaticPointsWrittenToThePrmFile()
+    {
+        WalkSession session("600");
+        QVERIFY(session.start());
+        int outcome = 0;
+        const auto watch = walk::whenWizardShows(walkCalibration, &outcome);
+        QVERIFY(session.runProcedure("action_ADMLinear", outcome, 90000));
+        for (int parameter = 0; parameter < 2; ++parameter)
+            QVERIFY(std::isfinite(session.prmValue(QStringLiteral("ADM.UserParam%1").arg(parameter))));
+        QVERIFY(session.trackerLog().contains(QStringLiteral("ADM Calibration at: ")));
+    }
+};
+
+QTEST_MAIN(WalkAdmCalibration)
+#include "tst_walk_admcalibration.moc"

@@ -1,0 +1,132 @@
+// The birdbath calibration as a user walks it, on both routes: the operator puts the SMR where
+// the pages ask, the correction lands in the tracker's PRM file, and a second run finds the
+// birdbath within tolerance.
+
+#include "WalkSession.h"
+
+#include <UserAccount.h>
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QTest>
+#include <QTextEdit>
+#include <QWizard>
+
+#include <cmath>
+
+namespace {
+
+// The 1.5" nest's true distance; a fresh simulated tracker believes it 0.012 mm longer.
+constexpr double kNestMm = 210.0;
+const QString kNestKey = QStringLiteral("BirdBath.Distance0");
+
+enum Pick { AlignPick = QWizard::CustomButton1, OutsidePick = QWizard::CustomButton2, InsidePick = QWizard::CustomButton3 };
+
+bool chooseOneAndHalfInch(QWizard *wizard, bool scaleBar)
+{
+    auto *size = wizard->currentPage()->findChild<QCheckBox *>(QStringLiteral("checkBox_oneHalfSMR"));
+    WALK(size);
+    if (!size->isChecked())
+        walk::tick(size);
+    WALK(size->isChecked());
+    if (scaleBar) {
+        auto *route = wizard->currentPage()->findChild<QRadioButton *>(QStringLiteral("radScalebar"));
+        WALK(route && route->isEnabled());
+        walk::tick(route);
+    }
+    return walk::next(wizard, 20000);
+}
+
+// Picks until the page lets the user on; a series may be refused and taken again.
+bool pickThrough(QWizard *wizard, int pickButton, int picks)
+{
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        walk::pick(wizard, pickButton, picks);
+        if (walk::next(wizard, 3000))
+            return true;
+    }
+    return false;
+}
+
+// Apply starts unticked for a size out of tolerance: the user ticks it to correct the nest.
+bool finish(QWizard *wizard)
+{
+    auto *apply = wizard->currentPage()->findChild<QCheckBox *>(QStringLiteral("checkBox_oneHalfSMR"));
+    WALK(apply && apply->isEnabled());
+    if (!apply->isChecked())
+        walk::tick(apply);
+    return walk::closeWith(wizard, wizard->button(QWizard::FinishButton));
+}
+
+bool walkConventional(QWizard *wizard, QString *verdict)
+{
+    WALK(chooseOneAndHalfInch(wizard, false));
+    WALK(walk::next(wizard));                          // the set-up picture
+    WALK(pickThrough(wizard, AlignPick, 2));           // outside alignment
+    WALK(pickThrough(wizard, OutsidePick, 6));         // outside distance
+    WALK(walk::next(wizard));                          // inside comments
+    WALK(pickThrough(wizard, AlignPick, 2));           // inside alignment
+    WALK(pickThrough(wizard, InsidePick, 6));          // inside distance
+    *verdict = walk::pageText(wizard);
+    return finish(wizard);
+}
+
+bool walkScaleBar(QWizard *wizard, QString *verdict)
+{
+    WALK(chooseOneAndHalfInch(wizard, true));
+    WALK(walk::next(wizard));                          // the scale-bar comments
+    auto *length = wizard->currentPage()->findChild<QTextEdit *>(QStringLiteral("inputDist"));
+    WALK(length);
+    length->setFocus();
+    QTest::keyClicks(length, QStringLiteral("1000"));   // the bar's length as its certificate says
+    WALK(walk::next(wizard));
+    WALK(pickThrough(wizard, AlignPick, 2));           // the bar's two ends, far enough apart
+    WALK(pickThrough(wizard, InsidePick, 2));          // the bar measured
+    *verdict = walk::pageText(wizard);
+    return finish(wizard);
+}
+
+} // namespace
+
+class WalkBirdbath : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { UserAccount::overrideBuiltInAdministrator(std::nullopt); }
+
+    void bothRoutes_data()
+    {
+        QTest::addColumn<bool>("scaleBar");
+        QTest::newRow("conventional") << false;
+        QTest::newRow("scale bar") << true;
+    }
+
+    void bothRoutes()
+    {
+        QFETCH(bool, scaleBar);
+        // The scale-bar route is offered to the machine's administrator.
+        UserAccount::overrideBuiltInAdministrator(scaleBar);
+        WalkSession session("60");
+        QVERIFY(session.start());
+        for (int run = 0; run < 2; ++run) {
+            int outcome = 0;
+            QString verdict;
+            const auto watch = walk::whenWizardShows(
+                [&](QWizard *wizard) {
+                    return scaleBar ? walkScaleBar(wizard, &verdict) : walkConventional(wizard, &verdict);
+                },
+                &outcome);
+            QVERIFY2(session.runProcedure("actionBirdbath", outcome), qPrintable(QStringLiteral("run %1").arg(run)));
+            const double nest = session.prmValue(kNestKey);
+            QVERIFY2(std::fabs(nest - kNestMm) < 0.003, qPrintable(QStringLiteral("run %1: %2").arg(run).arg(nest, 0, 'f', 6)));
+            if (run == 1)
+                QVERIFY2(verdict.contains(QStringLiteral("result is within tolerance")), qPrintable(verdict));
+        }
+        QVERIFY(session.trackerLog().contains(QStringLiteral("Birdbath Calibration started at: ")));
+    }
+};
+
+QTEST_MAIN(WalkBirdbath)
+#include "tst_walk_birdbath.moc"
