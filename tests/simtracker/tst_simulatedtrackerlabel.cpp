@@ -3,10 +3,12 @@
 #include "DataSampler.h"
 #include "MainWindowHarness.h"
 #include "NamedChild.h"
+#include "SimulatedOperator.h"
 #include "SimulatorWindow.h"
 #include "UserClicks.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStatusBar>
@@ -22,6 +24,7 @@ private slots:
     void statusBarLabelOpensTheWindow();
     void targetPlacedInTheWindowShowsInTheLiveDistance();
     void clockSpeedSetInTheWindowShowsInTheStatusBar();
+    void followCheckBoxSteersTheMainWindowsOperator();
 };
 
 void TestSimulatedTrackerLabel::statusBarLabelOpensTheWindow()
@@ -102,6 +105,29 @@ void TestSimulatedTrackerLabel::clockSpeedSetInTheWindowShowsInTheStatusBar()
         if (step.text)
             QCOMPARE(label->text(), QString::fromLatin1(step.text));
     }
+}
+
+// The window's operator controls are the main window's simulated operator, not a copy.
+void TestSimulatedTrackerLabel::followCheckBoxSteersTheMainWindowsOperator()
+{
+    MainWindowHarness h;
+    MainWindow *w = h.window();
+    w->show();
+    QTest::mouseClick(h.child<QLabel>("simulatedTrackerLabel"), Qt::LeftButton);
+    SimulatedOperator *simulated = w->simulatedOperator();
+    QVERIFY(simulated);
+    auto *follow = namedChild<QCheckBox>(w->simulatorWindow(), "followProcedureCheck");
+    QVERIFY(follow->isEnabled());
+    QCOMPARE(follow->isChecked(), simulated->followsProcedure());
+
+    const bool before = simulated->followsProcedure();
+    follow->click();
+    QCOMPARE(simulated->followsProcedure(), !before);
+    follow->click();
+    QCOMPARE(simulated->followsProcedure(), before);
+
+    emit simulated->stepAsked(QStringLiteral("Put the SMR on target 1"));
+    QVERIFY(namedChild<QLabel>(w->simulatorWindow(), "askedStepLabel")->text().contains(QStringLiteral("target 1")));
 }
 
 QTEST_MAIN(TestSimulatedTrackerLabel)
