@@ -12,7 +12,7 @@
 <context>
     <name>ALCMeasurePage</name>
     <message>
-        <location filename="../adm/ALCMeasurePage.cpp" line="+100"/>
+        <location filename="../adm/ALCMeasurePage.cpp" line="+101"/>
         <source>IFM (%1)</source>
         <translation>IFM (%1)</translation>
     </message>
@@ -42,12 +42,11 @@
         <translation>IFM(%1)</translation>
     </message>
     <message>
-        <location line="+28"/>
         <source>ADM verification</source>
-        <translation>ADM 验证</translation>
+        <translation type="vanished">ADM 验证</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+101"/>
         <source>%1 Point out of %2</source>
         <translation>第 %1 点，共 %2 点</translation>
     </message>
@@ -55,7 +54,7 @@
 <context>
     <name>ALCProcPage</name>
     <message>
-        <location filename="../adm/ALCProcPage.cpp" line="+15"/>
+        <location filename="../adm/ALCProcPage.cpp" line="+17"/>
         <source>Picked Points</source>
         <translation>已拾取点</translation>
     </message>
@@ -71,12 +70,12 @@
     </message>
     <message>
         <location line="+10"/>
-        <location line="+60"/>
+        <location line="+62"/>
         <source>Picked Points %1</source>
         <translation>已拾取点 %1</translation>
     </message>
     <message>
-        <location line="-38"/>
+        <location line="-39"/>
         <source>The tracker gave no valid reading. No point was taken: press Pick again in a moment.</source>
         <translation>跟踪仪未给出有效读数，未采集点：请稍后再按“拾取”。</translation>
     </message>
@@ -123,7 +122,7 @@
 <context>
     <name>ALCProcStablePt</name>
     <message>
-        <location filename="../adm/ALCProcStablePt.cpp" line="+12"/>
+        <location filename="../adm/ALCProcStablePt.cpp" line="+13"/>
         <source>Measured Points</source>
         <translation>已测点</translation>
     </message>
@@ -151,7 +150,7 @@
         <translation>ADM 校准结果</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+76"/>
         <source>ADM Calibration was canceled and no points were taken. Please click Cancel button to close the window.</source>
         <translation>ADM 校准已取消，未采集任何点。请单击“取消”按钮关闭窗口。</translation>
     </message>
@@ -233,7 +232,21 @@
         <translation>完成/更新</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+89"/>
+        <source>Tracker %1 is connected now, but this ADM calibration was started on tracker %2. The calibration has ended and nothing was changed on tracker %1.
+
+Tracker %2 may still be in ADM calibration mode with its ADM correction zeroed. Its ADM parameters before the calibration were: B = %3 mm, A = %4, third parameter %5, birdbath offset %6 mm.</source>
+        <translation>现在连接的是跟踪仪 %1，但此 ADM 校准是在跟踪仪 %2 上开始的。校准已结束，跟踪仪 %1 上没有任何更改。
+
+跟踪仪 %2 可能仍处于 ADM 校准模式，其 ADM 修正已清零。校准前它的 ADM 参数为：B = %3 mm，A = %4，第三参数 %5，鸟巢偏移 %6 mm。</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>The ADM parameters could not be read from the tracker: %1. Nothing was changed on the tracker; the ADM calibration is closed.</source>
+        <translation>无法从跟踪仪读取 ADM 参数：%1。跟踪仪上没有任何更改；ADM 校准已关闭。</translation>
+    </message>
+    <message>
+        <location line="+60"/>
         <source>No point was taken.</source>
         <translation>未采集任何点。</translation>
     </message>
@@ -258,12 +271,12 @@
         <translation>未向跟踪仪写入任何内容；已恢复其原有的 ADM 参数。</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+10"/>
         <source>%1 failed: %2</source>
         <translation>%1失败：%2</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+16"/>
         <location line="+10"/>
         <source>Homing</source>
         <translation>回原点</translation>
@@ -304,7 +317,12 @@
         <translation>读取到鸟巢的距离</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+16"/>
+        <source>Uploading the PRM file</source>
+        <translation>正在上传 PRM 文件</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>Writing the new coefficients</source>
         <translation>写入新系数</translation>
     </message>
@@ -400,9 +418,13 @@
 <context>
     <name>AdmMeasureDisplay</name>
     <message>
-        <location filename="../adm/AdmMeasureDisplay.cpp" line="+110"/>
         <source>The %1 has started a capture of its own, which ended the capture of this procedure: no more points are collected here. Go back to start again, or Cancel.</source>
-        <translation>%1已自行启动采集，本过程的采集因此结束：此处不再采集任何点。请返回重新开始，或单击“取消”。</translation>
+        <translation type="vanished">%1已自行启动采集，本过程的采集因此结束：此处不再采集任何点。请返回重新开始，或单击“取消”。</translation>
+    </message>
+    <message>
+        <location filename="../adm/AdmMeasureDisplay.cpp" line="+110"/>
+        <source>Another procedure has started a capture of its own, which ended the capture of this procedure: no more points are collected here. Go back to start again, or Cancel.</source>
+        <translation>另一个程序启动了自己的采集，本程序的采集因此结束：这里不再采集点。请返回重新开始，或取消。</translation>
     </message>
 </context>
 <context>
@@ -443,12 +465,11 @@
         <translation>IFM(%1)</translation>
     </message>
     <message>
-        <location line="+50"/>
         <source>ADM calibration</source>
-        <translation>ADM 校准</translation>
+        <translation type="vanished">ADM 校准</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+80"/>
         <source>Collected Points: %1</source>
         <translation>已采集点数：%1</translation>
     </message>
@@ -456,13 +477,13 @@
 <context>
     <name>AdmVrfProc</name>
     <message>
-        <location filename="../adm/AdmVrfProc.cpp" line="+19"/>
-        <location line="+33"/>
+        <location filename="../adm/AdmVrfProc.cpp" line="+21"/>
+        <location line="+35"/>
         <source>Picked Points %1</source>
         <translation>已拾取点 %1</translation>
     </message>
     <message>
-        <location line="-32"/>
+        <location line="-34"/>
         <source>Pick</source>
         <translation>拾取</translation>
     </message>
@@ -504,7 +525,7 @@
 <context>
     <name>AdmVrfResult</name>
     <message>
-        <location filename="../adm/AdmVrfResult.cpp" line="+51"/>
+        <location filename="../adm/AdmVrfResult.cpp" line="+52"/>
         <source>ADM Verification Result</source>
         <translation>ADM 验证结果</translation>
     </message>
@@ -565,7 +586,7 @@
 <context>
     <name>AdmVrfStablePt</name>
     <message>
-        <location filename="../adm/AdmVrfStablePt.cpp" line="+26"/>
+        <location filename="../adm/AdmVrfStablePt.cpp" line="+28"/>
         <location line="+8"/>
         <source>Measured Points %1</source>
         <translation>已测点 %1</translation>
@@ -623,9 +644,27 @@
     </message>
 </context>
 <context>
+    <name>BackgroundSave</name>
+    <message>
+        <location filename="../common/BackgroundSave.cpp" line="+38"/>
+        <source>Writing %1 ...</source>
+        <translation>正在写入 %1 ...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Saving</source>
+        <translation>正在保存</translation>
+    </message>
+</context>
+<context>
     <name>BirdbathAlignPage</name>
     <message>
-        <location filename="../geometry/BirdbathAlignPage.cpp" line="+35"/>
+        <location filename="../geometry/BirdbathAlignPage.cpp" line="+36"/>
         <source>Coordinate X(%1)</source>
         <translation>坐标 X(%1)</translation>
     </message>
@@ -652,28 +691,28 @@
     <message>
         <location line="+12"/>
         <location line="+19"/>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Pick</source>
         <translation>拾取</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <location line="+1"/>
         <source>Done</source>
         <translation>完成</translation>
     </message>
     <message>
-        <location filename="../geometry/bbtrkaligninsidewzd.cpp" line="+13"/>
+        <location filename="../geometry/bbtrkaligninsidewzd.cpp" line="+14"/>
         <source>Birdbath Tracker Inside Alignment</source>
         <translation>鸟巢跟踪仪内侧对准</translation>
     </message>
     <message>
-        <location filename="../geometry/bbtrkalignsbarwzd.cpp" line="+29"/>
+        <location filename="../geometry/bbtrkalignsbarwzd.cpp" line="+30"/>
         <source>ORV Laser Tracker and Scalebar Alignment</source>
         <translation>ORV 激光跟踪仪与标准尺对准</translation>
     </message>
     <message>
-        <location filename="../geometry/bbtrkalignwzd.cpp" line="+13"/>
+        <location filename="../geometry/bbtrkalignwzd.cpp" line="+14"/>
         <source>Birdbath Tracker Outside Alignment</source>
         <translation>鸟巢跟踪仪外侧对准</translation>
     </message>
@@ -681,7 +720,7 @@
 <context>
     <name>BirdbathDistancePage</name>
     <message>
-        <location filename="../geometry/BirdbathDistancePage.cpp" line="+55"/>
+        <location filename="../geometry/BirdbathDistancePage.cpp" line="+59"/>
         <source>Target 1</source>
         <translation>目标 1</translation>
     </message>
@@ -706,12 +745,12 @@
         <translation>坐标 Z(%1)</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>Pick</source>
         <translation>拾取</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>Pick 1 %1</source>
         <translation>拾取第 1 点 %1</translation>
     </message>
@@ -726,13 +765,13 @@
         <translation>目标 #2</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <location line="+8"/>
         <source>Pick %1 %2</source>
         <translation>拾取第 %1 点 %2</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+71"/>
         <source>RMS Value</source>
         <translation>RMS 值</translation>
     </message>
@@ -803,7 +842,7 @@
 <context>
     <name>CaptureBuffer</name>
     <message>
-        <location filename="../common/CaptureBuffer.cpp" line="+77"/>
+        <location filename="../common/CaptureBuffer.cpp" line="+91"/>
         <source>the capture before could not be stopped (device error %1)</source>
         <translation>无法停止上一次采集（设备错误 %1）</translation>
     </message>
@@ -859,12 +898,12 @@
 <context>
     <name>DataFileSaver</name>
     <message>
-        <location filename="../diagnostics/DataFileSaver.cpp" line="+22"/>
+        <location filename="../diagnostics/DataFileSaver.cpp" line="+23"/>
         <source>Save File</source>
         <translation>保存文件</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+14"/>
         <source>The data could not be saved as %1: %2
 The data are kept; please try another file.</source>
         <translation>无法将数据保存为 %1：%2
@@ -874,7 +913,7 @@ The data are kept; please try another file.</source>
 <context>
     <name>DataLoggingClass</name>
     <message>
-        <location filename="../service/DataLoggingClass.cpp" line="+23"/>
+        <location filename="../service/DataLoggingClass.cpp" line="+24"/>
         <source>@ Default 1Hz</source>
         <translation>@ 默认 1Hz</translation>
     </message>
@@ -946,7 +985,7 @@ The data are kept; please try another file.</source>
         <translation>请输入要采集的点数。</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Cannot allocate memory: %1</source>
         <translation>无法分配内存：%1</translation>
     </message>
@@ -956,9 +995,15 @@ The data are kept; please try another file.</source>
         <translation>保存文件</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+27"/>
+        <source>The data could not be saved to %1: %2
+The records are kept: press %3 to save them to another file.</source>
+        <translation>数据无法保存到 %1：%2
+记录已保留：按 %3 将其保存到另一个文件。</translation>
+    </message>
+    <message>
         <source>The data could not be saved to %1: %2</source>
-        <translation>无法将数据保存到 %1：%2</translation>
+        <translation type="vanished">无法将数据保存到 %1：%2</translation>
     </message>
 </context>
 <context>
@@ -1533,7 +1578,7 @@ The data are kept; please try another file.</source>
 <context>
     <name>DiagnosticDataFile</name>
     <message>
-        <location filename="../diagnostics/DiagnosticDataFile.cpp" line="+40"/>
+        <location filename="../diagnostics/DiagnosticDataFile.cpp" line="+69"/>
         <source>The data could not be encrypted.</source>
         <translation>无法加密数据。</translation>
     </message>
@@ -1595,12 +1640,12 @@ The data are kept; please try another file.</source>
 <context>
     <name>FbMeasure</name>
     <message>
-        <location filename="../geometry/FbMeasure.cpp" line="+37"/>
+        <location filename="../geometry/FbMeasure.cpp" line="+36"/>
         <source>Front-Back Sight Check Procedure</source>
         <translation>正倒镜检查过程</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+45"/>
         <source>Measure</source>
         <translation>测量</translation>
     </message>
@@ -1807,7 +1852,7 @@ The data are kept; please try another file.</source>
 <context>
     <name>FtpStore</name>
     <message>
-        <location filename="../service/FtpStore.cpp" line="+162"/>
+        <location filename="../service/FtpStore.cpp" line="+216"/>
         <source>No FTP service answered at the tracker&apos;s address.</source>
         <translation>跟踪仪地址上没有 FTP 服务响应。</translation>
     </message>
@@ -1827,7 +1872,12 @@ The data are kept; please try another file.</source>
         <translation>传输未在规定时间内完成。</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
+        <source>The transfer was cancelled; the tracker may hold an incomplete file.</source>
+        <translation>传输已取消；跟踪仪上可能留有不完整的文件。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>The transfer failed: %1</source>
         <translation>传输失败：%1</translation>
     </message>
@@ -1917,7 +1967,7 @@ The data are kept; please try another file.</source>
         <translation type="vanished">VeltarCAL-Pro-4.21.0.0</translation>
     </message>
     <message>
-        <location filename="../app/MainWindowConnection.cpp" line="+358"/>
+        <location filename="../app/MainWindowConnection.cpp" line="+377"/>
         <source>No ORV instrument is connected.</source>
         <translation>未连接 ORV 仪器。</translation>
     </message>
@@ -1927,12 +1977,22 @@ The data are kept; please try another file.</source>
         <translation>即将关闭 VeltarCAL-Pro。确定吗？</translation>
     </message>
     <message>
-        <location filename="../app/MainWindow.cpp" line="+240"/>
+        <location filename="../app/MainWindow.cpp" line="+260"/>
         <source>Simulated tracker clock x%1</source>
         <translation>模拟跟踪仪时钟 x%1</translation>
     </message>
     <message>
-        <location filename="../app/MainWindowConnection.cpp" line="-202"/>
+        <location line="+9"/>
+        <source>Simulated tracker</source>
+        <translation>模拟跟踪仪</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open the simulated tracker&apos;s window</source>
+        <translation>打开模拟跟踪仪窗口</translation>
+    </message>
+    <message>
+        <location filename="../app/MainWindowConnection.cpp" line="-221"/>
         <location line="+1"/>
         <location filename="../app/MainWindowShell.cpp" line="-130"/>
         <source>Connect to any ORV tracking device</source>
@@ -2189,7 +2249,7 @@ The data are kept; please try another file.</source>
         <translation>KV 单次测量失败。</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+35"/>
         <source>Last used IP invalid. Please connect again!</source>
         <translation>上次使用的 IP 地址无效，请重新连接！</translation>
     </message>
@@ -2251,7 +2311,7 @@ The data are kept; please try another file.</source>
 </translation>
     </message>
     <message>
-        <location filename="../app/MainWindowSettings.cpp" line="+97"/>
+        <location filename="../app/MainWindowSettings.cpp" line="+98"/>
         <source>Save File</source>
         <translation>保存文件</translation>
     </message>
@@ -2261,7 +2321,12 @@ The data are kept; please try another file.</source>
         <translation>未保存任何内容：未选择文件。采集的数据仍然保留。</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+14"/>
+        <source>Nothing was saved: the save was cancelled. The captured data are kept.</source>
+        <translation>未保存任何内容：保存已取消。采集的数据已保留。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>The captured data could not be saved to %1:
 %2
 The data are kept; please try another file.</source>
@@ -2541,7 +2606,7 @@ The data are kept; please try another file.</source>
         <translation>Tube_Temperature(%1),</translation>
     </message>
     <message>
-        <location filename="../core/CaptureCsvWriter.cpp" line="+127"/>
+        <location filename="../core/CaptureCsvWriter.cpp" line="+129"/>
         <source>The captured records hold %1 values each, but the capture mask selects %2 fields.</source>
         <translation>每条采集记录包含 %1 个值，但采集掩码选择了 %2 个字段。</translation>
     </message>
@@ -2729,7 +2794,7 @@ The data are kept; please try another file.</source>
 <context>
     <name>PID_tuning</name>
     <message>
-        <location filename="../service/PID_tuning.cpp" line="+38"/>
+        <location filename="../service/PID_tuning.cpp" line="+40"/>
         <source>Servo Azimuth</source>
         <translation>伺服方位角</translation>
     </message>
@@ -2749,18 +2814,18 @@ The data are kept; please try another file.</source>
         <translation>跟踪俯仰角</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+22"/>
         <source>Servo</source>
         <translation>伺服</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+221"/>
+        <location line="+247"/>
         <source>Track</source>
         <translation>跟踪</translation>
     </message>
     <message>
-        <location line="-220"/>
+        <location line="-246"/>
         <source>Azimuth</source>
         <translation>方位角</translation>
     </message>
@@ -2820,7 +2885,7 @@ The data are kept; please try another file.</source>
         <translation>单击“开始”，对所选选项进行 PID 整定。</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+51"/>
         <source>Less &lt;&lt;</source>
         <translation>收起 &lt;&lt;</translation>
     </message>
@@ -2850,7 +2915,12 @@ The data are kept; please try another file.</source>
         <translation>单击“停止”结束整定，不更新配置。</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+50"/>
+        <source>A parameter value is not a number: nothing is written.</source>
+        <translation>有参数值不是数字：未写入任何内容。</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>STOPPED</source>
         <translation>已停止</translation>
     </message>
@@ -2895,24 +2965,34 @@ The data are kept; please try another file.</source>
         <translation>未知</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+61"/>
         <source>Tuning in progress... Wait!</source>
         <translation>正在整定...请稍候！</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+16"/>
+        <source>The capture holds %1 of the %2 samples of the response: the run ends.</source>
+        <translation>采集只包含响应的 %2 个样本中的 %1 个：运行结束。</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Invalid response: a sample is not a number. The gains stay as they are.</source>
+        <translation>响应无效：有样本不是数字。增益保持不变。</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <location line="+4"/>
         <source>Tuning Done</source>
         <translation>整定完成</translation>
     </message>
     <message>
-        <location line="+21"/>
-        <location line="+26"/>
+        <location line="-201"/>
+        <location line="+227"/>
         <source>No parameter value can be zero</source>
         <translation>参数值均不能为零</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+42"/>
         <source>Do you want to update the parameters?</source>
         <translation>是否更新参数？</translation>
     </message>
@@ -3011,7 +3091,7 @@ The data are kept; please try another file.</source>
 <context>
     <name>PRMRecoveryDlg</name>
     <message>
-        <location filename="../service/PRMRecoveryDlg.cpp" line="+64"/>
+        <location filename="../service/PRMRecoveryDlg.cpp" line="+69"/>
         <source>Failed to roll back factory settings. Make sure serial number and IP address match. Otherwise contact ORV Support!</source>
         <translation>恢复出厂设置失败。请确认序列号和 IP 地址匹配，否则请联系 ORV 技术支持！</translation>
     </message>
@@ -3047,15 +3127,22 @@ The data are kept; please try another file.</source>
         <translation>无法读取恢复文件：%1</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+10"/>
         <source>Successfully rolled back to factory settings!</source>
         <translation>已成功恢复出厂设置！</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Storing the PRM file on the tracker...
+%1 s left</source>
+        <translation>正在将 PRM 文件存储到跟踪仪...
+剩余 %1 秒</translation>
     </message>
 </context>
 <context>
     <name>PdfExport</name>
     <message>
-        <location filename="../common/PdfExport.cpp" line="+39"/>
+        <location filename="../common/PdfExport.cpp" line="+40"/>
         <source>The document could not be printed.</source>
         <translation>无法打印该文档。</translation>
     </message>
@@ -3239,9 +3326,14 @@ The data are kept; please try another file.</source>
 <context>
     <name>PrmWriteBack</name>
     <message>
-        <location filename="../geometry/PrmWriteBack.cpp" line="+17"/>
+        <location filename="../geometry/PrmWriteBack.cpp" line="+19"/>
         <source>Updating PRM file</source>
         <translation>正在更新 PRM 文件</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>The PRM file was not written, and the correction could not be taken back (error %1): the tracker now holds the corrected parameters, not stored in its PRM file.</source>
+        <translation>PRM 文件未写入，且修正无法撤销（错误 %1）：跟踪仪现在保存的是已修正的参数，但未存入其 PRM 文件。</translation>
     </message>
 </context>
 <context>
@@ -3255,6 +3347,11 @@ The data are kept; please try another file.</source>
         <location filename="../geometry/intro1PQVC.cpp" line="+17"/>
         <source>1 Point QVC is adviced to be conducted when the SMR is beyond 2m from the tracker at +/- 5deg elevation.</source>
         <translation>建议在 SMR 距跟踪仪 2m 以上、俯仰角在 +/- 5deg 以内时进行单点 QVC。</translation>
+    </message>
+    <message>
+        <location filename="../geometry/bbscalebar.cpp" line="+204"/>
+        <source>The scale bar length %1 mm cannot be right: its ends were measured at %2 mm and %3 mm, so the bar is between %4 mm and %5 mm long. Go back and enter the bar&apos;s length.</source>
+        <translation>标尺长度 %1 mm 不可能正确：其两端测得 %2 mm 和 %3 mm，因此标尺长度在 %4 mm 与 %5 mm 之间。请返回并输入标尺的长度。</translation>
     </message>
 </context>
 <context>
@@ -3360,12 +3457,17 @@ The data are kept; please try another file.</source>
 <context>
     <name>QvcPointPage</name>
     <message>
-        <location filename="../geometry/QvcPointPage.cpp" line="+122"/>
+        <location filename="../geometry/QvcPointPage.cpp" line="+71"/>
+        <source>The tracker lost the beam. Bring the target back into the beam until the tracker tracks it again, then take this point again with Pick; or press Abort to end the check.</source>
+        <translation>跟踪仪丢失了光束。请将靶球移回光束中，直到跟踪仪重新跟踪，然后用“拾取”重新测量此点；或按“中止”结束检查。</translation>
+    </message>
+    <message>
+        <location line="+57"/>
         <source>Pick</source>
         <translation>拾取</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+89"/>
         <location line="+1"/>
         <source>%1</source>
         <translation>%1</translation>
@@ -3513,7 +3615,7 @@ The data are kept; please try another file.</source>
     <message>
         <location line="+0"/>
         <location line="+7"/>
-        <location line="+25"/>
+        <location line="+27"/>
         <location line="+6"/>
         <source><byte value="xd"/>
 </source>
@@ -3521,7 +3623,7 @@ The data are kept; please try another file.</source>
 </translation>
     </message>
     <message>
-        <location line="-30"/>
+        <location line="-32"/>
         <source>&lt;font color=black&gt;%1&lt;/font&gt;</source>
         <translation>&lt;font color=black&gt;%1&lt;/font&gt;</translation>
     </message>
@@ -3572,11 +3674,16 @@ The data are kept; please try another file.</source>
     </message>
     <message>
         <location line="+0"/>
+        <source>not measured</source>
+        <translation>未测量</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>&lt;/td&gt;&lt;/tr&gt;</source>
         <translation>&lt;/td&gt;&lt;/tr&gt;</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
@@ -3600,7 +3707,7 @@ The data are kept; please try another file.</source>
 <context>
     <name>QvcResult</name>
     <message>
-        <location filename="../geometry/QvcResult.cpp" line="+26"/>
+        <location filename="../geometry/QvcResult.cpp" line="+28"/>
         <source>Full QVC Result</source>
         <translation>完整 QVC 结果</translation>
     </message>
@@ -3900,6 +4007,14 @@ The data are kept; please try another file.</source>
         <location line="+1"/>
         <source>Finish/Report</source>
         <translation>完成/报告</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFileWriter</name>
+    <message>
+        <location filename="../core/SafeFileWriter.cpp" line="+43"/>
+        <source>%1 is not a regular file; please choose another name.</source>
+        <translation>%1 不是普通文件；请选择其他名称。</translation>
     </message>
 </context>
 <context>
@@ -4207,7 +4322,7 @@ The data are kept; please try another file.</source>
         <translation>Tube_Temperature(C)</translation>
     </message>
     <message>
-        <location filename="../adm/TempCompStart.cpp" line="+23"/>
+        <location filename="../adm/TempCompStart.cpp" line="+24"/>
         <source>Stop Data Collection</source>
         <translation>停止数据采集</translation>
     </message>
@@ -4240,7 +4355,7 @@ Close anyway?</source>
         <translation>不支持此过程！请检查 .prm 文件设置！</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>ADM distance is larger than 1 meter!</source>
         <translation>ADM 距离大于 1 米！</translation>
     </message>
@@ -4250,7 +4365,7 @@ Close anyway?</source>
         <translation>俯仰角超出范围！</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+118"/>
         <source>The ATC data could not be saved in %1: %2
 The results are computed from the captured data all the same.</source>
         <translation>ATC 数据无法保存到 %1：%2
@@ -4471,12 +4586,12 @@ Press Update PRM File to try again.</source>
         <translation>请稍候...</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+54"/>
         <source>Please wait...</source>
         <translation>请稍候...</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+64"/>
         <source>Press to abort</source>
         <translation>按此中止</translation>
     </message>
@@ -4484,9 +4599,17 @@ Press Update PRM File to try again.</source>
 <context>
     <name>WaitDlgClass</name>
     <message>
-        <location line="-116"/>
+        <location line="-132"/>
         <source>Wait Window</source>
         <translation>等待窗口</translation>
+    </message>
+</context>
+<context>
+    <name>WriteProgress</name>
+    <message>
+        <location filename="../core/WriteProgress.cpp" line="+7"/>
+        <source>The save was cancelled.</source>
+        <translation>保存已取消。</translation>
     </message>
 </context>
 <context>
@@ -4842,12 +4965,12 @@ Press Update PRM File to try again.</source>
         <translation>鸟巢校准结果</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+71"/>
         <source>Error</source>
         <translation>误差</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+46"/>
         <source>%1 Current BB Distance</source>
         <translation>%1 当前鸟巢距离</translation>
     </message>
@@ -4857,7 +4980,7 @@ Press Update PRM File to try again.</source>
         <translation>%1 估算鸟巢距离</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+33"/>
         <source>&lt;html&gt;&lt;font size=&quot;5&quot; face=&quot;MS Shell Dlg 2&quot; color=&quot;black&quot;&gt;&lt;p&gt;Birdbath Calibration result is within tolerance.&lt;/p&gt;&lt;/br&gt;</source>
         <translation>&lt;html&gt;&lt;font size=&quot;5&quot; face=&quot;MS Shell Dlg 2&quot; color=&quot;black&quot;&gt;&lt;p&gt;鸟巢校准结果在公差范围内。&lt;/p&gt;&lt;/br&gt;</translation>
     </message>
@@ -4916,7 +5039,7 @@ Press Update PRM File to try again.</source>
 <context>
     <name>bbscalebar</name>
     <message>
-        <location filename="../geometry/bbscalebar.cpp" line="+37"/>
+        <location filename="../geometry/bbscalebar.cpp" line="-163"/>
         <source>Target 1</source>
         <translation>目标 1</translation>
     </message>
@@ -4961,13 +5084,13 @@ Press Update PRM File to try again.</source>
         <translation>拾取</translation>
     </message>
     <message>
-        <location line="+19"/>
-        <location line="+29"/>
+        <location line="+34"/>
+        <location line="+30"/>
         <source>Pick %1</source>
         <translation>拾取 %1</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+107"/>
         <source>%1 Done</source>
         <translation>%1 完成</translation>
     </message>
@@ -5133,12 +5256,12 @@ Press Update PRM File to try again.</source>
 <context>
     <name>birdbathwzd</name>
     <message>
-        <location filename="../geometry/birdbathwzd.cpp" line="+58"/>
+        <location filename="../geometry/birdbathwzd.cpp" line="+60"/>
         <source>Birdbath Calibration Wizard</source>
         <translation>鸟巢校准向导</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+122"/>
         <source>&lt;html&gt;&lt;body&gt;&lt;b&gt;Operation : Birdbath Calibration.&lt;/b&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;body&gt;&lt;b&gt;操作：鸟巢校准。&lt;/b&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
@@ -5187,7 +5310,7 @@ Press Update PRM File to try again.</source>
 <context>
     <name>conclude1PQVC</name>
     <message>
-        <location filename="../geometry/conclude1PQVC.cpp" line="+26"/>
+        <location filename="../geometry/conclude1PQVC.cpp" line="+27"/>
         <source>One Point QVC Result</source>
         <translation>单点 QVC 结果</translation>
     </message>
@@ -5220,9 +5343,13 @@ Press Update PRM File to try again.</source>
         <translation>单点 QVC 结果</translation>
     </message>
     <message>
-        <location line="+27"/>
         <source>&lt;html&gt;&lt;body&gt;&lt;p style=&quot;font-size:12pt; font-weight:600; color:#000000;&quot;&gt;Click the &apos;Finish/Report&apos; button to update the PRM file and send data to report file. Or click the &apos;Cancel&apos; button to discard the calibration result.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;body&gt;&lt;p style=&quot;font-size:12pt; font-weight:600; color:#000000;&quot;&gt;单击“完成/报告”按钮，更新 PRM 文件并将数据写入报告文件；或单击“取消”按钮放弃本次校准结果。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation type="vanished">&lt;html&gt;&lt;body&gt;&lt;p style=&quot;font-size:12pt; font-weight:600; color:#000000;&quot;&gt;单击“完成/报告”按钮，更新 PRM 文件并将数据写入报告文件；或单击“取消”按钮放弃本次校准结果。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p style=&quot;font-size:12pt; font-weight:600; color:#000000;&quot;&gt;Click the &apos;Finish/Update&apos; button to update the PRM file and send data to report file. Or click the &apos;Cancel&apos; button to discard the calibration result.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p style=&quot;font-size:12pt; font-weight:600; color:#000000;&quot;&gt;单击“完成/更新”按钮以更新 PRM 文件并将数据发送到报告文件。或单击“取消”按钮放弃校准结果。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="+36"/>
@@ -5603,7 +5730,7 @@ Press Update PRM File to try again.</source>
 <context>
     <name>defaultHome</name>
     <message>
-        <location filename="../common/defaultHome.cpp" line="+50"/>
+        <location filename="../common/defaultHome.cpp" line="+52"/>
         <source>MV/Veltar</source>
         <translation>MV/Veltar</translation>
     </message>
@@ -5684,12 +5811,12 @@ Press Update PRM File to try again.</source>
         <translation>选择文件夹</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
         <source>The error band &quot;%1&quot; cannot be used: type a number of millimetres, 0 or more.</source>
         <translation>误差带“%1”无法使用：请输入以毫米为单位、不小于 0 的数值。</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>The ADM offset &quot;%1&quot; cannot be used: type a number of millimetres from %2 to %3.</source>
         <translation>ADM 偏移“%1”无法使用：请输入 %2 到 %3 之间的毫米数值。</translation>
     </message>
@@ -5927,7 +6054,7 @@ Press Update PRM File to try again.</source>
         <translation>Target_Velocity(mps),</translation>
     </message>
     <message>
-        <location filename="../diagnostics/diagnosticDataMeasure.cpp" line="+60"/>
+        <location filename="../diagnostics/diagnosticDataMeasure.cpp" line="+61"/>
         <source>Start</source>
         <translation>开始</translation>
     </message>
@@ -5942,7 +6069,7 @@ Press Update PRM File to try again.</source>
         <translation>保存文件</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+24"/>
         <source>The diagnostic data could not be saved as %1: %2
 The data are kept; please try another file.</source>
         <translation>无法将诊断数据保存为 %1：%2
@@ -6144,17 +6271,17 @@ The data are kept; please try another file.</source>
         <translation>Operation_Mode </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>EL </source>
         <translation>EL </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-1"/>
         <source>AZ </source>
         <translation>AZ </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>PHOTOX-DISP </source>
         <translation>PHOTOX-DISP </translation>
     </message>
@@ -6229,7 +6356,7 @@ The data are kept; please try another file.</source>
         <translation>LASERTube_Int </translation>
     </message>
     <message>
-        <location filename="../service/dynamicDataCapt.cpp" line="+70"/>
+        <location filename="../service/dynamicDataCapt.cpp" line="+71"/>
         <source>Choose Rate</source>
         <translation>选择速率</translation>
     </message>
@@ -6304,7 +6431,7 @@ The data are kept; please try another file.</source>
         <translation>保存文件</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+16"/>
         <source>The data log could not be saved to %1: %2</source>
         <translation>无法将数据日志保存到 %1：%2</translation>
     </message>
@@ -6811,12 +6938,12 @@ Please run as administrator if you want to save the position.</source>
 <context>
     <name>laseraligndlg</name>
     <message>
-        <location filename="../service/laseraligndlg.cpp" line="+66"/>
+        <location filename="../service/laseraligndlg.cpp" line="+71"/>
         <source>Error: Didn&apos;t connect tarcker!</source>
         <translation>错误：未连接跟踪仪！</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+58"/>
         <source>Lissajous curve for Laser Alignment</source>
         <translation>激光对准的李萨如曲线</translation>
     </message>
@@ -6872,6 +6999,11 @@ Please run as administrator if you want to save the position.</source>
     </message>
     <message>
         <location line="+7"/>
+        <source>Error: %1 is not a number !</source>
+        <translation>错误：%1 不是数字！</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Error: %1 &lt; 0 !</source>
         <translation>错误：%1 &lt; 0！</translation>
     </message>
@@ -6956,12 +7088,12 @@ Please run as administrator if you want to save the position.</source>
 <context>
     <name>measure1PQVC</name>
     <message>
-        <location filename="../geometry/measure1PQVC.cpp" line="+31"/>
+        <location filename="../geometry/measure1PQVC.cpp" line="+32"/>
         <source>One Point QVC Procedure</source>
         <translation>单点 QVC 过程</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+35"/>
         <source>Measure</source>
         <translation>测量</translation>
     </message>
@@ -7209,7 +7341,7 @@ Please run as administrator if you want to save the position.</source>
 <context>
     <name>realtimedatadlg</name>
     <message>
-        <location filename="../diagnostics/realtimedatadlg.cpp" line="+28"/>
+        <location filename="../diagnostics/realtimedatadlg.cpp" line="+29"/>
         <source>AZDiff:	%1
 </source>
         <translation>AZDiff:	%1
@@ -7332,7 +7464,7 @@ Please run as administrator if you want to save the position.</source>
 <context>
     <name>reportpage</name>
     <message>
-        <location filename="../common/reportpage.cpp" line="+67"/>
+        <location filename="../common/reportpage.cpp" line="+71"/>
         <source>ORV Tracker Report</source>
         <translation>ORV 跟踪仪报告</translation>
     </message>
@@ -7347,7 +7479,7 @@ Please run as administrator if you want to save the position.</source>
         <translation>*.pdf</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+20"/>
         <source>The report could not be saved as &quot;%1&quot;:
 %2
 Please choose another file.</source>
@@ -7649,7 +7781,7 @@ Please choose another file.</source>
 <context>
     <name>ttlMeasure</name>
     <message>
-        <location filename="../diagnostics/ttlMeasure.cpp" line="+20"/>
+        <location filename="../diagnostics/ttlMeasure.cpp" line="+21"/>
         <source>TTL Data Measurement</source>
         <translation>TTL 数据测量</translation>
     </message>
@@ -7664,7 +7796,7 @@ Please choose another file.</source>
         <translation>无法分配内存：%1</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+51"/>
         <source>No TTL Measurement Data Collected.</source>
         <translation>未采集到 TTL 测量数据。</translation>
     </message>
