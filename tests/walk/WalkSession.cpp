@@ -2,6 +2,7 @@
 
 #include "TestSandbox.h"
 
+#include <ServiceMode.h>
 #include <SystemTray.h>
 
 #include <QAbstractButton>
@@ -18,11 +19,16 @@
 
 #include <limits>
 
-WalkSession::WalkSession(const QByteArray &clockSpeed)
+WalkSession::WalkSession(const QByteArray &clockSpeed, Mode mode)
 {
     qputenv("VELTAR_SIM_SPEED", clockSpeed);
     qputenv("VELTAR_SIM_STATE_DIR", m_state.path().toUtf8());
     TestSandbox::useSettingsFolders(m_home.path(), m_system.path());
+    if (mode == Mode::Service) {
+        RegistryKey serviceKey(RegistryKey::Hive::LocalMachine, ServiceMode::keyPath());
+        serviceKey.setValue(QStringLiteral("Present"), 1);
+        serviceKey.sync();
+    }
     m_previousFolder = QDir::currentPath();
     QDir::setCurrent(m_work.path());
     TestSandbox::answerDialogsQuietly();

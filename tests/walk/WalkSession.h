@@ -20,7 +20,9 @@ class QWizard;
 class WalkSession
 {
 public:
-    explicit WalkSession(const QByteArray &clockSpeed);
+    enum class Mode { User, Service };
+    // In service mode the service menu and its tools are on, as with the machine-wide key.
+    explicit WalkSession(const QByteArray &clockSpeed, Mode mode = Mode::User);
     ~WalkSession();
     WalkSession(const WalkSession &) = delete;
     WalkSession &operator=(const WalkSession &) = delete;
