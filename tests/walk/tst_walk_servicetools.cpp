@@ -4,9 +4,13 @@
 
 #include "WalkSession.h"
 
+#include <FileDialog.h>
 #include <MessageBox.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPointer>
@@ -175,6 +179,47 @@ private slots:
         azimuthShown.toDouble(&isNumber);
         QVERIFY2(isNumber, qPrintable(azimuthShown));
         QVERIFY2(MessageBox::shown().isEmpty(), qPrintable(MessageBox::lastText()));
+    }
+
+    // From the live sensor view, Capture Data takes the records asked for at the rate chosen and,
+    // once all have come, saves them in the data log the engineer names.
+    void liveSensorCaptureSavesTheDataLog()
+    {
+        constexpr int kRecords = 5;
+        WalkSession session("60", WalkSession::Mode::Service);
+        QVERIFY(session.start());
+        session.trigger("actionDynamic_Data");
+        QWidget *sensors = openWindow("dynamicDataDlg");
+        QVERIFY(sensors);
+        const QString saveAs = session.workingFolder() + QStringLiteral("/capture.txt");
+        int outcome = 0;
+        const auto watch = walk::whenWindowShows(
+            "dynamicDataCapt",
+            [&](QWidget *capture) {
+                WALK(typeInto(child<QLineEdit>(capture, "lineEditPoints"), QString::number(kRecords)));
+                auto *rate = child<QComboBox>(capture, "comboBoxRate");
+                WALK(rate);
+                rate->setFocus();
+                QTest::keyClick(rate, Qt::Key_Down);   // the first rate after "Choose"
+                FileDialog::setNextAnswer(saveAs);
+                WALK(clickButton(capture, "pushBtnStart"));
+                WALK(WalkSession::waitFor([&saveAs] { return QFileInfo::exists(saveAs); }, 10000));
+                static_cast<QDialog *>(capture)->reject();
+                return true;
+            },
+            &outcome);
+        QVERIFY(clickButton(sensors, "pushBtn_captureData"));
+        QVERIFY(WalkSession::waitFor([&outcome] { return outcome != 0; }, 15000));
+        sensors->close();
+        QCOMPARE(outcome, 1);
+        QFile file(saveAs);
+        QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+        const QStringList rows = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QVERIFY2(rows.size() >= 1 + kRecords && rows.first() == QStringLiteral("Pathmor Data Log"),
+                 qPrintable(rows.join(QLatin1Char('\n'))));
+        QVERIFY(rows.at(2).endsWith(QStringLiteral(", Record: %1").arg(kRecords)));
+        // The preamble, the column header, then one line a record.
+        QCOMPARE(rows.size(), 5 + 1 + kRecords);
     }
 };
 
