@@ -23,12 +23,7 @@ constexpr int kPoints = 4;
 
 bool type(QWizard *wizard, const char *name, const QString &text)
 {
-    auto *field = wizard->currentPage()->findChild<QTextEdit *>(QString::fromLatin1(name));
-    WALK(field);
-    field->selectAll();
-    field->setFocus();
-    QTest::keyClicks(field, text);
-    return true;
+    return walk::type(wizard->currentPage(), name, text);
 }
 
 QString fieldText(QWizard *wizard, const char *name)

@@ -7,7 +7,6 @@
 #include <FileDialog.h>
 #include <MessageBox.h>
 
-#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
@@ -23,21 +22,6 @@
 
 namespace {
 
-QWidget *openWindow(const char *className)
-{
-    QWidget *found = nullptr;
-    WalkSession::waitFor(
-        [&found, className] {
-            for (QWidget *widget : QApplication::topLevelWidgets()) {
-                if (widget->inherits(className) && widget->isVisible())
-                    found = widget;
-            }
-            return found != nullptr;
-        },
-        5000);
-    return found;
-}
-
 template <typename T>
 T *child(QWidget *window, const char *name)
 {
@@ -45,15 +29,6 @@ T *child(QWidget *window, const char *name)
     if (!found)
         qWarning("no %s in the window", name);
     return found;
-}
-
-bool typeInto(QLineEdit *field, const QString &text)
-{
-    WALK(field);
-    field->selectAll();
-    field->setFocus();
-    QTest::keyClicks(field, text);
-    return true;
 }
 
 bool clickButton(QWidget *window, const char *name)
@@ -94,7 +69,7 @@ private slots:
         const auto watch = walk::whenWindowShows(
             "pidcalidlg",
             [&](QWidget *dialog) {
-                WALK(typeInto(child<QLineEdit>(dialog, "proportionalLineEdit"), typed));
+                WALK(walk::type(dialog, "proportionalLineEdit", typed));
                 WALK(clickButton(dialog, "updateButton"));
                 static_cast<QDialog *>(dialog)->reject();
                 return true;
@@ -133,7 +108,7 @@ private slots:
         WalkSession session("60", WalkSession::Mode::Service);
         QVERIFY(session.start());
         session.trigger("actionLaseralign");
-        QWidget *dialog = openWindow("laseraligndlg");
+        QWidget *dialog = walk::waitForWindow("laseraligndlg");
         QVERIFY(dialog);
         // The tool is modeless: it must not outlive the session, whatever the test's outcome.
         const auto closeAtEnd = qScopeGuard([open = QPointer<QWidget>(dialog)] {
@@ -189,14 +164,14 @@ private slots:
         WalkSession session("60", WalkSession::Mode::Service);
         QVERIFY(session.start());
         session.trigger("actionDynamic_Data");
-        QWidget *sensors = openWindow("dynamicDataDlg");
+        QWidget *sensors = walk::waitForWindow("dynamicDataDlg");
         QVERIFY(sensors);
         const QString saveAs = session.workingFolder() + QStringLiteral("/capture.txt");
         int outcome = 0;
         const auto watch = walk::whenWindowShows(
             "dynamicDataCapt",
             [&](QWidget *capture) {
-                WALK(typeInto(child<QLineEdit>(capture, "lineEditPoints"), QString::number(kRecords)));
+                WALK(walk::type(capture, "lineEditPoints", QString::number(kRecords)));
                 auto *rate = child<QComboBox>(capture, "comboBoxRate");
                 WALK(rate);
                 rate->setFocus();
