@@ -15,7 +15,7 @@ public:
         ScaleBarEnd,      // onto scale-bar end `index` (1 or 2)
         QvcPosition,      // to QVC position `index` (0 A, 1 B, 2 C, 3 D)
         BeyondTwoMetres,  // to a distance beyond 2 m, in sight of the tracker
-        HoldStill,        // hold the target still for a stable point where it is
+        HoldStill,        // the page is ready for a point: the target to rest at a new point, held there until taken
         WalkAdmLine,      // the page has held the target long enough: on to the next station of the ADM line
         TtlPulses,        // send `index` external trigger pulses
         PointTaken,       // the page has taken what it needed where the target is

@@ -3,6 +3,7 @@
 #include "AppVersion.h"
 #include "DataWizard.h"
 #include "MessageBox.h"
+#include "OperatorStep.h"
 #include "ProcedureHost.h"
 #include "SoundCue.h"
 #include "staticIntro.h"
@@ -49,6 +50,7 @@ void staticMeasure::setVisible(bool visible)
         if (dataWizard())
             dataWizard()->hideCustomButton();
         stopPolling();
+        OperatorStep::ask(OperatorStep::pageLeft());
         return;
     }
     m_recordsCaptured = 0;
@@ -98,6 +100,7 @@ void staticMeasure::onCustomButton(int)
         return;
     }
     m_loop.noteManualPoint();
+    OperatorStep::ask(OperatorStep::pointTaken());
     SoundCue::play(QStringLiteral("ORV_Sound/Triggered.wav"));
 }
 
@@ -110,8 +113,12 @@ void staticMeasure::poll()
         m_recordsCaptured = m_buffer.clamp(fifo.recordsCaptured);
     const int stability = host()->stabilityTest(m_info.distance);
     const StableTargetLoop::Tick tick = m_loop.step(stability, m_info.pathError, m_info.admIntensity);
-    if (tick.trigger)
+    if (m_loop.pathClearCount() == StableTargetLoop::pathClearTicks + 1)
+        OperatorStep::ask(OperatorStep::holdStill());   // ready for a point at the next position
+    if (tick.trigger) {
         host()->device()->TrackerCommandTrigger();   // the automatic point: no sound
+        OperatorStep::ask(OperatorStep::pointTaken());
+    }
     showPicture(tick.picture);
     showProgress(m_recordsCaptured);
 }

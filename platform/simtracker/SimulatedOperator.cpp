@@ -132,10 +132,11 @@ void SimulatedOperator::askAgain(Ask what, int index)
 
 void SimulatedOperator::pointTaken()
 {
-    // On a pair the operator goes to the other target; on the ADM line to the next station.
+    // On a pair the operator goes to the other target; on the ADM line, or holding still for
+    // points, on to the next station.
     if (isPair(asked))
         ask(asked, askedIndex == 1 ? 2 : 1);
-    else if (asked == Ask::WalkAdmLine)
+    else if (asked == Ask::WalkAdmLine || asked == Ask::HoldStill)
         ask(asked, askedIndex);
 }
 
@@ -170,7 +171,7 @@ void SimulatedOperator::act()
     double xyz[3];
     if (placeFor(asked, askedIndex, xyz)) {
         simulator->setTargetPosition(xyz[0], xyz[1], xyz[2]);
-    } else if (asked == Ask::WalkAdmLine) {
+    } else if (asked == Ask::WalkAdmLine || asked == Ask::HoldStill) {
         if (!simulator->carryToNextStation()) {
             actSoon();
             return;

@@ -143,16 +143,26 @@ private slots:
     }
 
     // With the operator standing in, the scripted operator no longer moves the target itself;
-    // the operator walks the ADM line when the page says so and after each point taken.
+    // the operator walks the ADM line when the page says so and after each point taken. Asked to
+    // hold still for points, it goes from station to station the same way: to rest at one when
+    // the page is ready, on to the next only once the point there was taken.
+    void walksTheAdmLineWhenThePageIsReady_data()
+    {
+        QTest::addColumn<int>("asked");
+        QTest::newRow("ADM line") << int(Ask::WalkAdmLine);
+        QTest::newRow("hold still for points") << int(Ask::HoldStill);
+    }
+
     void walksTheAdmLineWhenThePageIsReady()
     {
+        QFETCH(int, asked);
         DeviceFixture fixture;
         QVERIFY(fixture.connect());
         QVERIFY(fixture.home(0));
         SimulatedOperator simulated(&fixture.device());
         simulated.setFollowsProcedure(false);
         QCOMPARE(fixture.control().scenarioStep(), -1);   // in the nest
-        simulated.ask(Ask::WalkAdmLine);
+        simulated.ask(Ask(asked));
         simulated.placeNextAsked();
         QCOMPARE(fixture.control().scenarioStep(), 0);
         simulated.pointTaken();

@@ -2,6 +2,7 @@
 
 #include "TestSandbox.h"
 
+#include <ServiceMode.h>
 #include <SystemTray.h>
 
 #include <QAbstractButton>
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTest>
 #include <QTextEdit>
@@ -18,11 +20,16 @@
 
 #include <limits>
 
-WalkSession::WalkSession(const QByteArray &clockSpeed)
+WalkSession::WalkSession(const QByteArray &clockSpeed, Mode mode)
 {
     qputenv("VELTAR_SIM_SPEED", clockSpeed);
     qputenv("VELTAR_SIM_STATE_DIR", m_state.path().toUtf8());
     TestSandbox::useSettingsFolders(m_home.path(), m_system.path());
+    if (mode == Mode::Service) {
+        RegistryKey serviceKey(RegistryKey::Hive::LocalMachine, ServiceMode::keyPath());
+        serviceKey.setValue(QStringLiteral("Present"), 1);
+        serviceKey.sync();
+    }
     m_previousFolder = QDir::currentPath();
     QDir::setCurrent(m_work.path());
     TestSandbox::answerDialogsQuietly();
@@ -114,20 +121,38 @@ QString WalkSession::trackerLog() const
 
 namespace walk {
 
-QWizard *waitForWizard(int timeoutMs)
+QWidget *waitForWindow(const char *className, int timeoutMs)
 {
-    QWizard *found = nullptr;
+    QWidget *found = nullptr;
     WalkSession::waitFor(
-        [&found] {
+        [&found, className] {
             for (QWidget *widget : QApplication::topLevelWidgets()) {
-                auto *wizard = qobject_cast<QWizard *>(widget);
-                if (wizard && wizard->isVisible())
-                    found = wizard;
+                if (widget->inherits(className) && widget->isVisible())
+                    found = widget;
             }
             return found != nullptr;
         },
         timeoutMs);
     return found;
+}
+
+QWizard *waitForWizard(int timeoutMs)
+{
+    return static_cast<QWizard *>(waitForWindow("QWizard", timeoutMs));
+}
+
+bool type(QWidget *window, const char *fieldName, const QString &text)
+{
+    QWidget *field = window->findChild<QWidget *>(QString::fromLatin1(fieldName));
+    if (auto *line = qobject_cast<QLineEdit *>(field))
+        line->selectAll();
+    else if (auto *view = qobject_cast<QTextEdit *>(field))
+        view->selectAll();
+    else
+        return false;
+    field->setFocus();
+    QTest::keyClicks(field, text);
+    return true;
 }
 
 std::unique_ptr<QObject> whenWindowShows(const char *className, std::function<bool(QWidget *)> drive, int *outcome)

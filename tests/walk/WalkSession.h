@@ -20,7 +20,9 @@ class QWizard;
 class WalkSession
 {
 public:
-    explicit WalkSession(const QByteArray &clockSpeed);
+    enum class Mode { User, Service };
+    // In service mode the service menu and its tools are on, as with the machine-wide key.
+    explicit WalkSession(const QByteArray &clockSpeed, Mode mode = Mode::User);
     ~WalkSession();
     WalkSession(const WalkSession &) = delete;
     WalkSession &operator=(const WalkSession &) = delete;
@@ -62,6 +64,10 @@ private:
 namespace walk {
 
 QWizard *waitForWizard(int timeoutMs = 10000);
+// The first shown window of that class (a tool the program opened), or null after the timeout.
+QWidget *waitForWindow(const char *className, int timeoutMs = 5000);
+// Replaces the text of a line or text field (found under that name in window) by typing it.
+bool type(QWidget *window, const char *fieldName, const QString &text);
 void click(QAbstractButton *button);
 // Clicks Next and waits until the wizard shows another page; false when it stays.
 bool next(QWizard *wizard, int timeoutMs = 5000);
