@@ -11,7 +11,9 @@ class WriteProgress
 {
 public:
     void setTotal(qint64 total) { m_total.store(total, std::memory_order_relaxed); }
-    void setDone(qint64 done) { m_done.store(done, std::memory_order_relaxed); }
+    // While writers are held (tests), a writer that reports part of its work waits here until it
+    // is cancelled or released, so that a test sees the progress of a save however fast it runs.
+    void setDone(qint64 done);
     qint64 total() const { return m_total.load(std::memory_order_relaxed); }
     qint64 done() const { return m_done.load(std::memory_order_relaxed); }
 
@@ -20,6 +22,8 @@ public:
 
     // The reason a writer gives when it stopped because it was asked to.
     static QString cancelledText();
+
+    static void holdWritersForTest(bool hold);
 
 private:
     std::atomic<qint64> m_total{0};

@@ -3,6 +3,7 @@
 #include "FileDialog.h"
 #include "MessageBox.h"
 #include "SoundCue.h"
+#include "WriteProgress.h"
 #include "diagnosticDataMeasure.h"
 #include "diagnosticDataSelect.h"
 #include "diagnosticDataWzd.h"
@@ -15,6 +16,7 @@
 #include <QGroupBox>
 #include <QProcess>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTextEdit>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -494,6 +496,9 @@ void tst_DiagnosticData::longSaveShowsProgressKeepsPaintingAndCanBeCancelled()
     const QDir folder(run.host.workingFolder());
     const QString file = folder.filePath(QStringLiteral("million.csv"));
     {
+        // However fast the machine writes, the save waits for the Cancel its dialog gets.
+        WriteProgress::holdWritersForTest(true);
+        const auto release = qScopeGuard([] { WriteProgress::holdWritersForTest(false); });
         ProgressWatch watch;
         watch.cancel = true;
         MessageBox::clearShown();
