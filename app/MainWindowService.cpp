@@ -72,6 +72,8 @@ void MainWindow::deleteServiceWindows()
 {
     delete dynamicDataDialog;
     dynamicDataDialog = nullptr;
+    // The laser alignment window polls the tracker: it goes before the device does.
+    delete laserAlignDialog;
 }
 
 void MainWindow::connectAlignmentActions()

@@ -34,6 +34,7 @@ class AlignmentLaunchersTest : public QObject
 
 private slots:
     void laserAlignmentIsOneWindowAtATime();
+    void laserAlignmentGoesWithTheMainWindow();
     void encoderCalibrationRunsModally();
     void prmRecoveryRefusedWhileConnected();
     void prmRecoveryRunsModallyWithoutATracker();
@@ -63,6 +64,22 @@ void AlignmentLaunchersTest::laserAlignmentIsOneWindowAtATime()
     QCOMPARE(alignmentWindows().size(), 1);
     QVERIFY(h.simulator().diagnosticMode());
     delete alignmentWindows().first();
+}
+
+// The window polls the tracker's device: left open, it closes with the main window, which owns
+// the device, instead of polling a device that is gone.
+void AlignmentLaunchersTest::laserAlignmentGoesWithTheMainWindow()
+{
+    QPointer<laseraligndlg> window;
+    {
+        MainWindowHarness h;
+        QVERIFY(h.connectAndHome());
+        h.child<QAction>("actionLaseralign")->trigger();
+        QCOMPARE(alignmentWindows().size(), 1);
+        window = alignmentWindows().first();
+    }
+    QVERIFY(window.isNull());
+    QVERIFY(alignmentWindows().isEmpty());
 }
 
 void AlignmentLaunchersTest::encoderCalibrationRunsModally()
