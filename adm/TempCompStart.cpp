@@ -5,6 +5,7 @@
 #include "CaptureOwner.h"
 #include "CoefficientDisplay.h"
 #include "MessageBox.h"
+#include "OperatorStep.h"
 #include "PolynomialFit.h"
 #include "ProcedureClock.h"
 #include "ProcedureHost.h"
@@ -79,6 +80,7 @@ TempCompStart::TempCompStart(ProcedureHost *procedureHost)
     connect(ui->ResultButton, &QPushButton::clicked, ui->groupBox_result, &QWidget::show);
     connect(ui->ResultButton, &QPushButton::clicked, ui->UpdatePRMButton, &QWidget::show);
     connect(ui->cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    OperatorStep::ask(OperatorStep::thermalStation());
 }
 
 TempCompStart::~TempCompStart()
@@ -86,6 +88,7 @@ TempCompStart::~TempCompStart()
     // Only a dialog that started a run has something to end and coefficients to put back.
     if (saved || buffer)
         stopCollection();
+    OperatorStep::ask(OperatorStep::pageLeft());
     data.clear();
     delete ui;
 }
@@ -238,7 +241,8 @@ void TempCompStart::startCollection()
     triggerCount = 0;
     if (device)
         device->TrackerCommandTrigger();
-    timer.start(ProcedureClock::realMs(kTickMs), this);
+    // The records come at the tracker's pace, one an averaging period: so does the poll for them.
+    timer.start(ProcedureClock::trackerRealMs(kTickMs), this);
 }
 
 void TempCompStart::timerEvent(QTimerEvent *event)

@@ -8,6 +8,7 @@
 #include "GlobalData.h"
 #include "LazyIconEngine.h"
 #include "OperatorLink.h"
+#include "ProcedureClock.h"
 #include "ProgramKey.h"
 #include "SimulatedOperator.h"
 #include "SimulatorWindow.h"
@@ -134,7 +135,7 @@ MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags)
     setAutoFillBackground(true);
 
     ui->coordinates->hide();
-    showSimulatedClockSpeed(simulatedClockSpeed());
+    followSimulatedClockSpeed(simulatedClockSpeed());
 
     createActions();
     connectLauncherActions();
@@ -230,6 +231,7 @@ void MainWindow::applyBackground(QImage picture)
 MainWindow::~MainWindow()
 {
     releaseOwnedObjects();
+    ProcedureClock::setTrackerSpeed(1.0);
     GlobalData::releaseCaptures();
     if (GlobalData::device == orvDevice)
         GlobalData::device = nullptr;
@@ -244,6 +246,14 @@ MainWindow::~MainWindow()
     if (restoreMessageHook)
         restoreMessageHook();
     delete ui;
+}
+
+// The pages keep the user's real time; what follows the tracker's own clock (the poll of a long
+// capture) keeps pace with it.
+void MainWindow::followSimulatedClockSpeed(double speed)
+{
+    ProcedureClock::setTrackerSpeed(speed);
+    showSimulatedClockSpeed(speed);
 }
 
 // The simulated tracker may run its clock faster than real time: the user sees it at all times.
@@ -270,7 +280,7 @@ void MainWindow::createSimulatorWindow()
     label->setObjectName(QStringLiteral("simulatedTrackerLabel"));
     label->setToolTip(tr("Open the simulated tracker's window"));
     connect(label, &ClickableLabel::clicked, this, &MainWindow::showSimulatorWindow);
-    connect(simWindow, &SimulatorWindow::clockSpeedChanged, this, &MainWindow::showSimulatedClockSpeed);
+    connect(simWindow, &SimulatorWindow::clockSpeedChanged, this, &MainWindow::followSimulatedClockSpeed);
     statusBar()->addPermanentWidget(label);
 
     SimulatedOperator *simulated = simulatedOperator();

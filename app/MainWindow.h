@@ -341,6 +341,7 @@ private:
     void showCoordinates();
     void applyBackground(QImage picture);   // the palette brush of the window's background
     void showSimulatedClockSpeed(double speed);
+    void followSimulatedClockSpeed(double speed);
     void createSimulatorWindow();
     SimulatorWindow *simWindow = nullptr;   // what the operator and the shop floor do by hand
     void applyStartupUserMode();

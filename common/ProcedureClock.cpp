@@ -8,6 +8,7 @@
 namespace {
 
 std::atomic<double> clockSpeed{1.0};
+std::atomic<double> trackerClockSpeed{1.0};
 std::atomic<bool> manualClock{false};
 
 ProcedureClock::Observer &observer()
@@ -16,11 +17,24 @@ ProcedureClock::Observer &observer()
     return installed;
 }
 
+double validSpeed(double factor)
+{
+    return (std::isfinite(factor) && factor > 0.0) ? factor : 1.0;
+}
+
+int scaledMs(int nominalMs, double speed)
+{
+    if (manualClock)
+        return 0;
+    const double scaled = std::round(nominalMs / speed);
+    return scaled < 1.0 ? 1 : static_cast<int>(std::fmin(scaled, 2147483647.0));
+}
+
 } // namespace
 
 void ProcedureClock::setSpeed(double factor)
 {
-    clockSpeed = (std::isfinite(factor) && factor > 0.0) ? factor : 1.0;
+    clockSpeed = validSpeed(factor);
 }
 
 double ProcedureClock::speed()
@@ -43,12 +57,25 @@ bool ProcedureClock::manual()
     return manualClock;
 }
 
+
 int ProcedureClock::realMs(int nominalMs)
 {
-    if (manualClock)
-        return 0;
-    const double scaled = std::round(nominalMs / clockSpeed.load());
-    return scaled < 1.0 ? 1 : static_cast<int>(std::fmin(scaled, 2147483647.0));
+    return scaledMs(nominalMs, clockSpeed.load());
+}
+
+void ProcedureClock::setTrackerSpeed(double factor)
+{
+    trackerClockSpeed = validSpeed(factor);
+}
+
+double ProcedureClock::trackerSpeed()
+{
+    return trackerClockSpeed;
+}
+
+int ProcedureClock::trackerRealMs(int nominalMs)
+{
+    return scaledMs(nominalMs, clockSpeed.load() * trackerClockSpeed.load());
 }
 
 void ProcedureClock::sleep(int nominalMs)

@@ -25,6 +25,14 @@ public:
 
     // Real milliseconds for a nominal period, at least 1 (0 in manual mode).
     static int realMs(int nominalMs);
+
+    // The tracker's own clock may run faster still than the pages' time: a simulated tracker
+    // sped up while the pages keep the user's real time. The shell says how much faster.
+    static void setTrackerSpeed(double factor);
+    static double trackerSpeed();
+    // Real milliseconds for a period that follows the tracker's clock (the poll of a capture
+    // whose records come at the tracker's pace), at least 1 (0 in manual mode).
+    static int trackerRealMs(int nominalMs);
     // Blocks the calling thread for the nominal time (the device library's settling waits).
     static void sleep(int nominalMs);
     // Called by the procedures each time a nominal interval has passed.

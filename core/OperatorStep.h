@@ -15,6 +15,7 @@ public:
         ScaleBarEnd,      // onto scale-bar end `index` (1 or 2)
         QvcPosition,      // to QVC position `index` (0 A, 1 B, 2 C, 3 D)
         BeyondTwoMetres,  // to a distance beyond 2 m, in sight of the tracker
+        ThermalStation,   // 0.5 to 1 m in front of the tracker, level with it, to rest there for a thermal run
         HoldStill,        // the page is ready for a point: the target to rest at a new point, held there until taken
         WalkAdmLine,      // the page has held the target long enough: on to the next station of the ADM line
         TtlPulses,        // send `index` external trigger pulses
@@ -31,6 +32,7 @@ public:
     static OperatorStep scaleBarEnd(int end) { return {Kind::ScaleBarEnd, end}; }
     static OperatorStep qvcPosition(int position) { return {Kind::QvcPosition, position}; }
     static OperatorStep beyondTwoMetres() { return {Kind::BeyondTwoMetres, 0}; }
+    static OperatorStep thermalStation() { return {Kind::ThermalStation, 0}; }
     static OperatorStep holdStill() { return {Kind::HoldStill, 0}; }
     static OperatorStep walkAdmLine() { return {Kind::WalkAdmLine, 0}; }
     static OperatorStep ttlPulses(int pulses) { return {Kind::TtlPulses, pulses}; }

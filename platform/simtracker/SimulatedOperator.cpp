@@ -17,6 +17,8 @@ constexpr double kOutsideNearMm = 1500.0;
 constexpr double kPairLengthMm = 1500.0;
 // The scale bar stands crosswise this far in front of the tracker: its ends are seen 90 degrees apart.
 constexpr double kScaleBarDepthMm = 500.0;
+// A thermal run wants the target between 500 and 1000 mm in front of the tracker, level with it.
+constexpr double kThermalStationMm = 750.0;
 
 void polar(double azimuthDeg, double elevationDeg, double distanceMm, double xyz[3])
 {
@@ -94,6 +96,9 @@ bool SimulatedOperator::placeFor(Ask what, int index, double xyz[3])
     case Ask::BeyondTwoMetres:
         polar(0.0, 0.0, 3000.0, xyz);
         return true;
+    case Ask::ThermalStation:
+        polar(0.0, 0.0, kThermalStationMm, xyz);
+        return true;
     default: return false;
     }
 }
@@ -108,6 +113,7 @@ QString SimulatedOperator::lastAskedText() const
     case Ask::ScaleBarEnd: return tr("SMR onto scale-bar end %1 (bar %2 mm)").arg(askedIndex).arg(scaleBarLengthMm, 0, 'f', 3);
     case Ask::QvcPosition: return tr("SMR to QVC position %1").arg(QChar(QLatin1Char('A').unicode() + askedIndex));
     case Ask::BeyondTwoMetres: return tr("SMR beyond 2 m");
+    case Ask::ThermalStation: return tr("SMR %1 mm in front of the tracker, level, for the thermal run").arg(kThermalStationMm, 0, 'f', 0);
     case Ask::HoldStill: return tr("Hold the SMR still");
     case Ask::WalkAdmLine: return tr("SMR on to the next station of the ADM line");
     case Ask::TtlPulses: return tr("Send %1 trigger pulses").arg(askedIndex);

@@ -30,6 +30,7 @@ public:
         ScaleBarEnd,       // index 1 or 2
         QvcPosition,       // index 0 A .. 3 D
         BeyondTwoMetres,
+        ThermalStation,    // 0.5 to 1 m in front, level: the thermal run's resting place
         HoldStill,         // to rest at a new station, held there until the point is taken
         WalkAdmLine,
         TtlPulses,         // index: the number of pulses

@@ -73,23 +73,36 @@ private slots:
 void TestProcedureHelpers::clockScalesNominalTimes_data()
 {
     QTest::addColumn<double>("speed");
+    QTest::addColumn<double>("trackerSpeed");
     QTest::addColumn<int>("nominal");
     QTest::addColumn<int>("real");
-    QTest::newRow("program") << 1.0 << 50 << 50;
-    QTest::newRow("fast") << 50.0 << 500 << 10;
-    QTest::newRow("at least 1 ms") << 1000.0 << 50 << 1;
-    QTest::newRow("zero speed is refused") << 0.0 << 50 << 50;
-    QTest::newRow("not a number is refused") << qQNaN() << 50 << 50;
+    QTest::addColumn<int>("trackerReal");
+    QTest::newRow("program") << 1.0 << 1.0 << 50 << 50 << 50;
+    QTest::newRow("fast") << 50.0 << 1.0 << 500 << 10 << 10;
+    QTest::newRow("at least 1 ms") << 1000.0 << 1.0 << 50 << 1 << 1;
+    QTest::newRow("zero speed is refused") << 0.0 << 1.0 << 50 << 50 << 50;
+    QTest::newRow("not a number is refused") << qQNaN() << 1.0 << 50 << 50 << 50;
+    // Pages in real time beside a fast simulated tracker: only the tracker's periods shrink.
+    QTest::newRow("fast tracker") << 1.0 << 60.0 << 600 << 600 << 10;
+    QTest::newRow("fast tracker, at least 1 ms") << 1.0 << 600.0 << 100 << 100 << 1;
+    QTest::newRow("both fast") << 5.0 << 10.0 << 500 << 100 << 10;
+    QTest::newRow("zero tracker speed is refused") << 1.0 << 0.0 << 50 << 50 << 50;
+    QTest::newRow("tracker speed not a number is refused") << 1.0 << qQNaN() << 50 << 50 << 50;
 }
 
 void TestProcedureHelpers::clockScalesNominalTimes()
 {
     QFETCH(double, speed);
+    QFETCH(double, trackerSpeed);
     QFETCH(int, nominal);
     QFETCH(int, real);
+    QFETCH(int, trackerReal);
     ProcedureClock::setSpeed(speed);
+    ProcedureClock::setTrackerSpeed(trackerSpeed);
     QCOMPARE(ProcedureClock::realMs(nominal), real);
+    QCOMPARE(ProcedureClock::trackerRealMs(nominal), trackerReal);
     ProcedureClock::setSpeed(1.0);
+    ProcedureClock::setTrackerSpeed(1.0);
 }
 
 void TestProcedureHelpers::clockTellsItsObserver()
@@ -112,6 +125,7 @@ void TestProcedureHelpers::manualClockSpendsNoRealTime()
     SimulatedTracker tracker;
     ProcedureClock::setManual(true);
     QCOMPARE(ProcedureClock::realMs(50), 0);
+    QCOMPARE(ProcedureClock::trackerRealMs(50), 0);
     const qint64 start = tracker.control.clockMs();
     QElapsedTimer real;
     real.start();

@@ -53,6 +53,7 @@ private slots:
     void admDriftsWithItsTemperature();
     void thermalCoefficientsAreKeptWhereOffered();
     void thermalRunHoldsTheTargetWhereTheDialogAsks();
+    void thermalRunLeavesTheTargetToAnOperatorWhoFollows();
     void splineFileCheck();
 };
 
@@ -361,6 +362,25 @@ void TestAdmModel::thermalRunHoldsTheTargetWhereTheDialogAsks()
     }
     QCOMPARE(f.control().scenarioStep(), -1);
     QVERIFY(std::fabs(f.live().elevation) <= 1.0);
+}
+
+// An operator who follows the procedure carries the target himself: the run's start moves nothing.
+void TestAdmModel::thermalRunLeavesTheTargetToAnOperatorWhoFollows()
+{
+    DeviceFixture f;
+    f.control().setNoiseEnabled(false);
+    QVERIFY(f.connect());
+    QVERIFY(f.home());
+    f.control().setScriptedOperator(false);
+    const REALTIME_INFO inNest = f.live();
+    CDevController controller(&f.device());
+    float first[2] = {20.0f, 0.0f}, neutral[2] = {0.0f, 0.0f};
+    QCOMPARE(controller.resetThermalCoef(0.0f, first, neutral), int(ORV_OK));
+    f.advance(5000);
+    const REALTIME_INFO after = f.live();
+    QVERIFY(std::fabs(after.admDistance - inNest.admDistance) < 0.01f);
+    QVERIFY(std::fabs(after.azimuth - inNest.azimuth) < 0.001f);
+    QVERIFY(std::fabs(after.elevation - inNest.elevation) < 0.001f);
 }
 
 void TestAdmModel::splineFileCheck()

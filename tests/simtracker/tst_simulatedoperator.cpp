@@ -89,6 +89,11 @@ private slots:
         }
         double beyond[3];
         QVERIFY(SimulatedOperator::placeFor(Ask::BeyondTwoMetres, 0, beyond) && directionOf(beyond).distance > 2000.0);
+        // A thermal run wants the SMR 0.5 to 1 m in front of the tracker, within 1 degree of level.
+        double thermal[3];
+        QVERIFY(SimulatedOperator::placeFor(Ask::ThermalStation, 0, thermal));
+        QVERIFY(directionOf(thermal).distance >= 500.0 && directionOf(thermal).distance <= 1000.0);
+        QVERIFY(std::fabs(directionOf(thermal).elevation) <= 1.0);
     }
 
     // On a pair the operator goes to target 1, and after each point taken to the other target,

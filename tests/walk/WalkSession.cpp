@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QLineEdit>
 #include <QPointer>
@@ -78,14 +79,24 @@ bool WalkSession::runProcedure(const char *actionName, const int &outcome, int t
 
 bool WalkSession::waitFor(const std::function<bool()> &done, int timeoutMs)
 {
+    // The program's own event loop, as the user's program runs it: timers fire when due, not
+    // between the naps of a sleeping wait.
     QElapsedTimer clock;
     clock.start();
-    while (!done()) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QTest::qWait(20);
+    QEventLoop loop;
+    QTimer look;
+    look.setInterval(20);
+    bool met = done();
+    QObject::connect(&look, &QTimer::timeout, &loop, [&] {
+        met = done();
+        if (met || clock.elapsed() > timeoutMs)
+            loop.quit();
+    });
+    if (!met) {
+        look.start();
+        loop.exec();
     }
-    return true;
+    return met;
 }
 
 QString WalkSession::onlyFile(const QString &folder, const QString &pattern) const

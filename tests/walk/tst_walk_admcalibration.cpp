@@ -1,6 +1,6 @@
-// The ADM calibration with automatic points as a user walks it: the operator carries the SMR
-// along the ADM line, the run returns to the birdbath, and Finish writes the ADM parameters to
-// the tracker's PRM file and the block to the tracker log.
+// The ADM calibration with automatic points as a user walks it, at the clock speeds a user may
+// choose: the operator carries the SMR along the ADM line, the run returns to the birdbath, and
+// Finish writes the ADM parameters to the tracker's PRM file and the block to the tracker log.
 
 #include "WalkSession.h"
 
@@ -45,9 +45,17 @@ class WalkAdmCalibration : public QObject
     Q_OBJECT
 
 private slots:
+    void automaticPointsWrittenToThePrmFile_data()
+    {
+        QTest::addColumn<QByteArray>("speed");
+        QTest::newRow("x60") << QByteArray("60");
+        QTest::newRow("x600") << QByteArray("600");
+    }
+
     void automaticPointsWrittenToThePrmFile()
     {
-        WalkSession session("600");
+        QFETCH(QByteArray, speed);
+        WalkSession session(speed);
         QVERIFY(session.start());
         int outcome = 0;
         const auto watch = walk::whenWizardShows(walkCalibration, &outcome);

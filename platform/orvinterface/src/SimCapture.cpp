@@ -140,9 +140,10 @@ void SimulatedTracker::placeForThermalRun()
 {
     // The compensation dialog asks for the target to be carried from the birdbath to between 500
     // and 1000 mm, elevation within 1 degree, and to stay there for the whole run. A target the
-    // operator already put somewhere else stays where it is.
+    // operator already put somewhere else stays where it is, and an operator who follows the
+    // procedure carries it there himself.
     holdingTarget_ = true;
-    if (!inNest_)
+    if (!inNest_ || !scriptedOperator_)
         return;
     restIndex_ = -1;
     inNest_ = false;
