@@ -1977,7 +1977,7 @@ The records are kept: press %3 to save them to another file.</source>
         <translation>即将关闭 VeltarCAL-Pro。确定吗？</translation>
     </message>
     <message>
-        <location filename="../app/MainWindow.cpp" line="+260"/>
+        <location filename="../app/MainWindow.cpp" line="+270"/>
         <source>Simulated tracker clock x%1</source>
         <translation>模拟跟踪仪时钟 x%1</translation>
     </message>
@@ -2639,7 +2639,7 @@ The data are kept; please try another file.</source>
         <translation>One Point QVC started at: </translation>
     </message>
     <message>
-        <location filename="../app/MainWindowService.cpp" line="+114"/>
+        <location filename="../app/MainWindowService.cpp" line="+116"/>
         <source>Please disconnect ORV Laser Tracker to perform PRM recovery operation!</source>
         <translation>请先断开 ORV 激光跟踪仪，再执行 PRM 恢复操作！</translation>
     </message>
@@ -4322,12 +4322,12 @@ The data are kept; please try another file.</source>
         <translation>Tube_Temperature(C)</translation>
     </message>
     <message>
-        <location filename="../adm/TempCompStart.cpp" line="+24"/>
+        <location filename="../adm/TempCompStart.cpp" line="+25"/>
         <source>Stop Data Collection</source>
         <translation>停止数据采集</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+98"/>
         <location line="+23"/>
         <source>Start Data Collection</source>
         <translation>开始数据采集</translation>
@@ -4365,7 +4365,7 @@ Close anyway?</source>
         <translation>俯仰角超出范围！</translation>
     </message>
     <message>
-        <location line="+118"/>
+        <location line="+119"/>
         <source>The ATC data could not be saved in %1: %2
 The results are computed from the captured data all the same.</source>
         <translation>ATC 数据无法保存到 %1：%2
@@ -4607,7 +4607,7 @@ Press Update PRM File to try again.</source>
 <context>
     <name>WriteProgress</name>
     <message>
-        <location filename="../core/WriteProgress.cpp" line="+7"/>
+        <location filename="../core/WriteProgress.cpp" line="+28"/>
         <source>The save was cancelled.</source>
         <translation>保存已取消。</translation>
     </message>
@@ -7706,7 +7706,7 @@ Please choose another file.</source>
 <context>
     <name>staticMeasure</name>
     <message>
-        <location filename="../diagnostics/staticMeasure.cpp" line="+58"/>
+        <location filename="../diagnostics/staticMeasure.cpp" line="+60"/>
         <source>Trigger</source>
         <translation>触发</translation>
     </message>
@@ -7716,7 +7716,7 @@ Please choose another file.</source>
         <translation>无法分配内存：%1</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+76"/>
         <source>Static data collection complete</source>
         <translation>静态数据采集完成</translation>
     </message>
