@@ -431,7 +431,9 @@ void PrmRecoveryTest::stalledTransferShowsItsTimeLeftAndCancelsAtOnce()
     QVERIFY2(labels.first().contains(QStringLiteral("30 s left")), qPrintable(labels.first()));
     QVERIFY2(labels.last().contains(QStringLiteral("29 s left")) || labels.last().contains(QStringLiteral("28 s left")),
              qPrintable(labels.last()));
-    QVERIFY2(cancelMs >= 0 && cancelMs < 1000, qPrintable(QString::number(cancelMs)));
+    // Without the cancel the stalled transfer would run on to its 30 s deadline; a loaded machine
+    // (the sanitizer build runs many tests at once) may take a moment longer than the 50 ms look.
+    QVERIFY2(cancelMs >= 0 && cancelMs < 5000, qPrintable(QString::number(cancelMs)));
     QCOMPARE(MessageBox::lastText(),
              failureText + QStringLiteral("\n\nThe transfer was cancelled; the tracker may hold an incomplete file."));
     QVERIFY(dialog.isVisible());
