@@ -165,7 +165,7 @@ void ALCWizard::endForChangedTracker(int trackerNow)
 void ALCWizard::endUnsaved(int readResult)
 {
     savedForTrackerId = -1;
-    closeWithMessage(tr("The ADM parameters could not be read from the tracker: %1. Nothing was changed on the "
+    closeWithMessage(tr("The ADM parameters could not be read from the tracker: %1 Nothing was changed on the "
                         "tracker; the ADM calibration is closed.")
                          .arg(deviceReason(readResult)));
 }
@@ -258,7 +258,10 @@ QString ALCWizard::deviceReason(int result)
     unsigned short reason[CORVDevice::ORV_TEXT_BUFFER_SIZE] = {};
     if (GlobalData::device)
         GlobalData::device->getORVErrorMessage(reason, result);
-    return QString::fromUtf16(reason);
+    const QString text = QString::fromUtf16(reason).trimmed();   // a sentence, ended once
+    if (text.isEmpty())
+        return tr("Device error %1.").arg(result);
+    return text.endsWith(QLatin1Char('.')) || text.endsWith(QLatin1Char('!')) ? text : text + QLatin1Char('.');
 }
 
 bool ALCWizard::homeForFinish()
@@ -281,7 +284,7 @@ bool ALCWizard::homeForFinish()
     }
     if (device)
         device->AbortTask();
-    finishFailure = tr("The tracker did not finish homing within %1 seconds").arg(kHomeWaitLimitMs / 1000);
+    finishFailure = tr("The tracker did not finish homing within %1 seconds.").arg(kHomeWaitLimitMs / 1000);
     return false;
 }
 
@@ -296,7 +299,7 @@ void ALCWizard::refuseFinish()
     if (owner)
         owner->hideWaitDialog();
     MessageBox::warning(this, tr(appTitle),
-                        tr("%1, so the calibration was not written. Press Finish/Update to try again, or Cancel "
+                        tr("%1 The calibration was not written. Press Finish/Update to try again, or Cancel "
                            "to discard the result.")
                             .arg(finishFailure));
 }

@@ -4,6 +4,7 @@
 #include "ProcedureClock.h"
 #include "ProcedureHost.h"
 
+#include <QPushButton>
 #include <QTimerEvent>
 
 DataMeasurePage::DataMeasurePage(ProcedureHost *host, QWidget *parent)
@@ -48,6 +49,18 @@ void DataMeasurePage::offerCustomButton(const QString &text)
         connect(w, &QWizard::customButtonClicked, this, [this](int which) { onCustomButton(which); });
         m_connected = true;
     }
+}
+
+void DataMeasurePage::offerSaveByEnter(bool recorded)
+{
+    QWizard *w = wizard();
+    if (!w || w->testOption(QWizard::NoDefaultButton) == !recorded)
+        return;
+    w->setOption(QWizard::NoDefaultButton, !recorded);
+    // Not even as the button with the focus (where Next was a moment ago) may Enter press it.
+    auto *save = qobject_cast<QPushButton *>(w->button(QWizard::FinishButton));
+    save->setAutoDefault(recorded);
+    save->setDefault(recorded);
 }
 
 void DataMeasurePage::showDeviceError(int code) const

@@ -28,6 +28,8 @@ protected:
     // onCustomButton(which) (connected once).
     void offerCustomButton(const QString &text);
     virtual void onCustomButton(int which) = 0;
+    // Save is the wizard's default button (pressed by Enter) only once something is recorded.
+    void offerSaveByEnter(bool recorded);
     // Shows the device library's own message for a failed call.
     void showDeviceError(int code) const;
 

@@ -50,6 +50,7 @@ void staticMeasure::setVisible(bool visible)
         if (dataWizard())
             dataWizard()->hideCustomButton();
         stopPolling();
+        offerSaveByEnter(true);
         OperatorStep::ask(OperatorStep::pageLeft());
         return;
     }
@@ -58,6 +59,7 @@ void staticMeasure::setVisible(bool visible)
     m_period = m_intro->averagingPeriod();
     m_points = m_intro->samplePoints();
     offerCustomButton(tr("Trigger"));
+    offerSaveByEnter(false);
     chooseMask();
     arm();
     startPolling(pollMs);
@@ -108,9 +110,7 @@ void staticMeasure::poll()
 {
     host()->device()->getRTData(m_info);
     showLive(m_info);
-    FIFO_INFO fifo;
-    if (CDevController(host()->device()).TrackerFIFOinformation(fifo) == 0)
-        m_recordsCaptured = m_buffer.clamp(fifo.recordsCaptured);
+    readRecordsCaptured();
     const int stability = host()->stabilityTest(m_info.distance);
     const StableTargetLoop::Tick tick = m_loop.step(stability, m_info.pathError, m_info.admIntensity);
     if (m_loop.pathClearCount() == StableTargetLoop::pathClearTicks + 1)
@@ -121,6 +121,14 @@ void staticMeasure::poll()
     }
     showPicture(tick.picture);
     showProgress(m_recordsCaptured);
+}
+
+void staticMeasure::readRecordsCaptured()
+{
+    FIFO_INFO fifo;
+    if (CDevController(host()->device()).TrackerFIFOinformation(fifo) == 0)
+        m_recordsCaptured = m_buffer.clamp(fifo.recordsCaptured);
+    offerSaveByEnter(m_recordsCaptured > 0);
 }
 
 void staticMeasure::showLive(const REALTIME_INFO &info)
@@ -165,16 +173,19 @@ void staticMeasure::closeCapture()
 
 bool staticMeasure::saveData()
 {
+    // Nothing recorded yet: the page stays with its capture armed, so points can still be taken.
+    if (m_buffer.armed())
+        readRecordsCaptured();
+    if (m_recordsCaptured == 0) {
+        MessageBox::warning(this, tr(appTitle), tr("No Static Measurement Data Collected."));
+        return false;
+    }
     const int stopped = host()->device()->stopMeasure();
     if (stopped != 0) {
         showDeviceError(stopped);
         return true;
     }
     m_buffer.markStopped();
-    if (m_recordsCaptured == 0) {
-        MessageBox::warning(this, tr(appTitle), tr("No Static Measurement Data Collected."));
-        return true;
-    }
     // The host keeps nothing it could not write: the records stay here for another try.
     if (!host()->exportCaptureCsv(&m_mask, m_fieldCount, m_buffer.data(), m_buffer.clamp(m_recordsCaptured)))
         return m_buffer.isNull();

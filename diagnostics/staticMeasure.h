@@ -41,6 +41,7 @@ protected:
 private:
     void chooseMask();
     void arm();
+    void readRecordsCaptured();
     void showLive(const REALTIME_INFO &info);
     void showPicture(StableTargetLoop::Picture picture);
     void showProgress(quint32 n);

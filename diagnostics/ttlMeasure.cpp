@@ -30,12 +30,14 @@ void ttlMeasure::setVisible(bool visible)
     if (!visible) {
         if (dataWizard())
             dataWizard()->hideCustomButton();
+        offerSaveByEnter(true);
         return;
     }
     m_running = false;
     m_points = m_intro->points();
     m_fieldCount = 8;
     offerCustomButton(tr("Start"));
+    offerSaveByEnter(false);
     m_mask = TCKDATAMASK(captureMask);
 }
 
@@ -81,17 +83,22 @@ void ttlMeasure::poll()
 {
     if (!m_running)
         return;
-    FIFO_INFO info;
-    CDevController controller(host()->device());
-    const quint32 n = controller.TrackerFIFOinformation(info) == 0 ? m_buffer.clamp(info.recordsCaptured)
-                                                                    : m_recordsCaptured;
-    m_recordsCaptured = n;
+    readRecordsCaptured();
+    const quint32 n = m_recordsCaptured;
     if (n >= m_points) {
         setPixmap(QWizard::WatermarkPixmap, QPixmap(QStringLiteral(":/rsc/image/TTL_Result.PNG")));
         stopPolling();
     }
     ui->lineEdit->setHtml(
         QStringLiteral("<html><body><font size=\"15\" face=\"MS Shell Dlg 2\" color=\"red\">%1</body></html>").arg(n));
+}
+
+void ttlMeasure::readRecordsCaptured()
+{
+    FIFO_INFO info;
+    if (CDevController(host()->device()).TrackerFIFOinformation(info) == 0)
+        m_recordsCaptured = m_buffer.clamp(info.recordsCaptured);
+    offerSaveByEnter(m_recordsCaptured > 0);
 }
 
 void ttlMeasure::leaveTtlMode()
@@ -102,20 +109,22 @@ void ttlMeasure::leaveTtlMode()
 
 bool ttlMeasure::saveData()
 {
+    // Nothing recorded yet: the page stays, a capture that runs goes on counting pulses.
+    if (m_buffer.armed())
+        readRecordsCaptured();
+    if (m_buffer.isNull() || m_recordsCaptured == 0) {
+        MessageBox::warning(this, tr(appTitle), tr("No TTL Measurement Data Collected."));
+        return false;
+    }
     stopPolling();
     leaveTtlMode();
-    if (m_buffer.isNull()) {
-        MessageBox::warning(this, tr(appTitle), tr("No TTL Measurement Data Collected."));
-        return true;
-    }
     const int stopped = m_buffer.stop();
     if (stopped != 0) {
         showDeviceError(stopped);
         return true;
     }
     // The host keeps nothing it could not write: the records stay here for another try.
-    if (m_recordsCaptured != 0
-        && !host()->exportCaptureCsv(&m_mask, m_fieldCount, m_buffer.data(), m_buffer.clamp(m_recordsCaptured)))
+    if (!host()->exportCaptureCsv(&m_mask, m_fieldCount, m_buffer.data(), m_buffer.clamp(m_recordsCaptured)))
         return false;
     m_buffer.release();
     return true;

@@ -37,6 +37,7 @@ protected:
 
 private:
     void start();
+    void readRecordsCaptured();
     void leaveTtlMode();
 
     std::unique_ptr<Ui::ttlMeasureClass> ui;

@@ -17,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProgressDialog>
+#include <QRegularExpressionValidator>
 #include <QScopeGuard>
 #include <QTimer>
 
@@ -35,6 +36,10 @@ PRMRecoveryDlg::PRMRecoveryDlg(ProcedureHost *host)
     , ui(std::make_unique<Ui::PRMRecoveryClass>())
 {
     ui->setupUi(this);
+    // Digits go in where the cursor is, as in any number field, up to the field's length; an
+    // input mask would write over the digits after the cursor and drop those past its end.
+    for (QLineEdit *number : {ui->lineSerialNum, ui->byte3, ui->byte2, ui->byte1, ui->byte0})
+        number->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), number));
 }
 
 PRMRecoveryDlg::~PRMRecoveryDlg() = default;

@@ -3,6 +3,7 @@
 #include "ProcedureClock.h"
 #include "ProcedureHost.h"
 #include "ReadoutField.h"
+#include "convert_unit.h"
 #include "dynamicDataCapt.h"
 #include "ui_dynamicDataDialog.h"
 
@@ -29,6 +30,7 @@ dynamicDataDlg::dynamicDataDlg(ProcedureHost *host)
     , m_diagnosticMode(host->device())
 {
     ui->setupUi(this);
+    showUnits();
     for (QLineEdit *edit : findChildren<QLineEdit *>())
         edit->setAlignment(Qt::AlignRight);
     startRefresh();
@@ -86,8 +88,38 @@ void dynamicDataDlg::refresh()
         clearValues();   // no stale or made-up numbers while the tracker does not answer
 }
 
+// The labels of converted values name the units the values are shown in.
+void dynamicDataDlg::showUnits()
+{
+    const int lengthUnit = m_host->lengthUnit();
+    const int temperatureUnit = m_host->temperatureUnit();
+    if (lengthUnit == m_labelledLengthUnit && temperatureUnit == m_labelledTemperatureUnit)
+        return;
+    m_labelledLengthUnit = lengthUnit;
+    m_labelledTemperatureUnit = temperatureUnit;
+    QString length;
+    convert_unit(m_host).lengthUnit(length);
+    const QString degrees = temperatureUnit == 1 ? tr("F") : tr("c");
+    const struct
+    {
+        QLabel *label;
+        const char *text;
+        const QString &unit;
+    } labels[] = {
+        {ui->airTempLabel, QT_TR_NOOP("Air Temp(%1):"), degrees},
+        {ui->materialTempLabel, QT_TR_NOOP("Material Temp(%1):"), degrees},
+        {ui->admTempLabel, QT_TR_NOOP("ADM Temp(%1):"), degrees},
+        {ui->shaftTempLabel, QT_TR_NOOP("Shaft Temp(%1):"), degrees},
+        {ui->tubeTempLabel, QT_TR_NOOP("Tube Temp(%1):"), degrees},
+        {ui->admDistanceLabel, QT_TR_NOOP("ADM Distance(%1):"), length},
+    };
+    for (const auto &shown : labels)
+        shown.label->setText(tr(shown.text).arg(shown.unit));
+}
+
 void dynamicDataDlg::showValues()
 {
+    showUnits();
     double factor = 1.0;
     double offset = 0.0;
     m_host->temperatureConversion(&factor, &offset);

@@ -51,6 +51,7 @@ private:
     std::array<Readout, readoutCount> readouts() const;
     void refresh();
     void showValues();
+    void showUnits();
     void clearValues();
     void startRefresh();
 
@@ -61,4 +62,6 @@ private:
     QBasicTimer m_timer;
     TCKDIAGDATA m_record;
     bool m_paused = false;
+    int m_labelledLengthUnit = -1;        // the units the labels name, -1 before the first
+    int m_labelledTemperatureUnit = -1;
 };

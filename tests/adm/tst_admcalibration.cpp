@@ -47,6 +47,13 @@ int uploads(AdmRun &run)
     return run.h.callCount(QStringLiteral("uploadPRMFile"));
 }
 
+// A reason put into a message ends its sentence once: no "tracker., so" or "in time.. Nothing".
+bool punctuatedOnce(const QString &text)
+{
+    static const QRegularExpression doubled(QStringLiteral("(?<!\\.)[.!?,;:] ?[.,;:](?!\\.)"));
+    return !doubled.match(text).hasMatch();
+}
+
 void expectParams(AdmRun &run, const float expected[4])
 {
     for (int i = 0; i < 4; ++i)
@@ -378,6 +385,7 @@ void TestAdmCalibration::finishGivesUpWaitingForAHomeThatNeverEnds()
     MessageBox::clearShown();
     run.clickWizardButton(QWizard::FinishButton);
     QVERIFY(MessageBox::lastText().contains(QStringLiteral("did not finish homing")));
+    QVERIFY2(punctuatedOnce(MessageBox::lastText()), qPrintable(MessageBox::lastText()));
     QVERIFY(run.wizard()->isVisible());
     QCOMPARE(run.h.callCount(QStringLiteral("AbortTask")), 1);
     QCOMPARE(uploads(run), 0);
@@ -427,9 +435,10 @@ void TestAdmCalibration::finishStopsAtAFailedDeviceCall()
     // Finish, no report is made, and the result stays.
     int told = 0;
     for (const MessageBox::Shown &shown : MessageBox::shown())
-        told += shown.text.contains(QStringLiteral("the calibration was not written"));
+        told += shown.text.contains(QStringLiteral("The calibration was not written"));
     QCOMPARE(told, 1);
     QVERIFY2(MessageBox::lastText().contains(reason), qPrintable(MessageBox::lastText()));
+    QVERIFY2(punctuatedOnce(MessageBox::lastText()), qPrintable(MessageBox::lastText()));
     QVERIFY(run.wizard()->isVisible());
     QCOMPARE(run.wizard()->currentId(), int(ALCWizard::ResultPageId));
     QCOMPARE(uploads(run), refusedUploads);
@@ -580,6 +589,7 @@ void TestAdmCalibration::parametersThatCannotBeSavedAreNotChanged()
 
     QVERIFY2(MessageBox::lastText().contains(QStringLiteral("could not be read")), qPrintable(MessageBox::lastText()));
     QVERIFY(MessageBox::lastText().contains(QStringLiteral("The laser beam is broken")));
+    QVERIFY2(punctuatedOnce(MessageBox::lastText()), qPrintable(MessageBox::lastText()));
     QCOMPARE(run.h.callCount(QStringLiteral("updateAdmUserParam")), 0);
     QCOMPARE(run.h.callCount(QStringLiteral("setADMCalibFlag")), 0);
     expectParams(run, original);

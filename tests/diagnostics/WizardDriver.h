@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QByteArray>
 #include <QFile>
+#include <QPushButton>
 #include <QString>
 #include <QTextEdit>
 #include <QWizard>
@@ -26,6 +28,25 @@ inline void press(QWizard &wizard, QWizard::WizardButton which)
     QVERIFY(button->isVisible());
     QVERIFY(button->isEnabled());
     QTest::mouseClick(button, Qt::LeftButton);
+}
+
+inline bool saveIsDefault(QWizard &wizard)
+{
+    return qobject_cast<QPushButton *>(wizard.button(QWizard::FinishButton))->isDefault();
+}
+
+// Next clicked on the shown intro page, then Enter pressed where the focus is: the user stays on
+// the measuring page, where nothing is recorded yet.
+inline void nextThenEnter(QWizard &wizard)
+{
+    QVERIFY(QTest::qWaitForWindowActive(&wizard));
+    QTest::mouseClick(wizard.button(QWizard::NextButton), Qt::LeftButton);
+    QCOMPARE(wizard.currentId(), 1);
+    QVERIFY(!saveIsDefault(wizard));
+    QWidget *focus = QApplication::focusWidget();
+    QTest::keyClick(focus ? focus : &wizard, Qt::Key_Return);
+    QVERIFY(wizard.isVisible());
+    QCOMPARE(wizard.currentId(), 1);
 }
 
 inline QByteArray readFile(const QString &path)

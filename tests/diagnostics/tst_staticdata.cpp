@@ -1,6 +1,7 @@
 #include "DataRun.h"
 #include "MessageBox.h"
 #include "SoundCue.h"
+#include "WizardDriver.h"
 #include "staticMeasure.h"
 #include "staticWzd.h"
 
@@ -46,6 +47,7 @@ private slots:
     void manualTrigger();
     void manualTriggerWithoutCaptureShowsTheDeviceError();
     void saveWithoutRecordsWarns();
+    void enterOnTheEmptyMeasuringPageSavesNothing();
     void saveExportsTheRecords();
     void exportThatKeepsTheRecordsLeavesTheWizardOpen();
 };
@@ -233,7 +235,29 @@ void tst_StaticData::saveWithoutRecordsWarns()
     wizard.button(QWizard::FinishButton)->click();
     QCOMPARE(MessageBox::lastText(), QStringLiteral("No Static Measurement Data Collected."));
     QVERIFY(run.host.exports.isEmpty());
+    // The page stays, its capture still armed: a point taken now is saved.
+    QVERIFY(wizard.isVisible());
+    QCOMPARE(wizard.currentId(), 1);
+    wizard.button(QWizard::CustomButton1)->click();
+    QVERIFY(run.ticksUntil([&] { return wizard.measurePage()->recordsCaptured() == 1; }, 200));
+    wizard.button(QWizard::FinishButton)->click();
     QVERIFY(!wizard.isVisible());
+    QCOMPARE(run.host.exports.size(), 1);
+    QCOMPARE(run.host.exports.first().count, 1u);
+}
+
+void tst_StaticData::enterOnTheEmptyMeasuringPageSavesNothing()
+{
+    DataRun run;
+    QVERIFY(run.host.connectAndHome());
+    staticWzd wizard(&run.host);
+    wizard.show();
+    WizardDriver::nextThenEnter(wizard);
+    QVERIFY(run.host.exports.isEmpty());
+    // Once a point is recorded, Save is the default again.
+    wizard.button(QWizard::CustomButton1)->click();
+    QVERIFY(run.ticksUntil([&] { return WizardDriver::saveIsDefault(wizard); }, 200));
+    wizard.reject();
 }
 
 void tst_StaticData::saveExportsTheRecords()

@@ -1,6 +1,7 @@
 #include "DataRun.h"
 #include "MessageBox.h"
 #include "SoundCue.h"
+#include "WizardDriver.h"
 #include "ttlMeasure.h"
 #include "ttlWzd.h"
 
@@ -47,6 +48,8 @@ private slots:
     void captureCountsPulsesUntilComplete();
     void saveAfterSomeRecordsExportsThem();
     void saveWithoutStartWarns();
+    void saveBeforeThePulsesKeepsCounting();
+    void enterOnTheEmptyMeasuringPageSavesNothing();
     void restartMidCaptureStopsBeforeRearming();
     void cancelMidCaptureLeavesTtlMode();
 };
@@ -147,6 +150,43 @@ void tst_TtlData::saveWithoutStartWarns()
     wizard.button(QWizard::FinishButton)->click();
     QCOMPARE(MessageBox::lastText(), QStringLiteral("No TTL Measurement Data Collected."));
     QVERIFY(run.host.exports.isEmpty());
+    QVERIFY(wizard.isVisible());
+    QVERIFY(wizard.button(QWizard::CustomButton1)->isVisible());
+    wizard.reject();
+}
+
+void tst_TtlData::saveBeforeThePulsesKeepsCounting()
+{
+    DataRun run;
+    QVERIFY(run.host.connectAndHome());
+    ttlWzd wizard(&run.host);
+    captureSome(run, wizard, 0);
+    MessageBox::clearShown();
+    wizard.button(QWizard::FinishButton)->click();
+    QCOMPARE(MessageBox::lastText(), QStringLiteral("No TTL Measurement Data Collected."));
+    QVERIFY(wizard.isVisible());
+    QVERIFY(run.host.device()->isTTLMode());
+    QCOMPARE(run.host.simulator().ttlPulses(4), 4);
+    QVERIFY(run.ticksUntil([&] { return wizard.measurePage()->recordsCaptured() == 4; }, 10));
+    wizard.button(QWizard::FinishButton)->click();
+    QVERIFY(!wizard.isVisible());
+    QCOMPARE(run.host.exports.size(), 1);
+    QCOMPARE(run.host.exports.first().count, 4u);
+}
+
+void tst_TtlData::enterOnTheEmptyMeasuringPageSavesNothing()
+{
+    DataRun run;
+    QVERIFY(run.host.connectAndHome());
+    ttlWzd wizard(&run.host);
+    wizard.show();
+    QTest::keyClicks(wizard.findChild<QTextEdit *>(QStringLiteral("inputPoints")), QStringLiteral("25"));
+    WizardDriver::nextThenEnter(wizard);
+    // Once a pulse is counted, Save is the default again.
+    wizard.button(QWizard::CustomButton1)->click();
+    QCOMPARE(run.host.simulator().ttlPulses(1), 1);
+    QVERIFY(run.ticksUntil([&] { return WizardDriver::saveIsDefault(wizard); }, 10));
+    wizard.reject();
 }
 
 void tst_TtlData::restartMidCaptureStopsBeforeRearming()

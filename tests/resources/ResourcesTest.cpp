@@ -170,8 +170,8 @@ private slots:
     void formFaultsAreFound_data();
     void formFaultsAreFound();
     void chineseCatalogueKeepsTheFormOfItsTexts();
-    void birdbathSidePicturesCarryNoWords_data();
-    void birdbathSidePicturesCarryNoWords();
+    void picturesCarryNoWords_data();
+    void picturesCarryNoWords();
 };
 
 void ResourcesTest::namedPicturesLoad_data()
@@ -365,42 +365,64 @@ void ResourcesTest::chineseCatalogueKeepsTheFormOfItsTexts()
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
-// The birdbath wizard's side pictures are shown whatever the language: their words belong to the
-// pages' translated texts. Lettering in the title band or under the scene breaks the rows of
-// plain colour those bands are otherwise made of.
-void ResourcesTest::birdbathSidePicturesCarryNoWords_data()
+// Pictures shown whatever the language carry no words: the words belong to the translated texts
+// beside them (the pages' texts, the names written on the System Check buttons). Lettering breaks
+// the rows of plain colour the picture's bands are otherwise made of: the title band and the band
+// under the scene of a wizard's side picture, the lower part of a QVC point card, the band where a
+// System Check button's name is written.
+void ResourcesTest::picturesCarryNoWords_data()
 {
     QTest::addColumn<QString>("picture");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QVector<QRect>>("plainBands");
+    const QVector<QRect> sideBands{QRect(0, 0, 160, 28), QRect(0, 246, 160, 76)};
     for (const char *name :
-         {"Birdbath_Intro.png", "BB_Overview.png", "BB_Align_Out.png", "Align_out_A.png", "Align_out_B.png",
+         {// birdbath calibration
+          "Birdbath_Intro.png", "BB_Overview.png", "BB_Align_Out.png", "Align_out_A.png", "Align_out_B.png",
           "Align_out_B2.png", "Align_out_complete.png", "BB_Align_in.png", "Align_in_A.png", "Align_in_B.png",
           "Align_in_C.png", "Align_in_D.png", "Align_in_complete.png", "BB_Align_Error.png", "BB_Tracker_Out.PNG",
           "BB_Tracker_In.PNG", "Measure_out_A.png", "Measure_out_B.png", "Measure_inside_B.png",
           "Measure_inside_A.png", "Measure_out_complete.png", "BB_Measure_Error.png", "Process_complete.png",
           "BB_SBar_overview.png", "BB_SBar_setup.png", "BB_SBar_measure_point_1.png", "BB_SBar_measure_point_2.png",
           "BB_SBar_Alignment_Complete.png", "BB_SBar_Alignment_Complete_Error.png",
-          "BB_SBar_measurement_complete.png", "BB_SBar_measurement_complete_Error.png", "BB_SBar_Complete.png"})
-        QTest::newRow(name) << QString::fromLatin1(name);
+          "BB_SBar_measurement_complete.png", "BB_SBar_measurement_complete_Error.png", "BB_SBar_Complete.png",
+          // ADM calibration and verification
+          "watermark1.png", "ADMTakePoint.PNG", "ADMTargetWait.PNG", "ADMNextPos.PNG", "Intensity_Warning.PNG",
+          "ADMLin_Intensity_Warning.PNG", "watermark2.PNG", "TakePoint.PNG", "TargetWait.PNG", "NextPos.PNG",
+          "ADMVerify_Intensity_Warning.PNG",
+          // static, dynamic and TTL data
+          "Static_Intro.PNG", "static_Measure.png", "Static_TakePoint.PNG", "Static_TargetWait.PNG",
+          "Static_NextPos.PNG", "static_data_finished.png", "Dyn_Intro.PNG", "Dyn_Measure.PNG",
+          "Dyn_Data_Progress.png", "Dyn_Data_Finished.png", "TTL_Intro.PNG", "TTL_Measurement.png", "TTL_Measure.PNG",
+          "TTL_Result.PNG",
+          // full QVC
+          "Full_QVC_Start.png", "QVC_ILLUSTR1.PNG", "QVC_ILLUSTR2.PNG", "QVC_ILLUSTR3.PNG", "QVC_ILLUSTR4.PNG",
+          "QVC_Data_Collect_Finish.png"})
+        QTest::newRow(name) << QString::fromLatin1(name) << QSize(160, 330) << sideBands;
+    for (const char *name :
+         {"QVC_BOXGREEN.PNG", "QVC_BOXRED.PNG", "QVC_ARROWUP.PNG", "QVC_ARROWDOWN.PNG", "QVC_Data_Collect.png"})
+        QTest::newRow(name) << QString::fromLatin1(name) << QSize(150, 200) << QVector<QRect>{QRect(3, 168, 144, 26)};
+    QTest::newRow("Sys_Chk_1_FullQVC.png") << "Sys_Chk_1_FullQVC.png" << QSize(139, 130)
+                                           << QVector<QRect>{QRect(16, 92, 107, 30)};
+    for (const char *name : {"Sys_Chk_2.png", "Sys_Chk_3.png"})
+        QTest::newRow(name) << QString::fromLatin1(name) << QSize(132, 123) << QVector<QRect>{QRect(16, 89, 100, 26)};
 }
 
-void ResourcesTest::birdbathSidePicturesCarryNoWords()
+void ResourcesTest::picturesCarryNoWords()
 {
     QFETCH(QString, picture);
+    QFETCH(QSize, size);
+    QFETCH(QVector<QRect>, plainBands);
     const QImage image = QImage(QStringLiteral(":/rsc/image/") + picture).convertToFormat(QImage::Format_ARGB32);
     QVERIFY(!image.isNull());
-    QCOMPARE(image.size(), QSize(160, 330));
-    const auto plainRow = [&image](int y) {
-        for (int x = 1; x < image.width(); ++x) {
-            if (image.pixel(x, y) != image.pixel(0, y))
-                return false;
+    QCOMPARE(image.size(), size);
+    for (const QRect &band : plainBands) {
+        for (int y = band.top(); y <= band.bottom(); ++y) {
+            for (int x = band.left() + 1; x <= band.right(); ++x) {
+                if (image.pixel(x, y) != image.pixel(band.left(), y))
+                    QFAIL(qPrintable(QStringLiteral("lettering in row %1 at %2").arg(y).arg(x)));
+            }
         }
-        return true;
-    };
-    constexpr int titleBand[] = {0, 28};
-    constexpr int captionBand[] = {246, 322};
-    for (const int *band : {titleBand, captionBand}) {
-        for (int y = band[0]; y < band[1]; ++y)
-            QVERIFY2(plainRow(y), qPrintable(QStringLiteral("lettering in row %1").arg(y)));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "FakeProcedureHost.h"
 #include "ServiceTestClock.h"
 #include "dynamicDataCapt.h"
+#include "convert_unit.h"
 #include "dynamicDataDlg.h"
 
 #include <FileDialog.h>
@@ -11,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -28,6 +30,21 @@ T *child(QWidget &window, const char *name)
 QString readout(dynamicDataDlg &dialog, const char *name)
 {
     return child<QLineEdit>(dialog, name)->text();
+}
+
+QString labelText(dynamicDataDlg &dialog, const char *name)
+{
+    return child<QLabel>(dialog, name)->text();
+}
+
+// The display units as the settings dialog sets them on the main window.
+void chooseUnits(FakeProcedureHost &host, bool inchAndFahrenheit)
+{
+    host.lengthUnitValue = inchAndFahrenheit ? 1 : 0;
+    host.lengthFactorValue = inchAndFahrenheit ? convert_unit::inchesPerMillimetre : 1.0;
+    host.temperatureUnitValue = inchAndFahrenheit ? 1 : 0;
+    host.temperatureFactorValue = inchAndFahrenheit ? convert_unit::fahrenheitFactor : 1.0;
+    host.temperatureOffsetValue = inchAndFahrenheit ? convert_unit::fahrenheitOffset : 0.0;
 }
 
 // A connected host on the fast clock with the capture dialog shown and its point count typed.
@@ -84,6 +101,47 @@ private slots:
         const double air = readout(dialog, "airTempLineEdit").toDouble();
         QVERIFY2(air > 60.0 && air < 80.0, qPrintable(readout(dialog, "airTempLineEdit")));
         QCOMPARE(child<QLineEdit>(dialog, "airTempLineEdit")->alignment(), Qt::AlignRight);
+    }
+
+    void labelsNameTheUnitsOfTheValuesUnderThem()
+    {
+        FakeProcedureHost host;
+        QVERIFY(host.connectAndHome());
+        host.simulator().setNoiseEnabled(false);
+        host.simulator().setTargetPosition(3000.0, 0.0, 0.0);
+        chooseUnits(host, true);
+        ServiceTestClock clock(host);
+        dynamicDataDlg dialog(&host);
+        dialog.show();
+        QTRY_VERIFY(!readout(dialog, "admDistanceLineEdit").isEmpty());
+        const struct
+        {
+            const char *label;
+            const char *inchAndFahrenheit;
+            const char *mmAndCelsius;
+        } labels[] = {
+            {"airTempLabel", "Air Temp(F):", "Air Temp(c):"},
+            {"materialTempLabel", "Material Temp(F):", "Material Temp(c):"},
+            {"admTempLabel", "ADM Temp(F):", "ADM Temp(c):"},
+            {"shaftTempLabel", "Shaft Temp(F):", "Shaft Temp(c):"},
+            {"tubeTempLabel", "Tube Temp(F):", "Tube Temp(c):"},
+            {"admDistanceLabel", "ADM Distance(inch):", "ADM Distance(mm):"},
+        };
+        for (const auto &l : labels)
+            QCOMPARE(labelText(dialog, l.label), QLatin1String(l.inchAndFahrenheit));
+        QVERIFY2(qAbs(readout(dialog, "admDistanceLineEdit").toDouble() - 3000.0 / 25.4) < 0.5,
+                 qPrintable(readout(dialog, "admDistanceLineEdit")));
+        const double fahrenheit = readout(dialog, "airTempLineEdit").toDouble();
+        QVERIFY2(fahrenheit > 60.0 && fahrenheit < 80.0, qPrintable(readout(dialog, "airTempLineEdit")));
+
+        // Units changed in the settings while the window is open: labels and values change together.
+        chooseUnits(host, false);
+        QTRY_COMPARE(labelText(dialog, "admDistanceLabel"), QStringLiteral("ADM Distance(mm):"));
+        for (const auto &l : labels)
+            QCOMPARE(labelText(dialog, l.label), QLatin1String(l.mmAndCelsius));
+        QTRY_VERIFY(qAbs(readout(dialog, "admDistanceLineEdit").toDouble() - 3000.0) < 10.0);
+        const double celsius = readout(dialog, "airTempLineEdit").toDouble();
+        QVERIFY2(celsius > 15.0 && celsius < 27.0, qPrintable(readout(dialog, "airTempLineEdit")));
     }
 
     void aFailingReadShowsNoValues()

@@ -95,6 +95,8 @@ private slots:
     void storeWithoutServer();
     void browse_data();
     void browse();
+    void numberFieldsKeepEveryDigitTyped_data();
+    void numberFieldsKeepEveryDigitTyped();
     void recoveryThroughTheDialog_data();
     void recoveryThroughTheDialog();
     void attemptsThatSendNothing_data();
@@ -330,6 +332,53 @@ void PrmRecoveryTest::browse()
     QCOMPARE(namedChild<QLineEdit>(&dialog, "lineRecoveryFile")->text(), shownPath);
     QCOMPARE(MessageBox::lastText(), message);
     QCOMPARE(FileDialog::lastCaption(), QStringLiteral("Select PRM file"));
+}
+
+void PrmRecoveryTest::numberFieldsKeepEveryDigitTyped_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("click");   // where the user clicks into the field: left, middle, right
+    QTest::addColumn<int>("leftKeys");    // then moves the cursor this many places left of the end
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("after");
+
+    QTest::newRow("empty serial, clicked in the middle") << "lineSerialNum" << "" << "middle" << 0 << "40123" << "40123";
+    QTest::newRow("empty serial, clicked at the left") << "lineSerialNum" << "" << "left" << 0 << "40123" << "40123";
+    QTest::newRow("empty serial, clicked at the right") << "lineSerialNum" << "" << "right" << 0 << "40123" << "40123";
+    QTest::newRow("digit put between digits") << "lineSerialNum" << "4023" << "right" << 2 << "1" << "40123";
+    QTest::newRow("digit put in front") << "lineSerialNum" << "0123" << "right" << 4 << "4" << "40123";
+    QTest::newRow("a sixth digit is refused") << "lineSerialNum" << "40123" << "right" << 0 << "4" << "40123";
+    QTest::newRow("only digits are taken") << "lineSerialNum" << "" << "middle" << 0 << "4a0-1 " << "401";
+    QTest::newRow("address field, clicked in the middle") << "byte3" << "" << "middle" << 0 << "192" << "192";
+    QTest::newRow("address digit put between digits") << "byte2" << "18" << "right" << 1 << "6" << "168";
+    QTest::newRow("a fourth address digit is refused") << "byte0" << "254" << "right" << 0 << "1" << "254";
+}
+
+void PrmRecoveryTest::numberFieldsKeepEveryDigitTyped()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, before);
+    QFETCH(QString, click);
+    QFETCH(int, leftKeys);
+    QFETCH(QString, typed);
+    QFETCH(QString, after);
+
+    FakeProcedureHost host;
+    PRMRecoveryDlg dialog(&host);
+    auto *edit = namedChild<QLineEdit>(&dialog, field.toLatin1().constData());
+    edit->setText(before);   // typed earlier: the window shows it before the click lands
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    const QRect inside = edit->rect().adjusted(4, 0, -4, 0);
+    const QPoint at = click == QLatin1String("left")  ? QPoint(inside.left(), inside.center().y())
+                      : click == QLatin1String("right") ? QPoint(inside.right(), inside.center().y())
+                                                        : inside.center();
+    QTest::mouseClick(edit, Qt::LeftButton, {}, at);
+    for (int i = 0; i < leftKeys; ++i)
+        QTest::keyClick(edit, Qt::Key_Left);
+    QTest::keyClicks(edit, typed);
+    QCOMPARE(edit->text().trimmed(), after);
 }
 
 void PrmRecoveryTest::recoveryThroughTheDialog_data()

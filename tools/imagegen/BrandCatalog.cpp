@@ -125,7 +125,9 @@ void reportHeader(QPainter& p, QSize size)
                 Palette::ink, Qt::AlignLeft | Qt::AlignVCenter);
 }
 
-void sysCheckButton(QPainter& p, QSize size, IconArtist::Glyph glyph, const QString& label)
+// A System Check button's picture: the procedure's symbol on a light panel. The band below the
+// symbol stays plain: the program writes the button's name there in the user's language.
+void sysCheckButton(QPainter& p, QSize size, IconArtist::Glyph glyph)
 {
     const QRectF box(2, 2, size.width() - 4, size.height() - 4);
     QLinearGradient g(box.topLeft(), box.bottomLeft());
@@ -137,8 +139,6 @@ void sysCheckButton(QPainter& p, QSize size, IconArtist::Glyph glyph, const QStr
     const double tile = size.height() * 0.62;
     p.drawImage(QRectF((size.width() - tile) / 2, 8, tile, tile),
                 PictureFrame::icon(qRound(tile * 2), glyph, false));
-    SceneArtist(p).text(QRectF(4, 12 + tile, size.width() - 8, size.height() - tile - 18), label, 14, true,
-                        Palette::navy);
 }
 
 }  // namespace
@@ -174,13 +174,13 @@ std::vector<PictureSpec> brandPictures()
     }));
 
     s.push_back(painted(QStringLiteral("image/Sys_Chk_1_FullQVC.png"), QSize(139, 130), [=](QPainter& p) {
-        sysCheckButton(p, QSize(139, 130), Glyph::QvcFull, QStringLiteral("Full QVC"));
+        sysCheckButton(p, QSize(139, 130), Glyph::QvcFull);
     }));
     s.push_back(painted(QStringLiteral("image/Sys_Chk_2.png"), QSize(132, 123), [=](QPainter& p) {
-        sysCheckButton(p, QSize(132, 123), Glyph::AdmVerify, QStringLiteral("ADM Verify"));
+        sysCheckButton(p, QSize(132, 123), Glyph::AdmVerify);
     }));
     s.push_back(painted(QStringLiteral("image/Sys_Chk_3.png"), QSize(132, 123), [=](QPainter& p) {
-        sysCheckButton(p, QSize(132, 123), Glyph::Report, QStringLiteral("Report"));
+        sysCheckButton(p, QSize(132, 123), Glyph::Report);
     }));
     return s;
 }

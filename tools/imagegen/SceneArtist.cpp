@@ -8,9 +8,8 @@
 #include <QPainterPath>
 #include <QPolygonF>
 #include <QRadialGradient>
+#include <QRegularExpression>
 #include <QtMath>
-
-#include <algorithm>
 
 namespace {
 
@@ -413,7 +412,8 @@ void SceneArtist::burst(QPointF c, double r)
 void SceneArtist::text(const QRectF& box, const QString& s, double pixelSize, bool bold, const QColor& color,
                        int flags)
 {
-    if (wordless_ && std::any_of(s.cbegin(), s.cend(), [](QChar c) { return c.isLetter(); }))
+    static const QRegularExpression word(QStringLiteral("\\p{L}{2,}"));
+    if (wordless_ && word.match(s).hasMatch())
         return;
     Saved saved(p_);
     p_.setFont(sansFont(pixelSize, bold));

@@ -62,8 +62,10 @@ public:
     void scaleBarTop(QPointF left, QPointF right);
 
     QPainter& painter() { return p_; }
-    // Wordless: texts holding a letter are left out; numbers and signs stay.
+    // Wordless: texts holding a word (two letters in a row) are left out; numbers, signs, units
+    // such as "m" and the letters that name places stay.
     void setWordless(bool wordless) { wordless_ = wordless; }
+    bool wordless() const { return wordless_; }
 
 private:
     // A polished steel ball, the body of every SMR.

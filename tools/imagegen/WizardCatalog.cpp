@@ -6,6 +6,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
 
 namespace {
 
@@ -22,23 +23,34 @@ PictureSpec watermark(const char* name, const char* title, Scene scene, const ch
             }};
 }
 
-// A side picture without words, for pages whose own translated text says what it shows: no
-// title, no caption, and the scene's labels reduced to numbers and signs.
-PictureSpec wordlessWatermark(const char* name, Scene scene, Tone tone)
+// The scene with its labels reduced to numbers, signs and place letters.
+Scene withoutWords(Scene scene)
 {
-    const Scene wordless = [scene](SceneArtist& a, const QRectF& area) {
+    return [scene](SceneArtist& a, const QRectF& area) {
         a.setWordless(true);
         scene(a, area);
         a.setWordless(false);
     };
+}
+
+// A side picture without words, shown whatever the language, for pages whose own translated text
+// says what it shows: no title, no caption, and no words in the scene.
+PictureSpec wordlessWatermark(const char* name, Scene scene, Tone tone)
+{
     return {QStringLiteral("image/") + QLatin1String(name),
-            [=] { return PictureFrame::watermark(QString(), wordless, QString(), tone); }};
+            [=] { return PictureFrame::watermark(QString(), withoutWords(scene), QString(), tone); }};
 }
 
 PictureSpec card(const char* name, QSize size, Scene scene, const char* caption, Tone tone)
 {
     return {QStringLiteral("image/") + QLatin1String(name),
             [=] { return PictureFrame::card(size, scene, QString::fromUtf8(caption), tone); }};
+}
+
+PictureSpec wordlessCard(const char* name, QSize size, Scene scene, Tone tone)
+{
+    return {QStringLiteral("image/") + QLatin1String(name),
+            [=] { return PictureFrame::card(size, withoutWords(scene), QString(), tone); }};
 }
 
 void drawCue(SceneArtist& a, QPointF c, Cue cue, double scale = 1.0)
@@ -70,7 +82,21 @@ void drawCue(SceneArtist& a, QPointF c, Cue cue, double scale = 1.0)
         a.text(QRectF(c.x() - 20, c.y() + 26, 40, 18), QString(QChar(0x03C3)), 16, true, Palette::navy);
         break;
     case Cue::Clock: a.clock(c, 34); break;
-    case Cue::Start: a.button(QRectF(c.x() - 40, c.y() - 15, 80, 30), QStringLiteral("Start")); break;
+    case Cue::Start: {
+        const QRectF box(c.x() - 40, c.y() - 15, 80, 30);
+        a.button(box, QStringLiteral("Start"));
+        if (a.wordless()) {
+            // The button's word left out: a start mark says what it does.
+            QPainter& p = a.painter();
+            p.save();
+            p.setPen(Qt::NoPen);
+            p.setBrush(Palette::go);
+            p.drawPolygon(QPolygonF{{box.center() + QPointF(-7, -9), box.center() + QPointF(-7, 9),
+                                     box.center() + QPointF(9, 0)}});
+            p.restore();
+        }
+        break;
+    }
     }
 }
 
@@ -129,6 +155,20 @@ Scene dataScene(Data kind, double progress, Cue cue, int checkedItems = -1)
             p.drawLine(QPointF(r.left() + 52, floorY - 6), box.topLeft() + QPointF(0, 8));
             p.restore();
             a.text(box, QStringLiteral("TTL"), 9, true, Qt::white);
+            if (a.wordless()) {
+                // A pulse on the box in place of its name.
+                const QRectF inner = box.adjusted(8, 3, -8, -3);
+                const double step = inner.width() / 4;
+                QPolygonF pulse;
+                pulse << QPointF(inner.left(), inner.bottom()) << QPointF(inner.left() + step, inner.bottom())
+                      << QPointF(inner.left() + step, inner.top()) << QPointF(inner.left() + 3 * step, inner.top())
+                      << QPointF(inner.left() + 3 * step, inner.bottom()) << QPointF(inner.right(), inner.bottom());
+                p.save();
+                p.setPen(QPen(Qt::white, 1.4));
+                p.setBrush(Qt::NoBrush);
+                p.drawPolyline(pulse);
+                p.restore();
+            }
         } else if (kind == Data::Dynamic) {
             QPainter& p = a.painter();
             p.save();
@@ -494,10 +534,17 @@ Scene smrIntro()
 
 constexpr QSize qvcPictureSize(150, 200);
 
-// The three pictures of a page that takes a point whenever the target rests still.
+// The three pictures of a page that takes a point whenever the target rests still; without a
+// title they carry no words.
 void addPointCycle(std::vector<PictureSpec>& s, const char* title, const char* take, const char* wait,
                    const char* next)
 {
+    if (!title) {
+        s.push_back(wordlessWatermark(take, rail(Cue::Take), Tone::Act));
+        s.push_back(wordlessWatermark(wait, rail(Cue::Wait), Tone::Wait));
+        s.push_back(wordlessWatermark(next, rail(Cue::Next), Tone::Move));
+        return;
+    }
     s.push_back(watermark(take, title, rail(Cue::Take), "Taking the point. Hold the target still", Tone::Act));
     s.push_back(watermark(wait, title, rail(Cue::Wait), "Hold the target steady until it settles", Tone::Wait));
     s.push_back(watermark(next, title, rail(Cue::Next), "Move the target to the next position", Tone::Move));
@@ -505,21 +552,14 @@ void addPointCycle(std::vector<PictureSpec>& s, const char* title, const char* t
 
 void addAdmPictures(std::vector<PictureSpec>& s)
 {
-    const char* cal = "ADM Calibration";
-    s.push_back(watermark("watermark1.png", cal, rail(Cue::Distances),
-                          "Measure the target at distances along the beam line", Tone::Info));
-    addPointCycle(s, cal, "ADMTakePoint.PNG", "ADMTargetWait.PNG", "ADMNextPos.PNG");
-    s.push_back(watermark("Intensity_Warning.PNG", cal, rail(Cue::Weak),
-                          "Low laser intensity. Clean the SMR and clear the beam path", Tone::Warn));
-    s.push_back(watermark("ADMLin_Intensity_Warning.PNG", cal, rail(Cue::Weak),
-                          "Low laser intensity. The tracker finds the target again", Tone::Warn));
+    s.push_back(wordlessWatermark("watermark1.png", rail(Cue::Distances), Tone::Info));
+    addPointCycle(s, nullptr, "ADMTakePoint.PNG", "ADMTargetWait.PNG", "ADMNextPos.PNG");
+    s.push_back(wordlessWatermark("Intensity_Warning.PNG", rail(Cue::Weak), Tone::Warn));
+    s.push_back(wordlessWatermark("ADMLin_Intensity_Warning.PNG", rail(Cue::Weak), Tone::Warn));
 
-    const char* verify = "ADM Verification";
-    s.push_back(watermark("watermark2.PNG", verify, rail(Cue::Done),
-                          "Check the distance meter against the interferometer", Tone::Info));
-    addPointCycle(s, verify, "TakePoint.PNG", "TargetWait.PNG", "NextPos.PNG");
-    s.push_back(watermark("ADMVerify_Intensity_Warning.PNG", verify, rail(Cue::Weak),
-                          "Low laser intensity. Clean the SMR and clear the beam path", Tone::Warn));
+    s.push_back(wordlessWatermark("watermark2.PNG", rail(Cue::Done), Tone::Info));
+    addPointCycle(s, nullptr, "TakePoint.PNG", "TargetWait.PNG", "NextPos.PNG");
+    s.push_back(wordlessWatermark("ADMVerify_Intensity_Warning.PNG", rail(Cue::Weak), Tone::Warn));
 }
 
 void addBirdbathPictures(std::vector<PictureSpec>& s)
@@ -563,26 +603,18 @@ void addBirdbathPictures(std::vector<PictureSpec>& s)
 
 void addQvcPictures(std::vector<PictureSpec>& s)
 {
-    const char* full = "Full QVC";
-    s.push_back(watermark("Full_QVC_Start.png", full, qvc(0, Cue::None),
-                          "Measure one target at four places, A to D", Tone::Info));
-    s.push_back(watermark("QVC_ILLUSTR1.PNG", full, qvc(1, Cue::None),
-                          "Place A: closer than 1 m, level with the head", Tone::Move));
-    s.push_back(watermark("QVC_ILLUSTR2.PNG", full, qvc(2, Cue::None),
-                          "Place B: 3 m or more away, level with the head", Tone::Move));
-    s.push_back(watermark("QVC_ILLUSTR3.PNG", full, qvc(3, Cue::None), "Place C: 50 to 60° above the horizon",
-                          Tone::Move));
-    s.push_back(watermark("QVC_ILLUSTR4.PNG", full, qvc(4, Cue::None), "Place D: 50 to 60° below the horizon",
-                          Tone::Move));
-    s.push_back(watermark("QVC_Data_Collect_Finish.png", full, qvc(0, Cue::Done),
-                          "All four places measured", Tone::Done));
+    s.push_back(wordlessWatermark("Full_QVC_Start.png", qvc(0, Cue::None), Tone::Info));
+    s.push_back(wordlessWatermark("QVC_ILLUSTR1.PNG", qvc(1, Cue::None), Tone::Move));
+    s.push_back(wordlessWatermark("QVC_ILLUSTR2.PNG", qvc(2, Cue::None), Tone::Move));
+    s.push_back(wordlessWatermark("QVC_ILLUSTR3.PNG", qvc(3, Cue::None), Tone::Move));
+    s.push_back(wordlessWatermark("QVC_ILLUSTR4.PNG", qvc(4, Cue::None), Tone::Move));
+    s.push_back(wordlessWatermark("QVC_Data_Collect_Finish.png", qvc(0, Cue::Done), Tone::Done));
 
-    s.push_back(card("QVC_BOXGREEN.PNG", qvcPictureSize, qvcBox(true), "In position: press Pick", Tone::Done));
-    s.push_back(card("QVC_BOXRED.PNG", qvcPictureSize, qvcBox(false), "Move the target into place", Tone::Fail));
-    s.push_back(card("QVC_ARROWUP.PNG", qvcPictureSize, bigArrowCard(true), "Raise the target", Tone::Move));
-    s.push_back(card("QVC_ARROWDOWN.PNG", qvcPictureSize, bigArrowCard(false), "Lower the target", Tone::Move));
-    s.push_back(card("QVC_Data_Collect.png", qvcPictureSize, bigCue(Cue::Wait), "Measuring: hold still",
-                     Tone::Wait));
+    s.push_back(wordlessCard("QVC_BOXGREEN.PNG", qvcPictureSize, qvcBox(true), Tone::Done));
+    s.push_back(wordlessCard("QVC_BOXRED.PNG", qvcPictureSize, qvcBox(false), Tone::Fail));
+    s.push_back(wordlessCard("QVC_ARROWUP.PNG", qvcPictureSize, bigArrowCard(true), Tone::Move));
+    s.push_back(wordlessCard("QVC_ARROWDOWN.PNG", qvcPictureSize, bigArrowCard(false), Tone::Move));
+    s.push_back(wordlessCard("QVC_Data_Collect.png", qvcPictureSize, bigCue(Cue::Wait), Tone::Wait));
 
     s.push_back(watermark("watermark1pqvc.PNG", "One Point QVC", frontBack(),
                           "Measure one target in front sight and in back sight", Tone::Info));
@@ -624,24 +656,15 @@ void addDataPictures(std::vector<PictureSpec>& s)
                           "Repeat points at each position to find the spread", Tone::Info));
     addPointCycle(s, sigma, "sigmaMeasure.PNG", "sigmaTargetWait.png", "sigmaNextPos.png");
 
-    const char* stat = "Static Data";
-    s.push_back(watermark("Static_Intro.PNG", stat, rail(Cue::Clock),
-                          "Points averaged over a period at each position", Tone::Info));
-    s.push_back(watermark("static_Measure.png", stat, dataScene(Data::Static, 0, Cue::None),
-                          "Hold the target still: points are taken when it settles", Tone::Info));
-    addPointCycle(s, stat, "Static_TakePoint.PNG", "Static_TargetWait.PNG", "Static_NextPos.PNG");
-    s.push_back(watermark("static_data_finished.png", stat, dataScene(Data::Static, 1, Cue::Done),
-                          "Static data collection complete. Save the data", Tone::Done));
+    s.push_back(wordlessWatermark("Static_Intro.PNG", rail(Cue::Clock), Tone::Info));
+    s.push_back(wordlessWatermark("static_Measure.png", dataScene(Data::Static, 0, Cue::None), Tone::Info));
+    addPointCycle(s, nullptr, "Static_TakePoint.PNG", "Static_TargetWait.PNG", "Static_NextPos.PNG");
+    s.push_back(wordlessWatermark("static_data_finished.png", dataScene(Data::Static, 1, Cue::Done), Tone::Done));
 
-    const char* dyn = "Dynamic Data";
-    s.push_back(watermark("Dyn_Intro.PNG", dyn, dataScene(Data::Dynamic, -1, Cue::None),
-                          "Record the tracker while the target moves", Tone::Info));
-    s.push_back(watermark("Dyn_Measure.PNG", dyn, dataScene(Data::Dynamic, 0, Cue::Start),
-                          "Press Start to record", Tone::Info));
-    s.push_back(watermark("Dyn_Data_Progress.png", dyn, dataScene(Data::Dynamic, 0.55, Cue::Wait),
-                          "Recording. Keep the target in the beam", Tone::Wait));
-    s.push_back(watermark("Dyn_Data_Finished.png", dyn, dataScene(Data::Dynamic, 1, Cue::Done),
-                          "Recording complete. Save the data", Tone::Done));
+    s.push_back(wordlessWatermark("Dyn_Intro.PNG", dataScene(Data::Dynamic, -1, Cue::None), Tone::Info));
+    s.push_back(wordlessWatermark("Dyn_Measure.PNG", dataScene(Data::Dynamic, 0, Cue::Start), Tone::Info));
+    s.push_back(wordlessWatermark("Dyn_Data_Progress.png", dataScene(Data::Dynamic, 0.55, Cue::Wait), Tone::Wait));
+    s.push_back(wordlessWatermark("Dyn_Data_Finished.png", dataScene(Data::Dynamic, 1, Cue::Done), Tone::Done));
 
     const char* diag = "Diagnostic Data";
     s.push_back(watermark("Diagnostic_Data_Collection.png", diag, dataScene(Data::Diagnostic, -1, Cue::None),
@@ -655,15 +678,10 @@ void addDataPictures(std::vector<PictureSpec>& s)
     s.push_back(watermark("Diagnostic_Data_Finished.png", diag, dataScene(Data::Diagnostic, 1, Cue::Done),
                           "Recording complete. Save the data", Tone::Done));
 
-    const char* ttl = "TTL Data";
-    s.push_back(watermark("TTL_Intro.PNG", ttl, dataScene(Data::Ttl, -1, Cue::None),
-                          "One point for each external trigger pulse", Tone::Info));
-    s.push_back(watermark("TTL_Measurement.png", ttl, dataScene(Data::Ttl, 0, Cue::Start),
-                          "Press Start, then send the trigger pulses", Tone::Info));
-    s.push_back(watermark("TTL_Measure.PNG", ttl, dataScene(Data::Ttl, 0.5, Cue::Wait),
-                          "Waiting for trigger pulses", Tone::Wait));
-    s.push_back(watermark("TTL_Result.PNG", ttl, dataScene(Data::Ttl, 1, Cue::Done),
-                          "All trigger points recorded. Save the data", Tone::Done));
+    s.push_back(wordlessWatermark("TTL_Intro.PNG", dataScene(Data::Ttl, -1, Cue::None), Tone::Info));
+    s.push_back(wordlessWatermark("TTL_Measurement.png", dataScene(Data::Ttl, 0, Cue::Start), Tone::Info));
+    s.push_back(wordlessWatermark("TTL_Measure.PNG", dataScene(Data::Ttl, 0.5, Cue::Wait), Tone::Wait));
+    s.push_back(wordlessWatermark("TTL_Result.PNG", dataScene(Data::Ttl, 1, Cue::Done), Tone::Done));
 }
 
 }  // namespace
