@@ -87,6 +87,7 @@ public:
     int Sign(double v);
 
     // Camera probe: corrects the tracker position q5..q7 of the probe vector for the reflector.
+    // The camera steps answer 20 for a null q or out, 25 for a null P or prm.
     int SolidCubeError(double* q, double* P);
     // Lateral and longitudinal ADM offsets at an incidence angle (degrees); prm = (index,
     // selector, thickness).
