@@ -49,15 +49,15 @@ float convert_unit::convertTemperature(float celsius) const
 {
     double factor = 1.0;
     double offset = 0.0;
-    if (const ProcedureHost *host = GlobalData::mainWindow)
-        host->temperatureConversion(&factor, &offset);
+    if (const ProcedureHost *source = unitSource())
+        source->temperatureConversion(&factor, &offset);
     return float(double(celsius) * factor + offset);
 }
 
 void convert_unit::temperatureUnit(QString &label) const
 {
-    const ProcedureHost *host = GlobalData::mainWindow;
-    switch (host ? host->temperatureUnit() : 0) {
+    const ProcedureHost *source = unitSource();
+    switch (source ? source->temperatureUnit() : 0) {
     case 0: label = tr("C"); break;
     case 1: label = tr("F"); break;
     default: break;
@@ -66,8 +66,8 @@ void convert_unit::temperatureUnit(QString &label) const
 
 int convert_unit::pressureUnit(QString &label) const
 {
-    const ProcedureHost *host = GlobalData::mainWindow;
-    switch (host ? host->pressureUnit() : 0) {
+    const ProcedureHost *source = unitSource();
+    switch (source ? source->pressureUnit() : 0) {
     case 0: label = tr("mmHg"); break;
     case 1: label = tr("Pa"); break;
     default: break;

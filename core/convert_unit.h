@@ -20,7 +20,7 @@ public:
     static constexpr double fahrenheitOffset = 32.0;
 
     explicit convert_unit(QObject *parent = nullptr);
-    // Lengths follow the given host's choice instead of the main window's.
+    // Every unit follows the given host's choice instead of the main window's.
     explicit convert_unit(const ProcedureHost *host, QObject *parent = nullptr);
     ~convert_unit() override;
 

@@ -87,6 +87,7 @@ public:
     int Sign(double v);
 
     // Camera probe: corrects the tracker position q5..q7 of the probe vector for the reflector.
+    // The camera steps answer 20 for a null q or out, 25 for a null P or prm.
     int SolidCubeError(double* q, double* P);
     // Lateral and longitudinal ADM offsets at an incidence angle (degrees); prm = (index,
     // selector, thickness).
@@ -99,7 +100,7 @@ public:
     // startIndex on, the angle channel aligned by the estimated lag; p holds the first eight
     // system parameters. Cal_TipOffset: 0 (tipOffset set), 20 too few samples, 510 a spread above
     // the limit, 511 an offset not shorter than the tip-length limit. Cal_TipPosition: 0 (out =
-    // mean tip position) or 518.
+    // mean tip position) or 518, too few samples or a sample that gives no finite tip.
     int Cal_TipOffset(double* samples, D_VECTOR3 ref, int n, const double* const p, bool crossTalk);
     int Cal_TipPosition(double* samples, int n, double* out, const double* const p, bool crossTalk);
     // Camera probe: the tip offset that maps the probe vector q onto ref; 0 or 511.

@@ -49,6 +49,14 @@ D_VECTOR3 singleSum(const Vec3& a, const Vec3& b)
             static_cast<double>(static_cast<float>(a[2]) + static_cast<float>(b[2]))};
 }
 
+// The answer to a missing probe vector q or parameter array P: 0 when both are there.
+int missingCameraArrays(const double* q, const double* P)
+{
+    if (!q)
+        return kv::missingArgument;
+    return P ? kv::ok : kv::missingParameters;
+}
+
 } // namespace
 
 int COrvKV::getRotationMatrixCameratoMV(double* q, double* P, double* Q, double* R, double* S)
@@ -158,6 +166,8 @@ void COrvKV::mxrtoz(double x, double y, double z, double* R)
 
 int COrvKV::SolidCubeError(double* q, double* P)
 {
+    if (const int missing = missingCameraArrays(q, P); missing != kv::ok)
+        return missing;
     double r0[9];
     Mat3::identity().copyTo(r0);
     double noCorrection[3] = {0.0, 0.0, 0.0};
@@ -192,6 +202,10 @@ int COrvKV::SolidCubeError(double* q, double* P)
 
 int COrvKV::AdmOffsetKV3(double angle, double* prm, double* out)
 {
+    if (!prm)
+        return kv::missingParameters;
+    if (!out)
+        return kv::missingArgument;
     const double index = prm[0], selector = prm[1], thickness = prm[2];
     if (selector < -260.0) {
         const int n = probePrm_->getADMPolynomialSize();
@@ -220,6 +234,8 @@ int COrvKV::AdmOffsetKV3(double angle, double* prm, double* out)
 
 int COrvKV::Cal_TipPosition3(double* q, double* P, D_VECTOR3& tip, D_VECTOR3& dir)
 {
+    if (const int missing = missingCameraArrays(q, P); missing != kv::ok)
+        return missing;
     double r0[9], r1[9];
     Mat3::identity().copyTo(r0);
     Mat3::identity().copyTo(r1);
@@ -250,10 +266,8 @@ int COrvKV::Cal_TipPosition3(double* q, double* P, D_VECTOR3& tip, D_VECTOR3& di
 
 int COrvKV::Cal_TipOffsetKV3(double* q, D_VECTOR3 ref, double* P)
 {
-    if (!q)
-        return kv::missingArgument;
-    if (!P)
-        return kv::missingParameters;
+    if (const int missing = missingCameraArrays(q, P); missing != kv::ok)
+        return missing;
     double r0[9];
     Mat3::identity().copyTo(r0);
     double noCorrection[3] = {0.0, 0.0, 0.0};

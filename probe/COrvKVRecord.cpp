@@ -26,11 +26,20 @@ float encoderAngle(std::uint32_t counts)
     return static_cast<float>(std::fmod(static_cast<double>(counts) * 360.0 * std::ldexp(1.0, -22), 360.0));
 }
 
+// A record with a measured field that is not a number measures nothing.
+bool measuredFieldsFinite(const KIVOPROBE_RAWINFO& raw)
+{
+    for (float v : {raw.trackerX, raw.trackerY, raw.trackerZ, raw.signalSum, raw.signal1, raw.signal2, raw.levelSignal})
+        if (!std::isfinite(v))
+            return false;
+    return true;
+}
+
 } // namespace
 
 bool COrvKV::IsLaserOnKV(const KIVOPROBE_RAWINFO& raw)
 {
-    bool on = zeroSignalCount_ == 0 && raw.status == 2 && raw.errorFlag == 0;
+    bool on = zeroSignalCount_ == 0 && raw.status == 2 && raw.errorFlag == 0 && measuredFieldsFinite(raw);
     if (kv3_ && std::fabs(raw.signal1 - 640.0f) < 1e-5f && std::fabs(raw.signal2 - 512.0f) < 1e-5f)
         on = false; // the spot sits at the camera's centre: no beam
     laserOn_ = on;
@@ -65,7 +74,10 @@ void COrvKV::positionSensorPath(const KIVOPROBE_RAWINFO& raw, KIVOPROBE_INFO& in
         ++zeroSignalCount_;
     double r[9];
     EyeMatrix(r, 3);
-    const double tracker[3] = {raw.trackerX, raw.trackerY, raw.trackerZ};
+    // The transform is stored with the laser off too; a position that is not finite is not kept.
+    double tracker[3] = {raw.trackerX, raw.trackerY, raw.trackerZ};
+    if (!std::isfinite(tracker[0]) || !std::isfinite(tracker[1]) || !std::isfinite(tracker[2]))
+        std::fill(tracker, tracker + 3, 0.0);
     if (IsLaserOnKV(raw)) {
         D_VECTOR3 a{0.0, 0.0, 0.0};
         CalcAngles(D_VECTOR4{raw.signalSum, info.spotX, raw.signalSum, info.spotY}, raw.levelSignal, a);
@@ -116,8 +128,9 @@ void COrvKV::cameraPath(const KIVOPROBE_RAWINFO& raw, KIVOPROBE_INFO& info, doub
     info.spotY = raw.signal2;
     if (!IsLaserOnKV(raw)) {
         bool inRange = false;
-        info.roll = CalcSpline(true, prm.getLevelXRawPointer(), prm.getLevelXCalibTable(), prm.getLevelXTableSize() - 1,
-                               raw.levelSignal, &inRange);
+        const float roll = CalcSpline(true, prm.getLevelXRawPointer(), prm.getLevelXCalibTable(), prm.getLevelXTableSize() - 1,
+                                      raw.levelSignal, &inRange);
+        info.roll = std::isfinite(roll) ? roll : 0.0f; // a level that is no number gives no roll
         return;
     }
     D_VECTOR3 a{0.0, 0.0, 0.0};

@@ -197,8 +197,12 @@ int COrvKV::Cal_TipPosition(double* samples, int n, double* out, const double* c
         const SamplePose pose = samplePose(record, record + shift * recordSize, record + (shift + rollLag_) * recordSize, p,
                                            crossTalk, beam);
         const Vec3 position = pose.position + pose.lateralRotation * pose.lateral + pose.rotation * offset;
-        for (int axis = 0; axis < 3; ++axis)
-            offsetSamples_[axis][k] = static_cast<float>(position[axis]);
+        for (int axis = 0; axis < 3; ++axis) {
+            const float value = static_cast<float>(position[axis]);
+            if (!std::isfinite(value))
+                return kv::tooFewTipSamples; // a sample that is no number spoils the whole series
+            offsetSamples_[axis][k] = value;
+        }
     }
     if (k == 0)
         return kv::tooFewTipSamples;

@@ -168,12 +168,15 @@ int cameraToTrackerRotation(const double* T, const double* A, const double* d, c
             Q[1] = delta;
         }
     }
-    solveProbeOrientation(azimuth, elevation, d, alpha, beta, gamma, sigma1, mk.m.data(), U.data(), M, q);
+    const Mat3 first = Mat3::fromRowMajor(M);
+    const int corrected = solveProbeOrientation(azimuth, elevation, d, alpha, beta, gamma, sigma1, mk.m.data(), U.data(), M, q);
+    if (corrected != 0)
+        first.copyTo(M); // no rotation reaches the corrected roll: the last step is no rotation either
     if (S) {
         const double g = gamma * degree;
         (Mat3::fromRowMajor(M) * mk * Mat3::rx(g)).copyTo(S);
     }
-    return result;
+    return result != 0 ? result : corrected;
 }
 
 } // namespace KV360Model

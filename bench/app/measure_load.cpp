@@ -15,6 +15,7 @@
 #include <FileDialog.h>
 #include <MessageBox.h>
 #include <RegistryKey.h>
+#include <SoundCue.h>
 
 #include <QApplication>
 #include <QDir>
@@ -62,6 +63,7 @@ public:
         QDir::setCurrent(m_folder.path());
         MessageBox::setInteractive(false);
         FileDialog::setInteractive(false);
+        SoundCue::setMuted(true);
     }
 
 private:

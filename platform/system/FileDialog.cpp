@@ -10,7 +10,7 @@ struct FileDialogState
 {
     QQueue<QString> answers;
     QString lastCaption;
-    bool interactive = !qEnvironmentVariableIsSet("VELTAR_SILENT");
+    bool interactive = true;
 };
 
 FileDialogState &state()

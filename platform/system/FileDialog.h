@@ -4,8 +4,8 @@
 
 class QWidget;
 
-// The program's file dialogs. Tests queue the next answers; with VELTAR_SILENT set (or
-// setInteractive(false)) a dialog without a queued answer is not shown and answers "cancelled".
+// The program's file dialogs, each one shown. Tests queue the next answers; after
+// setInteractive(false) a dialog without a queued answer is not shown and answers "cancelled".
 class FileDialog
 {
 public:

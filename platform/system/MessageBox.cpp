@@ -8,7 +8,8 @@ struct MessageBoxState
 {
     QQueue<MessageBox::Button> answers;
     QList<MessageBox::Shown> shown;
-    bool interactive = !qEnvironmentVariableIsSet("VELTAR_SILENT");
+    bool interactive = true;
+    bool recording = false;
 };
 
 MessageBoxState &state()
@@ -34,7 +35,8 @@ MessageBox::Button MessageBox::ask(QMessageBox::Icon icon, QWidget *parent, cons
                                    const QString &text, Buttons buttons, Button defaultButton)
 {
     MessageBoxState &s = state();
-    s.shown.append({icon, title, text});
+    if (s.recording)
+        s.shown.append({icon, title, text});
     if (!s.answers.isEmpty())
         return s.answers.dequeue();
     if (!s.interactive)
@@ -83,6 +85,11 @@ void MessageBox::clearAnswers()
 void MessageBox::setInteractive(bool interactive)
 {
     state().interactive = interactive;
+}
+
+void MessageBox::setRecording(bool recording)
+{
+    state().recording = recording;
 }
 
 QList<MessageBox::Shown> MessageBox::shown()

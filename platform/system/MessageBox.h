@@ -6,9 +6,10 @@
 
 class QWidget;
 
-// Every message box of the program goes through here. Tests queue the next answers; with
-// VELTAR_SILENT set (or setInteractive(false)) a box without a queued answer is not shown and
-// answers its default button, so no test can hang on a modal box. Every box asked for is recorded.
+// Every message box of the program goes through here, and the program shows each one. Tests
+// queue the next answers; after setInteractive(false) a box without a queued answer is not shown
+// and answers its default button, so no test can hang on a modal box. While recording is on
+// (tests turn it on) every box asked for is kept for shown() until clearShown().
 class MessageBox
 {
 public:
@@ -35,6 +36,7 @@ public:
     static void setNextAnswer(Button answer);
     static void clearAnswers();
     static void setInteractive(bool interactive);
+    static void setRecording(bool recording);
 
     static QList<Shown> shown();
     static QString lastText();

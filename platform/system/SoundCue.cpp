@@ -11,7 +11,8 @@ namespace {
 struct SoundState
 {
     QMutex mutex;
-    bool muted = qEnvironmentVariableIsSet("VELTAR_SILENT");
+    bool muted = false;
+    bool recording = false;
     QStringList requested;
 };
 
@@ -40,7 +41,8 @@ void SoundCue::play(const QString &fileName)
     SoundState &s = state();
     {
         QMutexLocker lock(&s.mutex);
-        s.requested.append(fileName);
+        if (s.recording)
+            s.requested.append(fileName);
         if (s.muted)
             return;
     }
@@ -59,6 +61,12 @@ bool SoundCue::isMuted()
 {
     QMutexLocker lock(&state().mutex);
     return state().muted;
+}
+
+void SoundCue::setRecording(bool recording)
+{
+    QMutexLocker lock(&state().mutex);
+    state().recording = recording;
 }
 
 QStringList SoundCue::requested()

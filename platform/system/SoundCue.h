@@ -4,7 +4,7 @@
 #include <QStringList>
 
 // Plays a sound file without waiting for it. A missing file or a machine without an audio device
-// is not an error: nothing is heard. Muted when VELTAR_SILENT is set (the tests set it).
+// is not an error: nothing is heard. Tests mute the cues and record them.
 class SoundCue
 {
 public:
@@ -16,7 +16,8 @@ public:
     static void setMuted(bool muted);
     static bool isMuted();
 
-    // The files asked for since the last clear, heard or not; tests read it.
+    // While recording is on, the files asked for since the last clear, heard or not; tests read it.
+    static void setRecording(bool recording);
     static QStringList requested();
     static void clearRequested();
 };

@@ -8,7 +8,9 @@
 #include <cmath>
 #include <array>
 #include <cstring>
+#include <limits>
 #include <random>
+#include <string>
 
 namespace {
 
@@ -400,6 +402,83 @@ TEST_F(CameraPath, TotalCompAgreesWithTheRecordPath)
     EXPECT_NEAR(again.x, tip.x, 1e-9);
     EXPECT_NEAR(again.z, tip.z, 1e-9);
     EXPECT_FALSE(engine.TotalComp(nullptr, pos, rot, tip, pitchYaw, nullptr, 0, 0, 0, nullptr, nullptr, nullptr));
+}
+
+} // namespace
+
+namespace {
+
+// The measured fields of a raw record; each one not finite turns a record into no measurement.
+struct RecordField {
+    const char* name;
+    float KIVOPROBE_RAWINFO::*field;
+};
+const RecordField measuredFields[] = {{"trackerX", &KIVOPROBE_RAWINFO::trackerX}, {"trackerY", &KIVOPROBE_RAWINFO::trackerY},
+                                      {"trackerZ", &KIVOPROBE_RAWINFO::trackerZ}, {"signalSum", &KIVOPROBE_RAWINFO::signalSum},
+                                      {"signal1", &KIVOPROBE_RAWINFO::signal1},   {"signal2", &KIVOPROBE_RAWINFO::signal2},
+                                      {"levelSignal", &KIVOPROBE_RAWINFO::levelSignal}};
+const float notFinite[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                           -std::numeric_limits<float>::infinity()};
+
+void expectAllFinite(const double* m, int n)
+{
+    for (int i = 0; i < n; ++i)
+        EXPECT_TRUE(std::isfinite(m[i])) << "element " << i;
+}
+
+TEST_F(DataPath, RecordWithAFieldNotFiniteIsNoMeasurement)
+{
+    read(PrmFixtureOptions());
+    engine.SetProbeTipOffset(D_VECTOR3{10.0, -20.0, 150.0});
+    for (const RecordField& f : measuredFields) {
+        for (float bad : notFinite) {
+            SCOPED_TRACE(std::string(f.name) + " = " + std::to_string(bad));
+            KIVOPROBE_RAWINFO raw = sensorRecord(3, -2, 20, 2000, 1500, 300);
+            raw.*f.field = bad;
+            KIVOPROBE_INFO info{};
+            engine.updateKVData(raw, info);
+            double r[9], t[16];
+            EXPECT_EQ(engine.GetRotationMatrix(r), kv::laserOff);
+            EXPECT_EQ(engine.GetTransformMatrix(t), kv::laserOff);
+            expectAllFinite(t, 16);
+            EXPECT_EQ(info.pitch, 0.0f);
+            EXPECT_EQ(info.roll, 0.0f);
+            EXPECT_EQ(info.tipX, 0.0f);
+            EXPECT_EQ(info.dirZ, 1.0f);
+            // The next good record measures again.
+            engine.updateKVData(sensorRecord(3, -2, 20, 2000, 1500, 300), info);
+            EXPECT_EQ(engine.GetRotationMatrix(r), kv::ok);
+            EXPECT_NEAR(info.roll, 20.0, 1e-3);
+        }
+    }
+}
+
+TEST_F(CameraPath, RecordWithAFieldNotFiniteIsNoMeasurement)
+{
+    const KIVOPROBE_RAWINFO good = cameraRecord(500.0f, 620.0f, 1u << 20, 1u << 19, 2500, 700, -200);
+    KIVOPROBE_INFO measured{};
+    engine.updateKVData(good, measured);
+    double before[9];
+    ASSERT_EQ(engine.GetRotationMatrix(before), kv::ok);
+    for (const RecordField& f : measuredFields) {
+        for (float bad : notFinite) {
+            SCOPED_TRACE(std::string(f.name) + " = " + std::to_string(bad));
+            KIVOPROBE_RAWINFO raw = good;
+            raw.*f.field = bad;
+            KIVOPROBE_INFO info = measured;
+            engine.updateKVData(raw, info);
+            double r[9];
+            EXPECT_EQ(engine.GetRotationMatrix(r), kv::laserOff);
+            for (int i = 0; i < 9; ++i)
+                EXPECT_EQ(r[i], before[i]) << "the matrices keep the last measurement";
+            const float* fields = &info.spotX;
+            for (int i = 2; i < 13; ++i) // the spot is handed back as it came
+                EXPECT_TRUE(std::isfinite(fields[i])) << "field " << i;
+            EXPECT_EQ(info.tipX, measured.tipX) << "no new tip";
+            engine.updateKVData(good, info);
+            EXPECT_EQ(engine.GetRotationMatrix(r), kv::ok);
+        }
+    }
 }
 
 } // namespace

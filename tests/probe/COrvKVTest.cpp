@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -103,6 +104,38 @@ TEST(COrvKV, UseDefaultTipMakesItCurrentAndRewrites)
     engine.GetProbeTipOffset(tip);
     EXPECT_DOUBLE_EQ(tip.x, 7.0);
     EXPECT_TRUE(engine.isHeadTipInUse());
+}
+
+// The camera probe's steps answer a missing array with the codes of the other calibrations
+// (20 for the probe vector or an output, 25 for a parameter array) and touch nothing.
+TEST(COrvKV, CameraStepsRefuseMissingArrays)
+{
+    COrvKV engine;
+    engine.SetKV3(true);
+    double q[11] = {1, 2, 3, 4, 5, 1000, 10, 20, 1000, 10, 20};
+    double P[20] = {0, 0, 0, 0, 1, 0, 1, 1};
+    double prm[3] = {1.5, 10.0, 4.0};
+    double out[2] = {7, 7};
+    D_VECTOR3 tip{7, 7, 7}, dir{7, 7, 7};
+    struct Case {
+        const char* call;
+        std::function<int()> run;
+        int expected;
+    } cases[] = {
+        {"SolidCubeError without q", [&] { return engine.SolidCubeError(nullptr, P); }, kv::missingArgument},
+        {"SolidCubeError without P", [&] { return engine.SolidCubeError(q, nullptr); }, kv::missingParameters},
+        {"AdmOffsetKV3 without prm", [&] { return engine.AdmOffsetKV3(10.0, nullptr, out); }, kv::missingParameters},
+        {"AdmOffsetKV3 without out", [&] { return engine.AdmOffsetKV3(10.0, prm, nullptr); }, kv::missingArgument},
+        {"Cal_TipPosition3 without q", [&] { return engine.Cal_TipPosition3(nullptr, P, tip, dir); }, kv::missingArgument},
+        {"Cal_TipPosition3 without P", [&] { return engine.Cal_TipPosition3(q, nullptr, tip, dir); }, kv::missingParameters},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.call);
+        EXPECT_EQ(c.run(), c.expected);
+        EXPECT_EQ(q[5], 1000.0);
+        EXPECT_EQ(out[0], 7.0);
+        EXPECT_EQ(tip.x, 7.0);
+    }
 }
 
 } // namespace

@@ -136,6 +136,39 @@ TEST_F(TipCalibration, Refusals)
     EXPECT_EQ(tip().z, kept.z);
 }
 
+// A sample that is not a number spoils the series: the offset fails its spread test, and no
+// tip position comes back as measured.
+TEST_F(TipCalibration, SampleThatIsNotANumberIsNoTipPosition)
+{
+    SeriesSpec spec;
+    const int n = 600;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        const char* name;
+        int sample, field; // sample -1: every sample
+        double value;
+    } cases[] = {{"x of one sample", 300, 0, nan},
+                 {"z of one sample", 120, 2, std::numeric_limits<double>::infinity()},
+                 {"pitch of one sample", 300, 3, nan},
+                 {"roll of one sample", 300, 5, nan},
+                 {"x of every sample", -1, 0, nan}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<double> series = SampleSeries::regular(engine, spec, n, 0);
+        for (int i = 0; i < n; ++i)
+            if (c.sample < 0 || i == c.sample)
+                series[static_cast<std::size_t>(i) * 8 + c.field] = c.value;
+        engine.SetProbeTipOffset(D_VECTOR3{spec.tip[0], spec.tip[1], spec.tip[2]});
+        for (bool crossTalk : {false, true}) {
+            double out[3] = {7, 7, 7};
+            EXPECT_EQ(engine.Cal_TipPosition(series.data(), n, out, neutral, crossTalk), kv::tooFewTipSamples);
+            for (double v : out)
+                EXPECT_TRUE(std::isfinite(v));
+        }
+        EXPECT_EQ(engine.Cal_TipOffset(series.data(), spec.nest, n, neutral, false), kv::seriesOutOfLimits);
+    }
+}
+
 // A probe held still gives no lag to search: shift 0, the estimate unchanged.
 TEST_F(TipCalibration, StillProbeSkipsTheLagSearch)
 {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -153,6 +154,39 @@ TEST(KV360Model, DegenerateGeometryFailsWithoutNumbersThatAreNot)
     cameraToTrackerRotation(onAxis, A, d, P, Q, M, S);
     for (double v : M)
         EXPECT_TRUE(std::isfinite(v));
+}
+
+// The reflector correction Q changes the roll the second solve aims at; beyond what the sight
+// line allows there is no rotation: the failure is reported, and M keeps the first solve's
+// rotation instead of the last Newton step.
+TEST(KV360Model, CorrectedRollWithoutASolutionKeepsTheFirstRotation)
+{
+    double P[20] = {0, 0, 0, 0, 1, 0, 1, 1};
+    P[19] = -1.0;
+    const double T[3] = {1809.14, 1699.12, -1685.24}, d[3] = {0, 0, -1};
+    struct Case {
+        double roll, correction;
+        int expected;
+    } cases[] = {{40, 1500, 0}, {50, 3000, 0}, {40, -3000, 1}, {50, -1500, 1}, {55, -1500, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.roll << " " << c.correction);
+        double A[4] = {0, 0, c.roll, 0};
+        double none[3] = {0, 0, 0};
+        Mat3 first = Mat3::identity(), firstS;
+        ASSERT_EQ(cameraToTrackerRotation(T, A, d, P, none, first.m.data(), firstS.m.data()), 0);
+        double Q[3] = {c.correction, c.correction, c.correction};
+        Mat3 M = Mat3::identity(), S;
+        EXPECT_EQ(cameraToTrackerRotation(T, A, d, P, Q, M.m.data(), S.m.data()), c.expected);
+        EXPECT_LT(orthonormalityError(M.m.data()), 1e-9);
+        EXPECT_NEAR(determinant3(M.m.data()), 1.0, 1e-9);
+        double moved = 0.0;
+        for (int i = 0; i < 9; ++i)
+            moved = std::max({moved, std::fabs(M.m[i] - first.m[i]), std::fabs(S.m[i] - firstS.m[i])});
+        if (c.expected == 0)
+            EXPECT_GT(moved, 1e-3) << "the correction turns the solution";
+        else
+            EXPECT_LT(moved, 1e-12);
+    }
 }
 
 TEST(KV360Model, ReferenceAxisIsRepairedInTheCallersArray)

@@ -1,6 +1,7 @@
 #include "FakeProcedureHost.h"
 
 #include "GlobalData.h"
+#include "convert_unit.h"
 
 #include <FileDialog.h>
 #include <MessageBox.h>
@@ -45,6 +46,16 @@ FakeProcedureHost::~FakeProcedureHost()
     m_simulator.reset();
     m_device.reset();
     QDir::setCurrent(m_previousFolder);
+}
+
+void FakeProcedureHost::chooseInchFahrenheitPascal()
+{
+    lengthUnitValue = 1;
+    lengthFactorValue = convert_unit::inchesPerMillimetre;
+    temperatureUnitValue = 1;
+    temperatureFactorValue = convert_unit::fahrenheitFactor;
+    temperatureOffsetValue = convert_unit::fahrenheitOffset;
+    pressureUnitValue = 1;
 }
 
 bool FakeProcedureHost::connectAndHome()

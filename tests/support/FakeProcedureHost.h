@@ -81,6 +81,8 @@ public:
     float stabilityThresholdValue = 0.005f;
     int currentTaskValue = 0;
     unsigned char loggingStreams[7] = {0, 0, 0, 0, 0, 0, 0};
+    // Inches, Fahrenheit and Pa in place of millimetres, Celsius and mmHg.
+    void chooseInchFahrenheitPascal();
 
     // ProcedureHost
     QWidget *hostWidget() override { return &m_widget; }

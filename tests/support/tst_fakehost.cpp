@@ -37,11 +37,7 @@ private slots:
     {
         {
             FakeProcedureHost host;
-            host.lengthUnitValue = 1;
-            host.lengthFactorValue = convert_unit::inchesPerMillimetre;
-            host.temperatureUnitValue = 1;
-            host.temperatureFactorValue = convert_unit::fahrenheitFactor;
-            host.temperatureOffsetValue = convert_unit::fahrenheitOffset;
+            host.chooseInchFahrenheitPascal();
             const convert_unit units;
             QString label;
             QCOMPARE(units.lengthUnit(label), 4);
