@@ -258,8 +258,8 @@ bool dynamicDataCapt::writeLog(const CaptureCsvWriter &writer, const QString &fi
 bool dynamicDataCapt::discardConfirmed()
 {
     return MessageBox::question(this, tr(appTitle),
-                                tr("The data log of %1 records is not saved. Without a file name the records are "
-                                   "discarded.\nDiscard them anyway?")
+                                tr("Records captured and not saved: %1. Without a file name they are discarded.\n"
+                                   "Discard them anyway?")
                                     .arg(m_pointCount),
                                 QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel)
            == QMessageBox::Ok;

@@ -306,8 +306,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!capture.capturing(), 20000);
         QCOMPARE(MessageBox::shown().size(), 1);
         QCOMPARE(MessageBox::lastText(),
-                 QStringLiteral("The data log of 5 records is not saved. Without a file name the records are "
-                                "discarded.\nDiscard them anyway?"));
+                 QStringLiteral("Records captured and not saved: 5. Without a file name they are discarded.\n"
+                                "Discard them anyway?"));
         QCOMPARE(child<QProgressBar>(capture, "progressBar")->value(), 100);
         QVERIFY(QDir(bench.host.workingFolder()).entryList({QStringLiteral("*.txt")}).isEmpty());
         QVERIFY(child<QPushButton>(capture, "pushBtnStart")->isEnabled());
