@@ -18,6 +18,8 @@ qint64 WholeWriteDevice::writeData(const char *data, qint64 size)
         const qint64 written = m_target.write(data + done, size - done);
         if (written <= 0) {
             setErrorString(m_target.errorString());
+            if (m_onFailure)
+                m_onFailure(errorString());
             return -1;
         }
         done += written;
