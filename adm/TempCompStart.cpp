@@ -283,12 +283,12 @@ void TempCompStart::endOfRun(quint32 captured)
     timer.stop();
     // The buffer holds no more than was asked for, whatever the device counts.
     finalCount = std::min(captured, requested);
+    showProgress(captured);   // full before the saved data and the results are shown
     SoundCue::play(QStringLiteral("ORV_Sound/MeasureDone"));
     saveAtcData();
     computeResults();
     ui->groupBox->setEnabled(true);
     triggerCount = 0;
-    showProgress(captured);
 }
 
 void TempCompStart::releaseBuffer()

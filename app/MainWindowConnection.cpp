@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMutexLocker>
+#include <QPointer>
 #include <QSettings>
 #include <QStatusBar>
 #include <QThread>
@@ -48,6 +49,23 @@ bool isDottedIPv4(const QString &text)
             return false;
     }
     return true;
+}
+
+// A tracker log that does not work stays in view in the status bar (messages of the moment, such
+// as a finished task, do not cover it); an empty text takes it away.
+void showTrackerLogProblem(QStatusBar *bar, const QString &text)
+{
+    auto *label = bar->findChild<QLabel *>(QStringLiteral("trackerLogProblem"));
+    if (!label) {
+        if (text.isEmpty())
+            return;
+        label = new QLabel;
+        label->setObjectName(QStringLiteral("trackerLogProblem"));
+        label->setStyleSheet(QStringLiteral("color: red"));
+        bar->addPermanentWidget(label);
+    }
+    label->setText(text);
+    label->setVisible(!text.isEmpty());
 }
 
 } // namespace
@@ -110,6 +128,7 @@ int MainWindow::connectTracker()
 
     int trackerId = 0;
     orvDevice->getTrackerID(trackerId);
+    showTrackerLogProblem(statusBar(), QString());   // a new connection, a new log
     writeConnectionLine("Device connected at : ", trackerId);
     updateWindowTitle(tr(" (ID %1)").arg(trackerId));
 
@@ -121,15 +140,23 @@ int MainWindow::connectTracker()
 
 void MainWindow::writeConnectionLine(const char *title, int trackerId)
 {
+    const QPointer<QStatusBar> bar(statusBar());
+    LogFile::setReport([bar](LogFile::Failure failure, const QString &reason) {
+        if (!bar)
+            return;
+        const QString log = LogFile::fileName();
+        showTrackerLogProblem(
+            bar, failure == LogFile::Failure::Open
+                     ? tr("The tracker log %1 cannot be opened in %2: nothing is logged.").arg(log, QDir::currentPath())
+                     : tr("The tracker log %1 could not be written (%2): nothing more is logged until the tracker "
+                          "is connected again.")
+                           .arg(log, reason));
+    });
     char name[64];
     std::snprintf(name, sizeof name, "%d.log", trackerId);
-    if (!LogFile::open(name)) {
-        statusBar()->showMessage(tr("The tracker log %1 cannot be opened in %2: nothing is logged.")
-                                     .arg(QString::fromLatin1(name), QDir::currentPath()),
-                                 longMessageMs);
-        return;
-    }
-    LogFile::writeTitleLine(QString::fromLatin1(title), 2);
+    // A log that cannot be opened or written has been reported: the connection goes on without it.
+    if (LogFile::open(name))
+        LogFile::writeTitleLine(QString::fromLatin1(title), 2);
 }
 
 void MainWindow::updateWindowTitle(const QString &suffix)

@@ -67,6 +67,8 @@ BackgroundSave::Outcome BackgroundSave::run(QWidget *parent, const QString &what
     loop.exec();
     worker->wait();
     update.stop();
+    if (saved && dialog.isVisible() && dialog.maximum() > 0)
+        dialog.setValue(dialog.maximum());   // a save that ended shows it ended, however fast its last steps
     dialog.hide();
 
     if (saved)

@@ -14,6 +14,7 @@
 #include "SoundCue.h"
 #include "memFile.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QTextDocument>
 
@@ -72,13 +73,31 @@ void reportpage::fillDocument()
     report->moveCursor(QTextCursor::Start);   // the report opens at its header, not its last line
 }
 
+// A typed name without a suffix gets ".pdf". The file dialog asked only about the name as typed,
+// so a file standing under the longer name is asked about here. A typed name that exists (the
+// dialog asked about it) is kept as it is: it is never turned into another file beside it.
+QString reportpage::chooseFileName()
+{
+    for (;;) {
+        const QString typed = FileDialog::getSaveFileName(this, tr("Export to PDF"), QString(), tr("*.pdf"));
+        if (typed.isEmpty() || !QFileInfo(typed).suffix().isEmpty() || QFileInfo::exists(typed))
+            return typed;
+        const QString withSuffix = typed + QStringLiteral(".pdf");
+        if (!QFileInfo::exists(withSuffix)
+            || MessageBox::question(this, tr("Export to PDF"),
+                                    tr("%1 already exists.\nDo you want to replace it?")
+                                        .arg(QDir::toNativeSeparators(withSuffix)),
+                                    QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+                   == QMessageBox::Yes)
+            return withSuffix;
+    }
+}
+
 reportpage::ExportResult reportpage::exportPdf()
 {
-    QString fileName = FileDialog::getSaveFileName(this, tr("Export to PDF"), QString(), tr("*.pdf"));
+    const QString fileName = chooseFileName();
     if (fileName.isEmpty())
         return ExportResult::Cancelled;
-    if (QFileInfo(fileName).suffix().isEmpty())
-        fileName += QStringLiteral(".pdf");
 
     // The report is printed from a copy of its own on the worker thread.
     QTextDocument *copy = document()->clone();

@@ -34,6 +34,8 @@ public:
 
 private:
     void fillDocument();
+    // The file the user chose for the report, or an empty text when cancelled.
+    QString chooseFileName();
 
     std::unique_ptr<Ui::reportpageClass> ui;
     ProcedureHost *m_host;

@@ -1,5 +1,7 @@
 #include "LogFile.h"
 
+#include "WholeWriteDevice.h"
+
 #include <QDateTime>
 #include <QFile>
 #include <QTextStream>
@@ -11,13 +13,40 @@ namespace {
 struct TrackerLog
 {
     std::unique_ptr<QFile> file;
+    std::unique_ptr<WholeWriteDevice> device;   // between the stream and the file: every write reaches the file
     std::unique_ptr<QTextStream> textStream;
+    LogFile::Report report;
+    bool writeFailureReported = false;
 
     ~TrackerLog()
     {
+        report = nullptr;     // the reader of reports is gone by now
         textStream.reset();   // flushes
         if (file)
             file->close();
+    }
+
+    void closeStream()
+    {
+        textStream.reset();
+        device.reset();
+        if (file)
+            file->close();
+    }
+
+    void reportOpenFailure()
+    {
+        if (report)
+            report(LogFile::Failure::Open, file->errorString());
+    }
+
+    void reportWriteFailure(const QString &reason)
+    {
+        if (writeFailureReported)
+            return;
+        writeFailureReported = true;
+        if (report)
+            report(LogFile::Failure::Write, reason);
     }
 };
 
@@ -27,9 +56,14 @@ TrackerLog &log()
     return instance;
 }
 
-constexpr QIODevice::OpenMode appendText = QIODevice::Append | QIODevice::Text;
+constexpr QIODevice::OpenMode appendText = QIODevice::Append | QIODevice::Text | QIODevice::Unbuffered;
 
 } // namespace
+
+void LogFile::setReport(Report report)
+{
+    log().report = std::move(report);
+}
 
 QTextStream *LogFile::stream()
 {
@@ -39,22 +73,23 @@ QTextStream *LogFile::stream()
 bool LogFile::open(const char *name)
 {
     TrackerLog &l = log();
-    l.textStream.reset();
-    if (l.file)
-        l.file->close();
+    l.closeStream();
+    l.writeFailureReported = false;
     l.file = std::make_unique<QFile>(QString::fromLatin1(name));
-    if (!l.file->open(appendText))
+    if (!l.file->open(appendText)) {
+        l.reportOpenFailure();
         return false;
-    l.textStream = std::make_unique<QTextStream>(l.file.get());
+    }
+    l.device = std::make_unique<WholeWriteDevice>(*l.file, true);
+    l.device->setFailureHandler([&l](const QString &reason) { l.reportWriteFailure(reason); });
+    l.textStream = std::make_unique<QTextStream>(l.device.get());
     return true;
 }
 
 bool LogFile::release()
 {
     TrackerLog &l = log();
-    l.textStream.reset();
-    if (l.file)
-        l.file->close();
+    l.closeStream();
     l.file.reset();
     return true;
 }
@@ -67,6 +102,8 @@ bool LogFile::closeIfOpen()
     if (l.textStream)
         l.textStream->flush();
     l.file->close();
+    if (l.device)
+        l.device->close();   // the stream's device shows the log closed too
     return true;
 }
 
@@ -75,8 +112,12 @@ bool LogFile::reopen()
     TrackerLog &l = log();
     if (!l.file)
         return false;
-    if (!l.file->isOpen())
-        l.file->open(appendText);
+    if (l.file->isOpen())
+        return true;
+    if (!l.file->open(appendText))
+        l.reportOpenFailure();
+    else if (l.device)
+        l.device->open(l.file->openMode());
     return true;
 }
 
@@ -108,5 +149,9 @@ bool LogFile::writeTitleLine(const QString &title, int emptyLines)
     *out << title << timeStampNow() << Qt::endl;
     for (int i = 0; i < emptyLines; ++i)
         *out << Qt::endl;
-    return out->status() == QTextStream::Ok;
+    if (out->status() == QTextStream::Ok)
+        return true;
+    TrackerLog &l = log();
+    l.reportWriteFailure(l.device->errorString());
+    return false;
 }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QDateTime;
 class QFile;
 class QTextStream;
@@ -11,10 +13,17 @@ class QTextStream;
 // There is one log for the whole process; it is released at exit.
 //
 // Writers take the stream for each block and must test it: it is null until an open succeeded
-// (for example when the current directory is not writable).
+// (for example when the current directory is not writable). Whoever shows the user what goes
+// wrong installs a report: it hears of every open that fails and of the first failed write after
+// each open (a full disk fails every line after it; the user is told once).
 class LogFile
 {
 public:
+    enum class Failure { Open, Write };
+    using Report = std::function<void(Failure failure, const QString &reason)>;
+
+    static void setReport(Report report);
+
     static QTextStream *stream();
 
     static bool open(const char *name);
@@ -29,7 +38,7 @@ public:
     static QString timeStampNow();
 
     // Writes `title` with the current time stamp, a line end and `emptyLines` empty lines.
-    // False (and nothing written) when no stream exists.
+    // False when no stream exists or the lines could not be written (which is reported).
     static bool writeTitleLine(const QString &title, int emptyLines = 0);
 
 private:

@@ -1,5 +1,6 @@
 #include "SafeFileWriter.h"
 
+#include "WholeWriteDevice.h"
 #include "WriteProgress.h"
 
 #include <QCoreApplication>
@@ -8,7 +9,10 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
+
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -51,18 +55,27 @@ bool SafeFileWriter::save(const QString &fileName, const Content &content, QStri
         setError(error, why);
         return false;
     }
+    // Unbuffered: a write the file system refuses fails there and then, with its cause. Bytes
+    // left in a buffer would go out in commit(), whose flush loses the cause and may even let a
+    // cut-off file count as saved.
     QSaveFile file(finalTarget(fileName));
-    if (!file.open(mode)) {
+    if (!file.open((mode & ~QIODevice::Text) | QIODevice::Unbuffered)) {
         setError(error, file.errorString());
         return false;
     }
-    if (!content(file, error)) {
+    WholeWriteDevice whole(file, mode & QIODevice::Text);
+    if (!content(whole, error)) {
         file.cancelWriting();
         return false;
     }
     if (progress && progress->cancelled()) {
         file.cancelWriting();
         setError(error, WriteProgress::cancelledText());
+        return false;
+    }
+    if (::fsync(file.handle()) != 0) {
+        setError(error, qt_error_string(errno));
+        file.cancelWriting();
         return false;
     }
     if (!file.commit()) {

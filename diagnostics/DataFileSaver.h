@@ -8,9 +8,9 @@ class QWidget;
 class WriteProgress;
 
 // Asks for a file name and writes the file on a worker thread behind a progress dialog. A write
-// that fails is reported, and one the user cancels is not; either leaves no file and the data with
-// the caller (Failed), who keeps the wizard open for another try, so that collected data is not
-// lost to a full disk or a read-only folder.
+// that fails is reported, and one the user cancels is not; either leaves no file. Unless the file
+// was saved, the caller keeps the data and the wizard open for another try, so that collected
+// data is lost neither to a full disk or a read-only folder nor to a cancelled dialog.
 class DataFileSaver
 {
 public:

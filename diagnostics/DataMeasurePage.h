@@ -9,7 +9,8 @@ class ProcedureHost;
 // The measuring page of a data collection wizard: it owns the capture, saves it when the wizard
 // is accepted and stops and releases it when the wizard is rejected (the stop completes the
 // wizard's close even when the device reports an error). A save that could not write the records
-// it still holds returns false: the wizard then stays open, so that nothing is lost.
+// it still holds (it failed, or the user cancelled it) returns false: the wizard then stays open,
+// so that nothing is lost.
 class DataMeasurePage : public QWizardPage
 {
     Q_OBJECT
@@ -20,6 +21,8 @@ public:
 
     virtual bool saveData() = 0;
     virtual void stopCollection() = 0;
+    // How many collected records (or results) the page holds that are not saved yet.
+    virtual quint32 unsavedRecords() const = 0;
 
 protected:
     ProcedureHost *host() const { return m_host; }

@@ -4,6 +4,8 @@
 #include "ProcedureHost.h"
 #include "WizardGeometry.h"
 
+#include "AppVersion.h"
+#include "MessageBox.h"
 #include "SoundCue.h"
 
 #include <QAbstractButton>
@@ -54,10 +56,24 @@ void DataWizard::accept()
 
 void DataWizard::reject()
 {
+    if (m_measuring && !discardConfirmed(m_measuring->unsavedRecords()))
+        return;
     if (m_measuring)
         m_measuring->stopCollection();
     QDialog::reject();
     playClosingSound();
+}
+
+bool DataWizard::discardConfirmed(quint32 records)
+{
+    if (records == 0)
+        return true;
+    return MessageBox::question(this, tr(appTitle),
+                                tr("Records collected and not saved: %1. Closing the wizard discards them.\n"
+                                   "Close anyway?")
+                                    .arg(records),
+                                QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel)
+           == QMessageBox::Ok;
 }
 
 void DataWizard::playClosingSound()

@@ -9,7 +9,7 @@ class ProcedureHost;
 // and what happens when they close. The last page is the measuring page, which owns all capture
 // state: accept() has it save, reject() has it stop and release, and then the wizard closes with
 // its sound (when the wizard has one). A save that kept its records for another try leaves the
-// wizard open.
+// wizard open; Cancel, Escape or the close button asks first when records would be lost.
 class DataWizard : public QWizard
 {
     Q_OBJECT
@@ -45,6 +45,7 @@ protected:
     void setMeasuringPage(int id, DataMeasurePage *page);
 
 private:
+    bool discardConfirmed(quint32 records);
     void playClosingSound();
 
     ProcedureHost *m_host;

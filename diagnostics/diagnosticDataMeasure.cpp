@@ -151,10 +151,8 @@ bool diagnosticDataMeasure::writeFile(int model, int decimals)
     const QString fileName = FileDialog::getSaveFileName(this, tr("Save File"), host()->lastPath(),
                                                          QStringLiteral("DiagnosticData (*.csv)"));
     host()->setLastPath(fileName);
-    if (fileName.isEmpty()) {
-        m_buffer.release();
-        return true;
-    }
+    if (fileName.isEmpty())
+        return false;
     CaptureCsvWriter::Units units;
     units.decimals = decimals;
     const CaptureCsvWriter writer = CaptureCsvWriter::forVariant(CaptureColumnTable::diagnostic(model),

@@ -28,6 +28,7 @@ public:
 
     bool saveData() override;
     void stopCollection() override;
+    quint32 unsavedRecords() const override { return m_buffer.isNull() ? 0 : m_recordsCaptured; }
 
     quint32 recordsCaptured() const { return m_recordsCaptured; }
 

@@ -138,7 +138,7 @@ bool dynamicMeasure::saveData()
     };
     const auto outcome = DataFileSaver::save(this, host()->lastPath(), tr("Dynamic_Data (*.csv)"), write,
                                              [this](const QString &name) { host()->setLastPath(name); });
-    if (outcome == DataFileSaver::Outcome::Failed)
+    if (outcome != DataFileSaver::Outcome::Saved)
         return false;   // the records stay for another try
     finishPage();
     return true;

@@ -29,6 +29,7 @@ public:
     void setVisible(bool visible) override;
     bool saveData() override;
     void stopCollection() override;
+    quint32 unsavedRecords() const override { return buffer.isNull() ? 0 : collected; }
 
     unsigned collectedCount() const { return collected; }
     unsigned rateCode() const { return rate; }

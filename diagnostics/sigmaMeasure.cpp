@@ -172,7 +172,7 @@ bool sigmaMeasure::saveData()
         return SigmaDataFile::save(fileName, unitLabel, records, error);
     };
     if (DataFileSaver::save(this, QStringLiteral("untitled.csv"), QStringLiteral("*.csv"), write)
-        == DataFileSaver::Outcome::Failed) {
+        != DataFileSaver::Outcome::Saved) {
         // The results stay for another try; the live view goes on meanwhile.
         startPolling(pollMs);
         return false;

@@ -33,6 +33,7 @@ public:
     void setVisible(bool visible) override;
     bool saveData() override;
     void stopCollection() override;
+    quint32 unsavedRecords() const override { return quint32(records.size()); }
 
     unsigned resultCount() const { return count; }
     const std::deque<sigmaRecord> &results() const { return records; }

@@ -28,6 +28,7 @@ public:
 
     bool saveData() override;
     void stopCollection() override;
+    quint32 unsavedRecords() const override { return m_buffer.isNull() ? 0 : m_recordsCaptured; }
 
     quint64 mask() const { return m_mask.bits(); }
     quint32 fieldCount() const { return m_fieldCount; }

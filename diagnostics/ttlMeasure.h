@@ -27,6 +27,7 @@ public:
 
     bool saveData() override;
     void stopCollection() override;
+    quint32 unsavedRecords() const override { return m_buffer.isNull() ? 0 : m_recordsCaptured; }
 
     bool running() const { return m_running; }
     quint32 recordsCaptured() const { return m_recordsCaptured; }

@@ -254,7 +254,13 @@ bool DataLoggingClass::saveAveragedData(unsigned records)
     m_host->setLastPath(fileName);
     if (fileName.isEmpty()) {
         device->stopMeasure();
-        return true;
+        if (discardConfirmed(tr("Records captured and not saved: %1. Without a file name they are discarded.\n"
+                                "Discard them anyway?")
+                                 .arg(records)))
+            return true;
+        m_unsaved = true;
+        m_lastCount = records;
+        return false;
     }
     CaptureCsvWriter::Units units;
     units.decimals = kAveragedDecimals;
@@ -285,6 +291,22 @@ bool DataLoggingClass::saveAveragedData(unsigned records)
     m_buffer.release();
     hide();
     return true;
+}
+
+void DataLoggingClass::reject()
+{
+    const bool holdsRecords = m_unsaved || (capturing() && m_lastCount > 0);
+    if (holdsRecords
+        && !discardConfirmed(
+            tr("Records captured and not saved: %1. Closing the window discards them.\nClose anyway?").arg(m_lastCount)))
+        return;
+    QDialog::reject();
+}
+
+bool DataLoggingClass::discardConfirmed(const QString &question)
+{
+    return MessageBox::question(this, title(), question, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel)
+           == QMessageBox::Ok;
 }
 
 void DataLoggingClass::on_cancelButton_clicked()

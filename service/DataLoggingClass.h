@@ -30,6 +30,9 @@ public:
 
     bool capturing() const { return m_poll.isActive(); }
 
+    // Closing (Escape, the title bar) asks first while records would be lost.
+    void reject() override;
+
 private slots:
     void on_comboBoxUDPData_currentIndexChanged(int index);
     void on_comboBoxADMModule_currentIndexChanged(int index);
@@ -50,9 +53,11 @@ private:
     void sendChangedStreams();
     bool startAveragedCapture();
     void onRecords(quint32 records);
-    // True when the records were saved or the user chose to write none; false when they are
-    // kept after a failed save, for another STOP.
+    // True when the records were saved or the user chose to discard them; false when they are
+    // kept after a failed or cancelled save, for another STOP.
     bool saveAveragedData(unsigned records);
+    // Asks whether the records may go; true when the user agrees.
+    bool discardConfirmed(const QString &question);
     QString title() const;
 
     std::unique_ptr<Ui::LowLevelDataLog> ui;

@@ -1,5 +1,6 @@
 #include "dynamicDataCapt.h"
 
+#include "AppVersion.h"
 #include "BackgroundSave.h"
 #include "CaptureColumnTable.h"
 #include "CaptureCsvWriter.h"
@@ -135,6 +136,7 @@ void dynamicDataCapt::on_pushBtnStart_clicked()
         return;
     }
     m_pointCount = points;
+    m_recordsSeen = 0;
     m_pointsText = ui->lineEditPoints->text();
     m_rate = ui->comboBoxRate->currentText().toInt();
     m_poll.start();
@@ -158,12 +160,31 @@ void dynamicDataCapt::on_pushBtnStop_clicked()
     ui->pushBtnStop->setEnabled(false);
 }
 
+void dynamicDataCapt::reject()
+{
+    if (capturing() && m_recordsSeen > 0) {
+        const auto answer = MessageBox::question(
+            this, tr(appTitle),
+            tr("A data capture is running (%1 of %2 records taken). Closing the window stops it and the records "
+               "taken so far are not saved.\nClose anyway?")
+                .arg(m_recordsSeen)
+                .arg(m_pointCount),
+            QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel);
+        if (answer != QMessageBox::Ok)
+            return;
+    }
+    QDialog::reject();
+}
+
 void dynamicDataCapt::onRecords(quint32 n)
 {
+    m_recordsSeen = n;
     if (n > 0) {
         ui->pushBtnStart->setEnabled(false);
         ui->pushBtnStop->setEnabled(true);
     }
+    // The bar shows the whole capture before the data log is asked for and written.
+    ui->progressBar->setValue(int(qint64(qMin(n, quint32(m_pointCount))) * 100 / m_pointCount));
     if (n >= quint32(m_pointCount)) {
         m_poll.stop();
         saveLog();
@@ -171,7 +192,6 @@ void dynamicDataCapt::onRecords(quint32 n)
         ui->pushBtnStop->setEnabled(false);
         SoundCue::play(QStringLiteral("ORV_Sound/MeasureDone"));
     }
-    ui->progressBar->setValue(int(qint64(n) * 100 / m_pointCount));
 }
 
 QByteArray dynamicDataCapt::logPreamble(int trackerId, const QDateTime &created) const
@@ -199,23 +219,48 @@ void dynamicDataCapt::saveLog()
     int trackerId = 0;
     m_host->device()->getTrackerID(trackerId);
     const QString proposed = QStringLiteral("T%1_%2").arg(trackerId).arg(created.toString(QStringLiteral("MMddyyyy_hhmmss")));
-    const QString fileName = FileDialog::getSaveFileName(this, tr("Save File"), proposed, QStringLiteral("*.txt"));
-    m_host->setLastPath(fileName);
-    if (!fileName.isEmpty()) {
-        auto writer = CaptureCsvWriter::forVariantInColumnOrder(CaptureColumnTable::dataLog(), m_mask.bits(),
-                                                                m_fieldCount, {});
-        writer.setSeparator(' ');
-        writer.setGeneralNumbers(kGeneralDigits);
-        writer.setPreamble(logPreamble(trackerId, created));
-        const void *records = m_buffer.data();
-        const unsigned count = unsigned(m_pointCount);
-        QString error;
-        const BackgroundSave::Outcome outcome = BackgroundSave::run(
-            this, fileName,
-            [&](WriteProgress &progress, QString *why) { return writer.save(fileName, records, count, why, &progress); },
-            &error);
-        if (outcome == BackgroundSave::Outcome::Failed)
-            tell(tr("The data log could not be saved to %1: %2").arg(fileName, error));
+    auto writer = CaptureCsvWriter::forVariantInColumnOrder(CaptureColumnTable::dataLog(), m_mask.bits(),
+                                                            m_fieldCount, {});
+    writer.setSeparator(' ');
+    writer.setGeneralNumbers(kGeneralDigits);
+    writer.setPreamble(logPreamble(trackerId, created));
+    // The records stay until they are saved or the user lets them go: after a failed or
+    // cancelled save the name is asked for again.
+    for (;;) {
+        const QString fileName = FileDialog::getSaveFileName(this, tr("Save File"), proposed, QStringLiteral("*.txt"));
+        m_host->setLastPath(fileName);
+        if (fileName.isEmpty()) {
+            if (discardConfirmed())
+                break;
+            continue;
+        }
+        if (writeLog(writer, fileName))
+            break;
     }
     m_buffer.release();
+}
+
+bool dynamicDataCapt::writeLog(const CaptureCsvWriter &writer, const QString &fileName)
+{
+    const void *records = m_buffer.data();
+    const unsigned count = unsigned(m_pointCount);
+    QString error;
+    const BackgroundSave::Outcome outcome = BackgroundSave::run(
+        this, fileName,
+        [&](WriteProgress &progress, QString *why) { return writer.save(fileName, records, count, why, &progress); },
+        &error);
+    if (outcome == BackgroundSave::Outcome::Failed)
+        tell(tr("The data log could not be saved to %1: %2\nThe records are kept: please choose another name.")
+                 .arg(fileName, error));
+    return outcome == BackgroundSave::Outcome::Saved;
+}
+
+bool dynamicDataCapt::discardConfirmed()
+{
+    return MessageBox::question(this, tr(appTitle),
+                                tr("Records captured and not saved: %1. Without a file name they are discarded.\n"
+                                   "Discard them anyway?")
+                                    .arg(m_pointCount),
+                                QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel)
+           == QMessageBox::Ok;
 }

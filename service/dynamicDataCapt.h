@@ -10,6 +10,7 @@
 
 #include <memory>
 
+class CaptureCsvWriter;
 class ProcedureHost;
 class QCheckBox;
 
@@ -18,7 +19,8 @@ class dynamicDataCapt;
 }
 
 // Captures chosen sensor fields continuously at a chosen rate and writes them, once all points
-// have arrived, to a space-separated data log text file. Stays open for further captures.
+// have arrived, to a space-separated data log text file. Stays open for further captures. The
+// records of a capture are kept until they are saved or the user discards them on purpose.
 class dynamicDataCapt : public QDialog
 {
     Q_OBJECT
@@ -30,6 +32,9 @@ public:
     quint64 mask() const { return m_mask.bits(); }
     unsigned fieldCount() const { return m_fieldCount; }
     bool capturing() const { return m_poll.isActive(); }
+
+    // Closing (Escape, the title bar) asks first while a capture has taken records.
+    void reject() override;
 
 private slots:
     void on_pushBtnStart_clicked();
@@ -52,6 +57,9 @@ private:
     void buildMask();
     void onRecords(quint32 records);
     void saveLog();
+    // True when the data log was written; a failure is reported.
+    bool writeLog(const CaptureCsvWriter &writer, const QString &fileName);
+    bool discardConfirmed();
     QByteArray logPreamble(int trackerId, const QDateTime &created) const;
     std::vector<FieldBox> fieldBoxes() const;
 
@@ -61,6 +69,7 @@ private:
     TCKDATAMASK m_mask;
     unsigned m_fieldCount = 0;
     int m_pointCount = 0;
+    quint32 m_recordsSeen = 0;   // at the last poll of the running capture
     quint32 m_rateCode = 0;
     QString m_pointsText;   // as typed at Start
     int m_rate = 0;         // points per second chosen at Start

@@ -19,7 +19,10 @@
 #include <QLCDNumber>
 #include <QProgressBar>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QTimer>
 #include <QtTest>
 
 #include <limits>
@@ -111,6 +114,7 @@ class TestTempComp : public QObject
 
 private slots:
     void anHourRunRecoversTheDriftSlopes();
+    void theBarIsFullWhileTheEndOfARunIsShown();
     void aFileThatCannotBeWrittenLosesNoData();
     void stoppingAndClosingPutTheCoefficientsBack();
     void refusalsBeforeARun();
@@ -194,6 +198,32 @@ void TestTempComp::anHourRunRecoversTheDriftSlopes()
     QCOMPARE(float(run.prm("ATC.Second1")), dialog.slope(1));
     QCOMPARE(run.prm("ATC.First0"), 20.0);
     QCOMPARE(run.h.callCount(QStringLiteral("uploadPRMFile")), 1);
+}
+
+// The messages at the end of a run (the data file saved) stand over a bar that shows the whole
+// run done.
+void TestTempComp::theBarIsFullWhileTheEndOfARunIsShown()
+{
+    AtcRun run;
+    TempCompStart dialog(&run.h);
+    dialog.show();
+    MessageBox::setInteractive(true);
+    const auto silent = qScopeGuard([] { MessageBox::setInteractive(false); });
+    QStringList shownOverBar;
+    QTimer reader;
+    QObject::connect(&reader, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        shownOverBar << QStringLiteral("%1 %2").arg(run.in<QProgressBar>(dialog, "progressBar")->value()).arg(box->text());
+        box->buttons().constFirst()->click();
+    });
+    reader.start(5);
+    run.startHourRun(dialog);
+    QVERIFY(run.runToEnd(dialog));
+    QCOMPARE(shownOverBar.size(), 1);
+    QVERIFY2(shownOverBar.constFirst().startsWith(QStringLiteral("100 The data are encrypted and saved in")),
+             qPrintable(shownOverBar.constFirst()));
 }
 
 void TestTempComp::aFileThatCannotBeWrittenLosesNoData()

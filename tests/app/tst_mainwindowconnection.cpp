@@ -52,6 +52,7 @@ private slots:
     void storedTextThatIsNoAddressIsNotPassed();
     void workingDirectoryFromTheProgramKeyFirst();
     void logThatCannotBeOpenedIsReported();
+    void logOnAFullDiskIsReportedAndStaysInView();
     void failedConnectShowsItsErrorAndClearsTheConnection();
     void failedHomeKeepsItPending();
     void disconnectCancelKeepsEverything();
@@ -228,6 +229,7 @@ void tst_MainWindowConnection::workingDirectoryFromTheProgramKeyFirst()
     QVERIFY(connectedWith().contains(QDir::currentPath()));
 }
 
+// The log's problem stays in view: the connect's "Job finished successfully." does not cover it.
 void tst_MainWindowConnection::logThatCannotBeOpenedIsReported()
 {
     MainWindowHarness h;
@@ -236,11 +238,39 @@ void tst_MainWindowConnection::logThatCannotBeOpenedIsReported()
     MainWindow *w = h.window();
     QCOMPARE(w->connectTracker(), 0);
     QVERIFY(!LogFile::stream());
-    QVERIFY(w->statusBar()->currentMessage().contains(QStringLiteral("808.log")));
     QVERIFY(h.runUntilHomed());
+    QCOMPARE(w->statusBar()->currentMessage(), QStringLiteral("Job finished successfully."));
+    const auto *problem = h.child<QLabel>("trackerLogProblem");
+    QVERIFY(problem->isVisibleTo(w));
+    QCOMPARE(problem->text(), QStringLiteral("The tracker log 808.log cannot be opened in %1: nothing is logged.")
+                                  .arg(QDir::currentPath()));
     MessageBox::setNextAnswer(QMessageBox::Ok);
     QCOMPARE(w->disconnectTracker(), 0);   // the disconnect line cannot be written either, and nothing breaks
     QVERIFY(!trackerConnected);
+}
+
+// A log whose writes fail (here a log on a device that is always full) says so once, with the
+// cause, and the message stays; a later connection whose log works takes it away.
+void tst_MainWindowConnection::logOnAFullDiskIsReportedAndStaysInView()
+{
+    MainWindowHarness h;
+    h.simulator().setTrackerId(909);
+    QVERIFY(QFile::link(QStringLiteral("/dev/full"), QDir(h.workingFolder()).filePath(QStringLiteral("909.log"))));
+    MainWindow *w = h.window();
+    QCOMPARE(w->connectTracker(), 0);
+    QVERIFY(h.runUntilHomed());
+    const auto *problem = h.child<QLabel>("trackerLogProblem");
+    QVERIFY(problem->isVisibleTo(w));
+    QCOMPARE(problem->text(), QStringLiteral("The tracker log 909.log could not be written (No space left on device): "
+                                             "nothing more is logged until the tracker is connected again."));
+
+    MessageBox::setNextAnswer(QMessageBox::Ok);
+    QCOMPARE(w->disconnectTracker(), 0);
+    QVERIFY(QFile::remove(QDir(h.workingFolder()).filePath(QStringLiteral("909.log"))));
+    QCOMPARE(w->connectTracker(), 0);
+    QVERIFY(h.runUntilHomed());
+    QVERIFY(!problem->isVisibleTo(w));
+    QVERIFY(h.readFile(QStringLiteral("909.log")).startsWith(QStringLiteral("Device connected at : ")));
 }
 
 void tst_MainWindowConnection::failedConnectShowsItsErrorAndClearsTheConnection()

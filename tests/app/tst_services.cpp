@@ -11,6 +11,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QSettings>
 #include <QTextStream>
@@ -41,6 +42,7 @@ private slots:
     void logCloseAndReopen();
     void logTimeStampHasNoLeadingZeros();
     void logThatCannotBeOpenedHasNoStream();
+    void logFailuresAreReportedOncePerOpening();
 
     void titleMatchesProgramVersion();
     void fileVersionsOfLibraryAndProgram();
@@ -195,6 +197,38 @@ void tst_Services::logTimeStampHasNoLeadingZeros()
 {
     QCOMPARE(LogFile::timeStamp(QDateTime(QDate(2026, 12, 3), QTime(9, 5, 7))), QStringLiteral("9:5:7, 12/3/2026"));
     QCOMPARE(LogFile::timeStamp(QDateTime(QDate(2027, 1, 31), QTime(23, 59, 0))), QStringLiteral("23:59:0, 1/31/2027"));
+}
+
+// A log on a full disk fails every line: the first failed write of each opening is reported, with
+// its cause, whether a title line or a procedure's block hit it first; a failed open is reported.
+void tst_Services::logFailuresAreReportedOncePerOpening()
+{
+    QVERIFY(QFile::link(QStringLiteral("/dev/full"), QStringLiteral("full.log")));
+    QVERIFY(QDir().mkdir(QStringLiteral("folder.log")));
+    QList<LogFile::Failure> failures;
+    QStringList reasons;
+    LogFile::setReport([&](LogFile::Failure failure, const QString &reason) {
+        failures << failure;
+        reasons << reason;
+    });
+    const auto forget = qScopeGuard([] {
+        LogFile::setReport({});
+        LogFile::release();
+    });
+
+    QVERIFY(LogFile::open("full.log"));
+    QVERIFY(!LogFile::writeTitleLine(QStringLiteral("Device connected at : "), 2));
+    *LogFile::stream() << "a procedure's block" << Qt::endl;
+    QVERIFY(LogFile::open("full.log"));
+    *LogFile::stream() << "a procedure's block" << Qt::endl;
+    QVERIFY(!LogFile::writeTitleLine(QStringLiteral("Device Disconnected at : ")));
+    QVERIFY(!LogFile::open("folder.log"));
+
+    QCOMPARE(failures, (QList<LogFile::Failure>{LogFile::Failure::Write, LogFile::Failure::Write,
+                                                LogFile::Failure::Open}));
+    QCOMPARE(reasons.mid(0, 2), (QStringList{QStringLiteral("No space left on device"),
+                                             QStringLiteral("No space left on device")}));
+    QVERIFY(!reasons.at(2).isEmpty());
 }
 
 void tst_Services::logThatCannotBeOpenedHasNoStream()

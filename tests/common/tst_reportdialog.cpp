@@ -12,6 +12,8 @@
 #include <QScrollBar>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 class ReportDialogTest : public QObject
 {
     Q_OBJECT
@@ -24,6 +26,9 @@ private slots:
     void savedPdfHoldsTitleDeviceBlockAndSections();
     void pascalPressureUnit();
     void typedNameWithoutSuffixGetsPdf();
+    void existingPdfUnderTheLongerNameIsAskedAbout_data();
+    void existingPdfUnderTheLongerNameIsAskedAbout();
+    void typedNameOfAnExistingSpecialFileIsNotTurnedIntoAPdf();
     void unwritablePdfIsReportedAndDialogStaysOpen();
     void cancelledFileDialogClosesWithOneSound();
     void cancelClosesWithoutTouchingReportBuffer();
@@ -49,6 +54,7 @@ void ReportDialogTest::init()
     buffer->append("<html><body><table border=\"1\"><tr><th>Slope</th><td>0.000012</td></tr></table></body></html>");
     buffer->append("<html><body><b>Tracker System Check : One Point QVC</b></body></html>");
     FileDialog::clearAnswers();
+    MessageBox::clearAnswers();
     MessageBox::clearShown();
     SoundCue::clearRequested();
 }
@@ -121,6 +127,58 @@ void ReportDialogTest::typedNameWithoutSuffixGetsPdf()
     FileDialog::setNextAnswer(m_out->filePath("check.v2"));
     QTest::mouseClick(saveButton(), Qt::LeftButton);
     QVERIFY(QFileInfo::exists(m_out->filePath("check.v2")));
+}
+
+void ReportDialogTest::existingPdfUnderTheLongerNameIsAskedAbout_data()
+{
+    QTest::addColumn<bool>("replace");
+    QTest::newRow("replaced when the user agrees") << true;
+    QTest::newRow("kept when the user declines") << false;
+}
+
+// "rep" typed where "rep.pdf" exists: the file dialog asked about "rep" only, so the report asks
+// before it replaces "rep.pdf"; declined, the file dialog comes again.
+void ReportDialogTest::existingPdfUnderTheLongerNameIsAskedAbout()
+{
+    QFETCH(bool, replace);
+    const QString existing = m_out->filePath("rep.pdf");
+    QFile old(existing);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("last week's report");
+    old.close();
+    openReport();
+    FileDialog::setNextAnswer(m_out->filePath("rep"));
+    MessageBox::setNextAnswer(replace ? QMessageBox::Yes : QMessageBox::No);
+    FileDialog::setNextAnswer(QString());   // the second dialog, after a No, is cancelled
+    QTest::mouseClick(saveButton(), Qt::LeftButton);
+
+    QCOMPARE(MessageBox::shown().size(), 1);
+    QCOMPARE(MessageBox::lastText(),
+             QString("%1 already exists.\nDo you want to replace it?").arg(QDir::toNativeSeparators(existing)));
+    if (replace)
+        QCOMPARE(PdfText::title(existing), QString("ORV Tracker Report"));
+    QFile back(existing);
+    QVERIFY(back.open(QIODevice::ReadOnly));
+    QCOMPARE(back.readAll() == "last week's report", !replace);
+    QCOMPARE(QDir(m_out->path()).entryList(QDir::Files), QStringList{"rep.pdf"});
+}
+
+// A typed name that exists and is no file (a device, a pipe) is refused as it is; no PDF appears
+// beside it under the longer name.
+void ReportDialogTest::typedNameOfAnExistingSpecialFileIsNotTurnedIntoAPdf()
+{
+    const QString pipe = m_out->filePath("pipe");
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
+    openReport();
+    FileDialog::setNextAnswer(pipe);
+    QTest::mouseClick(saveButton(), Qt::LeftButton);
+
+    QVERIFY2(MessageBox::lastText().contains("not a regular file"), qPrintable(MessageBox::lastText()));
+    QVERIFY(m_report->isVisible());
+    QVERIFY(!QFileInfo::exists(pipe + ".pdf"));
+    struct stat status {};
+    QCOMPARE(::stat(QFile::encodeName(pipe).constData(), &status), 0);
+    QVERIFY(S_ISFIFO(status.st_mode));
 }
 
 void ReportDialogTest::pascalPressureUnit()

@@ -1,7 +1,10 @@
 #include "scrambleFile.h"
 
+#include "FailingDevice.h"
 #include "FilePermissionsBindRoot.h"
+#include "ScramblingDevice.h"
 
+#include <QBuffer>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -40,6 +43,21 @@ bool scramble(const QString &path, unsigned key, int mode)
     return scrambleFile(QFile::encodeName(path).constData(), key, mode);
 }
 
+// What the scrambling device makes of plain, written to it in pieces of pieceSize bytes.
+QByteArray scrambledInPieces(const QByteArray &plain, unsigned key, int pieceSize)
+{
+    QBuffer target;
+    target.open(QIODevice::WriteOnly);
+    ScramblingDevice device(target, key);
+    for (int at = 0; at < plain.size(); at += pieceSize) {
+        if (device.write(plain.mid(at, pieceSize)) != qMin(pieceSize, plain.size() - at))
+            return "<write failed>";
+    }
+    if (!device.finish())
+        return "<finish failed>";
+    return target.data();
+}
+
 } // namespace
 
 class ScrambleFileTest : public QObject
@@ -52,6 +70,11 @@ private slots:
     void matchesGoldenVectors();
     void longFilesMatchGoldenDigests_data();
     void longFilesMatchGoldenDigests();
+    void scramblingWhileWritingMatchesGoldenVectors_data() { matchesGoldenVectors_data(); }
+    void scramblingWhileWritingMatchesGoldenVectors();
+    void scramblingWhileWritingMatchesGoldenDigests_data() { longFilesMatchGoldenDigests_data(); }
+    void scramblingWhileWritingMatchesGoldenDigests();
+    void scramblingWhileWritingReportsARefusingTarget();
     void anyNonZeroModeScrambles();
     void missingSourceCreatesNothing();
     void readOnlyFolderLeavesSourceIntact();
@@ -151,6 +174,44 @@ void ScrambleFileTest::longFilesMatchGoldenDigests()
 
     QVERIFY(scramble(path, key, 0));
     QVERIFY(readAll(path) == plain);
+}
+
+// However the writer cuts the text into pieces, the bytes that come out are those of the file
+// scrambled in place.
+void ScrambleFileTest::scramblingWhileWritingMatchesGoldenVectors()
+{
+    QFETCH(uint, key);
+    QFETCH(QByteArray, plain);
+    QFETCH(QByteArray, scrambled);
+    for (int piece : {1, 3, 5, qMax(1, plain.size())})
+        QCOMPARE(scrambledInPieces(plain, key, piece).toHex(), scrambled.toHex());
+}
+
+void ScrambleFileTest::scramblingWhileWritingMatchesGoldenDigests()
+{
+    QFETCH(uint, key);
+    QFETCH(int, length);
+    QFETCH(QByteArray, digest);
+    for (int piece : {4099, 65536, length}) {
+        const QByteArray scrambled = scrambledInPieces(pattern(length), key, piece);
+        QCOMPARE(scrambled.size(), length);
+        QCOMPARE(QCryptographicHash::hash(scrambled, QCryptographicHash::Sha256).toHex(), digest);
+    }
+}
+
+// A target that refuses the bytes, at once or with the last ones that wait for their group,
+// makes the write fail with the target's reason.
+void ScrambleFileTest::scramblingWhileWritingReportsARefusingTarget()
+{
+    const QByteArray plain = pattern(4003);
+    for (qint64 capacity : {qint64(0), qint64(4000)}) {
+        FailingDevice target(capacity);
+        target.open(QIODevice::WriteOnly);
+        ScramblingDevice device(target, 4713);
+        const bool written = device.write(plain) == plain.size() && device.finish();
+        QVERIFY(!written);
+        QCOMPARE(device.errorString(), QStringLiteral("No space left on device"));
+    }
 }
 
 void ScrambleFileTest::anyNonZeroModeScrambles()

@@ -2,6 +2,7 @@
 #include "CaptureCsvWriter.h"
 #include "FixedFormat.h"
 #include "FilePermissionsBindRoot.h"
+#include "SafeFileWriter.h"
 
 #include <orvinterface/ORVRecords.h>
 
@@ -12,12 +13,15 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <limits>
 #include <vector>
 
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -104,6 +108,41 @@ private:
     qint64 m_written = 0;
 };
 
+// While it lives, no file of the process may grow beyond `bytes`: a write past it fails with
+// EFBIG, as a write onto a full disk fails with ENOSPC, on a regular file of a real file system.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        m_signal = std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &m_saved);
+        rlimit limit = m_saved;
+        limit.rlim_cur = bytes;
+        m_active = ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_signal);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+    bool active() const { return m_active; }
+
+private:
+    rlimit m_saved{};
+    void (*m_signal)(int) = nullptr;
+    bool m_active = false;
+};
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
 } // namespace
 
 class tst_CaptureExport : public QObject
@@ -135,6 +174,8 @@ private slots:
     void saveRefusesTargetsThatAreNoRegularFile();
     void saveWritesThroughASymbolicLink();
     void savedFileGetsTheUsualPermissions();
+    void failedSaveNamesTheCause_data();
+    void failedSaveNamesTheCause();
 };
 
 void tst_CaptureExport::fixedMatchesArg_data()
@@ -603,6 +644,47 @@ void tst_CaptureExport::savedFileGetsTheUsualPermissions()
     QVERIFY2(writer.save(replaced, r.cells.data(), 1, &error), qPrintable(error));
     QCOMPARE(::stat(QFile::encodeName(replaced).constData(), &st), 0);
     QCOMPARE(st.st_mode & 0777, mode_t(0604));
+}
+
+void tst_CaptureExport::failedSaveNamesTheCause_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::newRow("fails as the file is put in place") << 3000;
+    QTest::newRow("fails while the content is written") << (1 << 20);
+}
+
+// A save the file system refuses says why, whether the refusal comes while the content is
+// written or with the last buffered bytes as the file is put in place; the old file stays.
+void tst_CaptureExport::failedSaveNamesTheCause()
+{
+    QFETCH(int, size);
+    QTemporaryDir folder;
+    const QString target = folder.filePath(QStringLiteral("data.csv"));
+    QFile old(target);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("old\n");
+    old.close();
+    const QByteArray content(size, 'x');
+    QString error;
+    bool saved = true;
+    {
+        const FileSizeLimit limit(1024);
+        QVERIFY(limit.active());
+        saved = SafeFileWriter::save(
+            target,
+            [&](QIODevice &device, QString *why) {
+                if (device.write(content) == content.size())
+                    return true;
+                *why = device.errorString();
+                return false;
+            },
+            &error);
+    }
+    QVERIFY(!saved);
+    QCOMPARE(error, QString::fromLocal8Bit(std::strerror(EFBIG)));
+    QCOMPARE(readAll(target), QByteArray("old\n"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{QStringLiteral("data.csv")});
 }
 
 QTEST_GUILESS_MAIN(tst_CaptureExport)

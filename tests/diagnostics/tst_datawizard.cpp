@@ -1,6 +1,7 @@
 #include "DataMeasurePage.h"
 #include "DataWizard.h"
 #include "FakeProcedureHost.h"
+#include "MessageBox.h"
 #include "SoundCue.h"
 
 #include <QAbstractButton>
@@ -23,6 +24,8 @@ public:
         return saveAnswer;
     }
     void stopCollection() override { calls << QStringLiteral("stop"); }
+    quint32 unsaved = 0;
+    quint32 unsavedRecords() const override { return unsaved; }
     void setVisible(bool visible) override
     {
         DataMeasurePage::setVisible(visible);
@@ -60,11 +63,18 @@ class tst_DataWizard : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { SoundCue::clearRequested(); }
+    void init()
+    {
+        SoundCue::clearRequested();
+        MessageBox::clearShown();
+        MessageBox::clearAnswers();
+    }
     void frame_data();
     void frame();
     void closingRunsTheMeasuringPage_data();
     void closingRunsTheMeasuringPage();
+    void closingWithUnsavedRecordsAsksFirst_data();
+    void closingWithUnsavedRecordsAsksFirst();
     void customButtonReachesTheMeasuringPage();
     void saveThatKeepsItsRecordsLeavesTheWizardOpen();
 };
@@ -129,9 +139,49 @@ void tst_DataWizard::closingRunsTheMeasuringPage()
     else
         wizard.close();
     QVERIFY(!wizard.isVisible());
+    QVERIFY(MessageBox::shown().isEmpty());   // nothing collected: nothing to ask
     QCOMPARE(wizard.measure->calls, QStringList{call});
     QCOMPARE(SoundCue::requested(),
              sound ? QStringList{QString::fromLatin1(DataWizard::closingSoundFile)} : QStringList());
+}
+
+void tst_DataWizard::closingWithUnsavedRecordsAsksFirst_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("answer");
+    for (const char *how : {"cancel", "escape", "close"}) {
+        QTest::addRow("%s, closed", how) << QString::fromLatin1(how) << int(QMessageBox::Ok);
+        QTest::addRow("%s, kept", how) << QString::fromLatin1(how) << int(QMessageBox::Cancel);
+    }
+}
+
+// Cancel, Escape and the close button ask before they drop records that are not saved; declined,
+// the wizard stays open with its records and nothing is stopped.
+void tst_DataWizard::closingWithUnsavedRecordsAsksFirst()
+{
+    QFETCH(QString, how);
+    QFETCH(int, answer);
+    const bool closes = answer == QMessageBox::Ok;
+    FakeProcedureHost host;
+    TwoPageWizard wizard(&host, withSound);
+    wizard.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&wizard));
+    wizard.next();
+    wizard.measure->unsaved = 3000;
+    MessageBox::setNextAnswer(QMessageBox::StandardButton(answer));
+    if (how == QLatin1String("cancel"))
+        wizard.button(QWizard::CancelButton)->click();
+    else if (how == QLatin1String("escape"))
+        QTest::keyClick(&wizard, Qt::Key_Escape);
+    else
+        wizard.close();
+    QCOMPARE(MessageBox::shown().size(), 1);
+    QCOMPARE(MessageBox::lastText(),
+             QStringLiteral("Records collected and not saved: 3000. Closing the wizard discards them.\n"
+                            "Close anyway?"));
+    QCOMPARE(wizard.isVisible(), !closes);
+    QCOMPARE(wizard.measure->calls, closes ? QStringList{QStringLiteral("stop")} : QStringList());
+    QCOMPARE(SoundCue::requested().size(), closes ? 1 : 0);
 }
 
 void tst_DataWizard::customButtonReachesTheMeasuringPage()

@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QTextEdit>
+#include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTimer>
@@ -362,7 +363,7 @@ void tst_DiagnosticData::cancelledSaveDialogWritesNothing()
     QVERIFY(!QTest::currentTestFailed());
     FileDialog::setNextAnswer(QString());
     wizard.button(QWizard::FinishButton)->click();
-    QVERIFY(!wizard.isVisible());
+    QVERIFY(wizard.isVisible());   // the records stay for another Save
     QCOMPARE(run.host.lastPath(), QString());
     QVERIFY(MessageBox::shown().isEmpty());
     QVERIFY(QDir(run.host.workingFolder()).entryList({QStringLiteral("*.csv*")}, QDir::Files).isEmpty());
@@ -444,12 +445,15 @@ private:
     QTimer m_repaint;
 };
 
-// Watches for the save's progress dialog and, when asked, presses its Cancel once it showed progress.
+// Watches for the save's progress dialog and, when asked, presses its Cancel or lets held writers
+// go on once it showed progress.
 struct ProgressWatch
 {
     bool cancel = false;
+    bool release = false;
     QString label;
     int highest = -1;
+    bool followed = false;
     QTimer probe;
 
     ProgressWatch()
@@ -461,8 +465,16 @@ struct ProgressWatch
                     continue;
                 label = dialog->labelText();
                 highest = qMax(highest, dialog->value());
+                if (!followed) {
+                    // Every value it takes, also the last one set as it closes.
+                    followed = true;
+                    QObject::connect(dialog->findChild<QProgressBar *>(), &QProgressBar::valueChanged,
+                                     [this](int value) { highest = qMax(highest, value); });
+                }
                 if (cancel && dialog->value() > 0)
                     dialog->findChild<QPushButton *>()->click();
+                if (release && dialog->value() > 0)
+                    WriteProgress::holdWritersForTest(false);
             }
         });
         probe.start(5);
@@ -512,7 +524,10 @@ void tst_DiagnosticData::longSaveShowsProgressKeepsPaintingAndCanBeCancelled()
         QVERIFY(MessageBox::shown().isEmpty());
         QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden), QStringList());
     }
+    WriteProgress::holdWritersForTest(true);   // until the dialog showed progress, however fast the save
+    const auto release = qScopeGuard([] { WriteProgress::holdWritersForTest(false); });
     ProgressWatch watch;
+    watch.release = true;
     FileDialog::setNextAnswer(file);
     wizard.button(QWizard::FinishButton)->click();
     QVERIFY(!wizard.isVisible());
@@ -536,7 +551,11 @@ void tst_DiagnosticData::cancelMidCaptureStopsBeforeFreeing()
         wizard.button(QWizard::CustomButton1)->click();
         QVERIFY(run.ticksUntil([&] { return wizard.measurePage()->recordsCaptured() >= 5; }));
         run.host.simulator().clearCallLog();
+        MessageBox::clearShown();
+        MessageBox::setNextAnswer(QMessageBox::Ok);
         wizard.button(QWizard::CancelButton)->click();
+        QCOMPARE(MessageBox::shown().size(), 1);
+        QVERIFY(MessageBox::lastText().endsWith(QStringLiteral("Closing the wizard discards them.\nClose anyway?")));
         QCOMPARE(run.calls(QStringLiteral("stopMeasure")).size(), 1);
     }
     // The device goes on being asked; it writes into no freed buffer (the sanitizer build checks).

@@ -51,7 +51,7 @@ private slots:
     void headLinesStayInsideTheRecords_data();
     void headLinesStayInsideTheRecords();
     void saveBeforeStartWritesNothing();
-    void cancelledDialogKeepsNoFileAndClearsTheLastPath();
+    void cancelledDialogKeepsTheRecordsAndClearsTheLastPath();
     void failedWriteKeepsTheRecordsForAnotherTry();
     void refusedAllocationIsAMessage_data();
     void refusedAllocationIsAMessage();
@@ -208,7 +208,9 @@ void TestDynamicWzd::saveBeforeStartWritesNothing()
     QVERIFY(run->deviceMessages.isEmpty());
 }
 
-void TestDynamicWzd::cancelledDialogKeepsNoFileAndClearsTheLastPath()
+// A cancelled save dialog writes nothing and keeps the records; Cancel then asks before it drops
+// them.
+void TestDynamicWzd::cancelledDialogKeepsTheRecordsAndClearsTheLastPath()
 {
     host->lastPathValue = host->workingFolder();
     openAndEnter(QStringLiteral("3"), QStringLiteral("10"));
@@ -217,11 +219,21 @@ void TestDynamicWzd::cancelledDialogKeepsNoFileAndClearsTheLastPath()
     FileDialog::setNextAnswer(QString());
     MessageBox::clearShown();
     WizardDriver::press(*wizard, QWizard::FinishButton);
-    QVERIFY(!wizard->isVisible());
+    QVERIFY(wizard->isVisible());
     QCOMPARE(FileDialog::lastCaption(), QStringLiteral("Save File"));
     QCOMPARE(host->lastPath(), QString());
     QVERIFY(MessageBox::shown().isEmpty());
     QCOMPARE(QDir(host->workingFolder()).entryList(QStringList{"*.csv"}), QStringList());
+
+    MessageBox::setNextAnswer(QMessageBox::Cancel);
+    WizardDriver::press(*wizard, QWizard::CancelButton);
+    QVERIFY(wizard->isVisible());
+    QCOMPARE(MessageBox::lastText(),
+             QStringLiteral("Records collected and not saved: 3. Closing the wizard discards them.\nClose anyway?"));
+    MessageBox::setNextAnswer(QMessageBox::Ok);
+    WizardDriver::press(*wizard, QWizard::CancelButton);
+    QVERIFY(!wizard->isVisible());
+    QCOMPARE(MessageBox::shown().size(), 2);
 }
 
 void TestDynamicWzd::failedWriteKeepsTheRecordsForAnotherTry()
@@ -310,6 +322,7 @@ void TestDynamicWzd::failedStopAtCancelIsShown()
     WizardDriver::press(*wizard, QWizard::CustomButton1);
     run->runTicks(1);
     host->simulator().failNextCall(QStringLiteral("stopMeasure"), ORV_ERR_TIMEOUT);
+    MessageBox::setNextAnswer(QMessageBox::Ok);   // the records taken so far go
     WizardDriver::press(*wizard, QWizard::CancelButton);
     QVERIFY(!wizard->isVisible());
     QCOMPARE(run->deviceMessages.size(), 1);

@@ -45,7 +45,7 @@ private slots:
     void resultsAreWrittenWhenStoppingFails();
     void saveWithoutResultsWarns();
     void resultsInInches();
-    void cancelledDialogDiscardsTheResults();
+    void cancelledDialogKeepsTheResults();
     void failedWriteKeepsTheResultsForAnotherTry();
     void cancelDiscardsAndShowsAFailedStop();
 
@@ -253,14 +253,14 @@ void TestSigmaWzd::saveWithoutResultsWarns()
     QCOMPARE(SoundCue::requested(), QStringList{QStringLiteral("ORV_Sound/Connected.wav")});
 }
 
-void TestSigmaWzd::cancelledDialogDiscardsTheResults()
+void TestSigmaWzd::cancelledDialogKeepsTheResults()
 {
     openAndEnter(QString(), QString());
     pressTriggerAndWaitForResult();
     FileDialog::setNextAnswer(QString());
     WizardDriver::press(*wizard, QWizard::FinishButton);
-    QVERIFY(!wizard->isVisible());
-    QVERIFY(wizard->measurePage()->results().empty());
+    QVERIFY(wizard->isVisible());
+    QCOMPARE(wizard->measurePage()->results().size(), std::size_t(1));
     QVERIFY(MessageBox::shown().isEmpty());
     QCOMPARE(QDir(host->workingFolder()).entryList(QStringList{"*.csv"}), QStringList());
 }
@@ -289,8 +289,10 @@ void TestSigmaWzd::cancelDiscardsAndShowsAFailedStop()
     openAndEnter(QString(), QString());
     pressTriggerAndWaitForResult();
     host->simulator().failNextCall(QStringLiteral("stopMeasure"), ORV_ERR_TIMEOUT);
+    MessageBox::setNextAnswer(QMessageBox::Ok);
     WizardDriver::press(*wizard, QWizard::CancelButton);
     QVERIFY(!wizard->isVisible());
+    QVERIFY(MessageBox::shown().first().text.startsWith(QStringLiteral("Records collected and not saved: 1.")));
     QVERIFY(wizard->measurePage()->results().empty());
     QCOMPARE(run->deviceMessages.size(), 1);
     QCOMPARE(SoundCue::requested().last(), QStringLiteral("ORV_Sound/Connected.wav"));

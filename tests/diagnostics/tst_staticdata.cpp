@@ -207,7 +207,11 @@ void tst_StaticData::manualTrigger()
     wizard.button(QWizard::CustomButton1)->click();
     QCOMPARE(SoundCue::requested(), QStringList{QStringLiteral("ORV_Sound/Triggered.wav")});
     QVERIFY(run.ticksUntil([&] { return wizard.measurePage()->recordsCaptured() == 1; }, 200));
+    MessageBox::clearShown();
+    MessageBox::setNextAnswer(QMessageBox::Ok);
     wizard.reject();
+    QVERIFY(MessageBox::lastText().startsWith(QStringLiteral("Records collected and not saved: 1.")));
+    QVERIFY(!wizard.isVisible());
 }
 
 void tst_StaticData::manualTriggerWithoutCaptureShowsTheDeviceError()

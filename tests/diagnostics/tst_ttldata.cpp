@@ -104,6 +104,7 @@ void tst_TtlData::captureCountsPulsesUntilComplete()
     QTest::qWait(20);
     QCOMPARE(run.ticks(), ticksAtEnd);   // the count is no longer polled
     QVERIFY(run.host.device()->isTTLMode());
+    MessageBox::setNextAnswer(QMessageBox::Ok);   // the 25 records go unsaved
     wizard.reject();
     QVERIFY(!run.host.device()->isTTLMode());
 }
@@ -214,7 +215,11 @@ void tst_TtlData::cancelMidCaptureLeavesTtlMode()
     {
         ttlWzd wizard(&run.host);
         captureSome(run, wizard, 4);
+        MessageBox::setNextAnswer(QMessageBox::Ok);
         wizard.button(QWizard::CancelButton)->click();
+        QCOMPARE(MessageBox::lastText(),
+                 QStringLiteral("Records collected and not saved: 4. Closing the wizard discards them.\n"
+                                "Close anyway?"));
         QCOMPARE(run.calls(QStringLiteral("stopTTL")).size(), 1);
         QCOMPARE(run.calls(QStringLiteral("stopMeasure")).size(), 1);
     }

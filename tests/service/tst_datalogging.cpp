@@ -251,6 +251,7 @@ private slots:
         QVERIFY(lines[0].endsWith(QStringLiteral("Tube_Temperature(C),")));
     }
 
+    // A cancelled save dialog asks whether the records go; kept, the next STOP saves them.
     void cancelledSaveDialogWritesNothingAndKeepsTheDialogOpen()
     {
         Bench bench(QStringLiteral("1"), QStringLiteral("1"));
@@ -258,11 +259,68 @@ private slots:
         FakeProcedureHost &host = bench.host;
         DataLoggingClass &dialog = bench.dialog;
         FileDialog::setNextAnswer(QString());
+        MessageBox::setNextAnswer(QMessageBox::Cancel);
         QTest::mouseClick(child<QPushButton>(dialog, "okButton"), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!dialog.capturing(), 20000);
         QVERIFY(dialog.isVisible());
-        QVERIFY(MessageBox::shown().isEmpty());
+        QCOMPARE(MessageBox::shown().size(), 1);
+        QCOMPARE(MessageBox::lastText(), QStringLiteral("Records captured and not saved: 1. Without a file name they "
+                                                        "are discarded.\nDiscard them anyway?"));
         QVERIFY(QDir(host.workingFolder()).entryList({QStringLiteral("*.csv")}).isEmpty());
+
+        const QString file = host.workingFolder() + QStringLiteral("/kept.csv");
+        FileDialog::setNextAnswer(file);
+        QTest::mouseClick(child<QPushButton>(dialog, "cancelButton"), Qt::LeftButton);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(fileLines(file).size(), 2);
+    }
+
+    void cancelledSaveDialogDiscardsWhenTheUserAgrees()
+    {
+        Bench bench(QStringLiteral("1"), QStringLiteral("1"));
+        QVERIFY(bench.connected);
+        DataLoggingClass &dialog = bench.dialog;
+        FileDialog::setNextAnswer(QString());
+        MessageBox::setNextAnswer(QMessageBox::Ok);
+        QTest::mouseClick(child<QPushButton>(dialog, "okButton"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog.capturing(), 20000);
+        QCOMPARE(MessageBox::shown().size(), 1);
+        MessageBox::clearShown();
+        QTest::keyClick(&dialog, Qt::Key_Escape);   // nothing left to lose: no question
+        QVERIFY(!dialog.isVisible());
+        QVERIFY(MessageBox::shown().isEmpty());
+    }
+
+    void closingAsksWhileRecordsWouldBeLost_data()
+    {
+        QTest::addColumn<bool>("afterFailedSave");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("running capture, kept") << false << int(QMessageBox::Cancel);
+        QTest::newRow("running capture, dropped") << false << int(QMessageBox::Ok);
+        QTest::newRow("after a failed save, kept") << true << int(QMessageBox::Cancel);
+        QTest::newRow("after a failed save, dropped") << true << int(QMessageBox::Ok);
+    }
+    void closingAsksWhileRecordsWouldBeLost()
+    {
+        QFETCH(bool, afterFailedSave);
+        QFETCH(int, answer);
+        Bench bench(QStringLiteral("1"), QStringLiteral("10"));
+        QVERIFY(bench.connected);
+        DataLoggingClass &dialog = bench.dialog;
+        QVERIFY(bench.startAndWaitForTriggers(QStringLiteral("3")));
+        if (afterFailedSave) {
+            FileDialog::setNextAnswer(bench.host.workingFolder() + QStringLiteral("/missing/folder/out.csv"));
+            QTest::mouseClick(child<QPushButton>(dialog, "cancelButton"), Qt::LeftButton);
+            QVERIFY(!dialog.capturing());
+        }
+        MessageBox::clearShown();
+        MessageBox::setNextAnswer(QMessageBox::StandardButton(answer));
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        QCOMPARE(MessageBox::shown().size(), 1);
+        QVERIFY2(MessageBox::lastText().startsWith(QStringLiteral("Records captured and not saved: ")),
+                 qPrintable(MessageBox::lastText()));
+        QVERIFY(MessageBox::lastText().endsWith(QStringLiteral("Closing the window discards them.\nClose anyway?")));
+        QCOMPARE(dialog.isVisible(), answer != QMessageBox::Ok);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "FakeProcedureHost.h"
 #include "ServiceTestClock.h"
+#include "WriteProgress.h"
 #include "dynamicDataCapt.h"
 #include "convert_unit.h"
 #include "dynamicDataDlg.h"
@@ -15,8 +16,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QtTest>
 
 namespace {
@@ -25,6 +28,14 @@ template <typename T>
 T *child(QWidget &window, const char *name)
 {
     return window.findChild<T *>(QLatin1String(name));
+}
+
+QStringList logLines(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 QString readout(dynamicDataDlg &dialog, const char *name)
@@ -310,30 +321,119 @@ private slots:
         QCOMPARE(lines[7].count(QLatin1Char(' ')), 9);
     }
 
-    void unsavedLogIsReportedOrQuietlyDropped_data()
+    // A save that fails, or a save dialog that is cancelled without discarding, asks for a name
+    // again; the records are written to the next name in full.
+    void unsavedLogIsOfferedAgain_data()
     {
-        QTest::addColumn<QString>("answer");
-        QTest::addColumn<bool>("reported");
-        QTest::newRow("cancelled") << QString() << false;
-        QTest::newRow("unwritable") << QStringLiteral("missing/folder/log.txt") << true;
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("missing folder") << QStringLiteral("missing/folder/log.txt")
+                                        << QStringLiteral("The data log could not be saved");
+        QTest::newRow("full device") << QStringLiteral("/dev/full") << QStringLiteral("not a regular file");
+        QTest::newRow("cancelled, then not discarded") << QString() << QStringLiteral("Discard them anyway?");
     }
-    void unsavedLogIsReportedOrQuietlyDropped()
+    void unsavedLogIsOfferedAgain()
     {
-        QFETCH(QString, answer);
-        QFETCH(bool, reported);
+        QFETCH(QString, first);
+        QFETCH(QString, message);
         CaptureBench bench(QStringLiteral("5"));
         QVERIFY(bench.connected);
         dynamicDataCapt &capture = bench.capture;
-        FileDialog::setNextAnswer(answer);
+        const QString second = bench.host.workingFolder() + QStringLiteral("/second.txt");
+        FileDialog::setNextAnswer(first);
+        MessageBox::setNextAnswer(first.isEmpty() ? QMessageBox::Cancel : QMessageBox::Ok);
+        FileDialog::setNextAnswer(second);
         child<QPushButton>(capture, "pushBtnStart")->click();
         QTRY_VERIFY_WITH_TIMEOUT(!capture.capturing(), 20000);
-        QCOMPARE(child<QProgressBar>(capture, "progressBar")->value(), 100);
+        QCOMPARE(MessageBox::shown().size(), 1);
+        QVERIFY2(MessageBox::lastText().contains(message), qPrintable(MessageBox::lastText()));
+        QCOMPARE(logLines(second).size(), 6 + 5);   // five lines before the header, the header, the records
+        QCOMPARE(bench.host.lastPathValue, second);
         QCOMPARE(SoundCue::requested().count(QStringLiteral("ORV_Sound/MeasureDone")), 1);
-        QCOMPARE(MessageBox::shown().size(), reported ? 1 : 0);
-        if (reported)
-            QVERIFY(MessageBox::lastText().startsWith(QStringLiteral("The data log could not be saved")));
+        QCOMPARE(QDir(bench.host.workingFolder()).entryList(QDir::Files), QStringList{QStringLiteral("second.txt")});
+    }
+
+    void unsavedLogIsDiscardedOnlyWhenTheUserAgrees()
+    {
+        CaptureBench bench(QStringLiteral("5"));
+        QVERIFY(bench.connected);
+        dynamicDataCapt &capture = bench.capture;
+        FileDialog::setNextAnswer(QString());
+        MessageBox::setNextAnswer(QMessageBox::Ok);
+        child<QPushButton>(capture, "pushBtnStart")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!capture.capturing(), 20000);
+        QCOMPARE(MessageBox::shown().size(), 1);
+        QCOMPARE(MessageBox::lastText(),
+                 QStringLiteral("Records captured and not saved: 5. Without a file name they are discarded.\n"
+                                "Discard them anyway?"));
+        QCOMPARE(child<QProgressBar>(capture, "progressBar")->value(), 100);
         QVERIFY(QDir(bench.host.workingFolder()).entryList({QStringLiteral("*.txt")}).isEmpty());
         QVERIFY(child<QPushButton>(capture, "pushBtnStart")->isEnabled());
+    }
+
+    // While a long data log is written the bar shows the whole capture; Cancel in the save's
+    // progress dialog leaves no file and asks for a name again.
+    void cancelledLongSaveAsksForANameAgain()
+    {
+        CaptureBench bench(QStringLiteral("30000"));
+        QVERIFY(bench.connected);
+        dynamicDataCapt &capture = bench.capture;
+        child<QComboBox>(capture, "comboBoxRate")->setCurrentIndex(5);   // 333 per second
+        const QString first = bench.host.workingFolder() + QStringLiteral("/first.txt");
+        const QString second = bench.host.workingFolder() + QStringLiteral("/second.txt");
+        FileDialog::setNextAnswer(first);
+        FileDialog::setNextAnswer(second);
+        WriteProgress::holdWritersForTest(true);
+        const auto release = qScopeGuard([] { WriteProgress::holdWritersForTest(false); });
+        int barWhileSaving = -1;
+        QTimer probe;
+        QObject::connect(&probe, &QTimer::timeout, [&] {
+            auto *saving = capture.findChild<QProgressDialog *>(QStringLiteral("saveProgress"));
+            if (!saving || !saving->isVisible() || saving->value() <= 0)
+                return;
+            barWhileSaving = child<QProgressBar>(capture, "progressBar")->value();
+            saving->findChild<QPushButton *>()->click();
+            WriteProgress::holdWritersForTest(false);   // for the save under the next name
+            probe.stop();
+        });
+        probe.start(5);
+        child<QPushButton>(capture, "pushBtnStart")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!capture.capturing(), 60000);
+        QCOMPARE(barWhileSaving, 100);
+        QVERIFY(MessageBox::shown().isEmpty());
+        QVERIFY(!QFile::exists(first));
+        QCOMPARE(logLines(second).size(), 6 + 30000);
+    }
+
+    void closingAsksWhileACaptureHasTakenRecords_data()
+    {
+        QTest::addColumn<bool>("started");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("capture kept") << true << int(QMessageBox::Cancel) << false;
+        QTest::newRow("capture dropped") << true << int(QMessageBox::Ok) << true;
+        QTest::newRow("nothing taken") << false << int(QMessageBox::Cancel) << true;
+    }
+    void closingAsksWhileACaptureHasTakenRecords()
+    {
+        QFETCH(bool, started);
+        QFETCH(int, answer);
+        QFETCH(bool, closed);
+        CaptureBench bench(QStringLiteral("1000"));
+        QVERIFY(bench.connected);
+        dynamicDataCapt &capture = bench.capture;
+        if (started) {
+            child<QPushButton>(capture, "pushBtnStart")->click();
+            QTRY_VERIFY_WITH_TIMEOUT(child<QPushButton>(capture, "pushBtnStop")->isEnabled(), 20000);
+        }
+        MessageBox::setNextAnswer(QMessageBox::StandardButton(answer));
+        QTest::keyClick(&capture, Qt::Key_Escape);
+        QCOMPARE(!capture.isVisible(), closed);
+        QCOMPARE(MessageBox::shown().size(), started ? 1 : 0);
+        if (started)
+            QVERIFY(MessageBox::lastText().startsWith(QStringLiteral("A data capture is running (")));
+        if (!closed)
+            QVERIFY(capture.capturing());
     }
 
     void stopLeavesStartUsable()
