@@ -454,6 +454,58 @@ private slots:
         QVERIFY(outside->remaining[1]);
     }
 
+    // Back from the measuring page shows the alignment page as new: no coordinates of the pair
+    // picked before, and a Next pressed before both targets are picked again says why it stays.
+    void backToTheAlignmentShowsItAsNewAndNextSaysWhyItStays_data()
+    {
+        QTest::addColumn<bool>("scaleBar");
+        QTest::newRow("outside alignment") << false;
+        QTest::newRow("scale-bar alignment") << true;
+    }
+
+    void backToTheAlignmentShowsItAsNewAndNextSaysWhyItStays()
+    {
+        QFETCH(bool, scaleBar);
+        BirdbathRun run;
+        run.open();
+        run.choose(scaleBar, {0});
+        if (scaleBar) {
+            QTest::keyClicks(run.wizard->findChild<QTextEdit *>(QStringLiteral("inputDist")), QStringLiteral("1000"));
+            QVERIFY(run.next());
+        }
+        const BirdbathRun::Sighting first = scaleBar ? BirdbathRun::bar1 : BirdbathRun::outside1;
+        const BirdbathRun::Sighting second = scaleBar ? BirdbathRun::bar2 : BirdbathRun::outside2;
+        const int alignPage = run.wizard->currentId();
+        run.align(first, second);
+        QVERIFY(run.next());
+        const int measurePage = run.wizard->currentId();
+        run.capturePicks(scaleBar ? QWizard::CustomButton3 : QWizard::CustomButton2, first, second, 1);
+        auto *measureTable = run.wizard->currentPage()->findChild<QTableWidget *>(QStringLiteral("rtValue"));
+        QVERIFY(measureTable && measureTable->item(0, 0) && !measureTable->item(0, 0)->text().isEmpty());
+
+        run.click(QWizard::BackButton);
+        QCOMPARE(run.wizard->currentId(), alignPage);
+        auto *table = run.wizard->currentPage()->findChild<QTableWidget *>(QStringLiteral("textEdit"));
+        QVERIFY(table);
+        for (int row = 0; row < table->rowCount(); ++row) {
+            for (int column = 0; column < table->columnCount(); ++column)
+                QVERIFY2(!table->item(row, column) || table->item(row, column)->text().isEmpty(),
+                         qPrintable(QStringLiteral("%1, %2").arg(row).arg(column)));
+        }
+        QCOMPARE(run.wizard->currentPage()->findChild<TextWidget *>(QStringLiteral("trk1Val"))->text(), QStringLiteral("Pick"));
+
+        MessageBox::clearShown();
+        QVERIFY(!run.next());
+        QCOMPARE(MessageBox::shown().size(), 1);
+        QVERIFY2(MessageBox::lastText().contains(QStringLiteral("Target 1")), qPrintable(MessageBox::lastText()));
+
+        run.align(first, second);
+        QVERIFY(run.next());
+        QCOMPARE(run.wizard->currentId(), measurePage);
+        // The measuring page too shows nothing of its earlier showing.
+        QVERIFY(!measureTable->item(0, 0) || measureTable->item(0, 0)->text().isEmpty());
+    }
+
     void aScaleBarLengthThatIsNoPositiveNumberKeepsThePage()
     {
         BirdbathRun run;
