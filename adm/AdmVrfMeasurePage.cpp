@@ -220,7 +220,9 @@ bool AdmVrfMeasurePage::validatePage()
         verification->pointCount = pointCount;
         verification->setOption(QWizard::HaveCustomButton2, false);
     }
-    writeLogBlock();
+    // A run without a point leaves nothing in the tracker log.
+    if (pointCount > 0)
+        writeLogBlock();
     return QWizardPage::validatePage();
 }
 

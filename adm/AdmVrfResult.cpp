@@ -114,7 +114,9 @@ void AdmVrfResult::setVisible(bool visible)
         message.clear();
         return;
     }
-    if (inServiceMode() && plot)
+    // Without a point there is nothing to plot or report.
+    plotSaved = false;
+    if (pointsTaken() && inServiceMode() && plot)
         plotSaved = drawPlot();
     if (AdmVrfWzd *verification = verificationWizard())
         verification->setOption(QWizard::NoBackButtonOnLastPage, true);
@@ -123,16 +125,27 @@ void AdmVrfResult::setVisible(bool visible)
     ui->addNotes->clear();
     ui->resultMsg->clear();
     showClosingMessage();
+    emit completeChanged();
+}
+
+bool AdmVrfResult::pointsTaken() const
+{
+    const AdmVrfWzd *verification = verificationWizard();
+    return verification && verification->pointCount > 0;
+}
+
+bool AdmVrfResult::isComplete() const
+{
+    return pointsTaken() && QWizardPage::isComplete();
 }
 
 void AdmVrfResult::showClosingMessage()
 {
     AdmVrfWzd *verification = verificationWizard();
-    const bool picked = verification && verification->introPage()->pointPicked;
     const bool completed = verification && verification->introPage()->captureCompleted;
-    if (!picked) {
-        message = tr("<p><font size=\"5\" face=\"MS Shell Dlg 2\" color=\"red\">ADM Verification Procedure "
-                     "Canceled.</font></p>");
+    if (!pointsTaken()) {
+        message = tr("<p><font size=\"5\" face=\"MS Shell Dlg 2\" color=\"red\">No point was taken, so there is "
+                     "nothing to report. Click Cancel to close the window.</font></p>");
     } else if (completed) {
         message = tr("<p><font size=\"5\" face=\"MS Shell Dlg 2\" color=\"black\">ADM Verification Procedure "
                      "completed.</font></p>");
@@ -228,6 +241,8 @@ void AdmVrfResult::buildReport()
         return;
     }
 
+    if (!pointsTaken())
+        return;
     const QString u = QStringLiteral("(%1)").arg(unit);
     QString text = crlf + tr("<html><body><b>Tracker System Check : ADM Verification</b></body></html>") + crlf;
     text += crlf + memFile::doneAtSnippet(now);

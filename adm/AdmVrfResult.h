@@ -14,7 +14,8 @@ class AdmVrfResultClass;
 // Last page of the ADM verification. Each time it is shown it ends the tracker's verification
 // mode, draws the error plot and saves it as a picture (service mode only), adds the run's
 // section (heading, time, SMR, the table of points with their pass/fail colours, the picture)
-// to the wizard's report and says how the run ended. Finish adds the user's notes.
+// to the wizard's report and says how the run ended. Finish adds the user's notes. A run that
+// took no point draws, saves and reports nothing and offers only Cancel.
 class AdmVrfResult : public QWizardPage
 {
     Q_OBJECT
@@ -27,6 +28,8 @@ public:
     ~AdmVrfResult() override;
 
     void setVisible(bool visible) override;
+    // Finish/Report is offered only when the run took a point.
+    bool isComplete() const override;
 
     void buildReport();
     void appendNotes();
@@ -45,6 +48,7 @@ protected:
 
 private:
     AdmVrfWzd *verificationWizard() const;
+    bool pointsTaken() const;
     bool inServiceMode() const;
     void setUpErrorPlot();
     void showClosingMessage();

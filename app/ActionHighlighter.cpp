@@ -25,17 +25,25 @@ QFont fontOfWeight(int weight)
 
 void ActionHighlighter::add(QAction *action, const QString &highlighted, const QString &normal)
 {
-    m_rows.append({action, nullptr, picture(highlighted), picture(normal), true});
+    addRow({action, nullptr, picture(highlighted), picture(normal), true});
 }
 
 void ActionHighlighter::addOnMenu(QAction *action, QMenu *menu, const QString &highlighted, const QString &normal)
 {
-    m_rows.append({action, menu, picture(highlighted), picture(normal), true});
+    addRow({action, menu, picture(highlighted), picture(normal), true});
 }
 
 void ActionHighlighter::addFontOnly(QAction *action)
 {
-    m_rows.append({action, nullptr, QIcon(), QIcon(), false});
+    addRow({action, nullptr, QIcon(), QIcon(), false});
+}
+
+// A press ends the highlight: what the action starts (a home first that may fail, a window) is
+// no longer the mouse resting on it.
+void ActionHighlighter::addRow(const Row &row)
+{
+    m_rows.append(row);
+    QObject::connect(row.action, &QAction::triggered, row.action, [this] { restore(); });
 }
 
 QVector<QAction *> ActionHighlighter::actions() const

@@ -8,7 +8,7 @@ class QAction;
 class QMenu;
 
 // The highlight of the action the mouse rests on: a highlighted picture and a bold text for it,
-// the normal picture and text for every other action of the table.
+// the normal picture and text for every other action of the table. Pressing an action ends it.
 class ActionHighlighter
 {
 public:
@@ -34,6 +34,7 @@ private:
         bool hasPictures;
     };
 
+    void addRow(const Row &row);
     static void show(const Row &row, bool highlighted, const QFont &font);
 
     QVector<Row> m_rows;

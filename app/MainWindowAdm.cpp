@@ -7,8 +7,26 @@
 #include "AppVersion.h"
 #include "ProcedureRun.h"
 #include "TempCompStart.h"
+#include "WizardGeometry.h"
 
 #include <MessageBox.h>
+
+namespace {
+
+// Each run of a modeless ADM wizard opens it where and as large as its first run did. Restarted
+// while hidden, the wizard keeps the minimum size its last page needed; a change of its button
+// row once it shows has it measure its first page again, so the size can go back.
+void reopen(QWizard *wizard, QWidget *mainWindow)
+{
+    wizard->restart();
+    wizard->show();
+    const bool help = wizard->testOption(QWizard::HaveHelpButton);
+    wizard->setOption(QWizard::HaveHelpButton, !help);
+    wizard->setOption(QWizard::HaveHelpButton, help);
+    WizardGeometry::placeOnScreenOf(wizard, mainWindow);
+}
+
+} // namespace
 
 void MainWindow::openADMLinear()
 {
@@ -22,8 +40,7 @@ void MainWindow::openADMLinear()
     const ProcedureRun run(this, ProcedureRun::LockTray | ProcedureRun::RaiseFlag);
     if (!admCalibrationWizard)
         admCalibrationWizard = new ALCWizard(this);
-    admCalibrationWizard->restart();
-    admCalibrationWizard->show();
+    reopen(admCalibrationWizard, this);
 }
 
 void MainWindow::openADMVerify()
@@ -36,8 +53,7 @@ void MainWindow::openADMVerify()
     }
     if (!admVerificationWizard)
         admVerificationWizard = new AdmVrfWzd(this);
-    admVerificationWizard->restart();
-    admVerificationWizard->show();
+    reopen(admVerificationWizard, this);
 }
 
 void MainWindow::on_push_ADM_clicked()

@@ -1,14 +1,17 @@
 #include "BirdbathAlignPage.h"
 
+#include "AppVersion.h"
 #include "ProcedureHost.h"
 #include "OperatorStep.h"
 #include "ProcedureLog.h"
 #include "ProcedureSounds.h"
 #include "TextWidget.h"
 
+#include <MessageBox.h>
 #include <orvinterface/CORVDevice.h>
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QTableWidget>
 #include <QTimerEvent>
 #include <QWizard>
@@ -64,10 +67,10 @@ void BirdbathAlignPage::setVisible(bool visible)
         return;
     }
     buttons.show({{QWizard::CustomButton1, tr("Pick")}});
-    if (QWizard *w = wizard()) {
+    if (QWizard *w = wizard())
         w->setOption(QWizard::HaveCustomButton2, false);
-        w->button(QWizard::NextButton)->setEnabled(false);
-    }
+    // Shown again (after Back), the page starts anew: nothing of the pair picked before.
+    table->clearContents();
     verified = false;
     failHold = false;
     pickBusy = false;
@@ -135,8 +138,6 @@ void BirdbathAlignPage::judge()
         watermark.show(setup.passWatermark);
         failHold = false;
         buttons.setEnabled(QWizard::CustomButton1, false);
-        if (QWizard *w = wizard())
-            w->button(QWizard::NextButton)->setEnabled(true);
         passed();
         ProcedureSounds::play(ProcedureSounds::kMeasureDone);
         return;
@@ -173,13 +174,17 @@ void BirdbathAlignPage::showGuidePicture()
 
 bool BirdbathAlignPage::validatePage()
 {
-    if (verified) {
-        poll.stop();
-        pickCount = 0;
-        if (QWizard *w = wizard())
-            w->setOption(QWizard::HaveCustomButton2, false);
-        pickBusy = true;
+    if (!verified) {
+        MessageBox::warning(this, QCoreApplication::translate("MainWindow", appTitle),
+                            tr("The alignment is not verified yet: pick Target 1, then Target 2. Next goes on once "
+                               "both directions are verified."));
+        return false;
     }
+    poll.stop();
+    pickCount = 0;
+    if (QWizard *w = wizard())
+        w->setOption(QWizard::HaveCustomButton2, false);
+    pickBusy = true;
     return QWizardPage::validatePage();
 }
 

@@ -18,7 +18,8 @@ class TextWidget;
 // The three alignment gates of the birdbath calibration. The user points the tracker at
 // Target 1 and presses Pick, then at Target 2 and presses Pick; each Pick keeps the record of
 // the last 50 ms tick. The page then tests the two directions: a pass shows "Done" and lets the
-// user go on; a failure shows the error picture and asks for Target 1 again. While shown the
+// user go on (Next before that says why the page stays); a failure shows the error picture and
+// asks for Target 1 again. Each showing starts with an empty table. While shown the
 // page polls the tracker, sends it home when the beam is lost (not while a home runs) and
 // cycles its guide pictures; hiding the page stops the poll.
 class BirdbathAlignPage : public QWizardPage

@@ -71,7 +71,9 @@ void BirdbathDistancePage::setVisible(bool visible)
     measured = false;
     seriesFailed = false;
     restartPending = false;
-    // A new showing measures every chosen size again: what an earlier pass measured is gone.
+    // A new showing measures every chosen size again: what an earlier pass measured is gone,
+    // from the page as from its results.
+    table->clearContents();
     std::fill(std::begin(targetDistance), std::end(targetDistance), 0.0f);
     beginSizes();
     buttons.show({{setup.pickButton, tr("Pick")}});

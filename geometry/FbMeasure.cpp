@@ -6,6 +6,7 @@
 #include "LogFile.h"
 #include "OperatorStep.h"
 #include "PageWatermark.h"
+#include "ProcedureClock.h"
 #include "ProcedureHost.h"
 #include "ui_fbmeasure.h"
 
@@ -13,6 +14,7 @@
 
 #include <QAbstractButton>
 #include <QTextStream>
+#include <QTimerEvent>
 
 namespace {
 
@@ -48,6 +50,7 @@ FbMeasure::FbMeasure(ProcedureHost *procedureHost)
 FbMeasure::~FbMeasure()
 {
     poll.stop();
+    backSightPoll.stop();
     delete ui;
 }
 
@@ -68,7 +71,8 @@ void FbMeasure::initializePage()
     ui->coordisplay->setDisplayMode(1);
     poll.start();
     timedOut = false;
-    frontDistance = backDistance = 0.0f;
+    frontDistance.reset();
+    backDistance.reset();
 }
 
 void FbMeasure::setVisible(bool visible)
@@ -82,7 +86,10 @@ void FbMeasure::setVisible(bool visible)
         check.pageShown();
         if (QAbstractButton *next = w->button(QWizard::NextButton))
             next->setEnabled(false);
-        frontDistance = backDistance = 0.0f;
+        if (!check.running()) {
+            frontDistance.reset();
+            backDistance.reset();
+        }
     } else {
         buttons.hide({QWizard::CustomButton1, QWizard::CustomButton2}, true);
     }
@@ -106,13 +113,17 @@ void FbMeasure::measure()
     REALTIME_INFO info;
     if (check.start(info) != BackSightMeasurement::Start::Started)
         return;
+    frontDistance.reset();
+    backDistance.reset();
     if (info.frontSight)
         frontDistance = info.distance;
+    backSightPoll.start(ProcedureClock::trackerRealMs(backSightPollMs), Qt::PreciseTimer, this);
     buttons.setEnabled(QWizard::CustomButton2, false);
 }
 
 void FbMeasure::checkEnded(BackSightMeasurement::Outcome outcome)
 {
+    backSightPoll.stop();
     timedOut = outcome != BackSightMeasurement::Outcome::Measured;
     if (!timedOut)
         ++checkCount;
@@ -130,15 +141,27 @@ void FbMeasure::showLive(const REALTIME_INFO &info)
     ui->lineEdit->setText(QString::number(checkCount));
 }
 
+// The back-sight distance is the last one the tracker gave in back sight while the check ran.
+void FbMeasure::noteBackSight(const REALTIME_INFO &info)
+{
+    if (check.running() && info.operationMode == ORV_MODE_TRACK && !info.distanceError && !info.frontSight)
+        backDistance = info.distance;
+}
+
 void FbMeasure::timerEvent(QTimerEvent *event)
 {
+    if (event->timerId() == backSightPoll.timerId()) {
+        REALTIME_INFO info;
+        if (host->device()->getRTData(info) == ORV_OK)
+            noteBackSight(info);
+        return;
+    }
     if (!poll.isTick(event))
         return;
     poll.read(host->device());
     const REALTIME_INFO &info = poll.record();
     showLive(info);
-    if (info.operationMode == ORV_MODE_TRACK && !info.distanceError && !info.frontSight)
-        backDistance = info.distance;
+    noteBackSight(info);
     check.tick(info, host->homeSmrIndex());
 }
 

@@ -7,7 +7,10 @@
 
 #include <orvinterface/ORVRecords.h>
 
+#include <QBasicTimer>
 #include <QWizardPage>
+
+#include <optional>
 
 namespace Ui {
 class FbMeasureClass;
@@ -20,7 +23,7 @@ class ProcedureHost;
 // check; its success report fills the completion field and moves on to the result, as does its
 // failure or the time-out (then without a result). The page shows the live angles and distance,
 // re-homes once per beam loss, and writes the block of each check measured on this visit to the
-// tracker log. Its Measure
+// tracker log, with the distances the tracker measured in front and in back sight. Its Measure
 // handler stays connected for the wizard's run: the result page's Measure comes here too.
 class FbMeasure : public QWizardPage
 {
@@ -28,6 +31,7 @@ class FbMeasure : public QWizardPage
 
 public:
     static constexpr int pollMs = 100;
+    static constexpr int backSightPollMs = 20;   // of the tracker's time
 
     explicit FbMeasure(ProcedureHost *host);
     ~FbMeasure() override;
@@ -52,6 +56,7 @@ private:
     void measure();
     void checkEnded(BackSightMeasurement::Outcome outcome);
     void showLive(const REALTIME_INFO &info);
+    void noteBackSight(const REALTIME_INFO &info);
 
     Ui::FbMeasureClass *ui;
     ProcedureHost *host;
@@ -59,6 +64,10 @@ private:
     PageButtons buttons;
     BackSightMeasurement check;
     convert_unit units;
-    float frontDistance = 0.0f;
-    float backDistance = 0.0f;
+    // While a check runs the page also reads the tracker at the tracker's own pace: the back
+    // sight lasts a few seconds of the tracker's time, which a fast simulated clock squeezes
+    // into less than the page's poll period.
+    QBasicTimer backSightPoll;
+    std::optional<float> frontDistance;
+    std::optional<float> backDistance;
 };

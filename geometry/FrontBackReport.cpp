@@ -14,9 +14,11 @@ QString angle(double value)
     return QStringLiteral("%1").arg(value, 12, 'f', 4);
 }
 
-QString distance(double value)
+QString distance(const std::optional<float> &value)
 {
-    return QStringLiteral("%1").arg(value, 12, 'f', 3);
+    if (!value)
+        return QStringLiteral("%1").arg(QStringLiteral("not measured"), 12);
+    return QStringLiteral("%1").arg(double(*value), 12, 'f', 3);
 }
 
 } // namespace
@@ -75,7 +77,9 @@ void FrontBackReport::writeLogBlock(QTextStream &out, const Check &check, CORVDe
     out << "Count" << "\t" << QString::number(check.count) << Qt::endl;
     out << "F/B Check" << "\t" << "Azimuth(deg)" << "\t" << "Elevation(deg)" << "\t" << "Distance(mm)" << Qt::endl;
     const double *v = check.values;
-    const float difference = check.frontDistance - check.backDistance;
+    std::optional<float> difference;
+    if (check.frontDistance && check.backDistance)
+        difference = *check.frontDistance - *check.backDistance;
     out << QStringLiteral("FrontSight\t%1\t%2\t%3\n").arg(angle(v[0]), angle(v[1]), distance(check.frontDistance));
     out << QStringLiteral("BackSight\t%1\t%2\t%3\n").arg(angle(v[2]), angle(v[3]), distance(check.backDistance));
     out << QStringLiteral("Difference\t%1\t%2\t%3\n").arg(angle(v[4]), angle(v[5]), distance(difference));

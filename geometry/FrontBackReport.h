@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <optional>
+
 class QDateTime;
 class QTextStream;
 class CORVDevice;
@@ -19,14 +21,17 @@ public:
     struct Check
     {
         double values[6] = {0, 0, 0, 0, 0, 0};
-        int count = 0;             // checks completed in this run, this one included
-        float frontDistance = 0;   // mm
-        float backDistance = 0;    // mm
+        int count = 0;   // checks completed in this run, this one included
+        // The distances (mm) the tracker measured in front and in back sight; none when no
+        // record of the check showed it.
+        std::optional<float> frontDistance;
+        std::optional<float> backDistance;
     };
 
     static QString section(const double values[6], const QDateTime &when);
     static QString notesBlock(const QString &plainNotes);
-    // The check's log block; the title line only for the run's first check.
+    // The check's log block; the title line only for the run's first check. A distance the
+    // check did not give, and a difference without both, read "not measured".
     static void writeLogBlock(QTextStream &out, const Check &check, CORVDevice *device);
 
 private:

@@ -50,6 +50,8 @@ bool QvcWizard::abortWhenSteppedBack()
     const int id = currentId();
     const int last = lastShownId;
     lastShownId = id;
+    if (id >= PosAPageId)
+        checkBegun = true;
     if (id >= last)
         return false;
     setOption(QWizard::NoCancelButton, false);
@@ -73,9 +75,14 @@ void QvcWizard::accept()
     ProcedureSounds::play(ProcedureSounds::kConnected);
 }
 
+// Before the user has left the introduction the check is the opener's, not the user's: it
+// ends without a message. Once the user measures, ending it is the user's abort, reported as such.
 void QvcWizard::reject()
 {
-    host()->device()->AbortTask();
+    if (checkBegun)
+        host()->device()->AbortTask();
+    else
+        host()->endLeftoverTask();
     QWizard::reject();
     ProcedureSounds::play(ProcedureSounds::kConnected);
 }

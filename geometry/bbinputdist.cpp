@@ -25,11 +25,22 @@ bbinputdist::~bbinputdist()
     delete ui;
 }
 
-double bbinputdist::parseLength(const QString &text)
+namespace {
+
+// The typed number when it is a positive one, else 0.
+double positiveNumber(const QString &text)
 {
     bool ok = false;
     const double value = text.trimmed().toDouble(&ok);
     return ok && std::isfinite(value) && value > 0.0 ? value : 0.0;
+}
+
+} // namespace
+
+double bbinputdist::parseLength(const QString &text)
+{
+    const double value = positiveNumber(text);
+    return value <= kLongestLengthMm ? value : 0.0;
 }
 
 bool bbinputdist::validatePage()
@@ -38,7 +49,16 @@ bool bbinputdist::validatePage()
     scaleBarLength = parseLength(lengthText);
     if (scaleBarLength > 0.0)
         return true;
-    MessageBox::warning(this, QCoreApplication::translate("MainWindow", appTitle),
+    const QString title = QCoreApplication::translate("MainWindow", appTitle);
+    if (positiveNumber(lengthText) > kLongestLengthMm) {
+        MessageBox::warning(this, title,
+                            tr("No scale bar is %1 mm long: the tracker measures no farther than %2 mm. Enter the "
+                               "scale bar's length in millimetres.")
+                                .arg(lengthText.trimmed())
+                                .arg(kLongestLengthMm, 0, 'f', 0));
+        return false;
+    }
+    MessageBox::warning(this, title,
                         tr("Enter the scale bar's length in millimetres as a positive number, for example 1000.5."));
     return false;
 }

@@ -84,16 +84,19 @@ void bbresultwzd::setApply(int index, bool apply)
 void bbresultwzd::on_checkBox_oneHalfSMR_clicked()
 {
     applyOneHalf = ui->checkBox_oneHalfSMR->isChecked();
+    showText();
 }
 
 void bbresultwzd::on_checkBox_halfSMR_clicked()
 {
     applyHalf = ui->checkBox_halfSMR->isChecked();
+    showText();
 }
 
 void bbresultwzd::on_checkBox_sevenEightSMR_clicked()
 {
     applySevenEight = ui->checkBox_sevenEightSMR->isChecked();
+    showText();
 }
 
 void bbresultwzd::setVisible(bool visible)
@@ -132,7 +135,7 @@ void bbresultwzd::setVisible(bool visible)
         boxes[index]->setChecked(apply);
         boxes[index]->setEnabled(chosen && writable(correction[index]));
     }
-    showVerdict(within);
+    showVerdict(within, scaleBar);
     // The side panel tells the same verdict as the text.
     const char *panel = !within ? ":/rsc/image/BB_Result_Error.png"
                                 : (scaleBar ? ":/rsc/image/BB_SBar_Complete.png" : ":/rsc/image/Process_complete.png");
@@ -187,22 +190,36 @@ void bbresultwzd::writeFirstLogBlock(const float first[3], const float second[3]
     }
 }
 
-void bbresultwzd::showVerdict(bool within)
+void bbresultwzd::showVerdict(bool within, bool scaleBar)
 {
-    QString text = within ? tr("<html><font size=\"5\" face=\"MS Shell Dlg 2\" color=\"black\"><p>Birdbath Calibration "
-                               "result is within tolerance.</p></br>")
-                                + tr("<p>%1</p>").arg(tr(kRelaunch))
-                          : tr("<html><font size=\"5\" face=\"MS Shell Dlg 2\" color=\"red\"><p>Birdbath Calibration "
-                               "result is not within tolerance.</p></br>")
-                                + tr("<p>1. Make sure the targets are aligned properly and within the Azimuth and "
-                                     "Elevation tolerance range.</p>")
-                                + tr("<p>2. Take inside and outside distance measurement once again.</p>")
-                                + tr("<p>3. %1</p>").arg(tr(kRelaunch));
+    const QString repeat = scaleBar ? tr("<p>1. Make sure the scale bar is placed and its ends are sighted "
+                                         "properly.</p>")
+                                          + tr("<p>2. Measure both ends of the scale bar once again.</p>")
+                                    : tr("<p>1. Make sure the targets are aligned properly and within the Azimuth and "
+                                         "Elevation tolerance range.</p>")
+                                          + tr("<p>2. Take inside and outside distance measurement once again.</p>");
+    verdictHtml = within ? tr("<html><font size=\"5\" face=\"MS Shell Dlg 2\" color=\"black\"><p>Birdbath Calibration "
+                              "result is within tolerance.</p></br>")
+                               + tr("<p>%1</p>").arg(tr(kRelaunch))
+                         : tr("<html><font size=\"5\" face=\"MS Shell Dlg 2\" color=\"red\"><p>Birdbath Calibration "
+                              "result is not within tolerance.</p></br>")
+                               + repeat + tr("<p>3. %1</p>").arg(tr(kRelaunch));
     MessageBox::information(this, QCoreApplication::translate("MainWindow", appTitle), tr(kRelaunch), QMessageBox::Ok,
                             QMessageBox::NoButton);
-    text += tr("<p>Click 'Finish' to apply the result to the PRM file or click 'Cancel' to discard the "
-               "result</p></br></font></html>");
-    ui->textEdit->setHtml(text);
+    showText();
+}
+
+// The verdict, then what Finish does with the Apply boxes as they stand.
+void bbresultwzd::showText()
+{
+    const bool anyApplied = applies(0) || applies(1) || applies(2);
+    const QString finish = anyApplied
+                               ? tr("<p>Click 'Finish' to write the ticked corrections to the PRM file or click "
+                                    "'Cancel' to discard the result</p></br></font></html>")
+                               : tr("<p>No correction is ticked under Apply: 'Finish' writes no correction to the PRM "
+                                    "file and only records the result in the report. Tick Apply to write a correction, "
+                                    "or click 'Cancel' to discard the result</p></br></font></html>");
+    ui->textEdit->setHtml(verdictHtml + finish);
 }
 
 void bbresultwzd::showRow(int index, float first, float second)

@@ -14,7 +14,8 @@ class bbresultwzd;
 // Page 11, the last of both routes: one birdbath distance correction per SMR size, judged
 // against 0.005 mm, with an Apply box per size deciding what Finish writes and a notes box for
 // the report. Apply starts ticked only for a chosen size within tolerance; a correction that is
-// no number or larger than the largest correction is out of tolerance and never applied.
+// no number or larger than the largest correction is out of tolerance and never applied. The
+// text says, in the words of the route taken, what Finish does with the Apply boxes as they stand.
 class bbresultwzd : public QWizardPage
 {
     Q_OBJECT
@@ -58,7 +59,8 @@ private:
 
     void takeValues(float first[3], float second[3]);
     void writeFirstLogBlock(const float first[3], const float second[3], bool scaleBar);
-    void showVerdict(bool within);
+    void showVerdict(bool within, bool scaleBar);
+    void showText();
     void showRow(int index, float first, float second);
     void setApply(int index, bool apply);
     Row row(int index) const;
@@ -66,4 +68,5 @@ private:
     Ui::bbresultwzd *ui;
     ProcedureHost *host;
     convert_unit units;
+    QString verdictHtml;
 };

@@ -70,6 +70,7 @@ void bbscalebar::setVisible(bool visible)
     setNextEnabled(false);
     measurementComplete = false;
     solveFailed = false;
+    ui->rtValue->clearContents();
     clearResults();
     beginSizes();
     startPair();

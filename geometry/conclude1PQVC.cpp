@@ -100,8 +100,11 @@ void conclude1PQVC::finishUpdate()
     const bool updated = writeBack.run(
         {PrmWriteBack::Update{[written](CDevController &c) { return c.updateOnePointQVC(written); },
                               [undo](CDevController &c) { return c.updateOnePointQVC(undo); }}});
-    if (!updated)
+    if (!updated) {
+        // Nothing was written: the user may try again or cancel.
+        buttons.setEnabled(QWizard::CustomButton1, true);
         return;
+    }
     writeReport();
     if (QWizard *w = wizard()) {
         if (QAbstractButton *finish = w->button(QWizard::FinishButton))

@@ -14,8 +14,8 @@ class ProcedureHost;
 
 // The result page of the one-point QVC: the front and back sight angles and their differences,
 // or that the result is invalid; half the differences are the beam deviations, logged on entry.
-// Finish/Update writes them into the tracker's PRM file (once per wizard) and, when they are
-// written, records them in the report and closes the wizard.
+// Finish/Update writes them into the tracker's PRM file and, when they are written, records
+// them in the report and closes the wizard; after a failed write it can be pressed again.
 class conclude1PQVC : public QWizardPage
 {
     Q_OBJECT

@@ -5,6 +5,7 @@
 #include "ALCProcPage.h"
 #include "ALCResultPage.h"
 #include "AdmRun.h"
+#include "AdmVrfWzd.h"
 #include "GlobalData.h"
 #include "ProcedureClock.h"
 #include "TextWidget.h"
@@ -96,6 +97,8 @@ private slots:
     void aTrackerChangeMidRunEndsTheWizard();
     void parametersThatCannotBeSavedAreNotChanged();
     void refusedOnAZandorTracker();
+    void bothAdmWizardsOpenAtOneSizeEveryTime_data();
+    void bothAdmWizardsOpenAtOneSizeEveryTime();
 };
 
 void TestAdmCalibration::init()
@@ -610,6 +613,39 @@ void TestAdmCalibration::refusedOnAZandorTracker()
     QCOMPARE(MessageBox::lastText(), QStringLiteral("Cannot perform ADM Calibration for an Zandor-Tracker."));
     QCOMPARE(run.h.callCount(QStringLiteral("Home")), homesBefore + 1);
     QVERIFY(run.wizard() == nullptr);
+}
+
+// A run grows the wizard to fit its measuring pages; the next opening still starts at the size of
+// the first, however often the user comes back.
+void TestAdmCalibration::bothAdmWizardsOpenAtOneSizeEveryTime_data()
+{
+    QTest::addColumn<QByteArray>("action");
+    QTest::newRow("ADM calibration") << QByteArray("action_ADMLinear");
+    QTest::newRow("ADM verification") << QByteArray("actionADM_Verification");
+}
+
+void TestAdmCalibration::bothAdmWizardsOpenAtOneSizeEveryTime()
+{
+    QFETCH(QByteArray, action);
+    AdmRun run;
+    const auto wizard = [&]() -> QWizard * {
+        MainWindow *w = run.h.window();
+        return action == "action_ADMLinear" ? static_cast<QWizard *>(w->admCalibrationWizard)
+                                             : static_cast<QWizard *>(w->admVerificationWizard);
+    };
+    QSize first;
+    for (int opening = 0; opening < 3; ++opening) {
+        run.h.child<QAction>(action.constData())->trigger();
+        QVERIFY(run.advanceUntil([&] { return wizard() && wizard()->isVisible() && run.h.simulator().runningTask() == 0; }));
+        if (opening == 0)
+            first = wizard()->size();
+        QCOMPARE(wizard()->size(), first);
+        wizard()->findChild<QRadioButton *>(QStringLiteral("stablePt"))->click();
+        wizard()->button(QWizard::NextButton)->click();
+        QVERIFY(wizard()->currentId() != 0);
+        wizard()->button(QWizard::CancelButton)->click();
+        QVERIFY(run.advanceUntil([&] { return !wizard()->isVisible(); }));
+    }
 }
 
 QTEST_MAIN(TestAdmCalibration)

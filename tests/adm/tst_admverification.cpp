@@ -128,6 +128,8 @@ private slots:
     void cancelEndsTheMeasurement();
     void everyBeamLossIsFollowedByOneHome();
     void missingSplineFileIsShownOncePerShowing();
+    void noPointTakenLeavesNothingToReport_data();
+    void noPointTakenLeavesNothingToReport();
     void reportLeavesOutAPlotThatCouldNotBeSaved();
     void refusedOnAZandorTracker();
     void aCaptureArmedByTheOtherWizardEndsThisOne_data();
@@ -404,10 +406,41 @@ void TestAdmVerification::missingSplineFileIsShownOncePerShowing()
     QCOMPARE(MessageBox::shown().size(), 2);
     QVERIFY(v.wizard()->report.isEmpty());
     QVERIFY(v.wizard()->resultPage()->findChild<QTextEdit *>(QStringLiteral("resultMsg"))->toPlainText().contains(
-        QStringLiteral("Canceled")));
-    v.click(QWizard::FinishButton);
+        QStringLiteral("No point was taken")));
+    v.click(QWizard::CancelButton);
     QVERIFY(!reportOf(run).contains(QStringLiteral("ADM Verification")));
-    QVERIFY(reportOf(run).endsWith(QStringLiteral("<html><br><br></br></br></html>\r\n")));
+}
+
+// Next before any point: the result page says so and offers nothing to report; no picture is
+// saved and the tracker log gets no block. Cancel closes with the report as it was.
+void TestAdmVerification::noPointTakenLeavesNothingToReport_data()
+{
+    QTest::addColumn<bool>("automatic");
+    QTest::newRow("pick manually") << false;
+    QTest::newRow("pick stable points") << true;
+}
+
+void TestAdmVerification::noPointTakenLeavesNothingToReport()
+{
+    QFETCH(bool, automatic);
+    AdmRun run;
+    enableServiceMode(run);
+    Verification v(run);
+    QVERIFY(v.open());
+    const QString reportBefore = reportOf(run);
+    v.choose(automatic);
+    v.click(QWizard::NextButton);
+    QCOMPARE(v.wizard()->currentId(), int(AdmVrfWzd::ResultPageId));
+    const QString shown = v.wizard()->resultPage()->findChild<QTextEdit *>(QStringLiteral("resultMsg"))->toPlainText();
+    QVERIFY2(shown.contains(QStringLiteral("No point was taken")), qPrintable(shown));
+    QVERIFY(!shown.contains(QStringLiteral("Canceled")));
+    QAbstractButton *finish = v.wizard()->button(QWizard::FinishButton);
+    QVERIFY(!finish->isVisible() || !finish->isEnabled());
+    QVERIFY(QDir(QStringLiteral("ADMVeriPlots")).entryList(QDir::Files).isEmpty());
+    QVERIFY(!run.trackerLog().contains(QStringLiteral("ADM Verification at: ")));
+    v.click(QWizard::CancelButton);
+    QVERIFY(!v.wizard()->isVisible());
+    QCOMPARE(reportOf(run), reportBefore);
 }
 
 void TestAdmVerification::reportLeavesOutAPlotThatCouldNotBeSaved()

@@ -61,6 +61,7 @@ private slots:
     void wirelessLoopbackStartsTheTest();
 
     void hoverHighlightsOnlyTheHoveredAction();
+    void aFailedHomeFirstLeavesNoHighlight();
     void hoverOfAFontOnlyAction();
     void hoverOfAnAdministratorAction();
 };
@@ -291,6 +292,25 @@ void tst_Actions::hoverHighlightsOnlyTheHoveredAction()
     QVERIFY(!isBold(sigma));
     QVERIFY(sameImage(exit->icon(), QStringLiteral("Exit_Highlighted.png")));
     QVERIFY(isBold(exit));
+}
+
+// The ADM calibration's tool-bar button pressed, its home first fails: nothing opens, and the
+// button does not stay highlighted as if something ran.
+void tst_Actions::aFailedHomeFirstLeavesNoHighlight()
+{
+    MainWindowHarness h;
+    QVERIFY(h.connectAndHome());
+    QAction *adm = h.child<QAction>("action_ADMLinear");
+    adm->hover();
+    QVERIFY(sameImage(adm->icon(), QStringLiteral("ADM_CAL_Highlighted.png")));
+    h.simulator().forceNextTaskResult(false, ORV_ERR_BEAM_BROKEN);
+    adm->trigger();
+    for (int i = 0; i < 10; ++i)
+        h.advance();
+    QVERIFY(!h.window()->admCalibrationPending);
+    QVERIFY(!h.window()->admCalibrationWizard);
+    QVERIFY(sameImage(adm->icon(), QStringLiteral("ADM_CAL.png")));
+    QVERIFY(!isBold(adm));
 }
 
 void tst_Actions::hoverOfAFontOnlyAction()

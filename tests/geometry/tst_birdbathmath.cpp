@@ -195,15 +195,16 @@ TEST(AzimuthDifference, TakesTheShortWayRound)
     EXPECT_TRUE(std::isnan(Azimuth::wrap(std::nan(""))));
 }
 
-TEST(ScaleBarLength, OnlyAPositiveNumberIsTaken)
+TEST(ScaleBarLength, OnlyAPositiveNumberWithinTheTrackersRangeIsTaken)
 {
     struct Case
     {
         const char *typed;
         double length;
     };
-    const Case cases[] = {{"1000", 1000.0}, {" 12.5 ", 12.5}, {"1e3", 1000.0}, {"1,000", 0.0}, {"", 0.0},
-                          {"-5", 0.0},      {"0", 0.0},       {"abc", 0.0},    {"nan", 0.0},  {"inf", 0.0}};
+    const Case cases[] = {{"1000", 1000.0}, {" 12.5 ", 12.5},   {"1e3", 1000.0},   {"1,000", 0.0},    {"", 0.0},
+                          {"-5", 0.0},      {"0", 0.0},         {"abc", 0.0},      {"nan", 0.0},      {"inf", 0.0},
+                          {"80000", 80000.0}, {"80000.5", 0.0}, {"99999999", 0.0}, {"1e308", 0.0}};
     for (const Case &c : cases)
         EXPECT_EQ(bbinputdist::parseLength(QString::fromLatin1(c.typed)), c.length) << c.typed;
 }

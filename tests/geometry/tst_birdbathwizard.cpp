@@ -238,7 +238,7 @@ private slots:
     // unmeasured and nothing reaches the result page.
     void anImpossibleScaleBarLengthIsRefusedNamingIt()
     {
-        for (const char *typed : {"99999999", "1e308"}) {
+        for (const char *typed : {"10000", "100"}) {
             BirdbathRun run;
             run.open();
             run.choose(true, {0});
@@ -250,8 +250,7 @@ private slots:
             run.capturePicks(QWizard::CustomButton3, BirdbathRun::bar1, BirdbathRun::bar2, 2);
             QVERIFY2(run.runUntil([] { return !MessageBox::shown().isEmpty(); }), typed);
             const QString shown = MessageBox::shown().first().text;
-            QVERIFY2(shown.contains(QStringLiteral("scale bar length %1 mm").arg(QLatin1String(typed == QByteArray("1e308") ? "1e+308" : typed))),
-                     qPrintable(shown));
+            QVERIFY2(shown.contains(QStringLiteral("scale bar length %1 mm").arg(QLatin1String(typed))), qPrintable(shown));
             bbscalebar *bar = run.wizard->scaleBarPage();
             QVERIFY(!bar->measured[0] && bar->remaining[0]);
             QCOMPARE(bar->distError[0], 0.0f);
@@ -454,6 +453,94 @@ private slots:
         QVERIFY(outside->remaining[1]);
     }
 
+    // Back from the measuring page shows the alignment page as new: no coordinates of the pair
+    // picked before, and a Next pressed before both targets are picked again says why it stays.
+    void backToTheAlignmentShowsItAsNewAndNextSaysWhyItStays_data()
+    {
+        QTest::addColumn<bool>("scaleBar");
+        QTest::newRow("outside alignment") << false;
+        QTest::newRow("scale-bar alignment") << true;
+    }
+
+    void backToTheAlignmentShowsItAsNewAndNextSaysWhyItStays()
+    {
+        QFETCH(bool, scaleBar);
+        BirdbathRun run;
+        run.open();
+        run.choose(scaleBar, {0});
+        if (scaleBar) {
+            QTest::keyClicks(run.wizard->findChild<QTextEdit *>(QStringLiteral("inputDist")), QStringLiteral("1000"));
+            QVERIFY(run.next());
+        }
+        const BirdbathRun::Sighting first = scaleBar ? BirdbathRun::bar1 : BirdbathRun::outside1;
+        const BirdbathRun::Sighting second = scaleBar ? BirdbathRun::bar2 : BirdbathRun::outside2;
+        const int alignPage = run.wizard->currentId();
+        run.align(first, second);
+        QVERIFY(run.next());
+        const int measurePage = run.wizard->currentId();
+        run.capturePicks(scaleBar ? QWizard::CustomButton3 : QWizard::CustomButton2, first, second, 1);
+        auto *measureTable = run.wizard->currentPage()->findChild<QTableWidget *>(QStringLiteral("rtValue"));
+        QVERIFY(measureTable && measureTable->item(0, 0) && !measureTable->item(0, 0)->text().isEmpty());
+
+        run.click(QWizard::BackButton);
+        QCOMPARE(run.wizard->currentId(), alignPage);
+        auto *table = run.wizard->currentPage()->findChild<QTableWidget *>(QStringLiteral("textEdit"));
+        QVERIFY(table);
+        for (int row = 0; row < table->rowCount(); ++row) {
+            for (int column = 0; column < table->columnCount(); ++column)
+                QVERIFY2(!table->item(row, column) || table->item(row, column)->text().isEmpty(),
+                         qPrintable(QStringLiteral("%1, %2").arg(row).arg(column)));
+        }
+        QCOMPARE(run.wizard->currentPage()->findChild<TextWidget *>(QStringLiteral("trk1Val"))->text(), QStringLiteral("Pick"));
+
+        MessageBox::clearShown();
+        QVERIFY(!run.next());
+        QCOMPARE(MessageBox::shown().size(), 1);
+        QVERIFY2(MessageBox::lastText().contains(QStringLiteral("Target 1")), qPrintable(MessageBox::lastText()));
+
+        run.align(first, second);
+        QVERIFY(run.next());
+        QCOMPARE(run.wizard->currentId(), measurePage);
+        // The measuring page too shows nothing of its earlier showing.
+        QVERIFY(!measureTable->item(0, 0) || measureTable->item(0, 0)->text().isEmpty());
+    }
+
+    // The result text says what Finish does with the Apply boxes as they are, in the words of
+    // the route taken.
+    void theResultTextSaysWhatFinishWillDo_data()
+    {
+        QTest::addColumn<bool>("scaleBar");
+        QTest::newRow("conventional") << false;
+        QTest::newRow("scale bar") << true;
+    }
+
+    void theResultTextSaysWhatFinishWillDo()
+    {
+        QFETCH(bool, scaleBar);
+        BirdbathRun run;
+        run.open();
+        if (scaleBar)
+            run.scaleBarToResult({0});
+        else
+            run.conventionalToResult({0});
+        auto *text = run.wizard->resultPage()->findChild<QTextEdit *>(QStringLiteral("textEdit"));
+        // 0.012 mm: out of tolerance, Apply left unticked.
+        QVERIFY(!run.wizard->resultPage()->applies(0));
+        QString shown = text->toPlainText();
+        QVERIFY2(shown.contains(QStringLiteral("is not within tolerance")), qPrintable(shown));
+        QVERIFY2(!shown.contains(QStringLiteral("to apply the result")), qPrintable(shown));
+        QVERIFY2(shown.contains(QStringLiteral("No correction is ticked")), qPrintable(shown));
+        QCOMPARE(shown.contains(QStringLiteral("inside"), Qt::CaseInsensitive), !scaleBar);
+        QCOMPARE(shown.contains(QStringLiteral("outside"), Qt::CaseInsensitive), !scaleBar);
+        if (scaleBar)
+            QVERIFY2(shown.contains(QStringLiteral("scale bar")), qPrintable(shown));
+
+        run.tickApply(0);
+        shown = text->toPlainText();
+        QVERIFY2(!shown.contains(QStringLiteral("No correction is ticked")), qPrintable(shown));
+        QVERIFY2(shown.contains(QStringLiteral("write the ticked corrections")), qPrintable(shown));
+    }
+
     void aScaleBarLengthThatIsNoPositiveNumberKeepsThePage()
     {
         BirdbathRun run;
@@ -465,6 +552,14 @@ private slots:
             MessageBox::clearShown();
             QVERIFY2(!run.next(), qPrintable(typed));
             QCOMPARE(MessageBox::shown().size(), 1);
+        }
+        // No bar is longer than the tracker's range: refused here, before its ends are measured.
+        for (const QString &typed : {QStringLiteral("99999999"), QStringLiteral("1e308"), QStringLiteral("80000.5")}) {
+            input->setPlainText(typed);
+            MessageBox::clearShown();
+            QVERIFY2(!run.next(), qPrintable(typed));
+            QCOMPARE(MessageBox::shown().size(), 1);
+            QVERIFY2(MessageBox::lastText().contains(QStringLiteral("80000")), qPrintable(MessageBox::lastText()));
         }
         input->setPlainText(QStringLiteral(" 1000.5 "));
         QVERIFY(run.next());

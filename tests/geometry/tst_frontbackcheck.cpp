@@ -5,6 +5,7 @@
 #include "FbResult.h"
 #include "GeoCheckRun.h"
 #include "LogFile.h"
+#include "ProcedureClock.h"
 #include "memFile.h"
 
 #include <orvinterface/CDevController.h>
@@ -65,6 +66,7 @@ private slots:
     void measureRefusedWhileNotTracking();
     void refusedRepeatCheckHoldsThePageAndLogsNothing();
     void unreadableResultIsNoResult();
+    void backSightNoReadSawIsLoggedAsNotMeasured();
 };
 
 void TestFrontBackCheck::init()
@@ -245,6 +247,28 @@ void TestFrontBackCheck::unreadableResultIsNoResult()
     QCOMPARE(wizard.measurePage->checkCount, 0);
     QCOMPARE(testLogText().count(QStringLiteral("F/B Check\t")), blocks);
     QVERIFY(!wizard.reportText().contains(QStringLiteral("Front-Back Sight Check.")));
+}
+
+// Each page tick moves the tracker's clock on by more than its whole back sight: no read of the
+// page finds the tracker in back sight, and the log says so instead of a difference against 0.
+void TestFrontBackCheck::backSightNoReadSawIsLoggedAsNotMeasured()
+{
+    GeoCheckRun run;
+    ProcedureClock::setObserver([&run](int nominalMs) { run.host.simulator().advanceClock(nominalMs * 60); });
+    QVERIFY(run.host.connectAndHome());
+    FbCheck wizard(&run.host);
+    QVERIFY(openAtThreeMetres(run, wizard));
+    const int blocks = testLogText().count(QStringLiteral("F/B Check\t"));
+    QVERIFY(measureOnce(run, wizard));
+    const QString log = testLogText();
+    QCOMPARE(log.count(QStringLiteral("F/B Check\t")), blocks + 1);
+    const QStringList lines = log.mid(log.lastIndexOf(QStringLiteral("F/B Check\t"))).split(QLatin1Char('\n'));
+    QVERIFY(lines.size() > 3);
+    QVERIFY2(std::fabs(lines.at(1).section(QLatin1Char('\t'), 3).toDouble() - 3000.0) < 1.0, qPrintable(lines.at(1)));
+    QVERIFY2(lines.at(2).startsWith(QStringLiteral("BackSight\t")) && lines.at(2).endsWith(QStringLiteral("\tnot measured")),
+             qPrintable(lines.at(2)));
+    QVERIFY2(lines.at(3).startsWith(QStringLiteral("Difference\t")) && lines.at(3).endsWith(QStringLiteral("\tnot measured")),
+             qPrintable(lines.at(3)));
 }
 
 QTEST_MAIN(TestFrontBackCheck)

@@ -12,6 +12,7 @@
 #include "QvcWizard.h"
 #include "SMRCheckWzd.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QtTest>
 
@@ -21,6 +22,8 @@ class TestGeoCheckLaunchers : public QObject
 
 private slots:
     void fullQvcHomesFirstAndClosesTheLogWhileItRuns();
+    void fullQvcCancelledBeforeItStartsClosesQuietly_data();
+    void fullQvcCancelledBeforeItStartsClosesQuietly();
     void virtualLevelFrameRefusesBothQvcs();
     void writtenOnePointQvcIsFollowedByTheFrontBackCheck();
     void cancelledOnePointQvcIsNotFollowed();
@@ -58,6 +61,52 @@ void TestGeoCheckLaunchers::fullQvcHomesFirstAndClosesTheLogWhileItRuns()
     QVERIFY(!h.calls(QStringLiteral("AbortTask")).isEmpty());
     QVERIFY(LogFile::stream() && LogFile::stream()->device() && LogFile::stream()->device()->isOpen());
     QVERIFY(h.readFile(QStringLiteral("40123.log")).contains(QStringLiteral("\n\n\n Full QVC started at: ")));
+}
+
+// Cancel or Esc on the introduction ends the check the opener started, without a message: the
+// user has not begun it. The user's Abort of a point page still says that the check was aborted.
+void TestGeoCheckLaunchers::fullQvcCancelledBeforeItStartsClosesQuietly_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("abortShown");
+    QTest::newRow("Cancel on the introduction") << QStringLiteral("cancel") << false;
+    QTest::newRow("Esc on the introduction") << QStringLiteral("escape") << false;
+    QTest::newRow("Abort on point A") << QStringLiteral("abort") << true;
+}
+
+void TestGeoCheckLaunchers::fullQvcCancelledBeforeItStartsClosesQuietly()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, abortShown);
+    MainWindowHarness h;
+    QVERIFY(h.connectAndHome());
+    MessageBox::clearShown();
+    h.child<QAction>("action_Qvc")->trigger();
+    bool closed = false;
+    const auto modal = onNextModal([&](QWidget *dialog) {
+        auto *wizard = qobject_cast<QvcWizard *>(dialog);
+        if (!wizard)
+            return;
+        if (how == QLatin1String("cancel")) {
+            QTest::mouseClick(wizard->button(QWizard::CancelButton), Qt::LeftButton);
+        } else if (how == QLatin1String("escape")) {
+            QTest::keyClick(wizard, Qt::Key_Escape);
+        } else {
+            QTest::mouseClick(wizard->button(QWizard::NextButton), Qt::LeftButton);
+            QTest::mouseClick(wizard->button(QWizard::BackButton), Qt::LeftButton);
+        }
+        closed = !wizard->isVisible();
+    });
+    for (int i = 0; i < 40 && !closed; ++i)
+        h.advance();
+    QVERIFY(closed);
+    for (int i = 0; i < 10; ++i)
+        h.advance();
+    QCOMPARE(h.simulator().runningTask(), 0);
+    QStringList texts;
+    for (const MessageBox::Shown &box : MessageBox::shown())
+        texts << box.text;
+    QVERIFY2(texts.contains(QStringLiteral("The task was aborted.")) == abortShown, qPrintable(texts.join(QLatin1Char('|'))));
 }
 
 void TestGeoCheckLaunchers::virtualLevelFrameRefusesBothQvcs()

@@ -97,6 +97,38 @@ TEST(FrontBackReport, LogBlockFormatsItsNumbersWhateverTheStreamSays)
     EXPECT_TRUE(second.contains(QStringLiteral("Count\t2\n")));
 }
 
+// No record of the check showed the tracker in back sight: the log says so instead of giving
+// the front distance as the difference.
+TEST(FrontBackReport, LogBlockSaysWhichDistanceWasNotMeasured)
+{
+    struct Case
+    {
+        std::optional<float> front, back;
+        const char *frontColumn, *backColumn, *differenceColumn;
+    };
+    const Case cases[] = {
+        {3000.011f, std::nullopt, "    3000.011", "not measured", "not measured"},
+        {std::nullopt, 2999.5f, "not measured", "    2999.500", "not measured"},
+        {3000.25f, 3000.0f, "    3000.250", "    3000.000", "       0.250"},
+    };
+    for (const Case &c : cases) {
+        FrontBackReport::Check check;
+        check.count = 2;
+        check.frontDistance = c.front;
+        check.backDistance = c.back;
+        QString text;
+        QTextStream out(&text);
+        FrontBackReport::writeLogBlock(out, check, nullptr);
+        out.flush();
+        EXPECT_TRUE(text.contains(QStringLiteral("FrontSight\t      0.0000\t      0.0000\t%1\n").arg(QLatin1String(c.frontColumn))))
+            << str(text);
+        EXPECT_TRUE(text.contains(QStringLiteral("BackSight\t      0.0000\t      0.0000\t%1\n").arg(QLatin1String(c.backColumn))))
+            << str(text);
+        EXPECT_TRUE(text.contains(QStringLiteral("Difference\t      0.0000\t      0.0000\t%1\n").arg(QLatin1String(c.differenceColumn))))
+            << str(text);
+    }
+}
+
 TEST(OnePointQvcReport, DeviationsAreRightAlignedWithSixDecimals)
 {
     const float deviations[2] = {0.25f, -0.0015f};

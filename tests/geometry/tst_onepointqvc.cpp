@@ -47,6 +47,7 @@ private slots:
     void init();
     void updateCorrectsTheBeamDeviationAndTheFrontBackCheckPasses();
     void measureIsOfferedFromTwoMetres();
+    void failedUpdateLeavesTheWizardOpenAndReportsNoCalibration_data();
     void failedUpdateLeavesTheWizardOpenAndReportsNoCalibration();
     void failedCheckGivesAnInvalidResultThatCannotBeWritten();
     void cancelLeavesNoHandOver();
@@ -123,8 +124,16 @@ void TestOnePointQvc::measureIsOfferedFromTwoMetres()
     QCOMPARE(run.calls(QStringLiteral("BKSightChecking")), 1);
 }
 
+void TestOnePointQvc::failedUpdateLeavesTheWizardOpenAndReportsNoCalibration_data()
+{
+    QTest::addColumn<bool>("tryAgain");
+    QTest::newRow("then cancelled") << false;
+    QTest::newRow("then tried again") << true;
+}
+
 void TestOnePointQvc::failedUpdateLeavesTheWizardOpenAndReportsNoCalibration()
 {
+    QFETCH(bool, tryAgain);
     GeoCheckRun run;
     run.host.simulator().setBeamDeviation(0.001, 0.0);
     QVERIFY(run.host.connectAndHome());
@@ -134,12 +143,22 @@ void TestOnePointQvc::failedUpdateLeavesTheWizardOpenAndReportsNoCalibration()
     run.host.simulator().failNextPrmUpload(ORV_ERR_PRM_WRITE);
     GeoCheckRun::click(wizard, QWizard::CustomButton1);
     QVERIFY(wizard.isVisible());
-    QVERIFY(!GeoCheckRun::enabled(wizard, QWizard::CustomButton1));
     QVERIFY(!run.host.reportBuffer()->text.contains(QStringLiteral("Calibration Result")));
     // The update that went through before the upload failed was taken back.
     QVERIFY(std::fabs(run.host.simulator().prmValue(QStringLiteral("QVC.Param3"))) < 1e-9);
-    wizard.reject();
-    QVERIFY(!run.host.onePointQvcUpdatedValue);
+    QVERIFY(GeoCheckRun::enabled(wizard, QWizard::CustomButton1));
+    if (!tryAgain) {
+        wizard.reject();
+        QVERIFY(!run.host.onePointQvcUpdatedValue);
+        QVERIFY(std::fabs(run.host.simulator().prmValue(QStringLiteral("QVC.Param3"))) < 1e-9);
+        return;
+    }
+    GeoCheckRun::click(wizard, QWizard::CustomButton1);
+    QCOMPARE(wizard.result(), int(QDialog::Accepted));
+    QVERIFY(run.host.onePointQvcUpdatedValue);
+    // Written once: the failed attempt left nothing that the second one added to.
+    QVERIFY(std::fabs(run.host.simulator().prmValue(QStringLiteral("QVC.Param3")) - 0.001) < 1e-7);
+    QCOMPARE(run.host.reportBuffer()->text.count(QStringLiteral("Calibration Result")), 1);
 }
 
 void TestOnePointQvc::failedCheckGivesAnInvalidResultThatCannotBeWritten()

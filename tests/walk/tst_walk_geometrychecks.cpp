@@ -21,6 +21,20 @@ bool measureAndWait(QWizard *wizard)
     return WalkSession::waitFor([wizard, page] { return wizard->currentId() != page; }, 15000);
 }
 
+// The distance column of a line of the front-back check's log block (NaN when none).
+double distanceColumn(const QString &block, const char *line)
+{
+    for (const QString &row : block.split(QLatin1Char('\n'))) {
+        const QStringList columns = row.split(QLatin1Char('\t'));
+        if (columns.size() == 4 && columns.first() == QLatin1String(line)) {
+            bool ok = false;
+            const double value = columns.last().trimmed().toDouble(&ok);
+            return ok ? value : std::nan("");
+        }
+    }
+    return std::nan("");
+}
+
 bool walkFrontBack(QWizard *wizard)
 {
     WALK(walk::next(wizard));                          // the introduction
@@ -65,6 +79,13 @@ private slots:
         const QString log = session.trackerLog();
         QVERIFY(log.contains(QStringLiteral("Result of One Point QVC at: ")));
         QVERIFY(log.contains(QStringLiteral("FrontBack Sight Check at: ")));
+        // The distances the tracker measured in front and in back sight, whatever the clock
+        // speed: one target, so they differ by far less than a millimetre.
+        const QString block = log.mid(log.lastIndexOf(QStringLiteral("FrontBack Sight Check at: ")));
+        const double front = distanceColumn(block, "FrontSight");
+        const double back = distanceColumn(block, "BackSight");
+        const double difference = distanceColumn(block, "Difference");
+        QVERIFY2(front > 2000.0 && std::fabs(back - front) < 1.0 && std::fabs(difference) < 1.0, qPrintable(block));
     }
 };
 

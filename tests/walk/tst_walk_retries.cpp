@@ -1,0 +1,263 @@
+// Every procedure that writes calibration values into the tracker's PRM file, walked to its write
+// button as a user walks it; the tracker refuses the next PRM upload. The error shows and the
+// procedure stays open with nothing written; then the user either presses the write button again
+// (the values reach the PRM file) or cancels (the PRM file stays as it was).
+
+#include "WalkSession.h"
+
+#include <MessageBox.h>
+#include <TextWidget.h>
+#include <orvinterface/ORVErrors.h>
+#include <orvinterface/SimulatorControl.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QWizard>
+
+#include <functional>
+
+namespace {
+
+// A procedure: how it opens, how the user reaches its write button, and its buttons there.
+struct Procedure
+{
+    const char *action;
+    const char *windowClass;   // the window the action opens ("QWizard" for a wizard)
+    QByteArray speed;
+    WalkSession::Mode mode;
+    std::function<bool(QWidget *)> reachWrite;
+    std::function<QAbstractButton *(QWidget *)> writeButton;
+    std::function<QAbstractButton *(QWidget *)> cancelButton;
+    bool staysOpen = false;   // a tool that stays open once it has written
+};
+
+QAbstractButton *wizardButton(QWidget *window, QWizard::WizardButton which)
+{
+    return static_cast<QWizard *>(window)->button(which);
+}
+
+template <typename T>
+T *named(QWidget *window, const char *name)
+{
+    return window->findChild<T *>(QString::fromLatin1(name));
+}
+
+bool nextUntil(QWizard *wizard, int pickButton, int picks)
+{
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        walk::pick(wizard, pickButton, picks);
+        if (walk::next(wizard, 3000))
+            return true;
+    }
+    return false;
+}
+
+// Conventional route with the 1.5" SMR, Apply ticked for the size out of tolerance.
+bool birdbathToResult(QWidget *window)
+{
+    auto *wizard = static_cast<QWizard *>(window);
+    auto *size = named<QCheckBox>(wizard, "checkBox_oneHalfSMR");
+    WALK(size && size->isChecked());
+    WALK(walk::next(wizard, 20000));
+    WALK(walk::next(wizard));
+    WALK(nextUntil(wizard, QWizard::CustomButton1, 2));
+    WALK(nextUntil(wizard, QWizard::CustomButton2, 6));
+    WALK(walk::next(wizard));
+    WALK(nextUntil(wizard, QWizard::CustomButton1, 2));
+    WALK(nextUntil(wizard, QWizard::CustomButton3, 6));
+    auto *apply = named<QCheckBox>(wizard->currentPage(), "checkBox_oneHalfSMR");
+    WALK(apply && apply->isEnabled());
+    if (!apply->isChecked())
+        walk::tick(apply);
+    return apply->isChecked();
+}
+
+bool fullQvcToResult(QWidget *window)
+{
+    auto *wizard = static_cast<QWizard *>(window);
+    wizard->resize(760, 560);
+    WALK(walk::next(wizard));
+    for (int position = 0; position < 4; ++position) {
+        const int page = wizard->currentId();
+        walk::pick(wizard, QWizard::CustomButton1, 1);
+        WALK(WalkSession::waitFor([wizard, page] { return wizard->currentId() != page; }, 10000));
+    }
+    return true;
+}
+
+bool onePointQvcToResult(QWidget *window)
+{
+    auto *wizard = static_cast<QWizard *>(window);
+    WALK(walk::next(wizard));
+    const int page = wizard->currentId();
+    walk::pick(wizard, QWizard::CustomButton2, 1);
+    return WalkSession::waitFor([wizard, page] { return wizard->currentId() != page; }, 15000);
+}
+
+bool admCalibrationToResult(QWidget *window)
+{
+    auto *wizard = static_cast<QWizard *>(window);
+    auto *points = named<QSpinBox>(wizard, "measurePt");
+    auto *automatic = named<QRadioButton>(wizard, "stablePt");
+    WALK(points && automatic);
+    points->setFocus();
+    points->selectAll();
+    QTest::keyClicks(points, QStringLiteral("4"));
+    walk::tick(automatic);
+    WALK(walk::next(wizard));
+    const int measuring = wizard->currentId();
+    WALK(WalkSession::waitFor([wizard, measuring] { return wizard->currentId() != measuring; }, 60000));
+    // The coefficients show once the SMR is back in the birdbath and the line is fitted.
+    auto *slope = named<TextWidget>(wizard, "coefA");
+    WALK(slope);
+    return WalkSession::waitFor([slope] { return !slope->text().isEmpty(); }, 30000);
+}
+
+// A one-hour run; its results shown, Update PRM File is offered.
+bool thermalRunToResult(QWidget *dialog)
+{
+    auto *duration = named<QComboBox>(dialog, "DurationComboBox");
+    auto *start = named<QPushButton>(dialog, "StartDataCollectButton");
+    auto *results = named<QPushButton>(dialog, "ResultButton");
+    WALK(duration && start && results);
+    duration->setFocus();
+    QTest::keyClick(duration, Qt::Key_End);
+    QTest::qWait(1000);   // the operator carries the SMR in front of the tracker
+    walk::click(start);
+    WALK(WalkSession::waitFor([results] { return results->isEnabled(); }, 90000));
+    walk::click(results);
+    return named<QPushButton>(dialog, "UpdatePRMButton")->isVisible();
+}
+
+bool pidValueTyped(QWidget *dialog)
+{
+    return walk::type(dialog, "proportionalLineEdit", QStringLiteral("321"));
+}
+
+QList<Procedure> procedures()
+{
+    const auto wizardFinish = [](QWidget *w) { return wizardButton(w, QWizard::FinishButton); };
+    const auto wizardCancel = [](QWidget *w) { return wizardButton(w, QWizard::CancelButton); };
+    const auto customOne = [](QWidget *w) { return wizardButton(w, QWizard::CustomButton1); };
+    const auto dialogButton = [](const char *name) {
+        return [name](QWidget *w) { return static_cast<QAbstractButton *>(named<QPushButton>(w, name)); };
+    };
+    return {
+        {"actionBirdbath", "QWizard", "60", WalkSession::Mode::User, birdbathToResult, wizardFinish, wizardCancel},
+        // Its result page labels Finish "Cancel" and shows no Cancel button of its own.
+        {"action_Qvc", "QWizard", "60", WalkSession::Mode::User, fullQvcToResult, customOne, wizardFinish},
+        {"action_OnePointQVC", "QWizard", "60", WalkSession::Mode::User, onePointQvcToResult, customOne, wizardFinish},
+        {"action_ADMLinear", "QWizard", "600", WalkSession::Mode::User, admCalibrationToResult, wizardFinish,
+         wizardCancel},
+        {"actionTemperature_Comp", "TempCompStart", "600", WalkSession::Mode::User, thermalRunToResult,
+         dialogButton("UpdatePRMButton"), dialogButton("cancelButton")},
+        {"actionPID_Calibration", "pidcalidlg", "60", WalkSession::Mode::Service, pidValueTyped,
+         dialogButton("updateButton"),
+         [](QWidget *w) {
+             static_cast<QDialog *>(w)->reject();
+             return static_cast<QAbstractButton *>(nullptr);
+         },
+         true},
+    };
+}
+
+bool errorShownSince(int boxesBefore)
+{
+    const QList<MessageBox::Shown> boxes = MessageBox::shown();
+    for (int i = boxesBefore; i < boxes.size(); ++i) {
+        if (boxes.at(i).icon == QMessageBox::Critical || boxes.at(i).icon == QMessageBox::Warning)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// The table runs long: its rows come in three groups that the test list runs one by one.
+class WalkRetries : public QObject
+{
+    Q_OBJECT
+
+    static void rows(int first, int last)
+    {
+        QTest::addColumn<int>("procedure");
+        QTest::addColumn<bool>("tryAgain");
+        const char *const names[] = {"birdbath", "full QVC", "one-point QVC", "ADM calibration",
+                                     "temperature compensation", "PID calibration"};
+        for (int i = first; i <= last; ++i) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, tried again").arg(QLatin1String(names[i])))) << i << true;
+            QTest::newRow(qPrintable(QStringLiteral("%1, cancelled").arg(QLatin1String(names[i])))) << i << false;
+        }
+    }
+
+    static void tryAgainOrCancel();
+
+private slots:
+    void init() { MessageBox::clearShown(); }
+
+    void geometricProcedures_data() { rows(0, 2); }
+    void geometricProcedures() { tryAgainOrCancel(); }
+    void admProcedures_data() { rows(3, 4); }
+    void admProcedures() { tryAgainOrCancel(); }
+    void serviceTools_data() { rows(5, 5); }
+    void serviceTools() { tryAgainOrCancel(); }
+};
+
+void WalkRetries::tryAgainOrCancel()
+{
+    QFETCH(int, procedure);
+    QFETCH(bool, tryAgain);
+    const Procedure p = procedures().at(procedure);
+    WalkSession session(p.speed, p.mode);
+    QVERIFY(session.start());
+    const QString prmBefore = session.prmText();
+    // A written one-point QVC leads on to the front-back check: the user closes it.
+    int frontBack = 0;
+    const auto closeFrontBack = walk::whenWindowShows("FbCheck", [](QWidget *check) { return check->close(); },
+                                                      &frontBack);
+    QString refused;
+    int outcome = 0;
+    const auto watch = walk::whenWindowShows(
+        p.windowClass,
+        [&](QWidget *window) {
+            WALK(p.reachWrite(window));
+            orv::SimulatorControl(session.window()->device()).failNextPrmUpload(ORV_ERR_PRM_WRITE);
+            const int boxes = MessageBox::shown().size();
+            QAbstractButton *write = p.writeButton(window);
+            WALK(write && write->isVisible() && write->isEnabled());
+            walk::click(write);
+            WALK(WalkSession::waitFor([boxes] { return errorShownSince(boxes); }, 10000));
+            WALK(window->isVisible());
+            refused = session.prmText();
+            // The write is offered again.
+            WALK(WalkSession::waitFor([write] { return write->isVisible() && write->isEnabled(); }, 10000));
+            if (tryAgain) {
+                walk::click(write);
+                WALK(WalkSession::waitFor([&] { return session.prmText() != prmBefore; }, 20000));
+                if (!p.staysOpen)
+                    return true;
+            }
+            if (QAbstractButton *cancel = p.cancelButton(window)) {
+                WALK(cancel->isVisible() && cancel->isEnabled());
+                walk::click(cancel);
+            }
+            return true;
+        },
+        &outcome);
+    QVERIFY(session.runProcedure(p.action, outcome, 150000));
+    QCOMPARE(refused, prmBefore);
+    QVERIFY(WalkSession::waitFor([&] { return !walk::waitForWindow(p.windowClass, 1); }, 20000));
+    QVERIFY(session.waitUntilIdle());
+    if (tryAgain)
+        QVERIFY(session.prmText() != prmBefore);
+    else
+        QCOMPARE(session.prmText(), prmBefore);
+}
+
+QTEST_MAIN(WalkRetries)
+#include "tst_walk_retries.moc"
