@@ -17,7 +17,8 @@ string(REGEX REPLACE "([][+.*?()^$|\\\\])" "\\\\\\1" from_pattern "${from_name}"
 # The compiler's "not found" (GCC and Clang), or the form compiler's when the form is not among
 # the ones the target may use.
 set(not_found "fatal error: '?${header_pattern}'?(: No such file or directory| file not found)")
-set(form_not_found "\"${header_pattern}\", but the user interface file \"${from_pattern}\"\n?[ ]*could not be found")
+set(form_not_found
+    "uic file \"${header_pattern}\",[ \n]*but the user interface file \"${from_pattern}\"[ \n]*could not be found")
 if(NOT output MATCHES "${not_found}" AND NOT output MATCHES "${form_not_found}")
   message(FATAL_ERROR "${TARGET} failed, but not because ${HEADER} was not found:\n${output}")
 endif()
