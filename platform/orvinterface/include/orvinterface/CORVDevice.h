@@ -30,7 +30,8 @@ class SimulatorControl;
 //
 // The tracker behind this library is simulated: its parameter file lives in the folder
 // $VELTAR_SIM_STATE_DIR (else "simulated-tracker" in the application's local data folder);
-// tests steer it through SimulatorControl.h.
+// the simulated operator, the "Simulated tracker" window and the tests steer it through
+// SimulatorControl.h, which is kept out of this folder so that the program cannot include it.
 class ORVINTERFACE_EXPORT CORVDevice {
 public:
     static constexpr int ORV_TEXT_BUFFER_SIZE = 256;

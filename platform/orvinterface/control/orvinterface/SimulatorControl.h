@@ -1,11 +1,12 @@
 #pragma once
 
-// Test control of the simulated tracker behind a CORVDevice. Not for the program: tests and
-// tools use it to set the tracker up, steer faults and run the simulated clock.
+// Control of the simulated tracker behind a CORVDevice. Not for the program: the simulated
+// operator, the "Simulated tracker" window and the tests use it to set the tracker up, steer
+// faults and run the simulated clock, and only they get this folder (ORVSimulatorControl).
 
-#include "CORVDevice.h"
-#include "ORVExport.h"
-#include "ORVRecords.h"
+#include <orvinterface/CORVDevice.h>
+#include <orvinterface/ORVExport.h>
+#include <orvinterface/ORVRecords.h>
 
 #include <QString>
 #include <QStringList>
