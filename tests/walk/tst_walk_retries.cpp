@@ -8,7 +8,6 @@
 #include <MessageBox.h>
 #include <TextWidget.h>
 #include <orvinterface/ORVErrors.h>
-#include <orvinterface/SimulatorControl.h>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,6 +21,22 @@
 #include <functional>
 
 namespace {
+
+// The user at the shop floor makes the next PRM upload fail: the "Simulated tracker" window,
+// opened from its entry in the status bar, its fault button.
+bool failNextUploadFromTheShopFloor(WalkSession &session)
+{
+    auto *entry = session.window()->findChild<QWidget *>(QStringLiteral("simulatedTrackerLabel"));
+    if (!entry)
+        return false;
+    QTest::mouseClick(entry, Qt::LeftButton);
+    QWidget *simulator = walk::waitForWindow("SimulatorWindow");
+    auto *fail = simulator ? simulator->findChild<QAbstractButton *>(QStringLiteral("failNextUploadButton")) : nullptr;
+    if (!fail)
+        return false;
+    walk::click(fail);
+    return true;
+}
 
 // A procedure: how it opens, how the user reaches its write button, and its buttons there.
 struct Procedure
@@ -226,7 +241,7 @@ void WalkRetries::tryAgainOrCancel()
         p.windowClass,
         [&](QWidget *window) {
             WALK(p.reachWrite(window));
-            orv::SimulatorControl(session.window()->device()).failNextPrmUpload(ORV_ERR_PRM_WRITE);
+            WALK(failNextUploadFromTheShopFloor(session));
             const int boxes = MessageBox::shown().size();
             QAbstractButton *write = p.writeButton(window);
             WALK(write && write->isVisible() && write->isEnabled());
