@@ -29,7 +29,6 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QSystemTrayIcon>
-#include <QThread>
 
 #include <memory>
 
@@ -119,12 +118,6 @@ MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags)
     , ui(new Ui::vdiClass)
     , sessionReport(nullptr)
 {
-    // The large background picture is decoded on another thread while the window is built.
-    QImage background;
-    const std::unique_ptr<QThread> decoder(QThread::create([&background] {
-        background = QImage(QStringLiteral(":/rsc/image/Background_Image.png"));
-    }));
-    decoder->start();
     serviceModeOn = ServiceMode::isAvailable();
     GlobalData::mainWindow = this;
 
@@ -210,8 +203,7 @@ MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags)
     ui->action_Qvc->setEnabled(true);
     ui->actionBirdbath->setEnabled(true);
 
-    decoder->wait();
-    applyBackground(std::move(background));
+    applyBackground(QImage(QStringLiteral(":/rsc/image/Background_Image.png")));
 }
 
 SimulatedOperator *MainWindow::simulatedOperator() const
