@@ -1,0 +1,62 @@
+#include "SoundOutput.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+#include <dlfcn.h>
+
+namespace {
+
+constexpr const char *kModuleFile = "libVeltarSoundOutput.so";
+
+struct Module
+{
+    bool (*hasOutputDevice)() = nullptr;
+    void (*play)(const QString &) = nullptr;
+};
+
+void *openModule()
+{
+    // Called from the program itself, dlopen looks in the program's own library path first.
+    if (void *handle = dlopen(kModuleFile, RTLD_NOW | RTLD_LOCAL))
+        return handle;
+    const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(QLatin1String(kModuleFile));
+    return dlopen(QFile::encodeName(beside).constData(), RTLD_NOW | RTLD_LOCAL);
+}
+
+Module load()
+{
+    Module module;
+    void *handle = openModule();
+    if (!handle) {
+        qWarning("No sound cues: %s", dlerror());
+        return module;
+    }
+    module.hasOutputDevice = reinterpret_cast<bool (*)()>(dlsym(handle, "veltarSoundOutputPresent"));
+    module.play = reinterpret_cast<void (*)(const QString &)>(dlsym(handle, "veltarSoundOutputPlay"));
+    if (!module.hasOutputDevice || !module.play)
+        module = Module();
+    return module;
+}
+
+const Module &module()
+{
+    static const Module loaded = load();
+    return loaded;
+}
+
+} // namespace
+
+bool SoundOutput::present()
+{
+    // Asked once: without an output device the sound system only complains on stderr at every cue.
+    static const bool present = module().hasOutputDevice && module().hasOutputDevice();
+    return present;
+}
+
+void SoundOutput::play(const QString &fileName)
+{
+    if (present())
+        module().play(fileName);
+}
