@@ -1,6 +1,6 @@
 // The program opens Qt Multimedia and libcurl, with the many libraries each brings, when it first
-// needs them (the first sound cue, the first FTP transfer) rather than at every start. This test
-// links every layer of the program, as the program does.
+// needs them (the first sound cue, the first FTP transfer) rather than at every start, and needs
+// no network library at all. This test links every layer of the program, as the program does.
 
 #include <CurlCalls.h>
 #include <SoundOutput.h>
@@ -43,6 +43,7 @@ private slots:
         QTest::addColumn<QByteArray>("library");
         QTest::newRow("Qt Multimedia") << QByteArray("libQt5Multimedia");
         QTest::newRow("libcurl") << QByteArray("libcurl");
+        QTest::newRow("Qt Network") << QByteArray("libQt5Network");
     }
 
     void notLoadedAtStart()
