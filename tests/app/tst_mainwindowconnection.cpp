@@ -71,6 +71,7 @@ private slots:
     void fasterSimulatedClockIsShown();
     void trackerTypeByName_data();
     void trackerTypeByName();
+    void workAfterTheFirstPaintWaitsForIt();
 };
 
 namespace {
@@ -617,6 +618,49 @@ void tst_MainWindowConnection::trackerTypeByName()
     QVERIFY(h.connectAndHome());
     QCOMPARE(h.window()->trackerType(), type);
     QCOMPARE(h.window()->isVeltarOrMorvikPlus(), veltarOrMorvikPlus);
+}
+
+namespace {
+
+class PaintCount : public QObject
+{
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+} // namespace
+
+// What the start leaves until the window is seen (the Simulated tracker window) runs once, after
+// the window's first paint.
+void tst_MainWindowConnection::workAfterTheFirstPaintWaitsForIt()
+{
+    QWidget window;
+    window.resize(200, 100);
+    PaintCount count;
+    window.installEventFilter(&count);
+    int runs = 0;
+    int paintsBeforeTheRun = -1;
+    ProgramStart::afterFirstPaint(window, [&] {
+        ++runs;
+        paintsBeforeTheRun = count.paints;
+    });
+    QCoreApplication::processEvents();
+    QCOMPARE(runs, 0);
+    window.show();
+    QTRY_COMPARE_WITH_TIMEOUT(runs, 1, 10000);
+    QVERIFY(paintsBeforeTheRun >= 1);
+    window.repaint();
+    QCoreApplication::processEvents();
+    QVERIFY(count.paints >= 2);
+    QCOMPARE(runs, 1);
 }
 
 QTEST_MAIN(tst_MainWindowConnection)
