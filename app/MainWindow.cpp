@@ -8,6 +8,7 @@
 #include "GlobalData.h"
 #include "LazyIconEngine.h"
 #include "OperatorLink.h"
+#include "ProgramStart.h"
 #include "ProcedureClock.h"
 #include "ProgramKey.h"
 #include "SimulatedOperator.h"
@@ -177,7 +178,7 @@ MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags)
     sampler->setDistanceScale(1.0);
     sampler->setTemperatureTransform(1.0, 0.0);
 
-    createConfigDialog();
+    ProgramStart::afterFirstPaint(*this, [this] { createConfigDialog(); });
     loadIniParameters();
     applyStartupUserMode();
     registerHomeFirstProcedures();

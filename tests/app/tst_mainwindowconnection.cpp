@@ -9,6 +9,8 @@
 #include "ModalDriver.h"
 #include "ProgramStart.h"
 #include "WaitDlg.h"
+#include "configuration.h"
+#include "Units.h"
 
 #include <MessageBox.h>
 #include <RegistryKey.h>
@@ -72,6 +74,7 @@ private slots:
     void trackerTypeByName_data();
     void trackerTypeByName();
     void workAfterTheFirstPaintWaitsForIt();
+    void settingsDialogIsBuiltOnceTheWindowIsSeen();
 };
 
 namespace {
@@ -661,6 +664,24 @@ void tst_MainWindowConnection::workAfterTheFirstPaintWaitsForIt()
     QCoreApplication::processEvents();
     QVERIFY(count.paints >= 2);
     QCOMPARE(runs, 1);
+}
+
+// Building the settings dialog does not hold up the window's first paint; built afterwards, it
+// shows the settings the window loaded.
+void tst_MainWindowConnection::settingsDialogIsBuiltOnceTheWindowIsSeen()
+{
+    MainWindowHarness h;
+    h.setIniValue(QStringLiteral("Unit"), 1);
+    MainWindow *w = h.window();
+    QCOMPARE(w->lengthUnitIndex, 1);
+    QCoreApplication::processEvents();
+    QVERIFY(!w->configDialog);
+    w->show();
+    QTRY_VERIFY_WITH_TIMEOUT(w->configDialog, 10000);
+    QCOMPARE(w->configDialog->unitsPage()->lengthIndex(), 1);
+    const configuration *built = w->configDialog;
+    QVERIFY(h.connectAndHome());
+    QCOMPARE(w->configDialog, built);
 }
 
 QTEST_MAIN(tst_MainWindowConnection)
