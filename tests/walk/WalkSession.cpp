@@ -136,13 +136,16 @@ QString WalkSession::trackerLog() const
 
 namespace {
 
-// The SMR is where the operator was last asked to put it, and the tracker reads it there.
+// The SMR is where the operator was last asked to put it, and the tracker reads it there. An
+// operator who does not follow the procedure moves nothing: there is nothing to wait for.
 bool targetWhereAsked()
 {
     constexpr double kToleranceMm = 1.0;
     for (QWidget *widget : QApplication::topLevelWidgets()) {
         auto *window = qobject_cast<MainWindow *>(widget);
         SimulatedOperator *simulated = window ? window->simulatedOperator() : nullptr;
+        if (simulated && !simulated->followsProcedure())
+            return true;
         double place[3];
         if (!simulated || !SimulatedOperator::placeFor(simulated->lastAsked(), simulated->lastAskedIndex(), place))
             continue;

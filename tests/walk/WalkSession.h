@@ -67,7 +67,8 @@ QWizard *waitForWizard(int timeoutMs = 10000);
 // The first shown window of that class (a tool the program opened), or null after the timeout.
 QWidget *waitForWindow(const char *className, int timeoutMs = 5000);
 // Waits until the SMR rests where the page last asked the operator to put it, read there by the
-// tracker for a few of the pages' polls; false when it is not there within the timeout.
+// tracker for a few of the pages' polls; false when it is not there within the timeout. Returns
+// at once while the operator does not follow the procedure (the test places the SMR itself).
 bool waitForOperator(int timeoutMs = 20000);
 // Replaces the text of a line or text field (found under that name in window) by typing it.
 bool type(QWidget *window, const char *fieldName, const QString &text);
