@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QStringList>
 
 #include <dlfcn.h>
 
@@ -16,13 +17,17 @@ struct Module
     void (*play)(const QString &) = nullptr;
 };
 
+// Beside the program, else where the build put it (the tests run from another folder), else
+// wherever the system's library path has it.
 void *openModule()
 {
-    // Called from the program itself, dlopen looks in the program's own library path first.
-    if (void *handle = dlopen(kModuleFile, RTLD_NOW | RTLD_LOCAL))
-        return handle;
-    const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(QLatin1String(kModuleFile));
-    return dlopen(QFile::encodeName(beside).constData(), RTLD_NOW | RTLD_LOCAL);
+    const QStringList folders{QCoreApplication::applicationDirPath(), QStringLiteral(VELTAR_SOUND_MODULE_DIR)};
+    for (const QString &folder : folders) {
+        const QString file = QDir(folder).filePath(QLatin1String(kModuleFile));
+        if (QFile::exists(file))
+            return dlopen(QFile::encodeName(file).constData(), RTLD_NOW | RTLD_LOCAL);
+    }
+    return dlopen(kModuleFile, RTLD_NOW | RTLD_LOCAL);
 }
 
 Module load()
