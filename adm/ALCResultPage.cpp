@@ -113,7 +113,7 @@ void ALCResultPage::timerEvent(QTimerEvent *event)
     REALTIME_INFO info;
     if (device)
         device->getRTData(info);
-    const bool homeRunning = device && device->getCurrentTask() == 3;
+    const bool homeRunning = device && device->getCurrentTask() == ORV_TASK_HOME;
     if (!homeRunning && isBackAtBirdbath(info)) {
         if (ProcedureHost *host = GlobalData::mainWindow)
             host->hideWaitDialog();

@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int kHomeTask = 3;
+constexpr int kHomeTask = ORV_TASK_HOME;
 
 void logLine(const QString &line)
 {

@@ -8,6 +8,7 @@
 #include "GlobalData.h"
 #include "LazyIconEngine.h"
 #include "OperatorLink.h"
+#include "ProgramStart.h"
 #include "ProcedureClock.h"
 #include "ProgramKey.h"
 #include "SimulatedOperator.h"
@@ -29,7 +30,6 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QSystemTrayIcon>
-#include <QThread>
 
 #include <memory>
 
@@ -119,12 +119,6 @@ MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags)
     , ui(new Ui::vdiClass)
     , sessionReport(nullptr)
 {
-    // The large background picture is decoded on another thread while the window is built.
-    QImage background;
-    const std::unique_ptr<QThread> decoder(QThread::create([&background] {
-        background = QImage(QStringLiteral(":/rsc/image/Background_Image.png"));
-    }));
-    decoder->start();
     serviceModeOn = ServiceMode::isAvailable();
     GlobalData::mainWindow = this;
 
@@ -184,7 +178,7 @@ MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags)
     sampler->setDistanceScale(1.0);
     sampler->setTemperatureTransform(1.0, 0.0);
 
-    createConfigDialog();
+    ProgramStart::afterFirstPaint(*this, [this] { createConfigDialog(); });
     loadIniParameters();
     applyStartupUserMode();
     registerHomeFirstProcedures();
@@ -210,8 +204,7 @@ MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags)
     ui->action_Qvc->setEnabled(true);
     ui->actionBirdbath->setEnabled(true);
 
-    decoder->wait();
-    applyBackground(std::move(background));
+    applyBackground(QImage(QStringLiteral(":/rsc/image/Background_Image.png")));
 }
 
 SimulatedOperator *MainWindow::simulatedOperator() const

@@ -363,6 +363,7 @@ private:
     void clearTaskReport();
     void enableAdministratorActions();
     void createConfigDialog();
+    void showSettingsInConfigDialog();
     void connectLauncherActions();
     void connectGeometricCheckActions();   // MainWindowGeometry.cpp
     void createActionHighlighter();

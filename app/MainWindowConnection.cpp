@@ -337,6 +337,7 @@ void MainWindow::onConnectReport()
     hasOpticalSwitch = CDevController(orvDevice).isVeltarWithOpticalSwitch();
     ui->action_Home->trigger();
     ui->action_Connect->setText(tr("Disconnect"));
+    createConfigDialog();   // shows the address saved next
     saveTrackerAddress();
     showWaitDialog();
 }

@@ -30,16 +30,28 @@ constexpr int statusNoticeMs = 6000;
 // ---------------------------------------------------------------------------------------------
 // Settings dialog.
 
+// Built once, after the window's first paint (it is not needed before) or when the connection or
+// the user asks for it first, and shown with the window's settings.
 void MainWindow::createConfigDialog()
 {
-    if (!configDialog)
-        configDialog = new configuration(this);
+    if (configDialog)
+        return;
+    configDialog = new configuration(this);
     connect(configDialog->unitsPage(), &Units::emitcomboBox_3_currentIndexChanged, this,
             &MainWindow::on_comboBox_3_currentIndexChanged);
     QRadioButton *ifmOnly = configDialog->ifmOnlyButton();
     ifmOnly->setEnabled(false);
     ifmOnly->setChecked(false);
     ifmOnly->hide();
+    showSettingsInConfigDialog();
+}
+
+void MainWindow::showSettingsInConfigDialog()
+{
+    if (!configDialog)
+        return;
+    configDialog->systemPage()->setDefaultValues(homeSmr, deviceType, stableThreshold, smrAdmOffset);
+    configDialog->unitsPage()->setValues(lengthUnitIndex, temperatureUnitIndex, pressureUnitIndex, languageIndex, siUnit);
 }
 
 void MainWindow::on_comboBox_3_currentIndexChanged(int index)
@@ -60,8 +72,7 @@ void MainWindow::openLanguageSettingsPage()
 void MainWindow::openConfigDialogBasedOnPage(int page_number)
 {
     const ProcedureRun run(this, ProcedureRun::LockTray);
-    if (!configDialog)
-        createConfigDialog();
+    createConfigDialog();
     defaultHome *system = configDialog->systemPage();
     system->setErrorBand(stableThreshold);
     system->setADMOffset(smrAdmOffset);

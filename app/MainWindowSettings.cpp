@@ -175,11 +175,7 @@ void MainWindow::loadIniParameters()
     pressureUnitIndex = pressure;
     deviceType = stored.deviceType;
     applyUnitFactors();
-
-    if (configDialog) {
-        configDialog->systemPage()->setDefaultValues(homeSmr, deviceType, stableThreshold, smrAdmOffset);
-        configDialog->unitsPage()->setValues(lengthUnitIndex, temperatureUnitIndex, pressureUnitIndex, languageIndex, siUnit);
-    }
+    showSettingsInConfigDialog();
 }
 
 void MainWindow::saveIniParameters()

@@ -7,11 +7,42 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QSettings>
+#include <QEvent>
+#include <QTimer>
 #include <QTranslator>
+#include <QWidget>
 
 namespace {
+
 const char *const settingsFile = "Plimcal-4.ini";
-}
+
+class FirstPaintWatch : public QObject
+{
+public:
+    FirstPaintWatch(QWidget &window, std::function<void()> then)
+        : QObject(&window)
+        , m_then(std::move(then))
+    {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            // Queued: the window's children paint in the same pass, after the window itself.
+            QTimer::singleShot(0, watched, std::move(m_then));
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_then;
+};
+
+} // namespace
 
 bool ProgramStart::scalingLeftToQt()
 {
@@ -61,4 +92,9 @@ void ProgramStart::quitWhenMainWindowCloses(QGuiApplication &app, const MainWind
         if (window.closeAccepted)
             QCoreApplication::quit();
     });
+}
+
+void ProgramStart::afterFirstPaint(QWidget &window, std::function<void()> then)
+{
+    new FirstPaintWatch(window, std::move(then));
 }

@@ -2,10 +2,13 @@
 
 #include <QString>
 
+#include <functional>
+
 class MainWindow;
 class QCoreApplication;
 class QGuiApplication;
 class QTranslator;
+class QWidget;
 
 // What the program's entry decides before the main window exists: screen scaling and the
 // translations.
@@ -29,6 +32,10 @@ public:
     // A dialog that closes while the main window is hidden in the tray leaves no window visible;
     // that must not end the program as the toolkit's default would.
     static void quitWhenMainWindowCloses(QGuiApplication &app, const MainWindow &window);
+
+    // Runs then once, from the event loop, after the window's first paint has ended: work the
+    // start can do once the user sees the window.
+    static void afterFirstPaint(QWidget &window, std::function<void()> then);
 
 private:
     ProgramStart() = delete;

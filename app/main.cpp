@@ -28,8 +28,6 @@ int main(int argc, char *argv[])
                                      programDirectory + QStringLiteral("/translations"), programTranslator,
                                      qtBaseTranslator);
 
-    app.setWindowIcon(QIcon(QStringLiteral(":/rsc/image/PLIM_icon.png")));
-
     int result = 0;
     {
         MainWindow window(nullptr, Qt::WindowFlags());
@@ -37,7 +35,7 @@ int main(int argc, char *argv[])
         window.connectTracker();
         window.show();
         if (SimulatorWindow::opensAtStart())
-            window.showSimulatorWindow();
+            ProgramStart::afterFirstPaint(window, [&window] { window.showSimulatorWindow(); });
         QTimer::singleShot(1, splash, &QWidget::close);
         result = app.exec();
     }

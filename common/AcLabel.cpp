@@ -1,7 +1,6 @@
 #include "AcLabel.h"
 
 #include <QFontMetrics>
-#include <QLinearGradient>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
@@ -108,10 +107,9 @@ void AcLabel::resizeEvent(QResizeEvent *event)
     m_width = width();
     m_height = height();
 
-    QLinearGradient gradient(1, 1, m_width, m_height);
-    gradient.setColorAt(0.0, QColor(0, 0, 0, 255));
-    gradient.setColorAt(1.0, QColor(0, 0, 0, 255));
-    m_background = QBrush(gradient);
+    // Black from corner to corner: a plain fill, which costs a fraction of a gradient's at every
+    // new value.
+    m_background = QBrush(Qt::black);
 
     fitFont();
 }

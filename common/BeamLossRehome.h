@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvinterface/ORVRecords.h>
+
 class CORVDevice;
 
 // The procedure pages' automatic re-home after a beam loss. On each tick the page says whether
@@ -9,7 +11,7 @@ class CORVDevice;
 class BeamLossRehome
 {
 public:
-    static constexpr int kHomeTask = 3;
+    static constexpr int kHomeTask = ORV_TASK_HOME;
 
     explicit BeamLossRehome(int homesPerLoss = 0);
 

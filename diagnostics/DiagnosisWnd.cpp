@@ -45,6 +45,8 @@ DiagnosisWnd::DiagnosisWnd(DataSampler *sampler, ProcedureHost *host)
 
     QTreeWidget *tree = ui->DeviceList;
     tree->setAlternatingRowColors(true);
+    // Every row is one line of text: a changed value then costs no measuring of its row.
+    tree->setUniformRowHeights(true);
     tree->expandAll();
     QPalette palette = tree->palette();
     palette.setColor(QPalette::Base, QColor(232, 232, 232));

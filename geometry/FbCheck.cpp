@@ -54,7 +54,7 @@ void FbCheck::customBtnClicked(int which)
         device->DisplayORVErrorMessage(result);
         return;
     }
-    host()->setTaskState(3);
+    host()->setTaskState(ORV_TASK_HOME);
     host()->showWaitDialog();
 }
 

@@ -11,7 +11,7 @@
 namespace {
 
 constexpr quint32 kScaleBarRight = 0x100;
-constexpr int kHomeTask = 3;
+constexpr int kHomeTask = ORV_TASK_HOME;
 constexpr int kHomeWaitLimitMs = 120000;
 
 } // namespace

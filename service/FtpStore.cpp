@@ -1,22 +1,16 @@
 #include "FtpStore.h"
 
+#include "CurlCalls.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QUrl>
-
-#include <curl/curl.h>
 
 #include <algorithm>
 #include <cstring>
 #include <memory>
 
 namespace {
-
-void initialiseCurlOnce()
-{
-    static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
-    static_cast<void>(initialised);
-}
 
 struct UploadSource
 {
@@ -56,21 +50,21 @@ int abortWhenCancelled(void *userData, curl_off_t, curl_off_t, curl_off_t, curl_
 
 // Runs the transfer in short waits, so that a cancel is seen at once even while the server is
 // silent (the blocking call waits up to a second between looks).
-CURLcode perform(CURL *handle, const FtpStore::Request &request)
+CURLcode perform(const CurlCalls &api, CURL *handle, const FtpStore::Request &request)
 {
-    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi(curl_multi_init(), curl_multi_cleanup);
-    if (!multi || curl_multi_add_handle(multi.get(), handle) != CURLM_OK)
+    std::unique_ptr<CURLM, decltype(api.multiCleanup)> multi(api.multiInit(), api.multiCleanup);
+    if (!multi || api.multiAddHandle(multi.get(), handle) != CURLM_OK)
         return CURLE_FAILED_INIT;
     CURLcode code = CURLE_OK;
     for (;;) {
         int running = 0;
-        if (curl_multi_perform(multi.get(), &running) != CURLM_OK) {
+        if (api.multiPerform(multi.get(), &running) != CURLM_OK) {
             code = CURLE_FAILED_INIT;
             break;
         }
         if (running == 0) {
             int left = 0;
-            const CURLMsg *message = curl_multi_info_read(multi.get(), &left);
+            const CURLMsg *message = api.multiInfoRead(multi.get(), &left);
             code = message && message->msg == CURLMSG_DONE ? message->data.result : CURLE_FAILED_INIT;
             break;
         }
@@ -78,16 +72,16 @@ CURLcode perform(CURL *handle, const FtpStore::Request &request)
             code = CURLE_ABORTED_BY_CALLBACK;
             break;
         }
-        curl_multi_poll(multi.get(), nullptr, 0, pollMs, nullptr);
+        api.multiPoll(multi.get(), nullptr, 0, pollMs, nullptr);
     }
-    curl_multi_remove_handle(multi.get(), handle);
+    api.multiRemoveHandle(multi.get(), handle);
     return code;
 }
 
-Attempt attemptStore(const FtpStore::Request &request, bool activeMode, long timeoutMs)
+Attempt attemptStore(const CurlCalls &api, const FtpStore::Request &request, bool activeMode, long timeoutMs)
 {
     Attempt attempt;
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
+    std::unique_ptr<CURL, decltype(api.easyCleanup)> curl(api.easyInit(), api.easyCleanup);
     if (!curl)
         return attempt;
 
@@ -102,30 +96,30 @@ Attempt attemptStore(const FtpStore::Request &request, bool activeMode, long tim
     char errorText[CURL_ERROR_SIZE] = {};
 
     CURL *handle = curl.get();
-    curl_easy_setopt(handle, CURLOPT_URL, url.constData());
-    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "ftp");
-    curl_easy_setopt(handle, CURLOPT_IPRESOLVE, CURL_IPRESOLVE_V4);
-    curl_easy_setopt(handle, CURLOPT_USERNAME, user.constData());
-    curl_easy_setopt(handle, CURLOPT_PASSWORD, password.constData());
-    curl_easy_setopt(handle, CURLOPT_UPLOAD, 1L);
-    curl_easy_setopt(handle, CURLOPT_TRANSFERTEXT, 1L);
-    curl_easy_setopt(handle, CURLOPT_READFUNCTION, readChunk);
-    curl_easy_setopt(handle, CURLOPT_READDATA, &source);
-    curl_easy_setopt(handle, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(request.content.size()));
-    curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, timeoutMs);
-    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
-    curl_easy_setopt(handle, CURLOPT_ACCEPTTIMEOUT_MS, timeoutMs);
-    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, errorText);
-    curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, abortWhenCancelled);
-    curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &request);
+    api.easySetopt(handle, CURLOPT_URL, url.constData());
+    api.easySetopt(handle, CURLOPT_PROTOCOLS_STR, "ftp");
+    api.easySetopt(handle, CURLOPT_IPRESOLVE, CURL_IPRESOLVE_V4);
+    api.easySetopt(handle, CURLOPT_USERNAME, user.constData());
+    api.easySetopt(handle, CURLOPT_PASSWORD, password.constData());
+    api.easySetopt(handle, CURLOPT_UPLOAD, 1L);
+    api.easySetopt(handle, CURLOPT_TRANSFERTEXT, 1L);
+    api.easySetopt(handle, CURLOPT_READFUNCTION, readChunk);
+    api.easySetopt(handle, CURLOPT_READDATA, &source);
+    api.easySetopt(handle, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(request.content.size()));
+    api.easySetopt(handle, CURLOPT_TIMEOUT_MS, timeoutMs);
+    api.easySetopt(handle, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
+    api.easySetopt(handle, CURLOPT_ACCEPTTIMEOUT_MS, timeoutMs);
+    api.easySetopt(handle, CURLOPT_NOSIGNAL, 1L);
+    api.easySetopt(handle, CURLOPT_ERRORBUFFER, errorText);
+    api.easySetopt(handle, CURLOPT_NOPROGRESS, 0L);
+    api.easySetopt(handle, CURLOPT_XFERINFOFUNCTION, abortWhenCancelled);
+    api.easySetopt(handle, CURLOPT_XFERINFODATA, &request);
     if (activeMode)
-        curl_easy_setopt(handle, CURLOPT_FTPPORT, "-");
+        api.easySetopt(handle, CURLOPT_FTPPORT, "-");
 
-    attempt.code = perform(handle, request);
-    curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &attempt.lastResponse);
-    attempt.error = QString::fromLocal8Bit(errorText[0] ? errorText : curl_easy_strerror(attempt.code));
+    attempt.code = perform(api, handle, request);
+    api.easyGetinfo(handle, CURLINFO_RESPONSE_CODE, &attempt.lastResponse);
+    attempt.error = QString::fromLocal8Bit(errorText[0] ? errorText : api.easyStrerror(attempt.code));
     return attempt;
 }
 
@@ -186,12 +180,15 @@ FtpStore::Result resultOf(const Attempt &attempt, bool activeMode)
 
 FtpStore::Result FtpStore::store(const Request &request)
 {
-    initialiseCurlOnce();
+    Result unavailable;
+    const CurlCalls *api = CurlCalls::get(&unavailable.detail);
+    if (!api)
+        return unavailable;
     QElapsedTimer clock;
     clock.start();
     const auto remainingMs = [&] { return std::max<long>(0, request.deadlineMs - static_cast<long>(clock.elapsed())); };
 
-    Attempt attempt = attemptStore(request, false, std::max<long>(1, remainingMs()));
+    Attempt attempt = attemptStore(*api, request, false, std::max<long>(1, remainingMs()));
     if (!passiveModeFailed(attempt))
         return resultOf(attempt, false);
     if (cancelled(request)) {
@@ -204,7 +201,7 @@ FtpStore::Result FtpStore::store(const Request &request)
         late.outcome = Outcome::TimedOut;
         return late;
     }
-    return resultOf(attemptStore(request, true, remainingMs()), true);
+    return resultOf(attemptStore(*api, request, true, remainingMs()), true);
 }
 
 QString FtpStore::describe(const Result &result)

@@ -1,9 +1,15 @@
 #include "TrackerReachability.h"
 
-#include <QHostAddress>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTcpSocket>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 namespace {
 
@@ -52,11 +58,25 @@ TrackerReachability::Answer TrackerReachability::ping(const QString &address, co
     return process.exitCode() == pingNoReply ? Answer::Unreachable : Answer::PingUnusable;
 }
 
+// A plain socket rather than Qt's: the program then needs no network library at start.
 bool TrackerReachability::connects(const QString &address, quint16 port, int timeoutMs)
 {
-    QTcpSocket socket;
-    socket.connectToHost(QHostAddress(address), port);
-    const bool connected = socket.waitForConnected(timeoutMs);
-    socket.abort();
+    sockaddr_in peer{};
+    peer.sin_family = AF_INET;
+    peer.sin_port = htons(port);
+    if (inet_pton(AF_INET, address.toLatin1().constData(), &peer.sin_addr) != 1)
+        return false;
+    const int socketFd = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (socketFd < 0)
+        return false;
+    bool connected = ::connect(socketFd, reinterpret_cast<const sockaddr *>(&peer), sizeof peer) == 0;
+    if (!connected && errno == EINPROGRESS) {
+        pollfd wait{socketFd, POLLOUT, 0};
+        int error = 0;
+        socklen_t length = sizeof error;
+        connected = poll(&wait, 1, timeoutMs) == 1
+                    && getsockopt(socketFd, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0;
+    }
+    close(socketFd);
     return connected;
 }

@@ -1,15 +1,20 @@
 // Start-up time and idle load of the main window, measured by hand (not part of the tests):
 //
-//   measure_load startup [runs]     start-up to the first paint of the main window, against a bare
-//                                   Qt + Qwt window, each in a fresh process; prints the medians
-//                                   and their ratio (default 15 runs of each, alternating)
+//   measure_load startup [runs]     the program as it starts (VeltarCAL-Pro beside this tool, with
+//                                   its splash, translations and Simulated tracker window) from
+//                                   its launch to the first paint of its main window, against the
+//                                   bare Qt + Qwt window of startup_baseline, a separate program
+//                                   that links Qt and Qwt alone; prints the medians, their
+//                                   ratio and the shared libraries each loaded (default 15
+//                                   runs of each, alternating)
 //   measure_load idle [seconds]     CPU used by the program while it idles connected to the
 //                                   simulated tracker (default 30 s after a 5 s settling time),
 //                                   in percent of one core, in all and per thread
 //   measure_load live [seconds]     the same with the live diagnosis window open
 //
-// Run it on the platform to be measured, e.g. QT_QPA_PLATFORM=offscreen or under xvfb-run.
-// Settings go to a temporary folder; the program's stores are not touched.
+// Run it on the platform to be measured, e.g. under xvfb-run. Settings, the simulated tracker's
+// files and the working folder are temporary; the program's stores are not touched. Both
+// programs are timed by the first-paint plug-in (FirstPaintPlugin), which Qt loads into them.
 #include "MainWindow.h"
 
 #include <FileDialog.h>
@@ -20,12 +25,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QElapsedTimer>
-#include <QMainWindow>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <qwt_plot.h>
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -70,87 +73,44 @@ private:
     QTemporaryDir m_folder;
 };
 
-// Ends the process, without tearing anything down, once the window has painted: prints the time
-// since the launch the parent passed.
-class FirstPaintWatch : public QObject
+// One start of a program: microseconds from its launch to the first paint of its main window and
+// the shared libraries it had loaded then (both -1 when the run failed).
+struct Start
 {
-public:
-    FirstPaintWatch(QWidget *window, long long launchNs)
-        : m_window(window)
-        , m_launchNs(launchNs)
-    {
-        qApp->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *object, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint && object->isWidgetType()
-            && static_cast<QWidget *>(object)->window() == m_window && !m_seen) {
-            m_seen = true;
-            // After the whole paint pass has reached the screen.
-            QTimer::singleShot(0, [this] {
-                std::printf("%lld\n", (nowNs() - m_launchNs) / 1000);
-                std::fflush(stdout);
-                _exit(0);
-            });
-        }
-        return false;
-    }
-
-private:
-    QWidget *m_window;
-    long long m_launchNs;
-    bool m_seen = false;
+    long long us = -1;
+    long long libraries = -1;
 };
 
-int showBareWindow(long long launchNs)
+Start launchOnce(const std::string &program)
 {
-    QMainWindow window;
-    window.setCentralWidget(new QwtPlot(&window));
-    window.resize(1024, 768);
-    FirstPaintWatch watch(&window, launchNs);
-    window.show();
-    return qApp->exec();
-}
-
-int showMainWindow(long long launchNs)
-{
-    ScratchStores stores;
-    MainWindow window(nullptr, Qt::WindowFlags());
-    window.connectTracker();
-    FirstPaintWatch watch(&window, launchNs);
-    window.show();
-    return qApp->exec();
-}
-
-// Microseconds from launch to first paint of one fresh process, or -1.
-long long launchOnce(const char *self, const char *mode)
-{
-    const std::string launch = std::to_string(nowNs());
-    char *argv[] = {const_cast<char *>(self), const_cast<char *>(mode), const_cast<char *>(launch.c_str()), nullptr};
+    char *argv[] = {const_cast<char *>(program.c_str()), nullptr};
     int pipeFds[2];
     if (pipe(pipeFds) != 0)
-        return -1;
+        return {};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
     pid_t child = 0;
-    const int spawned = posix_spawn(&child, self, &actions, nullptr, argv, environ);
+    qputenv("VELTAR_LAUNCH_NS", QByteArray::number(nowNs()));
+    const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
     close(pipeFds[1]);
     std::string output;
-    char buffer[64];
+    char buffer[256];
     for (ssize_t n; (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;)
         output.append(buffer, static_cast<std::size_t>(n));
     close(pipeFds[0]);
     int status = 0;
     if (spawned != 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return -1;
-    // The last line: the program may print before it.
+        return {};
+    // The plug-in's line is the last: the program may print before it.
     const auto lastLine = output.find_last_of('\n', output.size() >= 2 ? output.size() - 2 : 0);
-    return std::atoll(output.c_str() + (lastLine == std::string::npos ? 0 : lastLine + 1));
+    Start start;
+    if (std::sscanf(output.c_str() + (lastLine == std::string::npos ? 0 : lastLine + 1), "%lld %lld", &start.us,
+                    &start.libraries) != 2)
+        return {};
+    return start;
 }
 
 double median(std::vector<long long> values)
@@ -159,23 +119,59 @@ double median(std::vector<long long> values)
     return values.empty() ? 0.0 : double(values[values.size() / 2]);
 }
 
-int compareStartup(const char *self, int runs)
+// The program starts as tools/run starts it, but in a temporary working folder that holds links to
+// its splash picture and sounds, with temporary settings and simulated tracker files.
+bool prepareProgramStart(const QTemporaryDir &scratch, const QString &programFolder)
 {
-    std::vector<long long> bare, main;
-    for (int i = 0; i < runs; ++i) {
-        const long long b = launchOnce(self, "bare-window");
-        const long long m = launchOnce(self, "main-window");
-        if (b < 0 || m < 0) {
-            std::fprintf(stderr, "a run failed\n");
+    const QDir folder(scratch.path());
+    if (!folder.mkpath(QStringLiteral("work")) || !folder.mkpath(QStringLiteral("config")))
+        return false;
+    for (const char *shared : {"Images", "ORV_Sound"})
+        QFile::link(QDir(programFolder).filePath(QLatin1String(shared)),
+                    folder.filePath(QStringLiteral("work/") + QLatin1String(shared)));
+    qputenv("XDG_CONFIG_HOME", folder.filePath(QStringLiteral("config")).toUtf8());
+    qputenv("VELTAR_SIM_STATE_DIR", folder.filePath(QStringLiteral("state")).toUtf8());
+    const QByteArray pluginPath = qgetenv("QT_PLUGIN_PATH");
+    qputenv("QT_PLUGIN_PATH", QByteArrayLiteral(VELTAR_FIRST_PAINT_PLUGINS) + (pluginPath.isEmpty() ? "" : ":" + pluginPath));
+    qputenv("QT_QPA_GENERIC_PLUGINS", "firstpaint");
+    return QDir::setCurrent(folder.filePath(QStringLiteral("work")));
+}
+
+int compareStartup(int runs)
+{
+    const QString programFolder = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+    const std::string baseline = QDir(programFolder).filePath(QStringLiteral("startup_baseline")).toStdString();
+    const std::string program = QDir(programFolder).filePath(QStringLiteral("VeltarCAL-Pro")).toStdString();
+    QTemporaryDir scratch;
+    if (!scratch.isValid() || !prepareProgramStart(scratch, programFolder)) {
+        std::fprintf(stderr, "no temporary folder for the program\n");
+        return 1;
+    }
+    std::vector<long long> bare, main, bareLibraries, mainLibraries;
+    // One start of each first: the simulated tracker makes its files, the caches fill.
+    for (int i = -1; i < runs; ++i) {
+        const Start b = launchOnce(baseline);
+        const Start m = launchOnce(program);
+        if (b.us < 0 || m.us < 0) {
+            std::fprintf(stderr, "a run failed (%s)\n", b.us < 0 ? baseline.c_str() : program.c_str());
             return 1;
         }
-        bare.push_back(b);
-        main.push_back(m);
+        if (i < 0)
+            continue;
+        bare.push_back(b.us);
+        main.push_back(m.us);
+        bareLibraries.push_back(b.libraries);
+        mainLibraries.push_back(m.libraries);
     }
     const double bareMs = median(bare) / 1000.0, mainMs = median(main) / 1000.0;
-    std::printf("start-up to first paint, median of %d runs:\n", runs);
-    std::printf("  bare Qt + Qwt window  %8.1f ms\n", bareMs);
-    std::printf("  main window           %8.1f ms\n", mainMs);
+    std::printf("start-up to the first paint of the main window, median of %d runs (%s):\n", runs,
+                qgetenv("QT_QPA_PLATFORM").isEmpty() ? "default platform" : qgetenv("QT_QPA_PLATFORM").constData());
+    std::printf("  bare Qt + Qwt window  %8.1f ms  (fastest %.1f, slowest %.1f)  %3.0f shared libraries\n", bareMs,
+                double(*std::min_element(bare.begin(), bare.end())) / 1000.0,
+                double(*std::max_element(bare.begin(), bare.end())) / 1000.0, median(bareLibraries));
+    std::printf("  VeltarCAL-Pro         %8.1f ms  (fastest %.1f, slowest %.1f)  %3.0f shared libraries\n", mainMs,
+                double(*std::min_element(main.begin(), main.end())) / 1000.0,
+                double(*std::max_element(main.begin(), main.end())) / 1000.0, median(mainLibraries));
     std::printf("  ratio                 %8.2f\n", mainMs / bareMs);
     return 0;
 }
@@ -255,13 +251,9 @@ int main(int argc, char *argv[])
     const long long argument = argc > 2 ? std::atoll(argv[2]) : 0;
     if (mode == "startup") {
         // The children are fresh processes of this program; the parent needs no window.
-        return compareStartup("/proc/self/exe", argument > 0 ? int(argument) : 15);
+        return compareStartup(argument > 0 ? int(argument) : 15);
     }
     QApplication app(argc, argv);
-    if (mode == "bare-window")
-        return showBareWindow(argument);
-    if (mode == "main-window")
-        return showMainWindow(argument);
     if (mode == "idle" || mode == "live")
         return measureLoad(mode.c_str(), argument > 0 ? int(argument) : 30);
     std::fprintf(stderr, "usage: %s startup [runs] | idle [seconds] | live [seconds]\n", argv[0]);

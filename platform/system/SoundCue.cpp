@@ -1,10 +1,10 @@
 #include "SoundCue.h"
 
-#include <QAudioDeviceInfo>
+#include "SoundOutput.h"
+
 #include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QSound>
 
 namespace {
 
@@ -22,11 +22,9 @@ SoundState &state()
     return s;
 }
 
-// Asked once: without an output device the sound system only complains on stderr at every cue.
 bool hasOutputDevice()
 {
-    static const bool present = !QAudioDeviceInfo::defaultOutputDevice().isNull();
-    return present;
+    return SoundOutput::present();
 }
 
 } // namespace
@@ -48,7 +46,7 @@ void SoundCue::play(const QString &fileName)
     }
     if (!QFileInfo::exists(fileName) || !hasOutputDevice())
         return;
-    QSound::play(fileName);
+    SoundOutput::play(fileName);
 }
 
 void SoundCue::setMuted(bool muted)

@@ -9,6 +9,8 @@
 #include "ModalDriver.h"
 #include "ProgramStart.h"
 #include "WaitDlg.h"
+#include "configuration.h"
+#include "Units.h"
 
 #include <MessageBox.h>
 #include <RegistryKey.h>
@@ -72,6 +74,8 @@ private slots:
     void fasterSimulatedClockIsShown();
     void trackerTypeByName_data();
     void trackerTypeByName();
+    void workAfterTheFirstPaintWaitsForIt();
+    void settingsDialogIsBuiltOnceTheWindowIsSeen();
 };
 
 namespace {
@@ -647,6 +651,67 @@ void tst_MainWindowConnection::trackerTypeByName()
     QVERIFY(h.connectAndHome());
     QCOMPARE(h.window()->trackerType(), type);
     QCOMPARE(h.window()->isVeltarOrMorvikPlus(), veltarOrMorvikPlus);
+}
+
+namespace {
+
+class PaintCount : public QObject
+{
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+} // namespace
+
+// What the start leaves until the window is seen (the Simulated tracker window) runs once, after
+// the window's first paint.
+void tst_MainWindowConnection::workAfterTheFirstPaintWaitsForIt()
+{
+    QWidget window;
+    window.resize(200, 100);
+    PaintCount count;
+    window.installEventFilter(&count);
+    int runs = 0;
+    int paintsBeforeTheRun = -1;
+    ProgramStart::afterFirstPaint(window, [&] {
+        ++runs;
+        paintsBeforeTheRun = count.paints;
+    });
+    QCoreApplication::processEvents();
+    QCOMPARE(runs, 0);
+    window.show();
+    QTRY_COMPARE_WITH_TIMEOUT(runs, 1, 10000);
+    QVERIFY(paintsBeforeTheRun >= 1);
+    window.repaint();
+    QCoreApplication::processEvents();
+    QVERIFY(count.paints >= 2);
+    QCOMPARE(runs, 1);
+}
+
+// Building the settings dialog does not hold up the window's first paint; built afterwards, it
+// shows the settings the window loaded.
+void tst_MainWindowConnection::settingsDialogIsBuiltOnceTheWindowIsSeen()
+{
+    MainWindowHarness h;
+    h.setIniValue(QStringLiteral("Unit"), 1);
+    MainWindow *w = h.window();
+    QCOMPARE(w->lengthUnitIndex, 1);
+    QCoreApplication::processEvents();
+    QVERIFY(!w->configDialog);
+    w->show();
+    QTRY_VERIFY_WITH_TIMEOUT(w->configDialog, 10000);
+    QCOMPARE(w->configDialog->unitsPage()->lengthIndex(), 1);
+    const configuration *built = w->configDialog;
+    QVERIFY(h.connectAndHome());
+    QCOMPARE(w->configDialog, built);
 }
 
 QTEST_MAIN(tst_MainWindowConnection)

@@ -134,7 +134,7 @@ void TestProcedureHelpers::manualClockSpendsNoRealTime()
 
     // A waiter's limit is the nominal time alone.
     tracker.control.setNextTaskDelay(3600 * 1000);
-    TaskWaiter waiter(&tracker.device, &tracker.reports, 3);
+    TaskWaiter waiter(&tracker.device, &tracker.reports, ORV_TASK_HOME);
     QCOMPARE(tracker.device.Home(0), int(ORV_OK));
     QCOMPARE(waiter.wait(600 * 1000), TaskWaiter::Outcome::TimedOut);
     QVERIFY(tracker.control.clockMs() - start >= qint64(3600 * 1000 + 600 * 1000));
@@ -153,7 +153,7 @@ void TestProcedureHelpers::rehomeWheneverNoHomeRuns()
 
     QVERIFY(rehome.tick(&tracker.device, false, 1));
     QVERIFY(rehome.beamLost());
-    QCOMPARE(tracker.device.getCurrentTask(), 3);
+    QCOMPARE(tracker.device.getCurrentTask(), int(ORV_TASK_HOME));
     // While the home runs, no second one.
     QVERIFY(!rehome.tick(&tracker.device, false, 1));
     QCOMPARE(tracker.homes(), 1);
@@ -196,7 +196,7 @@ void TestProcedureHelpers::waiterEndsWithTheTask()
 {
     SimulatedTracker tracker;
     ProcedureClock::setSpeed(20.0);
-    TaskWaiter waiter(&tracker.device, &tracker.reports, 3);
+    TaskWaiter waiter(&tracker.device, &tracker.reports, ORV_TASK_HOME);
     QCOMPARE(tracker.device.Home(0), int(ORV_OK));
     QCOMPARE(waiter.wait(60000), TaskWaiter::Outcome::Succeeded);
     QCOMPARE(waiter.errorCode(), 0);
@@ -215,7 +215,7 @@ void TestProcedureHelpers::waiterTellsAFailedTask()
 {
     SimulatedTracker tracker;
     ProcedureClock::setSpeed(20.0);
-    TaskWaiter waiter(&tracker.device, &tracker.reports, 3);
+    TaskWaiter waiter(&tracker.device, &tracker.reports, ORV_TASK_HOME);
     TaskWaiter otherTask(&tracker.device, &tracker.reports, 5);
     tracker.control.forceNextTaskResult(false, ORV_ERR_BEAM_BROKEN);
     QCOMPARE(tracker.device.Home(0), int(ORV_OK));
@@ -234,14 +234,14 @@ void TestProcedureHelpers::waiterGivesUpAtItsLimit()
     SimulatedTracker tracker;
     ProcedureClock::setSpeed(20.0);
     tracker.control.setNextTaskDelay(3600 * 1000);
-    TaskWaiter waiter(&tracker.device, &tracker.reports, 3);
+    TaskWaiter waiter(&tracker.device, &tracker.reports, ORV_TASK_HOME);
     QCOMPARE(tracker.device.Home(0), int(ORV_OK));
     QElapsedTimer real;
     real.start();
     QCOMPARE(waiter.wait(2000), TaskWaiter::Outcome::TimedOut);
     QVERIFY(!TaskWaiter::waitWhileRunning(&tracker.device, 3, 2000));
     QVERIFY(real.elapsed() < 1000);
-    QCOMPARE(tracker.device.getCurrentTask(), 3);
+    QCOMPARE(tracker.device.getCurrentTask(), int(ORV_TASK_HOME));
 }
 
 QTEST_MAIN(TestProcedureHelpers)

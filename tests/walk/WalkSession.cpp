@@ -3,6 +3,7 @@
 #include "TestSandbox.h"
 
 #include <ServiceMode.h>
+#include <SimulatedOperator.h>
 #include <SystemTray.h>
 
 #include <QAbstractButton>
@@ -19,6 +20,9 @@
 #include <QTimer>
 #include <QWizard>
 
+#include <orvinterface/CORVDevice.h>
+
+#include <cmath>
 #include <limits>
 
 WalkSession::WalkSession(const QByteArray &clockSpeed, Mode mode)
@@ -130,6 +134,31 @@ QString WalkSession::trackerLog() const
     return onlyFile(m_work.path(), QStringLiteral("*.log"));
 }
 
+namespace {
+
+// The SMR is where the operator was last asked to put it, and the tracker reads it there. An
+// operator who does not follow the procedure moves nothing: there is nothing to wait for.
+bool targetWhereAsked()
+{
+    constexpr double kToleranceMm = 1.0;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        auto *window = qobject_cast<MainWindow *>(widget);
+        SimulatedOperator *simulated = window ? window->simulatedOperator() : nullptr;
+        if (simulated && !simulated->followsProcedure())
+            return true;
+        double place[3];
+        if (!simulated || !SimulatedOperator::placeFor(simulated->lastAsked(), simulated->lastAskedIndex(), place))
+            continue;
+        REALTIME_INFO info;
+        if (window->device()->getRTData(info) != ORV_OK || info.distanceError || info.pathError)
+            return false;
+        return std::hypot(info.x - place[0], info.y - place[1], info.z - place[2]) <= kToleranceMm;
+    }
+    return false;
+}
+
+} // namespace
+
 namespace walk {
 
 QWidget *waitForWindow(const char *className, int timeoutMs)
@@ -145,6 +174,24 @@ QWidget *waitForWindow(const char *className, int timeoutMs)
         },
         timeoutMs);
     return found;
+}
+
+bool waitForOperator(int timeoutMs)
+{
+    // Twice the pages' slowest live poll: the page has read the target where it rests.
+    constexpr qint64 kRestMs = 250;
+    QElapsedTimer resting;
+    return WalkSession::waitFor(
+        [&resting] {
+            if (!targetWhereAsked()) {
+                resting.invalidate();
+                return false;
+            }
+            if (!resting.isValid())
+                resting.start();
+            return resting.elapsed() >= kRestMs;
+        },
+        timeoutMs);
 }
 
 QWizard *waitForWizard(int timeoutMs)
@@ -181,8 +228,8 @@ std::unique_ptr<QObject> whenWindowShows(const char *className, std::function<bo
             return;
         timer->stop();
         const QPointer<QWidget> guard(shown);
-        QTest::qWait(100);   // as a user's eye takes in the window
-        const bool walked = drive(shown);
+        // The user sees the window before acting in it.
+        const bool walked = QTest::qWaitForWindowExposed(shown, 10000) && drive(shown);
         if (!walked && guard && guard->isVisible())
             guard->close();
         *outcome = walked ? 1 : -1;
@@ -232,16 +279,15 @@ bool closeWith(QWizard *wizard, QAbstractButton *button, int timeoutMs)
     return WalkSession::waitFor([wizard] { return !wizard->isVisible(); }, timeoutMs);
 }
 
-void pick(QWizard *wizard, int which, int times, int pauseMs)
+void pick(QWizard *wizard, int which, int times, int operatorTimeoutMs)
 {
     QAbstractButton *button = wizard->button(QWizard::WizardButton(which));
     for (int i = 0; i < times; ++i) {
-        QTest::qWait(pauseMs);
+        waitForOperator(operatorTimeoutMs);
         if (!button->isVisible() || !button->isEnabled())
             return;
         click(button);
     }
-    QTest::qWait(pauseMs);
 }
 
 } // namespace walk

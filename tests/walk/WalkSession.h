@@ -66,6 +66,10 @@ namespace walk {
 QWizard *waitForWizard(int timeoutMs = 10000);
 // The first shown window of that class (a tool the program opened), or null after the timeout.
 QWidget *waitForWindow(const char *className, int timeoutMs = 5000);
+// Waits until the SMR rests where the page last asked the operator to put it, read there by the
+// tracker for a few of the pages' polls; false when it is not there within the timeout. Returns
+// at once while the operator does not follow the procedure (the test places the SMR itself).
+bool waitForOperator(int timeoutMs = 20000);
 // Replaces the text of a line or text field (found under that name in window) by typing it.
 bool type(QWidget *window, const char *fieldName, const QString &text);
 void click(QAbstractButton *button);
@@ -83,8 +87,9 @@ void tick(QAbstractButton *box);
 QString pageText(QWizard *wizard);
 // Clicks the button once it is offered and waits until the wizard has closed.
 bool closeWith(QWizard *wizard, QAbstractButton *button, int timeoutMs = 20000);
-// Clicks the wizard button (Pick) `times` times, with the pause a user leaves for the operator.
-void pick(QWizard *wizard, int which, int times, int pauseMs = 700);
+// Clicks the wizard button (Pick) `times` times, each once the operator has put the SMR where the
+// page asks (waitForOperator, at most operatorTimeoutMs).
+void pick(QWizard *wizard, int which, int times, int operatorTimeoutMs = 20000);
 
 } // namespace walk
 

@@ -120,7 +120,8 @@ private slots:
         const double before = offset->text().toDouble();
         QVERIFY(clickButton(dialog, button.constData()));
         const double stepped = before + step;
-        QTest::qWait(300);   // a few read-outs from the tracker
+        // The read-outs from the tracker show the step.
+        WalkSession::waitFor([offset, stepped] { return std::abs(offset->text().toDouble() - stepped) < 1e-4; }, 10000);
         QVERIFY2(std::abs(offset->text().toDouble() - stepped) < 1e-4,
                  qPrintable(QStringLiteral("%1 then %2").arg(before).arg(offset->text())));
         QVERIFY(MessageBox::shown().isEmpty());

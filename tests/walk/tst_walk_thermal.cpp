@@ -44,7 +44,7 @@ bool walkThermalRun(QWidget *dialog, ShownResult *shown)
     duration->setFocus();
     QTest::keyClick(duration, Qt::Key_End);   // "1 Hour", the shortest run
     WALK(duration->currentIndex() == 2);
-    QTest::qWait(1000);   // the operator carries the SMR from the nest to in front of the tracker
+    WALK(walk::waitForOperator());   // the operator carries the SMR from the nest to in front of the tracker
     walk::click(start);
     // An hour of records on the tracker's clock; the user waits for the results.
     WALK(WalkSession::waitFor([results] { return results->isEnabled(); }, 90000));

@@ -161,9 +161,12 @@ std::vector<PictureSpec> brandPictures()
     s.push_back(painted(QStringLiteral("image/Morvik_Report_Header.png"), QSize(610, 86),
                         [](QPainter& p) { reportHeader(p, QSize(610, 86)); }));
 
-    s.push_back(painted(QStringLiteral("image/Background_Image.png"), QSize(1920, 1200), [](QPainter& p) {
+    // The main window's background brush, tiled across the window: only its rows differ, so a
+    // narrow strip looks the same as a full-width picture and decodes at start in a fraction of
+    // its time.
+    s.push_back(painted(QStringLiteral("image/Background_Image.png"), QSize(32, 1200), [](QPainter& p) {
         // The main window's live readout paints white titles over this picture: keep it dark.
-        verticalGradient(p, QRectF(0, 0, 1920, 1200), Palette::navy.lighter(115), QColor(0x0b, 0x16, 0x26));
+        verticalGradient(p, QRectF(0, 0, 32, 1200), Palette::navy.lighter(115), QColor(0x0b, 0x16, 0x26));
     }));
     s.push_back(painted(QStringLiteral("image/bg.PNG"), QSize(480, 120), [](QPainter& p) {
         verticalGradient(p, QRectF(0, 0, 480, 120), Palette::navy.lighter(110), QColor(0x0b, 0x16, 0x26));
