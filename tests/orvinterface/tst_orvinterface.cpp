@@ -641,7 +641,7 @@ void TestOrvInterface::prmUploadWritesTheWholeFile()
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray content = file.readAll();
-    QVERIFY(content.contains("ADM.UserParam0 = 1.2500000000000001e-05\n"));
+    QVERIFY(content.contains("ADM.UserParam0 = 1.25e-05\n"));
     QVERIFY(content.contains("BirdBath.Distance2 = "));
     QVERIFY(content.endsWith('\n'));
 

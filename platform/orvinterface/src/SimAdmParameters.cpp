@@ -76,7 +76,7 @@ int SimulatedTracker::setAdmUserParams(const float* params)
         args = QStringLiteral("%1, %2, %3, %4").arg(params[0]).arg(params[1]).arg(params[2]).arg(params[3]);
     if (result == ORV_OK) {
         for (int i = 0; i < 4; ++i)
-            prm_.setValue(PrmStore::admUserParam + QString::number(i), double(params[i]));
+            prm_.setValue(PrmStore::admUserParam + QString::number(i), params[i]);
         applyPrmToModel();
     }
     return logged("updateAdmUserParam", args, result);
@@ -208,10 +208,10 @@ int SimulatedTracker::setThermalCoef(const char* operation, float t0, const floa
     if (runStarts)
         placeForThermalRun();
     if (result == ORV_OK) {
-        prm_.setValue(PrmStore::atcT0, double(t0));
+        prm_.setValue(PrmStore::atcT0, t0);
         for (int i = 0; i < 2; ++i) {
-            prm_.setValue(PrmStore::atcFirst + QString::number(i), double(first[i]));
-            prm_.setValue(PrmStore::atcSecond + QString::number(i), double(second[i]));
+            prm_.setValue(PrmStore::atcFirst + QString::number(i), first[i]);
+            prm_.setValue(PrmStore::atcSecond + QString::number(i), second[i]);
         }
     }
     return logged(operation, args, result);

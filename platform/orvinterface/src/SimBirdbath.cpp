@@ -68,7 +68,7 @@ int SimulatedTracker::updateBirdbathCalibTemp(float temperatureC, int smrIndex)
     if (result == ORV_OK && (!validSize(smrIndex) || !std::isfinite(temperatureC)))
         result = ORV_ERR_INVALID_ARGUMENT;
     if (result == ORV_OK)
-        prm_.setValue(sizeKey(birdbathTemperatureKey, smrIndex), double(temperatureC));
+        prm_.setValue(sizeKey(birdbathTemperatureKey, smrIndex), temperatureC);
     return logged("updateBirdBathCalibTemp", args, result);
 }
 
