@@ -257,6 +257,7 @@ int SimulatedTracker::abortTask()
     std::lock_guard<std::mutex> lock(mutex_);
     catchUp();
     endRunningTask(ORV_ERR_TASK_ABORTED);
+    scanning_ = false;   // a probe scan ends as any task does
     return logged("AbortTask", QString(), ORV_OK);
 }
 
