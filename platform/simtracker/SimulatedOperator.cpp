@@ -48,7 +48,9 @@ SimulatedOperator::SimulatedOperator(CORVDevice *device, QObject *parent)
     : QObject(parent)
     , simulator(std::make_unique<orv::SimulatorControl>(device))
 {
-    simulator->setScriptedOperator(!following);
+    // The operator stands in for the tracker's scripted operator, whether it follows or not:
+    // not following, the target stays where the user put it.
+    simulator->setScriptedOperator(false);
     reaction.setSingleShot(true);
     connect(&reaction, &QTimer::timeout, this, &SimulatedOperator::act);
 }
@@ -60,8 +62,6 @@ void SimulatedOperator::setFollowsProcedure(bool on)
     if (on == following)
         return;
     following = on;
-    // Not following, the simulated tracker's scripted operator moves the target as it would alone.
-    simulator->setScriptedOperator(!on);
     if (following && !done)
         actSoon();
     if (!following)
