@@ -1,5 +1,8 @@
 #include "SimulatorWindow.h"
 
+#include "TrackerErrorsTab.h"
+#include "TypedNumber.h"
+
 #include <MessageBox.h>
 #include <orvinterface/ORVErrors.h>
 #include <orvinterface/SimulatedClock.h>
@@ -33,8 +36,6 @@ constexpr double elevationHighDeg = 79.0;
 constexpr double nearestMm = 150.0;
 constexpr double farthestMm = 80000.0;
 
-constexpr double ppm = 1e-6;
-
 struct Accessory
 {
     ORVDEVICE_MODEL model;
@@ -60,11 +61,6 @@ QPushButton *button(const QString &text, const char *objectName)
     return b;
 }
 
-QString numberText(double value)
-{
-    return QString::number(value, 'g', 10);
-}
-
 } // namespace
 
 SimulatorWindow::SimulatorWindow(CORVDevice *device, QWidget *parent)
@@ -78,7 +74,9 @@ SimulatorWindow::SimulatorWindow(CORVDevice *device, QWidget *parent)
     tabs->setObjectName(QStringLiteral("simulatorTabs"));
     tabs->addTab(createTargetTab(), tr("Target"));
     tabs->addTab(createShopFloorTab(), tr("Shop floor"));
-    tabs->addTab(createErrorsTab(), tr("Tracker errors"));
+    m_errorsTab = new TrackerErrorsTab(*m_control);
+    connect(m_errorsTab, &TrackerErrorsTab::reported, this, &SimulatorWindow::report);
+    tabs->addTab(m_errorsTab, tr("Tracker errors"));
     tabs->addTab(createFaultsTab(), tr("Faults and clock"));
 
     m_status = new QLabel;
@@ -92,15 +90,6 @@ SimulatorWindow::SimulatorWindow(CORVDevice *device, QWidget *parent)
 }
 
 SimulatorWindow::~SimulatorWindow() = default;
-
-QLineEdit *SimulatorWindow::numberEdit(const char *objectName, const QString &toolTip)
-{
-    auto *edit = new QLineEdit;
-    edit->setObjectName(QString::fromLatin1(objectName));
-    edit->setToolTip(toolTip);
-    edit->setMaximumWidth(110);
-    return edit;
-}
 
 // ---------------------------------------------------------------------------------------------
 // Layout
@@ -134,9 +123,9 @@ QWidget *SimulatorWindow::createTargetTab()
     m_nestSize->setObjectName(QStringLiteral("nestSizeCombo"));
     m_nestSize->addItems({tr("1.5\" nest"), tr("0.5\" nest"), tr("7/8\" nest")});
     auto *intoNest = button(tr("Into the nest"), "placeInNestButton");
-    m_azimuth = numberEdit("azimuthEdit", tr("Azimuth, degrees"));
-    m_elevation = numberEdit("elevationEdit", tr("Elevation, degrees"));
-    m_distance = numberEdit("distanceEdit", tr("Distance, mm"));
+    m_azimuth = TypedNumber::field("azimuthEdit", tr("Azimuth, degrees"));
+    m_elevation = TypedNumber::field("elevationEdit", tr("Elevation, degrees"));
+    m_distance = TypedNumber::field("distanceEdit", tr("Distance, mm"));
     m_azimuth->setText(QStringLiteral("0"));
     m_elevation->setText(QStringLiteral("0"));
     m_distance->setText(QStringLiteral("2500"));
@@ -196,8 +185,8 @@ QWidget *SimulatorWindow::createShopFloorTab()
     for (int end = 0; end < 2; ++end) {
         barLayout->addWidget(new QLabel(tr("End %1").arg(end + 1)), end + 1, 0);
         for (int i = 0; i < 3; ++i) {
-            m_barEnds[end][i] = numberEdit(names[end][i], QString());
-            m_barEnds[end][i]->setText(numberText(defaults[end][i]));
+            m_barEnds[end][i] = TypedNumber::field(names[end][i], QString());
+            m_barEnds[end][i]->setText(TypedNumber::text(defaults[end][i]));
             barLayout->addWidget(m_barEnds[end][i], end + 1, i + 1);
         }
     }
@@ -240,50 +229,6 @@ QWidget *SimulatorWindow::createShopFloorTab()
     return tab;
 }
 
-QWidget *SimulatorWindow::createErrorsTab()
-{
-    auto *geometryBox = new QGroupBox(tr("Geometric errors"));
-    auto *geometryLayout = new QFormLayout(geometryBox);
-    static const char *const names[6] = {"squarenessEdit",      "tAxisOffsetEdit",      "zAxisOffsetEdit",
-                                         "tBeamDeviationEdit", "zBeamDeviationEdit", "tvDistanceEdit"};
-    const QString labels[6] = {tr("Squareness (deg)"),         tr("T-axis offset (mm)"),
-                               tr("Z-axis offset (mm)"),       tr("T-axis beam deviation (deg)"),
-                               tr("Z-axis beam deviation (deg)"), tr("T-V distance (mm)")};
-    for (int i = 0; i < 6; ++i) {
-        m_geometricErrors[i] = numberEdit(names[i], labels[i]);
-        geometryLayout->addRow(labels[i], m_geometricErrors[i]);
-    }
-
-    auto *admBox = new QGroupBox(tr("ADM and birdbath"));
-    auto *admLayout = new QFormLayout(admBox);
-    m_admScalePpm = numberEdit("admScaleEdit", tr("ADM scale error, ppm"));
-    m_admOffset = numberEdit("admOffsetEdit", tr("ADM offset error, mm"));
-    admLayout->addRow(tr("ADM scale error (ppm)"), m_admScalePpm);
-    admLayout->addRow(tr("ADM offset error (mm)"), m_admOffset);
-    static const char *const birdbathNames[3] = {"birdbathOffset0Edit", "birdbathOffset1Edit", "birdbathOffset2Edit"};
-    for (int i = 0; i < 3; ++i) {
-        m_birdbathOffsets[i] = numberEdit(birdbathNames[i], QString());
-        admLayout->addRow(tr("%1 (mm)").arg(birdbathOffsetName(i)), m_birdbathOffsets[i]);
-    }
-
-    auto *apply = button(tr("Apply"), "applyErrorsButton");
-    connect(apply, &QPushButton::clicked, this, &SimulatorWindow::applyErrors);
-
-    auto *tab = new QWidget;
-    auto *layout = new QVBoxLayout(tab);
-    layout->addWidget(geometryBox);
-    layout->addWidget(admBox);
-    layout->addWidget(apply, 0, Qt::AlignRight);
-    layout->addStretch();
-    return tab;
-}
-
-QString SimulatorWindow::birdbathOffsetName(int smrIndex)
-{
-    const QString sizes[3] = {tr("1.5\""), tr("0.5\""), tr("7/8\"")};
-    return tr("Birdbath offset %1").arg(sizes[smrIndex]);
-}
-
 QWidget *SimulatorWindow::createFaultsTab()
 {
     auto *faultBox = new QGroupBox(tr("Faults"));
@@ -299,8 +244,8 @@ QWidget *SimulatorWindow::createFaultsTab()
     connect(failRead, &QPushButton::clicked, this, &SimulatorWindow::failNextRead);
 
     auto *clockBox = new QGroupBox(tr("Clock"));
-    m_clockSpeed = numberEdit("clockSpeedEdit", tr("Simulated ms per real ms"));
-    m_clockSpeed->setText(numberText(simulatedClockSpeed()));
+    m_clockSpeed = TypedNumber::field("clockSpeedEdit", tr("Simulated ms per real ms"));
+    m_clockSpeed->setText(TypedNumber::text(simulatedClockSpeed()));
     auto *applySpeed = button(tr("Set the speed"), "applyClockSpeedButton");
     auto *clockLayout = new QHBoxLayout(clockBox);
     clockLayout->addWidget(new QLabel(tr("Speed x")));
@@ -374,31 +319,8 @@ void SimulatorWindow::refreshFromTracker()
         const QSignalBlocker blocker(m_followProcedure);
         m_followProcedure->setChecked(m_followsProcedure());
     }
-    for (int i = 0; i < 6; ++i)
-        m_geometricErrors[i]->setText(numberText(m_control->geometricError(i)));
-    m_admScalePpm->setText(numberText(m_control->admScaleError() / ppm));
-    m_admOffset->setText(numberText(m_control->admOffsetErrorMm()));
-    for (int i = 0; i < 3; ++i)
-        m_birdbathOffsets[i]->setText(numberText(m_control->birdbathOffset(i)));
     const QSignalBlocker blocker(m_walk);
     m_walk->setChecked(m_control->operatorWalking());
-}
-
-// ---------------------------------------------------------------------------------------------
-// Typed values
-
-bool SimulatorWindow::readNumber(const QLineEdit *edit, const NumberRange &range, double &value)
-{
-    bool ok = false;
-    const double typed = edit->text().trimmed().toDouble(&ok);
-    if (ok && std::isfinite(typed) && typed >= range.minimum && typed <= range.maximum) {
-        value = typed;
-        return true;
-    }
-    MessageBox::warning(this, windowTitle(),
-                        tr("%1: \"%2\" is not a number from %3 to %4. Nothing was changed.")
-                            .arg(range.name, edit->text(), numberText(range.minimum), numberText(range.maximum)));
-    return false;
 }
 
 void SimulatorWindow::report(const QString &text)
@@ -420,13 +342,13 @@ void SimulatorWindow::placeTarget()
     double azimuth = 0.0;
     double elevation = 0.0;
     double distance = 0.0;
-    if (!readNumber(m_azimuth, {tr("Azimuth"), -azimuthLimitDeg, azimuthLimitDeg}, azimuth)
-        || !readNumber(m_elevation, {tr("Elevation"), elevationLowDeg, elevationHighDeg}, elevation)
-        || !readNumber(m_distance, {tr("Distance"), nearestMm, farthestMm}, distance))
+    if (!TypedNumber::read(this, m_azimuth, {tr("Azimuth"), -azimuthLimitDeg, azimuthLimitDeg}, azimuth)
+        || !TypedNumber::read(this, m_elevation, {tr("Elevation"), elevationLowDeg, elevationHighDeg}, elevation)
+        || !TypedNumber::read(this, m_distance, {tr("Distance"), nearestMm, farthestMm}, distance))
         return;
     m_control->placeTargetAt(azimuth, elevation, distance);
     report(tr("The target rests at azimuth %1 deg, elevation %2 deg, %3 mm.")
-               .arg(numberText(azimuth), numberText(elevation), numberText(distance)));
+               .arg(TypedNumber::text(azimuth), TypedNumber::text(elevation), TypedNumber::text(distance)));
 }
 
 void SimulatorWindow::setWalking(bool walking)
@@ -457,11 +379,11 @@ void SimulatorWindow::placeScaleBar()
     double values[2][3] = {};
     for (int end = 0; end < 2; ++end) {
         const QString which = tr("End %1").arg(end + 1);
-        const NumberRange ranges[3] = {{tr("%1, azimuth").arg(which), -azimuthLimitDeg, azimuthLimitDeg},
+        const TypedNumber::Range ranges[3] = {{tr("%1, azimuth").arg(which), -azimuthLimitDeg, azimuthLimitDeg},
                                        {tr("%1, elevation").arg(which), elevationLowDeg, elevationHighDeg},
                                        {tr("%1, distance").arg(which), nearestMm, farthestMm}};
         for (int i = 0; i < 3; ++i) {
-            if (!readNumber(m_barEnds[end][i], ranges[i], values[end][i]))
+            if (!TypedNumber::read(this, m_barEnds[end][i], ranges[i], values[end][i]))
                 return;
         }
     }
@@ -488,36 +410,6 @@ void SimulatorWindow::setWeatherStation(bool present)
     report(present ? tr("The weather station is attached.") : tr("The weather station is removed."));
 }
 
-// Every field is checked before any error is set: a refused value changes nothing.
-void SimulatorWindow::applyErrors()
-{
-    const NumberRange geometricRanges[6] = {
-        {tr("Squareness"), -0.1, 0.1},           {tr("T-axis offset"), -2.0, 2.0},
-        {tr("Z-axis offset"), -2.0, 2.0},        {tr("T-axis beam deviation"), -0.1, 0.1},
-        {tr("Z-axis beam deviation"), -0.1, 0.1}, {tr("T-V distance"), -2.0, 2.0}};
-    double geometric[6] = {};
-    for (int i = 0; i < 6; ++i) {
-        if (!readNumber(m_geometricErrors[i], geometricRanges[i], geometric[i]))
-            return;
-    }
-    double scalePpm = 0.0;
-    double offset = 0.0;
-    if (!readNumber(m_admScalePpm, {tr("ADM scale error"), -1000.0, 1000.0}, scalePpm)
-        || !readNumber(m_admOffset, {tr("ADM offset error"), -10.0, 10.0}, offset))
-        return;
-    double birdbath[3] = {};
-    for (int i = 0; i < 3; ++i) {
-        if (!readNumber(m_birdbathOffsets[i], {birdbathOffsetName(i), -2.0, 2.0}, birdbath[i]))
-            return;
-    }
-    for (int i = 0; i < 6; ++i)
-        m_control->setGeometricError(i, geometric[i]);
-    m_control->setAdmError(scalePpm * ppm, offset);
-    for (int i = 0; i < 3; ++i)
-        m_control->setBirdbathOffset(i, birdbath[i]);
-    report(tr("The tracker's errors are set."));
-}
-
 // ---------------------------------------------------------------------------------------------
 // Faults, clock and a fresh tracker
 
@@ -542,11 +434,11 @@ void SimulatorWindow::failNextRead()
 void SimulatorWindow::applyClockSpeed()
 {
     double speed = 1.0;
-    if (!readNumber(m_clockSpeed, {tr("Clock speed"), 0.1, 1000.0}, speed))
+    if (!TypedNumber::read(this, m_clockSpeed, {tr("Clock speed"), 0.1, 1000.0}, speed))
         return;
     m_control->setClockSpeed(speed);
     emit clockSpeedChanged(speed);
-    report(tr("The simulated clock runs x%1.").arg(numberText(speed)));
+    report(tr("The simulated clock runs x%1.").arg(TypedNumber::text(speed)));
 }
 
 void SimulatorWindow::freshTracker()

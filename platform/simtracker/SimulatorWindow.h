@@ -14,6 +14,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
+class TrackerErrorsTab;
 
 namespace orv {
 class SimulatorControl;
@@ -54,23 +55,9 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    struct NumberRange
-    {
-        QString name;
-        double minimum;
-        double maximum;
-    };
-
     QWidget *createTargetTab();
     QWidget *createShopFloorTab();
-    QWidget *createErrorsTab();
     QWidget *createFaultsTab();
-    QLineEdit *numberEdit(const char *objectName, const QString &toolTip);
-    static QString birdbathOffsetName(int smrIndex);
-
-    // Reads a typed number; a value that is not a finite number within range is refused with a
-    // message naming the field.
-    bool readNumber(const QLineEdit *edit, const NumberRange &range, double &value);
     void report(const QString &text);
     void refreshFromTracker();
 
@@ -83,7 +70,6 @@ private:
     void sendTtlPulses();
     void chooseAccessory(int index);
     void setWeatherStation(bool present);
-    void applyErrors();
     void failNextTask();
     void failNextUpload();
     void failNextRead();
@@ -106,10 +92,7 @@ private:
     QLineEdit *m_barEnds[2][3] = {};
     QSpinBox *m_pulseCount = nullptr;
     QComboBox *m_accessory = nullptr;
-    QLineEdit *m_geometricErrors[6] = {};
-    QLineEdit *m_admScalePpm = nullptr;
-    QLineEdit *m_admOffset = nullptr;
-    QLineEdit *m_birdbathOffsets[3] = {};
+    TrackerErrorsTab *m_errorsTab = nullptr;
     QLineEdit *m_clockSpeed = nullptr;
     QLabel *m_status = nullptr;
 };

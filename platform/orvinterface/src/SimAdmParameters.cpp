@@ -105,7 +105,7 @@ int SimulatedTracker::birdbathAdmCalibration(bool& done, float& offset, int& sta
         result = ORV_ERR_INVALID_ARGUMENT;
     if (result == ORV_OK) {
         const AdmErrorModel& adm = model_.adm();
-        const double reading = uncorrectedAdmMm(TrackerModel::nest(smrIndex).distance);
+        const double reading = uncorrectedAdmMm(trueNest(smrIndex).distance);
         offset = float(reading - (adm.userSlope * reading + adm.userInterceptMm));
         done = true;
         status = 0;
@@ -144,7 +144,7 @@ int SimulatedTracker::abcOffset(float& offset)
     catchUp();
     const int result = connected_ ? takeReadFailure() : ORV_ERR_NOT_CONNECTED;
     if (result == ORV_OK)
-        offset = float(uncorrectedAdmMm(TrackerModel::nest(lastHomeSmr_).distance));
+        offset = float(uncorrectedAdmMm(trueNest(lastHomeSmr_).distance));
     return logged("getABCOffset", QString(), result);
 }
 

@@ -33,7 +33,7 @@ int SimulatedTracker::home(int smrIndex)
         result = ORV_ERR_INVALID_ARGUMENT;
     if (result != ORV_OK)
         return logged("Home", args, result);
-    const Polar nest = TrackerModel::nest(smrIndex);
+    const Polar nest = trueNest(smrIndex);
     // A home that takes the target off a station of an ADM run: the operator brings it back there.
     const bool leftStation = !inNest_ && restIndex_ >= 0;
     result = startSlewTask(ORV_TASK_HOME, nest, homeSettleMs, [this, smrIndex, nest, leftStation](std::int64_t at) {

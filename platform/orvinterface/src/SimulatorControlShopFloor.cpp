@@ -6,10 +6,7 @@ namespace orv {
 
 // What the operator and the shop floor do by hand.
 
-void SimulatorControl::placeTargetInNest(int smrIndex)
-{
-    tracker_->setTargetPosition(toCartesian(TrackerModel::nest(smrIndex)));
-}
+void SimulatorControl::placeTargetInNest(int smrIndex) { tracker_->placeTargetInNest(smrIndex); }
 
 void SimulatorControl::placeTargetAt(double azimuthDeg, double elevationDeg, double distanceMm)
 {

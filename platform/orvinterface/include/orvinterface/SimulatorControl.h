@@ -170,7 +170,12 @@ public:
     void setBirdbathOffset(int smrIndex, double offsetMm);
     double birdbathOffset(int smrIndex) const;
     double birdbathTemperature(int smrIndex) const;  // last kept calibration temperature, NaN before
-    static double trueBirdbathDistance(int smrIndex);
+    static double trueBirdbathDistance(int smrIndex); // the nest's nominal distance
+    // A physical error of the tracker: the nest of an SMR size stands this far (mm) beyond its
+    // nominal distance (0 at first). The parameter store is not touched: the birdbath distance
+    // it holds is off by the shift until a birdbath calibration measures it.
+    void setBirdbathNestShift(int smrIndex, double shiftMm);
+    double birdbathNestShift(int smrIndex) const;
     // The scripted operator places a scale bar, its two nests seen at the given directions and
     // distances (degrees, mm), and puts the target on end 1 (with the beam following it in Track
     // mode); each Pick then takes its record and carries the target to the other end. Returns
