@@ -5,6 +5,7 @@
 #include "ALCWizard.h"
 #include "AdmVrfWzd.h"
 #include "AppVersion.h"
+#include "OperatorStep.h"
 #include "ProcedureRun.h"
 #include "TempCompStart.h"
 
@@ -20,8 +21,10 @@ void MainWindow::openADMLinear()
     }
     // Modeless: the flag and the tray lock last only while the wizard is made and shown.
     const ProcedureRun run(this, ProcedureRun::LockTray | ProcedureRun::RaiseFlag);
-    if (!admCalibrationWizard)
+    if (!admCalibrationWizard) {
         admCalibrationWizard = new ALCWizard(this);
+        connect(admCalibrationWizard, &QDialog::finished, this, &MainWindow::operatorRests);
+    }
     admCalibrationWizard->restart();
     admCalibrationWizard->show();
 }
@@ -34,8 +37,10 @@ void MainWindow::openADMVerify()
         MessageBox::warning(this, tr(appTitle), tr("Cannot perform ADM Verification for an Zandor-Tracker."));
         return;
     }
-    if (!admVerificationWizard)
+    if (!admVerificationWizard) {
         admVerificationWizard = new AdmVrfWzd(this);
+        connect(admVerificationWizard, &QDialog::finished, this, &MainWindow::operatorRests);
+    }
     admVerificationWizard->restart();
     admVerificationWizard->show();
 }
@@ -51,8 +56,13 @@ void MainWindow::TempCompDlgStart()
         return;
     const ProcedureRun run(this, ProcedureRun::LockTray);
     TempCompStart dialog(this);
-    dialog.setModal(true);
-    dialog.exec();
+    run.exec(dialog);
+}
+
+// A modeless ADM wizard has closed: nothing more is asked of the operator at the tracker.
+void MainWindow::operatorRests()
+{
+    OperatorStep::ask(OperatorStep::pageLeft());
 }
 
 // Going, the ADM calibration puts back the tracker's ADM parameters (without a home).

@@ -9,7 +9,7 @@ ProcedureWizard::ProcedureWizard(ProcedureHost *host)
     : QWizard(host ? host->hostWidget() : nullptr)
     , procedureHost(host)
 {
-    setModal(true);
+    setWindowModality(Qt::WindowModal);   // the host's window only: the simulated tracker's stays usable
 }
 
 void ProcedureWizard::setUpForm(const char *name, const QSize &size, const char *title)

@@ -106,7 +106,7 @@ bool SimulatedOperator::placeFor(Ask what, int index, double xyz[3])
 QString SimulatedOperator::lastAskedText() const
 {
     switch (asked) {
-    case Ask::None: return tr("Nothing asked yet");
+    case Ask::None: return QString();
     case Ask::IntoNest: return tr("SMR into the birdbath nest");
     case Ask::OutsideTarget: return tr("SMR onto outside target %1").arg(askedIndex);
     case Ask::InsideTarget: return tr("SMR onto inside target %1").arg(askedIndex);
@@ -146,12 +146,14 @@ void SimulatedOperator::pointTaken()
         ask(asked, askedIndex);
 }
 
+// Nothing more is asked: the operator leaves the target where it is, at rest.
 void SimulatedOperator::pageLeft()
 {
     reaction.stop();
     asked = Ask::None;
     askedIndex = 0;
     done = true;
+    emit stepAsked(lastAskedText());
 }
 
 void SimulatedOperator::placeNextAsked()

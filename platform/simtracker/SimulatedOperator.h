@@ -50,6 +50,7 @@ public:
 
     // Does what the page last asked, now, following or not.
     void placeNextAsked();
+    // What the page asks now, in the operator's words; empty when it asks nothing.
     QString lastAskedText() const;
 
     // What the pages say, in the operator's words.
@@ -66,6 +67,7 @@ public:
 
 signals:
     void followsProcedureChanged(bool on);
+    // The page asks a new step (lastAskedText), or nothing more (an empty text).
     void stepAsked(const QString &text);
 
 private:

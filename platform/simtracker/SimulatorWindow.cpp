@@ -2,6 +2,7 @@
 
 #include "TrackerErrorsTab.h"
 #include "TypedNumber.h"
+#include "WindowPlacement.h"
 
 #include <MessageBox.h>
 #include <orvinterface/ORVErrors.h>
@@ -54,6 +55,18 @@ constexpr Accessory kAccessories[] = {
     {ORV_MODEL_KIVOSCAN3D, QT_TRANSLATE_NOOP("SimulatorWindow", "KivoScan3D")},
 };
 
+// How often the window looks at the shop floor: the operator, a walk or a home may have moved
+// the target, and a fault asked for may have been used.
+constexpr int watchMs = 250;
+
+QLabel *stateLine(const char *objectName)
+{
+    auto *line = new QLabel;
+    line->setObjectName(QString::fromLatin1(objectName));
+    line->setWordWrap(true);
+    return line;
+}
+
 QPushButton *button(const QString &text, const char *objectName)
 {
     auto *b = new QPushButton(text);
@@ -79,12 +92,16 @@ SimulatorWindow::SimulatorWindow(CORVDevice *device, QWidget *parent)
     tabs->addTab(m_errorsTab, tr("Tracker errors"));
     tabs->addTab(createFaultsTab(), tr("Faults and clock"));
 
-    m_status = new QLabel;
-    m_status->setObjectName(QStringLiteral("simulatorStatus"));
-    m_status->setWordWrap(true);
+    m_targetState = stateLine("targetStateLabel");
+    m_faultState = stateLine("faultStateLabel");
+    m_status = stateLine("simulatorStatus");
+    m_watch.setInterval(watchMs);
+    connect(&m_watch, &QTimer::timeout, this, &SimulatorWindow::showShopFloorState);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(tabs);
+    layout->addWidget(m_targetState);
+    layout->addWidget(m_faultState);
     layout->addWidget(m_status);
     refreshFromTracker();
 }
@@ -102,13 +119,16 @@ QWidget *SimulatorWindow::createTargetTab()
     m_followProcedure->setEnabled(false);
     m_placeAsked = button(tr("Place where the page asks"), "placeAskedButton");
     m_placeAsked->setEnabled(false);
-    m_askedStep = new QLabel(tr("The page asks for nothing yet."));
+    m_askedStep = new QLabel;
     m_askedStep->setObjectName(QStringLiteral("askedStepLabel"));
     m_askedStep->setWordWrap(true);
-    auto *operatorLayout = new QGridLayout(operatorBox);
-    operatorLayout->addWidget(m_followProcedure, 0, 0);
-    operatorLayout->addWidget(m_placeAsked, 0, 1);
-    operatorLayout->addWidget(m_askedStep, 1, 0, 1, 2);
+    showAskedStep(QString());
+    // One control a row, here and below: the window stays narrow enough to stand beside the
+    // main window's read-outs on a screen of common size.
+    auto *operatorLayout = new QVBoxLayout(operatorBox);
+    operatorLayout->addWidget(m_followProcedure);
+    operatorLayout->addWidget(m_placeAsked, 0, Qt::AlignLeft);
+    operatorLayout->addWidget(m_askedStep);
     connect(m_followProcedure, &QCheckBox::toggled, this, [this](bool on) {
         if (m_setFollowsProcedure)
             m_setFollowsProcedure(on);
@@ -130,16 +150,12 @@ QWidget *SimulatorWindow::createTargetTab()
     m_elevation->setText(QStringLiteral("0"));
     m_distance->setText(QStringLiteral("2500"));
     auto *place = button(tr("Place"), "placeTargetButton");
-    auto *placeLayout = new QGridLayout(placeBox);
-    placeLayout->addWidget(m_nestSize, 0, 0, 1, 3);
-    placeLayout->addWidget(intoNest, 0, 3);
-    placeLayout->addWidget(new QLabel(tr("Azimuth (deg)")), 1, 0);
-    placeLayout->addWidget(new QLabel(tr("Elevation (deg)")), 1, 1);
-    placeLayout->addWidget(new QLabel(tr("Distance (mm)")), 1, 2);
-    placeLayout->addWidget(m_azimuth, 2, 0);
-    placeLayout->addWidget(m_elevation, 2, 1);
-    placeLayout->addWidget(m_distance, 2, 2);
-    placeLayout->addWidget(place, 2, 3);
+    auto *placeLayout = new QFormLayout(placeBox);
+    placeLayout->addRow(m_nestSize, intoNest);
+    placeLayout->addRow(tr("Azimuth (deg)"), m_azimuth);
+    placeLayout->addRow(tr("Elevation (deg)"), m_elevation);
+    placeLayout->addRow(tr("Distance (mm)"), m_distance);
+    placeLayout->addRow(QString(), place);
     connect(intoNest, &QPushButton::clicked, this, &SimulatorWindow::placeInNest);
     connect(place, &QPushButton::clicked, this, &SimulatorWindow::placeTarget);
 
@@ -175,23 +191,24 @@ QWidget *SimulatorWindow::createTargetTab()
 QWidget *SimulatorWindow::createShopFloorTab()
 {
     auto *barBox = new QGroupBox(tr("Scale bar"));
+    // An end a column, a coordinate a row.
     auto *barLayout = new QGridLayout(barBox);
-    barLayout->addWidget(new QLabel(tr("Azimuth (deg)")), 0, 1);
-    barLayout->addWidget(new QLabel(tr("Elevation (deg)")), 0, 2);
-    barLayout->addWidget(new QLabel(tr("Distance (mm)")), 0, 3);
+    const QString coordinates[3] = {tr("Azimuth (deg)"), tr("Elevation (deg)"), tr("Distance (mm)")};
     static const char *const names[2][3] = {{"barAzimuth1Edit", "barElevation1Edit", "barDistance1Edit"},
                                             {"barAzimuth2Edit", "barElevation2Edit", "barDistance2Edit"}};
     static const double defaults[2][3] = {{-10.0, 0.0, 3000.0}, {10.0, 0.0, 3000.0}};
+    for (int i = 0; i < 3; ++i)
+        barLayout->addWidget(new QLabel(coordinates[i]), i + 1, 0);
     for (int end = 0; end < 2; ++end) {
-        barLayout->addWidget(new QLabel(tr("End %1").arg(end + 1)), end + 1, 0);
+        barLayout->addWidget(new QLabel(tr("End %1").arg(end + 1)), 0, end + 1);
         for (int i = 0; i < 3; ++i) {
-            m_barEnds[end][i] = TypedNumber::field(names[end][i], QString());
+            m_barEnds[end][i] = TypedNumber::field(names[end][i], coordinates[i]);
             m_barEnds[end][i]->setText(TypedNumber::text(defaults[end][i]));
-            barLayout->addWidget(m_barEnds[end][i], end + 1, i + 1);
+            barLayout->addWidget(m_barEnds[end][i], i + 1, end + 1);
         }
     }
     auto *placeBar = button(tr("Place the scale bar"), "placeScaleBarButton");
-    barLayout->addWidget(placeBar, 3, 0, 1, 4);
+    barLayout->addWidget(placeBar, 4, 0, 1, 3, Qt::AlignLeft);
     connect(placeBar, &QPushButton::clicked, this, &SimulatorWindow::placeScaleBar);
 
     auto *ttlBox = new QGroupBox(tr("Trigger pulses (TTL)"));
@@ -285,7 +302,7 @@ void SimulatorWindow::setOperatorHooks(std::function<bool()> followsProcedure,
 
 void SimulatorWindow::showAskedStep(const QString &text)
 {
-    m_askedStep->setText(tr("The page asks: %1").arg(text));
+    m_askedStep->setText(text.isEmpty() ? tr("The page asks for nothing.") : tr("The page asks: %1").arg(text));
 }
 
 bool SimulatorWindow::opensAtStart()
@@ -293,22 +310,24 @@ bool SimulatorWindow::opensAtStart()
     return qEnvironmentVariable("VELTAR_SIM_PANEL").trimmed() != QLatin1String("0");
 }
 
-void SimulatorWindow::placeBeside(const QWidget *other)
+void SimulatorWindow::placeBeside(const QWidget *mainWindow, const QRect &readouts)
 {
-    const QRect frame = other->frameGeometry();
-    QPoint at(frame.right() + 8, frame.top());
-    if (const QScreen *screen = other->screen()) {
-        const QRect area = screen->availableGeometry();
-        const QSize size = sizeHint();
-        at.setX(std::max(area.left(), std::min(at.x(), area.right() - size.width())));
-        at.setY(std::max(area.top(), std::min(at.y(), area.bottom() - size.height())));
-    }
-    move(at);
+    const QScreen *screen = mainWindow->screen();
+    if (!screen)
+        return;
+    // The frame the window manager gave the main window is the one this window gets.
+    const QSize frame = mainWindow->frameGeometry().size() - mainWindow->geometry().size();
+    const QRect outer = WindowPlacement::beside(screen->availableGeometry(), mainWindow->frameGeometry(), readouts,
+                                                sizeHint() + frame, minimumSizeHint() + frame);
+    resize(outer.size() - frame);
+    move(outer.topLeft());
 }
 
 void SimulatorWindow::showEvent(QShowEvent *event)
 {
     refreshFromTracker();
+    showShopFloorState();
+    m_watch.start();
     QWidget::showEvent(event);
 }
 
@@ -323,9 +342,49 @@ void SimulatorWindow::refreshFromTracker()
     m_walk->setChecked(m_control->operatorWalking());
 }
 
+void SimulatorWindow::hideEvent(QHideEvent *event)
+{
+    m_watch.stop();
+    QWidget::hideEvent(event);
+}
+
 void SimulatorWindow::report(const QString &text)
 {
     m_status->setText(text);
+}
+
+// What is true of the shop floor now: where the target is, whether the beam holds it, and the
+// faults still waiting for their call.
+void SimulatorWindow::showShopFloorState()
+{
+    const orv::ShopFloorState state = m_control->shopFloorState();
+    QString where;
+    if (state.nest >= 0)
+        where = tr("The target rests in the %1.").arg(m_nestSize->itemText(state.nest));
+    else if (state.walking)
+        where = tr("The operator walks the target along the beam, now at azimuth %1 deg, elevation %2 deg, %3 mm.");
+    else
+        where = tr("The target rests at azimuth %1 deg, elevation %2 deg, %3 mm.");
+    if (state.nest < 0)
+        where = where.arg(state.azimuthDeg, 0, 'f', 3).arg(state.elevationDeg, 0, 'f', 3).arg(state.distanceMm, 0, 'f', 1);
+    m_targetState->setText(where + QLatin1Char(' ')
+                           + (state.beamOnTarget ? tr("The beam holds it.") : tr("The beam is broken.")));
+
+    QStringList faults;
+    if (state.taskFailureWaiting)
+        faults << tr("The next task will fail.");
+    if (state.uploadFailureWaiting)
+        faults << tr("The next PRM upload will fail.");
+    if (state.readFailureWaiting)
+        faults << tr("The next parameter read will fail.");
+    m_faultState->setText(faults.isEmpty() ? tr("No fault is waiting.") : faults.join(QLatin1Char(' ')));
+}
+
+// After a change the state lines show, the last report would only repeat or contradict them.
+void SimulatorWindow::changed()
+{
+    report(QString());
+    showShopFloorState();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -334,7 +393,7 @@ void SimulatorWindow::report(const QString &text)
 void SimulatorWindow::placeInNest()
 {
     m_control->placeTargetInNest(m_nestSize->currentIndex());
-    report(tr("The target rests in the %1.").arg(m_nestSize->currentText()));
+    changed();
 }
 
 void SimulatorWindow::placeTarget()
@@ -347,26 +406,25 @@ void SimulatorWindow::placeTarget()
         || !TypedNumber::read(this, m_distance, {tr("Distance"), nearestMm, farthestMm}, distance))
         return;
     m_control->placeTargetAt(azimuth, elevation, distance);
-    report(tr("The target rests at azimuth %1 deg, elevation %2 deg, %3 mm.")
-               .arg(TypedNumber::text(azimuth), TypedNumber::text(elevation), TypedNumber::text(distance)));
+    changed();
 }
 
 void SimulatorWindow::setWalking(bool walking)
 {
     m_control->setOperatorWalking(walking);
-    report(walking ? tr("The operator walks the target along the beam.") : tr("The operator holds the target still."));
+    changed();
 }
 
 void SimulatorWindow::breakBeam()
 {
     m_control->breakBeam();
-    report(tr("The beam is broken."));
+    changed();
 }
 
 void SimulatorWindow::restoreBeam()
 {
     if (m_control->restoreBeam())
-        report(tr("The target is back in the beam."));
+        changed();
     else
         report(tr("The beam cannot be restored: the tracker is not connected, has no motor power or is turning."));
 }
@@ -389,7 +447,8 @@ void SimulatorWindow::placeScaleBar()
     }
     const double length = m_control->placeScaleBar(values[0][0], values[0][1], values[0][2], values[1][0],
                                                     values[1][1], values[1][2]);
-    report(tr("A scale bar %1 mm long is placed; the target rests on end 1.").arg(length, 0, 'f', 3));
+    showShopFloorState();
+    report(tr("A scale bar %1 mm long is placed.").arg(length, 0, 'f', 3));
 }
 
 void SimulatorWindow::sendTtlPulses()
@@ -416,19 +475,19 @@ void SimulatorWindow::setWeatherStation(bool present)
 void SimulatorWindow::failNextTask()
 {
     m_control->forceNextTaskResult(false, ORV_ERR_TASK_FAILED);
-    report(tr("The next task will fail."));
+    changed();
 }
 
 void SimulatorWindow::failNextUpload()
 {
     m_control->failNextPrmUpload(ORV_ERR_PRM_WRITE);
-    report(tr("The next PRM upload will fail."));
+    changed();
 }
 
 void SimulatorWindow::failNextRead()
 {
     m_control->failNextRead(ORV_ERR_TIMEOUT);
-    report(tr("The next parameter read will fail."));
+    changed();
 }
 
 void SimulatorWindow::applyClockSpeed()

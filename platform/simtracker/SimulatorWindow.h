@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -40,25 +41,29 @@ public:
     // The window opens beside the main window at start unless VELTAR_SIM_PANEL is "0".
     static bool opensAtStart();
 
-    // Places the window beside the given one, within its screen.
-    void placeBeside(const QWidget *other);
+    // Places the window beside the main window, within its screen, where it covers none of the
+    // main window's read-outs (their area in screen coordinates) if it can (WindowPlacement).
+    void placeBeside(const QWidget *mainWindow, const QRect &readouts);
 
 signals:
     // The user set the simulated clock's speed.
     void clockSpeedChanged(double speed);
 
 public slots:
-    // The last step the page asked of the operator.
+    // The step the page asks of the operator now; none when empty.
     void showAskedStep(const QString &text);
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     QWidget *createTargetTab();
     QWidget *createShopFloorTab();
     QWidget *createFaultsTab();
     void report(const QString &text);
+    void showShopFloorState();
+    void changed();
     void refreshFromTracker();
 
     void placeInNest();
@@ -94,5 +99,8 @@ private:
     QComboBox *m_accessory = nullptr;
     TrackerErrorsTab *m_errorsTab = nullptr;
     QLineEdit *m_clockSpeed = nullptr;
+    QLabel *m_targetState = nullptr;
+    QLabel *m_faultState = nullptr;
     QLabel *m_status = nullptr;
+    QTimer m_watch;
 };

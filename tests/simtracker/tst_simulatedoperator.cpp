@@ -176,10 +176,13 @@ private slots:
         simulated.pointTaken();
         simulated.placeNextAsked();
         QCOMPARE(fixture.control().scenarioStep(), 1);
-        // A page left asks nothing more: the operator stays.
+        // A page left asks nothing more: the operator stays, and says so.
+        QSignalSpy asks(&simulated, &SimulatedOperator::stepAsked);
         simulated.pageLeft();
         simulated.placeNextAsked();
         QCOMPARE(fixture.control().scenarioStep(), 1);
+        QCOMPARE(asks.count(), 1);
+        QVERIFY(asks.first().first().toString().isEmpty());
     }
 
     // Switched off, the operator leaves the target where it is: an ADM calibration waiting for

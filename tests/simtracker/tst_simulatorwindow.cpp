@@ -64,7 +64,8 @@ struct Bench
         QTest::keyClicks(edit, text);
     }
 
-    QString status() { return namedChild<QLabel>(&window, "simulatorStatus")->text(); }
+    QString status() { return line("simulatorStatus"); }
+    QString line(const char *name) { return namedChild<QLabel>(&window, name)->text(); }
 };
 
 } // namespace
@@ -80,6 +81,7 @@ private slots:
     void ttlPulsesTakeRecordsOfAnArmedCapture();
     void clockSpeedSetsHowFastSimulatedTimeRuns();
     void freshTrackerAfterConfirmationOnly();
+    void stateLinesSayWhatIsTrueNow();
     void errorsApplyLeavesTheCalibrationAndWhatWasNotEdited();
     void typedValuesAreRefusedWithAMessage_data();
     void typedValuesAreRefusedWithAMessage();
@@ -110,7 +112,7 @@ void TestSimulatorWindow::eachControlChangesWhatTheTrackerReports()
              b.f.control().breakBeam();
              b.click("restoreBeamButton");
          },
-         [](Bench &b) { return !b.f.live().distanceError && b.status().contains(QStringLiteral("back in the beam")); }},
+         [](Bench &b) { return !b.f.live().distanceError && b.line("targetStateLabel").endsWith(QStringLiteral("The beam holds it.")); }},
         {"place by direction and distance",
          [](Bench &b) {
              b.type("azimuthEdit", QStringLiteral("30"));
@@ -263,6 +265,38 @@ void TestSimulatorWindow::freshTrackerAfterConfirmationOnly()
     // The birdbath distance is the factory's again; where the nest stands is the instrument's own.
     QVERIFY(near(c.prmValue(QStringLiteral("BirdBath.Distance2")), orv::SimulatorControl::trueBirdbathDistance(2) + 0.015, 1e-9));
     QCOMPARE(b.control<QLineEdit>("birdbathOffset2Edit")->text(), QStringLiteral("0.25"));
+}
+
+// The window's lines follow the shop floor, whoever changed it: a home restores the beam the
+// window broke, a fault asked for is gone once used, the operator's move shows.
+void TestSimulatorWindow::stateLinesSayWhatIsTrueNow()
+{
+    Bench b;
+    QVERIFY(b.start());
+    QTRY_COMPARE_WITH_TIMEOUT(b.line("targetStateLabel"),
+                              QStringLiteral("The target rests in the 1.5\" nest. The beam holds it."), 10000);
+    QCOMPARE(b.line("faultStateLabel"), QStringLiteral("No fault is waiting."));
+
+    b.click("breakBeamButton");
+    QVERIFY(b.line("targetStateLabel").endsWith(QStringLiteral("The beam is broken.")));
+    QVERIFY(b.status().isEmpty());
+    QVERIFY(b.f.home());
+    QTRY_COMPARE_WITH_TIMEOUT(b.line("targetStateLabel"),
+                              QStringLiteral("The target rests in the 1.5\" nest. The beam holds it."), 10000);
+
+    b.click("failNextUploadButton");
+    b.click("failNextReadButton");
+    QCOMPARE(b.line("faultStateLabel"),
+             QStringLiteral("The next PRM upload will fail. The next parameter read will fail."));
+    CDevController controller(&b.f.device());
+    QCOMPARE(controller.uploadPRMFile(), int(ORV_ERR_PRM_WRITE));
+    QTRY_COMPARE_WITH_TIMEOUT(b.line("faultStateLabel"), QStringLiteral("The next parameter read will fail."), 10000);
+
+    b.f.control().placeTargetAt(20.0, 5.0, 3000.0);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        b.line("targetStateLabel"),
+        QStringLiteral("The target rests at azimuth 20.000 deg, elevation 5.000 deg, 3000.0 mm. The beam holds it."),
+        10000);
 }
 
 // The tab shows the tracker's errors as they are each time it shows, and Apply sets only the

@@ -270,6 +270,7 @@ public:
     bool operatorWalking() const;
     void failNextRead(int errorCode);
     bool resetToFactory(QString* error);
+    ShopFloorState shopFloorState();   // SimShopFloorState.cpp
 
 private:
     // The operator walking the target along the beam (SimOperatorWalk.cpp).

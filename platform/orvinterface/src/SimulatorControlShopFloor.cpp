@@ -18,5 +18,6 @@ void SimulatorControl::setOperatorWalking(bool walking) { tracker_->setOperatorW
 bool SimulatorControl::operatorWalking() const { return tracker_->operatorWalking(); }
 void SimulatorControl::failNextRead(int errorCode) { tracker_->failNextRead(errorCode); }
 bool SimulatorControl::resetToFactory(QString* error) { return tracker_->resetToFactory(error); }
+ShopFloorState SimulatorControl::shopFloorState() const { return tracker_->shopFloorState(); }
 
 }  // namespace orv

@@ -14,6 +14,19 @@
 
 namespace orv {
 
+// What the shop floor sees of the simulated tracker now.
+struct ShopFloorState {
+    double azimuthDeg = 0.0;        // where the target truly is, seen from the tracker
+    double elevationDeg = 0.0;
+    double distanceMm = 0.0;
+    bool beamOnTarget = false;
+    int nest = -1;                  // the SMR size whose birdbath nest holds the target, -1: none
+    bool walking = false;           // the operator walks the target along the beam
+    bool taskFailureWaiting = false;    // the next task will fail
+    bool uploadFailureWaiting = false;  // the next PRM upload will fail
+    bool readFailureWaiting = false;    // the next parameter read will fail
+};
+
 enum class ClockMode {
     RealTime,  // simulated time follows the real clock, times the speed factor (default)
     Manual,    // simulated time moves only through SimulatorControl::advanceClock
@@ -236,6 +249,8 @@ public:
     // A fresh, uncalibrated tracker: the parameter store back to its factory values and the
     // parameter file removed. On failure nothing changes and error says why.
     bool resetToFactory(QString* error = nullptr);
+    // Where the target is and which faults still wait, as one reading.
+    ShopFloorState shopFloorState() const;
 
 private:
     SimulatedTracker* tracker_;
