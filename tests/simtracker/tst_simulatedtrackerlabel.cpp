@@ -36,6 +36,7 @@ private slots:
     void procedureBlocksTheMainWindowOnly();
     void waitWindowAndQuestionsBlockTheMainWindowOnly();
     void askedStepEndsWithTheProcedure();
+    void askedStepEndsWithTheAdmCalibrationWindow();
 
 private:
     // The main window connected and shown, and the simulated tracker's window opened from it.
@@ -250,6 +251,32 @@ void TestSimulatedTrackerLabel::askedStepEndsWithTheProcedure()
     });
     h.child<QAction>("actionTTL_On")->trigger();
     QCOMPARE(askedWhileOpen, QStringLiteral("The page asks: Send 8 trigger pulses"));
+    QCOMPARE(asked->text(), QStringLiteral("The page asks for nothing."));
+    QCOMPARE(h.window()->simulatedOperator()->lastAsked(), SimulatedOperator::Ask::None);
+}
+
+// The ADM calibration runs beside the main window, not modal to it: its window closing ends what
+// it asked as well.
+void TestSimulatedTrackerLabel::askedStepEndsWithTheAdmCalibrationWindow()
+{
+    MainWindowHarness h;
+    SimulatorWindow *simulator = openBeside(h);
+    QVERIFY(simulator);
+    auto *asked = namedChild<QLabel>(simulator, "askedStepLabel");
+    h.child<QAction>("action_ADMLinear")->trigger();   // homes first; the home's report opens it
+    QWizard *wizard = nullptr;
+    for (int step = 0; step < 100 && !(wizard && wizard->isVisible()); ++step) {
+        h.advance();
+        wizard = h.window()->findChild<QWizard *>();
+    }
+    QVERIFY(wizard && wizard->isVisible());
+    clickButton(namedChild<QAbstractButton>(wizard, "manualPick"));
+    clickButton(wizard->button(QWizard::NextButton));
+    QCOMPARE(asked->text(), QStringLiteral("The page asks: SMR on to the next station of the ADM line"));
+    clickButton(wizard->button(QWizard::CancelButton));   // puts the ADM back and homes
+    for (int step = 0; step < 100 && wizard->isVisible(); ++step)
+        h.advance();
+    QVERIFY(!wizard->isVisible());
     QCOMPARE(asked->text(), QStringLiteral("The page asks for nothing."));
     QCOMPARE(h.window()->simulatedOperator()->lastAsked(), SimulatedOperator::Ask::None);
 }
