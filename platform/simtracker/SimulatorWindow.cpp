@@ -25,9 +25,6 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include <algorithm>
-#include <cmath>
-
 namespace {
 
 // The head's reach: azimuth, elevation (degrees) and distance (mm) a target can be placed at.
@@ -331,6 +328,12 @@ void SimulatorWindow::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
 }
 
+void SimulatorWindow::hideEvent(QHideEvent *event)
+{
+    m_watch.stop();
+    QWidget::hideEvent(event);
+}
+
 // What the fields show: the tracker's present settings.
 void SimulatorWindow::refreshFromTracker()
 {
@@ -340,12 +343,6 @@ void SimulatorWindow::refreshFromTracker()
     }
     const QSignalBlocker blocker(m_walk);
     m_walk->setChecked(m_control->operatorWalking());
-}
-
-void SimulatorWindow::hideEvent(QHideEvent *event)
-{
-    m_watch.stop();
-    QWidget::hideEvent(event);
 }
 
 void SimulatorWindow::report(const QString &text)
@@ -358,15 +355,17 @@ void SimulatorWindow::report(const QString &text)
 void SimulatorWindow::showShopFloorState()
 {
     const orv::ShopFloorState state = m_control->shopFloorState();
+    const QString azimuth = QString::number(state.azimuthDeg, 'f', 3);
+    const QString elevation = QString::number(state.elevationDeg, 'f', 3);
+    const QString distance = QString::number(state.distanceMm, 'f', 1);
     QString where;
     if (state.nest >= 0)
         where = tr("The target rests in the %1.").arg(m_nestSize->itemText(state.nest));
     else if (state.walking)
-        where = tr("The operator walks the target along the beam, now at azimuth %1 deg, elevation %2 deg, %3 mm.");
+        where = tr("The operator walks the target along the beam, now at azimuth %1 deg, elevation %2 deg, %3 mm.")
+                    .arg(azimuth, elevation, distance);
     else
-        where = tr("The target rests at azimuth %1 deg, elevation %2 deg, %3 mm.");
-    if (state.nest < 0)
-        where = where.arg(state.azimuthDeg, 0, 'f', 3).arg(state.elevationDeg, 0, 'f', 3).arg(state.distanceMm, 0, 'f', 1);
+        where = tr("The target rests at azimuth %1 deg, elevation %2 deg, %3 mm.").arg(azimuth, elevation, distance);
     m_targetState->setText(where + QLatin1Char(' ')
                            + (state.beamOnTarget ? tr("The beam holds it.") : tr("The beam is broken.")));
 
