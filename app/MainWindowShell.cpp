@@ -188,7 +188,8 @@ void MainWindow::showEvent(QShowEvent *event)
     QMainWindow::showEvent(event);
     if (!waitDialog)
         return;
-    // The wait window blocks this window and those it opened: it stands for this one.
+    // The wait window blocks this window and those it opened: it stands for this one (shown
+    // already, for the first connection, it blocks this window as soon as it shows).
     waitDialog->winId();
     waitDialog->windowHandle()->setTransientParent(windowHandle());
     if (waitDialog->isVisible())

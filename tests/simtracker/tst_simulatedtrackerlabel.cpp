@@ -7,6 +7,7 @@
 #include "SimulatedOperator.h"
 #include "SimulatorWindow.h"
 #include "UserClicks.h"
+#include "WaitDlg.h"
 #include "WindowSystemInput.h"
 
 #include <MessageBox.h>
@@ -35,6 +36,7 @@ private slots:
     void followCheckBoxSteersTheMainWindowsOperator();
     void procedureBlocksTheMainWindowOnly();
     void waitWindowAndQuestionsBlockTheMainWindowOnly();
+    void waitWindowOfTheFirstConnectionBlocksTheMainWindowShownAfterIt();
     void askedStepEndsWithTheProcedure();
     void askedStepEndsWithTheAdmCalibrationWindow();
 
@@ -226,6 +228,22 @@ void TestSimulatedTrackerLabel::waitWindowAndQuestionsBlockTheMainWindowOnly()
     QVERIFY2(asked.startsWith(QStringLiteral("You are about to disconnect")), qPrintable(asked));
     QVERIFY(restored);
     QVERIFY(h.simulator().isConnected());
+}
+
+// The program starts connecting before its window shows: the wait window, shown first, blocks
+// the main window once that shows too.
+void TestSimulatedTrackerLabel::waitWindowOfTheFirstConnectionBlocksTheMainWindowShownAfterIt()
+{
+    MainWindowHarness h;
+    MainWindow *w = h.window();
+    QCOMPARE(w->connectTracker(), 0);
+    w->show();
+    QVERIFY(w->waitDialog->isVisible());
+    MessageBox::clearShown();
+    windowSystem::click(h.child<QPushButton>("push_QVC"));   // not connected yet: it would say so
+    QVERIFY(MessageBox::shown().isEmpty());
+    QVERIFY(h.runUntilHomed());
+    QVERIFY(!w->waitDialog->isVisible());
 }
 
 // What the page asked goes from the window when the procedure closes: the operator rests.
