@@ -24,6 +24,7 @@
 #include <ServiceMode.h>
 #include <SystemTray.h>
 
+#include <QDockWidget>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -228,8 +229,7 @@ MainWindow::~MainWindow()
     GlobalData::releaseCaptures();
     if (GlobalData::device == orvDevice)
         GlobalData::device = nullptr;
-    delete simWindow;   // it works on the device
-    simWindow = nullptr;
+    simWindow.reset();   // it works on the device
     operatorLink.reset();
     delete orvDevice;
     orvDevice = nullptr;
@@ -265,32 +265,44 @@ void MainWindow::showSimulatedClockSpeed(double speed)
 }
 
 // The simulated tracker stands in for the tracker; a status bar entry opens the window for what
-// the operator and the shop floor do by hand.
+// the operator and the shop floor do by hand. It is a window of its own, not the main window's:
+// what blocks the main window while a procedure runs leaves it usable.
 void MainWindow::createSimulatorWindow()
 {
-    simWindow = new SimulatorWindow(orvDevice, this);
+    simWindow = std::make_unique<SimulatorWindow>(orvDevice);
     auto *label = new ClickableLabel(tr("Simulated tracker"));
     label->setObjectName(QStringLiteral("simulatedTrackerLabel"));
     label->setToolTip(tr("Open the simulated tracker's window"));
     connect(label, &ClickableLabel::clicked, this, &MainWindow::showSimulatorWindow);
-    connect(simWindow, &SimulatorWindow::clockSpeedChanged, this, &MainWindow::followSimulatedClockSpeed);
+    connect(simWindow.get(), &SimulatorWindow::clockSpeedChanged, this, &MainWindow::followSimulatedClockSpeed);
     statusBar()->addPermanentWidget(label);
 
     SimulatedOperator *simulated = simulatedOperator();
     simWindow->setOperatorHooks([simulated] { return simulated->followsProcedure(); },
                                 [simulated](bool on) { simulated->setFollowsProcedure(on); },
                                 [simulated] { simulated->placeNextAsked(); });
-    connect(simulated, &SimulatedOperator::stepAsked, simWindow, &SimulatorWindow::showAskedStep);
+    connect(simulated, &SimulatedOperator::stepAsked, simWindow.get(), &SimulatorWindow::showAskedStep);
     simWindow->showAskedStep(simulated->lastAskedText());
 }
 
 void MainWindow::showSimulatorWindow()
 {
     if (!simWindow->isVisible())
-        simWindow->placeBeside(this);
+        simWindow->placeBeside(this, readoutArea());
     simWindow->show();
     simWindow->raise();
     simWindow->activateWindow();
+}
+
+// Where the coordinate display shows the tracker's values once it answers: the window beside its
+// dock, on screen.
+QRect MainWindow::readoutArea() const
+{
+    QRect area = frameGeometry();
+    const QDockWidget *dock = ui->dockWidget;
+    if (dock->isVisible() && !dock->isFloating() && dockWidgetArea(ui->dockWidget) == Qt::LeftDockWidgetArea)
+        area.setLeft(dock->mapToGlobal(QPoint(dock->width(), 0)).x());
+    return area;
 }
 
 void MainWindow::setupWindowGeometry()

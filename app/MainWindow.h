@@ -310,7 +310,7 @@ public slots:
     void showSimulatorWindow();
 
 public:
-    SimulatorWindow *simulatorWindow() const { return simWindow; }
+    SimulatorWindow *simulatorWindow() const { return simWindow.get(); }
 
 
 protected:
@@ -343,7 +343,8 @@ private:
     void showSimulatedClockSpeed(double speed);
     void followSimulatedClockSpeed(double speed);
     void createSimulatorWindow();
-    SimulatorWindow *simWindow = nullptr;   // what the operator and the shop floor do by hand
+    QRect readoutArea() const;
+    std::unique_ptr<SimulatorWindow> simWindow;   // what the operator and the shop floor do by hand; released before the device
     void applyStartupUserMode();
     void applyUnitFactors();
     void onConnectReport();
@@ -358,6 +359,7 @@ private:
     void closeOwnedWindows();
     void releaseOwnedObjects();
     void deleteAdmWizards();
+    void operatorRests();
     QString workingDirectory() const;
 
     void clearTaskReport();

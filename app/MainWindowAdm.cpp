@@ -5,6 +5,7 @@
 #include "ALCWizard.h"
 #include "AdmVrfWzd.h"
 #include "AppVersion.h"
+#include "OperatorStep.h"
 #include "ProcedureRun.h"
 #include "TempCompStart.h"
 #include "WizardGeometry.h"
@@ -38,8 +39,10 @@ void MainWindow::openADMLinear()
     }
     // Modeless: the flag and the tray lock last only while the wizard is made and shown.
     const ProcedureRun run(this, ProcedureRun::LockTray | ProcedureRun::RaiseFlag);
-    if (!admCalibrationWizard)
+    if (!admCalibrationWizard) {
         admCalibrationWizard = new ALCWizard(this);
+        connect(admCalibrationWizard, &QDialog::finished, this, &MainWindow::operatorRests);
+    }
     reopen(admCalibrationWizard, this);
 }
 
@@ -51,8 +54,10 @@ void MainWindow::openADMVerify()
         MessageBox::warning(this, tr(appTitle), tr("Cannot perform ADM Verification for an Zandor-Tracker."));
         return;
     }
-    if (!admVerificationWizard)
+    if (!admVerificationWizard) {
         admVerificationWizard = new AdmVrfWzd(this);
+        connect(admVerificationWizard, &QDialog::finished, this, &MainWindow::operatorRests);
+    }
     reopen(admVerificationWizard, this);
 }
 
@@ -67,8 +72,13 @@ void MainWindow::TempCompDlgStart()
         return;
     const ProcedureRun run(this, ProcedureRun::LockTray);
     TempCompStart dialog(this);
-    dialog.setModal(true);
-    dialog.exec();
+    run.exec(dialog);
+}
+
+// A modeless ADM wizard has closed: nothing more is asked of the operator at the tracker.
+void MainWindow::operatorRests()
+{
+    OperatorStep::ask(OperatorStep::pageLeft());
 }
 
 // Going, the ADM calibration puts back the tracker's ADM parameters (without a home).

@@ -34,7 +34,7 @@ void MainWindow::diagnosticData()
     dataSelectionMode = 0;
     const ProcedureRun run(this, ProcedureRun::RaiseFlag | ProcedureRun::PauseDisplay);
     diagnosticDataWzd wizard(this);
-    wizard.exec();
+    run.exec(wizard);
 }
 
 void MainWindow::staticMeasure()
@@ -42,9 +42,10 @@ void MainWindow::staticMeasure()
     if (!isConnected())
         return;
     dataSelectionMode = 1;
+    const ProcedureRun run(this, ProcedureRun::Options());
     staticWzd wizard(this);
     dialogRunning = false;
-    wizard.exec();
+    run.exec(wizard);
 }
 
 void MainWindow::TTL_On()
@@ -53,15 +54,14 @@ void MainWindow::TTL_On()
         return;
     const ProcedureRun run(this, ProcedureRun::RaiseFlag);
     ttlWzd wizard(this);
-    wizard.exec();
+    run.exec(wizard);
 }
 
 void MainWindow::rtDataDlgStart()
 {
     const ProcedureRun run(this, ProcedureRun::LockTray);
     realtimedatadlg dialog(this);
-    dialog.setModal(true);
-    dialog.exec();
+    run.exec(dialog);
 }
 
 void MainWindow::dynamicMeasure()
@@ -71,7 +71,7 @@ void MainWindow::dynamicMeasure()
     dataSelectionMode = 0;
     const ProcedureRun run(this, ProcedureRun::RaiseFlag | ProcedureRun::PauseDisplay);
     dynamicWzd wizard(this);
-    wizard.exec();
+    run.exec(wizard);
 }
 
 void MainWindow::sigmaMeasure()
@@ -80,7 +80,7 @@ void MainWindow::sigmaMeasure()
         return;
     const ProcedureRun run(this, ProcedureRun::RaiseFlag);
     sigmaWzd wizard(this);
-    wizard.exec();
+    run.exec(wizard);
 }
 
 void MainWindow::openDiagnosis()

@@ -78,7 +78,7 @@ void MainWindow::openConfigDialogBasedOnPage(int page_number)
     system->setADMOffset(smrAdmOffset);
     system->forgetModeChoice();
     configDialog->setPage(page_number);
-    if (configDialog->exec() == QDialog::Accepted) {
+    if (ProcedureRun::runModal(this, *configDialog) == QDialog::Accepted) {
         applyConfiguration();
         return;
     }
@@ -186,7 +186,7 @@ void MainWindow::generateReport()
         return;
     newreport report(this);
     dialogRunning = true;
-    report.exec();
+    ProcedureRun::runModal(this, report);
     dialogRunning = false;
 }
 
@@ -199,30 +199,23 @@ void MainWindow::aboutDlg()
 {
     if (!isConnected())
         return;
-    trayMenu->setEnabled(false);
     AboutDlg box(this);
-    box.setModal(true);
-    box.exec();
-    trayMenu->setEnabled(true);
+    ProcedureRun::runModal(this, box);
 }
 
 void MainWindow::call_aboutPlim()
 {
-    trayMenu->setEnabled(false);
     aboutPlim box(this);
-    box.exec();
-    trayMenu->setEnabled(true);
+    ProcedureRun::runModal(this, box);
 }
 
 void MainWindow::jog()
 {
     if (!isConnected())
         return;
-    trayMenu->setEnabled(false);
     if (!jogDialog)
         jogDialog = new QJogDlg(this);
-    jogDialog->exec();
-    trayMenu->setEnabled(true);
+    ProcedureRun::runModal(this, *jogDialog);
 }
 
 void MainWindow::targetSearch()

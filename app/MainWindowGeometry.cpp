@@ -31,7 +31,7 @@ void MainWindow::birdbathcalib()
     ProcedureStartLog::write(orvDevice, tr("Birdbath Calibration started at: "));
     const ProcedureRun run(this, ProcedureRun::RaiseFlag);
     birdbathwzd wizard(this);
-    wizard.exec();
+    run.exec(wizard);
     endLeftoverTask();
 }
 
@@ -67,7 +67,7 @@ void MainWindow::startQVC()
     {
         const ProcedureRun run(this, ProcedureRun::RaiseFlag);
         QvcWizard wizard(this);
-        wizard.exec();
+        run.exec(wizard);
     }
     LogFile::reopen();
 }
@@ -89,7 +89,7 @@ void MainWindow::onePointQVC()
     {
         const ProcedureRun run(this, ProcedureRun::RaiseFlag);
         OnePtQvcWzd wizard(this);
-        wizard.exec();
+        run.exec(wizard);
     }
     // Set only when the wizard's update was written: the front-back check shows its effect.
     if (onePointQvcUpdated()) {
@@ -104,7 +104,7 @@ void MainWindow::onePointFB()
         return;
     const ProcedureRun run(this, ProcedureRun::RaiseFlag);
     FbCheck wizard(this);
-    wizard.exec();
+    run.exec(wizard);
 }
 
 void MainWindow::on_push_FB_clicked()
@@ -117,7 +117,7 @@ void MainWindow::smrCheck()
 {
     const ProcedureRun run(this, ProcedureRun::RaiseFlag);
     SMRCheckWzd wizard(this);
-    wizard.exec();
+    run.exec(wizard);
     orvDevice->AbortTask();
 }
 

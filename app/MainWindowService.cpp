@@ -27,8 +27,7 @@ void MainWindow::pidCaliDlgStart()
 {
     const ProcedureRun run(this, ProcedureRun::LockTray);
     pidcalidlg dialog(this);
-    dialog.setModal(true);
-    dialog.exec();
+    run.exec(dialog);
 }
 
 void MainWindow::startPIDTuning()
@@ -36,7 +35,7 @@ void MainWindow::startPIDTuning()
     if (!isConnected())
         return;
     PID_tuning dialog(this);
-    dialog.exec();
+    ProcedureRun::runModal(this, dialog);
 }
 
 void MainWindow::rawDataLogging()
@@ -45,8 +44,7 @@ void MainWindow::rawDataLogging()
         return;
     const ProcedureRun run(this, ProcedureRun::LockTray);
     DataLoggingClass dialog(this);
-    dialog.setModal(true);
-    dialog.exec();
+    run.exec(dialog);
 }
 
 void MainWindow::dynamicDataDlgStart()
@@ -105,8 +103,7 @@ void MainWindow::encoderCalibDlg()
 {
     const ProcedureRun run(this, ProcedureRun::LockTray);
     nv_encoder_calib dialog(this);
-    dialog.setModal(true);
-    dialog.exec();
+    run.exec(dialog);
 }
 
 void MainWindow::recoverPRM()
@@ -121,6 +118,5 @@ void MainWindow::recoverPRM()
                                "by ORV. This PRM file alone should be used for recovery process!"));
     const ProcedureRun run(this, ProcedureRun::LockTray);
     PRMRecoveryDlg dialog(this);
-    dialog.setModal(true);
-    dialog.exec();
+    run.exec(dialog);
 }

@@ -7,6 +7,7 @@
 #include "DataSampler.h"
 #include "GlobalData.h"
 #include "ProcedureMask.h"
+#include "ProcedureRun.h"
 #include "SettingsStore.h"
 #include "Units.h"
 #include "WaitDlg.h"
@@ -248,7 +249,7 @@ void MainWindow::resetAdminUse()
     }
     {
         loginDlg dialog(this);
-        dialog.exec();
+        ProcedureRun::runModal(this, dialog);
     }
     if (!administratorMode) {
         MessageBox::warning(this, tr(appTitle), tr("Authentication failure. Try again with correct Username and Password."));
@@ -264,6 +265,6 @@ void MainWindow::adminCustomSelection()
         return;
     }
     customAdminSelection dialog(this);
-    dialog.exec();
+    ProcedureRun::runModal(this, dialog);
 }
 

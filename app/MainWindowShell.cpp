@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QSystemTrayIcon>
+#include <QWindow>
 
 // ---------------------------------------------------------------------------------------------
 // Shell: actions, tray menu, hide and show, closing.
@@ -185,7 +186,13 @@ void MainWindow::closeEvent(QCloseEvent *event)
 void MainWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
-    if (waitDialog && waitDialog->isVisible())
+    if (!waitDialog)
+        return;
+    // The wait window blocks this window and those it opened: it stands for this one (shown
+    // already, for the first connection, it blocks this window as soon as it shows).
+    waitDialog->winId();
+    waitDialog->windowHandle()->setTransientParent(windowHandle());
+    if (waitDialog->isVisible())
         waitDialog->raise();
 }
 

@@ -3,6 +3,7 @@
 #include <QFlags>
 
 class MainWindow;
+class QDialog;
 
 // What a launcher holds around the window it runs on its stack: the tray menu disabled, the
 // procedure flag MainWindow::dialogRunning raised (the display timer re-homes the tracker after
@@ -10,7 +11,7 @@ class MainWindow;
 //
 //   const ProcedureRun run(this, ProcedureRun::RaiseFlag | ProcedureRun::PauseDisplay);
 //   diagnosticDataWzd wizard(this);
-//   wizard.exec();
+//   run.exec(wizard);
 class ProcedureRun
 {
 public:
@@ -25,6 +26,14 @@ public:
     ~ProcedureRun();
     ProcedureRun(const ProcedureRun &) = delete;
     ProcedureRun &operator=(const ProcedureRun &) = delete;
+
+    // Runs the procedure's window to its end (runModal); once it has closed, whoever stands in
+    // for the operator at the tracker is told that nothing more is asked.
+    int exec(QDialog &window) const;
+
+    // Runs a window of the main window to its end, modal to the main window and its tray menu
+    // only: the "Simulated tracker" window, a window of its own, stays usable beside it.
+    static int runModal(MainWindow *window, QDialog &dialog);
 
 private:
     MainWindow *m_window;

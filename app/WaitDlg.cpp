@@ -25,7 +25,9 @@ WaitDlg::WaitDlg(CORVDevice *device, QWidget *parent)
     setAutoFillBackground(true);
     setWindowTitle(QCoreApplication::translate("WaitDlgClass", "Wait Window"));
     QMetaObject::connectSlotsByName(this);
-    setWindowModality(Qt::ApplicationModal);
+    // It blocks the window it stands for (its transient parent: the main window, and what that
+    // opened), not the "Simulated tracker" window, a window of its own.
+    setWindowModality(Qt::WindowModal);
 
     QLinearGradient gradient(1, 1, 200, 50);
     gradient.setColorAt(0.0, QColor(20, 20, 20, 255));

@@ -40,7 +40,7 @@ BackgroundSave::Outcome BackgroundSave::run(QWidget *parent, const QString &what
                            QCoreApplication::translate("BackgroundSave", "Cancel"), 0, steps, parent);
     dialog.setObjectName(QStringLiteral("saveProgress"));
     dialog.setWindowTitle(QCoreApplication::translate("BackgroundSave", "Saving"));
-    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
     dialog.setAutoReset(false);
     dialog.setAutoClose(false);
     dialog.setMinimumDuration(0);

@@ -9,7 +9,7 @@ ProcedureWizard::ProcedureWizard(ProcedureHost *host)
     : QWizard(host ? host->hostWidget() : nullptr)
     , procedureHost(host)
 {
-    setModal(true);
+    setWindowModality(Qt::WindowModal);   // the host's window only, not every window of the program
 }
 
 void ProcedureWizard::setUpForm(const char *name, const QSize &size, const char *title)

@@ -167,7 +167,7 @@ FtpStore::Result PRMRecoveryDlg::transfer(FtpStore::Request request)
     QProgressDialog progress(parentWidget());
     progress.setObjectName(QStringLiteral("transferProgress"));
     progress.setWindowTitle(tr(appTitle));
-    progress.setWindowModality(Qt::ApplicationModal);
+    progress.setWindowModality(Qt::WindowModal);
     progress.setAutoClose(false);
     progress.setAutoReset(false);
     progress.setRange(0, limitSeconds);

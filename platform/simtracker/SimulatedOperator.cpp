@@ -48,7 +48,9 @@ SimulatedOperator::SimulatedOperator(CORVDevice *device, QObject *parent)
     : QObject(parent)
     , simulator(std::make_unique<orv::SimulatorControl>(device))
 {
-    simulator->setScriptedOperator(!following);
+    // The operator stands in for the tracker's scripted operator, whether it follows or not:
+    // not following, the target stays where the user put it.
+    simulator->setScriptedOperator(false);
     reaction.setSingleShot(true);
     connect(&reaction, &QTimer::timeout, this, &SimulatedOperator::act);
 }
@@ -60,8 +62,6 @@ void SimulatedOperator::setFollowsProcedure(bool on)
     if (on == following)
         return;
     following = on;
-    // Not following, the simulated tracker's scripted operator moves the target as it would alone.
-    simulator->setScriptedOperator(!on);
     if (following && !done)
         actSoon();
     if (!following)
@@ -106,7 +106,7 @@ bool SimulatedOperator::placeFor(Ask what, int index, double xyz[3])
 QString SimulatedOperator::lastAskedText() const
 {
     switch (asked) {
-    case Ask::None: return tr("Nothing asked yet");
+    case Ask::None: return QString();
     case Ask::IntoNest: return tr("SMR into the birdbath nest");
     case Ask::OutsideTarget: return tr("SMR onto outside target %1").arg(askedIndex);
     case Ask::InsideTarget: return tr("SMR onto inside target %1").arg(askedIndex);
@@ -146,12 +146,14 @@ void SimulatedOperator::pointTaken()
         ask(asked, askedIndex);
 }
 
+// Nothing more is asked: the operator leaves the target where it is, at rest.
 void SimulatedOperator::pageLeft()
 {
     reaction.stop();
     asked = Ask::None;
     askedIndex = 0;
     done = true;
+    emit stepAsked(lastAskedText());
 }
 
 void SimulatedOperator::placeNextAsked()

@@ -14,9 +14,9 @@ class SimulatorControl;
 // The operator at the simulated tracker: when a page asks for something (the SMR onto a target,
 // to a QVC position, on along the ADM line, trigger pulses), it does it a moment later, as a
 // careful operator would: never while the tracker's head is moving, and never before the page
-// has said it took what it needed. While it follows the procedure it stands in for the
-// simulated tracker's scripted operator, whose own moves it switches off; not following, it
-// moves the target only when told to (placeNextAsked) and the scripted operator moves again.
+// has said it took what it needed. It stands in for the simulated tracker's scripted operator,
+// whose own moves it switches off; not following, it moves the target only when told to
+// (placeNextAsked), and otherwise the target stays where the user put it.
 class SimulatedOperator : public QObject
 {
     Q_OBJECT
@@ -50,6 +50,7 @@ public:
 
     // Does what the page last asked, now, following or not.
     void placeNextAsked();
+    // What the page asks now, in the operator's words; empty when it asks nothing.
     QString lastAskedText() const;
 
     // What the pages say, in the operator's words.
@@ -66,6 +67,7 @@ public:
 
 signals:
     void followsProcedureChanged(bool on);
+    // The page asks a new step (lastAskedText), or nothing more (an empty text).
     void stepAsked(const QString &text);
 
 private:

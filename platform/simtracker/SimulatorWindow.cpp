@@ -1,5 +1,9 @@
 #include "SimulatorWindow.h"
 
+#include "TrackerErrorsTab.h"
+#include "TypedNumber.h"
+#include "WindowPlacement.h"
+
 #include <MessageBox.h>
 #include <orvinterface/ORVErrors.h>
 #include <orvinterface/SimulatedClock.h>
@@ -21,9 +25,6 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include <algorithm>
-#include <cmath>
-
 namespace {
 
 // The head's reach: azimuth, elevation (degrees) and distance (mm) a target can be placed at.
@@ -32,8 +33,6 @@ constexpr double elevationLowDeg = -60.0;
 constexpr double elevationHighDeg = 79.0;
 constexpr double nearestMm = 150.0;
 constexpr double farthestMm = 80000.0;
-
-constexpr double ppm = 1e-6;
 
 struct Accessory
 {
@@ -53,16 +52,23 @@ constexpr Accessory kAccessories[] = {
     {ORV_MODEL_KIVOSCAN3D, QT_TRANSLATE_NOOP("SimulatorWindow", "KivoScan3D")},
 };
 
+// How often the window looks at the shop floor: the operator, a walk or a home may have moved
+// the target, and a fault asked for may have been used.
+constexpr int watchMs = 250;
+
+QLabel *stateLine(const char *objectName)
+{
+    auto *line = new QLabel;
+    line->setObjectName(QString::fromLatin1(objectName));
+    line->setWordWrap(true);
+    return line;
+}
+
 QPushButton *button(const QString &text, const char *objectName)
 {
     auto *b = new QPushButton(text);
     b->setObjectName(QString::fromLatin1(objectName));
     return b;
-}
-
-QString numberText(double value)
-{
-    return QString::number(value, 'g', 10);
 }
 
 } // namespace
@@ -78,29 +84,26 @@ SimulatorWindow::SimulatorWindow(CORVDevice *device, QWidget *parent)
     tabs->setObjectName(QStringLiteral("simulatorTabs"));
     tabs->addTab(createTargetTab(), tr("Target"));
     tabs->addTab(createShopFloorTab(), tr("Shop floor"));
-    tabs->addTab(createErrorsTab(), tr("Tracker errors"));
+    m_errorsTab = new TrackerErrorsTab(*m_control);
+    connect(m_errorsTab, &TrackerErrorsTab::reported, this, &SimulatorWindow::report);
+    tabs->addTab(m_errorsTab, tr("Tracker errors"));
     tabs->addTab(createFaultsTab(), tr("Faults and clock"));
 
-    m_status = new QLabel;
-    m_status->setObjectName(QStringLiteral("simulatorStatus"));
-    m_status->setWordWrap(true);
+    m_targetState = stateLine("targetStateLabel");
+    m_faultState = stateLine("faultStateLabel");
+    m_status = stateLine("simulatorStatus");
+    m_watch.setInterval(watchMs);
+    connect(&m_watch, &QTimer::timeout, this, &SimulatorWindow::showShopFloorState);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(tabs);
+    layout->addWidget(m_targetState);
+    layout->addWidget(m_faultState);
     layout->addWidget(m_status);
     refreshFromTracker();
 }
 
 SimulatorWindow::~SimulatorWindow() = default;
-
-QLineEdit *SimulatorWindow::numberEdit(const char *objectName, const QString &toolTip)
-{
-    auto *edit = new QLineEdit;
-    edit->setObjectName(QString::fromLatin1(objectName));
-    edit->setToolTip(toolTip);
-    edit->setMaximumWidth(110);
-    return edit;
-}
 
 // ---------------------------------------------------------------------------------------------
 // Layout
@@ -113,13 +116,16 @@ QWidget *SimulatorWindow::createTargetTab()
     m_followProcedure->setEnabled(false);
     m_placeAsked = button(tr("Place where the page asks"), "placeAskedButton");
     m_placeAsked->setEnabled(false);
-    m_askedStep = new QLabel(tr("The page asks for nothing yet."));
+    m_askedStep = new QLabel;
     m_askedStep->setObjectName(QStringLiteral("askedStepLabel"));
     m_askedStep->setWordWrap(true);
-    auto *operatorLayout = new QGridLayout(operatorBox);
-    operatorLayout->addWidget(m_followProcedure, 0, 0);
-    operatorLayout->addWidget(m_placeAsked, 0, 1);
-    operatorLayout->addWidget(m_askedStep, 1, 0, 1, 2);
+    showAskedStep(QString());
+    // One control a row, here and below: the window stays narrow enough to stand beside the
+    // main window's read-outs on a screen of common size.
+    auto *operatorLayout = new QVBoxLayout(operatorBox);
+    operatorLayout->addWidget(m_followProcedure);
+    operatorLayout->addWidget(m_placeAsked, 0, Qt::AlignLeft);
+    operatorLayout->addWidget(m_askedStep);
     connect(m_followProcedure, &QCheckBox::toggled, this, [this](bool on) {
         if (m_setFollowsProcedure)
             m_setFollowsProcedure(on);
@@ -134,23 +140,19 @@ QWidget *SimulatorWindow::createTargetTab()
     m_nestSize->setObjectName(QStringLiteral("nestSizeCombo"));
     m_nestSize->addItems({tr("1.5\" nest"), tr("0.5\" nest"), tr("7/8\" nest")});
     auto *intoNest = button(tr("Into the nest"), "placeInNestButton");
-    m_azimuth = numberEdit("azimuthEdit", tr("Azimuth, degrees"));
-    m_elevation = numberEdit("elevationEdit", tr("Elevation, degrees"));
-    m_distance = numberEdit("distanceEdit", tr("Distance, mm"));
+    m_azimuth = TypedNumber::field("azimuthEdit", tr("Azimuth, degrees"));
+    m_elevation = TypedNumber::field("elevationEdit", tr("Elevation, degrees"));
+    m_distance = TypedNumber::field("distanceEdit", tr("Distance, mm"));
     m_azimuth->setText(QStringLiteral("0"));
     m_elevation->setText(QStringLiteral("0"));
     m_distance->setText(QStringLiteral("2500"));
     auto *place = button(tr("Place"), "placeTargetButton");
-    auto *placeLayout = new QGridLayout(placeBox);
-    placeLayout->addWidget(m_nestSize, 0, 0, 1, 3);
-    placeLayout->addWidget(intoNest, 0, 3);
-    placeLayout->addWidget(new QLabel(tr("Azimuth (deg)")), 1, 0);
-    placeLayout->addWidget(new QLabel(tr("Elevation (deg)")), 1, 1);
-    placeLayout->addWidget(new QLabel(tr("Distance (mm)")), 1, 2);
-    placeLayout->addWidget(m_azimuth, 2, 0);
-    placeLayout->addWidget(m_elevation, 2, 1);
-    placeLayout->addWidget(m_distance, 2, 2);
-    placeLayout->addWidget(place, 2, 3);
+    auto *placeLayout = new QFormLayout(placeBox);
+    placeLayout->addRow(m_nestSize, intoNest);
+    placeLayout->addRow(tr("Azimuth (deg)"), m_azimuth);
+    placeLayout->addRow(tr("Elevation (deg)"), m_elevation);
+    placeLayout->addRow(tr("Distance (mm)"), m_distance);
+    placeLayout->addRow(QString(), place);
     connect(intoNest, &QPushButton::clicked, this, &SimulatorWindow::placeInNest);
     connect(place, &QPushButton::clicked, this, &SimulatorWindow::placeTarget);
 
@@ -186,23 +188,24 @@ QWidget *SimulatorWindow::createTargetTab()
 QWidget *SimulatorWindow::createShopFloorTab()
 {
     auto *barBox = new QGroupBox(tr("Scale bar"));
+    // An end a column, a coordinate a row.
     auto *barLayout = new QGridLayout(barBox);
-    barLayout->addWidget(new QLabel(tr("Azimuth (deg)")), 0, 1);
-    barLayout->addWidget(new QLabel(tr("Elevation (deg)")), 0, 2);
-    barLayout->addWidget(new QLabel(tr("Distance (mm)")), 0, 3);
+    const QString coordinates[3] = {tr("Azimuth (deg)"), tr("Elevation (deg)"), tr("Distance (mm)")};
     static const char *const names[2][3] = {{"barAzimuth1Edit", "barElevation1Edit", "barDistance1Edit"},
                                             {"barAzimuth2Edit", "barElevation2Edit", "barDistance2Edit"}};
     static const double defaults[2][3] = {{-10.0, 0.0, 3000.0}, {10.0, 0.0, 3000.0}};
+    for (int i = 0; i < 3; ++i)
+        barLayout->addWidget(new QLabel(coordinates[i]), i + 1, 0);
     for (int end = 0; end < 2; ++end) {
-        barLayout->addWidget(new QLabel(tr("End %1").arg(end + 1)), end + 1, 0);
+        barLayout->addWidget(new QLabel(tr("End %1").arg(end + 1)), 0, end + 1);
         for (int i = 0; i < 3; ++i) {
-            m_barEnds[end][i] = numberEdit(names[end][i], QString());
-            m_barEnds[end][i]->setText(numberText(defaults[end][i]));
-            barLayout->addWidget(m_barEnds[end][i], end + 1, i + 1);
+            m_barEnds[end][i] = TypedNumber::field(names[end][i], coordinates[i]);
+            m_barEnds[end][i]->setText(TypedNumber::text(defaults[end][i]));
+            barLayout->addWidget(m_barEnds[end][i], i + 1, end + 1);
         }
     }
     auto *placeBar = button(tr("Place the scale bar"), "placeScaleBarButton");
-    barLayout->addWidget(placeBar, 3, 0, 1, 4);
+    barLayout->addWidget(placeBar, 4, 0, 1, 3, Qt::AlignLeft);
     connect(placeBar, &QPushButton::clicked, this, &SimulatorWindow::placeScaleBar);
 
     auto *ttlBox = new QGroupBox(tr("Trigger pulses (TTL)"));
@@ -240,50 +243,6 @@ QWidget *SimulatorWindow::createShopFloorTab()
     return tab;
 }
 
-QWidget *SimulatorWindow::createErrorsTab()
-{
-    auto *geometryBox = new QGroupBox(tr("Geometric errors"));
-    auto *geometryLayout = new QFormLayout(geometryBox);
-    static const char *const names[6] = {"squarenessEdit",      "tAxisOffsetEdit",      "zAxisOffsetEdit",
-                                         "tBeamDeviationEdit", "zBeamDeviationEdit", "tvDistanceEdit"};
-    const QString labels[6] = {tr("Squareness (deg)"),         tr("T-axis offset (mm)"),
-                               tr("Z-axis offset (mm)"),       tr("T-axis beam deviation (deg)"),
-                               tr("Z-axis beam deviation (deg)"), tr("T-V distance (mm)")};
-    for (int i = 0; i < 6; ++i) {
-        m_geometricErrors[i] = numberEdit(names[i], labels[i]);
-        geometryLayout->addRow(labels[i], m_geometricErrors[i]);
-    }
-
-    auto *admBox = new QGroupBox(tr("ADM and birdbath"));
-    auto *admLayout = new QFormLayout(admBox);
-    m_admScalePpm = numberEdit("admScaleEdit", tr("ADM scale error, ppm"));
-    m_admOffset = numberEdit("admOffsetEdit", tr("ADM offset error, mm"));
-    admLayout->addRow(tr("ADM scale error (ppm)"), m_admScalePpm);
-    admLayout->addRow(tr("ADM offset error (mm)"), m_admOffset);
-    static const char *const birdbathNames[3] = {"birdbathOffset0Edit", "birdbathOffset1Edit", "birdbathOffset2Edit"};
-    for (int i = 0; i < 3; ++i) {
-        m_birdbathOffsets[i] = numberEdit(birdbathNames[i], QString());
-        admLayout->addRow(tr("%1 (mm)").arg(birdbathOffsetName(i)), m_birdbathOffsets[i]);
-    }
-
-    auto *apply = button(tr("Apply"), "applyErrorsButton");
-    connect(apply, &QPushButton::clicked, this, &SimulatorWindow::applyErrors);
-
-    auto *tab = new QWidget;
-    auto *layout = new QVBoxLayout(tab);
-    layout->addWidget(geometryBox);
-    layout->addWidget(admBox);
-    layout->addWidget(apply, 0, Qt::AlignRight);
-    layout->addStretch();
-    return tab;
-}
-
-QString SimulatorWindow::birdbathOffsetName(int smrIndex)
-{
-    const QString sizes[3] = {tr("1.5\""), tr("0.5\""), tr("7/8\"")};
-    return tr("Birdbath offset %1").arg(sizes[smrIndex]);
-}
-
 QWidget *SimulatorWindow::createFaultsTab()
 {
     auto *faultBox = new QGroupBox(tr("Faults"));
@@ -299,8 +258,8 @@ QWidget *SimulatorWindow::createFaultsTab()
     connect(failRead, &QPushButton::clicked, this, &SimulatorWindow::failNextRead);
 
     auto *clockBox = new QGroupBox(tr("Clock"));
-    m_clockSpeed = numberEdit("clockSpeedEdit", tr("Simulated ms per real ms"));
-    m_clockSpeed->setText(numberText(simulatedClockSpeed()));
+    m_clockSpeed = TypedNumber::field("clockSpeedEdit", tr("Simulated ms per real ms"));
+    m_clockSpeed->setText(TypedNumber::text(simulatedClockSpeed()));
     auto *applySpeed = button(tr("Set the speed"), "applyClockSpeedButton");
     auto *clockLayout = new QHBoxLayout(clockBox);
     clockLayout->addWidget(new QLabel(tr("Speed x")));
@@ -340,7 +299,7 @@ void SimulatorWindow::setOperatorHooks(std::function<bool()> followsProcedure,
 
 void SimulatorWindow::showAskedStep(const QString &text)
 {
-    m_askedStep->setText(tr("The page asks: %1").arg(text));
+    m_askedStep->setText(text.isEmpty() ? tr("The page asks for nothing.") : tr("The page asks: %1").arg(text));
 }
 
 bool SimulatorWindow::opensAtStart()
@@ -348,23 +307,31 @@ bool SimulatorWindow::opensAtStart()
     return qEnvironmentVariable("VELTAR_SIM_PANEL").trimmed() != QLatin1String("0");
 }
 
-void SimulatorWindow::placeBeside(const QWidget *other)
+void SimulatorWindow::placeBeside(const QWidget *mainWindow, const QRect &readouts)
 {
-    const QRect frame = other->frameGeometry();
-    QPoint at(frame.right() + 8, frame.top());
-    if (const QScreen *screen = other->screen()) {
-        const QRect area = screen->availableGeometry();
-        const QSize size = sizeHint();
-        at.setX(std::max(area.left(), std::min(at.x(), area.right() - size.width())));
-        at.setY(std::max(area.top(), std::min(at.y(), area.bottom() - size.height())));
-    }
-    move(at);
+    const QScreen *screen = mainWindow->screen();
+    if (!screen)
+        return;
+    // The frame the window manager gave the main window is the one this window gets.
+    const QSize frame = mainWindow->frameGeometry().size() - mainWindow->geometry().size();
+    const QRect outer = WindowPlacement::beside(screen->availableGeometry(), mainWindow->frameGeometry(), readouts,
+                                                sizeHint() + frame, minimumSizeHint() + frame);
+    resize(outer.size() - frame);
+    move(outer.topLeft());
 }
 
 void SimulatorWindow::showEvent(QShowEvent *event)
 {
     refreshFromTracker();
+    showShopFloorState();
+    m_watch.start();
     QWidget::showEvent(event);
+}
+
+void SimulatorWindow::hideEvent(QHideEvent *event)
+{
+    m_watch.stop();
+    QWidget::hideEvent(event);
 }
 
 // What the fields show: the tracker's present settings.
@@ -374,36 +341,49 @@ void SimulatorWindow::refreshFromTracker()
         const QSignalBlocker blocker(m_followProcedure);
         m_followProcedure->setChecked(m_followsProcedure());
     }
-    for (int i = 0; i < 6; ++i)
-        m_geometricErrors[i]->setText(numberText(m_control->geometricError(i)));
-    m_admScalePpm->setText(numberText(m_control->admScaleError() / ppm));
-    m_admOffset->setText(numberText(m_control->admOffsetErrorMm()));
-    for (int i = 0; i < 3; ++i)
-        m_birdbathOffsets[i]->setText(numberText(m_control->birdbathOffset(i)));
     const QSignalBlocker blocker(m_walk);
     m_walk->setChecked(m_control->operatorWalking());
-}
-
-// ---------------------------------------------------------------------------------------------
-// Typed values
-
-bool SimulatorWindow::readNumber(const QLineEdit *edit, const NumberRange &range, double &value)
-{
-    bool ok = false;
-    const double typed = edit->text().trimmed().toDouble(&ok);
-    if (ok && std::isfinite(typed) && typed >= range.minimum && typed <= range.maximum) {
-        value = typed;
-        return true;
-    }
-    MessageBox::warning(this, windowTitle(),
-                        tr("%1: \"%2\" is not a number from %3 to %4. Nothing was changed.")
-                            .arg(range.name, edit->text(), numberText(range.minimum), numberText(range.maximum)));
-    return false;
 }
 
 void SimulatorWindow::report(const QString &text)
 {
     m_status->setText(text);
+}
+
+// What is true of the shop floor now: where the target is, whether the beam holds it, and the
+// faults still waiting for their call.
+void SimulatorWindow::showShopFloorState()
+{
+    const orv::ShopFloorState state = m_control->shopFloorState();
+    const QString azimuth = QString::number(state.azimuthDeg, 'f', 3);
+    const QString elevation = QString::number(state.elevationDeg, 'f', 3);
+    const QString distance = QString::number(state.distanceMm, 'f', 1);
+    QString where;
+    if (state.nest >= 0)
+        where = tr("The target rests in the %1.").arg(m_nestSize->itemText(state.nest));
+    else if (state.walking)
+        where = tr("The operator walks the target along the beam, now at azimuth %1 deg, elevation %2 deg, %3 mm.")
+                    .arg(azimuth, elevation, distance);
+    else
+        where = tr("The target rests at azimuth %1 deg, elevation %2 deg, %3 mm.").arg(azimuth, elevation, distance);
+    m_targetState->setText(where + QLatin1Char(' ')
+                           + (state.beamOnTarget ? tr("The beam holds it.") : tr("The beam is broken.")));
+
+    QStringList faults;
+    if (state.taskFailureWaiting)
+        faults << tr("The next task will fail.");
+    if (state.uploadFailureWaiting)
+        faults << tr("The next PRM upload will fail.");
+    if (state.readFailureWaiting)
+        faults << tr("The next parameter read will fail.");
+    m_faultState->setText(faults.isEmpty() ? tr("No fault is waiting.") : faults.join(QLatin1Char(' ')));
+}
+
+// After a change the state lines show, the last report would only repeat or contradict them.
+void SimulatorWindow::changed()
+{
+    report(QString());
+    showShopFloorState();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -412,7 +392,7 @@ void SimulatorWindow::report(const QString &text)
 void SimulatorWindow::placeInNest()
 {
     m_control->placeTargetInNest(m_nestSize->currentIndex());
-    report(tr("The target rests in the %1.").arg(m_nestSize->currentText()));
+    changed();
 }
 
 void SimulatorWindow::placeTarget()
@@ -420,31 +400,30 @@ void SimulatorWindow::placeTarget()
     double azimuth = 0.0;
     double elevation = 0.0;
     double distance = 0.0;
-    if (!readNumber(m_azimuth, {tr("Azimuth"), -azimuthLimitDeg, azimuthLimitDeg}, azimuth)
-        || !readNumber(m_elevation, {tr("Elevation"), elevationLowDeg, elevationHighDeg}, elevation)
-        || !readNumber(m_distance, {tr("Distance"), nearestMm, farthestMm}, distance))
+    if (!TypedNumber::read(this, m_azimuth, {tr("Azimuth"), -azimuthLimitDeg, azimuthLimitDeg}, azimuth)
+        || !TypedNumber::read(this, m_elevation, {tr("Elevation"), elevationLowDeg, elevationHighDeg}, elevation)
+        || !TypedNumber::read(this, m_distance, {tr("Distance"), nearestMm, farthestMm}, distance))
         return;
     m_control->placeTargetAt(azimuth, elevation, distance);
-    report(tr("The target rests at azimuth %1 deg, elevation %2 deg, %3 mm.")
-               .arg(numberText(azimuth), numberText(elevation), numberText(distance)));
+    changed();
 }
 
 void SimulatorWindow::setWalking(bool walking)
 {
     m_control->setOperatorWalking(walking);
-    report(walking ? tr("The operator walks the target along the beam.") : tr("The operator holds the target still."));
+    changed();
 }
 
 void SimulatorWindow::breakBeam()
 {
     m_control->breakBeam();
-    report(tr("The beam is broken."));
+    changed();
 }
 
 void SimulatorWindow::restoreBeam()
 {
     if (m_control->restoreBeam())
-        report(tr("The target is back in the beam."));
+        changed();
     else
         report(tr("The beam cannot be restored: the tracker is not connected, has no motor power or is turning."));
 }
@@ -457,17 +436,18 @@ void SimulatorWindow::placeScaleBar()
     double values[2][3] = {};
     for (int end = 0; end < 2; ++end) {
         const QString which = tr("End %1").arg(end + 1);
-        const NumberRange ranges[3] = {{tr("%1, azimuth").arg(which), -azimuthLimitDeg, azimuthLimitDeg},
+        const TypedNumber::Range ranges[3] = {{tr("%1, azimuth").arg(which), -azimuthLimitDeg, azimuthLimitDeg},
                                        {tr("%1, elevation").arg(which), elevationLowDeg, elevationHighDeg},
                                        {tr("%1, distance").arg(which), nearestMm, farthestMm}};
         for (int i = 0; i < 3; ++i) {
-            if (!readNumber(m_barEnds[end][i], ranges[i], values[end][i]))
+            if (!TypedNumber::read(this, m_barEnds[end][i], ranges[i], values[end][i]))
                 return;
         }
     }
     const double length = m_control->placeScaleBar(values[0][0], values[0][1], values[0][2], values[1][0],
                                                     values[1][1], values[1][2]);
-    report(tr("A scale bar %1 mm long is placed; the target rests on end 1.").arg(length, 0, 'f', 3));
+    showShopFloorState();
+    report(tr("A scale bar %1 mm long is placed.").arg(length, 0, 'f', 3));
 }
 
 void SimulatorWindow::sendTtlPulses()
@@ -488,65 +468,35 @@ void SimulatorWindow::setWeatherStation(bool present)
     report(present ? tr("The weather station is attached.") : tr("The weather station is removed."));
 }
 
-// Every field is checked before any error is set: a refused value changes nothing.
-void SimulatorWindow::applyErrors()
-{
-    const NumberRange geometricRanges[6] = {
-        {tr("Squareness"), -0.1, 0.1},           {tr("T-axis offset"), -2.0, 2.0},
-        {tr("Z-axis offset"), -2.0, 2.0},        {tr("T-axis beam deviation"), -0.1, 0.1},
-        {tr("Z-axis beam deviation"), -0.1, 0.1}, {tr("T-V distance"), -2.0, 2.0}};
-    double geometric[6] = {};
-    for (int i = 0; i < 6; ++i) {
-        if (!readNumber(m_geometricErrors[i], geometricRanges[i], geometric[i]))
-            return;
-    }
-    double scalePpm = 0.0;
-    double offset = 0.0;
-    if (!readNumber(m_admScalePpm, {tr("ADM scale error"), -1000.0, 1000.0}, scalePpm)
-        || !readNumber(m_admOffset, {tr("ADM offset error"), -10.0, 10.0}, offset))
-        return;
-    double birdbath[3] = {};
-    for (int i = 0; i < 3; ++i) {
-        if (!readNumber(m_birdbathOffsets[i], {birdbathOffsetName(i), -2.0, 2.0}, birdbath[i]))
-            return;
-    }
-    for (int i = 0; i < 6; ++i)
-        m_control->setGeometricError(i, geometric[i]);
-    m_control->setAdmError(scalePpm * ppm, offset);
-    for (int i = 0; i < 3; ++i)
-        m_control->setBirdbathOffset(i, birdbath[i]);
-    report(tr("The tracker's errors are set."));
-}
-
 // ---------------------------------------------------------------------------------------------
 // Faults, clock and a fresh tracker
 
 void SimulatorWindow::failNextTask()
 {
     m_control->forceNextTaskResult(false, ORV_ERR_TASK_FAILED);
-    report(tr("The next task will fail."));
+    changed();
 }
 
 void SimulatorWindow::failNextUpload()
 {
     m_control->failNextPrmUpload(ORV_ERR_PRM_WRITE);
-    report(tr("The next PRM upload will fail."));
+    changed();
 }
 
 void SimulatorWindow::failNextRead()
 {
     m_control->failNextRead(ORV_ERR_TIMEOUT);
-    report(tr("The next parameter read will fail."));
+    changed();
 }
 
 void SimulatorWindow::applyClockSpeed()
 {
     double speed = 1.0;
-    if (!readNumber(m_clockSpeed, {tr("Clock speed"), 0.1, 1000.0}, speed))
+    if (!TypedNumber::read(this, m_clockSpeed, {tr("Clock speed"), 0.1, 1000.0}, speed))
         return;
     m_control->setClockSpeed(speed);
     emit clockSpeedChanged(speed);
-    report(tr("The simulated clock runs x%1.").arg(numberText(speed)));
+    report(tr("The simulated clock runs x%1.").arg(TypedNumber::text(speed)));
 }
 
 void SimulatorWindow::freshTracker()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -14,6 +15,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
+class TrackerErrorsTab;
 
 namespace orv {
 class SimulatorControl;
@@ -39,39 +41,29 @@ public:
     // The window opens beside the main window at start unless VELTAR_SIM_PANEL is "0".
     static bool opensAtStart();
 
-    // Places the window beside the given one, within its screen.
-    void placeBeside(const QWidget *other);
+    // Places the window beside the main window, within its screen, where it covers none of the
+    // main window's read-outs (their area in screen coordinates) if it can (WindowPlacement).
+    void placeBeside(const QWidget *mainWindow, const QRect &readouts);
 
 signals:
     // The user set the simulated clock's speed.
     void clockSpeedChanged(double speed);
 
 public slots:
-    // The last step the page asked of the operator.
+    // The step the page asks of the operator now; none when empty.
     void showAskedStep(const QString &text);
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
-    struct NumberRange
-    {
-        QString name;
-        double minimum;
-        double maximum;
-    };
-
     QWidget *createTargetTab();
     QWidget *createShopFloorTab();
-    QWidget *createErrorsTab();
     QWidget *createFaultsTab();
-    QLineEdit *numberEdit(const char *objectName, const QString &toolTip);
-    static QString birdbathOffsetName(int smrIndex);
-
-    // Reads a typed number; a value that is not a finite number within range is refused with a
-    // message naming the field.
-    bool readNumber(const QLineEdit *edit, const NumberRange &range, double &value);
     void report(const QString &text);
+    void showShopFloorState();
+    void changed();
     void refreshFromTracker();
 
     void placeInNest();
@@ -83,7 +75,6 @@ private:
     void sendTtlPulses();
     void chooseAccessory(int index);
     void setWeatherStation(bool present);
-    void applyErrors();
     void failNextTask();
     void failNextUpload();
     void failNextRead();
@@ -106,10 +97,10 @@ private:
     QLineEdit *m_barEnds[2][3] = {};
     QSpinBox *m_pulseCount = nullptr;
     QComboBox *m_accessory = nullptr;
-    QLineEdit *m_geometricErrors[6] = {};
-    QLineEdit *m_admScalePpm = nullptr;
-    QLineEdit *m_admOffset = nullptr;
-    QLineEdit *m_birdbathOffsets[3] = {};
+    TrackerErrorsTab *m_errorsTab = nullptr;
     QLineEdit *m_clockSpeed = nullptr;
+    QLabel *m_targetState = nullptr;
+    QLabel *m_faultState = nullptr;
     QLabel *m_status = nullptr;
+    QTimer m_watch;
 };

@@ -28,23 +28,37 @@ QString answer(const QString &caption, const std::function<QString()> &show)
     return s.interactive ? show() : QString();
 }
 
+// As QFileDialog's own static functions, but a dialog with a parent is modal to the parent's
+// window only.
+QString run(QWidget *parent, const QString &caption, const QString &dir, const QString &filter,
+            QFileDialog::FileMode mode, QFileDialog::AcceptMode acceptMode = QFileDialog::AcceptOpen)
+{
+    QFileDialog dialog(parent, caption, dir, filter);
+    dialog.setFileMode(mode);
+    dialog.setAcceptMode(acceptMode);
+    dialog.setOption(QFileDialog::ShowDirsOnly, mode == QFileDialog::Directory);
+    if (parent)
+        dialog.setWindowModality(Qt::WindowModal);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}
+
 } // namespace
 
 QString FileDialog::getSaveFileName(QWidget *parent, const QString &caption, const QString &dir,
                                     const QString &filter)
 {
-    return answer(caption, [&] { return QFileDialog::getSaveFileName(parent, caption, dir, filter); });
+    return answer(caption, [&] { return run(parent, caption, dir, filter, QFileDialog::AnyFile, QFileDialog::AcceptSave); });
 }
 
 QString FileDialog::getOpenFileName(QWidget *parent, const QString &caption, const QString &dir,
                                     const QString &filter)
 {
-    return answer(caption, [&] { return QFileDialog::getOpenFileName(parent, caption, dir, filter); });
+    return answer(caption, [&] { return run(parent, caption, dir, filter, QFileDialog::ExistingFile); });
 }
 
 QString FileDialog::getExistingDirectory(QWidget *parent, const QString &caption, const QString &dir)
 {
-    return answer(caption, [&] { return QFileDialog::getExistingDirectory(parent, caption, dir); });
+    return answer(caption, [&] { return run(parent, caption, dir, QString(), QFileDialog::Directory); });
 }
 
 void FileDialog::setNextAnswer(const QString &answer)

@@ -43,6 +43,8 @@ MessageBox::Button MessageBox::ask(QMessageBox::Icon icon, QWidget *parent, cons
         return defaultAnswer(buttons, defaultButton);
 
     QMessageBox box(icon, title, text, buttons, parent);
+    if (parent)
+        box.setWindowModality(Qt::WindowModal);   // a box of one window leaves the others usable
     if (defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(defaultButton);
     return static_cast<Button>(box.exec());

@@ -42,7 +42,9 @@ MainWindow *MainWindowHarness::window()
         m_simulator->setClockMode(orv::ClockMode::Manual);
         m_simulator->setTaskDelay(taskMs);
         m_simulator->setStateDirectory(m_work.filePath(QStringLiteral("tracker")));
-        m_window->simulatedOperator()->setFollowsProcedure(false);   // these tests steer the target themselves
+        // These tests steer the target themselves, through the tracker's scripted operator.
+        m_window->simulatedOperator()->setFollowsProcedure(false);
+        m_simulator->setScriptedOperator(true);
     }
     return m_window.get();
 }

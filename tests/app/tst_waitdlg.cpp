@@ -35,7 +35,7 @@ void tst_WaitDlg::startsHiddenWithCapitalisedText()
     QVERIFY(!dialog.isVisible());
     QCOMPARE(dialog.text(), QStringLiteral("Please Wait..."));
     QCOMPARE(dialog.objectName(), QStringLiteral("WaitDlgClass"));
-    QCOMPARE(dialog.windowModality(), Qt::ApplicationModal);
+    QCOMPARE(dialog.windowModality(), Qt::WindowModal);
     QVERIFY(dialog.windowFlags() & Qt::FramelessWindowHint);
 }
 

@@ -72,8 +72,10 @@ void DialogLaunchersTest::modalDialogs_data()
     QTest::addColumn<QString>("dialog");
     QTest::addColumn<bool>("trayDisabled");
     QTest::addColumn<bool>("procedureFlag");
-    QTest::newRow("Generate Report") << "actionBasic" << "newreport" << false << true;
-    QTest::newRow("report button") << "push_report" << "newreport" << false << true;
+    // Every window the main window runs modally blocks the main window only: its tray menu, the
+    // same actions, is disabled meanwhile.
+    QTest::newRow("Generate Report") << "actionBasic" << "newreport" << true << true;
+    QTest::newRow("report button") << "push_report" << "newreport" << true << true;
     QTest::newRow("About the tracker") << "action_About" << "AboutDlg" << true << false;
     QTest::newRow("About the software") << "actionAbout_Software" << "aboutPlim" << true << false;
 }

@@ -87,6 +87,8 @@ private slots:
     void wirelessLoopbackPattern();
     void virtualLevelFrame();
     void probeOperationsNeedAProbe();
+    void probeScanEndsAsAnyTaskEnds_data();
+    void probeScanEndsAsAnyTaskEnds();
 };
 
 void TestOrvInterface::recordLayoutsAndDefaults()
@@ -641,7 +643,7 @@ void TestOrvInterface::prmUploadWritesTheWholeFile()
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray content = file.readAll();
-    QVERIFY(content.contains("ADM.UserParam0 = 1.2500000000000001e-05\n"));
+    QVERIFY(content.contains("ADM.UserParam0 = 1.25e-05\n"));
     QVERIFY(content.contains("BirdBath.Distance2 = "));
     QVERIFY(content.endsWith('\n'));
 
@@ -798,6 +800,39 @@ void TestOrvInterface::probeOperationsNeedAProbe()
     QCOMPARE(f.messages().size(), std::size_t(2));
     QCOMPARE(f.device().AccScan(750, false, nullptr, nullptr), int(ORV_OK));
     QCOMPARE(f.device().stopMeasure(), int(ORV_OK));
+}
+
+void TestOrvInterface::probeScanEndsAsAnyTaskEnds_data()
+{
+    QTest::addColumn<QString>("ending");
+    QTest::newRow("Abort Task") << QStringLiteral("AbortTask");
+    QTest::newRow("stop of the measurement") << QStringLiteral("stopMeasure");
+    QTest::newRow("disconnection") << QStringLiteral("DisConnect");
+}
+
+// A scan delivers a point every interval until something ends it.
+void TestOrvInterface::probeScanEndsAsAnyTaskEnds()
+{
+    QFETCH(QString, ending);
+    DeviceFixture f;
+    QVERIFY(f.connect());
+    QVERIFY(f.home());
+    f.control().setAccessoryModel(ORV_MODEL_KIVO_PROBE);
+    int points = 0;
+    const ORVTaskCallback countPoint = [](void *, void *context) { ++*static_cast<int *>(context); };
+    QCOMPARE(f.device().AccScan(100, false, countPoint, &points), int(ORV_OK));
+    f.advance(1000);
+    QVERIFY2(points >= 9, qPrintable(QString::number(points)));
+
+    if (ending == QLatin1String("AbortTask"))
+        QCOMPARE(f.device().AbortTask(), int(ORV_OK));
+    else if (ending == QLatin1String("stopMeasure"))
+        QCOMPARE(f.device().stopMeasure(), int(ORV_OK));
+    else
+        QCOMPARE(f.device().DisConnect(), int(ORV_OK));
+    const int scanned = points;
+    f.advance(1000);
+    QCOMPARE(points, scanned);
 }
 
 QTEST_GUILESS_MAIN(TestOrvInterface)

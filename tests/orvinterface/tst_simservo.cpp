@@ -71,7 +71,9 @@ private slots:
         QCOMPARE(controller.uploadPRMFile(), int(ORV_OK));
         QFile prm(f.control().prmFilePath());
         QVERIFY(prm.open(QIODevice::ReadOnly));
-        QVERIFY(prm.readAll().contains("Servo1.D = 5020"));
+        const QByteArray written = prm.readAll();
+        QVERIFY(written.contains("Servo1.D = 5020\n"));
+        QVERIFY(written.contains("Servo1.I = 3.9\n"));   // the float as typed, not 3.9000000953674316
 
         QCOMPARE(controller.GetSystemParams(&block, 5), int(ORV_ERR_INVALID_ARGUMENT));
         QCOMPARE(controller.SetSystemParams(nullptr, 2), int(ORV_ERR_INVALID_ARGUMENT));

@@ -22,6 +22,7 @@ private slots:
     void walkingCarriesTheTargetAlongTheBeamUntilHeldStill();
     void freshTrackerForgetsItsCalibrationAndItsFile();
     void freshTrackerKeepsItsCalibrationWhenTheFileCannotBeRemoved();
+    void shiftedNestIsAPhysicalErrorThatACalibrationMeasures();
 };
 
 void TestSimShopFloor::eachParameterReadFailsOnceWhenAsked()
@@ -159,3 +160,34 @@ void TestSimShopFloor::freshTrackerKeepsItsCalibrationWhenTheFileCannotBeRemoved
 
 QTEST_MAIN(TestSimShopFloor)
 #include "tst_simshopfloor.moc"
+
+// A nest that stands off its nominal distance leaves the tracker's parameters alone: the distances
+// measured after a home carry the shift until the birdbath calibration takes it off, and setting
+// the shift again does not undo that calibration.
+void TestSimShopFloor::shiftedNestIsAPhysicalErrorThatACalibrationMeasures()
+{
+    DeviceFixture f;
+    f.control().setNoiseEnabled(false);
+    QVERIFY(f.connect());
+    const QString key = QStringLiteral("BirdBath.Distance0");
+    const double factory = f.control().prmValue(key);
+    const double nominal = orv::SimulatorControl::trueBirdbathDistance(0);
+
+    f.control().setBirdbathNestShift(0, 0.05);
+    QCOMPARE(f.control().birdbathNestShift(0), 0.05);
+    QCOMPARE(f.control().prmValue(key), factory);
+    QVERIFY(std::fabs(f.control().birdbathOffset(0) - (factory - nominal - 0.05)) < 1e-9);
+    QVERIFY(f.home(0));
+    // In the nest the tracker believes its parameter; a target carried to a true 1000 mm shows
+    // the parameter's error against where the nest truly stands.
+    QVERIFY(std::fabs(f.live().distance - factory) < 1e-3);
+    f.control().placeTargetAt(0.0, 0.0, 1000.0);
+    QVERIFY2(std::fabs(f.live().distance - (1000.0 + factory - nominal - 0.05)) < 1e-3,
+             qPrintable(QString::number(f.live().distance, 'f', 4)));
+
+    QCOMPARE(CDevController(&f.device()).updateBirdBathCalib(float(f.control().birdbathOffset(0)), 0), int(ORV_OK));
+    QVERIFY(std::fabs(f.control().prmValue(key) - (nominal + 0.05)) < 1e-6);
+    const double calibrated = f.control().prmValue(key);
+    f.control().setBirdbathNestShift(0, 0.05);
+    QCOMPARE(f.control().prmValue(key), calibrated);
+}

@@ -4,10 +4,13 @@
 #include "DeviceFixture.h"
 #include "SimulatedOperator.h"
 
+#include <orvinterface/CDevController.h>
+
 #include <QSignalSpy>
 #include <QTest>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -173,10 +176,44 @@ private slots:
         simulated.pointTaken();
         simulated.placeNextAsked();
         QCOMPARE(fixture.control().scenarioStep(), 1);
-        // A page left asks nothing more: the operator stays.
+        // A page left asks nothing more: the operator stays, and says so.
+        QSignalSpy asks(&simulated, &SimulatedOperator::stepAsked);
         simulated.pageLeft();
         simulated.placeNextAsked();
         QCOMPARE(fixture.control().scenarioStep(), 1);
+        QCOMPARE(asks.count(), 1);
+        QVERIFY(asks.first().first().toString().isEmpty());
+    }
+
+    // Switched off, the operator leaves the target where it is: an ADM calibration waiting for
+    // points (the run that the tracker's scripted operator would walk by itself, out of the nest
+    // after the home and on after each trigger) takes every point in the nest.
+    void notFollowingNothingMovesTheTarget()
+    {
+        DeviceFixture fixture;
+        fixture.control().setNoiseEnabled(false);
+        QVERIFY(fixture.connect());
+        SimulatedOperator simulated(&fixture.device());
+        simulated.setFollowsProcedure(false);
+        CDevController controller(&fixture.device());
+        QCOMPARE(controller.setADMCalibrationSwitch(true), int(ORV_OK));
+        std::vector<GDATCAP_TYPE> cells(4 * 8);
+        void *status = nullptr;
+        QCOMPARE(controller.TrackerCapturingOperation(TCK_CAPTURE_TRIGGERED, cells.data(), TCKDATAMASK(0x0007), 4, 1,
+                                                      status, false),
+                 int(ORV_OK));
+        QVERIFY(fixture.home(0));
+        const REALTIME_INFO inNest = fixture.live();
+        fixture.advance(10000);
+        for (int point = 0; point < 3; ++point) {
+            QCOMPARE(fixture.device().TrackerCommandTrigger(), int(ORV_OK));
+            fixture.advance(3000);
+        }
+        QCOMPARE(fixture.control().scenarioStep(), -1);
+        const REALTIME_INFO after = fixture.live();
+        QVERIFY(!after.distanceError);
+        QCOMPARE(after.distance, inNest.distance);
+        QCOMPARE(after.azimuth, inNest.azimuth);
     }
 
     void followingCanBeSwitchedOff()

@@ -2,16 +2,25 @@
 // window does to the live display.
 #include "DataSampler.h"
 #include "MainWindowHarness.h"
+#include "ModalDriver.h"
 #include "NamedChild.h"
 #include "SimulatedOperator.h"
 #include "SimulatorWindow.h"
 #include "UserClicks.h"
+#include "WaitDlg.h"
+#include "WindowSystemInput.h"
+
+#include <MessageBox.h>
 
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
 #include <QStatusBar>
+#include <QTextEdit>
+#include <QWizard>
 #include <QtTest>
 
 #include <cmath>
@@ -25,6 +34,39 @@ private slots:
     void targetPlacedInTheWindowShowsInTheLiveDistance();
     void clockSpeedSetInTheWindowShowsInTheStatusBar();
     void followCheckBoxSteersTheMainWindowsOperator();
+    void procedureBlocksTheMainWindowOnly();
+    void waitWindowAndQuestionsBlockTheMainWindowOnly();
+    void waitWindowOfTheFirstConnectionBlocksTheMainWindowShownAfterIt();
+    void askedStepEndsWithTheProcedure();
+    void askedStepEndsWithTheAdmCalibrationWindow();
+
+private:
+    // The main window connected and shown, and the simulated tracker's window opened from it.
+    static SimulatorWindow *openBeside(MainWindowHarness &h)
+    {
+        if (!h.connectAndHome())
+            return nullptr;
+        h.window()->show();
+        windowSystem::click(h.child<QLabel>("simulatedTrackerLabel"));
+        SimulatorWindow *simulator = h.window()->simulatorWindow();
+        return simulator->isVisible() ? simulator : nullptr;
+    }
+
+    // What a click on the main window started: a home (the dock's QVC button, Ctrl+L's ADM
+    // calibration) or nothing.
+    static bool mainWindowAnswers(MainWindowHarness &h)
+    {
+        const int homes = h.callCount(QStringLiteral("Home"));
+        windowSystem::click(h.child<QPushButton>("push_QVC"));
+        windowSystem::key(h.window(), Qt::Key_L, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        return h.callCount(QStringLiteral("Home")) != homes;
+    }
+
+    static void clickInSimulator(SimulatorWindow *simulator, const char *button)
+    {
+        windowSystem::click(namedChild<QAbstractButton>(simulator, button));
+    }
 };
 
 void TestSimulatedTrackerLabel::statusBarLabelOpensTheWindow()
@@ -128,6 +170,133 @@ void TestSimulatedTrackerLabel::followCheckBoxSteersTheMainWindowsOperator()
 
     emit simulated->stepAsked(QStringLiteral("Put the SMR on target 1"));
     QVERIFY(namedChild<QLabel>(w->simulatorWindow(), "askedStepLabel")->text().contains(QStringLiteral("target 1")));
+}
+
+// While a procedure runs, the main window, its shortcuts and its tray menu do nothing; the
+// simulated tracker's window, a window of its own, goes on working beside it.
+void TestSimulatedTrackerLabel::procedureBlocksTheMainWindowOnly()
+{
+    MainWindowHarness h;
+    SimulatorWindow *simulator = openBeside(h);
+    QVERIFY(simulator);
+    bool mainWindowAnswered = true;
+    bool trayEnabled = true;
+    bool beamBroken = false;
+    bool procedureOpen = false;
+    const auto modal = onNextModal([&](QWidget *wizard) {
+        procedureOpen = wizard->inherits("ttlWzd");
+        mainWindowAnswered = mainWindowAnswers(h);
+        trayEnabled = h.window()->trayMenu->isEnabled();
+        clickInSimulator(simulator, "breakBeamButton");
+        beamBroken = !h.simulator().shopFloorState().beamOnTarget;
+    });
+    h.child<QAction>("actionTTL_On")->trigger();   // returns once the wizard has closed
+
+    QVERIFY(procedureOpen);
+    QVERIFY(!mainWindowAnswered);
+    QVERIFY(!trayEnabled);
+    QVERIFY(beamBroken);
+    QVERIFY(h.window()->trayMenu->isEnabled());
+}
+
+// The wait window and a question of the main window block it as a procedure does, and leave
+// the simulated tracker's window usable: the user can break or restore the beam meanwhile.
+void TestSimulatedTrackerLabel::waitWindowAndQuestionsBlockTheMainWindowOnly()
+{
+    MainWindowHarness h;
+    SimulatorWindow *simulator = openBeside(h);
+    QVERIFY(simulator);
+    MainWindow *w = h.window();
+
+    w->showWaitDialog();
+    QVERIFY(!mainWindowAnswers(h));
+    clickInSimulator(simulator, "breakBeamButton");
+    QVERIFY(!h.simulator().shopFloorState().beamOnTarget);
+    w->hideWaitDialog();
+
+    // "Disconnect" asks first; the user restores the beam before answering Cancel.
+    MessageBox::setInteractive(true);
+    bool restored = false;
+    QString asked;
+    const auto modal = onNextModal([&](QWidget *box) {
+        asked = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))->text();
+        clickInSimulator(simulator, "restoreBeamButton");
+        restored = h.simulator().shopFloorState().beamOnTarget;
+    });
+    h.child<QAction>("action_Connect")->trigger();   // returns once the question is answered
+    MessageBox::setInteractive(false);
+    QVERIFY2(asked.startsWith(QStringLiteral("You are about to disconnect")), qPrintable(asked));
+    QVERIFY(restored);
+    QVERIFY(h.simulator().isConnected());
+}
+
+// The program starts connecting before its window shows: the wait window, shown first, blocks
+// the main window once that shows too.
+void TestSimulatedTrackerLabel::waitWindowOfTheFirstConnectionBlocksTheMainWindowShownAfterIt()
+{
+    MainWindowHarness h;
+    MainWindow *w = h.window();
+    QCOMPARE(w->connectTracker(), 0);
+    w->show();
+    QVERIFY(w->waitDialog->isVisible());
+    MessageBox::clearShown();
+    windowSystem::click(h.child<QPushButton>("push_QVC"));   // not connected yet: it would say so
+    QVERIFY(MessageBox::shown().isEmpty());
+    QVERIFY(h.runUntilHomed());
+    QVERIFY(!w->waitDialog->isVisible());
+}
+
+// What the page asked goes from the window when the procedure closes: the operator rests.
+void TestSimulatedTrackerLabel::askedStepEndsWithTheProcedure()
+{
+    MainWindowHarness h;
+    SimulatorWindow *simulator = openBeside(h);
+    QVERIFY(simulator);
+    auto *asked = namedChild<QLabel>(simulator, "askedStepLabel");
+    QCOMPARE(asked->text(), QStringLiteral("The page asks for nothing."));
+    QString askedWhileOpen;
+    const auto modal = onNextModal([&](QWidget *dialog) {
+        auto *wizard = qobject_cast<QWizard *>(dialog);
+        if (!wizard)
+            return;
+        auto *points = wizard->currentPage()->findChild<QTextEdit *>(QStringLiteral("inputPoints"));
+        points->selectAll();
+        QTest::keyClicks(points, QStringLiteral("8"));
+        clickButton(wizard->button(QWizard::NextButton));
+        clickButton(wizard->button(QWizard::CustomButton1));   // Start
+        askedWhileOpen = asked->text();
+        clickButton(wizard->button(QWizard::CancelButton));
+    });
+    h.child<QAction>("actionTTL_On")->trigger();
+    QCOMPARE(askedWhileOpen, QStringLiteral("The page asks: Send 8 trigger pulses"));
+    QCOMPARE(asked->text(), QStringLiteral("The page asks for nothing."));
+    QCOMPARE(h.window()->simulatedOperator()->lastAsked(), SimulatedOperator::Ask::None);
+}
+
+// The ADM calibration runs beside the main window, not modal to it: its window closing ends what
+// it asked as well.
+void TestSimulatedTrackerLabel::askedStepEndsWithTheAdmCalibrationWindow()
+{
+    MainWindowHarness h;
+    SimulatorWindow *simulator = openBeside(h);
+    QVERIFY(simulator);
+    auto *asked = namedChild<QLabel>(simulator, "askedStepLabel");
+    h.child<QAction>("action_ADMLinear")->trigger();   // homes first; the home's report opens it
+    QWizard *wizard = nullptr;
+    for (int step = 0; step < 100 && !(wizard && wizard->isVisible()); ++step) {
+        h.advance();
+        wizard = h.window()->findChild<QWizard *>();
+    }
+    QVERIFY(wizard && wizard->isVisible());
+    clickButton(namedChild<QAbstractButton>(wizard, "manualPick"));
+    clickButton(wizard->button(QWizard::NextButton));
+    QCOMPARE(asked->text(), QStringLiteral("The page asks: SMR on to the next station of the ADM line"));
+    clickButton(wizard->button(QWizard::CancelButton));   // puts the ADM back and homes
+    for (int step = 0; step < 100 && wizard->isVisible(); ++step)
+        h.advance();
+    QVERIFY(!wizard->isVisible());
+    QCOMPARE(asked->text(), QStringLiteral("The page asks for nothing."));
+    QCOMPARE(h.window()->simulatedOperator()->lastAsked(), SimulatedOperator::Ask::None);
 }
 
 QTEST_MAIN(TestSimulatedTrackerLabel)

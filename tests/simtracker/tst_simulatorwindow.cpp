@@ -64,7 +64,8 @@ struct Bench
         QTest::keyClicks(edit, text);
     }
 
-    QString status() { return namedChild<QLabel>(&window, "simulatorStatus")->text(); }
+    QString status() { return line("simulatorStatus"); }
+    QString line(const char *name) { return namedChild<QLabel>(&window, name)->text(); }
 };
 
 } // namespace
@@ -80,6 +81,8 @@ private slots:
     void ttlPulsesTakeRecordsOfAnArmedCapture();
     void clockSpeedSetsHowFastSimulatedTimeRuns();
     void freshTrackerAfterConfirmationOnly();
+    void stateLinesSayWhatIsTrueNow();
+    void errorsApplyLeavesTheCalibrationAndWhatWasNotEdited();
     void typedValuesAreRefusedWithAMessage_data();
     void typedValuesAreRefusedWithAMessage();
     void operatorControlsWaitForTheOperatorHooks();
@@ -109,7 +112,7 @@ void TestSimulatorWindow::eachControlChangesWhatTheTrackerReports()
              b.f.control().breakBeam();
              b.click("restoreBeamButton");
          },
-         [](Bench &b) { return !b.f.live().distanceError && b.status().contains(QStringLiteral("back in the beam")); }},
+         [](Bench &b) { return !b.f.live().distanceError && b.line("targetStateLabel").endsWith(QStringLiteral("The beam holds it.")); }},
         {"place by direction and distance",
          [](Bench &b) {
              b.type("azimuthEdit", QStringLiteral("30"));
@@ -177,7 +180,8 @@ void TestSimulatorWindow::eachControlChangesWhatTheTrackerReports()
              orv::SimulatorControl &c = b.f.control();
              return c.geometricError(0) == 0.002 && c.geometricError(5) == -0.05 && c.geometricError(1) == 0.0
                     && near(c.admScaleError(), 12.5e-6, 1e-12) && c.admOffsetErrorMm() == 0.04
-                    && near(c.birdbathOffset(1), -0.02, 1e-9) && near(c.birdbathOffset(0), 0.012, 1e-9);
+                    && c.birdbathNestShift(1) == -0.02 && c.birdbathNestShift(0) == 0.0
+                    && c.prmValue(QStringLiteral("BirdBath.Distance1")) == orv::SimulatorControl::trueBirdbathDistance(1) - 0.008;
          }},
     };
     for (const Case &c : cases) {
@@ -246,6 +250,7 @@ void TestSimulatorWindow::freshTrackerAfterConfirmationOnly()
     const double factoryIntercept = c.admUserParam(0);
     c.setPrmValue(QStringLiteral("ADM.UserParam0"), 0.5);
     c.setBirdbathOffset(2, 0.3);
+    c.setBirdbathNestShift(2, 0.25);
     QCOMPARE(CDevController(&b.f.device()).uploadPRMFile(), int(ORV_OK));
 
     MessageBox::setNextAnswer(QMessageBox::No);
@@ -257,9 +262,76 @@ void TestSimulatorWindow::freshTrackerAfterConfirmationOnly()
     b.click("freshTrackerButton");
     QCOMPARE(c.admUserParam(0), factoryIntercept);
     QVERIFY(!QFile::exists(c.prmFilePath()));
-    // The window shows the factory birdbath offset again.
-    QCOMPARE(b.control<QLineEdit>("birdbathOffset2Edit")->text().toDouble(), c.birdbathOffset(2));
-    QVERIFY(near(c.birdbathOffset(2), 0.015, 1e-9));
+    // The birdbath distance is the factory's again; where the nest stands is the instrument's own.
+    QVERIFY(near(c.prmValue(QStringLiteral("BirdBath.Distance2")), orv::SimulatorControl::trueBirdbathDistance(2) + 0.015, 1e-9));
+    QCOMPARE(b.control<QLineEdit>("birdbathOffset2Edit")->text(), QStringLiteral("0.25"));
+}
+
+// The window's lines follow the shop floor, whoever changed it: a home restores the beam the
+// window broke, a fault asked for is gone once used, the operator's move shows.
+void TestSimulatorWindow::stateLinesSayWhatIsTrueNow()
+{
+    Bench b;
+    QVERIFY(b.start());
+    QTRY_COMPARE_WITH_TIMEOUT(b.line("targetStateLabel"),
+                              QStringLiteral("The target rests in the 1.5\" nest. The beam holds it."), 10000);
+    QCOMPARE(b.line("faultStateLabel"), QStringLiteral("No fault is waiting."));
+
+    b.click("breakBeamButton");
+    QVERIFY(b.line("targetStateLabel").endsWith(QStringLiteral("The beam is broken.")));
+    QVERIFY(b.status().isEmpty());
+    QVERIFY(b.f.home());
+    QTRY_COMPARE_WITH_TIMEOUT(b.line("targetStateLabel"),
+                              QStringLiteral("The target rests in the 1.5\" nest. The beam holds it."), 10000);
+
+    b.click("failNextUploadButton");
+    b.click("failNextReadButton");
+    QCOMPARE(b.line("faultStateLabel"),
+             QStringLiteral("The next PRM upload will fail. The next parameter read will fail."));
+    CDevController controller(&b.f.device());
+    QCOMPARE(controller.uploadPRMFile(), int(ORV_ERR_PRM_WRITE));
+    QTRY_COMPARE_WITH_TIMEOUT(b.line("faultStateLabel"), QStringLiteral("The next parameter read will fail."), 10000);
+
+    b.f.control().placeTargetAt(20.0, 5.0, 3000.0);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        b.line("targetStateLabel"),
+        QStringLiteral("The target rests at azimuth 20.000 deg, elevation 5.000 deg, 3000.0 mm. The beam holds it."),
+        10000);
+}
+
+// The tab shows the tracker's errors as they are each time it shows, and Apply sets only the
+// field the user edited: a birdbath calibration written meanwhile, and an error set elsewhere,
+// stay as they are, in the tracker and in the parameter file the next upload writes.
+void TestSimulatorWindow::errorsApplyLeavesTheCalibrationAndWhatWasNotEdited()
+{
+    Bench b;
+    QVERIFY(b.start());
+    orv::SimulatorControl &c = b.f.control();
+    const QString key = QStringLiteral("BirdBath.Distance0");
+    CDevController controller(&b.f.device());
+    QCOMPARE(controller.updateBirdBathCalib(0.012f, 0), int(ORV_OK));
+    const double calibrated = c.prmValue(key);
+    QVERIFY(near(calibrated, orv::SimulatorControl::trueBirdbathDistance(0), 1e-6));
+    c.setGeometricError(3, 0.004);
+    c.setAdmError(30e-6, 0.05);
+
+    QCOMPARE(b.control<QLineEdit>("tBeamDeviationEdit")->text(), QStringLiteral("0.004"));
+    QCOMPARE(b.control<QLineEdit>("admScaleEdit")->text(), QStringLiteral("30"));
+    b.type("squarenessEdit", QStringLiteral("0.002"));
+    b.click("applyErrorsButton");
+
+    QCOMPARE(c.geometricError(0), 0.002);
+    QCOMPARE(c.geometricError(3), 0.004);
+    QVERIFY(near(c.admScaleError(), 30e-6, 1e-15));
+    QCOMPARE(c.admOffsetErrorMm(), 0.05);
+    QCOMPARE(c.prmValue(key), calibrated);
+    QCOMPARE(controller.uploadPRMFile(), int(ORV_OK));
+    QFile file(c.prmFilePath());
+    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QString written = QString::fromUtf8(file.readAll());
+    QVERIFY2(written.contains(QStringLiteral("\n%1 = %2\n").arg(key, QString::number(calibrated, 'g', QLocale::FloatingPointShortest))),
+             qPrintable(written));
+    QVERIFY(MessageBox::shown().isEmpty());
 }
 
 void TestSimulatorWindow::typedValuesAreRefusedWithAMessage_data()

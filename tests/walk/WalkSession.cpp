@@ -1,6 +1,8 @@
 #include "WalkSession.h"
 
 #include "TestSandbox.h"
+#include "TextWidget.h"
+#include "WindowSystemInput.h"
 
 #include <ServiceMode.h>
 #include <SimulatedOperator.h>
@@ -13,8 +15,12 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -101,6 +107,21 @@ bool WalkSession::waitFor(const std::function<bool()> &done, int timeoutMs)
         loop.exec();
     }
     return met;
+}
+
+QWidget *WalkSession::openSimulatorWindow()
+{
+    auto *entry = m_window->findChild<QWidget *>(QStringLiteral("simulatedTrackerLabel"));
+    if (!entry)
+        return nullptr;
+    // While the wait window shows, the main window takes no click: the user waits for it to go.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        waitFor([] { return QApplication::activeModalWidget() == nullptr; }, 20000);
+        windowSystem::click(entry);
+        if (QWidget *window = walk::waitForWindow("SimulatorWindow", 2000))
+            return window;
+    }
+    return nullptr;
 }
 
 QString WalkSession::onlyFile(const QString &folder, const QString &pattern) const
@@ -249,6 +270,20 @@ void tick(QAbstractButton *box)
     QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(6, box->height() / 2));
 }
 
+QString fieldText(QWizard *wizard, const char *name)
+{
+    QWidget *field = wizard->currentPage()->findChild<QWidget *>(QString::fromLatin1(name));
+    if (auto *line = qobject_cast<QLineEdit *>(field))
+        return line->text().trimmed();
+    if (auto *view = qobject_cast<QTextEdit *>(field))
+        return view->toPlainText().trimmed();
+    if (auto *label = qobject_cast<QLabel *>(field))
+        return label->text().trimmed();
+    if (auto *shown = qobject_cast<TextWidget *>(field))
+        return shown->text().trimmed();
+    return QString();
+}
+
 QString pageText(QWizard *wizard)
 {
     QWizardPage *page = wizard->currentPage();
@@ -288,6 +323,70 @@ void pick(QWizard *wizard, int which, int times, int operatorTimeoutMs)
             return;
         click(button);
     }
+}
+
+namespace {
+
+// A click on the tab; in a bar too narrow for all its tabs, on its scroll arrows first until the
+// tab shows.
+void clickTab(QTabBar *bar, int index)
+{
+    for (int scroll = 0; scroll < bar->count() && !bar->rect().contains(bar->tabRect(index)); ++scroll) {
+        const bool right = bar->tabRect(index).right() > bar->rect().right();
+        for (auto *arrow : bar->findChildren<QToolButton *>()) {
+            if (arrow->isVisible() && arrow->arrowType() == (right ? Qt::RightArrow : Qt::LeftArrow))
+                windowSystem::click(arrow);
+        }
+    }
+    QWidget *top = bar->window();
+    QTest::mouseClick(top->windowHandle(), Qt::LeftButton, Qt::NoModifier, bar->mapTo(top, bar->tabRect(index).center()));
+}
+
+// The control, on the front tab of its window: a click on its tab first where it lies on another.
+QWidget *shownControl(QWidget *window, const char *name)
+{
+    auto *control = window->findChild<QWidget *>(QString::fromLatin1(name));
+    if (!control)
+        qFatal("%s has no %s", qPrintable(window->objectName()), name);
+    for (auto *tabs : window->findChildren<QTabWidget *>()) {
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (i != tabs->currentIndex() && tabs->widget(i)->isAncestorOf(control))
+                clickTab(tabs->tabBar(), i);
+        }
+    }
+    // The tab now in front lays its controls out before the user's eye finds them.
+    WalkSession::waitFor([control] { return control->isVisible(); }, 5000);
+    QTest::qWait(50);
+    return control;
+}
+
+} // namespace
+
+void press(QWidget *window, const char *buttonName)
+{
+    windowSystem::click(shownControl(window, buttonName));
+}
+
+void typeInto(QWidget *window, const char *fieldName, const QString &text)
+{
+    windowSystem::click(shownControl(window, fieldName));
+    windowSystem::key(window, Qt::Key_A, Qt::ControlModifier);
+    windowSystem::key(window, Qt::Key_Delete);
+    windowSystem::type(window, text);
+}
+
+QStringList rowsOf(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+QString lineOf(QWidget *window, const char *labelName)
+{
+    auto *label = window->findChild<QLabel *>(QString::fromLatin1(labelName));
+    return label ? label->text() : QString();
 }
 
 } // namespace walk

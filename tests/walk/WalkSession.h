@@ -42,6 +42,10 @@ public:
     // Waits in real time, with the event loop running, until done() holds.
     static bool waitFor(const std::function<bool()> &done, int timeoutMs);
 
+    // The "Simulated tracker" window, opened from its entry in the main window's status bar;
+    // null when it does not show.
+    QWidget *openSimulatorWindow();
+
     // The simulated tracker's PRM file, as it is on disk now.
     QString prmText() const;
     double prmValue(const QString &key) const;   // NaN when absent
@@ -83,6 +87,8 @@ std::unique_ptr<QObject> whenWizardShows(std::function<bool(QWizard *)> drive, i
 std::unique_ptr<QObject> whenWindowShows(const char *className, std::function<bool(QWidget *)> drive, int *outcome);
 // Ticks the check box or radio button on its box, as a user does.
 void tick(QAbstractButton *box);
+// The text a field of the wizard's current page shows (line or text field, label, text widget).
+QString fieldText(QWizard *wizard, const char *name);
 // The text of the first text view of the wizard's current page.
 QString pageText(QWizard *wizard);
 // Clicks the button once it is offered and waits until the wizard has closed.
@@ -90,6 +96,16 @@ bool closeWith(QWizard *wizard, QAbstractButton *button, int timeoutMs = 20000);
 // Clicks the wizard button (Pick) `times` times, each once the operator has put the SMR where the
 // page asks (waitForOperator, at most operatorTimeoutMs).
 void pick(QWizard *wizard, int which, int times, int operatorTimeoutMs = 20000);
+
+// In a window of its own beside the procedure (the "Simulated tracker" window), with the mouse
+// and keyboard as the window system delivers them, so that a window blocked by a modal one
+// does not answer: the control of that name, its tab brought to the front first.
+void press(QWidget *window, const char *buttonName);
+void typeInto(QWidget *window, const char *fieldName, const QString &text);
+QString lineOf(QWidget *window, const char *labelName);
+
+// The lines of a text file the program saved, empty ones left out; none when it cannot be read.
+QStringList rowsOf(const QString &fileName);
 
 } // namespace walk
 

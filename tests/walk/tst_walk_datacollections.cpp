@@ -26,20 +26,6 @@ bool type(QWizard *wizard, const char *name, const QString &text)
     return walk::type(wizard->currentPage(), name, text);
 }
 
-QString fieldText(QWizard *wizard, const char *name)
-{
-    QWidget *field = wizard->currentPage()->findChild<QWidget *>(QString::fromLatin1(name));
-    if (auto *line = qobject_cast<QLineEdit *>(field))
-        return line->text().trimmed();
-    if (auto *view = qobject_cast<QTextEdit *>(field))
-        return view->toPlainText().trimmed();
-    if (auto *label = qobject_cast<QLabel *>(field))
-        return label->text().trimmed();
-    if (auto *shown = qobject_cast<TextWidget *>(field))
-        return shown->text().trimmed();
-    return QString();
-}
-
 bool save(QWizard *wizard, const QString &saveAs)
 {
     FileDialog::setNextAnswer(saveAs);
@@ -50,7 +36,7 @@ bool save(QWizard *wizard, const QString &saveAs)
 bool startAndSave(QWizard *wizard, const char *countField, const QString &saveAs)
 {
     walk::click(wizard->button(QWizard::CustomButton1));   // Start
-    WALK(WalkSession::waitFor([&] { return fieldText(wizard, countField) == QString::number(kPoints); }, 20000));
+    WALK(WalkSession::waitFor([&] { return walk::fieldText(wizard, countField) == QString::number(kPoints); }, 20000));
     return save(wizard, saveAs);
 }
 
@@ -82,17 +68,9 @@ bool walkStaticData(QWizard *wizard, const QString &saveAs)
     WALK(walk::next(wizard));
     // No Trigger: every point is an automatic one, taken when the operator has brought the SMR to rest.
     WALK(WalkSession::waitFor(
-        [wizard] { return fieldText(wizard, "lineEdit") == QStringLiteral("Static data collection complete"); },
+        [wizard] { return walk::fieldText(wizard, "lineEdit") == QStringLiteral("Static data collection complete"); },
         60000));
     return save(wizard, saveAs);
-}
-
-QStringList rowsOf(const QString &fileName)
-{
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {};
-    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 } // namespace
@@ -113,7 +91,7 @@ private slots:
         QVERIFY(session.runProcedure("actionDiagnostic_Data", outcome, 30000));
         QVERIFY(MessageBox::lastText().contains(QStringLiteral("Encrypted diagnostic data is saved as ") + saveAs));
         QVERIFY(QFileInfo(saveAs).size() > 0);
-        QVERIFY(!rowsOf(saveAs).join(QLatin1Char('\n')).contains(QStringLiteral("Timestamp")));   // never plain
+        QVERIFY(!walk::rowsOf(saveAs).join(QLatin1Char('\n')).contains(QStringLiteral("Timestamp")));   // never plain
     }
 
     void dynamicDataRowsSaved()
@@ -125,7 +103,7 @@ private slots:
         const auto watch =
             walk::whenWizardShows([&](QWizard *wizard) { return walkDynamicData(wizard, saveAs); }, &outcome);
         QVERIFY(session.runProcedure("actionDynamic", outcome, 30000));
-        const QStringList rows = rowsOf(saveAs);
+        const QStringList rows = walk::rowsOf(saveAs);
         QVERIFY2(!rows.isEmpty() && rows.first().startsWith(QStringLiteral("Data collection started time,")),
                  qPrintable(rows.join(QLatin1Char('\n'))));
         // The start time, air temperature and pressure, the column header, then one row a record.
@@ -149,7 +127,7 @@ private slots:
         const auto watch =
             walk::whenWizardShows([&](QWizard *wizard) { return walkStaticData(wizard, saveAs); }, &outcome);
         QVERIFY(session.runProcedure("actionStatic_Measurement", outcome, 90000));
-        const QStringList rows = rowsOf(saveAs);
+        const QStringList rows = walk::rowsOf(saveAs);
         QVERIFY2(rows.size() == 1 + kPoints, qPrintable(rows.join(QLatin1Char('\n'))));   // the header, a row a point
     }
 };

@@ -22,22 +22,6 @@
 
 namespace {
 
-// The user at the shop floor makes the next PRM upload fail: the "Simulated tracker" window,
-// opened from its entry in the status bar, its fault button.
-bool failNextUploadFromTheShopFloor(WalkSession &session)
-{
-    auto *entry = session.window()->findChild<QWidget *>(QStringLiteral("simulatedTrackerLabel"));
-    if (!entry)
-        return false;
-    QTest::mouseClick(entry, Qt::LeftButton);
-    QWidget *simulator = walk::waitForWindow("SimulatorWindow");
-    auto *fail = simulator ? simulator->findChild<QAbstractButton *>(QStringLiteral("failNextUploadButton")) : nullptr;
-    if (!fail)
-        return false;
-    walk::click(fail);
-    return true;
-}
-
 // A procedure: how it opens, how the user reaches its write button, and its buttons there.
 struct Procedure
 {
@@ -231,6 +215,10 @@ void WalkRetries::tryAgainOrCancel()
     WalkSession session(p.speed, p.mode);
     QVERIFY(session.start());
     const QString prmBefore = session.prmText();
+    // The user at the shop floor keeps the "Simulated tracker" window open beside the procedure
+    // and makes the next PRM upload fail from it right before pressing the write button.
+    QWidget *simulator = session.openSimulatorWindow();
+    QVERIFY(simulator);
     // A written one-point QVC leads on to the front-back check: the user closes it.
     int frontBack = 0;
     const auto closeFrontBack = walk::whenWindowShows("FbCheck", [](QWidget *check) { return check->close(); },
@@ -241,7 +229,7 @@ void WalkRetries::tryAgainOrCancel()
         p.windowClass,
         [&](QWidget *window) {
             WALK(p.reachWrite(window));
-            WALK(failNextUploadFromTheShopFloor(session));
+            walk::press(simulator, "failNextUploadButton");
             const int boxes = MessageBox::shown().size();
             QAbstractButton *write = p.writeButton(window);
             WALK(write && write->isVisible() && write->isEnabled());

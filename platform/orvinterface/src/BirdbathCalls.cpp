@@ -28,6 +28,8 @@ void SimulatorControl::setBirdbathOffset(int smrIndex, double offsetMm) { tracke
 double SimulatorControl::birdbathOffset(int smrIndex) const { return tracker_->birdbathOffset(smrIndex); }
 double SimulatorControl::birdbathTemperature(int smrIndex) const { return tracker_->birdbathTemperature(smrIndex); }
 double SimulatorControl::trueBirdbathDistance(int smrIndex) { return TrackerModel::nest(smrIndex).distance; }
+void SimulatorControl::setBirdbathNestShift(int smrIndex, double shiftMm) { tracker_->setBirdbathNestShift(smrIndex, shiftMm); }
+double SimulatorControl::birdbathNestShift(int smrIndex) const { return tracker_->birdbathNestShift(smrIndex); }
 void SimulatorControl::failNextPrmUpload(int errorCode) { tracker_->failNextPrmUpload(errorCode); }
 void SimulatorControl::setWeatherStation(bool present) { tracker_->setWeatherStation(present); }
 

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTextStream>
@@ -38,6 +39,35 @@ PrmStore PrmStore::factoryDefaults(const double trueBirdbathDistances[3])
     return store;
 }
 
+void PrmStore::setValue(const QString& key, double value)
+{
+    values_.insert(key, value);
+    singlePrecision_.remove(key);
+}
+
+void PrmStore::setValue(const QString& key, float value)
+{
+    values_.insert(key, double(value));
+    singlePrecision_.insert(key);
+}
+
+// A float's own digits: a float printed as a double shows its binary tail (0.001 as
+// 0.0010000000474974513). The fewest significant digits that read back to the float, written
+// as the double they read as.
+QString PrmStore::valueText(const QString& key, double value) const
+{
+    double written = value;
+    if (singlePrecision_.contains(key)) {
+        const float single = float(value);
+        for (int digits = 1; digits <= 9; ++digits) {
+            written = QString::number(value, 'e', digits - 1).toDouble();
+            if (float(written) == single)
+                break;
+        }
+    }
+    return QString::number(written, 'g', QLocale::FloatingPointShortest);
+}
+
 bool PrmStore::load(const QString& path, QString* error)
 {
     QFile file(path);
@@ -66,6 +96,7 @@ bool PrmStore::load(const QString& path, QString* error)
         loaded.insert(key, value);
     }
     values_ = loaded;
+    singlePrecision_.clear();
     return true;
 }
 
@@ -86,7 +117,7 @@ bool PrmStore::save(const QString& path, int trackerId, QString* error) const
     QTextStream out(&file);
     out << "# Parameter file of simulated tracker " << trackerId << "\n";
     for (auto it = values_.cbegin(); it != values_.cend(); ++it)
-        out << it.key() << " = " << QString::number(it.value(), 'g', 17) << "\n";
+        out << it.key() << " = " << valueText(it.key(), it.value()) << "\n";
     out.flush();
     if (out.status() != QTextStream::Ok || !file.commit()) {
         if (error)

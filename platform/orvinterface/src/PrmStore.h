@@ -1,13 +1,15 @@
 #pragma once
 
 #include <QMap>
+#include <QSet>
 #include <QString>
 
 namespace orv {
 
 // The tracker's parameter (PRM) store: named values that calibrations change, kept in
 // memory and written as a whole to the tracker's parameter file. The file is text, one
-// "key = value" a line, "#" starts a comment.
+// "key = value" a line, "#" starts a comment; each value is written as the shortest text that
+// reads back to it (to the same float for a value the tracker keeps in single precision).
 class PrmStore {
 public:
     // Keys the simulated tracker itself reads.
@@ -26,7 +28,9 @@ public:
     static PrmStore factoryDefaults(const double trueBirdbathDistances[3]);
 
     double value(const QString& key, double fallback = 0.0) const { return values_.value(key, fallback); }
-    void setValue(const QString& key, double value) { values_.insert(key, value); }
+    void setValue(const QString& key, double value);
+    // A value the tracker keeps in single precision.
+    void setValue(const QString& key, float value);
     bool contains(const QString& key) const { return values_.contains(key); }
     QStringList keys() const { return values_.keys(); }
 
@@ -42,7 +46,10 @@ public:
     static QString fileName(int trackerId);
 
 private:
+    QString valueText(const QString& key, double value) const;
+
     QMap<QString, double> values_;
+    QSet<QString> singlePrecision_;
 };
 
 }  // namespace orv

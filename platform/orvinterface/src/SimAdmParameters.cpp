@@ -76,7 +76,7 @@ int SimulatedTracker::setAdmUserParams(const float* params)
         args = QStringLiteral("%1, %2, %3, %4").arg(params[0]).arg(params[1]).arg(params[2]).arg(params[3]);
     if (result == ORV_OK) {
         for (int i = 0; i < 4; ++i)
-            prm_.setValue(PrmStore::admUserParam + QString::number(i), double(params[i]));
+            prm_.setValue(PrmStore::admUserParam + QString::number(i), params[i]);
         applyPrmToModel();
     }
     return logged("updateAdmUserParam", args, result);
@@ -105,7 +105,7 @@ int SimulatedTracker::birdbathAdmCalibration(bool& done, float& offset, int& sta
         result = ORV_ERR_INVALID_ARGUMENT;
     if (result == ORV_OK) {
         const AdmErrorModel& adm = model_.adm();
-        const double reading = uncorrectedAdmMm(TrackerModel::nest(smrIndex).distance);
+        const double reading = uncorrectedAdmMm(trueNest(smrIndex).distance);
         offset = float(reading - (adm.userSlope * reading + adm.userInterceptMm));
         done = true;
         status = 0;
@@ -144,7 +144,7 @@ int SimulatedTracker::abcOffset(float& offset)
     catchUp();
     const int result = connected_ ? takeReadFailure() : ORV_ERR_NOT_CONNECTED;
     if (result == ORV_OK)
-        offset = float(uncorrectedAdmMm(TrackerModel::nest(lastHomeSmr_).distance));
+        offset = float(uncorrectedAdmMm(trueNest(lastHomeSmr_).distance));
     return logged("getABCOffset", QString(), result);
 }
 
@@ -208,10 +208,10 @@ int SimulatedTracker::setThermalCoef(const char* operation, float t0, const floa
     if (runStarts)
         placeForThermalRun();
     if (result == ORV_OK) {
-        prm_.setValue(PrmStore::atcT0, double(t0));
+        prm_.setValue(PrmStore::atcT0, t0);
         for (int i = 0; i < 2; ++i) {
-            prm_.setValue(PrmStore::atcFirst + QString::number(i), double(first[i]));
-            prm_.setValue(PrmStore::atcSecond + QString::number(i), double(second[i]));
+            prm_.setValue(PrmStore::atcFirst + QString::number(i), first[i]);
+            prm_.setValue(PrmStore::atcSecond + QString::number(i), second[i]);
         }
     }
     return logged(operation, args, result);

@@ -68,7 +68,7 @@ int SimulatedTracker::updateBirdbathCalibTemp(float temperatureC, int smrIndex)
     if (result == ORV_OK && (!validSize(smrIndex) || !std::isfinite(temperatureC)))
         result = ORV_ERR_INVALID_ARGUMENT;
     if (result == ORV_OK)
-        prm_.setValue(sizeKey(birdbathTemperatureKey, smrIndex), double(temperatureC));
+        prm_.setValue(sizeKey(birdbathTemperatureKey, smrIndex), temperatureC);
     return logged("updateBirdBathCalibTemp", args, result);
 }
 
@@ -76,14 +76,42 @@ void SimulatedTracker::setBirdbathOffset(int smrIndex, double offsetMm)
 {
     std::lock_guard<std::mutex> lock(mutex_);
     if (validSize(smrIndex))
-        prm_.setValue(sizeKey(PrmStore::birdbathDistance, smrIndex), TrackerModel::nest(smrIndex).distance + offsetMm);
+        prm_.setValue(sizeKey(PrmStore::birdbathDistance, smrIndex), trueNest(smrIndex).distance + offsetMm);
 }
 
 double SimulatedTracker::birdbathOffset(int smrIndex) const
 {
     std::lock_guard<std::mutex> lock(mutex_);
-    const double nest = TrackerModel::nest(smrIndex).distance;
+    const double nest = trueNest(smrIndex).distance;
     return prm_.value(sizeKey(PrmStore::birdbathDistance, std::clamp(smrIndex, 0, 2)), nest) - nest;
+}
+
+Polar SimulatedTracker::trueNest(int smrIndex) const
+{
+    Polar nest = TrackerModel::nest(smrIndex);
+    nest.distance += nestShiftMm_[std::clamp(smrIndex, 0, 2)];
+    return nest;
+}
+
+void SimulatedTracker::setBirdbathNestShift(int smrIndex, double shiftMm)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (validSize(smrIndex) && std::isfinite(shiftMm))
+        nestShiftMm_[smrIndex] = shiftMm;
+}
+
+double SimulatedTracker::birdbathNestShift(int smrIndex) const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return nestShiftMm_[std::clamp(smrIndex, 0, 2)];
+}
+
+void SimulatedTracker::placeTargetInNest(int smrIndex)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    catchUp();
+    inNest_ = false;
+    model_.moveTarget(toCartesian(trueNest(smrIndex)), now());
 }
 
 double SimulatedTracker::birdbathTemperature(int smrIndex) const

@@ -91,9 +91,10 @@ void SimulatedTracker::onConnected()
 
 void SimulatedTracker::applyPrmToModel()
 {
+    // The tracker keeps its ADM user parameters in single precision, in memory as in its file.
     AdmErrorModel& adm = model_.adm();
-    adm.userInterceptMm = prm_.value(PrmStore::admUserParam + QLatin1Char('0'));
-    adm.userSlope = prm_.value(PrmStore::admUserParam + QLatin1Char('1'));
+    adm.userInterceptMm = double(float(prm_.value(PrmStore::admUserParam + QLatin1Char('0'))));
+    adm.userSlope = double(float(prm_.value(PrmStore::admUserParam + QLatin1Char('1'))));
 }
 
 int SimulatedTracker::disconnect()

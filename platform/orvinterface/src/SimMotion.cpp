@@ -33,7 +33,7 @@ int SimulatedTracker::home(int smrIndex)
         result = ORV_ERR_INVALID_ARGUMENT;
     if (result != ORV_OK)
         return logged("Home", args, result);
-    const Polar nest = TrackerModel::nest(smrIndex);
+    const Polar nest = trueNest(smrIndex);
     // A home that takes the target off a station of an ADM run: the operator brings it back there.
     const bool leftStation = !inNest_ && restIndex_ >= 0;
     result = startSlewTask(ORV_TASK_HOME, nest, homeSettleMs, [this, smrIndex, nest, leftStation](std::int64_t at) {
@@ -257,6 +257,7 @@ int SimulatedTracker::abortTask()
     std::lock_guard<std::mutex> lock(mutex_);
     catchUp();
     endRunningTask(ORV_ERR_TASK_ABORTED);
+    scanning_ = false;   // a probe scan ends as any task does
     return logged("AbortTask", QString(), ORV_OK);
 }
 

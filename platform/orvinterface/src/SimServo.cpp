@@ -54,7 +54,7 @@ int SimulatedTracker::setSystemParams(const PIDBLK* block, int loop)
         return logged("SetSystemParams", args, ORV_ERR_INVALID_ARGUMENT);
     const float values[] = {block->proportional, block->integral, block->derivative, block->windup};
     for (int m = 0; m < 4; ++m)
-        prm_.setValue(ServoModel::key(loop, members[m]), double(values[m]));
+        prm_.setValue(ServoModel::key(loop, members[m]), values[m]);
     return logged("SetSystemParams", args, ORV_OK);
 }
 

@@ -81,8 +81,9 @@ void SimulatedTracker::finishSigma(std::uint64_t generation, std::int64_t fromMs
     SigmaMeasurement::Result result = SigmaMeasurement::evaluate(samples, sigma_.band());
     result.beamBroken = beamBroken;
     sigma_.finished(result);
-    // The operator carries the target on to the next station of the scenario.
-    operatorStep();
+    // The scripted operator carries the target on to the next station of the scenario.
+    if (scriptedOperator_)
+        operatorStep();
 }
 
 int SimulatedTracker::sigmaResult(D_VECTOR3& position, bool& running, bool& beamBroken, double& average,

@@ -163,6 +163,11 @@ public:
     int updateBirdbathCalibTemp(float temperatureC, int smrIndex);
     void setBirdbathOffset(int smrIndex, double offsetMm);
     double birdbathOffset(int smrIndex) const;
+    // The nest of an SMR size may stand off its nominal distance: a physical error of the
+    // tracker (0 at first) that its birdbath distance knows nothing of until a calibration.
+    void setBirdbathNestShift(int smrIndex, double shiftMm);
+    double birdbathNestShift(int smrIndex) const;
+    void placeTargetInNest(int smrIndex);
     double birdbathTemperature(int smrIndex) const;
     void placeScaleBar(const Vec3& end1, const Vec3& end2);
     void failNextPrmUpload(int errorCode);
@@ -265,6 +270,7 @@ public:
     bool operatorWalking() const;
     void failNextRead(int errorCode);
     bool resetToFactory(QString* error);
+    ShopFloorState shopFloorState();   // SimShopFloorState.cpp
 
 private:
     // The operator walking the target along the beam (SimOperatorWalk.cpp).
@@ -441,6 +447,8 @@ private:
     std::map<QString, InjectedFailure> injectedFailures_;
 
     // Birdbath calibration.
+    Polar trueNest(int smrIndex) const;   // where the nest truly stands; the caller holds the mutex
+    double nestShiftMm_[3] = {0.0, 0.0, 0.0};
     int failNextUpload_ = 0;
 };
 

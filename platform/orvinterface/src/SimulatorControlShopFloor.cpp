@@ -6,10 +6,7 @@ namespace orv {
 
 // What the operator and the shop floor do by hand.
 
-void SimulatorControl::placeTargetInNest(int smrIndex)
-{
-    tracker_->setTargetPosition(toCartesian(TrackerModel::nest(smrIndex)));
-}
+void SimulatorControl::placeTargetInNest(int smrIndex) { tracker_->placeTargetInNest(smrIndex); }
 
 void SimulatorControl::placeTargetAt(double azimuthDeg, double elevationDeg, double distanceMm)
 {
@@ -21,5 +18,6 @@ void SimulatorControl::setOperatorWalking(bool walking) { tracker_->setOperatorW
 bool SimulatorControl::operatorWalking() const { return tracker_->operatorWalking(); }
 void SimulatorControl::failNextRead(int errorCode) { tracker_->failNextRead(errorCode); }
 bool SimulatorControl::resetToFactory(QString* error) { return tracker_->resetToFactory(error); }
+ShopFloorState SimulatorControl::shopFloorState() const { return tracker_->shopFloorState(); }
 
 }  // namespace orv

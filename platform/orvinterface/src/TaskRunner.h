@@ -25,6 +25,8 @@ public:
     const Task& current() const { return task_; }
 
     void forceNextResult(bool success, int errorCode);
+    // A failure forced on the next task, not yet taken by one.
+    bool nextFailureForced() const { return nextOutcome_.forced && !nextOutcome_.success; }
     void setNextDelay(std::int64_t ms) { nextDelayMs_ = ms; }
     void setFixedDelay(std::int64_t ms) { fixedDelayMs_ = ms; }
 

@@ -15,6 +15,19 @@
 
 namespace orv {
 
+// What the shop floor sees of the simulated tracker now.
+struct ShopFloorState {
+    double azimuthDeg = 0.0;        // where the target truly is, seen from the tracker
+    double elevationDeg = 0.0;
+    double distanceMm = 0.0;
+    bool beamOnTarget = false;
+    int nest = -1;                  // the SMR size whose birdbath nest holds the target, -1: none
+    bool walking = false;           // the operator walks the target along the beam
+    bool taskFailureWaiting = false;    // the next task will fail
+    bool uploadFailureWaiting = false;  // the next PRM upload will fail
+    bool readFailureWaiting = false;    // the next parameter read will fail
+};
+
 enum class ClockMode {
     RealTime,  // simulated time follows the real clock, times the speed factor (default)
     Manual,    // simulated time moves only through SimulatorControl::advanceClock
@@ -171,7 +184,12 @@ public:
     void setBirdbathOffset(int smrIndex, double offsetMm);
     double birdbathOffset(int smrIndex) const;
     double birdbathTemperature(int smrIndex) const;  // last kept calibration temperature, NaN before
-    static double trueBirdbathDistance(int smrIndex);
+    static double trueBirdbathDistance(int smrIndex); // the nest's nominal distance
+    // A physical error of the tracker: the nest of an SMR size stands this far (mm) beyond its
+    // nominal distance (0 at first). The parameter store is not touched: the birdbath distance
+    // it holds is off by the shift until a birdbath calibration measures it.
+    void setBirdbathNestShift(int smrIndex, double shiftMm);
+    double birdbathNestShift(int smrIndex) const;
     // The scripted operator places a scale bar, its two nests seen at the given directions and
     // distances (degrees, mm), and puts the target on end 1 (with the beam following it in Track
     // mode); each Pick then takes its record and carries the target to the other end. Returns
@@ -232,6 +250,8 @@ public:
     // A fresh, uncalibrated tracker: the parameter store back to its factory values and the
     // parameter file removed. On failure nothing changes and error says why.
     bool resetToFactory(QString* error = nullptr);
+    // Where the target is and which faults still wait, as one reading.
+    ShopFloorState shopFloorState() const;
 
 private:
     SimulatedTracker* tracker_;
