@@ -93,7 +93,7 @@
 <context>
     <name>ALCProcPageClass</name>
     <message>
-        <location filename="../forms/alcprocpage.ui" line="+20"/>
+        <location filename="../adm/forms/alcprocpage.ui" line="+20"/>
         <location line="+22"/>
         <source>color:black;font-weight:bold</source>
         <translation>color:black;font-weight:bold</translation>
@@ -183,7 +183,7 @@
 <context>
     <name>ALCResultPageClass</name>
     <message>
-        <location filename="../forms/alcresultpage.ui" line="+36"/>
+        <location filename="../adm/forms/alcresultpage.ui" line="+36"/>
         <location line="+26"/>
         <source>color:black;font-weight:bold</source>
         <translation>color:black;font-weight:bold</translation>
@@ -241,9 +241,13 @@ Tracker %2 may still be in ADM calibration mode with its ADM correction zeroed. 
 跟踪仪 %2 可能仍处于 ADM 校准模式，其 ADM 修正已清零。校准前它的 ADM 参数为：B = %3 mm，A = %4，第三参数 %5，鸟巢偏移 %6 mm。</translation>
     </message>
     <message>
-        <location line="+17"/>
         <source>The ADM parameters could not be read from the tracker: %1. Nothing was changed on the tracker; the ADM calibration is closed.</source>
-        <translation>无法从跟踪仪读取 ADM 参数：%1。跟踪仪上没有任何更改；ADM 校准已关闭。</translation>
+        <translation type="vanished">无法从跟踪仪读取 ADM 参数：%1。跟踪仪上没有任何更改；ADM 校准已关闭。</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>The ADM parameters could not be read from the tracker: %1 Nothing was changed on the tracker; the ADM calibration is closed.</source>
+        <translation>无法从跟踪仪读取 ADM 参数：%1 跟踪仪上没有任何更改；ADM 校准已关闭。</translation>
     </message>
     <message>
         <location line="+60"/>
@@ -276,20 +280,33 @@ Tracker %2 may still be in ADM calibration mode with its ADM correction zeroed. 
         <translation>%1失败：%2</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+11"/>
+        <source>Device error %1.</source>
+        <translation>设备错误 %1。</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <location line="+10"/>
         <source>Homing</source>
         <translation>回原点</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>The tracker did not finish homing within %1 seconds</source>
-        <translation>跟踪仪未在 %1 秒内完成回原点</translation>
+        <source>The tracker did not finish homing within %1 seconds.</source>
+        <translation>跟踪仪未在 %1 秒内完成回原点。</translation>
     </message>
     <message>
         <location line="+15"/>
+        <source>%1 The calibration was not written. Press Finish/Update to try again, or Cancel to discard the result.</source>
+        <translation>%1 未写入校准结果。请按“完成/更新”重试，或按“取消”放弃该结果。</translation>
+    </message>
+    <message>
+        <source>The tracker did not finish homing within %1 seconds</source>
+        <translation type="vanished">跟踪仪未在 %1 秒内完成回原点</translation>
+    </message>
+    <message>
         <source>%1, so the calibration was not written. Press Finish/Update to try again, or Cancel to discard the result.</source>
-        <translation>%1，因此未写入校准结果。请按“完成/更新”重试，或按“取消”放弃该结果。</translation>
+        <translation type="vanished">%1，因此未写入校准结果。请按“完成/更新”重试，或按“取消”放弃该结果。</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -334,7 +351,7 @@ Tracker %2 may still be in ADM calibration mode with its ADM correction zeroed. 
 <context>
     <name>AboutDlgClass</name>
     <message>
-        <location filename="../forms/AboutDlg.ui" line="+20"/>
+        <location filename="../common/forms/AboutDlg.ui" line="+20"/>
         <source>About ORV Laser Tracker</source>
         <translation>关于 ORV 激光跟踪仪</translation>
     </message>
@@ -405,7 +422,7 @@ Tracker %2 may still be in ADM calibration mode with its ADM correction zeroed. 
 <context>
     <name>AcLabel</name>
     <message>
-        <location filename="../common/AcLabel.cpp" line="+11"/>
+        <location filename="../common/AcLabel.cpp" line="+10"/>
         <source>Title</source>
         <translation>标题</translation>
     </message>
@@ -491,7 +508,7 @@ Tracker %2 may still be in ADM calibration mode with its ADM correction zeroed. 
 <context>
     <name>AdmVrfProcClass</name>
     <message>
-        <location filename="../forms/admvrfproc.ui" line="+8"/>
+        <location filename="../adm/forms/admvrfproc.ui" line="+8"/>
         <source>ADM Verification Procedure</source>
         <translation>ADM 验证过程</translation>
     </message>
@@ -535,9 +552,13 @@ Tracker %2 may still be in ADM calibration mode with its ADM correction zeroed. 
         <translation> ADM 验证曲线图 </translation>
     </message>
     <message>
-        <location line="+48"/>
         <source>&lt;p&gt;&lt;font size=&quot;5&quot; face=&quot;MS Shell Dlg 2&quot; color=&quot;red&quot;&gt;ADM Verification Procedure Canceled.&lt;/font&gt;&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;font size=&quot;5&quot; face=&quot;MS Shell Dlg 2&quot; color=&quot;red&quot;&gt;ADM 验证过程已取消。&lt;/font&gt;&lt;/p&gt;</translation>
+        <translation type="vanished">&lt;p&gt;&lt;font size=&quot;5&quot; face=&quot;MS Shell Dlg 2&quot; color=&quot;red&quot;&gt;ADM 验证过程已取消。&lt;/font&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>&lt;p&gt;&lt;font size=&quot;5&quot; face=&quot;MS Shell Dlg 2&quot; color=&quot;red&quot;&gt;No point was taken, so there is nothing to report. Click Cancel to close the window.&lt;/font&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;font size=&quot;5&quot; face=&quot;MS Shell Dlg 2&quot; color=&quot;red&quot;&gt;未采集任何点，因此没有可报告的内容。请单击“取消”关闭窗口。&lt;/font&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -565,7 +586,7 @@ Tracker %2 may still be in ADM calibration mode with its ADM correction zeroed. 
         <translation>IFM-ADM </translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+58"/>
         <source>&lt;html&gt;&lt;body&gt;&lt;b&gt;Tracker System Check : ADM Verification&lt;/b&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;body&gt;&lt;b&gt;跟踪仪系统检查：ADM 验证&lt;/b&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
@@ -573,7 +594,7 @@ Tracker %2 may still be in ADM calibration mode with its ADM correction zeroed. 
 <context>
     <name>AdmVrfResultClass</name>
     <message>
-        <location filename="../forms/admvrfresult.ui" line="+8"/>
+        <location filename="../adm/forms/admvrfresult.ui" line="+8"/>
         <source>ADM Verification Result</source>
         <translation>ADM 验证结果</translation>
     </message>
@@ -664,7 +685,7 @@ Tracker %2 may still be in ADM calibration mode with its ADM correction zeroed. 
 <context>
     <name>BirdbathAlignPage</name>
     <message>
-        <location filename="../geometry/BirdbathAlignPage.cpp" line="+36"/>
+        <location filename="../geometry/BirdbathAlignPage.cpp" line="+39"/>
         <source>Coordinate X(%1)</source>
         <translation>坐标 X(%1)</translation>
     </message>
@@ -745,7 +766,7 @@ Tracker %2 may still be in ADM calibration mode with its ADM correction zeroed. 
         <translation>坐标 Z(%1)</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>Pick</source>
         <translation>拾取</translation>
     </message>
@@ -995,11 +1016,25 @@ The data are kept; please try another file.</source>
         <translation>保存文件</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+5"/>
+        <source>Records captured and not saved: %1. Without a file name they are discarded.
+Discard them anyway?</source>
+        <translation>已采集但未保存的记录：%1 条。没有文件名时，这些记录将被丢弃。
+仍要丢弃吗？</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>The data could not be saved to %1: %2
 The records are kept: press %3 to save them to another file.</source>
         <translation>数据无法保存到 %1：%2
 记录已保留：按 %3 将其保存到另一个文件。</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Records captured and not saved: %1. Closing the window discards them.
+Close anyway?</source>
+        <translation>已采集但未保存的记录：%1 条。关闭窗口将丢弃这些记录。
+仍要关闭吗？</translation>
     </message>
     <message>
         <source>The data could not be saved to %1: %2</source>
@@ -1009,7 +1044,7 @@ The records are kept: press %3 to save them to another file.</source>
 <context>
     <name>DataWizard</name>
     <message>
-        <location filename="../diagnostics/DataWizard.cpp" line="+28"/>
+        <location filename="../diagnostics/DataWizard.cpp" line="+30"/>
         <source>&lt; Back</source>
         <translation>&lt; 上一步</translation>
     </message>
@@ -1027,6 +1062,13 @@ The records are kept: press %3 to save them to another file.</source>
         <location line="+1"/>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Records collected and not saved: %1. Closing the wizard discards them.
+Close anyway?</source>
+        <translation>已采集但未保存的记录：%1 条。关闭向导将丢弃这些记录。
+仍要关闭吗？</translation>
     </message>
     <message>
         <location filename="../diagnostics/diagnosticDataWzd.cpp" line="+10"/>
@@ -1395,7 +1437,7 @@ The records are kept: press %3 to save them to another file.</source>
 <context>
     <name>DiagnosisWndClass</name>
     <message>
-        <location filename="../forms/DiagnosisWnd.ui" line="+15"/>
+        <location filename="../diagnostics/forms/DiagnosisWnd.ui" line="+15"/>
         <source>Diagnosis</source>
         <translation>诊断</translation>
     </message>
@@ -1578,9 +1620,8 @@ The records are kept: press %3 to save them to another file.</source>
 <context>
     <name>DiagnosticDataFile</name>
     <message>
-        <location filename="../diagnostics/DiagnosticDataFile.cpp" line="+69"/>
         <source>The data could not be encrypted.</source>
-        <translation>无法加密数据。</translation>
+        <translation type="vanished">无法加密数据。</translation>
     </message>
 </context>
 <context>
@@ -1627,7 +1668,7 @@ The records are kept: press %3 to save them to another file.</source>
 <context>
     <name>FbIntroClass</name>
     <message>
-        <location filename="../forms/fbintro.ui" line="+14"/>
+        <location filename="../geometry/forms/fbintro.ui" line="+14"/>
         <source>Front-Back Sight Check Introduction</source>
         <translation>正倒镜检查简介</translation>
     </message>
@@ -1640,12 +1681,12 @@ The records are kept: press %3 to save them to another file.</source>
 <context>
     <name>FbMeasure</name>
     <message>
-        <location filename="../geometry/FbMeasure.cpp" line="+36"/>
+        <location filename="../geometry/FbMeasure.cpp" line="+38"/>
         <source>Front-Back Sight Check Procedure</source>
         <translation>正倒镜检查过程</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+47"/>
         <source>Measure</source>
         <translation>测量</translation>
     </message>
@@ -1658,7 +1699,7 @@ The records are kept: press %3 to save them to another file.</source>
 <context>
     <name>FbMeasureClass</name>
     <message>
-        <location filename="../forms/fbmeasure.ui" line="+14"/>
+        <location filename="../geometry/forms/fbmeasure.ui" line="+14"/>
         <source>Front-Back Sight Check Procedure</source>
         <translation>正倒镜检查过程</translation>
     </message>
@@ -1699,7 +1740,7 @@ The records are kept: press %3 to save them to another file.</source>
 <context>
     <name>FbResultClass</name>
     <message>
-        <location filename="../forms/fbresult.ui" line="+14"/>
+        <location filename="../geometry/forms/fbresult.ui" line="+14"/>
         <source>Front-Back Sight Check Result</source>
         <translation>正倒镜检查结果</translation>
     </message>
@@ -1757,7 +1798,7 @@ The records are kept: press %3 to save them to another file.</source>
 <context>
     <name>FrontBackReport</name>
     <message>
-        <location filename="../geometry/FrontBackReport.cpp" line="+27"/>
+        <location filename="../geometry/FrontBackReport.cpp" line="+29"/>
         <source>&lt;html&gt;&lt;body&gt;&lt;table border=&quot;1&quot;&gt;&lt;tr&gt;&lt;th&gt;Front Azimuth(deg)&lt;/th&gt;&lt;td&gt;</source>
         <translation>&lt;html&gt;&lt;body&gt;&lt;table border=&quot;1&quot;&gt;&lt;tr&gt;&lt;th&gt;正镜方位角(deg)&lt;/th&gt;&lt;td&gt;</translation>
     </message>
@@ -1852,7 +1893,7 @@ The records are kept: press %3 to save them to another file.</source>
 <context>
     <name>FtpStore</name>
     <message>
-        <location filename="../service/FtpStore.cpp" line="+216"/>
+        <location filename="../service/FtpStore.cpp" line="+213"/>
         <source>No FTP service answered at the tracker&apos;s address.</source>
         <translation>跟踪仪地址上没有 FTP 服务响应。</translation>
     </message>
@@ -1885,7 +1926,7 @@ The records are kept: press %3 to save them to another file.</source>
 <context>
     <name>LowLevelDataLog</name>
     <message>
-        <location filename="../forms/LowLevelDataLog.ui" line="+6"/>
+        <location filename="../service/forms/LowLevelDataLog.ui" line="+6"/>
         <source>Data Logging</source>
         <translation>数据记录</translation>
     </message>
@@ -1967,22 +2008,22 @@ The records are kept: press %3 to save them to another file.</source>
         <translation type="vanished">VeltarCAL-Pro-4.21.0.0</translation>
     </message>
     <message>
-        <location filename="../app/MainWindowConnection.cpp" line="+377"/>
+        <location filename="../app/MainWindowConnection.cpp" line="+405"/>
         <source>No ORV instrument is connected.</source>
         <translation>未连接 ORV 仪器。</translation>
     </message>
     <message>
-        <location filename="../app/MainWindowShell.cpp" line="+163"/>
+        <location filename="../app/MainWindowShell.cpp" line="+164"/>
         <source>You are about to close VeltarCAL-Pro. Is it Ok?</source>
         <translation>即将关闭 VeltarCAL-Pro。确定吗？</translation>
     </message>
     <message>
-        <location filename="../app/MainWindow.cpp" line="+270"/>
+        <location filename="../app/MainWindow.cpp" line="+263"/>
         <source>Simulated tracker clock x%1</source>
         <translation>模拟跟踪仪时钟 x%1</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Simulated tracker</source>
         <translation>模拟跟踪仪</translation>
     </message>
@@ -1992,7 +2033,7 @@ The records are kept: press %3 to save them to another file.</source>
         <translation>打开模拟跟踪仪窗口</translation>
     </message>
     <message>
-        <location filename="../app/MainWindowConnection.cpp" line="-221"/>
+        <location filename="../app/MainWindowConnection.cpp" line="-222"/>
         <location line="+1"/>
         <location filename="../app/MainWindowShell.cpp" line="-130"/>
         <source>Connect to any ORV tracking device</source>
@@ -2192,7 +2233,7 @@ The records are kept: press %3 to save them to another file.</source>
         <translation>打开语言设置</translation>
     </message>
     <message>
-        <location filename="../app/MainWindowConnection.cpp" line="-69"/>
+        <location filename="../app/MainWindowConnection.cpp" line="-78"/>
         <source>Trying to connect tracker with last used IP</source>
         <translation>正在使用上次的 IP 地址连接跟踪仪</translation>
     </message>
@@ -2203,17 +2244,22 @@ The records are kept: press %3 to save them to another file.</source>
         <translation>断开已连接的 ORV 跟踪设备</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source> (ID %1)</source>
         <translation> (ID %1)</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+17"/>
         <source>The tracker log %1 cannot be opened in %2: nothing is logged.</source>
         <translation>无法在 %2 中打开跟踪仪日志 %1：不会记录任何日志。</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+1"/>
+        <source>The tracker log %1 could not be written (%2): nothing more is logged until the tracker is connected again.</source>
+        <translation>无法写入跟踪仪日志 %1（%2）：在重新连接跟踪仪之前，不再记录任何日志。</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source> Utility</source>
         <translation> 实用工具</translation>
     </message>
@@ -2264,7 +2310,7 @@ The records are kept: press %3 to save them to another file.</source>
         <translation>断开连接</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>The virtual level frame is in force, but it could not be stored for the next run.</source>
         <translation>虚拟调平坐标系已生效，但无法保存供下次运行使用。</translation>
     </message>
@@ -2289,12 +2335,12 @@ The records are kept: press %3 to save them to another file.</source>
         <translation>Morvik Plus</translation>
     </message>
     <message>
-        <location filename="../app/MainWindowAdm.cpp" line="+18"/>
+        <location filename="../app/MainWindowAdm.cpp" line="+37"/>
         <source>Cannot perform ADM Calibration for an Zandor-Tracker.</source>
         <translation>无法对 Zandor-Tracker 执行 ADM 校准。</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Cannot perform ADM Verification for an Zandor-Tracker.</source>
         <translation>无法对 Zandor 跟踪仪执行 ADM 验证。</translation>
     </message>
@@ -2311,7 +2357,7 @@ The records are kept: press %3 to save them to another file.</source>
 </translation>
     </message>
     <message>
-        <location filename="../app/MainWindowSettings.cpp" line="+98"/>
+        <location filename="../app/MainWindowSettings.cpp" line="+99"/>
         <source>Save File</source>
         <translation>保存文件</translation>
     </message>
@@ -2335,7 +2381,7 @@ The data are kept; please try another file.</source>
 数据仍然保留，请尝试其他文件。</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+82"/>
         <source>The settings could not be saved: %1</source>
         <translation>无法保存设置：%1</translation>
     </message>
@@ -2355,7 +2401,7 @@ The data are kept; please try another file.</source>
         <translation>只有管理员才能选择自定义功能。</translation>
     </message>
     <message>
-        <location filename="../app/MainWindowDialogs.cpp" line="+91"/>
+        <location filename="../app/MainWindowDialogs.cpp" line="+102"/>
         <location line="+64"/>
         <source>The working directory could not be stored.</source>
         <translation>无法保存工作目录。</translation>
@@ -2639,7 +2685,7 @@ The data are kept; please try another file.</source>
         <translation>One Point QVC started at: </translation>
     </message>
     <message>
-        <location filename="../app/MainWindowService.cpp" line="+116"/>
+        <location filename="../app/MainWindowService.cpp" line="+113"/>
         <source>Please disconnect ORV Laser Tracker to perform PRM recovery operation!</source>
         <translation>请先断开 ORV 激光跟踪仪，再执行 PRM 恢复操作！</translation>
     </message>
@@ -2731,7 +2777,7 @@ The data are kept; please try another file.</source>
 <context>
     <name>PIDTuningDlg</name>
     <message>
-        <location filename="../forms/PIDTuningDlg.ui" line="+6"/>
+        <location filename="../service/forms/PIDTuningDlg.ui" line="+6"/>
         <source>PID Auto-Tuning</source>
         <translation>PID 自动整定</translation>
     </message>
@@ -3038,7 +3084,7 @@ The data are kept; please try another file.</source>
 <context>
     <name>PRMRecoveryClass</name>
     <message>
-        <location filename="../forms/PRMRecoveryDlg.ui" line="+9"/>
+        <location filename="../service/forms/PRMRecoveryDlg.ui" line="+9"/>
         <source>PRM Recovery</source>
         <translation>PRM 恢复</translation>
     </message>
@@ -3058,25 +3104,20 @@ The data are kept; please try another file.</source>
         <translation>跟踪仪序列号：</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>99999; </source>
-        <translation>99999; </translation>
+        <translation type="vanished">99999; </translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+14"/>
         <source>Tracker IP Address:</source>
         <translation>跟踪仪 IP 地址：</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+14"/>
-        <location line="+14"/>
-        <location line="+14"/>
         <source>999; </source>
-        <translation>999; </translation>
+        <translation type="vanished">999; </translation>
     </message>
     <message>
-        <location line="-34"/>
+        <location line="+14"/>
         <location line="+14"/>
         <location line="+14"/>
         <source>.</source>
@@ -3091,7 +3132,7 @@ The data are kept; please try another file.</source>
 <context>
     <name>PRMRecoveryDlg</name>
     <message>
-        <location filename="../service/PRMRecoveryDlg.cpp" line="+69"/>
+        <location filename="../service/PRMRecoveryDlg.cpp" line="+74"/>
         <source>Failed to roll back factory settings. Make sure serial number and IP address match. Otherwise contact ORV Support!</source>
         <translation>恢复出厂设置失败。请确认序列号和 IP 地址匹配，否则请联系 ORV 技术支持！</translation>
     </message>
@@ -3150,7 +3191,7 @@ The data are kept; please try another file.</source>
 <context>
     <name>PidCaliUi</name>
     <message>
-        <location filename="../forms/PidCaliUi.ui" line="+6"/>
+        <location filename="../service/forms/PidCaliUi.ui" line="+6"/>
         <source>Dialog</source>
         <translation>对话框</translation>
     </message>
@@ -3339,9 +3380,8 @@ The data are kept; please try another file.</source>
 <context>
     <name>QCoreApplication</name>
     <message>
-        <location filename="../geometry/bbinputdist.cpp" line="+42"/>
         <source>Enter the scale bar&apos;s length in millimetres as a positive number, for example 1000.5.</source>
-        <translation>请以毫米为单位输入标准尺长度，须为正数，例如 1000.5。</translation>
+        <translation type="vanished">请以毫米为单位输入标准尺长度，须为正数，例如 1000.5。</translation>
     </message>
     <message>
         <location filename="../geometry/intro1PQVC.cpp" line="+17"/>
@@ -3349,9 +3389,14 @@ The data are kept; please try another file.</source>
         <translation>建议在 SMR 距跟踪仪 2m 以上、俯仰角在 +/- 5deg 以内时进行单点 QVC。</translation>
     </message>
     <message>
-        <location filename="../geometry/bbscalebar.cpp" line="+204"/>
+        <location filename="../geometry/bbscalebar.cpp" line="+205"/>
         <source>The scale bar length %1 mm cannot be right: its ends were measured at %2 mm and %3 mm, so the bar is between %4 mm and %5 mm long. Go back and enter the bar&apos;s length.</source>
         <translation>标尺长度 %1 mm 不可能正确：其两端测得 %2 mm 和 %3 mm，因此标尺长度在 %4 mm 与 %5 mm 之间。请返回并输入标尺的长度。</translation>
+    </message>
+    <message>
+        <location filename="../geometry/BirdbathAlignPage.cpp" line="+42"/>
+        <source>The alignment is not verified yet: pick Target 1, then Target 2. Next goes on once both directions are verified.</source>
+        <translation>对准尚未验证：请先拾取目标 1，再拾取目标 2。两个方向都验证后，才能单击“下一步”继续。</translation>
     </message>
 </context>
 <context>
@@ -3365,7 +3410,7 @@ The data are kept; please try another file.</source>
 <context>
     <name>QJogDlgClass</name>
     <message>
-        <location filename="../forms/QJogDlg.ui" line="+12"/>
+        <location filename="../common/forms/QJogDlg.ui" line="+12"/>
         <source>Jogging &amp; Target Search</source>
         <translation>点动与目标搜索</translation>
     </message>
@@ -3444,7 +3489,7 @@ The data are kept; please try another file.</source>
 <context>
     <name>QvcIntroClass</name>
     <message>
-        <location filename="../forms/qvcintro.ui" line="+14"/>
+        <location filename="../geometry/forms/qvcintro.ui" line="+14"/>
         <source>Full QVC Introduction</source>
         <translation>完整 QVC 简介</translation>
     </message>
@@ -3531,7 +3576,7 @@ The data are kept; please try another file.</source>
 <context>
     <name>QvcPosClass</name>
     <message>
-        <location filename="../forms/qvcpos.ui" line="+14"/>
+        <location filename="../geometry/forms/qvcpos.ui" line="+14"/>
         <source>Full QVC Position</source>
         <translation>完整 QVC 位置</translation>
     </message>
@@ -3726,7 +3771,7 @@ The data are kept; please try another file.</source>
 <context>
     <name>QvcResultClass</name>
     <message>
-        <location filename="../forms/qvcresult.ui" line="+14"/>
+        <location filename="../geometry/forms/qvcresult.ui" line="+14"/>
         <source>Full QVC Result</source>
         <translation>完整 QVC 结果</translation>
     </message>
@@ -4012,7 +4057,7 @@ The data are kept; please try another file.</source>
 <context>
     <name>SafeFileWriter</name>
     <message>
-        <location filename="../core/SafeFileWriter.cpp" line="+43"/>
+        <location filename="../core/SafeFileWriter.cpp" line="+47"/>
         <source>%1 is not a regular file; please choose another name.</source>
         <translation>%1 不是普通文件；请选择其他名称。</translation>
     </message>
@@ -4028,7 +4073,7 @@ The data are kept; please try another file.</source>
 <context>
     <name>SigmaIntroClass</name>
     <message>
-        <location filename="../forms/sigmaIntro.ui" line="+13"/>
+        <location filename="../diagnostics/forms/sigmaIntro.ui" line="+13"/>
         <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
 &lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body&gt;
 &lt;p&gt;&lt;span style=&quot;font-size:12pt; font-weight:600; color:#000000;&quot;&gt;Sigma Measurement is for Static Data Collection.&lt;/span&gt;&lt;/p&gt;
@@ -4058,6 +4103,471 @@ The data are kept; please try another file.</source>
         <location line="+16"/>
         <source>Average Period (s)</source>
         <translation>平均周期 (s)</translation>
+    </message>
+</context>
+<context>
+    <name>SimulatedOperator</name>
+    <message>
+        <location filename="../platform/simtracker/SimulatedOperator.cpp" line="+110"/>
+        <source>SMR into the birdbath nest</source>
+        <translation>将 SMR 放入鸟巢靶座</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SMR onto outside target %1</source>
+        <translation>将 SMR 放到外侧目标 %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SMR onto inside target %1</source>
+        <translation>将 SMR 放到内侧目标 %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SMR onto scale-bar end %1 (bar %2 mm)</source>
+        <translation>将 SMR 放到标准尺端点 %1（标准尺 %2 mm）</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SMR to QVC position %1</source>
+        <translation>将 SMR 移到 QVC 位置 %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SMR beyond 2 m</source>
+        <translation>将 SMR 移到 2 m 以外</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SMR %1 mm in front of the tracker, level, for the thermal run</source>
+        <translation>将 SMR 水平放在跟踪仪正前方 %1 mm 处，用于温度补偿运行</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hold the SMR still</source>
+        <translation>保持 SMR 静止</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SMR on to the next station of the ADM line</source>
+        <translation>将 SMR 移到 ADM 测线的下一个测站</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Send %1 trigger pulses</source>
+        <translation>发送 %1 个触发脉冲</translation>
+    </message>
+</context>
+<context>
+    <name>SimulatorWindow</name>
+    <message>
+        <location filename="../platform/simtracker/SimulatorWindow.cpp" line="+44"/>
+        <source>No accessory (SMR)</source>
+        <translation>无附件 (SMR)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kivo-Probe</source>
+        <translation>Kivo-Probe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>KV-360</source>
+        <translation>KV-360</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DRX</source>
+        <translation>DRX</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DRX 2</source>
+        <translation>DRX 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>KS-360</source>
+        <translation>KS-360</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>lumoProbe</source>
+        <translation>lumoProbe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>lumoProbe 2</source>
+        <translation>lumoProbe 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>KivoScan3D</source>
+        <translation>KivoScan3D</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Simulated tracker</source>
+        <translation>模拟跟踪仪</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Target</source>
+        <translation>目标</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shop floor</source>
+        <translation>车间现场</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Tracker errors</source>
+        <translation>跟踪仪误差</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Faults and clock</source>
+        <translation>故障与时钟</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Operator</source>
+        <translation>操作员</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Follow the procedure</source>
+        <translation>按过程操作</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Place where the page asks</source>
+        <translation>放到页面要求的位置</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Place the target</source>
+        <translation>放置目标</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>1.5&quot; nest</source>
+        <translation>1.5&quot; 靶座</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>0.5&quot; nest</source>
+        <translation>0.5&quot; 靶座</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>7/8&quot; nest</source>
+        <translation>7/8&quot; 靶座</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Into the nest</source>
+        <translation>放入靶座</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Azimuth, degrees</source>
+        <translation>方位角，度</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Elevation, degrees</source>
+        <translation>俯仰角，度</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Distance, mm</source>
+        <translation>距离，mm</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Place</source>
+        <translation>放置</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+41"/>
+        <source>Azimuth (deg)</source>
+        <translation>方位角 (deg)</translation>
+    </message>
+    <message>
+        <location line="-40"/>
+        <location line="+40"/>
+        <source>Elevation (deg)</source>
+        <translation>俯仰角 (deg)</translation>
+    </message>
+    <message>
+        <location line="-39"/>
+        <location line="+39"/>
+        <source>Distance (mm)</source>
+        <translation>距离 (mm)</translation>
+    </message>
+    <message>
+        <location line="-34"/>
+        <source>Target in hand</source>
+        <translation>手持目标</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hold still</source>
+        <translation>保持静止</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Walk along the beam</source>
+        <translation>沿光束移动</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Break the beam</source>
+        <translation>遮断光束</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Restore the beam</source>
+        <translation>恢复光束</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Scale bar</source>
+        <translation>标准尺</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+238"/>
+        <source>End %1</source>
+        <translation>端点 %1</translation>
+    </message>
+    <message>
+        <location line="-231"/>
+        <source>Place the scale bar</source>
+        <translation>放置标准尺</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Trigger pulses (TTL)</source>
+        <translation>触发脉冲 (TTL)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Send</source>
+        <translation>发送</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pulses</source>
+        <translation>脉冲数</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Equipment</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Weather station attached</source>
+        <translation>已连接气象站</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Accessory</source>
+        <translation>附件</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Faults</source>
+        <translation>故障</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fail the next task</source>
+        <translation>使下一个任务失败</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fail the next PRM upload</source>
+        <translation>使下一次 PRM 上传失败</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fail the next parameter read</source>
+        <translation>使下一次参数读取失败</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Clock</source>
+        <translation>时钟</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Simulated ms per real ms</source>
+        <translation>每实际 ms 对应的模拟 ms</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Set the speed</source>
+        <translation>设置速度</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Speed x</source>
+        <translation>速度 x</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Tracker</source>
+        <translation>跟踪仪</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fresh uncalibrated tracker</source>
+        <translation>全新的未校准跟踪仪</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>The page asks for nothing.</source>
+        <translation>页面没有任何要求。</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The page asks: %1</source>
+        <translation>页面要求：%1</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>The target rests in the %1.</source>
+        <translation>目标放在 %1 中。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The operator walks the target along the beam, now at azimuth %1 deg, elevation %2 deg, %3 mm.</source>
+        <translation>操作员正沿光束移动目标，当前位于方位角 %1 deg、俯仰角 %2 deg、距离 %3 mm 处。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The target rests at azimuth %1 deg, elevation %2 deg, %3 mm.</source>
+        <translation>目标静止于方位角 %1 deg、俯仰角 %2 deg、距离 %3 mm 处。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The beam holds it.</source>
+        <translation>光束已锁定目标。</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The beam is broken.</source>
+        <translation>光束已中断。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The next task will fail.</source>
+        <translation>下一个任务将失败。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The next PRM upload will fail.</source>
+        <translation>下一次 PRM 上传将失败。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The next parameter read will fail.</source>
+        <translation>下一次参数读取将失败。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No fault is waiting.</source>
+        <translation>没有待触发的故障。</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Azimuth</source>
+        <translation>方位角</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Elevation</source>
+        <translation>俯仰角</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Distance</source>
+        <translation>距离</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>The beam cannot be restored: the tracker is not connected, has no motor power or is turning.</source>
+        <translation>无法恢复光束：跟踪仪未连接、电机未通电或正在转动。</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%1, azimuth</source>
+        <translation>%1，方位角</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, elevation</source>
+        <translation>%1，俯仰角</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, distance</source>
+        <translation>%1，距离</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>A scale bar %1 mm long is placed.</source>
+        <translation>已放置长 %1 mm 的标准尺。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 pulses sent, %2 records taken.</source>
+        <translation>已发送 %1 个脉冲，已采集 %2 条记录。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Accessory: %1.</source>
+        <translation>附件：%1。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The weather station is attached.</source>
+        <translation>气象站已连接。</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The weather station is removed.</source>
+        <translation>气象站已移除。</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Clock speed</source>
+        <translation>时钟速度</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The simulated clock runs x%1.</source>
+        <translation>模拟时钟以 x%1 速度运行。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Replace the tracker&apos;s calibration with its factory values and remove its parameter file?</source>
+        <translation>要用出厂值替换跟踪仪的校准并删除其参数文件吗？</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The tracker keeps its calibration: its parameter file cannot be removed (%1).</source>
+        <translation>跟踪仪保留原有校准：无法删除其参数文件（%1）。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The tracker is fresh and uncalibrated.</source>
+        <translation>跟踪仪已恢复为全新的未校准状态。</translation>
     </message>
 </context>
 <context>
@@ -4417,7 +4927,7 @@ Press Update PRM File to try again.</source>
 <context>
     <name>TemperatureComp</name>
     <message>
-        <location filename="../forms/tempcompstart.ui" line="+8"/>
+        <location filename="../adm/forms/tempcompstart.ui" line="+8"/>
         <source>ADM Temperature Compensation</source>
         <translation>ADM 温度补偿</translation>
     </message>
@@ -4508,6 +5018,162 @@ Press Update PRM File to try again.</source>
     </message>
 </context>
 <context>
+    <name>TrackerErrorsTab</name>
+    <message>
+        <location filename="../platform/simtracker/TrackerErrorsTab.cpp" line="+24"/>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Geometric errors</source>
+        <translation>几何误差</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Squareness (deg)</source>
+        <translation>垂直度 (deg)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Squareness</source>
+        <translation>垂直度</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>T-axis offset (mm)</source>
+        <translation>T 轴偏移 (mm)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>T-axis offset</source>
+        <translation>T 轴偏移</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Z-axis offset (mm)</source>
+        <translation>Z 轴偏移 (mm)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Z-axis offset</source>
+        <translation>Z 轴偏移</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>T-axis beam deviation (deg)</source>
+        <translation>T 轴光束偏差 (deg)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>T-axis beam deviation</source>
+        <translation>T 轴光束偏差</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Z-axis beam deviation (deg)</source>
+        <translation>Z 轴光束偏差 (deg)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Z-axis beam deviation</source>
+        <translation>Z 轴光束偏差</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>T-V distance (mm)</source>
+        <translation>T-V 距离 (mm)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>T-V distance</source>
+        <translation>T-V 距离</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>ADM and birdbath</source>
+        <translation>ADM 与鸟巢</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ADM scale error (ppm)</source>
+        <translation>ADM 比例误差 (ppm)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>ADM scale error, ppm</source>
+        <translation>ADM 比例误差，ppm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ADM scale error</source>
+        <translation>ADM 比例误差</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ADM offset error (mm)</source>
+        <translation>ADM 偏移误差 (mm)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>ADM offset error, mm</source>
+        <translation>ADM 偏移误差，mm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ADM offset error</source>
+        <translation>ADM 偏移误差</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>1.5&quot;</source>
+        <translation>1.5&quot;</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>0.5&quot;</source>
+        <translation>0.5&quot;</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>7/8&quot;</source>
+        <translation>7/8&quot;</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Birdbath offset %1</source>
+        <translation>鸟巢偏移 %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 (mm)</source>
+        <translation>%1 (mm)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>How far the birdbath nest truly stands beyond its nominal distance, mm</source>
+        <translation>鸟巢靶座实际位置超出其标称距离的量，mm</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>No error was edited: the tracker&apos;s errors are as they were.</source>
+        <translation>未编辑任何误差：跟踪仪的误差保持不变。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The tracker&apos;s errors are set.</source>
+        <translation>已设置跟踪仪的误差。</translation>
+    </message>
+</context>
+<context>
+    <name>TypedNumber</name>
+    <message>
+        <location filename="../platform/simtracker/TypedNumber.cpp" line="+32"/>
+        <source>%1: &quot;%2&quot; is not a number from %3 to %4. Nothing was changed.</source>
+        <translation>%1：“%2”不是 %3 到 %4 之间的数字。未作任何更改。</translation>
+    </message>
+</context>
+<context>
     <name>Units</name>
     <message>
         <location filename="../common/Units.cpp" line="+27"/>
@@ -4548,7 +5214,7 @@ Press Update PRM File to try again.</source>
 <context>
     <name>UnitsClass</name>
     <message>
-        <location filename="../forms/Units.ui" line="+9"/>
+        <location filename="../common/forms/Units.ui" line="+9"/>
         <source>Units and Language</source>
         <translation>单位与语言</translation>
     </message>
@@ -4581,7 +5247,7 @@ Press Update PRM File to try again.</source>
 <context>
     <name>WaitDlg</name>
     <message>
-        <location filename="../app/WaitDlg.cpp" line="+40"/>
+        <location filename="../app/WaitDlg.cpp" line="+42"/>
         <source>Please Wait...</source>
         <translation>请稍候...</translation>
     </message>
@@ -4599,7 +5265,7 @@ Press Update PRM File to try again.</source>
 <context>
     <name>WaitDlgClass</name>
     <message>
-        <location line="-132"/>
+        <location line="-134"/>
         <source>Wait Window</source>
         <translation>等待窗口</translation>
     </message>
@@ -4615,7 +5281,7 @@ Press Update PRM File to try again.</source>
 <context>
     <name>aboutPlimSW</name>
     <message>
-        <location filename="../forms/aboutPlim.ui" line="+18"/>
+        <location filename="../common/forms/aboutPlim.ui" line="+18"/>
         <source>About VeltarCal-Pro Application</source>
         <translation>关于 VeltarCAL-Pro 应用程序</translation>
     </message>
@@ -4653,7 +5319,7 @@ Press Update PRM File to try again.</source>
 <context>
     <name>adminSelectClass</name>
     <message>
-        <location filename="../forms/customAdminSelection.ui" line="+9"/>
+        <location filename="../common/forms/customAdminSelection.ui" line="+9"/>
         <source>Custom Selection</source>
         <translation>自定义选择</translation>
     </message>
@@ -4699,7 +5365,7 @@ Press Update PRM File to try again.</source>
 <context>
     <name>admvfrintroClass</name>
     <message>
-        <location filename="../forms/admvfrintro.ui" line="+8"/>
+        <location filename="../adm/forms/admvfrintro.ui" line="+8"/>
         <source>ADM Verification Introduction</source>
         <translation>ADM 验证简介</translation>
     </message>
@@ -4743,7 +5409,7 @@ Press Update PRM File to try again.</source>
 <context>
     <name>bbMeasOutClass</name>
     <message>
-        <location filename="../forms/bbmeasout.ui" line="+4"/>
+        <location filename="../geometry/forms/bbmeasout.ui" line="+4"/>
         <source>Birdbath Outside Distance Measurement</source>
         <translation>鸟巢外侧距离测量</translation>
     </message>
@@ -4779,7 +5445,7 @@ Press Update PRM File to try again.</source>
 <context>
     <name>bbPreintrowzdClass</name>
     <message>
-        <location filename="../forms/bbpreintrowzd.ui" line="+4"/>
+        <location filename="../geometry/forms/bbpreintrowzd.ui" line="+4"/>
         <source>Birdbath Calibration</source>
         <translation>鸟巢校准</translation>
     </message>
@@ -4822,7 +5488,7 @@ Press Update PRM File to try again.</source>
 <context>
     <name>bbaligncommentsClass</name>
     <message>
-        <location filename="../forms/bbaligncomments.ui" line="+4"/>
+        <location filename="../geometry/forms/bbaligncomments.ui" line="+4"/>
         <source>Birdbath SetUp</source>
         <translation>鸟巢设置</translation>
     </message>
@@ -4843,15 +5509,25 @@ Press Update PRM File to try again.</source>
 <context>
     <name>bbinputdist</name>
     <message>
-        <location filename="../geometry/bbinputdist.cpp" line="-23"/>
+        <location filename="../geometry/bbinputdist.cpp" line="+19"/>
         <source>Enter Scalebar Length</source>
         <translation>输入标准尺长度</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>No scale bar is %1 mm long: the tracker measures no farther than %2 mm. Enter the scale bar&apos;s length in millimetres.</source>
+        <translation>标准尺不可能长 %1 mm：跟踪仪的测量距离不超过 %2 mm。请以毫米为单位输入标准尺长度。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Enter the scale bar&apos;s length in millimetres as a positive number, for example 1000.5.</source>
+        <translation>请以毫米为单位输入标准尺长度，须为正数，例如 1000.5。</translation>
     </message>
 </context>
 <context>
     <name>bbinputdistClass</name>
     <message>
-        <location filename="../forms/bbinputdist.ui" line="+4"/>
+        <location filename="../geometry/forms/bbinputdist.ui" line="+4"/>
         <source>Birdbath Outside Distance</source>
         <translation>鸟巢外侧距离</translation>
     </message>
@@ -4874,7 +5550,7 @@ Press Update PRM File to try again.</source>
 <context>
     <name>bbintropageClass</name>
     <message>
-        <location filename="../forms/bbintropage.ui" line="+4"/>
+        <location filename="../geometry/forms/bbintropage.ui" line="+4"/>
         <source>Birdbath SetUp</source>
         <translation>鸟巢设置</translation>
     </message>
@@ -4895,7 +5571,7 @@ Press Update PRM File to try again.</source>
 <context>
     <name>bbresultwzd</name>
     <message>
-        <location filename="../forms/bbresultwzd.ui" line="+4"/>
+        <location filename="../geometry/forms/bbresultwzd.ui" line="+4"/>
         <source>Birdbath Result</source>
         <translation>鸟巢结果</translation>
     </message>
@@ -4965,7 +5641,7 @@ Press Update PRM File to try again.</source>
         <translation>鸟巢校准结果</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+74"/>
         <source>Error</source>
         <translation>误差</translation>
     </message>
@@ -4981,6 +5657,16 @@ Press Update PRM File to try again.</source>
     </message>
     <message>
         <location line="+33"/>
+        <source>&lt;p&gt;1. Make sure the scale bar is placed and its ends are sighted properly.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;1. 确保标准尺已放好，且其两端已正确瞄准。&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&lt;p&gt;2. Measure both ends of the scale bar once again.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;2. 重新测量标准尺的两端。&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>&lt;html&gt;&lt;font size=&quot;5&quot; face=&quot;MS Shell Dlg 2&quot; color=&quot;black&quot;&gt;&lt;p&gt;Birdbath Calibration result is within tolerance.&lt;/p&gt;&lt;/br&gt;</source>
         <translation>&lt;html&gt;&lt;font size=&quot;5&quot; face=&quot;MS Shell Dlg 2&quot; color=&quot;black&quot;&gt;&lt;p&gt;鸟巢校准结果在公差范围内。&lt;/p&gt;&lt;/br&gt;</translation>
     </message>
@@ -4995,7 +5681,17 @@ Press Update PRM File to try again.</source>
         <translation>&lt;html&gt;&lt;font size=&quot;5&quot; face=&quot;MS Shell Dlg 2&quot; color=&quot;red&quot;&gt;&lt;p&gt;鸟巢校准结果超出公差范围。&lt;/p&gt;&lt;/br&gt;</translation>
     </message>
     <message>
+        <location line="+13"/>
+        <source>&lt;p&gt;Click &apos;Finish&apos; to write the ticked corrections to the PRM file or click &apos;Cancel&apos; to discard the result&lt;/p&gt;&lt;/br&gt;&lt;/font&gt;&lt;/html&gt;</source>
+        <translation>&lt;p&gt;单击“完成”将已勾选的修正写入 PRM 文件，或单击“取消”放弃该结果&lt;/p&gt;&lt;/br&gt;&lt;/font&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
         <location line="+2"/>
+        <source>&lt;p&gt;No correction is ticked under Apply: &apos;Finish&apos; writes no correction to the PRM file and only records the result in the report. Tick Apply to write a correction, or click &apos;Cancel&apos; to discard the result&lt;/p&gt;&lt;/br&gt;&lt;/font&gt;&lt;/html&gt;</source>
+        <translation>&lt;p&gt;“应用”下未勾选任何修正：“完成”不会向 PRM 文件写入任何修正，只会将结果记入报告。请勾选“应用”以写入修正，或单击“取消”放弃该结果&lt;/p&gt;&lt;/br&gt;&lt;/font&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="-21"/>
         <source>&lt;p&gt;1. Make sure the targets are aligned properly and within the Azimuth and Elevation tolerance range.&lt;/p&gt;</source>
         <translation>&lt;p&gt;1. 确保目标已正确对准，且在方位角和俯仰角公差范围内。&lt;/p&gt;</translation>
     </message>
@@ -5005,14 +5701,13 @@ Press Update PRM File to try again.</source>
         <translation>&lt;p&gt;2. 重新进行内侧和外侧距离测量。&lt;/p&gt;</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+6"/>
         <source>&lt;p&gt;3. %1&lt;/p&gt;</source>
         <translation>&lt;p&gt;3. %1&lt;/p&gt;</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>&lt;p&gt;Click &apos;Finish&apos; to apply the result to the PRM file or click &apos;Cancel&apos; to discard the result&lt;/p&gt;&lt;/br&gt;&lt;/font&gt;&lt;/html&gt;</source>
-        <translation>&lt;p&gt;单击“完成”将结果写入 PRM 文件，或单击“取消”放弃该结果&lt;/p&gt;&lt;/br&gt;&lt;/font&gt;&lt;/html&gt;</translation>
+        <translation type="vanished">&lt;p&gt;单击“完成”将结果写入 PRM 文件，或单击“取消”放弃该结果&lt;/p&gt;&lt;/br&gt;&lt;/font&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -5026,7 +5721,7 @@ Press Update PRM File to try again.</source>
 <context>
     <name>bbsbarcommentsClass</name>
     <message>
-        <location filename="../forms/bbsbarcomments.ui" line="+4"/>
+        <location filename="../geometry/forms/bbsbarcomments.ui" line="+4"/>
         <source>Birdbath Scale Bar Setup</source>
         <translation>鸟巢标准尺设置</translation>
     </message>
@@ -5039,7 +5734,7 @@ Press Update PRM File to try again.</source>
 <context>
     <name>bbscalebar</name>
     <message>
-        <location filename="../geometry/bbscalebar.cpp" line="-163"/>
+        <location filename="../geometry/bbscalebar.cpp" line="-164"/>
         <source>Target 1</source>
         <translation>目标 1</translation>
     </message>
@@ -5084,7 +5779,7 @@ Press Update PRM File to try again.</source>
         <translation>拾取</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+35"/>
         <location line="+30"/>
         <source>Pick %1</source>
         <translation>拾取 %1</translation>
@@ -5098,7 +5793,7 @@ Press Update PRM File to try again.</source>
 <context>
     <name>bbscalebarClass</name>
     <message>
-        <location filename="../forms/bbscalebar.ui" line="+4"/>
+        <location filename="../geometry/forms/bbscalebar.ui" line="+4"/>
         <source>Birdbath Scale Bar Measurement</source>
         <translation>鸟巢标准尺测量</translation>
     </message>
@@ -5126,7 +5821,7 @@ Press Update PRM File to try again.</source>
 <context>
     <name>bbtrkaligninsideClass</name>
     <message>
-        <location filename="../forms/bbtrkaligninside.ui" line="+4"/>
+        <location filename="../geometry/forms/bbtrkaligninside.ui" line="+4"/>
         <source>Birdbath Tracker Inside Distance Alignment</source>
         <translation>鸟巢跟踪仪内侧距离对准</translation>
     </message>
@@ -5172,7 +5867,7 @@ Press Update PRM File to try again.</source>
 <context>
     <name>bbtrkalignsbarwzdClass</name>
     <message>
-        <location filename="../forms/bbtrkalignsbarwzd.ui" line="+4"/>
+        <location filename="../geometry/forms/bbtrkalignsbarwzd.ui" line="+4"/>
         <source>Birdbath Tracker Scalebar Alignment</source>
         <translation>鸟巢跟踪仪标准尺对准</translation>
     </message>
@@ -5200,7 +5895,7 @@ Press Update PRM File to try again.</source>
 <context>
     <name>bbtrkalignwzdClass</name>
     <message>
-        <location filename="../forms/bbtrkalignwzd.ui" line="+4"/>
+        <location filename="../geometry/forms/bbtrkalignwzd.ui" line="+4"/>
         <source>Birdbath Tracker Outside Distance Alignment</source>
         <translation>鸟巢跟踪仪外侧距离对准</translation>
     </message>
@@ -5228,7 +5923,7 @@ Press Update PRM File to try again.</source>
 <context>
     <name>bbtrkinsidewzdClass</name>
     <message>
-        <location filename="../forms/bbtrkinsidewzd.ui" line="+4"/>
+        <location filename="../geometry/forms/bbtrkinsidewzd.ui" line="+4"/>
         <source>Birdbath Inside Measurement</source>
         <translation>鸟巢内侧测量</translation>
     </message>
@@ -5338,7 +6033,7 @@ Press Update PRM File to try again.</source>
 <context>
     <name>conclude1PQVCClass</name>
     <message>
-        <location filename="../forms/conclude1pqvc.ui" line="+14"/>
+        <location filename="../geometry/forms/conclude1pqvc.ui" line="+14"/>
         <source>1 Point QVC Result</source>
         <translation>单点 QVC 结果</translation>
     </message>
@@ -5408,7 +6103,7 @@ Press Update PRM File to try again.</source>
 <context>
     <name>configurationClass</name>
     <message>
-        <location filename="../forms/configuration.ui" line="+15"/>
+        <location filename="../common/forms/configuration.ui" line="+15"/>
         <source>Plimcal - 4 Configuration</source>
         <translation>Plimcal - 4 配置</translation>
     </message>
@@ -5487,7 +6182,7 @@ Press Update PRM File to try again.</source>
 <context>
     <name>dataSelectionClass</name>
     <message>
-        <location filename="../forms/dataselection.ui" line="+7"/>
+        <location filename="../diagnostics/forms/dataselection.ui" line="+7"/>
         <source>Default</source>
         <translation>默认</translation>
     </message>
@@ -5824,7 +6519,7 @@ Press Update PRM File to try again.</source>
 <context>
     <name>defaultHomeClass</name>
     <message>
-        <location filename="../forms/defaultHome.ui" line="+14"/>
+        <location filename="../common/forms/defaultHome.ui" line="+14"/>
         <location line="+60"/>
         <source>Default Home</source>
         <translation>默认原点</translation>
@@ -5886,7 +6581,7 @@ Press Update PRM File to try again.</source>
 <context>
     <name>diagnosticDataIntroClass</name>
     <message>
-        <location filename="../forms/diagnosticdataintro.ui" line="+7"/>
+        <location filename="../diagnostics/forms/diagnosticdataintro.ui" line="+7"/>
         <source>&lt;html&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt; font-weight:600; color:#000000;&quot;&gt;Diagnostic Data Collection. &lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt; font-weight:600; color:#000000;&quot;&gt;Enter the number of points(greater than 0) you wish to collect. &lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt; font-weight:600; color:#000000;&quot;&gt;Choose the rate of data collection from the drop down box. &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt; font-weight:600; color:#000000;&quot;&gt;诊断数据采集。&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt; font-weight:600; color:#000000;&quot;&gt;请输入要采集的点数（大于 0）。&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt; font-weight:600; color:#000000;&quot;&gt;请从下拉框中选择数据采集速率。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
@@ -6069,7 +6764,7 @@ Press Update PRM File to try again.</source>
         <translation>保存文件</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+22"/>
         <source>The diagnostic data could not be saved as %1: %2
 The data are kept; please try another file.</source>
         <translation>无法将诊断数据保存为 %1：%2
@@ -6079,7 +6774,7 @@ The data are kept; please try another file.</source>
 <context>
     <name>diagnosticDatalMeasureClass</name>
     <message>
-        <location filename="../forms/diagnosticdatameasure.ui" line="+7"/>
+        <location filename="../diagnostics/forms/diagnosticdatameasure.ui" line="+7"/>
         <source>Data Count</source>
         <translation>数据计数</translation>
     </message>
@@ -6087,7 +6782,7 @@ The data are kept; please try another file.</source>
 <context>
     <name>dynamicDataCapt</name>
     <message>
-        <location filename="../forms/dynamicDataCapt.ui" line="+6"/>
+        <location filename="../service/forms/dynamicDataCapt.ui" line="+6"/>
         <source>Data capture parameter dialog</source>
         <translation>数据采集参数对话框</translation>
     </message>
@@ -6356,7 +7051,7 @@ The data are kept; please try another file.</source>
         <translation>LASERTube_Int </translation>
     </message>
     <message>
-        <location filename="../service/dynamicDataCapt.cpp" line="+71"/>
+        <location filename="../service/dynamicDataCapt.cpp" line="+72"/>
         <source>Choose Rate</source>
         <translation>选择速率</translation>
     </message>
@@ -6401,7 +7096,14 @@ The data are kept; please try another file.</source>
         <translation>内存分配失败。</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+33"/>
+        <source>A data capture is running (%1 of %2 records taken). Closing the window stops it and the records taken so far are not saved.
+Close anyway?</source>
+        <translation>数据采集正在进行（已采集 %1 / %2 条记录）。关闭窗口将停止采集，已采集的记录不会保存。
+仍要关闭吗？</translation>
+    </message>
+    <message>
+        <location line="+33"/>
         <source>Pathmor Data Log</source>
         <translation>Pathmor Data Log</translation>
     </message>
@@ -6426,20 +7128,33 @@ The data are kept; please try another file.</source>
         <translation>Duration: %1s, Period: %2ms, DataSet: %3</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+25"/>
         <source>Save File</source>
         <translation>保存文件</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+23"/>
+        <source>The data log could not be saved to %1: %2
+The records are kept: please choose another name.</source>
+        <translation>无法将数据日志保存到 %1：%2
+记录已保留：请选择其他名称。</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Records captured and not saved: %1. Without a file name they are discarded.
+Discard them anyway?</source>
+        <translation>已采集但未保存的记录：%1 条。没有文件名时，这些记录将被丢弃。
+仍要丢弃吗？</translation>
+    </message>
+    <message>
         <source>The data log could not be saved to %1: %2</source>
-        <translation>无法将数据日志保存到 %1：%2</translation>
+        <translation type="vanished">无法将数据日志保存到 %1：%2</translation>
     </message>
 </context>
 <context>
     <name>dynamicDataDialog</name>
     <message>
-        <location filename="../forms/dynamicDataDialog.ui" line="+7"/>
+        <location filename="../service/forms/dynamicDataDialog.ui" line="+7"/>
         <source>Dialog</source>
         <translation>对话框</translation>
     </message>
@@ -6551,6 +7266,49 @@ The data are kept; please try another file.</source>
     </message>
 </context>
 <context>
+    <name>dynamicDataDlg</name>
+    <message>
+        <location filename="../service/dynamicDataDlg.cpp" line="+102"/>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>c</source>
+        <translation>c</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Air Temp(%1):</source>
+        <translation>气温(%1)：</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Material Temp(%1):</source>
+        <translation>材料温度(%1)：</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ADM Temp(%1):</source>
+        <translation>ADM 温度(%1)：</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shaft Temp(%1):</source>
+        <translation>轴系温度(%1)：</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tube Temp(%1):</source>
+        <translation>激光管温度(%1)：</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ADM Distance(%1):</source>
+        <translation>ADM 距离(%1)：</translation>
+    </message>
+</context>
+<context>
     <name>dynamicIntro</name>
     <message>
         <location filename="../diagnostics/dynamicIntro.cpp" line="+32"/>
@@ -6561,7 +7319,7 @@ The data are kept; please try another file.</source>
 <context>
     <name>dynamicIntroClass</name>
     <message>
-        <location filename="../forms/dynamicIntro.ui" line="+13"/>
+        <location filename="../diagnostics/forms/dynamicIntro.ui" line="+13"/>
         <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
 &lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body&gt;
 &lt;p&gt;&lt;span style=&quot;font-size:12pt; font-weight:600; color:#000000;&quot;&gt;Dynamic Data Collection. &lt;/span&gt;&lt;/p&gt;
@@ -6614,7 +7372,7 @@ The data are kept; please try another file.</source>
 <context>
     <name>dynamiclMeasureClass</name>
     <message>
-        <location filename="../forms/dynamicMeasure.ui" line="+12"/>
+        <location filename="../diagnostics/forms/dynamicMeasure.ui" line="+12"/>
         <source>Data Count</source>
         <translation>数据计数</translation>
     </message>
@@ -6727,7 +7485,7 @@ Please run as administrator if you want to save the position.</source>
 <context>
     <name>homeManagerClass</name>
     <message>
-        <location filename="../forms/homeManager.ui" line="+12"/>
+        <location filename="../common/forms/homeManager.ui" line="+12"/>
         <source>Home Manager</source>
         <translation>原点管理器</translation>
     </message>
@@ -6773,7 +7531,7 @@ Please run as administrator if you want to save the position.</source>
 <context>
     <name>intro1PQVCClass</name>
     <message>
-        <location filename="../forms/intro1pqvc.ui" line="+14"/>
+        <location filename="../geometry/forms/intro1pqvc.ui" line="+14"/>
         <source>1 Point QVC Wizard</source>
         <translation>单点 QVC 向导</translation>
     </message>
@@ -6786,7 +7544,7 @@ Please run as administrator if you want to save the position.</source>
 <context>
     <name>introPage</name>
     <message>
-        <location filename="../forms/alcintropage.ui" line="+23"/>
+        <location filename="../adm/forms/alcintropage.ui" line="+23"/>
         <source>&lt;p style=&quot;font-family:&apos;MS Shell Dlg 2&apos;; font-size:12pt; font-weight:600; color:#000000;&quot;&gt;If you are calibrating a 50m or 80m Veltar Pro Tracker, take 10 calibration point locations as recommended at a distance of 2.5m, 5m, 10m, 15m, 20m, 25m, 30m, 35m, 40m, and 45m if the space permits.&lt;/p&gt;</source>
         <translation>&lt;p style=&quot;font-family:&apos;MS Shell Dlg 2&apos;; font-size:12pt; font-weight:600; color:#000000;&quot;&gt;校准 50m 或 80m 的 Veltar Pro Tracker 时，如场地允许，建议在 2.5m、5m、10m、15m、20m、25m、30m、35m、40m 和 45m 距离处采集 10 个校准点。&lt;/p&gt;</translation>
     </message>
@@ -6838,7 +7596,7 @@ Please run as administrator if you want to save the position.</source>
 <context>
     <name>laseralignDialog</name>
     <message>
-        <location filename="../forms/laseraligndlg.ui" line="+9"/>
+        <location filename="../service/forms/laseraligndlg.ui" line="+9"/>
         <source>Laser Alignment</source>
         <translation>激光对准</translation>
     </message>
@@ -7034,7 +7792,7 @@ Please run as administrator if you want to save the position.</source>
 <context>
     <name>loginDlgClass</name>
     <message>
-        <location filename="../forms/loginDlg.ui" line="+9"/>
+        <location filename="../common/forms/loginDlg.ui" line="+9"/>
         <location line="+41"/>
         <source>Login</source>
         <translation>登录</translation>
@@ -7101,7 +7859,7 @@ Please run as administrator if you want to save the position.</source>
 <context>
     <name>measure1PQVCClass</name>
     <message>
-        <location filename="../forms/measure1pqvc.ui" line="+14"/>
+        <location filename="../geometry/forms/measure1pqvc.ui" line="+14"/>
         <source>1 Point QVC Procedure</source>
         <translation>单点 QVC 过程</translation>
     </message>
@@ -7155,7 +7913,7 @@ Please run as administrator if you want to save the position.</source>
 <context>
     <name>nv_encodercal</name>
     <message>
-        <location filename="../forms/nv_encoder_calib.ui" line="+9"/>
+        <location filename="../service/forms/nv_encoder_calib.ui" line="+9"/>
         <source>Dialog</source>
         <translation>对话框</translation>
     </message>
@@ -7456,7 +8214,7 @@ Please run as administrator if you want to save the position.</source>
 <context>
     <name>reportClass</name>
     <message>
-        <location filename="../forms/newreport.ui" line="+18"/>
+        <location filename="../common/forms/newreport.ui" line="+18"/>
         <source>Report</source>
         <translation>报告</translation>
     </message>
@@ -7464,22 +8222,30 @@ Please run as administrator if you want to save the position.</source>
 <context>
     <name>reportpage</name>
     <message>
-        <location filename="../common/reportpage.cpp" line="+71"/>
+        <location filename="../common/reportpage.cpp" line="+72"/>
         <source>ORV Tracker Report</source>
         <translation>ORV 跟踪仪报告</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+10"/>
+        <location line="+5"/>
         <source>Export to PDF</source>
         <translation>导出为 PDF</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-5"/>
         <source>*.pdf</source>
         <translation>*.pdf</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+6"/>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 已存在。
+是否要替换它？</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>The report could not be saved as &quot;%1&quot;:
 %2
 Please choose another file.</source>
@@ -7491,7 +8257,7 @@ Please choose another file.</source>
 <context>
     <name>reportpageClass</name>
     <message>
-        <location filename="../forms/reportpage.ui" line="+15"/>
+        <location filename="../common/forms/reportpage.ui" line="+15"/>
         <source>View Report</source>
         <translation>查看报告</translation>
     </message>
@@ -7508,7 +8274,7 @@ Please choose another file.</source>
 <context>
     <name>rtdataDialog</name>
     <message>
-        <location filename="../forms/rtdatadialog.ui" line="+6"/>
+        <location filename="../diagnostics/forms/rtdatadialog.ui" line="+6"/>
         <source>Dialog</source>
         <translation>对话框</translation>
     </message>
@@ -7562,7 +8328,7 @@ Please choose another file.</source>
 <context>
     <name>sigmaMeasureClass</name>
     <message>
-        <location filename="../forms/sigmaMeasure.ui" line="+8"/>
+        <location filename="../diagnostics/forms/sigmaMeasure.ui" line="+8"/>
         <source>Sigma Measurement Procedure</source>
         <translation>Sigma 测量过程</translation>
     </message>
@@ -7595,7 +8361,7 @@ Please choose another file.</source>
 <context>
     <name>smrCheckBB</name>
     <message>
-        <location filename="../forms/smrcheckbb.ui" line="+14"/>
+        <location filename="../geometry/forms/smrcheckbb.ui" line="+14"/>
         <source>SMR Check at BirdBath Position</source>
         <translation>在鸟巢位置进行 SMR 检查</translation>
     </message>
@@ -7619,7 +8385,7 @@ Please choose another file.</source>
 <context>
     <name>smrCheckInput</name>
     <message>
-        <location filename="../forms/smrcheckinput.ui" line="+14"/>
+        <location filename="../geometry/forms/smrcheckinput.ui" line="+14"/>
         <source>SMR Check Input Information</source>
         <translation>SMR 检查输入信息</translation>
     </message>
@@ -7657,7 +8423,7 @@ Please choose another file.</source>
 <context>
     <name>smrCheckResult</name>
     <message>
-        <location filename="../forms/smrcheckresult.ui" line="+14"/>
+        <location filename="../geometry/forms/smrcheckresult.ui" line="+14"/>
         <source>SMR Check Result</source>
         <translation>SMR 检查结果</translation>
     </message>
@@ -7678,7 +8444,7 @@ Please choose another file.</source>
 <context>
     <name>staticIntroClass</name>
     <message>
-        <location filename="../forms/staticintro.ui" line="+7"/>
+        <location filename="../diagnostics/forms/staticintro.ui" line="+7"/>
         <source>&lt;html&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt; font-weight:600; color:#000000;&quot;&gt;Static Data Collection.&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt; font-weight:600; color:#000000;&quot;&gt;Enter number of points you wish to collect and average period of data collection(both numbers should be greater than 0). &lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt; font-weight:600; color:#000000;&quot;&gt;Click &apos;Next&apos; if you choose to keep default values. &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt; font-weight:600; color:#000000;&quot;&gt;静态数据采集。&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt; font-weight:600; color:#000000;&quot;&gt;请输入要采集的点数和数据采集的平均周期（两者均须大于 0）。&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt; font-weight:600; color:#000000;&quot;&gt;如保留默认值，请直接单击“下一步”。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
@@ -7706,22 +8472,22 @@ Please choose another file.</source>
 <context>
     <name>staticMeasure</name>
     <message>
-        <location filename="../diagnostics/staticMeasure.cpp" line="+60"/>
+        <location filename="../diagnostics/staticMeasure.cpp" line="+61"/>
         <source>Trigger</source>
         <translation>触发</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Cannot allocate memory: %1</source>
         <translation>无法分配内存：%1</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+82"/>
         <source>Static data collection complete</source>
         <translation>静态数据采集完成</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+16"/>
         <source>No Static Measurement Data Collected.</source>
         <translation>未采集到静态测量数据。</translation>
     </message>
@@ -7729,7 +8495,7 @@ Please choose another file.</source>
 <context>
     <name>staticMeasureClass</name>
     <message>
-        <location filename="../forms/staticmeasure.ui" line="+7"/>
+        <location filename="../diagnostics/forms/staticmeasure.ui" line="+7"/>
         <source>Data Count</source>
         <translation>数据计数</translation>
     </message>
@@ -7758,7 +8524,7 @@ Please choose another file.</source>
 <context>
     <name>ttlIntroClass</name>
     <message>
-        <location filename="../forms/ttlintro.ui" line="+7"/>
+        <location filename="../diagnostics/forms/ttlintro.ui" line="+7"/>
         <source>&lt;html&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt; font-weight:600; color:#000000;&quot;&gt;TTL Data Collection. &lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt; font-weight:600; color:#000000;&quot;&gt;Enter the number of points you wish to collect(greater than 0). &lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt; font-weight:600; color:#000000;&quot;&gt;Make sure the TTL signal generator output is connected to the Trigger outlet port of the Tracker/Zandrix controller.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt; font-weight:600; color:#000000;&quot;&gt;TTL 数据采集。&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt; font-weight:600; color:#000000;&quot;&gt;请输入要采集的点数（大于 0）。&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt; font-weight:600; color:#000000;&quot;&gt;确保 TTL 信号发生器的输出已连接到跟踪仪/Zandrix 控制器的触发输出端口。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
@@ -7786,17 +8552,17 @@ Please choose another file.</source>
         <translation>TTL 数据测量</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Start</source>
         <translation>开始</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Cannot allocate memory: %1</source>
         <translation>无法分配内存：%1</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+57"/>
         <source>No TTL Measurement Data Collected.</source>
         <translation>未采集到 TTL 测量数据。</translation>
     </message>
@@ -7804,7 +8570,7 @@ Please choose another file.</source>
 <context>
     <name>ttlMeasureClass</name>
     <message>
-        <location filename="../forms/ttlmeasure.ui" line="+7"/>
+        <location filename="../diagnostics/forms/ttlmeasure.ui" line="+7"/>
         <source>Trigger Count</source>
         <translation>触发计数</translation>
     </message>
@@ -7812,7 +8578,7 @@ Please choose another file.</source>
 <context>
     <name>vdiClass</name>
     <message>
-        <location filename="../forms/mainwindow.ui" line="+8"/>
+        <location filename="../app/forms/mainwindow.ui" line="+8"/>
         <source>VeltarCAL-Pro Calibration</source>
         <translation>VeltarCAL-Pro 校准</translation>
     </message>
@@ -7853,18 +8619,19 @@ Please choose another file.</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+322"/>
+        <location line="+343"/>
         <source>Administrator</source>
         <translation>管理员</translation>
     </message>
     <message>
-        <location line="-314"/>
-        <location line="+170"/>
+        <location line="-335"/>
+        <location line="+118"/>
+        <location line="+73"/>
         <source>Report</source>
         <translation>报告</translation>
     </message>
     <message>
-        <location line="-164"/>
+        <location line="-185"/>
         <source>About</source>
         <translation>关于</translation>
     </message>
@@ -7890,7 +8657,7 @@ Please choose another file.</source>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+10"/>
+        <location line="+17"/>
         <source>Ctrl+S</source>
         <translation>Ctrl+S</translation>
     </message>
@@ -7901,7 +8668,12 @@ Please choose another file.</source>
     </message>
     <message>
         <location line="+10"/>
-        <location line="+89"/>
+        <source>ADM Verify</source>
+        <translation>ADM 验证</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+96"/>
         <source>Generate Report</source>
         <translation>生成报告</translation>
     </message>
@@ -8201,7 +8973,8 @@ Please choose another file.</source>
         <translation>12 点 QVC</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-253"/>
+        <location line="+256"/>
         <source>Full QVC</source>
         <translation>完整 QVC</translation>
     </message>
