@@ -7,7 +7,7 @@
 // only when they show or export them, through this service, which reads the main window's
 // current choice. Without a main window (tools, benchmarks) it answers millimetres, Celsius,
 // mmHg and 3 decimals.
-class ProcedureHost;
+class SettingsHost;
 
 class convert_unit : public QObject
 {
@@ -21,7 +21,7 @@ public:
 
     explicit convert_unit(QObject *parent = nullptr);
     // Every unit follows the given host's choice instead of the main window's.
-    explicit convert_unit(const ProcedureHost *host, QObject *parent = nullptr);
+    explicit convert_unit(const SettingsHost *host, QObject *parent = nullptr);
     ~convert_unit() override;
 
     float convertLength(float mm) const;
@@ -31,7 +31,7 @@ public:
     int pressureUnit(QString &label) const;        // always 0
 
 private:
-    const ProcedureHost *unitSource() const;
+    const SettingsHost *unitSource() const;
 
-    const ProcedureHost *host = nullptr;
+    const SettingsHost *host = nullptr;
 };
