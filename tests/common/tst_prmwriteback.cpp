@@ -5,6 +5,7 @@
 #include "AdmFinishWrite.h"
 #include "AtcCoefficientsWrite.h"
 #include "FakeProcedureHost.h"
+#include "GeometryCorrectionWrite.h"
 #include "MessageBox.h"
 #include "PidGainsWrite.h"
 #include "PrmWriteBack.h"
@@ -14,6 +15,8 @@
 #include <QFile>
 #include <QtTest>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -29,31 +32,57 @@ int shownDeviceMessages(FakeProcedureHost &host)
     return host.callCount(QStringLiteral("DisplayORVErrorMessage"));
 }
 
-// A writer's updates for its new values, and where the tracker holds the values in force.
+// A writer's updates, where the tracker holds the values they change, and those values once
+// written (the geometric corrections add to what the tracker holds).
 struct Writer
 {
     std::function<QList<PrmWriteBack::Update>(FakeProcedureHost &)> updates;
-    std::function<QList<float>(FakeProcedureHost &)> inForce;
-    QList<float> next;
+    std::function<QList<double>(FakeProcedureHost &)> inForce;
+    std::function<QList<double>(const QList<double> &before)> written;
 };
 
-QList<float> admParameters(FakeProcedureHost &host)
+// The PRM store keeps doubles; a correction added and taken back may differ in the last bits.
+bool same(const QList<double> &a, const QList<double> &b)
 {
-    QList<float> values;
-    for (int i = 0; i < 4; ++i)
-        values << host.simulator().admUserParam(i);
+    if (a.size() != b.size())
+        return false;
+    for (int i = 0; i < a.size(); ++i) {
+        if (std::fabs(a.at(i) - b.at(i)) > 1e-9 * std::max(1.0, std::fabs(a.at(i))))
+            return false;
+    }
+    return true;
+}
+
+QList<double> prmValues(FakeProcedureHost &host, const QStringList &keys)
+{
+    QList<double> values;
+    for (const QString &key : keys)
+        values << host.simulator().prmValue(key);   // a compensation not written yet is 0
     return values;
 }
 
-QList<float> atcCoefficients(FakeProcedureHost &host)
+QStringList numbered(const char *key, int first, int count)
 {
-    QList<float> values;
-    for (const char *key : {"ATC.T0", "ATC.First0", "ATC.First1", "ATC.Second0", "ATC.Second1"})
-        values << float(host.simulator().prmValue(QLatin1String(key)));
-    return values;
+    QStringList keys;
+    for (int i = first; i < first + count; ++i)
+        keys << QLatin1String(key) + QString::number(i);
+    return keys;
 }
 
-constexpr int kServoAzimuth = 1;
+std::function<QList<double>(const QList<double> &)> replacedBy(const QList<double> &next)
+{
+    return [next](const QList<double> &) { return next; };
+}
+
+std::function<QList<double>(const QList<double> &)> addedTo(const QList<double> &corrections)
+{
+    return [corrections](const QList<double> &before) {
+        QList<double> after = before;
+        for (int i = 0; i < after.size(); ++i)
+            after[i] += corrections.at(i);
+        return after;
+    };
+}
 
 Writer admFinish()
 {
@@ -66,8 +95,13 @@ Writer admFinish()
                     return controller.updateAdmUserParam(next);
                 });
             },
-            admParameters,
-            {next[0], next[1], next[2], next[3]}};
+            [](FakeProcedureHost &host) {
+                QList<double> values;
+                for (int i = 0; i < 4; ++i)
+                    values << host.simulator().admUserParam(i);
+                return values;
+            },
+            replacedBy({next[0], next[1], next[2], next[3]})};
 }
 
 Writer atcUpdate()
@@ -79,9 +113,14 @@ Writer atcUpdate()
     next.second[0] = 0.011f;
     next.second[1] = 0.022f;
     return {[next](FakeProcedureHost &) { return QList<PrmWriteBack::Update>{AtcCoefficientsWrite::update(next)}; },
-            atcCoefficients,
-            {next.t0, next.first[0], next.first[1], next.second[0], next.second[1]}};
+            [](FakeProcedureHost &host) {
+                return prmValues(host, QStringList{QStringLiteral("ATC.T0")} + numbered("ATC.First", 0, 2) +
+                                           numbered("ATC.Second", 0, 2));
+            },
+            replacedBy({next.t0, next.first[0], next.first[1], next.second[0], next.second[1]})};
 }
+
+constexpr int kServoAzimuth = 1;
 
 Writer pidGains()
 {
@@ -89,9 +128,37 @@ Writer pidGains()
     return {[next](FakeProcedureHost &) { return QList<PrmWriteBack::Update>{PidGainsWrite::update(kServoAzimuth, next)}; },
             [](FakeProcedureHost &host) {
                 const PIDBLK block = host.simulator().pidBlock(kServoAzimuth);
-                return QList<float>{block.proportional, block.integral, block.derivative, block.windup};
+                return QList<double>{block.proportional, block.integral, block.derivative, block.windup};
             },
-            {next.proportional, next.integral, next.derivative, next.windup}};
+            replacedBy({next.proportional, next.integral, next.derivative, next.windup})};
+}
+
+// Corrections of two of the three sizes; the tracker takes a correction off the distance.
+Writer birdbath()
+{
+    return {[](FakeProcedureHost &) {
+                return GeometryCorrectionWrite::birdbath(20.5f, 0, {{0, 0.05f}, {2, -0.03f}});
+            },
+            [](FakeProcedureHost &host) { return prmValues(host, numbered("BirdBath.Distance", 0, 3)); },
+            addedTo({-double(0.05f), 0.0, double(0.03f)})};
+}
+
+Writer fullQvc()
+{
+    static const float values[14] = {0.001f, 0.002f, -0.003f, 0.0004f, -0.0005f, 0.006f, 1, 2, 3, 4, 5, 6, 7, 8};
+    return {[](FakeProcedureHost &) { return QList<PrmWriteBack::Update>{GeometryCorrectionWrite::qvc(values)}; },
+            [](FakeProcedureHost &host) { return prmValues(host, numbered("QVC.Param", 0, 6)); },
+            addedTo({values[0], values[1], values[2], values[3], values[4], values[5]})};
+}
+
+Writer onePointQvc()
+{
+    static const float deviations[2] = {0.0007f, -0.0008f};
+    return {[](FakeProcedureHost &) {
+                return QList<PrmWriteBack::Update>{GeometryCorrectionWrite::onePointQvc(deviations)};
+            },
+            [](FakeProcedureHost &host) { return prmValues(host, numbered("QVC.Param", 3, 2)); },
+            addedTo({deviations[0], deviations[1]})};
 }
 
 } // namespace
@@ -219,51 +286,54 @@ private slots:
         host.simulator().failNextRead(ORV_ERR_BEAM_BROKEN);
         host.simulator().failNextPrmUpload(ORV_ERR_PRM_WRITE);
         PrmWriteBack writeBack(&host);
+        const QList<double> before = w.inForce(host);
         QVERIFY(!writeBack.run(w.updates(host)));
-        QCOMPARE(w.inForce(host), w.next);
+        QVERIFY(same(w.inForce(host), w.written(before)));
         QCOMPARE(writeBack.heldOnTracker(), 1);
         QVERIFY(MessageBox::lastText().contains(QStringLiteral("now holds")));
     }
 
-    // Each writer's updates, then one that is refused: the writer's update is taken back; then the
-    // upload refused; the values in force and the PRM file stay as they were and the failure shows
-    // once each time. Then the write goes through.
+    // Every procedure's updates, then one that is refused: what the procedure's updates did is
+    // taken back; then the upload refused: the same. The values in force and the PRM file stay as
+    // they were and the failure shows once each time. Then the write goes through.
     void everyWriterTakesBackARefusedWriteAndWritesOnRetry_data()
     {
         QTest::addColumn<int>("writer");
-        QTest::newRow("ADM calibration") << 0;
-        QTest::newRow("temperature compensation") << 1;
-        QTest::newRow("PID calibration and tuning") << 2;
+        const char *const names[] = {"birdbath", "full QVC", "one-point QVC", "ADM calibration",
+                                     "temperature compensation", "PID calibration and tuning"};
+        for (int i = 0; i < 6; ++i)
+            QTest::newRow(names[i]) << i;
     }
 
     void everyWriterTakesBackARefusedWriteAndWritesOnRetry()
     {
         QFETCH(int, writer);
-        const Writer w = QList<Writer>{admFinish(), atcUpdate(), pidGains()}.at(writer);
+        const Writer w =
+            QList<Writer>{birdbath(), fullQvc(), onePointQvc(), admFinish(), atcUpdate(), pidGains()}.at(writer);
         FakeProcedureHost host;
         QVERIFY(host.connectAndHome());
         const QByteArray prmBefore = prmFile(host);
-        const QList<float> before = w.inForce(host);
-        QVERIFY(before != w.next);
+        const QList<double> before = w.inForce(host);
+        QVERIFY(!same(before, w.written(before)));
         PrmWriteBack writeBack(&host);
 
         const PrmWriteBack::Update refused{[](CDevController &) { return int(ORV_ERR_BEAM_BROKEN); }, {}};
         QVERIFY(!writeBack.run(w.updates(host) << refused));
         QCOMPARE(writeBack.failure(), int(ORV_ERR_BEAM_BROKEN));
-        QCOMPARE(w.inForce(host), before);
+        QVERIFY(same(w.inForce(host), before));
         QCOMPARE(prmFile(host), prmBefore);
         QCOMPARE(shownDeviceMessages(host), 1);
 
         host.simulator().failNextPrmUpload(ORV_ERR_PRM_WRITE);
         QVERIFY(!writeBack.run(w.updates(host)));
         QCOMPARE(writeBack.failure(), int(ORV_ERR_PRM_WRITE));
-        QCOMPARE(w.inForce(host), before);
+        QVERIFY(same(w.inForce(host), before));
         QCOMPARE(prmFile(host), prmBefore);
         QCOMPARE(shownDeviceMessages(host), 2);
         QCOMPARE(writeBack.heldOnTracker(), 0);
 
         QVERIFY(writeBack.run(w.updates(host)));
-        QCOMPARE(w.inForce(host), w.next);
+        QVERIFY(same(w.inForce(host), w.written(before)));
         QVERIFY(prmFile(host) != prmBefore);
         QCOMPARE(shownDeviceMessages(host), 2);
     }
