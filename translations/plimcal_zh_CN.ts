@@ -3367,7 +3367,7 @@ The data are kept; please try another file.</source>
 <context>
     <name>PrmWriteBack</name>
     <message>
-        <location filename="../geometry/PrmWriteBack.cpp" line="+19"/>
+        <location filename="../common/PrmWriteBack.cpp" line="+19"/>
         <source>Updating PRM file</source>
         <translation>正在更新 PRM 文件</translation>
     </message>
