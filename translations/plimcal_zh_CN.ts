@@ -122,17 +122,17 @@
 <context>
     <name>ALCProcStablePt</name>
     <message>
-        <location filename="../adm/ALCProcStablePt.cpp" line="+13"/>
+        <location filename="../adm/ALCProcStablePt.cpp" line="+12"/>
         <source>Measured Points</source>
         <translation>已测点</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+22"/>
         <source>Measured Points %1</source>
         <translation>已测点 %1</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+35"/>
         <source>Measure Points %1</source>
         <translation>测量点 %1</translation>
     </message>
@@ -207,32 +207,29 @@
 <context>
     <name>ALCWizard</name>
     <message>
-        <location filename="../adm/ALCWizard.cpp" line="+43"/>
+        <location filename="../adm/ALCWizard.cpp" line="+41"/>
         <source>ADM Calibration Wizard</source>
         <translation>ADM 校准向导</translation>
     </message>
     <message>
-        <location line="+16"/>
         <source>Next &gt;</source>
-        <translation>下一步 &gt;</translation>
+        <translation type="vanished">下一步 &gt;</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Cancel</source>
-        <translation>取消</translation>
+        <translation type="vanished">取消</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>&lt; Back</source>
-        <translation>&lt; 上一步</translation>
+        <translation type="vanished">&lt; 上一步</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+14"/>
         <source>Finish/Update</source>
         <translation>完成/更新</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+88"/>
         <source>Tracker %1 is connected now, but this ADM calibration was started on tracker %2. The calibration has ended and nothing was changed on tracker %1.
 
 Tracker %2 may still be in ADM calibration mode with its ADM correction zeroed. Its ADM parameters before the calibration were: B = %3 mm, A = %4, third parameter %5, birdbath offset %6 mm.</source>
@@ -607,8 +604,8 @@ Tracker %2 may still be in ADM calibration mode with its ADM correction zeroed. 
 <context>
     <name>AdmVrfStablePt</name>
     <message>
-        <location filename="../adm/AdmVrfStablePt.cpp" line="+28"/>
-        <location line="+8"/>
+        <location filename="../adm/AdmVrfStablePt.cpp" line="+26"/>
+        <location line="+7"/>
         <source>Measured Points %1</source>
         <translation>已测点 %1</translation>
     </message>
@@ -616,29 +613,26 @@ Tracker %2 may still be in ADM calibration mode with its ADM correction zeroed. 
 <context>
     <name>AdmVrfWzd</name>
     <message>
-        <location filename="../adm/AdmVrfWzd.cpp" line="+23"/>
+        <location filename="../adm/AdmVrfWzd.cpp" line="+19"/>
         <source>ADM Verification Wizard</source>
         <translation>ADM 验证向导</translation>
     </message>
     <message>
-        <location line="+17"/>
         <source>&lt; Back</source>
-        <translation>&lt; 上一步</translation>
+        <translation type="vanished">&lt; 上一步</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Next &gt;</source>
-        <translation>下一步 &gt;</translation>
+        <translation type="vanished">下一步 &gt;</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+15"/>
         <source>Finish/Report</source>
         <translation>完成/报告</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Cancel</source>
-        <translation>取消</translation>
+        <translation type="vanished">取消</translation>
     </message>
 </context>
 <context>
@@ -1627,7 +1621,7 @@ Close anyway?</source>
 <context>
     <name>FbCheck</name>
     <message>
-        <location filename="../geometry/FbCheck.cpp" line="+26"/>
+        <location filename="../geometry/FbCheck.cpp" line="+24"/>
         <source>Front-Back Sight Check Wizard</source>
         <translation>正倒镜检查向导</translation>
     </message>
@@ -1637,19 +1631,16 @@ Close anyway?</source>
         <translation>回到原点</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>&lt; Back</source>
-        <translation>&lt; 上一步</translation>
+        <translation type="vanished">&lt; 上一步</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Next &gt;</source>
-        <translation>下一步 &gt;</translation>
+        <translation type="vanished">下一步 &gt;</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Cancel</source>
-        <translation>取消</translation>
+        <translation type="vanished">取消</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1681,12 +1672,12 @@ Close anyway?</source>
 <context>
     <name>FbMeasure</name>
     <message>
-        <location filename="../geometry/FbMeasure.cpp" line="+38"/>
+        <location filename="../geometry/FbMeasure.cpp" line="+22"/>
         <source>Front-Back Sight Check Procedure</source>
         <translation>正倒镜检查过程</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+38"/>
         <source>Measure</source>
         <translation>测量</translation>
     </message>
@@ -2754,24 +2745,21 @@ The data are kept; please try another file.</source>
 <context>
     <name>OnePtQvcWzd</name>
     <message>
-        <location filename="../geometry/OnePtQvcWzd.cpp" line="+23"/>
+        <location filename="../geometry/OnePtQvcWzd.cpp" line="+22"/>
         <source>One Point QVC Wizard</source>
         <translation>单点 QVC 向导</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Next &gt;</source>
-        <translation>下一步 &gt;</translation>
+        <translation type="vanished">下一步 &gt;</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>&lt; Back</source>
-        <translation>&lt; 上一步</translation>
+        <translation type="vanished">&lt; 上一步</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Cancel</source>
-        <translation>取消</translation>
+        <translation type="vanished">取消</translation>
     </message>
 </context>
 <context>
@@ -3378,6 +3366,31 @@ The data are kept; please try another file.</source>
     </message>
 </context>
 <context>
+    <name>ProcedureWizard</name>
+    <message>
+        <location filename="../common/ProcedureWizard.cpp" line="+30"/>
+        <source>&lt; Back</source>
+        <translation>&lt; 上一步</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Next &gt;</source>
+        <translation>下一步 &gt;</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Records collected and not saved: %1. Closing the wizard discards them.
+Close anyway?</source>
+        <translation>已采集但未保存的记录：%1 条。关闭向导将丢弃这些记录。
+仍要关闭吗？</translation>
+    </message>
+</context>
+<context>
     <name>QCoreApplication</name>
     <message>
         <source>Enter the scale bar&apos;s length in millimetres as a positive number, for example 1000.5.</source>
@@ -3789,7 +3802,7 @@ The data are kept; please try another file.</source>
 <context>
     <name>QvcWizard</name>
     <message>
-        <location filename="../geometry/QvcWizard.cpp" line="+36"/>
+        <location filename="../geometry/QvcWizard.cpp" line="+35"/>
         <source>Full QVC Wizard</source>
         <translation>完整 QVC 向导</translation>
     </message>
@@ -3799,19 +3812,17 @@ The data are kept; please try another file.</source>
         <translation>拾取</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Abort</source>
         <translation>中止</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Next &gt;</source>
-        <translation>下一步 &gt;</translation>
+        <translation type="vanished">下一步 &gt;</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Cancel</source>
-        <translation>取消</translation>
+        <translation type="vanished">取消</translation>
     </message>
 </context>
 <context>
@@ -4044,7 +4055,7 @@ The data are kept; please try another file.</source>
 <context>
     <name>SMRCheckWzd</name>
     <message>
-        <location filename="../geometry/SMRCheckWzd.cpp" line="+22"/>
+        <location filename="../geometry/SMRCheckWzd.cpp" line="+21"/>
         <source>SMR Chacking Wizard</source>
         <translation>SMR 检查向导</translation>
     </message>
@@ -5951,7 +5962,7 @@ Press Update PRM File to try again.</source>
 <context>
     <name>birdbathwzd</name>
     <message>
-        <location filename="../geometry/birdbathwzd.cpp" line="+60"/>
+        <location filename="../geometry/birdbathwzd.cpp" line="+59"/>
         <source>Birdbath Calibration Wizard</source>
         <translation>鸟巢校准向导</translation>
     </message>
@@ -7846,12 +7857,12 @@ Please run as administrator if you want to save the position.</source>
 <context>
     <name>measure1PQVC</name>
     <message>
-        <location filename="../geometry/measure1PQVC.cpp" line="+32"/>
+        <location filename="../geometry/measure1PQVC.cpp" line="+16"/>
         <source>One Point QVC Procedure</source>
         <translation>单点 QVC 过程</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+22"/>
         <source>Measure</source>
         <translation>测量</translation>
     </message>
