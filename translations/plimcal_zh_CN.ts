@@ -1038,30 +1038,26 @@ Close anyway?</source>
 <context>
     <name>DataWizard</name>
     <message>
-        <location filename="../diagnostics/DataWizard.cpp" line="+30"/>
         <source>&lt; Back</source>
-        <translation>&lt; 上一步</translation>
+        <translation type="vanished">&lt; 上一步</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Next &gt;</source>
-        <translation>下一步 &gt;</translation>
+        <translation type="vanished">下一步 &gt;</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../diagnostics/DataWizard.cpp" line="+22"/>
         <source>Save</source>
         <translation>保存</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Cancel</source>
-        <translation>取消</translation>
+        <translation type="vanished">取消</translation>
     </message>
     <message>
-        <location line="+38"/>
         <source>Records collected and not saved: %1. Closing the wizard discards them.
 Close anyway?</source>
-        <translation>已采集但未保存的记录：%1 条。关闭向导将丢弃这些记录。
+        <translation type="vanished">已采集但未保存的记录：%1 条。关闭向导将丢弃这些记录。
 仍要关闭吗？</translation>
     </message>
     <message>

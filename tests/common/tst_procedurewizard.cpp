@@ -11,6 +11,11 @@
 #include "SMRCheckWzd.h"
 #include "WindowSystemInput.h"
 #include "birdbathwzd.h"
+#include "diagnosticDataWzd.h"
+#include "dynamicWzd.h"
+#include "sigmaWzd.h"
+#include "staticWzd.h"
+#include "ttlWzd.h"
 
 #include <QPushButton>
 #include <QScreen>
@@ -51,6 +56,11 @@ void TestProcedureWizard::opensInTheFrameEveryTime_data()
     QTest::newRow("full QVC") << &make<QvcWizard> << true;
     QTest::newRow("one-point QVC") << &make<OnePtQvcWzd> << true;
     QTest::newRow("SMR check") << &make<SMRCheckWzd> << true;
+    QTest::newRow("diagnostic data") << &make<diagnosticDataWzd> << true;
+    QTest::newRow("dynamic data") << &make<dynamicWzd> << true;
+    QTest::newRow("sigma") << &make<sigmaWzd> << true;
+    QTest::newRow("static data") << &make<staticWzd> << true;
+    QTest::newRow("TTL data") << &make<ttlWzd> << true;
     QTest::newRow("ADM calibration") << &make<ALCWizard> << false;
     QTest::newRow("ADM verification") << &make<AdmVrfWzd> << false;
 }
