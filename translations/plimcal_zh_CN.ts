@@ -12,7 +12,7 @@
 <context>
     <name>ALCMeasurePage</name>
     <message>
-        <location filename="../adm/ALCMeasurePage.cpp" line="+101"/>
+        <location filename="../adm/ALCMeasurePage.cpp" line="+88"/>
         <source>IFM (%1)</source>
         <translation>IFM (%1)</translation>
     </message>
@@ -46,7 +46,7 @@
         <translation type="vanished">ADM 验证</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+68"/>
         <source>%1 Point out of %2</source>
         <translation>第 %1 点，共 %2 点</translation>
     </message>
@@ -224,7 +224,7 @@
         <translation type="vanished">&lt; 上一步</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+10"/>
         <source>Finish/Update</source>
         <translation>完成/更新</translation>
     </message>
@@ -626,7 +626,7 @@ Tracker %2 may still be in ADM calibration mode with its ADM correction zeroed. 
         <translation type="vanished">下一步 &gt;</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+11"/>
         <source>Finish/Report</source>
         <translation>完成/报告</translation>
     </message>
@@ -1617,7 +1617,7 @@ Close anyway?</source>
 <context>
     <name>FbCheck</name>
     <message>
-        <location filename="../geometry/FbCheck.cpp" line="+24"/>
+        <location filename="../geometry/FbCheck.cpp" line="+21"/>
         <source>Front-Back Sight Check Wizard</source>
         <translation>正倒镜检查向导</translation>
     </message>
@@ -2741,7 +2741,7 @@ The data are kept; please try another file.</source>
 <context>
     <name>OnePtQvcWzd</name>
     <message>
-        <location filename="../geometry/OnePtQvcWzd.cpp" line="+22"/>
+        <location filename="../geometry/OnePtQvcWzd.cpp" line="+19"/>
         <source>One Point QVC Wizard</source>
         <translation>单点 QVC 向导</translation>
     </message>
@@ -3379,7 +3379,7 @@ The data are kept; please try another file.</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+22"/>
         <source>Records collected and not saved: %1. Closing the wizard discards them.
 Close anyway?</source>
         <translation>已采集但未保存的记录：%1 条。关闭向导将丢弃这些记录。
@@ -3798,7 +3798,7 @@ Close anyway?</source>
 <context>
     <name>QvcWizard</name>
     <message>
-        <location filename="../geometry/QvcWizard.cpp" line="+35"/>
+        <location filename="../geometry/QvcWizard.cpp" line="+29"/>
         <source>Full QVC Wizard</source>
         <translation>完整 QVC 向导</translation>
     </message>
@@ -4051,7 +4051,7 @@ Close anyway?</source>
 <context>
     <name>SMRCheckWzd</name>
     <message>
-        <location filename="../geometry/SMRCheckWzd.cpp" line="+21"/>
+        <location filename="../geometry/SMRCheckWzd.cpp" line="+17"/>
         <source>SMR Chacking Wizard</source>
         <translation>SMR 检查向导</translation>
     </message>
@@ -5958,7 +5958,7 @@ Press Update PRM File to try again.</source>
 <context>
     <name>birdbathwzd</name>
     <message>
-        <location filename="../geometry/birdbathwzd.cpp" line="+59"/>
+        <location filename="../geometry/birdbathwzd.cpp" line="+56"/>
         <source>Birdbath Calibration Wizard</source>
         <translation>鸟巢校准向导</translation>
     </message>
