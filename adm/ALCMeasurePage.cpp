@@ -170,14 +170,8 @@ void ALCMeasurePage::collectNewPoint()
     const quint32 collected = qMin<quint32>(set.collectedCount, AdmCaptureSet::capacity);
     for (; rowsShown < collected; ++rowsShown) {
         const int row = static_cast<int>(rowsShown);
-        const float ifm = units.convertLength(set.ifm[row]);
-        const float adm = units.convertLength(set.adm[row]);
-        const double cells[4] = {ifm, adm, set.intensity[row], ifm - adm};
-        for (int column = 0; column < 4; ++column) {
-            auto *item = new QTableWidgetItem(AdmFormat::cell(cells[column]));
-            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            ui->table->setItem(row, column, item);
-        }
+        AdmPointTable::setPointRow(ui->table, row, units.convertLength(set.ifm[row]), units.convertLength(set.adm[row]),
+                                   set.intensity[row], &AdmFormat::cell);
         pointArrived(set.intensity[row]);
     }
     if (collected > 0)
