@@ -63,8 +63,12 @@ private:
     // Finish: each step is false after a failure, whose reason finishFailure then holds.
     bool deviceAgreed(int result, const QString &step);
     bool homeForFinish();
-    bool writeFinalParameters();
-    void refuseFinish();
+    // The new parameters (and the birdbath offset read on the way) put in force; 0, or the
+    // result of the step that failed.
+    int writeNewParameters(float *newCoef, float &offset);
+    bool writeFinalParameters(float *newCoef, float &offset);
+    void leaveCalibrationMode(const float *newCoef, float offset);
+    void refuseFinish(int result, bool atUpload);
 
     ProcedureHost *owner;
     ALCIntroPage *pageIntro;
@@ -73,5 +77,6 @@ private:
     ALCResultPage *pageResult;
     bool calibrationModeOn = false;
     QString finishFailure;
+    int finishResult = 0;
     int savedForTrackerId = -1;   // the tracker savedParams were read from
 };

@@ -207,7 +207,7 @@
 <context>
     <name>ALCWizard</name>
     <message>
-        <location filename="../adm/ALCWizard.cpp" line="+41"/>
+        <location filename="../adm/ALCWizard.cpp" line="+43"/>
         <source>ADM Calibration Wizard</source>
         <translation>ADM 校准向导</translation>
     </message>
@@ -272,7 +272,7 @@ Tracker %2 may still be in ADM calibration mode with its ADM correction zeroed. 
         <translation>未向跟踪仪写入任何内容；已恢复其原有的 ADM 参数。</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>%1 failed: %2</source>
         <translation>%1失败：%2</translation>
     </message>
@@ -288,12 +288,12 @@ Tracker %2 may still be in ADM calibration mode with its ADM correction zeroed. 
         <translation>回原点</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>The tracker did not finish homing within %1 seconds.</source>
         <translation>跟踪仪未在 %1 秒内完成回原点。</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+9"/>
         <source>%1 The calibration was not written. Press Finish/Update to try again, or Cancel to discard the result.</source>
         <translation>%1 未写入校准结果。请按“完成/更新”重试，或按“取消”放弃该结果。</translation>
     </message>
@@ -306,7 +306,7 @@ Tracker %2 may still be in ADM calibration mode with its ADM correction zeroed. 
         <translation type="vanished">%1，因此未写入校准结果。请按“完成/更新”重试，或按“取消”放弃该结果。</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+16"/>
         <source>Reading the ADM parameters</source>
         <translation>读取 ADM 参数</translation>
     </message>
@@ -331,12 +331,12 @@ Tracker %2 may still be in ADM calibration mode with its ADM correction zeroed. 
         <translation>读取到鸟巢的距离</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="-42"/>
         <source>Uploading the PRM file</source>
         <translation>正在上传 PRM 文件</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+9"/>
         <source>Writing the new coefficients</source>
         <translation>写入新系数</translation>
     </message>
@@ -2824,7 +2824,7 @@ The data are kept; please try another file.</source>
 <context>
     <name>PID_tuning</name>
     <message>
-        <location filename="../service/PID_tuning.cpp" line="+40"/>
+        <location filename="../service/PID_tuning.cpp" line="+41"/>
         <source>Servo Azimuth</source>
         <translation>伺服方位角</translation>
     </message>
@@ -3017,7 +3017,7 @@ The data are kept; please try another file.</source>
     </message>
     <message>
         <location line="-201"/>
-        <location line="+227"/>
+        <location line="+221"/>
         <source>No parameter value can be zero</source>
         <translation>参数值均不能为零</translation>
     </message>
@@ -3351,12 +3351,12 @@ The data are kept; please try another file.</source>
 <context>
     <name>PrmWriteBack</name>
     <message>
-        <location filename="../geometry/PrmWriteBack.cpp" line="+19"/>
+        <location filename="../common/PrmWriteBack.cpp" line="+21"/>
         <source>Updating PRM file</source>
         <translation>正在更新 PRM 文件</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+54"/>
         <source>The PRM file was not written, and the correction could not be taken back (error %1): the tracker now holds the corrected parameters, not stored in its PRM file.</source>
         <translation>PRM 文件未写入，且修正无法撤销（错误 %1）：跟踪仪现在保存的是已修正的参数，但未存入其 PRM 文件。</translation>
     </message>
@@ -3761,7 +3761,7 @@ Close anyway?</source>
 <context>
     <name>QvcResult</name>
     <message>
-        <location filename="../geometry/QvcResult.cpp" line="+28"/>
+        <location filename="../geometry/QvcResult.cpp" line="+27"/>
         <source>Full QVC Result</source>
         <translation>完整 QVC 结果</translation>
     </message>
@@ -4839,7 +4839,7 @@ Close anyway?</source>
         <translation>Tube_Temperature(C)</translation>
     </message>
     <message>
-        <location filename="../adm/TempCompStart.cpp" line="+25"/>
+        <location filename="../adm/TempCompStart.cpp" line="+27"/>
         <source>Stop Data Collection</source>
         <translation>停止数据采集</translation>
     </message>
@@ -4914,19 +4914,19 @@ The results are computed from the captured data all the same.</source>
         <translation>没有可写入的已完成运行的 ATC 结果。</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
         <source>Unable to update ATC Parameters!</source>
         <translation>无法更新 ATC 参数！</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+7"/>
         <source>The ATC Parameters could not be stored in the PRM file: %1
 Press Update PRM File to try again.</source>
         <translation>ATC 参数无法保存到 PRM 文件：%1
 请按“更新 PRM 文件”重试。</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+10"/>
         <source>Updating ATC Parameters in the PRM file was successful!</source>
         <translation>已成功更新 PRM 文件中的 ATC 参数！</translation>
     </message>
@@ -5963,7 +5963,7 @@ Press Update PRM File to try again.</source>
         <translation>鸟巢校准向导</translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location line="+117"/>
         <source>&lt;html&gt;&lt;body&gt;&lt;b&gt;Operation : Birdbath Calibration.&lt;/b&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;body&gt;&lt;b&gt;操作：鸟巢校准。&lt;/b&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
@@ -6012,7 +6012,7 @@ Press Update PRM File to try again.</source>
 <context>
     <name>conclude1PQVC</name>
     <message>
-        <location filename="../geometry/conclude1PQVC.cpp" line="+27"/>
+        <location filename="../geometry/conclude1PQVC.cpp" line="+25"/>
         <source>One Point QVC Result</source>
         <translation>单点 QVC 结果</translation>
     </message>
@@ -8013,7 +8013,7 @@ Please run as administrator if you want to save the position.</source>
 <context>
     <name>pidcalidlg</name>
     <message>
-        <location filename="../service/pidcalidlg.cpp" line="+43"/>
+        <location filename="../service/pidcalidlg.cpp" line="+44"/>
         <source>Proportional</source>
         <translation>比例</translation>
     </message>
@@ -8063,7 +8063,7 @@ Please run as administrator if you want to save the position.</source>
         <translation>%1必须是 %2 到 %3 之间的数值。</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+45"/>
         <source>Error: Power Enable Failed!</source>
         <translation>错误：电源使能失败！</translation>
     </message>
