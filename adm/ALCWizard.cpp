@@ -13,7 +13,6 @@
 #include "PrmWriteBack.h"
 #include "SoundCue.h"
 #include "TaskWaiter.h"
-#include "WizardGeometry.h"
 
 #include <orvinterface/CDevController.h>
 
@@ -38,33 +37,22 @@ QString logFloat(float value)
 } // namespace
 
 ALCWizard::ALCWizard(ProcedureHost *host)
-    : QWizard(ProcedureHost::widgetOf(host)), distanceWindow(nullptr), owner(host)
+    : ProcedureWizard(host, Run::Modeless), owner(host)
 {
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("ALCWizardClass"));
+    setUpForm("ALCWizardClass", QSize(400, 300), "ADM Calibration Wizard");
     setWindowTitle(tr("ADM Calibration Wizard"));
 
     pageIntro = new ALCIntroPage(this);
     pageManual = new ALCProcPage(this);
     pageStable = new ALCProcStablePt(this);
     pageResult = new ALCResultPage(this);
-    setPage(IntroPageId, pageIntro);
-    setPage(ManualPageId, pageManual);
-    setPage(StablePageId, pageStable);
-    setPage(ResultPageId, pageResult);
-    setStartId(IntroPageId);
+    setPages({pageIntro, pageManual, pageStable, pageResult});
 
-    setWizardStyle(QWizard::ModernStyle);
     setTitleFormat(Qt::RichText);
     setPixmap(QWizard::BannerPixmap, QPixmap(QString::fromLatin1(AdmPictures::banner)));
-
-    setButtonText(QWizard::NextButton, tr("Next >"));
-    setButtonText(QWizard::CancelButton, tr("Cancel"));
-    setButtonText(QWizard::BackButton, tr("< Back"));
-    setButtonText(QWizard::FinishButton, tr("Finish/Update"));
+    setButtonTexts(tr("Finish/Update"));
     setOptions(QWizard::DisabledBackButtonOnLastPage);
-
-    WizardGeometry::placeOnScreenOf(this, ProcedureHost::widgetOf(host));
+    placeOnHostScreen();
     distanceWindow.setWindowIcon(QIcon(QStringLiteral(":/rsc/image/ORV_logo_thumb.png")));
 
     if (host)

@@ -1,15 +1,13 @@
 #pragma once
 
 #include "GlobalData.h"
+#include "ProcedureWizard.h"
 #include "trkDialog.h"
-
-#include <QWizard>
 
 class ALCIntroPage;
 class ALCProcPage;
 class ALCProcStablePt;
 class ALCResultPage;
-class ProcedureHost;
 struct TASK_RESULT;
 
 // The ADM calibration: points taken at several distances, ADM minus IFM fitted as a line of the
@@ -19,7 +17,7 @@ struct TASK_RESULT;
 // From the introduction on, the tracker runs in ADM calibration mode with its ADM correction
 // zeroed. Finish writes the new parameters; Cancel, an unusable result, closing the wizard or
 // destroying it puts back the parameters in force when the mode was entered.
-class ALCWizard : public QWizard
+class ALCWizard : public ProcedureWizard
 {
     Q_OBJECT
 
@@ -42,7 +40,6 @@ public:
     // each step that talks to the tracker.
     bool endIfTrackerChanged();
 
-    ProcedureHost *host() const { return owner; }
     ALCIntroPage *introPage() const { return pageIntro; }
     ALCResultPage *resultPage() const { return pageResult; }
 

@@ -51,12 +51,8 @@ birdbathwzd::birdbathwzd(ProcedureHost *host)
     page7 = new bbsbarcomments(host);
     page10 = new bbscalebar(host);
     page11 = new bbresultwzd(host);
-    QWizardPage *const pages[] = {page0, page1, page2, page3, page4, page5, page6, page7, page8, page9, page10, page11};
-    for (int id = 0; id <= ResultPage; ++id)
-        setPage(id, pages[id]);
-    setStartId(MethodPage);
+    setPages({page0, page1, page2, page3, page4, page5, page6, page7, page8, page9, page10, page11});
     scaleBarRoute = false;
-    setWizardStyle(QWizard::ModernStyle);
     setWindowTitle(tr("Birdbath Calibration Wizard"));
     setPixmap(QWizard::BannerPixmap, QPixmap(QStringLiteral(":/rsc/image/Birdbath_Intro.png")));
     setOptions(QWizard::DisabledBackButtonOnLastPage);
