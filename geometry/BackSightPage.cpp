@@ -3,6 +3,7 @@
 #include "CoordinateDisplay.h"
 #include "OperatorStep.h"
 #include "PageWatermark.h"
+#include "ProcedureHost.h"
 
 BackSightPage::BackSightPage(ProcedureHost *procedureHost)
     : host(procedureHost)
