@@ -9,6 +9,7 @@
 #include "GlobalData.h"
 #include "PageWatermark.h"
 #include "ProcedureClock.h"
+#include "ProcedureHost.h"
 #include "SoundCue.h"
 #include "TextWidget.h"
 #include "ui_alcprocpage.h"
@@ -32,8 +33,13 @@ bool isAtBirdbath(const REALTIME_INFO &info)
 
 } // namespace
 
-ALCMeasurePage::ALCMeasurePage(const QString &title, QWidget *parent)
-    : QWizardPage(parent), ui(new Ui::ALCProcPageClass), watermark(this), display(nullptr, nullptr, nullptr)
+ALCMeasurePage::ALCMeasurePage(ProcedureHost *procedureHost, const QString &title, QWidget *parent)
+    : QWizardPage(parent)
+    , host(procedureHost)
+    , ui(new Ui::ALCProcPageClass)
+    , watermark(this)
+    , units(procedureHost)
+    , display(nullptr, nullptr, nullptr)
 {
     ui->setupUi(this);
     display = AdmMeasureDisplay(ui->ifmReading, ui->admReading, ui->checkBox);
@@ -45,6 +51,11 @@ ALCMeasurePage::ALCMeasurePage(const QString &title, QWidget *parent)
 ALCMeasurePage::~ALCMeasurePage()
 {
     delete ui;
+}
+
+CORVDevice *ALCMeasurePage::device() const
+{
+    return DeviceHost::deviceOf(host);
 }
 
 ALCWizard *ALCMeasurePage::alcWizard() const
@@ -107,7 +118,7 @@ void ALCMeasurePage::stopPolling()
 
 int ALCMeasurePage::triggerRecord()
 {
-    return AdmMeasureDisplay::triggerAdmRecord(GlobalData::device);
+    return AdmMeasureDisplay::triggerAdmRecord(device());
 }
 
 void ALCMeasurePage::timerEvent(QTimerEvent *event)
@@ -126,7 +137,7 @@ void ALCMeasurePage::timerEvent(QTimerEvent *event)
     }
     REALTIME_INFO info;
     quint32 status = 0;
-    CDevController(GlobalData::device).GetRTData(info, status);
+    CDevController(device()).GetRTData(info, status);
     updateLiveDisplay(info, status);
     collectNewPoint();
     if (!returningToBirdbath)
@@ -148,7 +159,7 @@ void ALCMeasurePage::updateLiveDisplay(const REALTIME_INFO &info, quint32 status
         watermark.show(AdmPictures::intensityWarning);
     }
     ALCWizard *alc = alcWizard();
-    if (alc && rehome.tick(GlobalData::device, tracked, alc->smrIndex))
+    if (alc && rehome.tick(device(), tracked, alc->smrIndex))
         rehomeSent(alc);
 
     if (status == 0) {
@@ -164,7 +175,7 @@ void ALCMeasurePage::updateLiveDisplay(const REALTIME_INFO &info, quint32 status
 
 void ALCMeasurePage::collectNewPoint()
 {
-    if (!GlobalData::pollCalibrationPoint())
+    if (!GlobalData::pollCalibrationPoint(device()))
         return;
     const AdmCaptureSet &set = GlobalData::calibrationSet;
     const quint32 collected = qMin<quint32>(set.collectedCount, AdmCaptureSet::capacity);
@@ -183,9 +194,9 @@ void ALCMeasurePage::checkCompletion(const REALTIME_INFO &info)
 {
     const AdmCaptureSet &set = GlobalData::calibrationSet;
     ALCWizard *alc = alcWizard();
-    if (!alc || set.collectedCount != set.targetCount || !GlobalData::device)
+    CORVDevice *device = this->device();
+    if (!alc || set.collectedCount != set.targetCount || !device)
         return;
-    CORVDevice *device = GlobalData::device;
     if (!returningToBirdbath) {
         if (device->Home(alc->smrIndex) == 0)
             returningToBirdbath = true;

@@ -12,6 +12,8 @@
 #include <QWizardPage>
 
 class ALCWizard;
+class CORVDevice;
+class ProcedureHost;
 
 namespace Ui {
 class ALCProcPageClass;
@@ -44,7 +46,7 @@ public:
     bool isReturningToBirdbath() const { return returningToBirdbath; }
 
 protected:
-    ALCMeasurePage(const QString &title, QWidget *parent);
+    ALCMeasurePage(ProcedureHost *host, const QString &title, QWidget *parent);
 
     void timerEvent(QTimerEvent *event) override;
 
@@ -59,11 +61,13 @@ protected:
     virtual void afterNewPoints(const REALTIME_INFO &info) { Q_UNUSED(info) }
 
     ALCWizard *alcWizard() const;
+    CORVDevice *device() const;
     // Switches the optics to the ADM and triggers one record of the armed capture; the
     // device library's result of the trigger.
     int triggerRecord();
     void startPolling();
 
+    ProcedureHost *host;
     Ui::ALCProcPageClass *ui;
     PageWatermark watermark;
     convert_unit units;

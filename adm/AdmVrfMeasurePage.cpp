@@ -31,7 +31,7 @@ bool beamProblem(const REALTIME_INFO &info)
 
 AdmVrfMeasurePage::AdmVrfMeasurePage(ProcedureHost *procedureHost, int pollPeriodMs)
     : QWizardPage(ProcedureHost::widgetOf(procedureHost)), ui(new Ui::AdmVrfProcClass), host(procedureHost),
-      watermark(this), pollMs(pollPeriodMs), display(nullptr, nullptr, nullptr)
+      watermark(this), units(procedureHost), pollMs(pollPeriodMs), display(nullptr, nullptr, nullptr)
 {
     ui->setupUi(this);
     display = AdmMeasureDisplay(ui->ifmVal, ui->admVal, ui->checkBox);
@@ -127,7 +127,7 @@ void AdmVrfMeasurePage::timerEvent(QTimerEvent *event)
     }
     REALTIME_INFO info;
     quint32 status = 0;
-    CDevController(GlobalData::device).GetRTData(info, status);
+    CDevController(DeviceHost::deviceOf(host)).GetRTData(info, status);
     updateLive(info, status);
     if (!splineFileReady())
         return;
@@ -147,7 +147,7 @@ void AdmVrfMeasurePage::updateLive(const REALTIME_INFO &info, quint32 status)
         display.setReadingColour(Qt::black);
     }
     if (AdmVrfWzd *verification = verificationWizard())
-        rehome.tick(GlobalData::device, !lost, verification->smrIndex);
+        rehome.tick(DeviceHost::deviceOf(host), !lost, verification->smrIndex);
 
     chooseWatermark(info, status);
     display.showInDistanceWindow(tr("Collected Points: %1").arg(pointCount), units.convertLength(info.distance));
@@ -159,20 +159,21 @@ void AdmVrfMeasurePage::updateLive(const REALTIME_INFO &info, quint32 status)
 bool AdmVrfMeasurePage::splineFileReady()
 {
     bool present = false;
-    const int result = CDevController(GlobalData::device).isADMSplineFilePresent(present);
+    CORVDevice *device = DeviceHost::deviceOf(host);
+    const int result = CDevController(device).isADMSplineFilePresent(present);
     if (result == 0)
         return true;
     // Shown once per showing of the page: on every tick it would bury the user in boxes.
-    if (!splineErrorShown && GlobalData::device) {
+    if (!splineErrorShown && device) {
         splineErrorShown = true;
-        GlobalData::device->DisplayORVErrorMessage(result);
+        device->DisplayORVErrorMessage(result);
     }
     return false;
 }
 
 void AdmVrfMeasurePage::collectNewPoints()
 {
-    if (!GlobalData::pollVerificationPoint())
+    if (!GlobalData::pollVerificationPoint(DeviceHost::deviceOf(host)))
         return;
     const AdmCaptureSet &set = GlobalData::verificationSet;
     const quint32 collected = qMin<quint32>(set.collectedCount, AdmCaptureSet::capacity);
@@ -225,7 +226,7 @@ void AdmVrfMeasurePage::writeLogBlock()
     if (!log)
         return;
     QTextStream &out = *log;
-    AdmLogBlock::writeHead(out, QStringLiteral("ADM Verification at: "), GlobalData::device);
+    AdmLogBlock::writeHead(out, QStringLiteral("ADM Verification at: "), DeviceHost::deviceOf(host));
     out << QString::fromLatin1(logColumns()).arg(unitLabel, unitLabel, unitLabel) << Qt::endl;
     const AdmCaptureSet &set = GlobalData::verificationSet;
     const int count = qMin<int>(pointCount, int(AdmCaptureSet::capacity));

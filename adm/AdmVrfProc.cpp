@@ -4,6 +4,7 @@
 #include "AdmVrfWzd.h"
 #include "GlobalData.h"
 #include "OperatorStep.h"
+#include "ProcedureHost.h"
 #include "SoundCue.h"
 
 #include <QAbstractButton>
@@ -17,7 +18,7 @@ AdmVrfProc::~AdmVrfProc() = default;
 void AdmVrfProc::startRun(AdmVrfWzd *verification)
 {
     watermark.show(":/rsc/image/watermark2.PNG");
-    GlobalData::beginVerificationCapture();
+    GlobalData::beginVerificationCapture(DeviceHost::deviceOf(host));
     setTitle(tr("Picked Points %1").arg(GlobalData::verificationSet.collectedCount));
     verification->setButtonText(QWizard::CustomButton2, tr("Pick"));
     verification->setOption(QWizard::HaveCustomButton2, true);
@@ -36,10 +37,10 @@ void AdmVrfProc::on_CustomBtn_clicked(int which)
     // The wizard's buttons reach every page that was connected; only the polling page acts.
     if (which != QWizard::CustomButton2 || triggerPending || !isPolling())
         return;
-    const int result = AdmMeasureDisplay::triggerAdmRecord(GlobalData::device);
+    const int result = AdmMeasureDisplay::triggerAdmRecord(DeviceHost::deviceOf(host));
     if (result != 0) {
-        if (GlobalData::device)
-            GlobalData::device->DisplayORVErrorMessage(result);
+        if (CORVDevice *device = DeviceHost::deviceOf(host))
+            device->DisplayORVErrorMessage(result);
         return;
     }
     watermark.show(":/rsc/image/TakePoint.PNG");

@@ -22,7 +22,7 @@ void AdmVrfStablePt::startRun(AdmVrfWzd *verification)
     pointCount = 0;
     verification->pointCount = 0;
     verification->distanceWindow.clearTexts();
-    GlobalData::beginVerificationCapture();
+    GlobalData::beginVerificationCapture(DeviceHost::deviceOf(host));
     setTitle(tr("Measured Points %1").arg(GlobalData::verificationSet.collectedCount));
     verification->setOption(QWizard::HaveCustomButton2, false);
     startPolling();
@@ -44,7 +44,7 @@ void AdmVrfStablePt::chooseWatermark(const REALTIME_INFO &info, quint32 status)
 
 void AdmVrfStablePt::trigger()
 {
-    const int result = AdmMeasureDisplay::triggerAdmRecord(GlobalData::device);
+    const int result = AdmMeasureDisplay::triggerAdmRecord(DeviceHost::deviceOf(host));
     Q_UNUSED(result)   // a trigger that did not go out delivers no point; the next move tries again
     markPointPicked();
 }

@@ -226,7 +226,7 @@ MainWindow::~MainWindow()
 {
     releaseOwnedObjects();
     ProcedureClock::setTrackerSpeed(1.0);
-    GlobalData::releaseCaptures();
+    GlobalData::releaseCaptures(orvDevice);
     if (GlobalData::device == orvDevice)
         GlobalData::device = nullptr;
     simWindow.reset();   // it works on the device

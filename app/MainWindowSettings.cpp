@@ -5,7 +5,6 @@
 #include "CaptureCsvWriter.h"
 #include "CoordinateDisplay.h"
 #include "DataSampler.h"
-#include "GlobalData.h"
 #include "ProcedureMask.h"
 #include "ProcedureRun.h"
 #include "SettingsStore.h"
@@ -92,8 +91,7 @@ bool MainWindow::exportCaptureCsv(const TCKDATAMASK *mask, unsigned recordSize, 
         return false;
 
     ORVDEVICE_MODEL model = ORV_MODEL_NONE;
-    if (GlobalData::device)
-        GlobalData::device->getModel(model);
+    orvDevice->getModel(model);
 
     const QString filter = QStringLiteral("untitled (*.csv)");
     const QString fileName = FileDialog::getSaveFileName(this, tr("Save File"), lastFilePath, filter);

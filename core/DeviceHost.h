@@ -12,6 +12,9 @@ class TaskReportSource;
 class DeviceHost : public virtual HostWindow
 {
 public:
+    // The host's device (none without a host).
+    static CORVDevice *deviceOf(const DeviceHost *host) { return host ? host->device() : nullptr; }
+
     // The one device of the run (never null once the host exists).
     virtual CORVDevice *device() const = 0;
     virtual DataSampler *dataSampler() const = 0;

@@ -60,13 +60,13 @@ public:
     static AdmCaptureSet calibrationSet;
     static AdmCaptureSet verificationSet;
 
-    static bool beginCalibrationCapture();
-    static bool pollCalibrationPoint();
-    static bool beginVerificationCapture();
-    static bool pollVerificationPoint();
+    static bool beginCalibrationCapture(CORVDevice *device);
+    static bool pollCalibrationPoint(CORVDevice *device);
+    static bool beginVerificationCapture(CORVDevice *device);
+    static bool pollVerificationPoint(CORVDevice *device);
 
     // Stops both captures and frees their buffers; called before the device goes away.
-    static void releaseCaptures();
+    static void releaseCaptures(CORVDevice *device);
 
 private:
     GlobalData() = delete;
