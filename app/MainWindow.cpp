@@ -171,6 +171,7 @@ MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags)
     updateGUI();
     ui->operationBar->hide();
     ui->coordinates->setDisplayMode(1);
+    ui->coordinates->setUnitHost(this);
     ui->statusBar->setBackgroundRole(QPalette::Window);
 
     connect(waitDialog, &WaitDlg::taskAbort, this, &MainWindow::abortOperation);

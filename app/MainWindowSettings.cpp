@@ -81,7 +81,8 @@ void MainWindow::setDisplayPrecision(int decimals)
 bool MainWindow::exportCaptureCsv(const TCKDATAMASK *mask, unsigned recordSize, const GDATCAP_TYPE *buffer,
                                   unsigned count)
 {
-    const convert_unit units;
+    const SettingsHost *settings = this;   // not the QObject parent
+    const convert_unit units(settings);
     QString lengthLabel;
     const int decimals = units.lengthUnit(lengthLabel) + 2;
     QString temperatureLabel;
