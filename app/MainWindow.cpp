@@ -121,7 +121,6 @@ MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags)
     , sessionReport(nullptr)
 {
     serviceModeOn = ServiceMode::isAvailable();
-    GlobalData::mainWindow = this;
 
     ui->setupUi(this);
     giveActionsTheirPictures(this);
@@ -228,15 +227,11 @@ MainWindow::~MainWindow()
     releaseOwnedObjects();
     ProcedureClock::setTrackerSpeed(1.0);
     GlobalData::releaseCaptures(orvDevice);
-    if (GlobalData::device == orvDevice)
-        GlobalData::device = nullptr;
     simWindow.reset();   // it works on the device
     operatorLink.reset();
     delete orvDevice;
     orvDevice = nullptr;
     trackerConnected = false;
-    if (GlobalData::mainWindow == this)
-        GlobalData::mainWindow = nullptr;
     if (restoreMessageHook)
         restoreMessageHook();
     delete ui;

@@ -29,7 +29,7 @@ public:
     void setLengthUnit(int unit);
     void setPrecision(int decimals);
     void refreshUnit();
-    // The host whose length unit the titles name (none: the main window's).
+    // The host whose length unit the titles name (none: millimetres).
     void setUnitHost(const SettingsHost *host) { m_unitHost = host; }
 
     AcFormatLabel *valueLabel(int index) const { return m_labels[index]; }

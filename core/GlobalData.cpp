@@ -4,8 +4,6 @@
 
 #include <algorithm>
 
-CORVDevice *GlobalData::device = nullptr;
-ProcedureHost *GlobalData::mainWindow = nullptr;
 AdmCaptureSet GlobalData::calibrationSet(5);
 AdmCaptureSet GlobalData::verificationSet(5000);
 
