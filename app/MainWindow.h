@@ -3,6 +3,7 @@
 #include "HomeFirst.h"
 #include "ProcedureHost.h"
 #include "StabilityWindow.h"
+#include "TeardownStep.h"
 #include "memFile.h"
 
 #include <orvinterface/ORVInterface.h>
@@ -19,7 +20,10 @@
 #include <initializer_list>
 #include <memory>
 
+class ALCWizard;
 class ActionHighlighter;
+class AdmVrfWzd;
+class DiagnosisWnd;
 class OperatorLink;
 class SimulatedOperator;
 class DataSampler;
@@ -31,6 +35,8 @@ class QSystemTrayIcon;
 class SimulatorWindow;
 class WaitDlg;
 class configuration;
+class dynamicDataDlg;
+class laseraligndlg;
 
 namespace Ui {
 class vdiClass;
@@ -68,8 +74,8 @@ public:
 
     // Shared services.
     QWidget *hostWidget() override { return this; }
-    CORVDevice *device() const override { return orvDevice; }
-    DataSampler *dataSampler() const override { return sampler; }
+    CORVDevice *device() const override { return orvDevice.get(); }
+    DataSampler *dataSampler() const override { return sampler.get(); }
     TaskReportSource *taskReports() override { return &reportSource; }
     int stabilityTest(float value) override;
     float stabilityThreshold() const override { return stableThreshold; }
@@ -122,20 +128,33 @@ public:
     void displayTick();
     void startDisplayTimer();
 
-    Ui::vdiClass *ui;
-
-    // The device and the objects the window owns.
-    CORVDevice *orvDevice = nullptr;
-    QMenu *trayMenu = nullptr;
-    QSystemTrayIcon *trayIcon = nullptr;
-    WaitDlg *waitDialog = nullptr;
-    DataSampler *sampler = nullptr;
+    // What the window owns. Members are destroyed in the reverse order of their declaration:
+    // whatever uses another object is declared after it, so it goes first (the windows working
+    // on the device and the sampler before them, the device before the program-wide hooks).
+    // Windows that are children of this one are still released here, before Qt deletes the
+    // remaining children.
+    std::unique_ptr<Ui::vdiClass> ui;
+    std::function<void()> restoreMessageHook;
+    TeardownStep programHooksRelease{[this] { releaseProgramHooks(); }};
+    std::unique_ptr<CORVDevice> orvDevice;
+    std::unique_ptr<OperatorLink> operatorLink;
+    std::unique_ptr<SimulatorWindow> simWindow;   // what the operator and the shop floor do by hand
+    TeardownStep deviceUsersRelease{[this] { releaseDeviceUsers(); }};
+    std::unique_ptr<DataSampler> sampler;
+    std::unique_ptr<WaitDlg> waitDialog;
+    std::unique_ptr<QMenu> trayMenu;
+    std::unique_ptr<QSystemTrayIcon> trayIcon;
     QBasicTimer displayTimer;
     QMutex taskMutex;
     memFile sessionReport;
-    QLabel *statusLabel = nullptr;
-    class ALCWizard *admCalibrationWizard = nullptr;   // created on the first ADM calibration
-    class AdmVrfWzd *admVerificationWizard = nullptr;  // created on the first ADM verification
+    QLabel *statusLabel = nullptr;   // in the status bar, which owns it
+
+    // Settings dialog and common dialogs kept for the whole run, created on first use.
+    std::unique_ptr<configuration> configDialog;
+    std::unique_ptr<homeManager> homeManagerDialog;
+    std::unique_ptr<QJogDlg> jogDialog;
+    std::unique_ptr<ALCWizard> admCalibrationWizard;   // created on the first ADM calibration
+    std::unique_ptr<AdmVrfWzd> admVerificationWizard;  // created on the first ADM verification
 
     // Connection and task state.
     bool serviceModeOn = false;
@@ -155,10 +174,6 @@ public:
     bool virtualLevelApplied = false;
     bool onePointQvcDone = false;
     int dataSelectionMode = 0;
-
-    // Common dialogs kept for the whole run, created on first use.
-    homeManager *homeManagerDialog = nullptr;
-    QJogDlg *jogDialog = nullptr;
 
     // Live display.
     bool windowVisible = true;
@@ -194,9 +209,6 @@ public:
 
     // The seven firmware data-logging stream switches, cleared by the constructor.
     unsigned char loggingStreams[7];
-
-    // Settings dialog, created once.
-    configuration *configDialog = nullptr;
 
     // The procedures that home first, resumed in this order by the home report.
     HomeFirst homeFirst{[this] { homeDevice(); }};
@@ -322,7 +334,7 @@ private:
     // Laser alignment, encoder calibration and PRM recovery (MainWindowService.cpp). The one
     // laser alignment window, while it is open (it deletes itself when closed).
     void connectAlignmentActions();
-    QPointer<class laseraligndlg> laserAlignDialog;
+    void deleteLaserAlignWindow();
 
     // Diagnostics and data collection (MainWindowDiagnostics.cpp).
     void connectDiagnosticsActions();
@@ -330,7 +342,6 @@ private:
     // Service and tuning tools (MainWindowService.cpp).
     void connectServiceActions();
     void deleteServiceWindows();
-    class dynamicDataDlg *dynamicDataDialog = nullptr;   // the live sensor view, while it is open
 
     static constexpr int longMessageMs = 60000;
 
@@ -344,7 +355,6 @@ private:
     void followSimulatedClockSpeed(double speed);
     void createSimulatorWindow();
     QRect readoutArea() const;
-    std::unique_ptr<SimulatorWindow> simWindow;   // what the operator and the shop floor do by hand; released before the device
     void applyStartupUserMode();
     void applyUnitFactors();
     void onConnectReport();
@@ -358,6 +368,8 @@ private:
     void showLoopbackResult(const QString &text);
     void closeOwnedWindows();
     void releaseOwnedObjects();
+    void releaseDeviceUsers();
+    void releaseProgramHooks();
     void deleteAdmWizards();
     void operatorRests();
     QString workingDirectory() const;
@@ -378,11 +390,16 @@ private:
     StabilityWindow stability;
     TaskReportSource reportSource;
     TASK_RESULT forwardedReport;   // the last report as the device library gave it
-    std::function<void()> restoreMessageHook;
     std::unique_ptr<ActionHighlighter> highlighter;
-    std::unique_ptr<OperatorLink> operatorLink;   // released before the device
 
     // The live diagnosis window (MainWindowDiagnostics.cpp).
     void deleteDiagnosisWindow();
-    class DiagnosisWnd *diagnosisWindow = nullptr;   // the open diagnosis window, replaced on every call
+
+    // The modeless windows that work on the device and the sampler, declared last: they go first.
+    std::unique_ptr<dynamicDataDlg> dynamicDataDialog;   // the live sensor view, while it is open
+    std::unique_ptr<DiagnosisWnd> diagnosisWindow;   // the open diagnosis window, replaced on every call
+    // The one laser alignment window, while it is open: it deletes itself when closed, and it
+    // polls the tracker, so it is deleted here if still open.
+    QPointer<laseraligndlg> laserAlignDialog;
+    TeardownStep laserAlignRelease{[this] { deleteLaserAlignWindow(); }};
 };

@@ -91,7 +91,7 @@ void MainWindow::displayTick()
         } else {
             loopbackTicks = 0;
             loopbackArmed = false;
-            CDevController(orvDevice).StopWirelessLoopBack();
+            CDevController(device()).StopWirelessLoopBack();
             const int result = orvDevice->AbortTask();
             if (result != ORV_OK)
                 orvDevice->DisplayORVErrorMessage(result);

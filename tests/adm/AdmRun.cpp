@@ -46,7 +46,7 @@ AdmRun::~AdmRun()
 
 ALCWizard *AdmRun::wizard() const
 {
-    return const_cast<AdmRun *>(this)->h.window()->admCalibrationWizard;
+    return const_cast<AdmRun *>(this)->h.window()->findChild<ALCWizard *>();
 }
 
 bool AdmRun::advanceUntil(const std::function<bool()> &done, int steps)
@@ -102,7 +102,7 @@ double AdmRun::meanAdmMinusIfm(int samples)
     double sum = 0.0;
     for (int i = 0; i < samples; ++i) {
         REALTIME_INFO info;
-        h.window()->orvDevice->getRTData(info);
+        h.window()->device()->getRTData(info);
         sum += double(info.admDistance) - double(info.distance);
     }
     return sum / samples;

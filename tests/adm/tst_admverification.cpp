@@ -71,7 +71,7 @@ class Verification
 public:
     explicit Verification(AdmRun &r) : run(r) {}
 
-    AdmVrfWzd *wizard() const { return run.h.window()->admVerificationWizard; }
+    AdmVrfWzd *wizard() const { return run.h.window()->findChild<AdmVrfWzd *>(); }
 
     // Triggers "ADM Verification" and lets the introduction's home end.
     bool open()
@@ -472,7 +472,7 @@ void TestAdmVerification::refusedOnAZandorTracker()
     run.h.child<QAction>("actionADM_Verification")->trigger();
     QCOMPARE(MessageBox::lastText(), QStringLiteral("Cannot perform ADM Verification for an Zandor-Tracker."));
     QCOMPARE(run.h.callCount(QStringLiteral("Home")), homes);
-    QVERIFY(run.h.window()->admVerificationWizard == nullptr);
+    QVERIFY(run.h.window()->findChild<AdmVrfWzd *>() == nullptr);
 }
 
 void TestAdmVerification::aCaptureArmedByTheOtherWizardEndsThisOne_data()

@@ -38,7 +38,7 @@ MainWindow *MainWindowHarness::window()
 {
     if (!m_window) {
         m_window = std::make_unique<MainWindow>();
-        m_simulator = std::make_unique<orv::SimulatorControl>(m_window->orvDevice);
+        m_simulator = std::make_unique<orv::SimulatorControl>(m_window->device());
         m_simulator->setClockMode(orv::ClockMode::Manual);
         m_simulator->setTaskDelay(taskMs);
         m_simulator->setStateDirectory(m_work.filePath(QStringLiteral("tracker")));

@@ -91,7 +91,7 @@ bool MainWindowHarness::waitForSample(Predicate predicate, int timeoutMs)
     clock.start();
     REALTIME_INFO info;
     while (clock.elapsed() < timeoutMs) {
-        window()->sampler->getSnapshot(info);
+        window()->dataSampler()->getSnapshot(info);
         if (predicate(info))
             return true;
         simulator().advanceClock(DataSampler::periodMs);

@@ -1,5 +1,6 @@
 // The main window's service and accessory actions against the simulated tracker, and the highlight
 // of the hovered action.
+#include "ALCWizard.h"
 #include "MainWindowHarness.h"
 #include "SimulatorCalls.h"
 #include "WaitDlg.h"
@@ -91,7 +92,7 @@ void tst_Actions::virtualLevelStoresItsFrame()
     double rotation[3];
     double gravity[3];
     double level[3];
-    QCOMPARE(w->orvDevice->getMVVirtualLevelFrame(rotation, gravity, level), 0);
+    QCOMPARE(w->device()->getMVVirtualLevelFrame(rotation, gravity, level), 0);
     const RegistryKey key(programKey);
     QCOMPARE(key.value(QStringLiteral("Level_XX")).toDouble(), level[0]);
     QCOMPARE(key.value(QStringLiteral("Level_YY")).toDouble(), level[1]);
@@ -308,7 +309,7 @@ void tst_Actions::aFailedHomeFirstLeavesNoHighlight()
     for (int i = 0; i < 10; ++i)
         h.advance();
     QVERIFY(!h.window()->admCalibrationPending);
-    QVERIFY(!h.window()->admCalibrationWizard);
+    QVERIFY(!h.window()->findChild<ALCWizard *>());
     QVERIFY(sameImage(adm->icon(), QStringLiteral("ADM_CAL.png")));
     QVERIFY(!isBold(adm));
 }

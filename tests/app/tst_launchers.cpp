@@ -152,7 +152,7 @@ void tst_Launchers::homeThatCannotStartGivesTheTrayMenuBack()
     MainWindowHarness h;
     QVERIFY(h.connectAndHome());
     MainWindow *w = h.window();
-    w->orvDevice->PowerDisable();
+    w->device()->PowerDisable();
     MessageBox::clearShown();
 
     w->homeDevice();
@@ -254,7 +254,7 @@ void tst_Launchers::procedureStartLinesNeedTheLog()
     LogFile::release();
     QVERIFY(!LogFile::stream());
     h.simulator().clearCallLog();
-    QVERIFY(!ProcedureStartLog::write(h.window()->orvDevice, QStringLiteral("Birdbath Calibration started at: ")));
+    QVERIFY(!ProcedureStartLog::write(h.window()->device(), QStringLiteral("Birdbath Calibration started at: ")));
     QCOMPARE(countCalls(h.simulator(), QStringLiteral("getRTData")), 0);
 }
 
@@ -263,7 +263,7 @@ void tst_Launchers::procedureStartLinesFormat()
     MainWindowHarness h;
     h.simulator().setTrackerId(777);
     QVERIFY(h.connectAndHome());
-    QVERIFY(ProcedureStartLog::write(h.window()->orvDevice, QStringLiteral("One Point QVC started at: ")));
+    QVERIFY(ProcedureStartLog::write(h.window()->device(), QStringLiteral("One Point QVC started at: ")));
     const QString log = h.readFile(QStringLiteral("777.log"));
     const QRegularExpression lines(QStringLiteral(
         "One Point QVC started at: \\d{1,2}:\\d{1,2}:\\d{1,2}, \\d{1,2}/\\d{1,2}/\\d{4}\n"

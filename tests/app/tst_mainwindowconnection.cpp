@@ -36,7 +36,7 @@ namespace {
 QString errorText(MainWindow *window, int code)
 {
     unsigned short buffer[CORVDevice::ORV_TEXT_BUFFER_SIZE] = {};
-    window->orvDevice->getORVErrorMessage(buffer, code);
+    window->device()->getORVErrorMessage(buffer, code);
     return QString::fromUtf16(buffer);
 }
 
@@ -117,7 +117,7 @@ void tst_MainWindowConnection::startUpConnectsAndHomes()
     QCOMPARE(w->connectTracker(), 0);
     QVERIFY(trackerConnected);
     QVERIFY(!w->connected);
-    QCOMPARE(GlobalData::device, w->orvDevice);
+    QCOMPARE(GlobalData::device, w->device());
     QCOMPARE(w->windowTitle(), QString::fromLatin1(appTitle) + QStringLiteral(" (ID 1234)"));
     QVERIFY(w->waitDialog->isVisible());
     QVERIFY(h.readFile(QStringLiteral("1234.log")).startsWith(QStringLiteral("Device connected at : ")));
@@ -125,7 +125,7 @@ void tst_MainWindowConnection::startUpConnectsAndHomes()
     QVERIFY(h.runUntilHomed());
     QVERIFY(!h.child<QToolBar>("operationBar")->isHidden());
     QVERIFY(!h.child<CoordinateDisplay>("coordinates")->isHidden());
-    QVERIFY(w->sampler->isRunning());
+    QVERIFY(w->dataSampler()->isRunning());
     QVERIFY(!w->waitDialog->isVisible());
     QCOMPARE(h.child<QAction>("action_Connect")->text(), QStringLiteral("Disconnect"));
     QCOMPARE(h.callCount(QStringLiteral("Home")), 1);
@@ -334,7 +334,7 @@ void tst_MainWindowConnection::disconnectCancelKeepsEverything()
     QVERIFY(w->connected);
     QVERIFY(trackerConnected);
     QVERIFY(w->displayTimer.isActive());
-    QVERIFY(w->sampler->isRunning());
+    QVERIFY(w->dataSampler()->isRunning());
     QCOMPARE(h.callCount(QStringLiteral("DisConnect")), 0);
 }
 
@@ -350,7 +350,7 @@ void tst_MainWindowConnection::disconnectOkStopsAndLogs()
     QVERIFY(!w->connected);
     QVERIFY(!trackerConnected);
     QVERIFY(!w->displayTimer.isActive());
-    QVERIFY(!w->sampler->isRunning());   // stopped and joined
+    QVERIFY(!w->dataSampler()->isRunning());   // stopped and joined
     QVERIFY(h.child<QToolBar>("operationBar")->isHidden());
     QCOMPARE(h.child<QAction>("action_Connect")->text(), QStringLiteral("Connect"));
     QCOMPARE(w->windowTitle(), QString::fromLatin1(appTitle) + QStringLiteral(" (No Device Connected)"));
@@ -361,7 +361,7 @@ void tst_MainWindowConnection::disconnectOkStopsAndLogs()
 
     // Connecting again starts a fresh sampler run.
     QVERIFY(h.connectAndHome());
-    QVERIFY(w->sampler->isRunning());
+    QVERIFY(w->dataSampler()->isRunning());
 }
 
 void tst_MainWindowConnection::homeReportRunsTheWaitingProcedures()
@@ -443,14 +443,14 @@ void tst_MainWindowConnection::virtualLevelReportStoresTheFrame()
     h.simulator().setTrackerId(4321);
     QVERIFY(h.connectAndHome());
     MainWindow *w = h.window();
-    QCOMPARE(w->orvDevice->VirtualLevel(true), 0);
+    QCOMPARE(w->device()->VirtualLevel(true), 0);
     w->setTaskState(ORV_TASK_VIRTUAL_LEVEL);
     for (int i = 0; i < 100 && !w->virtualLevelApplied; ++i)
         h.advance(1000);
     QVERIFY(w->virtualLevelApplied);
 
     double rotation[3], gravity[3], level[3];
-    QCOMPARE(w->orvDevice->getMVVirtualLevelFrame(rotation, gravity, level), 0);
+    QCOMPARE(w->device()->getMVVirtualLevelFrame(rotation, gravity, level), 0);
     const RegistryKey key(QStringLiteral("HKEY_CURRENT_USER\\Software\\ORV Divavedud\\VeltarCal-Pro"));
     QCOMPARE(key.value(QStringLiteral("Level_XX")).toDouble(), level[0]);
     QCOMPARE(key.value(QStringLiteral("Level_YY")).toDouble(), level[1]);
@@ -466,7 +466,7 @@ void tst_MainWindowConnection::clickOnWaitWindowDuringFirstConnectEndsTheProgram
     w->show();
     QCOMPARE(w->connectTracker(), 0);
     QVERIFY(w->waitDialog->isVisible());
-    QTest::mouseClick(w->waitDialog, Qt::LeftButton, Qt::NoModifier, QPoint(5, w->waitDialog->height() / 2));
+    QTest::mouseClick(w->waitDialog.get(), Qt::LeftButton, Qt::NoModifier, QPoint(5, w->waitDialog->height() / 2));
     QVERIFY(!w->isVisible());   // closed without a question: the connection never succeeded
     QCOMPARE(MessageBox::shown().size(), 0);
 }
@@ -480,7 +480,7 @@ void tst_MainWindowConnection::clickOnWaitWindowAbortsTheHome()
     w->admCalibrationPending = true;
     w->homeDevice();
     QVERIFY(w->waitDialog->isVisible());
-    QTest::mouseClick(w->waitDialog, Qt::LeftButton, Qt::NoModifier, QPoint(5, w->waitDialog->height() / 2));
+    QTest::mouseClick(w->waitDialog.get(), Qt::LeftButton, Qt::NoModifier, QPoint(5, w->waitDialog->height() / 2));
     QCOMPARE(h.callCount(QStringLiteral("AbortTask")), 1);
     QVERIFY(!w->birdbathPending);
     QVERIFY(!w->admCalibrationPending);
@@ -502,12 +502,12 @@ void tst_MainWindowConnection::closeWhileConnectedAsksAndSaves()
     QVERIFY(!w->close());
     QVERIFY(w->isVisible());
     QVERIFY(w->displayTimer.isActive());
-    QVERIFY(w->sampler->isRunning());
+    QVERIFY(w->dataSampler()->isRunning());
 
     MessageBox::setNextAnswer(QMessageBox::Ok);
     QVERIFY(w->close());
     QCOMPARE(MessageBox::lastText(), QStringLiteral("You are about to close VeltarCAL-Pro. Is it Ok?"));
-    QVERIFY(!w->sampler);
+    QVERIFY(!w->dataSampler());
     QVERIFY(!w->displayTimer.isActive());
     const QString path = RegistryKey(QStringLiteral("HKEY_CURRENT_USER\\Software\\ORV Divavedud\\VeltarCal-Pro"))
                              .value(QStringLiteral("Path"))
@@ -705,13 +705,13 @@ void tst_MainWindowConnection::settingsDialogIsBuiltOnceTheWindowIsSeen()
     MainWindow *w = h.window();
     QCOMPARE(w->lengthUnitIndex, 1);
     QCoreApplication::processEvents();
-    QVERIFY(!w->configDialog);
+    QVERIFY(!w->findChild<configuration *>());
     w->show();
-    QTRY_VERIFY_WITH_TIMEOUT(w->configDialog, 10000);
-    QCOMPARE(w->configDialog->unitsPage()->lengthIndex(), 1);
-    const configuration *built = w->configDialog;
+    QTRY_VERIFY_WITH_TIMEOUT(w->findChild<configuration *>(), 10000);
+    QCOMPARE(w->findChild<configuration *>()->unitsPage()->lengthIndex(), 1);
+    const configuration *built = w->findChild<configuration *>();
     QVERIFY(h.connectAndHome());
-    QCOMPARE(w->configDialog, built);
+    QCOMPARE(w->findChildren<configuration *>(), QList<configuration *>{const_cast<configuration *>(built)});
 }
 
 QTEST_MAIN(tst_MainWindowConnection)

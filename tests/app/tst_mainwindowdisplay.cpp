@@ -156,7 +156,7 @@ void tst_MainWindowDisplay::sameSampleIsNotEvaluatedTwice()
     MainWindow *w = h.window();
     w->dialogRunning = true;
     QVERIFY(showTrackingThenBreakBeam(h));
-    w->sampler->stopAndWait();   // freeze the latest record
+    w->dataSampler()->stopAndWait();   // freeze the latest record
     const int homesBefore = h.callCount(QStringLiteral("Home"));
     w->displayTick();
     QCOMPARE(h.callCount(QStringLiteral("Home")), homesBefore + 1);
@@ -179,11 +179,11 @@ void tst_MainWindowDisplay::snapshotsAreInDisplayUnits()
     QCOMPARE(w->displayLengthFactor, 1.0 / 25.4);
 
     REALTIME_INFO raw;
-    QCOMPARE(w->orvDevice->getRTData(raw), 0);
+    QCOMPARE(w->device()->getRTData(raw), 0);
     QVERIFY(raw.distance > 0.0f);
     REALTIME_INFO shown;
-    QTRY_VERIFY_WITH_TIMEOUT((w->sampler->getSnapshot(shown), shown.timeStamp == raw.timeStamp), 10000);
-    w->sampler->getSnapshot(shown);
+    QTRY_VERIFY_WITH_TIMEOUT((w->dataSampler()->getSnapshot(shown), shown.timeStamp == raw.timeStamp), 10000);
+    w->dataSampler()->getSnapshot(shown);
 
     QCOMPARE(shown.distance, float(double(raw.distance) / 25.4));
     QCOMPARE(shown.x, float(double(raw.x) / 25.4));
@@ -205,7 +205,7 @@ void tst_MainWindowDisplay::simulationFeedsTheDisplay()
     QVERIFY(!h.child<CoordinateDisplay>("coordinates")->isHidden());
     QVERIFY(h.waitForSample([](const REALTIME_INFO &r) { return r.timeStamp > 2; }));
     REALTIME_INFO r;
-    w->sampler->getSnapshot(r);
+    w->dataSampler()->getSnapshot(r);
     QCOMPARE(r.airTemperature, 68.0f);
     QCOMPARE(r.airPressure, 760.0f);
     QVERIFY(r.operationMode == ORV_MODE_TRACK || r.operationMode == ORV_MODE_POSITION);

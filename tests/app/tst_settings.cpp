@@ -242,7 +242,7 @@ void tst_Settings::cancelRestores()
     QVERIFY(callsNamed(h.simulator(), modeCommands).isEmpty());
     QVERIFY(h.simulator().powerEnabled());
 
-    configuration *dialog = w->configDialog;
+    configuration *dialog = w->findChild<configuration *>();
     QCOMPARE(part<QComboBox>(dialog, "comboBox")->currentText(), QStringLiteral("Millimeter"));
     QCOMPARE(part<QComboBox>(dialog, "comboBox_3")->currentText(), QStringLiteral("mmHg"));
     QVERIFY(part<QRadioButton>(dialog, "centigrade")->isChecked());
@@ -266,7 +266,7 @@ void tst_Settings::closeButtonIsCancel()
     QVERIFY(!trayEnabledWhileOpen);
     QVERIFY(w->trayMenu->isEnabled());
     QCOMPARE(w->lengthUnitIndex, 0);
-    QCOMPARE(w->configDialog->unitsPage()->lengthIndex(), 0);
+    QCOMPARE(w->findChild<configuration *>()->unitsPage()->lengthIndex(), 0);
 }
 
 void tst_Settings::modeCommandOnlyWhenChosen_data()
@@ -393,7 +393,7 @@ void tst_Settings::directoryChoice()
         click(dialog, "chkDirPath");
         click(dialog, "okButton");
     });
-    QVERIFY(!h.window()->configDialog->systemPage()->directoryChosen());
+    QVERIFY(!h.window()->findChild<configuration *>()->systemPage()->directoryChosen());
     QVERIFY(!RegistryKey(programKey).contains(QStringLiteral("Directory_Value")));
 
     runSettings(h, [&](QWidget *dialog) {
@@ -452,7 +452,7 @@ void tst_Settings::siModeOffersOnlySiUnits()
     QCOMPARE(pressures, QStringList({"Pascal"}));
     QVERIFY(!fahrenheitOffered);
     // Cancel keeps Pascal shown and the tracker's SI units on throughout.
-    QCOMPARE(part<QComboBox>(w->configDialog, "comboBox_3")->currentText(), QStringLiteral("Pascal"));
+    QCOMPARE(part<QComboBox>(w->findChild<configuration *>(), "comboBox_3")->currentText(), QStringLiteral("Pascal"));
     QCOMPARE(callsNamed(h.simulator(), {"setSIUnit"}), QStringList({"setSIUnit(true) -> 0"}));
     QVERIFY(h.simulator().siUnit());
 
@@ -468,7 +468,7 @@ void tst_Settings::unshowableLanguageIsKept()
     h.setIniValue(QStringLiteral("Language"), 3);   // a translation the page does not offer
     QVERIFY(h.connectAndHome());
     MainWindow *w = h.window();
-    QCOMPARE(w->configDialog->unitsPage()->languageIndex(), -1);
+    QCOMPARE(w->findChild<configuration *>()->unitsPage()->languageIndex(), -1);
     runSettings(h, [&](QWidget *dialog) { click(dialog, "okButton"); });
     QCOMPARE(w->languageIndex, 3);
     closeWindow(w);
@@ -502,9 +502,9 @@ void tst_Settings::languageActionOpensTheUnitsPage()
         address = part<QLineEdit>(dialog, "lineEdit_defaultTrackerIP")->text();
         click(dialog, "cancelButton");
     }, "actionLanguageSettings");
-    QCOMPARE(shownPage, static_cast<QWidget *>(h.window()->configDialog->unitsPage()));
+    QCOMPARE(shownPage, static_cast<QWidget *>(h.window()->findChild<configuration *>()->unitsPage()));
     QCOMPARE(address, QStringLiteral("192.168.0.170"));
-    QVERIFY(h.window()->configDialog->ifmOnlyButton()->isHidden());
+    QVERIFY(h.window()->findChild<configuration *>()->ifmOnlyButton()->isHidden());
 }
 
 void tst_Settings::unwritableSettingsAreReportedAtClose()

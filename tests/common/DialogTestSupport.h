@@ -40,7 +40,7 @@ inline QStringList calls(MainWindowHarness &harness, const QString &name)
 inline bool awaitFreshSample(MainWindowHarness &harness)
 {
     REALTIME_INFO first;
-    harness.window()->sampler->getSnapshot(first);
+    harness.window()->dataSampler()->getSnapshot(first);
     return harness.waitForSample([&](const REALTIME_INFO &info) { return info.timeStamp != first.timeStamp; });
 }
 
@@ -48,7 +48,7 @@ inline void showInches(MainWindow *window)
 {
     window->lengthUnitIndex = 1;
     window->displayLengthFactor = inchFactor;
-    window->sampler->setDistanceScale(inchFactor);
+    window->dataSampler()->setDistanceScale(inchFactor);
 }
 
 } // namespace DialogTestSupport

@@ -132,7 +132,7 @@ void HomeManagerTest::cleanup()
 
 void HomeManagerTest::openManager()
 {
-    m_manager = std::make_unique<homeManager>(m_tracker->window()->sampler, m_tracker->window());
+    m_manager = std::make_unique<homeManager>(m_tracker->window()->dataSampler(), m_tracker->window());
     m_manager->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_manager.get()));
 }
@@ -140,7 +140,7 @@ void HomeManagerTest::openManager()
 REALTIME_INFO HomeManagerTest::rawRecord()
 {
     REALTIME_INFO record;
-    m_tracker->window()->orvDevice->getRTData(record);
+    m_tracker->window()->device()->getRTData(record);
     return record;
 }
 
@@ -432,7 +432,7 @@ void HomeManagerTest::failedRegistryWriteIsReported()
 void HomeManagerTest::failingHomeShowsLibraryMessage()
 {
     openManager();
-    m_tracker->window()->orvDevice->JogBy(TARGET_JOG());   // a task that keeps the tracker busy
+    m_tracker->window()->device()->JogBy(TARGET_JOG());   // a task that keeps the tracker busy
     select(model()->index(0, 0, birdBath()));
     click("homeButton");
     QCOMPARE(DialogTestSupport::calls(*m_tracker, "Home").size(), 1);

@@ -140,7 +140,7 @@ void JogDialogTest::failingJogShowsLibraryTextInStatusBar()
 
     QCOMPARE(m_dialog->lastResult(), int(ORV_ERR_ANGLE_RANGE));
     std::array<unsigned short, CORVDevice::ORV_TEXT_BUFFER_SIZE> text{};
-    m_tracker->window()->orvDevice->getORVErrorMessage(text.data(), ORV_ERR_ANGLE_RANGE);
+    m_tracker->window()->device()->getORVErrorMessage(text.data(), ORV_ERR_ANGLE_RANGE);
     QCOMPARE(m_tracker->window()->mainStatusBar()->currentMessage(), QString::fromUtf16(text.data()));
     QCOMPARE(m_tracker->window()->currentTaskCode, 0);
     QVERIFY(!m_tracker->window()->waitDialog->isVisible());
