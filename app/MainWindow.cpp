@@ -133,6 +133,7 @@ MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags)
     ui->setupUi(this);
     giveActionsTheirPictures(this);
     trayMenu = std::make_unique<QMenu>();
+    trayMenu->setObjectName(QStringLiteral("trayMenu"));
     setupWindowGeometry();
     setAutoFillBackground(true);
 

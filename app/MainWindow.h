@@ -126,7 +126,17 @@ public:
 
     // The display tick of the 200 ms timer (what timerEvent runs).
     void displayTick();
+    // The live display: its timer runs while a tracker is connected; a procedure may pause it.
     void startDisplayTimer();
+    void pauseDisplay();
+    bool displayRunning() const;
+
+    // A procedure runs: after a beam break the display re-homes the tracker only then.
+    bool procedureRunning() const { return dialogRunning; }
+    void setProcedureRunning(bool running) { dialogRunning = running; }
+
+    // Whether the tray menu may be used (none once the window has closed).
+    bool trayMenuEnabled() const;
 
     // What the window owns. Members are destroyed in the reverse order of their declaration:
     // whatever uses another object is declared after it, so it goes first (the windows working

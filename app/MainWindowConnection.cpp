@@ -197,6 +197,7 @@ int MainWindow::disconnectTracker()
         updateWindowTitle(tr(" (%0)").arg(tr("No Device Connected")));
         delete statusLabel;
         statusLabel = new QLabel(tr("No Device Connected"));
+        statusLabel->setObjectName(QStringLiteral("connectionStatus"));
         statusBar()->addWidget(statusLabel);
         triedLastAddress = false;
     }

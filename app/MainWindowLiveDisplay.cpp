@@ -38,6 +38,16 @@ void MainWindow::startDisplayTimer()
     displayTimer.start(displayPeriodMs, this);
 }
 
+void MainWindow::pauseDisplay()
+{
+    displayTimer.stop();
+}
+
+bool MainWindow::displayRunning() const
+{
+    return displayTimer.isActive();
+}
+
 void MainWindow::timerEvent(QTimerEvent *event)
 {
     if (event->timerId() == displayTimer.timerId())

@@ -113,6 +113,11 @@ void MainWindow::setTrayMenuEnabled(bool enabled)
         trayMenu->setEnabled(enabled);
 }
 
+bool MainWindow::trayMenuEnabled() const
+{
+    return trayMenu && trayMenu->isEnabled();
+}
+
 void MainWindow::resetTrayMenuToBasics()
 {
     trayMenu->clear();

@@ -7,6 +7,8 @@
 #include <SystemTray.h>
 #include <UserAccount.h>
 
+#include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
@@ -37,7 +39,18 @@ MainWindowHarness::~MainWindowHarness()
 MainWindow *MainWindowHarness::window()
 {
     if (!m_window) {
+        const QWidgetList before = QApplication::topLevelWidgets();
         m_window = std::make_unique<MainWindow>();
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (before.contains(widget))
+                continue;
+            if (auto *wait = qobject_cast<WaitDlg *>(widget))
+                m_waitWindow = wait;
+            else if (auto *menu = qobject_cast<QMenu *>(widget); menu && menu->objectName() == QLatin1String("trayMenu"))
+                m_trayMenu = menu;
+        }
+        if (!m_waitWindow || !m_trayMenu)
+            qFatal("The main window came without its wait window or tray menu");
         m_simulator = std::make_unique<orv::SimulatorControl>(m_window->device());
         m_simulator->setClockMode(orv::ClockMode::Manual);
         m_simulator->setTaskDelay(taskMs);
@@ -53,6 +66,23 @@ orv::SimulatorControl &MainWindowHarness::simulator()
 {
     window();
     return *m_simulator;
+}
+
+WaitDlg *MainWindowHarness::waitWindow()
+{
+    window();
+    return m_waitWindow;
+}
+
+QMenu *MainWindowHarness::trayMenu()
+{
+    window();
+    return m_trayMenu;
+}
+
+bool MainWindowHarness::connected()
+{
+    return child<QAction>("action_Connect")->text() == MainWindow::tr("Disconnect");
 }
 
 void MainWindowHarness::advance(int simulatedMs)
@@ -73,13 +103,13 @@ bool MainWindowHarness::runUntilHomed()
     // The display timer is a real timer: on a loaded machine these steps take longer than its
     // period, and a tick on the way would see the tracker not yet locked on and play the
     // beam-break cue (and remember the broken beam for the next tick). No tick runs meanwhile.
-    for (int step = 0; step < 20 && !(w->connected && !w->homePending && w->currentTaskCode == 0); ++step) {
-        w->displayTimer.stop();
+    for (int step = 0; step < 20 && !(connected() && !w->homePending && w->currentTask() == 0); ++step) {
+        w->pauseDisplay();
         advance();
     }
     if (trackerConnected)
         w->startDisplayTimer();   // it runs while connecting and connected
-    return w->connected && !w->homePending;
+    return connected() && !w->homePending;
 }
 
 void MainWindowHarness::setIniValue(const QString &key, const QVariant &value)

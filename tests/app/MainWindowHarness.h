@@ -1,9 +1,12 @@
 #pragma once
 
 #include "MainWindow.h"
+#include "WaitDlg.h"
 
 #include <orvinterface/SimulatorControl.h>
 
+#include <QMenu>
+#include <QPointer>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -28,6 +31,13 @@ public:
 
     MainWindow *window();                  // built on first use
     orv::SimulatorControl &simulator();    // of the window's device
+
+    // The windows of their own that came with the main window: the wait window and the tray
+    // menu (none once the main window has closed).
+    WaitDlg *waitWindow();
+    QMenu *trayMenu();
+    // Connected as the user sees it: the Connect action offers to disconnect.
+    bool connected();
     QString workingFolder() const { return m_work.path(); }
     QString systemStoreFolder() const { return m_system.path(); }
 
@@ -66,6 +76,8 @@ private:
     QString m_previousFolder;
     QByteArray m_previousConfigHome;
     std::unique_ptr<MainWindow> m_window;
+    QPointer<WaitDlg> m_waitWindow;
+    QPointer<QMenu> m_trayMenu;
     std::unique_ptr<orv::SimulatorControl> m_simulator;
 };
 

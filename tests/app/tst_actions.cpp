@@ -87,7 +87,7 @@ void tst_Actions::virtualLevelStoresItsFrame()
     for (int i = 0; i < 10 && !w->virtualLevelApplied; ++i)
         h.advance();
     QVERIFY(w->virtualLevelApplied);
-    QCOMPARE(w->currentTaskCode, 0);
+    QCOMPARE(w->currentTask(), 0);
 
     double rotation[3];
     double gravity[3];
@@ -158,7 +158,7 @@ void tst_Actions::storedLevelFrame()
         QCOMPARE(applyCalls, QStringList({QStringLiteral("applyVirtualLevel(true, true, %1, %2, 0.001) -> 0").arg(xx).arg(yy)}));
         QVERIFY(measureCalls.isEmpty());
         QVERIFY(w->virtualLevelApplied);
-        QCOMPARE(w->currentTaskCode, 0);
+        QCOMPARE(w->currentTask(), 0);
     } else {
         QVERIFY(applyCalls.isEmpty());
         QCOMPARE(measureCalls.size(), 1);
@@ -185,7 +185,7 @@ void tst_Actions::connectionRequired()
     QCOMPARE(MessageBox::lastText(), QStringLiteral("No ORV instrument is connected."));
     QCOMPARE(h.simulator().callLog(), QStringList());
     QVERIFY(!w->loopbackArmed);
-    QVERIFY(!w->waitDialog->isVisible());
+    QVERIFY(!h.waitWindow()->isVisible());
 }
 
 void tst_Actions::accessorySearch()
@@ -196,14 +196,14 @@ void tst_Actions::accessorySearch()
     MainWindow *w = h.window();
 
     w->accSearch();
-    QCOMPARE(w->currentTaskCode, int(ORV_TASK_ACC_SEARCH));
-    QVERIFY(!w->trayMenu->isEnabled());
-    QVERIFY(w->waitDialog->isVisible());
-    for (int i = 0; i < 40 && w->currentTaskCode != 0; ++i)
+    QCOMPARE(w->currentTask(), int(ORV_TASK_ACC_SEARCH));
+    QVERIFY(!h.trayMenu()->isEnabled());
+    QVERIFY(h.waitWindow()->isVisible());
+    for (int i = 0; i < 40 && w->currentTask() != 0; ++i)
         h.advance();
-    QCOMPARE(w->currentTaskCode, 0);
-    QVERIFY(w->trayMenu->isEnabled());
-    QVERIFY(!w->waitDialog->isVisible());
+    QCOMPARE(w->currentTask(), 0);
+    QVERIFY(h.trayMenu()->isEnabled());
+    QVERIFY(!h.waitWindow()->isVisible());
     QVERIFY(MessageBox::shown().isEmpty());
 }
 
@@ -213,12 +213,12 @@ void tst_Actions::accessorySearchThatCannotStartGivesTheTrayMenuBack()
     QVERIFY(h.connectAndHome());
     MainWindow *w = h.window();
     w->homeDevice();   // a task runs: the search is refused
-    const int homeTask = w->currentTaskCode;
+    const int homeTask = w->currentTask();
     w->accSearch();
     QCOMPARE(MessageBox::shown().size(), 1);
     QCOMPARE(w->lastDeviceResult, int(ORV_ERR_TASK_RUNNING));
-    QVERIFY(w->trayMenu->isEnabled());
-    QCOMPARE(w->currentTaskCode, homeTask);
+    QVERIFY(h.trayMenu()->isEnabled());
+    QCOMPARE(w->currentTask(), homeTask);
 }
 
 void tst_Actions::probeSingleMeasurement()
@@ -276,7 +276,7 @@ void tst_Actions::wirelessLoopbackStartsTheTest()
     w->chkWirelessLoopback();
     QVERIFY(w->loopbackArmed);
     QCOMPARE(w->loopbackTicks, 0);
-    QVERIFY(w->waitDialog->isVisible());
+    QVERIFY(h.waitWindow()->isVisible());
     QCOMPARE(callsBesidesPolling(h.simulator()), QStringList({"GetWirelessLoopBack() -> 0", "AbortTask() -> 0"}));
 }
 

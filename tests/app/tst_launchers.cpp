@@ -100,7 +100,7 @@ void tst_Launchers::twoPendingProceduresShareOneHome()
 
     w->startQVC();
     QVERIFY(w->qvcPending);
-    QCOMPARE(w->currentTaskCode, int(ORV_TASK_HOME));
+    QCOMPARE(w->currentTask(), int(ORV_TASK_HOME));
     w->openADMLinear();   // while the home runs: it waits for the same home
     QVERIFY(w->admCalibrationPending);
 
@@ -113,14 +113,14 @@ void tst_Launchers::twoPendingProceduresShareOneHome()
     QVERIFY(qvcOpened);
     QVERIFY(!w->qvcPending);
     QVERIFY(!w->admCalibrationPending);
-    QCOMPARE(w->currentTaskCode, 0);
+    QCOMPARE(w->currentTask(), 0);
     QCOMPARE(countCalls(h.simulator(), QStringLiteral("Home")), 2);   // the second was refused: a task ran
     QStringList warnings;
     for (const MessageBox::Shown &box : MessageBox::shown())
         if (box.icon == QMessageBox::Warning)
             warnings << box.text;
     QCOMPARE(warnings, QStringList({"Cannot perform ADM Calibration for an Zandor-Tracker."}));
-    QVERIFY(w->trayMenu->isEnabled());
+    QVERIFY(h.trayMenu()->isEnabled());
 }
 
 void tst_Launchers::failedHomeReportClearsEveryPendingProcedure()
@@ -134,9 +134,9 @@ void tst_Launchers::failedHomeReportClearsEveryPendingProcedure()
     w->birdbathcalib();
     w->onePointQvcPending = true;   // a second procedure waiting for the same home
     QVERIFY(w->birdbathPending);
-    for (int i = 0; i < 5 && w->currentTaskCode != 0; ++i)
+    for (int i = 0; i < 5 && w->currentTask() != 0; ++i)
         h.advance();
-    QCOMPARE(w->currentTaskCode, 0);
+    QCOMPARE(w->currentTask(), 0);
     QVERIFY(!w->birdbathPending);
     QVERIFY(!w->onePointQvcPending);
     QVERIFY(w->homePending);   // no home has reported success
@@ -156,10 +156,10 @@ void tst_Launchers::homeThatCannotStartGivesTheTrayMenuBack()
     MessageBox::clearShown();
 
     w->homeDevice();
-    QVERIFY(w->trayMenu->isEnabled());
+    QVERIFY(h.trayMenu()->isEnabled());
     QCOMPARE(MessageBox::shown().size(), 1);
-    QCOMPARE(w->currentTaskCode, 0);
-    QVERIFY(!w->waitDialog->isVisible());
+    QCOMPARE(w->currentTask(), 0);
+    QVERIFY(!h.waitWindow()->isVisible());
 }
 
 void tst_Launchers::qvcLaunchersRefuseWhileLevelFrameInForce_data()
@@ -213,7 +213,7 @@ void tst_Launchers::procedureRunHoldsAndRestores()
     MainWindowHarness h;
     QVERIFY(h.connectAndHome());
     MainWindow *w = h.window();
-    QVERIFY(w->displayTimer.isActive());
+    QVERIFY(w->displayRunning());
 
     bool trayEnabled = true;
     bool flagRaised = false;
@@ -222,9 +222,9 @@ void tst_Launchers::procedureRunHoldsAndRestores()
         const ProcedureRun run(w, ProcedureRun::LockTray | ProcedureRun::RaiseFlag | ProcedureRun::PauseDisplay);
         QDialog wizard(w);
         const auto watch = onNextModal([&](QWidget *modal) {
-            trayEnabled = w->trayMenu->isEnabled();
-            flagRaised = w->dialogRunning;
-            timerActive = w->displayTimer.isActive();
+            trayEnabled = h.trayMenu()->isEnabled();
+            flagRaised = w->procedureRunning();
+            timerActive = w->displayRunning();
             static_cast<QDialog *>(modal)->reject();
         });
         wizard.exec();
@@ -232,9 +232,9 @@ void tst_Launchers::procedureRunHoldsAndRestores()
     QVERIFY(!trayEnabled);
     QVERIFY(flagRaised);
     QVERIFY(!timerActive);
-    QVERIFY(w->trayMenu->isEnabled());
-    QVERIFY(!w->dialogRunning);
-    QVERIFY(w->displayTimer.isActive());
+    QVERIFY(h.trayMenu()->isEnabled());
+    QVERIFY(!w->procedureRunning());
+    QVERIFY(w->displayRunning());
 
     // A run inside a run leaves the outer run's flag raised.
     {
@@ -242,9 +242,9 @@ void tst_Launchers::procedureRunHoldsAndRestores()
         {
             const ProcedureRun inner(w, ProcedureRun::RaiseFlag);
         }
-        QVERIFY(w->dialogRunning);
+        QVERIFY(w->procedureRunning());
     }
-    QVERIFY(!w->dialogRunning);
+    QVERIFY(!w->procedureRunning());
 }
 
 void tst_Launchers::procedureStartLinesNeedTheLog()

@@ -116,17 +116,17 @@ void tst_MainWindowConnection::startUpConnectsAndHomes()
 
     QCOMPARE(w->connectTracker(), 0);
     QVERIFY(trackerConnected);
-    QVERIFY(!w->connected);
+    QVERIFY(!h.connected());
     QCOMPARE(GlobalData::device, w->device());
     QCOMPARE(w->windowTitle(), QString::fromLatin1(appTitle) + QStringLiteral(" (ID 1234)"));
-    QVERIFY(w->waitDialog->isVisible());
+    QVERIFY(h.waitWindow()->isVisible());
     QVERIFY(h.readFile(QStringLiteral("1234.log")).startsWith(QStringLiteral("Device connected at : ")));
 
     QVERIFY(h.runUntilHomed());
     QVERIFY(!h.child<QToolBar>("operationBar")->isHidden());
     QVERIFY(!h.child<CoordinateDisplay>("coordinates")->isHidden());
     QVERIFY(w->dataSampler()->isRunning());
-    QVERIFY(!w->waitDialog->isVisible());
+    QVERIFY(!h.waitWindow()->isVisible());
     QCOMPARE(h.child<QAction>("action_Connect")->text(), QStringLiteral("Disconnect"));
     QCOMPARE(h.callCount(QStringLiteral("Home")), 1);
 
@@ -138,7 +138,7 @@ void tst_MainWindowConnection::startUpConnectsAndHomes()
     QVERIFY(!address.isEmpty());
 
     // No accessory: Tracker and Exit follow the separator in the tray menu.
-    const QList<QAction *> tray = w->trayMenu->actions();
+    const QList<QAction *> tray = h.trayMenu()->actions();
     QCOMPARE(tray.at(tray.size() - 2), h.child<QAction>("action_About"));
     QCOMPARE(tray.last(), h.child<QAction>("action_Exit"));
     QVERIFY(tray.at(tray.size() - 3)->isSeparator());
@@ -157,7 +157,7 @@ void tst_MainWindowConnection::serviceModeTitleAndMenus()
     }
     h.simulator().setTrackerId(77);
     MainWindow *w = h.window();
-    QVERIFY(w->serviceModeOn);
+    QVERIFY(w->serviceMode());
     QVERIFY(h.child<QMenu>("menuNV")->menuAction()->isVisible());
     QVERIFY(h.child<QAction>("actionData_Logging")->isVisible());
     QCOMPARE(w->connectTracker(), 0);
@@ -184,7 +184,7 @@ void tst_MainWindowConnection::lastAddressIsTriedOnceThenDefault()
     QVERIFY(trackerConnected);
 
     QVERIFY(h.runUntilHomed());
-    QVERIFY(w->connected);
+    QVERIFY(h.connected());
 }
 
 void tst_MainWindowConnection::storedTextThatIsNoAddressIsNotPassed()
@@ -287,11 +287,11 @@ void tst_MainWindowConnection::failedConnectShowsItsErrorAndClearsTheConnection(
     h.advance();
 
     QVERIFY(!trackerConnected);
-    QVERIFY(!w->connected);
-    QVERIFY(!w->waitDialog->isVisible());
+    QVERIFY(!h.connected());
+    QVERIFY(!h.waitWindow()->isVisible());
     QCOMPARE(MessageBox::shown().size(), 1);
     QCOMPARE(MessageBox::lastText(), errorText(w, ORV_ERR_TIMEOUT));
-    const QList<QAction *> tray = w->trayMenu->actions();
+    const QList<QAction *> tray = h.trayMenu()->actions();
     QCOMPARE(tray, (QList<QAction *>{h.child<QAction>("action_Connect"), h.child<QAction>("action_Configuration"), h.child<QAction>("action_Exit")}));
 
     // Slots now refuse instead of acting on a tracker that never answered.
@@ -308,7 +308,7 @@ void tst_MainWindowConnection::failedHomeKeepsItPending()
     QCOMPARE(w->connectTracker(), 0);
     h.simulator().forceNextTaskResult(false, ORV_ERR_BEAM_BROKEN);   // the home after the connect
     h.advance();
-    QVERIFY(w->connected);
+    QVERIFY(h.connected());
     QVERIFY(w->homePending);
     MessageBox::clearShown();
     h.advance();
@@ -316,9 +316,9 @@ void tst_MainWindowConnection::failedHomeKeepsItPending()
     QVERIFY(w->homePending);   // as designed: a failed home leaves it set
     QCOMPARE(MessageBox::lastText(), errorText(w, ORV_ERR_BEAM_BROKEN));
     QCOMPARE(w->statusBar()->currentMessage(), QStringLiteral("Job failed."));
-    QCOMPARE(w->currentTaskCode, 0);
-    QVERIFY(w->trayMenu->isEnabled());
-    QVERIFY(!w->waitDialog->isVisible());
+    QCOMPARE(w->currentTask(), 0);
+    QVERIFY(h.trayMenu()->isEnabled());
+    QVERIFY(!h.waitWindow()->isVisible());
     QVERIFY(trackerConnected);
 }
 
@@ -331,9 +331,9 @@ void tst_MainWindowConnection::disconnectCancelKeepsEverything()
     QCOMPARE(w->disconnectTracker(), 0);
     QCOMPARE(MessageBox::lastText(),
              QStringLiteral("You are about to disconnect ORV Laser Tracker. Do you wish to continue?"));
-    QVERIFY(w->connected);
+    QVERIFY(h.connected());
     QVERIFY(trackerConnected);
-    QVERIFY(w->displayTimer.isActive());
+    QVERIFY(w->displayRunning());
     QVERIFY(w->dataSampler()->isRunning());
     QCOMPARE(h.callCount(QStringLiteral("DisConnect")), 0);
 }
@@ -347,16 +347,15 @@ void tst_MainWindowConnection::disconnectOkStopsAndLogs()
     MessageBox::setNextAnswer(QMessageBox::Ok);
     h.child<QAction>("action_Connect")->trigger();   // "Disconnect" while connected
 
-    QVERIFY(!w->connected);
+    QVERIFY(!h.connected());
     QVERIFY(!trackerConnected);
-    QVERIFY(!w->displayTimer.isActive());
+    QVERIFY(!w->displayRunning());
     QVERIFY(!w->dataSampler()->isRunning());   // stopped and joined
     QVERIFY(h.child<QToolBar>("operationBar")->isHidden());
     QCOMPARE(h.child<QAction>("action_Connect")->text(), QStringLiteral("Connect"));
     QCOMPARE(w->windowTitle(), QString::fromLatin1(appTitle) + QStringLiteral(" (No Device Connected)"));
-    QVERIFY(w->statusLabel);
-    QCOMPARE(w->statusLabel->text(), QStringLiteral("No Device Connected"));
-    QVERIFY(!w->waitDialog->isVisible());
+    QCOMPARE(h.child<QLabel>("connectionStatus")->text(), QStringLiteral("No Device Connected"));
+    QVERIFY(!h.waitWindow()->isVisible());
     QVERIFY(h.readFile(QStringLiteral("55.log")).contains(QStringLiteral("\nDevice Disconnected at : ")));
 
     // Connecting again starts a fresh sampler run.
@@ -408,7 +407,7 @@ void tst_MainWindowConnection::openedWindowsHearEachReportAfterTheWindow()
     };
     QList<Heard> heard;
     QObject::connect(host->taskReports(), &TaskReportSource::taskReport, [&](TASK_RESULT *report) {
-        heard.append({report->taskCode, w->connected, w->homePending});
+        heard.append({report->taskCode, h.connected(), w->homePending});
     });
     QVERIFY(h.connectAndHome());
     // Once per report, and only after the window has taken the connection and ended the home.
@@ -456,7 +455,7 @@ void tst_MainWindowConnection::virtualLevelReportStoresTheFrame()
     QCOMPARE(key.value(QStringLiteral("Level_YY")).toDouble(), level[1]);
     QCOMPARE(key.value(QStringLiteral("Level_ZZ")).toDouble(), level[2]);
     QCOMPARE(key.value(QStringLiteral("ModelNumber")).toInt(), 4321);
-    QCOMPARE(w->currentTaskCode, 0);
+    QCOMPARE(w->currentTask(), 0);
 }
 
 void tst_MainWindowConnection::clickOnWaitWindowDuringFirstConnectEndsTheProgram()
@@ -465,8 +464,8 @@ void tst_MainWindowConnection::clickOnWaitWindowDuringFirstConnectEndsTheProgram
     MainWindow *w = h.window();
     w->show();
     QCOMPARE(w->connectTracker(), 0);
-    QVERIFY(w->waitDialog->isVisible());
-    QTest::mouseClick(w->waitDialog.get(), Qt::LeftButton, Qt::NoModifier, QPoint(5, w->waitDialog->height() / 2));
+    QVERIFY(h.waitWindow()->isVisible());
+    QTest::mouseClick(h.waitWindow(), Qt::LeftButton, Qt::NoModifier, QPoint(5, h.waitWindow()->height() / 2));
     QVERIFY(!w->isVisible());   // closed without a question: the connection never succeeded
     QCOMPARE(MessageBox::shown().size(), 0);
 }
@@ -479,12 +478,12 @@ void tst_MainWindowConnection::clickOnWaitWindowAbortsTheHome()
     w->birdbathPending = true;
     w->admCalibrationPending = true;
     w->homeDevice();
-    QVERIFY(w->waitDialog->isVisible());
-    QTest::mouseClick(w->waitDialog.get(), Qt::LeftButton, Qt::NoModifier, QPoint(5, w->waitDialog->height() / 2));
+    QVERIFY(h.waitWindow()->isVisible());
+    QTest::mouseClick(h.waitWindow(), Qt::LeftButton, Qt::NoModifier, QPoint(5, h.waitWindow()->height() / 2));
     QCOMPARE(h.callCount(QStringLiteral("AbortTask")), 1);
     QVERIFY(!w->birdbathPending);
     QVERIFY(!w->admCalibrationPending);
-    QVERIFY(w->trayMenu->isEnabled());
+    QVERIFY(h.trayMenu()->isEnabled());
     h.advance();   // the aborted home reports failure
     QCOMPARE(w->statusBar()->currentMessage(), QStringLiteral("Job failed."));
 }
@@ -496,19 +495,19 @@ void tst_MainWindowConnection::closeWhileConnectedAsksAndSaves()
     QVERIFY(h.connectAndHome());
     MainWindow *w = h.window();
     w->show();
-    w->lastFilePath = QStringLiteral("captures/run1.csv");
+    w->setLastPath(QStringLiteral("captures/run1.csv"));
 
     MessageBox::setNextAnswer(QMessageBox::Cancel);
     QVERIFY(!w->close());
     QVERIFY(w->isVisible());
-    QVERIFY(w->displayTimer.isActive());
+    QVERIFY(w->displayRunning());
     QVERIFY(w->dataSampler()->isRunning());
 
     MessageBox::setNextAnswer(QMessageBox::Ok);
     QVERIFY(w->close());
     QCOMPARE(MessageBox::lastText(), QStringLiteral("You are about to close VeltarCAL-Pro. Is it Ok?"));
     QVERIFY(!w->dataSampler());
-    QVERIFY(!w->displayTimer.isActive());
+    QVERIFY(!w->displayRunning());
     const QString path = RegistryKey(QStringLiteral("HKEY_CURRENT_USER\\Software\\ORV Divavedud\\VeltarCal-Pro"))
                              .value(QStringLiteral("Path"))
                              .toString();
@@ -525,7 +524,7 @@ void tst_MainWindowConnection::closeBeforeConnectingSavesNothing()
     MainWindowHarness h;
     MainWindow *w = h.window();
     w->show();
-    w->lastFilePath = QStringLiteral("x.csv");
+    w->setLastPath(QStringLiteral("x.csv"));
     QCOMPARE(w->connectTracker(), 0);   // the connect task still runs
     QVERIFY(w->close());
     QCOMPARE(MessageBox::shown().size(), 0);
@@ -592,14 +591,14 @@ void tst_MainWindowConnection::hideAndShowSwapTheTrayEntries()
 
     h.child<QAction>("actionH_ide")->trigger();
     QVERIFY(!w->isVisible());
-    QCOMPARE(w->trayMenu->actions().last(), h.child<QAction>("action_Show"));
-    QVERIFY(!w->trayMenu->actions().contains(h.child<QAction>("actionH_ide")));
+    QCOMPARE(h.trayMenu()->actions().last(), h.child<QAction>("action_Show"));
+    QVERIFY(!h.trayMenu()->actions().contains(h.child<QAction>("actionH_ide")));
     const QList<QAction *> hidden = h.child<QMenu>("menu_Operations")->actions();
     QCOMPARE(hidden.at(hidden.indexOf(h.child<QAction>("action_Exit")) - 1), h.child<QAction>("action_Show"));
 
     h.child<QAction>("action_Show")->trigger();
     QVERIFY(w->isVisible());
-    QCOMPARE(w->trayMenu->actions().last(), h.child<QAction>("actionH_ide"));
+    QCOMPARE(h.trayMenu()->actions().last(), h.child<QAction>("actionH_ide"));
 }
 
 // On a desktop without a system tray a hidden window could not be brought back.
@@ -703,7 +702,7 @@ void tst_MainWindowConnection::settingsDialogIsBuiltOnceTheWindowIsSeen()
     MainWindowHarness h;
     h.setIniValue(QStringLiteral("Unit"), 1);
     MainWindow *w = h.window();
-    QCOMPARE(w->lengthUnitIndex, 1);
+    QCOMPARE(w->lengthUnit(), 1);
     QCoreApplication::processEvents();
     QVERIFY(!w->findChild<configuration *>());
     w->show();

@@ -59,7 +59,7 @@ bool connectWithTicksByHand(MainWindowHarness &h)
 {
     if (!h.connectAndHome())
         return false;
-    h.window()->displayTimer.stop();
+    h.window()->pauseDisplay();
     return true;
 }
 
@@ -111,7 +111,7 @@ void tst_MainWindowDisplay::beamBreakDuringProcedureReHomesOnce()
     MainWindowHarness h;
     QVERIFY(connectWithTicksByHand(h));
     MainWindow *w = h.window();
-    w->dialogRunning = true;
+    w->setProcedureRunning(true);
     const int homesBefore = h.callCount(QStringLiteral("Home"));
     SoundCue::clearRequested();
 
@@ -139,7 +139,7 @@ void tst_MainWindowDisplay::beamBreakWithoutProcedureOnlySounds()
     MainWindowHarness h;
     QVERIFY(connectWithTicksByHand(h));
     MainWindow *w = h.window();
-    QVERIFY(!w->dialogRunning);
+    QVERIFY(!w->procedureRunning());
     const int homesBefore = h.callCount(QStringLiteral("Home"));
     SoundCue::clearRequested();
 
@@ -154,7 +154,7 @@ void tst_MainWindowDisplay::sameSampleIsNotEvaluatedTwice()
     MainWindowHarness h;
     QVERIFY(connectWithTicksByHand(h));
     MainWindow *w = h.window();
-    w->dialogRunning = true;
+    w->setProcedureRunning(true);
     QVERIFY(showTrackingThenBreakBeam(h));
     w->dataSampler()->stopAndWait();   // freeze the latest record
     const int homesBefore = h.callCount(QStringLiteral("Home"));
@@ -176,7 +176,7 @@ void tst_MainWindowDisplay::snapshotsAreInDisplayUnits()
     h.simulator().setNoiseEnabled(false);
     QVERIFY(h.connectAndHome());
     MainWindow *w = h.window();
-    QCOMPARE(w->displayLengthFactor, 1.0 / 25.4);
+    QCOMPARE(w->lengthFactor(), 1.0 / 25.4);
 
     REALTIME_INFO raw;
     QCOMPARE(w->device()->getRTData(raw), 0);
@@ -313,7 +313,7 @@ void tst_MainWindowDisplay::exportCancelledKeepsTheCapture()
     FileDialog::setNextAnswer(QString());   // the user cancels
     QVERIFY(!w->exportCaptureCsv(&capture.mask, 2, capture.cells, 1));
     QCOMPARE(FileDialog::lastCaption(), QStringLiteral("Save File"));
-    QVERIFY(w->lastFilePath.isEmpty());
+    QVERIFY(w->lastPath().isEmpty());
     QVERIFY(!w->statusBar()->currentMessage().isEmpty());
     QVERIFY(QDir(h.workingFolder()).entryList({QStringLiteral("*.csv")}).isEmpty());
 }
@@ -336,7 +336,7 @@ void tst_MainWindowDisplay::exportWritesHeaderAndRows()
     const QString file = QDir(h.workingFolder()).filePath(QStringLiteral("adm.csv"));
     FileDialog::setNextAnswer(file);
     QVERIFY(w->exportCaptureCsv(&mask, 3, cells, 2));
-    QCOMPARE(w->lastFilePath, file);
+    QCOMPARE(w->lastPath(), file);
     const QString expected = QStringLiteral("Time_Stamp,ADM_Distance(inch),ADM_Intensity(V),\n"
                                             "10,     100.000000,       0.500000,\n"
                                             "11,      10.000000,       0.250000,\n");

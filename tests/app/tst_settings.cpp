@@ -171,7 +171,7 @@ void tst_Settings::roundTrip()
     QVERIFY(h.connectAndHome());
     MainWindow *w = h.window();
     QCOMPARE(w->precision(), 3);
-    QCOMPARE(w->homeSmr, 2);
+    QCOMPARE(w->homeSmrIndex(), 2);
 
     runSettings(h, [&](QWidget *dialog) {
         click(dialog, "pushButton_Units");
@@ -181,13 +181,13 @@ void tst_Settings::roundTrip()
         click(dialog, "okButton");
     });
 
-    QCOMPARE(w->displayLengthFactor, lengthFactor);
+    QCOMPARE(w->lengthFactor(), lengthFactor);
     QCOMPARE(w->precision(), precision);
     QCOMPARE(coordinateDecimals(h), precision);
     QCOMPARE(w->temperatureFactor, temperatureFactor);
     QCOMPARE(w->temperatureOffset, temperatureOffset);
     QCOMPARE(h.simulator().siUnit(), siSwitch);
-    QCOMPARE(w->homeSmr, 2);
+    QCOMPARE(w->homeSmrIndex(), 2);
 
     closeWindow(w);
     QCOMPARE(savedValue("Unit").toInt(), length == QLatin1String("Inch") ? 1 : 0);
@@ -203,7 +203,7 @@ void tst_Settings::roundTrip()
         next.setIniValue(QString::fromLatin1(key),
                          QSettings(h.workingFolder() + QStringLiteral("/Plimcal-4.ini"), QSettings::IniFormat)
                              .value(QStringLiteral("Parameters/") + QString::fromLatin1(key)));
-    QCOMPARE(next.window()->displayLengthFactor, lengthFactor);
+    QCOMPARE(next.window()->lengthFactor(), lengthFactor);
     QCOMPARE(next.window()->temperatureFactor, temperatureFactor);
     QCOMPARE(next.window()->precision(), precision);
 }
@@ -235,10 +235,10 @@ void tst_Settings::cancelRestores()
     QVERIFY(siWhileOpen);             // and the tracker the pressure unit
     QCOMPARE(coordinateDecimals(h), 3);
     QVERIFY(!h.simulator().siUnit());
-    QCOMPARE(w->displayLengthFactor, 1.0);
+    QCOMPARE(w->lengthFactor(), 1.0);
     QCOMPARE(w->temperatureFactor, 1.0);
-    QCOMPARE(w->homeSmr, 0);
-    QCOMPARE(w->stableThreshold, 0.005f);
+    QCOMPARE(w->homeSmrIndex(), 0);
+    QCOMPARE(w->stabilityThreshold(), 0.005f);
     QVERIFY(callsNamed(h.simulator(), modeCommands).isEmpty());
     QVERIFY(h.simulator().powerEnabled());
 
@@ -248,7 +248,7 @@ void tst_Settings::cancelRestores()
     QVERIFY(part<QRadioButton>(dialog, "centigrade")->isChecked());
     QCOMPARE(part<QComboBox>(dialog, "comboSMRSize")->currentText(), QStringLiteral("1.5 Inch"));
     QCOMPARE(dialog->unitsPage()->temperatureIndex(), 0);
-    QVERIFY(w->trayMenu->isEnabled());
+    QVERIFY(h.trayMenu()->isEnabled());
 }
 
 void tst_Settings::closeButtonIsCancel()
@@ -258,14 +258,14 @@ void tst_Settings::closeButtonIsCancel()
     MainWindow *w = h.window();
     bool trayEnabledWhileOpen = true;
     runSettings(h, [&](QWidget *dialog) {
-        trayEnabledWhileOpen = w->trayMenu->isEnabled();
+        trayEnabledWhileOpen = h.trayMenu()->isEnabled();
         click(dialog, "pushButton_Units");
         choose(dialog, "comboBox", QStringLiteral("Inch"));
         dialog->close();
     });
     QVERIFY(!trayEnabledWhileOpen);
-    QVERIFY(w->trayMenu->isEnabled());
-    QCOMPARE(w->lengthUnitIndex, 0);
+    QVERIFY(h.trayMenu()->isEnabled());
+    QCOMPARE(w->lengthUnit(), 0);
     QCOMPARE(w->findChild<configuration *>()->unitsPage()->lengthIndex(), 0);
 }
 
@@ -335,9 +335,9 @@ void tst_Settings::systemValuesApplied()
         click(dialog, "okButton");
     });
     QCOMPARE(shownBand, QStringLiteral("0.005"));
-    QCOMPARE(w->homeSmr, 2);
+    QCOMPARE(w->homeSmrIndex(), 2);
     QCOMPARE(w->deviceType, 1);
-    QCOMPARE(w->stableThreshold, 0.02f);
+    QCOMPARE(w->stabilityThreshold(), 0.02f);
     QCOMPARE(w->smrAdmOffset, 0.0f);
     QCOMPARE(callsNamed(h.simulator(), {"setSMRADMOffset"}), QStringList({"setSMRADMOffset(0) -> 0"}));
     QCOMPARE(callsNamed(h.simulator(), {"setIFMOnly"}), QStringList({"setIFMOnly(false) -> 0"}));
@@ -353,7 +353,7 @@ void tst_Settings::systemValuesApplied()
     MessageBox::setNextAnswer(QMessageBox::Ok);
     QCOMPARE(w->disconnectTracker(), 0);
     QVERIFY(h.connectAndHome());
-    QCOMPARE(w->stableThreshold, 0.005f);
+    QCOMPARE(w->stabilityThreshold(), 0.005f);
 }
 
 void tst_Settings::anOffsetTheTrackerRefusesIsShown()
@@ -431,9 +431,9 @@ void tst_Settings::siModeOffersOnlySiUnits()
     h.setIniValue(QStringLiteral("Temperature"), 1);
     h.setIniValue(QStringLiteral("Pressure"), 0);
     MainWindow *w = h.window();
-    QCOMPARE(w->lengthUnitIndex, 0);
-    QCOMPARE(w->temperatureUnitIndex, 0);
-    QCOMPARE(w->pressureUnitIndex, 1);
+    QCOMPARE(w->lengthUnit(), 0);
+    QCOMPARE(w->temperatureUnit(), 0);
+    QCOMPARE(w->pressureUnit(), 1);
     QVERIFY(!callsNamed(h.simulator(), {"setSIUnit"}).isEmpty());   // made before any connection
     QVERIFY(h.connectAndHome());
     h.simulator().clearCallLog();

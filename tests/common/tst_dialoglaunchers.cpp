@@ -39,8 +39,8 @@ private:
         connect(&closer, &QTimer::timeout, [&] {
             if (QWidget *modal = QApplication::activeModalWidget()) {
                 opened = QString::fromLatin1(modal->metaObject()->className());
-                m_trayEnabledWhileOpen = m_tracker->window()->trayMenu->isEnabled();
-                m_dialogRunningWhileOpen = m_tracker->window()->dialogRunning;
+                m_trayEnabledWhileOpen = m_tracker->trayMenu()->isEnabled();
+                m_dialogRunningWhileOpen = m_tracker->window()->procedureRunning();
                 modal->close();
             }
         });
@@ -97,8 +97,8 @@ void DialogLaunchersTest::modalDialogs()
     QCOMPARE(opened, dialog);
     QCOMPARE(m_trayEnabledWhileOpen, !trayDisabled);
     QCOMPARE(m_dialogRunningWhileOpen, procedureFlag);
-    QVERIFY(m_tracker->window()->trayMenu->isEnabled());
-    QVERIFY(!m_tracker->window()->dialogRunning);
+    QVERIFY(m_tracker->trayMenu()->isEnabled());
+    QVERIFY(!m_tracker->window()->procedureRunning());
     QVERIFY(MessageBox::shown().isEmpty());
 }
 
@@ -140,7 +140,7 @@ void DialogLaunchersTest::homeManagerCreatedOnceAndKept()
     action("actionHome_Manager")->trigger();
     QCOMPARE(m_tracker->window()->findChildren<homeManager *>(), QList<homeManager *>{first});
     QVERIFY(first->isVisible());
-    QVERIFY(m_tracker->window()->trayMenu->isEnabled());
+    QVERIFY(m_tracker->trayMenu()->isEnabled());
 }
 
 void DialogLaunchersTest::jogDialogKeptBetweenRuns()
@@ -152,7 +152,7 @@ void DialogLaunchersTest::jogDialogKeptBetweenRuns()
     QVERIFY(!m_trayEnabledWhileOpen);
     QCOMPARE(runModal([&] { m_tracker->window()->targetSearch(); }), QString("QJogDlg"));
     QCOMPARE(m_tracker->window()->findChildren<QJogDlg *>(), QList<QJogDlg *>{first});
-    QVERIFY(m_tracker->window()->trayMenu->isEnabled());
+    QVERIFY(m_tracker->trayMenu()->isEnabled());
 }
 
 QTEST_MAIN(DialogLaunchersTest)

@@ -49,15 +49,15 @@ void tst_DiagnosticsLaunchers::wizardsRunModally()
     MainWindowHarness h;
     QVERIFY(h.connectAndHome());
     MainWindow *w = h.window();
-    w->dialogRunning = !flagRaised;   // the static launcher lowers it
+    w->setProcedureRunning(!flagRaised);   // the static launcher lowers it
     w->dataSelectionMode = 7;
     QString seenTitle;
     bool seenFlag = !flagRaised;
     bool seenTimer = displayPaused;
     const auto watch = onNextModal([&](QWidget *modal) {
         seenTitle = modal->windowTitle();
-        seenFlag = w->dialogRunning;
-        seenTimer = w->displayTimer.isActive();
+        seenFlag = w->procedureRunning();
+        seenTimer = w->displayRunning();
         static_cast<QWizard *>(modal)->reject();
     });
     w->findChild<QAction *>(action)->trigger();
@@ -65,9 +65,9 @@ void tst_DiagnosticsLaunchers::wizardsRunModally()
     QCOMPARE(seenFlag, flagRaised);
     QCOMPARE(seenTimer, !displayPaused);
     QCOMPARE(w->dataSelectionMode, selectionMode);   // 7: left as it was
-    QVERIFY(w->displayTimer.isActive());
+    QVERIFY(w->displayRunning());
     if (flagRaised)
-        QVERIFY(!w->dialogRunning);
+        QVERIFY(!w->procedureRunning());
 }
 
 void tst_DiagnosticsLaunchers::noTrackerNoWizard_data()
@@ -102,14 +102,14 @@ void tst_DiagnosticsLaunchers::dumpRunsWithTheTrayMenuLocked()
     bool trayEnabled = true;
     bool modal = false;
     const auto watch = onNextModal([&](QWidget *dialog) {
-        trayEnabled = w->trayMenu->isEnabled();
+        trayEnabled = h.trayMenu()->isEnabled();
         modal = dialog->isModal();
         QTest::keyClick(dialog, Qt::Key_Escape);
     });
     w->findChild<QAction *>(QStringLiteral("actionRtdata"))->trigger();
     QVERIFY(modal);
     QVERIFY(!trayEnabled);
-    QVERIFY(w->trayMenu->isEnabled());
+    QVERIFY(h.trayMenu()->isEnabled());
     QCOMPARE(h.calls(QStringLiteral("SetDiagnostic")).size(), 2);
     QVERIFY(!h.simulator().diagnosticMode());
 }
@@ -142,7 +142,7 @@ void tst_DiagnosticsLaunchers::diagnosisIsReplacedOnEveryCall()
     windows = w->findChildren<DiagnosisWnd *>();
     QCOMPARE(windows.size(), 1);
     QVERIFY(windows.first()->isVisible());
-    QVERIFY(w->trayMenu->isEnabled());
+    QVERIFY(h.trayMenu()->isEnabled());
 }
 
 QTEST_MAIN(tst_DiagnosticsLaunchers)

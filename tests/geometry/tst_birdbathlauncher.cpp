@@ -34,7 +34,7 @@ private slots:
         const auto modal = onNextModal([&](QWidget *dialog) {
             auto *wizard = qobject_cast<birdbathwzd *>(dialog);
             pageShown = wizard ? wizard->currentId() : -2;
-            flagWhileOpen = w->dialogRunning;
+            flagWhileOpen = w->procedureRunning();
             logWhileOpen = h.readFile(QStringLiteral("40123.log"));
             dialog->close();
         });
@@ -46,7 +46,7 @@ private slots:
         QVERIFY(logWhileOpen.contains(QStringLiteral("Birdbath Calibration started at: ")));
         QVERIFY(logWhileOpen.contains(QStringLiteral("Home Position AZ = ")));
         QVERIFY(!w->birdbathPending);
-        QVERIFY(!w->dialogRunning);
+        QVERIFY(!w->procedureRunning());
         QVERIFY(!h.calls(QStringLiteral("AbortTask")).isEmpty());
         QCOMPARE(w->homeSmrIndex(), 2);
     }

@@ -43,7 +43,7 @@ void TestGeoCheckLaunchers::fullQvcHomesFirstAndClosesTheLogWhileItRuns()
     bool opened = false, flagWhileOpen = false, logClosed = false, taskRunning = false;
     const auto modal = onNextModal([&](QWidget *dialog) {
         opened = qobject_cast<QvcWizard *>(dialog) != nullptr;
-        flagWhileOpen = w->dialogRunning;
+        flagWhileOpen = w->procedureRunning();
         taskRunning = h.simulator().runningTask() == ORV_TASK_QVC;
         logClosed = LogFile::stream() == nullptr || !LogFile::stream()->device()
                     || !LogFile::stream()->device()->isOpen();
@@ -56,7 +56,7 @@ void TestGeoCheckLaunchers::fullQvcHomesFirstAndClosesTheLogWhileItRuns()
     QVERIFY(taskRunning);
     QVERIFY(logClosed);
     QVERIFY(!w->qvcPending);
-    QVERIFY(!w->dialogRunning);
+    QVERIFY(!w->procedureRunning());
     QCOMPARE(h.calls(QStringLiteral("startQVC")), QStringList({QStringLiteral("startQVC(2) -> 0")}));
     QVERIFY(!h.calls(QStringLiteral("AbortTask")).isEmpty());
     QVERIFY(LogFile::stream() && LogFile::stream()->device() && LogFile::stream()->device()->isOpen());
@@ -188,12 +188,12 @@ void TestGeoCheckLaunchers::smrCheckActionIsHiddenAndAbortsAfter()
     h.simulator().clearCallLog();
     bool opened = false;
     const auto modal = onNextModal([&](QWidget *dialog) {
-        opened = qobject_cast<SMRCheckWzd *>(dialog) != nullptr && w->dialogRunning;
+        opened = qobject_cast<SMRCheckWzd *>(dialog) != nullptr && w->procedureRunning();
         dialog->close();
     });
     action->trigger();
     QVERIFY(opened);
-    QVERIFY(!w->dialogRunning);
+    QVERIFY(!w->procedureRunning());
     QVERIFY(!h.calls(QStringLiteral("AbortTask")).isEmpty());
 }
 

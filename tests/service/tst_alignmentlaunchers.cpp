@@ -90,13 +90,13 @@ void AlignmentLaunchersTest::encoderCalibrationRunsModally()
     bool trayEnabled = true;
     const auto modal = onNextModal([&](QWidget *dialog) {
         seen = qobject_cast<nv_encoder_calib *>(dialog) != nullptr;
-        trayEnabled = w->trayMenu->isEnabled();
+        trayEnabled = h.trayMenu()->isEnabled();
         QTest::mouseClick(dialog->findChild<QAbstractButton *>(QStringLiteral("closeButton")), Qt::LeftButton);
     });
     h.child<QAction>("actionEncoder_Calib")->trigger();
     QVERIFY(seen);
     QVERIFY(!trayEnabled);
-    QVERIFY(w->trayMenu->isEnabled());
+    QVERIFY(h.trayMenu()->isEnabled());
 }
 
 void AlignmentLaunchersTest::prmRecoveryRefusedWhileConnected()
@@ -122,12 +122,12 @@ void AlignmentLaunchersTest::prmRecoveryRunsModallyWithoutATracker()
     bool trayEnabled = true;
     const auto modal = onNextModal([&](QWidget *dialog) {
         opened = qobject_cast<PRMRecoveryDlg *>(dialog) != nullptr;
-        trayEnabled = w->trayMenu->isEnabled();
+        trayEnabled = h.trayMenu()->isEnabled();
     });
     h.child<QAction>("actionPRM_Recovery")->trigger();
     QVERIFY(opened);
     QVERIFY(!trayEnabled);
-    QVERIFY(w->trayMenu->isEnabled());
+    QVERIFY(h.trayMenu()->isEnabled());
     QVERIFY(MessageBox::lastText().startsWith(QStringLiteral("Select stored PRM file of ORV Laser Tracker.")));
 }
 
