@@ -9,6 +9,7 @@
 #include <RegistryKey.h>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QStatusBar>
 #include <QFile>
@@ -184,8 +185,13 @@ void tst_Actions::connectionRequired()
     QCOMPARE(MessageBox::shown().size(), 1);
     QCOMPARE(MessageBox::lastText(), QStringLiteral("No ORV instrument is connected."));
     QCOMPARE(h.simulator().callLog(), QStringList());
-    QVERIFY(!w->loopbackArmed);
     QVERIFY(!h.waitWindow()->isVisible());
+    // Nothing was left armed: once connected, the display ticks without a loopback test.
+    QVERIFY(h.connectAndHome());
+    w->pauseDisplay();
+    for (int tick = 0; tick < 50; ++tick)
+        w->displayTick();
+    QCOMPARE(h.callCount(QStringLiteral("StopWirelessLoopBack")), 0);
 }
 
 void tst_Actions::accessorySearch()
@@ -216,7 +222,7 @@ void tst_Actions::accessorySearchThatCannotStartGivesTheTrayMenuBack()
     const int homeTask = w->currentTask();
     w->accSearch();
     QCOMPARE(MessageBox::shown().size(), 1);
-    QCOMPARE(w->lastDeviceResult, int(ORV_ERR_TASK_RUNNING));
+    QVERIFY(callsNamed(h.simulator(), QStringLiteral("AccSearch")).last().endsWith(QStringLiteral(" -> %1").arg(int(ORV_ERR_TASK_RUNNING))));
     QVERIFY(h.trayMenu()->isEnabled());
     QCOMPARE(w->currentTask(), homeTask);
 }
@@ -230,7 +236,6 @@ void tst_Actions::probeSingleMeasurement()
     h.simulator().clearCallLog();
 
     w->startKivoProbeSingle();
-    QCOMPARE(w->lastDeviceResult, 0);
     QCOMPARE(callsNamed(h.simulator(), QStringLiteral("AccMeasure")), QStringList({"AccMeasure(750, false) -> 0"}));
     for (int i = 0; i < 40 && callsNamed(h.simulator(), QStringLiteral("getTipPos")).isEmpty(); ++i)
         h.advance();
@@ -240,7 +245,7 @@ void tst_Actions::probeSingleMeasurement()
     // Without a probe the library refuses and its message is shown.
     h.simulator().setAccessoryModel(ORV_MODEL_NONE);
     w->startKivoProbeSingle();
-    QCOMPARE(w->lastDeviceResult, int(ORV_ERR_NO_ACCESSORY));
+    QVERIFY(callsNamed(h.simulator(), QStringLiteral("AccMeasure")).last().endsWith(QStringLiteral(" -> %1").arg(int(ORV_ERR_NO_ACCESSORY))));
     QCOMPARE(MessageBox::shown().size(), 1);
 }
 
@@ -270,14 +275,24 @@ void tst_Actions::wirelessLoopbackStartsTheTest()
     h.simulator().setWirelessAccessoryPresent(true);
     QVERIFY(h.connectAndHome());
     MainWindow *w = h.window();
-    h.simulator().clearCallLog();
-    w->loopbackTicks = 7;
-
+    w->pauseDisplay();   // the ticks are counted here, by hand
     w->chkWirelessLoopback();
-    QVERIFY(w->loopbackArmed);
-    QCOMPARE(w->loopbackTicks, 0);
+    for (int tick = 0; tick < 7; ++tick)
+        w->displayTick();
+    h.simulator().clearCallLog();
+
+    w->chkWirelessLoopback();   // a new test counts from the start again
     QVERIFY(h.waitWindow()->isVisible());
     QCOMPARE(callsBesidesPolling(h.simulator()), QStringList({"GetWirelessLoopBack() -> 0", "AbortTask() -> 0"}));
+    MessageBox::clearShown();
+    for (int tick = 1; tick < 49; ++tick)
+        w->displayTick();
+    QCoreApplication::processEvents();
+    QCOMPARE(MessageBox::shown().size(), 0);
+    w->displayTick();   // the 49th tick of the new test
+    QCoreApplication::processEvents();
+    QCOMPARE(MessageBox::shown().size(), 1);
+    QVERIFY(MessageBox::lastText().startsWith(QStringLiteral("Wireless loopback: ")));
 }
 
 void tst_Actions::hoverHighlightsOnlyTheHoveredAction()

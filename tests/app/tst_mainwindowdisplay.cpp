@@ -201,7 +201,7 @@ void tst_MainWindowDisplay::simulationFeedsTheDisplay()
     h.setIniValue(QStringLiteral("Temperature"), 1);
     MainWindow *w = h.window();
     w->startSimulator();
-    QVERIFY(w->simulating);
+    QVERIFY(!h.child<QToolBar>("operationBar")->isHidden());
     QVERIFY(!h.child<CoordinateDisplay>("coordinates")->isHidden());
     QVERIFY(h.waitForSample([](const REALTIME_INFO &r) { return r.timeStamp > 2; }));
     REALTIME_INFO r;
@@ -215,8 +215,13 @@ void tst_MainWindowDisplay::simulationFeedsTheDisplay()
     QVERIFY(h.child<CoordinateDisplay>("coordinates")->valueLabel(0)->text() != QStringLiteral("111.111"));
 
     w->stopSimulator();
-    QVERIFY(!w->simulating);
     QVERIFY(h.child<QToolBar>("operationBar")->isHidden());
+    // Without a tracker the display stands still once the simulation has stopped.
+    h.child<CoordinateDisplay>("coordinates")->setValues(0, 0, 0, 1);
+    const QString standing = h.child<CoordinateDisplay>("coordinates")->valueLabel(0)->text();
+    QVERIFY(h.waitForSample([](const REALTIME_INFO &) { return true; }));
+    w->displayTick();
+    QCOMPARE(h.child<CoordinateDisplay>("coordinates")->valueLabel(0)->text(), standing);
 }
 
 void tst_MainWindowDisplay::switchCoordinatesTogglesTheTitles()
@@ -224,12 +229,12 @@ void tst_MainWindowDisplay::switchCoordinatesTogglesTheTitles()
     MainWindowHarness h;
     MainWindow *w = h.window();
     h.child<QAction>("action_SwitchCooridinates")->trigger();   // refused without a tracker
-    QCOMPARE(w->displayMode, 1);
+    QCOMPARE(h.child<CoordinateDisplay>("coordinates")->displayMode(), 1);
     QCOMPARE(MessageBox::lastText(), QStringLiteral("No ORV instrument is connected."));
 
     QVERIFY(connectWithTicksByHand(h));
     h.child<QAction>("action_SwitchCooridinates")->trigger();
-    QCOMPARE(w->displayMode, 0);
+    QCOMPARE(h.child<CoordinateDisplay>("coordinates")->displayMode(), 0);
     QVERIFY(SoundCue::requested().contains(QStringLiteral("ORV_Sound/Connected.wav")));
     QVERIFY(h.waitForSample(newSample));
     w->displayTick();
@@ -245,8 +250,7 @@ void tst_MainWindowDisplay::loopbackResultAfterTheTickAndStopAtFifty()
     MainWindowHarness h;
     QVERIFY(connectWithTicksByHand(h));
     MainWindow *w = h.window();
-    w->loopbackArmed = true;
-    w->loopbackTicks = 0;
+    w->chkWirelessLoopback();
     for (int tick = 1; tick < 49; ++tick)
         w->displayTick();
     MessageBox::clearShown();
@@ -257,8 +261,12 @@ void tst_MainWindowDisplay::loopbackResultAfterTheTickAndStopAtFifty()
     QVERIFY(MessageBox::lastText().startsWith(QStringLiteral("Wireless loopback: ")));
 
     w->displayTick();   // the 50th tick ends the test
-    QVERIFY(!w->loopbackArmed);
-    QCOMPARE(w->loopbackTicks, 0);
+    QCOMPARE(h.callCount(QStringLiteral("StopWirelessLoopBack")), 1);
+    MessageBox::clearShown();
+    for (int tick = 0; tick < 60; ++tick)   // and nothing counts any more
+        w->displayTick();
+    QCoreApplication::processEvents();
+    QCOMPARE(MessageBox::shown().size(), 0);
     QCOMPARE(h.callCount(QStringLiteral("StopWirelessLoopBack")), 1);
 }
 

@@ -95,6 +95,14 @@ void runSettings(MainWindowHarness &h, std::function<void(QWidget *)> edit, cons
     h.child<QAction>(action)->trigger();
 }
 
+// The host's temperature conversion as the pages use it: factor and offset.
+std::pair<double, double> temperatureConversion(const MainWindow *w)
+{
+    std::pair<double, double> conversion;
+    w->temperatureConversion(&conversion.first, &conversion.second);
+    return conversion;
+}
+
 int coordinateDecimals(MainWindowHarness &h)
 {
     return h.child<CoordinateDisplay>("coordinates")->valueLabel(0)->precision();
@@ -184,8 +192,7 @@ void tst_Settings::roundTrip()
     QCOMPARE(w->lengthFactor(), lengthFactor);
     QCOMPARE(w->precision(), precision);
     QCOMPARE(coordinateDecimals(h), precision);
-    QCOMPARE(w->temperatureFactor, temperatureFactor);
-    QCOMPARE(w->temperatureOffset, temperatureOffset);
+    QCOMPARE(temperatureConversion(w), std::make_pair(temperatureFactor, temperatureOffset));
     QCOMPARE(h.simulator().siUnit(), siSwitch);
     QCOMPARE(w->homeSmrIndex(), 2);
 
@@ -204,7 +211,7 @@ void tst_Settings::roundTrip()
                          QSettings(h.workingFolder() + QStringLiteral("/Plimcal-4.ini"), QSettings::IniFormat)
                              .value(QStringLiteral("Parameters/") + QString::fromLatin1(key)));
     QCOMPARE(next.window()->lengthFactor(), lengthFactor);
-    QCOMPARE(next.window()->temperatureFactor, temperatureFactor);
+    QCOMPARE(temperatureConversion(next.window()).first, temperatureFactor);
     QCOMPARE(next.window()->precision(), precision);
 }
 
@@ -236,7 +243,7 @@ void tst_Settings::cancelRestores()
     QCOMPARE(coordinateDecimals(h), 3);
     QVERIFY(!h.simulator().siUnit());
     QCOMPARE(w->lengthFactor(), 1.0);
-    QCOMPARE(w->temperatureFactor, 1.0);
+    QCOMPARE(temperatureConversion(w).first, 1.0);
     QCOMPARE(w->homeSmrIndex(), 0);
     QCOMPARE(w->stabilityThreshold(), 0.005f);
     QVERIFY(callsNamed(h.simulator(), modeCommands).isEmpty());
