@@ -12,6 +12,8 @@
 #include <QDir>
 #include <QFile>
 #include <QSettings>
+#include <QTimer>
+#include <QWizard>
 
 MainWindowHarness::MainWindowHarness()
 {
@@ -51,6 +53,13 @@ MainWindow *MainWindowHarness::window()
         }
         if (!m_waitWindow || !m_trayMenu)
             qFatal("The main window came without its wait window or tray menu");
+        QObject::connect(m_window->taskReports(), &TaskReportSource::taskReport, m_window.get(),
+                         [this](TASK_RESULT *report) {
+                             if (report->success)
+                                 m_succeeded << report->taskCode;
+                             if (report->taskCode == ORV_TASK_HOME)
+                                 m_lastHomeSuccess = report->success ? 1 : 0;
+                         });
         m_simulator = std::make_unique<orv::SimulatorControl>(m_window->device());
         m_simulator->setClockMode(orv::ClockMode::Manual);
         m_simulator->setTaskDelay(taskMs);
@@ -85,6 +94,43 @@ bool MainWindowHarness::connected()
     return child<QAction>("action_Connect")->text() == MainWindow::tr("Disconnect");
 }
 
+bool MainWindowHarness::homed()
+{
+    return connected() && window()->currentTask() == 0 && m_lastHomeSuccess == 1;
+}
+
+QStringList MainWindowHarness::openedUntilHomed()
+{
+    MainWindow *w = window();
+    QStringList opened;
+    QTimer poll;
+    poll.setInterval(2);
+    QObject::connect(&poll, &QTimer::timeout, [&opened] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            opened << QString::fromLatin1(modal->metaObject()->className());
+            modal->close();
+        }
+    });
+    poll.start();
+    if (!runUntilHomed())
+        opened << QStringLiteral("not homed");
+    poll.stop();
+    for (QWizard *wizard : w->findChildren<QWizard *>()) {   // the modeless ADM wizards
+        if (wizard->isVisible()) {
+            opened << QString::fromLatin1(wizard->metaObject()->className());
+            wizard->close();
+        }
+    }
+    return opened;
+}
+
+QStringList MainWindowHarness::openedByNextHome()
+{
+    m_lastHomeSuccess = -1;   // this home's report, not an earlier one
+    window()->homeDevice();
+    return openedUntilHomed();
+}
+
 void MainWindowHarness::advance(int simulatedMs)
 {
     simulator().advanceClock(simulatedMs);
@@ -103,13 +149,13 @@ bool MainWindowHarness::runUntilHomed()
     // The display timer is a real timer: on a loaded machine these steps take longer than its
     // period, and a tick on the way would see the tracker not yet locked on and play the
     // beam-break cue (and remember the broken beam for the next tick). No tick runs meanwhile.
-    for (int step = 0; step < 20 && !(connected() && !w->homePending && w->currentTask() == 0); ++step) {
+    for (int step = 0; step < 20 && !homed(); ++step) {
         w->pauseDisplay();
         advance();
     }
     if (trackerConnected)
         w->startDisplayTimer();   // it runs while connecting and connected
-    return connected() && !w->homePending;
+    return homed();
 }
 
 void MainWindowHarness::setIniValue(const QString &key, const QVariant &value)

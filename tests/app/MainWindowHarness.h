@@ -38,6 +38,11 @@ public:
     QMenu *trayMenu();
     // Connected as the user sees it: the Connect action offers to disconnect.
     bool connected();
+    // Connected, no task of the window's running, and the last home reported success.
+    bool homed();
+    // Whether a task with this code has reported success since the window was built, as the
+    // windows the host opens hear it.
+    bool reportedSuccess(int taskCode) const { return m_succeeded.contains(taskCode); }
     QString workingFolder() const { return m_work.path(); }
     QString systemStoreFolder() const { return m_system.path(); }
 
@@ -49,6 +54,11 @@ public:
     // Runs the clock until a connection already started has reported and the tracker is homed.
     // The display timer does not tick meanwhile; it runs again afterwards.
     bool runUntilHomed();
+    // The procedures that waited for a home, by the class of the window each opens once the home
+    // has reported (each is closed again): runs a home already started to its report...
+    QStringList openedUntilHomed();
+    // ... or starts one first. An entry "not homed" tells that the home never succeeded.
+    QStringList openedByNextHome();
 
     // Moves the simulated clock on in sampler periods until the sampler thread has a record that
     // satisfies the test. The real-time limit only ends a failing test: a loaded machine may
@@ -78,6 +88,8 @@ private:
     std::unique_ptr<MainWindow> m_window;
     QPointer<WaitDlg> m_waitWindow;
     QPointer<QMenu> m_trayMenu;
+    QList<int> m_succeeded;
+    int m_lastHomeSuccess = -1;   // -1 none yet, else the success of the last home report
     std::unique_ptr<orv::SimulatorControl> m_simulator;
 };
 

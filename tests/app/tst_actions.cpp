@@ -85,9 +85,9 @@ void tst_Actions::virtualLevelStoresItsFrame()
     h.child<QAction>("actionVirtual_Level")->trigger();
     QVERIFY(MessageBox::shown().isEmpty());
     QCOMPARE(callsNamed(h.simulator(), QStringLiteral("VirtualLevel")), QStringList({"VirtualLevel(true) -> 0"}));
-    for (int i = 0; i < 10 && !w->virtualLevelApplied; ++i)
+    for (int i = 0; i < 10 && !h.reportedSuccess(ORV_TASK_VIRTUAL_LEVEL); ++i)
         h.advance();
-    QVERIFY(w->virtualLevelApplied);
+    QVERIFY(h.reportedSuccess(ORV_TASK_VIRTUAL_LEVEL));
     QCOMPARE(w->currentTask(), 0);
 
     double rotation[3];
@@ -113,9 +113,9 @@ void tst_Actions::levelFrameThatCannotBeStoredIsReported()
     QVERIFY(QDir().mkpath(store));
 
     h.child<QAction>("actionVirtual_Level")->trigger();
-    for (int i = 0; i < 10 && !w->virtualLevelApplied; ++i)
+    for (int i = 0; i < 10 && !h.reportedSuccess(ORV_TASK_VIRTUAL_LEVEL); ++i)
         h.advance();
-    QVERIFY(w->virtualLevelApplied);   // the tracker levelled all the same
+    QVERIFY(h.reportedSuccess(ORV_TASK_VIRTUAL_LEVEL));   // the tracker levelled all the same
     QCOMPARE(w->statusBar()->currentMessage(),
              QStringLiteral("The virtual level frame is in force, but it could not be stored for the next run."));
 }
@@ -158,8 +158,12 @@ void tst_Actions::storedLevelFrame()
     if (applied) {
         QCOMPARE(applyCalls, QStringList({QStringLiteral("applyVirtualLevel(true, true, %1, %2, 0.001) -> 0").arg(xx).arg(yy)}));
         QVERIFY(measureCalls.isEmpty());
-        QVERIFY(w->virtualLevelApplied);
         QCOMPARE(w->currentTask(), 0);
+        // The stored frame is in force: the full QVC is refused without a home.
+        w->startQVC();
+        QCOMPARE(MessageBox::lastText(),
+                 QStringLiteral("Virtual Level frame is already enabled. Please restart VeltarCAL-Pro to do Full QVC!"));
+        QVERIFY(callsNamed(h.simulator(), QStringLiteral("Home")).isEmpty());
     } else {
         QVERIFY(applyCalls.isEmpty());
         QCOMPARE(measureCalls.size(), 1);
@@ -323,10 +327,10 @@ void tst_Actions::aFailedHomeFirstLeavesNoHighlight()
     adm->trigger();
     for (int i = 0; i < 10; ++i)
         h.advance();
-    QVERIFY(!h.window()->admCalibrationPending);
     QVERIFY(!h.window()->findChild<ALCWizard *>());
     QVERIFY(sameImage(adm->icon(), QStringLiteral("ADM_CAL.png")));
     QVERIFY(!isBold(adm));
+    QCOMPARE(h.openedByNextHome(), QStringList());   // the calibration waits no more
 }
 
 void tst_Actions::hoverOfAFontOnlyAction()

@@ -174,13 +174,13 @@ void tst_MainWindowConnection::lastAddressIsTriedOnceThenDefault()
     MainWindow *w = h.window();
 
     QCOMPARE(w->connectTracker(), 0);
-    QVERIFY(w->triedLastAddress);
+    QCOMPARE(w->statusBar()->currentMessage(), QStringLiteral("Trying to connect tracker with last used IP"));
     h.advance();   // the attempt at the stored address fails; a new one without address starts
     const QStringList connects = h.calls(QStringLiteral("Connect"));
     QCOMPARE(connects.size(), 2);
     QVERIFY(connects.at(0).contains(QStringLiteral("10.0.0.1")));
     QVERIFY(!connects.at(1).contains(QStringLiteral("10.0.0.1")));
-    QVERIFY(!w->triedLastAddress);
+    QCOMPARE(w->statusBar()->currentMessage(), QStringLiteral("Last used IP invalid. Please connect again!"));
     QVERIFY(trackerConnected);
 
     QVERIFY(h.runUntilHomed());
@@ -193,7 +193,7 @@ void tst_MainWindowConnection::storedTextThatIsNoAddressIsNotPassed()
     h.setIniValue(QStringLiteral("DEFAULT_TRACKER_IP"), QStringLiteral("192.168.0.300"));
     MainWindow *w = h.window();
     QCOMPARE(w->connectTracker(), 0);
-    QVERIFY(!w->triedLastAddress);
+    QVERIFY(w->statusBar()->currentMessage().isEmpty());   // no stored address is tried
     QVERIFY(!h.calls(QStringLiteral("Connect")).first().contains(QStringLiteral("192.168")));
 }
 
@@ -309,11 +309,11 @@ void tst_MainWindowConnection::failedHomeKeepsItPending()
     h.simulator().forceNextTaskResult(false, ORV_ERR_BEAM_BROKEN);   // the home after the connect
     h.advance();
     QVERIFY(h.connected());
-    QVERIFY(w->homePending);
+    QCOMPARE(h.simulator().runningTask(), int(ORV_TASK_HOME));
     MessageBox::clearShown();
     h.advance();
 
-    QVERIFY(w->homePending);   // as designed: a failed home leaves it set
+    QVERIFY(!h.homed());   // as designed: the failed home leaves the tracker waiting for one
     QCOMPARE(MessageBox::lastText(), errorText(w, ORV_ERR_BEAM_BROKEN));
     QCOMPARE(w->statusBar()->currentMessage(), QStringLiteral("Job failed."));
     QCOMPARE(w->currentTask(), 0);
@@ -369,9 +369,8 @@ void tst_MainWindowConnection::homeReportRunsTheWaitingProcedures()
     QVERIFY(h.connectAndHome());
     MainWindow *w = h.window();
     w->birdbathcalib();   // first call: home first
-    QVERIFY(w->birdbathPending);
-    QVERIFY(w->homePending);
-    w->qvcPending = true;
+    QCOMPARE(w->currentTask(), int(ORV_TASK_HOME));
+    w->startQVC();   // waits for the same home (its own is refused: one runs)
     const int homes = h.callCount(QStringLiteral("Home"));
     int homesWhenOpen = -1;
     int opened = 0;
@@ -387,11 +386,10 @@ void tst_MainWindowConnection::homeReportRunsTheWaitingProcedures()
         });
     });
     h.advance();   // the home report calls both launchers again, which now open their procedures
-    QVERIFY(!w->homePending);
-    QVERIFY(!w->qvcPending);
-    QVERIFY(!w->birdbathPending);
     QCOMPARE(homesWhenOpen, homes);   // no second home before the procedure opens
     QCOMPARE(opened, 2);
+    QVERIFY(h.homed());
+    QCOMPARE(h.openedByNextHome(), QStringList());   // neither waits any more
 }
 
 void tst_MainWindowConnection::openedWindowsHearEachReportAfterTheWindow()
@@ -403,11 +401,11 @@ void tst_MainWindowConnection::openedWindowsHearEachReportAfterTheWindow()
     {
         int taskCode;
         bool connected;
-        bool homePending;
+        int taskRunning;
     };
     QList<Heard> heard;
     QObject::connect(host->taskReports(), &TaskReportSource::taskReport, [&](TASK_RESULT *report) {
-        heard.append({report->taskCode, h.connected(), w->homePending});
+        heard.append({report->taskCode, h.connected(), w->currentTask()});
     });
     QVERIFY(h.connectAndHome());
     // Once per report, and only after the window has taken the connection and ended the home.
@@ -415,7 +413,7 @@ void tst_MainWindowConnection::openedWindowsHearEachReportAfterTheWindow()
     QCOMPARE(heard[0].taskCode, int(ORV_TASK_CONNECT));
     QVERIFY(heard[0].connected);
     QCOMPARE(heard[1].taskCode, int(ORV_TASK_HOME));
-    QVERIFY(!heard[1].homePending);
+    QCOMPARE(heard[1].taskRunning, 0);
 }
 
 void tst_MainWindowConnection::virtualLevelFrameBlocksTheQvcLaunchers()
@@ -423,7 +421,9 @@ void tst_MainWindowConnection::virtualLevelFrameBlocksTheQvcLaunchers()
     MainWindowHarness h;
     QVERIFY(h.connectAndHome());
     MainWindow *w = h.window();
-    w->virtualLevelApplied = true;
+    h.child<QAction>("actionVirtual_Level")->trigger();
+    for (int i = 0; i < 5 && !h.reportedSuccess(ORV_TASK_VIRTUAL_LEVEL); ++i)
+        h.advance();
     const int homes = h.callCount(QStringLiteral("Home"));
     w->startQVC();
     QCOMPARE(MessageBox::lastText(),
@@ -431,9 +431,8 @@ void tst_MainWindowConnection::virtualLevelFrameBlocksTheQvcLaunchers()
     w->onePointQVC();
     QCOMPARE(MessageBox::lastText(),
              QStringLiteral("Virtual Level frame is already enabled. Please restart VeltarCAL-Pro to do One Point QVC!"));
-    QVERIFY(!w->qvcPending);
-    QVERIFY(!w->onePointQvcPending);
     QCOMPARE(h.callCount(QStringLiteral("Home")), homes);
+    QCOMPARE(h.openedByNextHome(), QStringList());   // neither waits for a home
 }
 
 void tst_MainWindowConnection::virtualLevelReportStoresTheFrame()
@@ -444,9 +443,9 @@ void tst_MainWindowConnection::virtualLevelReportStoresTheFrame()
     MainWindow *w = h.window();
     QCOMPARE(w->device()->VirtualLevel(true), 0);
     w->setTaskState(ORV_TASK_VIRTUAL_LEVEL);
-    for (int i = 0; i < 100 && !w->virtualLevelApplied; ++i)
+    for (int i = 0; i < 100 && !h.reportedSuccess(ORV_TASK_VIRTUAL_LEVEL); ++i)
         h.advance(1000);
-    QVERIFY(w->virtualLevelApplied);
+    QVERIFY(h.reportedSuccess(ORV_TASK_VIRTUAL_LEVEL));
 
     double rotation[3], gravity[3], level[3];
     QCOMPARE(w->device()->getMVVirtualLevelFrame(rotation, gravity, level), 0);
@@ -475,17 +474,15 @@ void tst_MainWindowConnection::clickOnWaitWindowAbortsTheHome()
     MainWindowHarness h;
     QVERIFY(h.connectAndHome());
     MainWindow *w = h.window();
-    w->birdbathPending = true;
-    w->admCalibrationPending = true;
-    w->homeDevice();
+    w->birdbathcalib();   // both wait for the home
+    w->openADMLinear();
     QVERIFY(h.waitWindow()->isVisible());
     QTest::mouseClick(h.waitWindow(), Qt::LeftButton, Qt::NoModifier, QPoint(5, h.waitWindow()->height() / 2));
     QCOMPARE(h.callCount(QStringLiteral("AbortTask")), 1);
-    QVERIFY(!w->birdbathPending);
-    QVERIFY(!w->admCalibrationPending);
     QVERIFY(h.trayMenu()->isEnabled());
     h.advance();   // the aborted home reports failure
     QCOMPARE(w->statusBar()->currentMessage(), QStringLiteral("Job failed."));
+    QCOMPARE(h.openedByNextHome(), QStringList());   // neither waits any more
 }
 
 void tst_MainWindowConnection::closeWhileConnectedAsksAndSaves()

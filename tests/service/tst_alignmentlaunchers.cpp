@@ -85,7 +85,7 @@ void AlignmentLaunchersTest::laserAlignmentGoesWithTheMainWindow()
 void AlignmentLaunchersTest::encoderCalibrationRunsModally()
 {
     MainWindowHarness h;
-    MainWindow *w = h.window();
+    h.window();
     bool seen = false;
     bool trayEnabled = true;
     const auto modal = onNextModal([&](QWidget *dialog) {
@@ -117,7 +117,7 @@ void AlignmentLaunchersTest::prmRecoveryRefusedWhileConnected()
 void AlignmentLaunchersTest::prmRecoveryRunsModallyWithoutATracker()
 {
     MainWindowHarness h;
-    MainWindow *w = h.window();
+    h.window();
     bool opened = false;
     bool trayEnabled = true;
     const auto modal = onNextModal([&](QWidget *dialog) {
