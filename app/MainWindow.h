@@ -183,7 +183,6 @@ public:
     bool dialogRunning = false;
     bool virtualLevelApplied = false;
     bool onePointQvcDone = false;
-    int dataSelectionMode = 0;
 
     // Live display.
     bool windowVisible = true;

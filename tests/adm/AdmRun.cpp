@@ -3,6 +3,9 @@
 #include "ALCResultPage.h"
 #include "ProcedureClock.h"
 
+#include <RegistryKey.h>
+#include <ServiceMode.h>
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QCoreApplication>
@@ -24,8 +27,14 @@ QString AdmRun::railScenario(const QString &optionsOfSixthStation)
     return text;
 }
 
-AdmRun::AdmRun(const QString &scenario)
+AdmRun::AdmRun(const QString &scenario, bool serviceMode)
 {
+    if (serviceMode) {
+        RegistryKey machineKey(RegistryKey::Hive::LocalMachine, ServiceMode::keyPath());
+        machineKey.setValue(QStringLiteral("Present"), 1);
+        if (!machineKey.sync())
+            qFatal("The service mode's machine key could not be written");
+    }
     h.simulator().setTrackerId(kTrackerId);
     h.simulator().setNoiseSeed(11);
     h.simulator().setAdmError(kScaleError, kOffsetErrorMm);

@@ -1,5 +1,7 @@
 #include "MainWindowHarness.h"
 
+#include "ModalDriver.h"
+#include "SettingsInput.h"
 #include "SimulatedOperator.h"
 #include "TestSandbox.h"
 
@@ -156,6 +158,22 @@ bool MainWindowHarness::runUntilHomed()
     if (trackerConnected)
         w->startDisplayTimer();   // it runs while connecting and connected
     return homed();
+}
+
+void MainWindowHarness::useSettings(std::function<void(QWidget *)> edit, const char *action)
+{
+    const auto modal = onNextModal(std::move(edit));
+    child<QAction>(action)->trigger();
+}
+
+void MainWindowHarness::chooseUnit(const char *boxName, const QString &item)
+{
+    const QByteArray box(boxName);
+    useSettings([&](QWidget *dialog) {
+        SettingsInput::click(dialog, "pushButton_Units");
+        SettingsInput::choose(dialog, box.constData(), item);
+        SettingsInput::click(dialog, "okButton");
+    });
 }
 
 void MainWindowHarness::setIniValue(const QString &key, const QVariant &value)

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 // Drives the real MainWindow against the simulated tracker, with nothing touching real folders:
@@ -65,6 +66,12 @@ public:
     // take long to schedule the sampler thread.
     template <typename Predicate>
     bool waitForSample(Predicate predicate, int timeoutMs = 10000);
+
+    // Opens the settings through their action, as the user does, and lets `edit` act on the open
+    // dialog (SettingsInput); a dialog it leaves open is closed.
+    void useSettings(std::function<void(QWidget *)> edit, const char *action = "action_Configuration");
+    // Chooses an item of a box of the Units page and presses OK.
+    void chooseUnit(const char *boxName, const QString &item);
 
     // Writes a value of the working folder's "Plimcal-4.ini", group "Parameters".
     void setIniValue(const QString &key, const QVariant &value);

@@ -4,6 +4,7 @@
 #include "CoordinateDisplay.h"
 #include "DataSampler.h"
 #include "MainWindowHarness.h"
+#include "SettingsInput.h"
 #include "convert_unit.h"
 
 #include "AcFormatLabel.h"
@@ -116,22 +117,24 @@ void tst_MainWindowDisplay::beamBreakDuringProcedureReHomesOnce()
     SoundCue::clearRequested();
 
     QVERIFY(showTrackingThenBreakBeam(h));
-    QCOMPARE(w->lastMode, int(ORV_MODE_TRACK));
-    QVERIFY(w->lastBeamOk);
+    QCOMPARE(h.child<CoordinateDisplay>("coordinates")->lastState(), 2);   // the last tick: tracking, beam on
     QVERIFY(SoundCue::requested().isEmpty());
     w->displayTick();
     QCOMPARE(h.callCount(QStringLiteral("Home")), homesBefore + 1);
-    QVERIFY(w->homePending);
+    QCOMPARE(h.simulator().runningTask(), int(ORV_TASK_HOME));
     QVERIFY(SoundCue::requested().contains(QStringLiteral("ORV_Sound/BeamBreak.wav")));
-    QCOMPARE(h.child<CoordinateDisplay>("coordinates")->lastState(), w->lastMode == ORV_MODE_TRACK ? 1 : 0);
+    const int shownState = h.child<CoordinateDisplay>("coordinates")->lastState();
+    QVERIFY(shownState == 0 || shownState == 1);   // the beam is shown lost
 
     // Until the home reports, later ticks start no second home.
     QVERIFY(h.waitForSample(newSample));
     w->displayTick();
     QCOMPARE(h.callCount(QStringLiteral("Home")), homesBefore + 1);
 
-    h.advance(5000);   // the home ends; its report clears the pending flag
-    QVERIFY(!w->homePending);
+    h.advance(5000);   // the home ends; once it has reported, the next beam break re-homes again
+    QVERIFY(showTrackingThenBreakBeam(h));
+    w->displayTick();
+    QCOMPARE(h.callCount(QStringLiteral("Home")), homesBefore + 2);
 }
 
 void tst_MainWindowDisplay::beamBreakWithoutProcedureOnlySounds()
@@ -160,7 +163,7 @@ void tst_MainWindowDisplay::sameSampleIsNotEvaluatedTwice()
     const int homesBefore = h.callCount(QStringLiteral("Home"));
     w->displayTick();
     QCOMPARE(h.callCount(QStringLiteral("Home")), homesBefore + 1);
-    w->homePending = false;
+    h.advance(5000);   // the home ends and reports: nothing holds a second one back now
     w->displayTick();   // same time stamp: no new evaluation
     QCOMPARE(h.callCount(QStringLiteral("Home")), homesBefore + 1);
 }
@@ -305,7 +308,11 @@ void tst_MainWindowDisplay::stabilityTestUsesTheThreshold()
     for (int i = 0; i < 40; ++i)
         QCOMPARE(w->stabilityTest(i % 2 ? 0.0f : 0.01f), 1);
     QCOMPARE(w->stabilityTest(0.0f), 2);   // deviation about 0.005 is not below 0.005
-    w->stableThreshold = 0.01f;
+    h.useSettings([](QWidget *dialog) {
+        SettingsInput::type(dialog, "lineEditErrorBand", QStringLiteral("0.01"));
+        SettingsInput::click(dialog, "okButton");
+    });
+    QCOMPARE(w->stabilityThreshold(), 0.01f);
     QCOMPARE(w->stabilityTest(0.01f), 1);
     QCOMPARE(w->stabilityTest(5.0f), 0);
 }

@@ -5,6 +5,7 @@
 #include "MainWindowHarness.h"
 #include "UserClicks.h"
 #include "ModalDriver.h"
+#include "SettingsInput.h"
 #include "Units.h"
 #include "configuration.h"
 #include "convert_unit.h"
@@ -53,31 +54,7 @@ T *part(QWidget *dialog, const char *name)
     return found;
 }
 
-void click(QWidget *dialog, const char *name)
-{
-    clickButton(part<QAbstractButton>(dialog, name));
-}
-
-// Picks an item of a combo box with the arrow keys, as a user does.
-void choose(QWidget *dialog, const char *boxName, const QString &text)
-{
-    QComboBox *box = part<QComboBox>(dialog, boxName);
-    const int wanted = box->findText(text);
-    QVERIFY2(wanted >= 0, qPrintable(text));
-    box->setFocus();
-    while (box->currentIndex() < wanted)
-        QTest::keyClick(box, Qt::Key_Down);
-    while (box->currentIndex() > wanted)
-        QTest::keyClick(box, Qt::Key_Up);
-}
-
-void type(QWidget *dialog, const char *name, const QString &text)
-{
-    QLineEdit *edit = part<QLineEdit>(dialog, name);
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, text);
-}
+using namespace SettingsInput;
 
 QStringList items(QWidget *dialog, const char *boxName)
 {
@@ -91,8 +68,16 @@ QStringList items(QWidget *dialog, const char *boxName)
 // Opens the settings through the Configuration action and lets `edit` act on the open dialog.
 void runSettings(MainWindowHarness &h, std::function<void(QWidget *)> edit, const char *action = "action_Configuration")
 {
-    const auto modal = onNextModal(edit);
-    h.child<QAction>(action)->trigger();
+    h.useSettings(std::move(edit), action);
+}
+
+// The device type the window passed to the tracker library's last Connect.
+int deviceTypeOfLastConnect(MainWindowHarness &h)
+{
+    const QStringList calls = h.calls(QStringLiteral("Connect"));
+    const QString call = calls.isEmpty() ? QString() : calls.last();
+    const QString arguments = call.mid(call.indexOf(QLatin1Char('(')) + 1);
+    return arguments.section(QStringLiteral(", "), 1, 1).toInt();
 }
 
 // The host's temperature conversion as the pages use it: factor and offset.
@@ -343,9 +328,7 @@ void tst_Settings::systemValuesApplied()
     });
     QCOMPARE(shownBand, QStringLiteral("0.005"));
     QCOMPARE(w->homeSmrIndex(), 2);
-    QCOMPARE(w->deviceType, 1);
     QCOMPARE(w->stabilityThreshold(), 0.02f);
-    QCOMPARE(w->smrAdmOffset, 0.0f);
     QCOMPARE(callsNamed(h.simulator(), {"setSMRADMOffset"}), QStringList({"setSMRADMOffset(0) -> 0"}));
     QCOMPARE(callsNamed(h.simulator(), {"setIFMOnly"}), QStringList({"setIFMOnly(false) -> 0"}));
     QVERIFY(!h.simulator().ifmOnly());
@@ -361,6 +344,7 @@ void tst_Settings::systemValuesApplied()
     QCOMPARE(w->disconnectTracker(), 0);
     QVERIFY(h.connectAndHome());
     QCOMPARE(w->stabilityThreshold(), 0.005f);
+    QCOMPARE(deviceTypeOfLastConnect(h), 1);
 }
 
 void tst_Settings::anOffsetTheTrackerRefusesIsShown()
@@ -376,7 +360,12 @@ void tst_Settings::anOffsetTheTrackerRefusesIsShown()
     QCOMPARE(MessageBox::shown().size(), 1);
     QCOMPARE(MessageBox::shown().first().icon, QMessageBox::Critical);
     QCOMPARE(h.simulator().smrAdmOffset(), 0.0f);
-    QCOMPARE(h.window()->smrAdmOffset, 0.0f);
+    QString shownOffset;   // the window keeps the offset the tracker has
+    runSettings(h, [&](QWidget *dialog) {
+        shownOffset = part<QLineEdit>(dialog, "lineEditSMROffset")->text();
+        click(dialog, "cancelButton");
+    });
+    QCOMPARE(shownOffset.toFloat(), 0.0f);
 
     // Within the tracker's range the offset is taken without a word.
     MessageBox::clearShown();
@@ -477,7 +466,6 @@ void tst_Settings::unshowableLanguageIsKept()
     MainWindow *w = h.window();
     QCOMPARE(w->findChild<configuration *>()->unitsPage()->languageIndex(), -1);
     runSettings(h, [&](QWidget *dialog) { click(dialog, "okButton"); });
-    QCOMPARE(w->languageIndex, 3);
     closeWindow(w);
     QCOMPARE(savedValue("Language").toInt(), 3);
 }
@@ -492,7 +480,11 @@ void tst_Settings::deviceIsSavedFromTheTracker()
         choose(dialog, "comboLanguage", QStringLiteral("Chinese"));
         click(dialog, "okButton");
     });
-    QCOMPARE(h.window()->deviceType, 0);
+    // The choice of the dialog is kept: the next connection is for a tracker of the first type.
+    MessageBox::setNextAnswer(QMessageBox::Ok);
+    QCOMPARE(h.window()->disconnectTracker(), 0);
+    QVERIFY(h.connectAndHome());
+    QCOMPARE(deviceTypeOfLastConnect(h), 0);
     closeWindow(h.window());
     QCOMPARE(savedValue("Device").toInt(), 1);
     QCOMPARE(savedValue("Language").toInt(), 1);

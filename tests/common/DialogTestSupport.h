@@ -44,11 +44,10 @@ inline bool awaitFreshSample(MainWindowHarness &harness)
     return harness.waitForSample([&](const REALTIME_INFO &info) { return info.timeStamp != first.timeStamp; });
 }
 
-inline void showInches(MainWindow *window)
+// The user chooses inches in the settings.
+inline void showInches(MainWindowHarness &harness)
 {
-    window->lengthUnitIndex = 1;
-    window->displayLengthFactor = inchFactor;
-    window->dataSampler()->setDistanceScale(inchFactor);
+    harness.chooseUnit("comboBox", QStringLiteral("Inch"));
 }
 
 } // namespace DialogTestSupport

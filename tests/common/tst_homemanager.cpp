@@ -206,7 +206,7 @@ void HomeManagerTest::storedKeyWithMissingValueCountsAsAbsent()
 
 void HomeManagerTest::inchDisplayStillDrivesTrackerInMillimetres()
 {
-    DialogTestSupport::showInches(m_tracker->window());
+    DialogTestSupport::showInches(*m_tracker);
     openManager();
     addAtCurrentPosition();
     const REALTIME_INFO raw = rawRecord();   // millimetres

@@ -31,12 +31,11 @@ void tst_DiagnosticsLaunchers::wizardsRunModally_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<bool>("flagRaised");
     QTest::addColumn<bool>("displayPaused");
-    QTest::addColumn<int>("selectionMode");
-    QTest::newRow("diagnostic") << "actionDiagnostic_Data" << "Diagnostic Data Collection Wizard" << true << true << 0;
-    QTest::newRow("static") << "actionStatic_Measurement" << "Static Measurement Wizard" << false << false << 1;
-    QTest::newRow("TTL") << "actionTTL_On" << "TTL Data Collection Wizard" << true << false << 7;
-    QTest::newRow("dynamic") << "actionDynamic" << "Dynamic Data Collection Wizard" << true << true << 0;
-    QTest::newRow("sigma") << "actionSigmaMeasurement" << "Sigma Measurement Wizard" << true << false << 7;
+    QTest::newRow("diagnostic") << "actionDiagnostic_Data" << "Diagnostic Data Collection Wizard" << true << true;
+    QTest::newRow("static") << "actionStatic_Measurement" << "Static Measurement Wizard" << false << false;
+    QTest::newRow("TTL") << "actionTTL_On" << "TTL Data Collection Wizard" << true << false;
+    QTest::newRow("dynamic") << "actionDynamic" << "Dynamic Data Collection Wizard" << true << true;
+    QTest::newRow("sigma") << "actionSigmaMeasurement" << "Sigma Measurement Wizard" << true << false;
 }
 
 void tst_DiagnosticsLaunchers::wizardsRunModally()
@@ -45,12 +44,10 @@ void tst_DiagnosticsLaunchers::wizardsRunModally()
     QFETCH(QString, title);
     QFETCH(bool, flagRaised);
     QFETCH(bool, displayPaused);
-    QFETCH(int, selectionMode);
     MainWindowHarness h;
     QVERIFY(h.connectAndHome());
     MainWindow *w = h.window();
     w->setProcedureRunning(!flagRaised);   // the static launcher lowers it
-    w->dataSelectionMode = 7;
     QString seenTitle;
     bool seenFlag = !flagRaised;
     bool seenTimer = displayPaused;
@@ -64,7 +61,6 @@ void tst_DiagnosticsLaunchers::wizardsRunModally()
     QCOMPARE(seenTitle, title);
     QCOMPARE(seenFlag, flagRaised);
     QCOMPARE(seenTimer, !displayPaused);
-    QCOMPARE(w->dataSelectionMode, selectionMode);   // 7: left as it was
     QVERIFY(w->displayRunning());
     if (flagRaised)
         QVERIFY(!w->procedureRunning());
