@@ -60,14 +60,17 @@ public:
 
     // The operator at the simulated tracker, who does what the pages ask (OperatorLink).
     SimulatedOperator *simulatedOperator() const;
+    // The "Simulated tracker" window, beside this one.
+    SimulatorWindow *simulatorWindow() const { return simWindow.get(); }
 
     // Connection and tasks.
     int connectTracker();
     int disconnectTracker();
-    static void taskDone(void *result, void *context);
     bool isConnected() override;
     void setTaskState(int taskCode) override;
     int currentTask() const override { return currentTaskCode; }
+    // Stores the connected tracker's address for the next connection and shows it in the
+    // settings; returns it.
     QString saveTrackerAddress();
     int trackerType() override;
     bool isVeltarOrMorvikPlus() override;
@@ -111,6 +114,136 @@ public:
     void setOnePointQvcUpdated(bool updated) override { onePointQvcDone = updated; }
     unsigned char *dataLoggingStreams() override { return loggingStreams; }
 
+    // What a procedure run holds around its window (ProcedureRun): the tray menu (none once
+    // the window has closed), the procedure flag (after a beam break the display re-homes the
+    // tracker only while it is raised), the live display's timer (it runs while a tracker is
+    // connected).
+    void setTrayMenuEnabled(bool enabled);
+    bool trayMenuEnabled() const;
+    bool procedureRunning() const { return dialogRunning; }
+    void setProcedureRunning(bool running) { dialogRunning = running; }
+    void startDisplayTimer();
+    void pauseDisplay();
+    bool displayRunning() const;
+
+    // The display tick of the 200 ms timer (what timerEvent runs).
+    void displayTick();
+
+    // The window has closed for good: the program ends (ProgramStart).
+    bool closedForGood() const { return closeAccepted; }
+
+signals:
+    void taskReport(TASK_RESULT *pResult);
+
+public slots:
+    void homeDevice();
+    void homeWithMode(int smrIndex) override;
+    void endLeftoverTask() override;
+    void startSimulator();
+    void stopSimulator();
+    void hideWindow();
+    void showWindow();
+
+    // Common dialogs (MainWindowDialogs.cpp): home manager, report, about boxes, jog and target
+    // search.
+    void openHomeManager();
+    void generateReport();
+    void aboutDlg();
+    void call_aboutPlim();
+    void jog();
+    void targetSearch();
+
+    // ADM launchers (MainWindowAdm.cpp): calibration homes first and the home report calls it
+    // again; verification (modeless, kept) and temperature compensation (modal).
+    void openADMLinear();
+    void openADMVerify();
+    void TempCompDlgStart();
+
+    // Geometric launchers (MainWindowGeometry.cpp): the first call homes the tracker, the home
+    // report calls them again.
+    void birdbathcalib();
+    void startQVC();
+    void onePointQVC();
+
+    // Geometric checks (MainWindowGeometry.cpp): the front-back sight check (also after a
+    // one-point QVC whose update was written) and the SMR check, whose action stays hidden.
+    void onePointFB();
+    void smrCheck();
+
+    // User modes.
+    void startNormalUse();
+    void resetAdminUse();
+    void adminCustomSelection();
+
+    // Settings dialog (MainWindowDialogs.cpp).
+    void openConfigDialogBasedOnPage(int page_number);
+    void openConfig();
+    void openLanguageSettingsPage();
+    void setPrmDirectory();
+
+    // Service and accessory actions (MainWindowAccessories.cpp).
+    void performVirtualLevel();
+    void virtualLevel();
+    void openKivoProbeCalib();
+    void startProbeScanning();
+    void WirelesslumoProbe_Strength();
+    void accSearch();
+    void startKivoProbeSingle();
+    void stopKivoProbeSingle();
+    void SixDAngles();
+    void KivoProbeOffset();
+    void KivoProbeGlobal();
+    void chkWirelessLoopback();
+    void triggerCommand();
+
+    // Laser alignment, encoder calibration and PRM recovery launchers (MainWindowService.cpp).
+    void laserAlignDlgStart();
+    void encoderCalibDlg();
+    void recoverPRM();
+
+    // Diagnostics and data collection launchers (MainWindowDiagnostics.cpp): the diagnostic,
+    // static, TTL, dynamic and sigma data wizards, the real-time diagnostic data dump, and the
+    // live diagnosis window (replaced on every call).
+    void diagnosticData();
+    void staticMeasure();
+    void TTL_On();
+    void rtDataDlgStart();
+    void dynamicMeasure();
+    void sigmaMeasure();
+    void openDiagnosis();
+
+    // Service and tuning launchers (MainWindowService.cpp): servo calibration and auto-tuning,
+    // firmware data logging (modal), and the live sensor view (modeless, kept until it closes).
+    // startPIDTuning and rawDataLogging have no menu action.
+    void pidCaliDlgStart();
+    void startPIDTuning();
+    void rawDataLogging();
+    void dynamicDataDlgStart();
+    void showSimulatorWindow();
+
+protected:
+    void timerEvent(QTimerEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private slots:
+    void connectDisconnect();
+    void updateTaskStatus(TASK_RESULT *pResult);
+    void abortOngoingTask();
+    void abortOperation();
+    void switchCoordinates();
+    void updateGUI();
+    // The dock's buttons, connected by their names.
+    void on_push_report_clicked();
+    void on_push_ADM_clicked();
+    void on_push_QVC_clicked();
+    // Highlight of the hovered action.
+    void hover();
+    void dynamicDataDlgClose();
+
+private:
+    static void taskDone(void *result, void *context);
+
     // Settings and user mode.
     void loadIniParameters();
     void saveIniParameters();
@@ -122,21 +255,66 @@ public:
     // Shell.
     void createActions();
     void fillTrayMenu();
-    void setTrayMenuEnabled(bool enabled);
 
-    // The display tick of the 200 ms timer (what timerEvent runs).
-    void displayTick();
-    // The live display: its timer runs while a tracker is connected; a procedure may pause it.
-    void startDisplayTimer();
-    void pauseDisplay();
-    bool displayRunning() const;
+    // The front-back sight check without homing first. A plain member: the form has no button
+    // of that name, so it must not take part in the connection by name.
+    void on_push_FB_clicked();
 
-    // A procedure runs: after a beam break the display re-homes the tracker only then.
-    bool procedureRunning() const { return dialogRunning; }
-    void setProcedureRunning(bool running) { dialogRunning = running; }
+    // Laser alignment, encoder calibration and PRM recovery (MainWindowService.cpp).
+    void connectAlignmentActions();
+    void deleteLaserAlignWindow();
 
-    // Whether the tray menu may be used (none once the window has closed).
-    bool trayMenuEnabled() const;
+    // Diagnostics and data collection (MainWindowDiagnostics.cpp).
+    void connectDiagnosticsActions();
+    void deleteDiagnosisWindow();
+
+    // Service and tuning tools (MainWindowService.cpp).
+    void connectServiceActions();
+    void deleteServiceWindows();
+
+    static constexpr int longMessageMs = 60000;
+
+    // Writes values under the program's registry key; false when the store could not be written.
+    static bool writeProgramKey(std::initializer_list<std::pair<QString, QVariant>> values);
+
+    void setupWindowGeometry();
+    void showCoordinates();
+    void applyBackground(QImage picture);   // the palette brush of the window's background
+    void showSimulatedClockSpeed(double speed);
+    void followSimulatedClockSpeed(double speed);
+    void createSimulatorWindow();
+    QRect readoutArea() const;
+    void applyStartupUserMode();
+    void applyUnitFactors();
+    void onConnectReport();
+    void onHomeReport();
+    void onVirtualLevelReport();
+    void onFailedReport();
+    void resetTrayMenuToBasics();
+    void writeConnectionLine(const char *title, int trackerId);
+    void updateWindowTitle(const QString &suffix);
+    bool refusedForVirtualLevel(const char *procedure);
+    void showLoopbackResult(const QString &text);
+    void closeOwnedWindows();
+    void releaseOwnedObjects();
+    void releaseDeviceUsers();
+    void releaseProgramHooks();
+    void deleteAdmWizards();
+    void operatorRests();
+    QString workingDirectory() const;
+
+    void clearTaskReport();
+    void enableAdministratorActions();
+    void createConfigDialog();
+    void showSettingsInConfigDialog();
+    void connectLauncherActions();
+    void connectGeometricCheckActions();   // MainWindowGeometry.cpp
+    void createActionHighlighter();
+    void registerHomeFirstProcedures();
+    void applyProcedureMask();
+    void sendTrackerMode(int modeIndex);
+    void applyIfmOnly();
+    void showDeviceError(int result);
 
     // What the window owns. Members are destroyed in the reverse order of their declaration:
     // whatever uses another object is declared after it, so it goes first (the windows working
@@ -222,187 +400,10 @@ public:
     // The procedures that home first, resumed in this order by the home report.
     HomeFirst homeFirst{[this] { homeDevice(); }};
 
-    // The front-back sight check without homing first. A plain member: the form has no button
-    // of that name, so it must not take part in the connection by name.
-    void on_push_FB_clicked();
-
-signals:
-    void taskReport(TASK_RESULT *pResult);
-
-public slots:
-    void connectDisconnect();
-    void updateTaskStatus(TASK_RESULT *pResult);
-    void homeDevice();
-    void homeWithMode(int smrIndex) override;
-    void endLeftoverTask() override;
-    void abortOngoingTask();
-    void abortOperation();
-    void switchCoordinates();
-    void startSimulator();
-    void stopSimulator();
-    void hideWindow();
-    void showWindow();
-    void updateGUI();
-
-    // Common dialogs (MainWindowDialogs.cpp): home manager, report, about boxes, jog and target
-    // search.
-    void openHomeManager();
-    void generateReport();
-    void on_push_report_clicked();
-    void aboutDlg();
-    void call_aboutPlim();
-    void jog();
-    void targetSearch();
-
-    // ADM launchers (MainWindowAdm.cpp): calibration homes first and the home report calls it
-    // again; verification (modeless, kept) and temperature compensation (modal).
-    void openADMLinear();
-    void openADMVerify();
-    void on_push_ADM_clicked();
-    void TempCompDlgStart();
-
-    // Geometric launchers (MainWindowGeometry.cpp): the first call homes the tracker, the home
-    // report calls them again.
-    void birdbathcalib();
-    void startQVC();
-    void onePointQVC();
-
-    // Geometric checks (MainWindowGeometry.cpp): the dock's QVC button, the front-back sight
-    // check (also after a one-point QVC whose update was written) and the SMR check, whose
-    // action stays hidden.
-    void on_push_QVC_clicked();
-    void onePointFB();
-    void smrCheck();
-
-    // User modes.
-    void startNormalUse();
-    void resetAdminUse();
-    void adminCustomSelection();
-
-    // Settings dialog (MainWindowDialogs.cpp).
-    void openConfigDialogBasedOnPage(int page_number);
-    void openConfig();
-    void openLanguageSettingsPage();
-    void setPrmDirectory();
-
-    // Highlight of the hovered action.
-    void hover();
-
-    // Service and accessory actions (MainWindowAccessories.cpp).
-    void performVirtualLevel();
-    void virtualLevel();
-    void openKivoProbeCalib();
-    void startProbeScanning();
-    void WirelesslumoProbe_Strength();
-    void accSearch();
-    void startKivoProbeSingle();
-    void stopKivoProbeSingle();
-    void SixDAngles();
-    void KivoProbeOffset();
-    void KivoProbeGlobal();
-    void chkWirelessLoopback();
-    void triggerCommand();
-
-    // Laser alignment, encoder calibration and PRM recovery launchers (MainWindowService.cpp).
-    void laserAlignDlgStart();
-    void encoderCalibDlg();
-    void recoverPRM();
-
-    // Diagnostics and data collection launchers (MainWindowDiagnostics.cpp): the diagnostic,
-    // static, TTL, dynamic and sigma data wizards, the real-time diagnostic data dump, and the
-    // live diagnosis window (replaced on every call).
-    void diagnosticData();
-    void staticMeasure();
-    void TTL_On();
-    void rtDataDlgStart();
-    void dynamicMeasure();
-    void sigmaMeasure();
-    void openDiagnosis();
-
-    // Service and tuning launchers (MainWindowService.cpp): servo calibration and auto-tuning,
-    // firmware data logging (modal), and the live sensor view (modeless, kept until it closes).
-    // startPIDTuning and rawDataLogging have no menu action.
-    void pidCaliDlgStart();
-    void startPIDTuning();
-    void rawDataLogging();
-    void dynamicDataDlgStart();
-    void dynamicDataDlgClose();
-    // The "Simulated tracker" window, beside this one.
-    void showSimulatorWindow();
-
-public:
-    SimulatorWindow *simulatorWindow() const { return simWindow.get(); }
-
-
-protected:
-    void timerEvent(QTimerEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-    void showEvent(QShowEvent *event) override;
-
-private:
-    // Laser alignment, encoder calibration and PRM recovery (MainWindowService.cpp). The one
-    // laser alignment window, while it is open (it deletes itself when closed).
-    void connectAlignmentActions();
-    void deleteLaserAlignWindow();
-
-    // Diagnostics and data collection (MainWindowDiagnostics.cpp).
-    void connectDiagnosticsActions();
-
-    // Service and tuning tools (MainWindowService.cpp).
-    void connectServiceActions();
-    void deleteServiceWindows();
-
-    static constexpr int longMessageMs = 60000;
-
-    // Writes values under the program's registry key; false when the store could not be written.
-    static bool writeProgramKey(std::initializer_list<std::pair<QString, QVariant>> values);
-
-    void setupWindowGeometry();
-    void showCoordinates();
-    void applyBackground(QImage picture);   // the palette brush of the window's background
-    void showSimulatedClockSpeed(double speed);
-    void followSimulatedClockSpeed(double speed);
-    void createSimulatorWindow();
-    QRect readoutArea() const;
-    void applyStartupUserMode();
-    void applyUnitFactors();
-    void onConnectReport();
-    void onHomeReport();
-    void onVirtualLevelReport();
-    void onFailedReport();
-    void resetTrayMenuToBasics();
-    void writeConnectionLine(const char *title, int trackerId);
-    void updateWindowTitle(const QString &suffix);
-    bool refusedForVirtualLevel(const char *procedure);
-    void showLoopbackResult(const QString &text);
-    void closeOwnedWindows();
-    void releaseOwnedObjects();
-    void releaseDeviceUsers();
-    void releaseProgramHooks();
-    void deleteAdmWizards();
-    void operatorRests();
-    QString workingDirectory() const;
-
-    void clearTaskReport();
-    void enableAdministratorActions();
-    void createConfigDialog();
-    void showSettingsInConfigDialog();
-    void connectLauncherActions();
-    void connectGeometricCheckActions();   // MainWindowGeometry.cpp
-    void createActionHighlighter();
-    void registerHomeFirstProcedures();
-    void applyProcedureMask();
-    void sendTrackerMode(int modeIndex);
-    void applyIfmOnly();
-    void showDeviceError(int result);
-
     StabilityWindow stability;
     TaskReportSource reportSource;
     TASK_RESULT forwardedReport;   // the last report as the device library gave it
     std::unique_ptr<ActionHighlighter> highlighter;
-
-    // The live diagnosis window (MainWindowDiagnostics.cpp).
-    void deleteDiagnosisWindow();
 
     // The modeless windows that work on the device and the sampler, declared last: they go first.
     std::unique_ptr<dynamicDataDlg> dynamicDataDialog;   // the live sensor view, while it is open

@@ -25,15 +25,26 @@
 
 namespace {
 
+// A time stamp no older than that of the record the display evaluated at the last tick: read
+// after the tick, and the sampler's stamps only grow.
+int shownUpTo = 0;
+
+void tick(MainWindowHarness &h)
+{
+    h.window()->displayTick();
+    REALTIME_INFO r;
+    h.window()->dataSampler()->getSnapshot(r);
+    shownUpTo = r.timeStamp;
+}
 
 bool trackingWithBeam(const REALTIME_INFO &r)
 {
-    return r.operationMode == ORV_MODE_TRACK && !r.distanceError && r.timeStamp != MainWindow::lastSampleCounter;
+    return r.operationMode == ORV_MODE_TRACK && !r.distanceError && r.timeStamp != shownUpTo;
 }
 
 bool beamBroken(const REALTIME_INFO &r)
 {
-    return r.distanceError && r.timeStamp != MainWindow::lastSampleCounter;
+    return r.distanceError && r.timeStamp != shownUpTo;
 }
 
 // A capture of one record: time stamp 1, laser distance 2.0 mm.
@@ -50,7 +61,7 @@ struct OneRecordCapture
 
 bool newSample(const REALTIME_INFO &r)
 {
-    return r.timeStamp != MainWindow::lastSampleCounter;
+    return r.timeStamp != shownUpTo;
 }
 
 // Connects and homes, then stops the 200 ms display timer: the test runs every tick itself.
@@ -70,7 +81,7 @@ bool showTrackingThenBreakBeam(MainWindowHarness &h)
 {
     if (!h.waitForSample(trackingWithBeam))
         return false;
-    h.window()->displayTick();
+    tick(h);
     h.simulator().breakBeam();
     return h.waitForSample(beamBroken);
 }
@@ -100,9 +111,8 @@ private slots:
 void tst_MainWindowDisplay::tickWithoutConnectionDoesNothing()
 {
     MainWindowHarness h;
-    MainWindow *w = h.window();
     const QString before = h.child<CoordinateDisplay>("coordinates")->valueLabel(0)->text();
-    w->displayTick();
+    tick(h);
     QCOMPARE(h.child<CoordinateDisplay>("coordinates")->valueLabel(0)->text(), before);
     QVERIFY(SoundCue::requested().isEmpty());
 }
@@ -119,7 +129,7 @@ void tst_MainWindowDisplay::beamBreakDuringProcedureReHomesOnce()
     QVERIFY(showTrackingThenBreakBeam(h));
     QCOMPARE(h.child<CoordinateDisplay>("coordinates")->lastState(), 2);   // the last tick: tracking, beam on
     QVERIFY(SoundCue::requested().isEmpty());
-    w->displayTick();
+    tick(h);
     QCOMPARE(h.callCount(QStringLiteral("Home")), homesBefore + 1);
     QCOMPARE(h.simulator().runningTask(), int(ORV_TASK_HOME));
     QVERIFY(SoundCue::requested().contains(QStringLiteral("ORV_Sound/BeamBreak.wav")));
@@ -128,12 +138,12 @@ void tst_MainWindowDisplay::beamBreakDuringProcedureReHomesOnce()
 
     // Until the home reports, later ticks start no second home.
     QVERIFY(h.waitForSample(newSample));
-    w->displayTick();
+    tick(h);
     QCOMPARE(h.callCount(QStringLiteral("Home")), homesBefore + 1);
 
     h.advance(5000);   // the home ends; once it has reported, the next beam break re-homes again
     QVERIFY(showTrackingThenBreakBeam(h));
-    w->displayTick();
+    tick(h);
     QCOMPARE(h.callCount(QStringLiteral("Home")), homesBefore + 2);
 }
 
@@ -147,7 +157,7 @@ void tst_MainWindowDisplay::beamBreakWithoutProcedureOnlySounds()
     SoundCue::clearRequested();
 
     QVERIFY(showTrackingThenBreakBeam(h));
-    w->displayTick();
+    tick(h);
     QCOMPARE(SoundCue::requested(), QStringList{QStringLiteral("ORV_Sound/BeamBreak.wav")});
     QCOMPARE(h.callCount(QStringLiteral("Home")), homesBefore);
 }
@@ -161,10 +171,10 @@ void tst_MainWindowDisplay::sameSampleIsNotEvaluatedTwice()
     QVERIFY(showTrackingThenBreakBeam(h));
     w->dataSampler()->stopAndWait();   // freeze the latest record
     const int homesBefore = h.callCount(QStringLiteral("Home"));
-    w->displayTick();
+    tick(h);
     QCOMPARE(h.callCount(QStringLiteral("Home")), homesBefore + 1);
     h.advance(5000);   // the home ends and reports: nothing holds a second one back now
-    w->displayTick();   // same time stamp: no new evaluation
+    tick(h);   // same time stamp: no new evaluation
     QCOMPARE(h.callCount(QStringLiteral("Home")), homesBefore + 1);
 }
 
@@ -214,7 +224,7 @@ void tst_MainWindowDisplay::simulationFeedsTheDisplay()
     QVERIFY(r.operationMode == ORV_MODE_TRACK || r.operationMode == ORV_MODE_POSITION);
     QVERIFY(std::fabs(r.x) <= 100001.0f);
 
-    w->displayTick();
+    tick(h);
     QVERIFY(h.child<CoordinateDisplay>("coordinates")->valueLabel(0)->text() != QStringLiteral("111.111"));
 
     w->stopSimulator();
@@ -223,14 +233,13 @@ void tst_MainWindowDisplay::simulationFeedsTheDisplay()
     h.child<CoordinateDisplay>("coordinates")->setValues(0, 0, 0, 1);
     const QString standing = h.child<CoordinateDisplay>("coordinates")->valueLabel(0)->text();
     QVERIFY(h.waitForSample([](const REALTIME_INFO &) { return true; }));
-    w->displayTick();
+    tick(h);
     QCOMPARE(h.child<CoordinateDisplay>("coordinates")->valueLabel(0)->text(), standing);
 }
 
 void tst_MainWindowDisplay::switchCoordinatesTogglesTheTitles()
 {
     MainWindowHarness h;
-    MainWindow *w = h.window();
     h.child<QAction>("action_SwitchCooridinates")->trigger();   // refused without a tracker
     QCOMPARE(h.child<CoordinateDisplay>("coordinates")->displayMode(), 1);
     QCOMPARE(MessageBox::lastText(), QStringLiteral("No ORV instrument is connected."));
@@ -240,11 +249,11 @@ void tst_MainWindowDisplay::switchCoordinatesTogglesTheTitles()
     QCOMPARE(h.child<CoordinateDisplay>("coordinates")->displayMode(), 0);
     QVERIFY(SoundCue::requested().contains(QStringLiteral("ORV_Sound/Connected.wav")));
     QVERIFY(h.waitForSample(newSample));
-    w->displayTick();
+    tick(h);
     QCOMPARE(h.child<CoordinateDisplay>("coordinates")->groupBox(0)->title(), QStringLiteral("X (mm)"));
     h.child<QAction>("action_SwitchCooridinates")->trigger();
     QVERIFY(h.waitForSample(newSample));
-    w->displayTick();
+    tick(h);
     QCOMPARE(h.child<CoordinateDisplay>("coordinates")->groupBox(0)->title(), QStringLiteral("Azimuth (deg)"));
 }
 
@@ -254,20 +263,20 @@ void tst_MainWindowDisplay::loopbackResultAfterTheTickAndStopAtFifty()
     QVERIFY(connectWithTicksByHand(h));
     MainWindow *w = h.window();
     w->chkWirelessLoopback();
-    for (int tick = 1; tick < 49; ++tick)
-        w->displayTick();
+    for (int ticks = 1; ticks < 49; ++ticks)
+        tick(h);
     MessageBox::clearShown();
-    w->displayTick();   // the 49th tick
+    tick(h);   // the 49th tick
     QCOMPARE(MessageBox::shown().size(), 0);   // the box waits until the tick has returned
     QCoreApplication::processEvents();
     QCOMPARE(MessageBox::shown().size(), 1);
     QVERIFY(MessageBox::lastText().startsWith(QStringLiteral("Wireless loopback: ")));
 
-    w->displayTick();   // the 50th tick ends the test
+    tick(h);   // the 50th tick ends the test
     QCOMPARE(h.callCount(QStringLiteral("StopWirelessLoopBack")), 1);
     MessageBox::clearShown();
-    for (int tick = 0; tick < 60; ++tick)   // and nothing counts any more
-        w->displayTick();
+    for (int ticks = 0; ticks < 60; ++ticks)   // and nothing counts any more
+        tick(h);
     QCoreApplication::processEvents();
     QCOMPARE(MessageBox::shown().size(), 0);
     QCOMPARE(h.callCount(QStringLiteral("StopWirelessLoopBack")), 1);
