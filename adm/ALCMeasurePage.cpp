@@ -2,7 +2,7 @@
 
 #include "ALCIntroPage.h"
 #include "ALCWizard.h"
-#include "AdmMeasureDisplay.h"
+#include "AdmFormat.h"
 #include "AdmPictures.h"
 #include "AdmPointTable.h"
 #include "AdmTolerance.h"
@@ -18,8 +18,6 @@
 #include <QAbstractButton>
 #include <QTimerEvent>
 
-#include <cstring>
-
 namespace {
 
 bool isTracked(const REALTIME_INFO &info)
@@ -34,19 +32,11 @@ bool isAtBirdbath(const REALTIME_INFO &info)
 
 } // namespace
 
-bool ALCMeasurePage::ShownText::update(const char *text, int size)
-{
-    if (size == length && std::memcmp(chars, text, static_cast<std::size_t>(size)) == 0)
-        return false;
-    std::memcpy(chars, text, static_cast<std::size_t>(size));
-    length = size;
-    return true;
-}
-
 ALCMeasurePage::ALCMeasurePage(const QString &title, QWidget *parent)
-    : QWizardPage(parent), ui(new Ui::ALCProcPageClass), watermark(this)
+    : QWizardPage(parent), ui(new Ui::ALCProcPageClass), watermark(this), display(nullptr, nullptr, nullptr)
 {
     ui->setupUi(this);
+    display = AdmMeasureDisplay(ui->ifmReading, ui->admReading, ui->checkBox);
     setTitle(title);
     PageWatermark::dress(this, AdmPictures::watermark, AdmPictures::logo, AdmPictures::banner);
     ui->table->setColumnCount(4);
@@ -84,14 +74,11 @@ void ALCMeasurePage::setVisible(bool visible)
     }
     prepareTable();
     configureButtons(alc);
+    display.restart(&alc->distanceWindow);
     rehome.reset();
     returningToBirdbath = false;
     rowsShown = 0;
     watermark.invalidate();
-    shownIfm = ShownText();
-    shownAdm = ShownText();
-    shownDistance = ShownText();
-    shownCollected = shownTarget = ~0u;
     startRun(alc);
 }
 
@@ -147,28 +134,16 @@ void ALCMeasurePage::timerEvent(QTimerEvent *event)
     checkCompletion(info);
 }
 
-void ALCMeasurePage::setReadingColour(const QColor &colour)
-{
-    if (ui->ifmReading->textColor != colour) {
-        ui->ifmReading->textColor = colour;
-        ui->ifmReading->update();
-    }
-    if (ui->admReading->textColor != colour) {
-        ui->admReading->textColor = colour;
-        ui->admReading->update();
-    }
-}
-
 void ALCMeasurePage::updateLiveDisplay(const REALTIME_INFO &info, quint32 status)
 {
     const bool tracked = isTracked(info);
     if (tracked) {
         if (status == 0) {
-            setReadingColour(Qt::black);
+            display.setReadingColour(Qt::black);
             trackedWithValidRecord();
         }
     } else {
-        setReadingColour(Qt::red);
+        display.setReadingColour(Qt::red);
         beamLost();
         watermark.show(AdmPictures::intensityWarning);
     }
@@ -179,60 +154,12 @@ void ALCMeasurePage::updateLiveDisplay(const REALTIME_INFO &info, quint32 status
     if (status == 0) {
         if (AdmTolerance::intensityIsLow(info.admIntensity, kLowIntensityV))
             watermark.show(lowIntensityPicture());
-        updateReadings(info);
+        display.showReadings(units.convertLength(info.distance), units.convertLength(info.admDistance));
     }
-    updateDistanceWindow(info);
-    followViewDistance();
-}
-
-void ALCMeasurePage::updateReadings(const REALTIME_INFO &info)
-{
-    char text[AdmFormat::kCellBufferSize];
-    int length = AdmFormat::writeCell(text, units.convertLength(info.distance));
-    if (shownIfm.update(text, length))
-        ui->ifmReading->setText(QString::fromLatin1(text, length));
-    length = AdmFormat::writeCell(text, units.convertLength(info.admDistance));
-    if (shownAdm.update(text, length))
-        ui->admReading->setText(QString::fromLatin1(text, length));
-}
-
-void ALCMeasurePage::updateDistanceWindow(const REALTIME_INFO &info)
-{
     const AdmCaptureSet &set = GlobalData::calibrationSet;
-    bool changed = false;
-    if (set.collectedCount != shownCollected || set.targetCount != shownTarget) {
-        shownCollected = set.collectedCount;
-        shownTarget = set.targetCount;
-        progressText = tr("%1 Point out of %2").arg(shownCollected).arg(shownTarget);
-        changed = true;
-    }
-    char text[AdmFormat::kCellBufferSize];
-    const int length = AdmFormat::writeCell(text, units.convertLength(info.distance));
-    if (shownDistance.update(text, length)) {
-        distanceText = QString::fromLatin1(text, length);
-        changed = true;
-    }
-    if (changed) {
-        if (ALCWizard *alc = alcWizard())
-            alc->distanceWindow.setTexts(progressText, distanceText);
-    }
-}
-
-void ALCMeasurePage::followViewDistance()
-{
-    const bool checked = ui->checkBox->isChecked();
-    if (checked == lastViewDistance)
-        return;
-    lastViewDistance = checked;
-    ALCWizard *alc = alcWizard();
-    if (!alc)
-        return;
-    if (checked) {
-        alc->distanceWindow.show();
-    } else {
-        ui->checkBox->setChecked(false);
-        alc->distanceWindow.close();
-    }
+    display.showInDistanceWindow(tr("%1 Point out of %2").arg(set.collectedCount).arg(set.targetCount),
+                                 units.convertLength(info.distance));
+    display.followViewDistance();
 }
 
 void ALCMeasurePage::collectNewPoint()
@@ -243,14 +170,8 @@ void ALCMeasurePage::collectNewPoint()
     const quint32 collected = qMin<quint32>(set.collectedCount, AdmCaptureSet::capacity);
     for (; rowsShown < collected; ++rowsShown) {
         const int row = static_cast<int>(rowsShown);
-        const float ifm = units.convertLength(set.ifm[row]);
-        const float adm = units.convertLength(set.adm[row]);
-        const double cells[4] = {ifm, adm, set.intensity[row], ifm - adm};
-        for (int column = 0; column < 4; ++column) {
-            auto *item = new QTableWidgetItem(AdmFormat::cell(cells[column]));
-            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            ui->table->setItem(row, column, item);
-        }
+        AdmPointTable::setPointRow(ui->table, row, units.convertLength(set.ifm[row]), units.convertLength(set.adm[row]),
+                                   set.intensity[row], &AdmFormat::cell);
         pointArrived(set.intensity[row]);
     }
     if (collected > 0)
@@ -283,12 +204,7 @@ void ALCMeasurePage::checkCompletion(const REALTIME_INFO &info)
 
 void ALCMeasurePage::closeDistanceWindow()
 {
-    ALCWizard *alc = alcWizard();
-    if (alc && (alc->distanceWindow.isVisible() || ui->checkBox->isChecked())) {
-        ui->checkBox->setChecked(false);
-        alc->distanceWindow.close();
-    }
-    lastViewDistance = false;
+    display.closeDistanceWindow();
 }
 
 bool ALCMeasurePage::validatePage()

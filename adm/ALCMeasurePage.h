@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AdmFormat.h"
+#include "AdmMeasureDisplay.h"
 #include "BeamLossRehome.h"
 #include "PageWatermark.h"
 #include "convert_unit.h"
@@ -12,7 +12,6 @@
 #include <QWizardPage>
 
 class ALCWizard;
-class QColor;
 
 namespace Ui {
 class ALCProcPageClass;
@@ -70,33 +69,15 @@ protected:
     convert_unit units;
 
 private:
-    // Text shown on a widget, rebuilt only when its characters change.
-    struct ShownText {
-        char chars[AdmFormat::kCellBufferSize] = {};
-        int length = -1;
-        bool update(const char *text, int size);
-    };
-
     void prepareTable();
     void updateLiveDisplay(const REALTIME_INFO &info, quint32 status);
-    void updateReadings(const REALTIME_INFO &info);
-    void updateDistanceWindow(const REALTIME_INFO &info);
-    void followViewDistance();
     void collectNewPoint();
     void checkCompletion(const REALTIME_INFO &info);
-    void setReadingColour(const QColor &colour);
 
     QBasicTimer timer;
+    AdmMeasureDisplay display;
     QString unitLabel;
-    QString progressText;
-    QString distanceText;
-    bool lastViewDistance = false;
     BeamLossRehome rehome;
     bool returningToBirdbath = false;
     quint32 rowsShown = 0;
-    quint32 shownCollected = 0;
-    quint32 shownTarget = 0;
-    ShownText shownIfm;
-    ShownText shownAdm;
-    ShownText shownDistance;
 };

@@ -3,14 +3,15 @@
 #include "ALCWizard.h"
 #include "AdmPictures.h"
 #include "GlobalData.h"
-#include "OperatorStep.h"
 #include "ProcedureClock.h"
 #include "ProcedureHost.h"
-#include "SoundCue.h"
 
 #include <orvinterface/CDevController.h>
 
-ALCProcStablePt::ALCProcStablePt(QWidget *parent) : ALCMeasurePage(tr("Measured Points"), parent)
+ALCProcStablePt::ALCProcStablePt(QWidget *parent)
+    : ALCMeasurePage(tr("Measured Points"), parent)
+    , picking(watermark, {AdmPictures::takePoint, AdmPictures::targetWait, AdmPictures::nextPosition}, kTakePointTicks,
+              [this] { awaitingRecord = triggerRecord() == 0; })
 {
 }
 
@@ -25,11 +26,8 @@ void ALCProcStablePt::configureButtons(ALCWizard *alc)
 
 void ALCProcStablePt::startRun(ALCWizard *alc)
 {
-    beamOkTicks = 0;
-    ticksSinceTrigger = 0;
+    picking.restart();
     birdbathOffset = 0.0f;
-    takePointShown = false;
-    lastStability = 1;
     awaitingRecord = false;
     alc->distanceWindow.clearTexts();
     GlobalData::beginCalibrationCapture();
@@ -39,7 +37,6 @@ void ALCProcStablePt::startRun(ALCWizard *alc)
     ProcedureClock::sleep(kSettleAfterHomeMs);
     birdbathAdmCalibration(alc);
     startPolling();
-    armed = false;
 }
 
 void ALCProcStablePt::birdbathAdmCalibration(ALCWizard *alc)
@@ -52,7 +49,7 @@ void ALCProcStablePt::birdbathAdmCalibration(ALCWizard *alc)
 void ALCProcStablePt::beamLost()
 {
     birdbathOffset = 0.0f;
-    beamOkTicks = 0;
+    picking.beamLost();
 }
 
 void ALCProcStablePt::rehomeSent(ALCWizard *alc)
@@ -72,44 +69,9 @@ void ALCProcStablePt::pointArrived(float intensity)
     setTitle(tr("Measure Points %1").arg(GlobalData::calibrationSet.collectedCount));
 }
 
-void ALCProcStablePt::triggerStablePoint()
-{
-    watermark.show(AdmPictures::takePoint);
-    awaitingRecord = triggerRecord() == 0;
-    OperatorStep::ask(OperatorStep::pointTaken());
-    takePointShown = true;
-    ticksSinceTrigger = 0;
-    SoundCue::play(QStringLiteral("ORV_Sound/Triggered.wav"));
-    armed = false;
-}
-
 void ALCProcStablePt::afterNewPoints(const REALTIME_INFO &info)
 {
     ProcedureHost *host = GlobalData::mainWindow;
     const int stability = host ? host->stabilityTest(info.distance) : 1;
-    beamOkTicks = info.pathError ? 0 : beamOkTicks + 1;
-    if (beamOkTicks == kBeamOkTicksBeforeTrigger + 1)
-        OperatorStep::ask(OperatorStep::walkAdmLine());   // held long enough: on to a station
-
-    if (stability == 1) {
-        if (lastStability != 1 && beamOkTicks > kBeamOkTicksBeforeTrigger && armed && !awaitingRecord)
-            triggerStablePoint();
-    } else {
-        watermark.show(AdmPictures::targetWait);
-        if (stability == 0)
-            armed = true;
-    }
-
-    if (takePointShown) {
-        ++ticksSinceTrigger;
-        if (ticksSinceTrigger < kTakePointTicks && info.admIntensity > kLowIntensityV) {
-            watermark.show(AdmPictures::takePoint);
-        } else {
-            ticksSinceTrigger = 0;
-            takePointShown = false;
-        }
-    } else if (stability == 1 && lastStability == 1 && info.admIntensity > kLowIntensityV) {
-        watermark.show(AdmPictures::nextPosition);
-    }
-    lastStability = stability;
+    picking.tick(stability, !info.pathError, info.admIntensity, !awaitingRecord);
 }

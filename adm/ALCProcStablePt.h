@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ALCMeasurePage.h"
+#include "AdmStablePoint.h"
 
 // Measuring page with automatic picking: a point is taken each time the target has been moved
 // and has come to rest again, with the beam unbroken for more than 4 s.
@@ -9,14 +10,13 @@ class ALCProcStablePt : public ALCMeasurePage
     Q_OBJECT
 
 public:
-    static constexpr int kBeamOkTicksBeforeTrigger = 80;
     static constexpr int kTakePointTicks = 20;
     static constexpr int kSettleAfterHomeMs = 50;
 
     explicit ALCProcStablePt(QWidget *parent);
     ~ALCProcStablePt() override;
 
-    bool isArmed() const { return armed; }
+    bool isArmed() const { return picking.isArmed(); }
 
 protected:
     void configureButtons(ALCWizard *wizard) override;
@@ -29,13 +29,8 @@ protected:
 
 private:
     void birdbathAdmCalibration(ALCWizard *wizard);
-    void triggerStablePoint();
 
-    bool armed = false;
-    int beamOkTicks = 0;
-    int lastStability = 1;
-    bool takePointShown = false;
-    int ticksSinceTrigger = 0;
+    AdmStablePoint picking;
     float birdbathOffset = 0.0f;
     // A trigger whose record has not arrived yet: no second trigger until it has.
     bool awaitingRecord = false;

@@ -4,14 +4,15 @@
 #include "ALCProcPage.h"
 #include "ALCProcStablePt.h"
 #include "ALCResultPage.h"
+#include "AdmFinishWrite.h"
 #include "AdmPictures.h"
 #include "AppVersion.h"
 #include "LogFile.h"
 #include "MessageBox.h"
 #include "ProcedureHost.h"
+#include "PrmWriteBack.h"
 #include "SoundCue.h"
 #include "TaskWaiter.h"
-#include "WizardGeometry.h"
 
 #include <orvinterface/CDevController.h>
 
@@ -36,33 +37,22 @@ QString logFloat(float value)
 } // namespace
 
 ALCWizard::ALCWizard(ProcedureHost *host)
-    : QWizard(ProcedureHost::widgetOf(host)), distanceWindow(nullptr), owner(host)
+    : ProcedureWizard(host, Run::Modeless), owner(host)
 {
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("ALCWizardClass"));
+    setUpForm("ALCWizardClass", QSize(400, 300), "ADM Calibration Wizard");
     setWindowTitle(tr("ADM Calibration Wizard"));
 
     pageIntro = new ALCIntroPage(this);
     pageManual = new ALCProcPage(this);
     pageStable = new ALCProcStablePt(this);
     pageResult = new ALCResultPage(this);
-    setPage(IntroPageId, pageIntro);
-    setPage(ManualPageId, pageManual);
-    setPage(StablePageId, pageStable);
-    setPage(ResultPageId, pageResult);
-    setStartId(IntroPageId);
+    setPages({pageIntro, pageManual, pageStable, pageResult});
 
-    setWizardStyle(QWizard::ModernStyle);
     setTitleFormat(Qt::RichText);
     setPixmap(QWizard::BannerPixmap, QPixmap(QString::fromLatin1(AdmPictures::banner)));
-
-    setButtonText(QWizard::NextButton, tr("Next >"));
-    setButtonText(QWizard::CancelButton, tr("Cancel"));
-    setButtonText(QWizard::BackButton, tr("< Back"));
-    setButtonText(QWizard::FinishButton, tr("Finish/Update"));
+    setButtonTexts(tr("Finish/Update"));
     setOptions(QWizard::DisabledBackButtonOnLastPage);
-
-    WizardGeometry::placeOnScreenOf(this, ProcedureHost::widgetOf(host));
+    placeOnHostScreen();
     distanceWindow.setWindowIcon(QIcon(QStringLiteral(":/rsc/image/ORV_logo_thumb.png")));
 
     if (host)
@@ -249,6 +239,7 @@ bool ALCWizard::deviceAgreed(int result, const QString &step)
 {
     if (result == ORV_OK)
         return true;
+    finishResult = result;
     finishFailure = tr("%1 failed: %2").arg(step, deviceReason(result));
     return false;
 }
@@ -284,31 +275,32 @@ bool ALCWizard::homeForFinish()
     }
     if (device)
         device->AbortTask();
+    finishResult = ORV_ERR_TIMEOUT;
     finishFailure = tr("The tracker did not finish homing within %1 seconds.").arg(kHomeWaitLimitMs / 1000);
     return false;
 }
 
-void ALCWizard::refuseFinish()
+void ALCWizard::refuseFinish(int result, bool atUpload)
 {
-    // Back to the coefficients of calibration mode, so that Finish can be tried again or the
-    // run cancelled with nothing of this attempt left in the tracker.
-    CDevController controller(GlobalData::device);
-    controller.updateAdmUserParam(GlobalData::calibrationSet.admUserParams.value);
-    controller.parsePRMFile();
-    controller.call_InitADM();
-    if (owner)
-        owner->hideWaitDialog();
+    if (atUpload)
+        deviceAgreed(result, tr("Uploading the PRM file"));
     MessageBox::warning(this, tr(appTitle),
                         tr("%1 The calibration was not written. Press Finish/Update to try again, or Cancel "
                            "to discard the result.")
                             .arg(finishFailure));
 }
 
-bool ALCWizard::writeFinalParameters()
+int ALCWizard::writeNewParameters(float *newCoef, float &offset)
+{
+    if (!deviceAgreed(pageResult->writeProvisionalParams(), tr("Writing the new coefficients")) || !homeForFinish()
+        || !writeFinalParameters(newCoef, offset))
+        return finishResult;
+    return ORV_OK;
+}
+
+bool ALCWizard::writeFinalParameters(float *newCoef, float &offset)
 {
     CDevController controller(GlobalData::device);
-    float newCoef[4] = {0.0f, 0.0f, 0.0f, 0.0f};
-    float offset = 0.0f;
     const QString reading = tr("Reading the ADM parameters");
     const QString reloading = tr("Reloading the ADM parameters");
     const QString readingOffset = tr("Reading the birdbath offset");
@@ -339,19 +331,20 @@ bool ALCWizard::writeFinalParameters()
     newCoef[3] = offset - (newCoef[1] * distance + newCoef[0]);
 
     QString values;
-    for (float value : newCoef)
-        values += logFloat(value) + QStringLiteral("   ");
+    for (int i = 0; i < 4; ++i)
+        values += logFloat(newCoef[i]) + QStringLiteral("   ");
     logLine(values);
     logLine(QStringLiteral("rtInfoInternal.fDistance2De = ") + logFloat(distance));
 
     if (!deviceAgreed(controller.updateAdmUserParam(newCoef), writing))
         return false;
     logLine(QStringLiteral("Real time offset 1 : ") + logFloat(offset));
+    return true;
+}
 
-    // A parameter file the tracker did not take leaves the run as it was before Finish.
-    if (!deviceAgreed(controller.uploadPRMFile(), tr("Uploading the PRM file")))
-        return false;
-
+void ALCWizard::leaveCalibrationMode(const float *newCoef, float offset)
+{
+    CDevController controller(GlobalData::device);
     controller.instanceABCfromPrm(newCoef);
     controller.setADMCalibrationSwitch(false);
     controller.AdmBirdbathCalibSwitch(true);
@@ -359,11 +352,8 @@ bool ALCWizard::writeFinalParameters()
     controller.skipABCalibration(false);
     calibrationModeOn = false;
 
-    if (owner)
-        owner->hideWaitDialog();
     logLine(QStringLiteral("Birdbath Referencing : Init BB Offset = ") + logFloat(newCoef[3]));
     logLine(QStringLiteral("Real time offset 1 : ") + logFloat(offset));
-    return true;
 }
 
 void ALCWizard::accept()
@@ -375,12 +365,17 @@ void ALCWizard::accept()
     if (refuseUnusableResult())
         return;
     // Every device call the new coefficients rely on must succeed; otherwise nothing is
-    // written or uploaded and the wizard stays open with its result.
-    if (!deviceAgreed(pageResult->writeProvisionalParams(), tr("Writing the new coefficients")) || !homeForFinish()
-        || !writeFinalParameters()) {
-        refuseFinish();
+    // written or uploaded, the parameters of before Finish go back and the wizard stays open
+    // with its result.
+    float newCoef[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+    float offset = 0.0f;
+    PrmWriteBack writeBack(owner);
+    writeBack.setFailureReport([this](int result, bool atUpload) { refuseFinish(result, atUpload); });
+    if (!writeBack.run(AdmFinishWrite::updates(GlobalData::calibrationSet.admUserParams, [&](CDevController &) {
+            return writeNewParameters(newCoef, offset);
+        })))
         return;
-    }
+    leaveCalibrationMode(newCoef, offset);
     pageResult->buildReport();
     QDialog::accept();
     SoundCue::play(QStringLiteral("ORV_Sound/Connected.wav"));

@@ -1,15 +1,13 @@
 #pragma once
 
 #include "GlobalData.h"
+#include "ProcedureWizard.h"
 #include "trkDialog.h"
-
-#include <QWizard>
 
 class ALCIntroPage;
 class ALCProcPage;
 class ALCProcStablePt;
 class ALCResultPage;
-class ProcedureHost;
 struct TASK_RESULT;
 
 // The ADM calibration: points taken at several distances, ADM minus IFM fitted as a line of the
@@ -19,7 +17,7 @@ struct TASK_RESULT;
 // From the introduction on, the tracker runs in ADM calibration mode with its ADM correction
 // zeroed. Finish writes the new parameters; Cancel, an unusable result, closing the wizard or
 // destroying it puts back the parameters in force when the mode was entered.
-class ALCWizard : public QWizard
+class ALCWizard : public ProcedureWizard
 {
     Q_OBJECT
 
@@ -42,7 +40,6 @@ public:
     // each step that talks to the tracker.
     bool endIfTrackerChanged();
 
-    ProcedureHost *host() const { return owner; }
     ALCIntroPage *introPage() const { return pageIntro; }
     ALCResultPage *resultPage() const { return pageResult; }
 
@@ -66,8 +63,12 @@ private:
     // Finish: each step is false after a failure, whose reason finishFailure then holds.
     bool deviceAgreed(int result, const QString &step);
     bool homeForFinish();
-    bool writeFinalParameters();
-    void refuseFinish();
+    // The new parameters (and the birdbath offset read on the way) put in force; 0, or the
+    // result of the step that failed.
+    int writeNewParameters(float *newCoef, float &offset);
+    bool writeFinalParameters(float *newCoef, float &offset);
+    void leaveCalibrationMode(const float *newCoef, float offset);
+    void refuseFinish(int result, bool atUpload);
 
     ProcedureHost *owner;
     ALCIntroPage *pageIntro;
@@ -76,5 +77,6 @@ private:
     ALCResultPage *pageResult;
     bool calibrationModeOn = false;
     QString finishFailure;
+    int finishResult = 0;
     int savedForTrackerId = -1;   // the tracker savedParams were read from
 };

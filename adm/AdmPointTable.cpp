@@ -23,3 +23,15 @@ void AdmPointTable::fitColumns(QTableWidget *table, const QString &widestCell)
     header->setMinimumSectionSize(width);
     header->setSectionResizeMode(QHeaderView::Stretch);
 }
+
+void AdmPointTable::setPointRow(QTableWidget *table, int row, float ifm, float adm, float intensity,
+                                QString (*cell)(double))
+{
+    const float difference = ifm - adm;
+    const double values[4] = {ifm, adm, intensity, difference};
+    for (int column = 0; column < 4; ++column) {
+        auto *item = new QTableWidgetItem(cell(values[column]));
+        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        table->setItem(row, column, item);
+    }
+}

@@ -10,6 +10,9 @@ class AdmPointTable
 {
 public:
     static void fitColumns(QTableWidget *table, const QString &widestCell);
+    // One point's row: IFM, ADM, ADM intensity and IFM - ADM, each written by cell, right-aligned.
+    static void setPointRow(QTableWidget *table, int row, float ifm, float adm, float intensity,
+                            QString (*cell)(double));
 
 private:
     AdmPointTable() = delete;

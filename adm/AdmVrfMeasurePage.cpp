@@ -178,15 +178,8 @@ void AdmVrfMeasurePage::collectNewPoints()
     const quint32 collected = qMin<quint32>(set.collectedCount, AdmCaptureSet::capacity);
     for (; rowsShown < collected; ++rowsShown) {
         const int row = int(rowsShown);
-        const float ifm = units.convertLength(set.ifm[row]);
-        const float adm = units.convertLength(set.adm[row]);
-        const float difference = ifm - adm;
-        const double cells[4] = {ifm, adm, set.intensity[row], difference};
-        for (int column = 0; column < 4; ++column) {
-            auto *item = new QTableWidgetItem(tableCell(cells[column]));
-            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            ui->table->setItem(row, column, item);
-        }
+        AdmPointTable::setPointRow(ui->table, row, units.convertLength(set.ifm[row]), units.convertLength(set.adm[row]),
+                                   set.intensity[row], &AdmVrfMeasurePage::tableCell);
         // Judged on the millimetre values, whatever unit the table shows.
         if (AdmTolerance::pointOutOfTolerance(set.ifm[row], set.adm[row]))
             ui->table->item(row, 3)->setForeground(Qt::red);

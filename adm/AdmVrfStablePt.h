@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AdmStablePoint.h"
 #include "AdmVrfMeasurePage.h"
 
 // Measuring page with automatic picking: a point is taken on the first stable tick after the
@@ -10,13 +11,12 @@ class AdmVrfStablePt : public AdmVrfMeasurePage
 
 public:
     static constexpr int kPollMs = 50;
-    static constexpr int kBeamOkTicksBeforeTrigger = 80;
     static constexpr int kTakePointTicks = 40;
 
     explicit AdmVrfStablePt(ProcedureHost *procedureHost);
     ~AdmVrfStablePt() override;
 
-    bool isArmed() const { return armed; }
+    bool isArmed() const { return picking.isArmed(); }
 
 protected:
     void startRun(AdmVrfWzd *wizard) override;
@@ -28,9 +28,5 @@ protected:
 private:
     void trigger();
 
-    bool armed = false;
-    int beamOkTicks = 0;
-    int lastStability = 1;
-    bool takePointShown = false;
-    int ticksSinceTrigger = 0;
+    AdmStablePoint picking;
 };

@@ -6,7 +6,6 @@
 #include "GlobalData.h"
 #include "ProcedureHost.h"
 #include "SoundCue.h"
-#include "WizardGeometry.h"
 #include "admvfrintro.h"
 #include "memFile.h"
 
@@ -14,35 +13,22 @@
 
 #include <QIcon>
 
-AdmVrfWzd::AdmVrfWzd(ProcedureHost *host)
-    : QWizard(ProcedureHost::widgetOf(host)), distanceWindow(nullptr), owner(host)
+AdmVrfWzd::AdmVrfWzd(ProcedureHost *host) : ProcedureWizard(host, Run::Modeless)
 {
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("AdmVrfWzdClass"));
-    resize(400, 300);
+    setUpForm("AdmVrfWzdClass", QSize(400, 300), "ADM Verification Wizard");
     setWindowTitle(tr("ADM Verification Wizard"));
 
     pageIntro = new admvfrintro(host);
     pageManual = new AdmVrfProc(host);
     pageStable = new AdmVrfStablePt(host);
     pageResult = new AdmVrfResult(host);
-    setPage(IntroPageId, pageIntro);
-    setPage(ManualPageId, pageManual);
-    setPage(StablePageId, pageStable);
-    setPage(ResultPageId, pageResult);
-    setStartId(IntroPageId);
+    setPages({pageIntro, pageManual, pageStable, pageResult});
 
-    setWizardStyle(QWizard::ModernStyle);
     setPixmap(QWizard::BannerPixmap, QPixmap(QStringLiteral(":/rsc/image/banner.png")));
     setOption(QWizard::NoBackButtonOnLastPage, true);
     setOption(QWizard::NoBackButtonOnStartPage, true);
-
-    setButtonText(QWizard::BackButton, tr("< Back"));
-    setButtonText(QWizard::NextButton, tr("Next >"));
-    setButtonText(QWizard::FinishButton, tr("Finish/Report"));
-    setButtonText(QWizard::CancelButton, tr("Cancel"));
-
-    WizardGeometry::placeOnScreenOf(this, ProcedureHost::widgetOf(host));
+    setButtonTexts(tr("Finish/Report"));
+    placeOnHostScreen();
     distanceWindow.setWindowIcon(QIcon(QStringLiteral(":/rsc/image/ORV_logo_thumb.png")));
 }
 
@@ -61,9 +47,9 @@ void AdmVrfWzd::appendReport(const QString &fragment)
 void AdmVrfWzd::startHoming()
 {
     pointCount = 0;
-    if (owner) {
-        smrIndex = owner->homeSmrIndex();
-        owner->homeWithMode(smrIndex);
+    if (ProcedureHost *procedureHost = host()) {
+        smrIndex = procedureHost->homeSmrIndex();
+        procedureHost->homeWithMode(smrIndex);
     }
 }
 
@@ -78,8 +64,8 @@ void AdmVrfWzd::stopMeasuring()
 void AdmVrfWzd::accept()
 {
     pageResult->appendNotes();
-    if (owner)
-        owner->reportBuffer()->append(report);
+    if (host())
+        host()->reportBuffer()->append(report);
     report.clear();
     QDialog::accept();
     SoundCue::play(QStringLiteral("ORV_Sound/Connected.wav"));

@@ -1,21 +1,20 @@
 #pragma once
 
+#include "ProcedureWizard.h"
 #include "trkDialog.h"
 
 #include <QString>
-#include <QWizard>
 
 class AdmVrfProc;
 class AdmVrfResult;
 class AdmVrfStablePt;
-class ProcedureHost;
 class admvfrintro;
 
 // The ADM verification: points taken at several distances, each one's IFM - ADM judged
 // against the tolerance, a table (and in service mode an error plot) in the report. Modeless;
 // the main window creates it once and restarts it for every run. The introduction homes the
 // tracker; Finish hands the run's report to the main window, Cancel drops it.
-class AdmVrfWzd : public QWizard
+class AdmVrfWzd : public ProcedureWizard
 {
     Q_OBJECT
 
@@ -34,7 +33,6 @@ public:
     // mode and its capture.
     void stopMeasuring();
 
-    ProcedureHost *host() const { return owner; }
     admvfrintro *introPage() const { return pageIntro; }
     AdmVrfProc *manualPage() const { return pageManual; }
     AdmVrfStablePt *stablePage() const { return pageStable; }
@@ -46,7 +44,6 @@ public:
     QString report;
 
 private:
-    ProcedureHost *owner;
     admvfrintro *pageIntro;
     AdmVrfProc *pageManual;
     AdmVrfStablePt *pageStable;

@@ -1,6 +1,7 @@
 #include "TempCompStart.h"
 
 #include "AppVersion.h"
+#include "AtcCoefficientsWrite.h"
 #include "AtcDataFile.h"
 #include "CaptureOwner.h"
 #include "CoefficientDisplay.h"
@@ -9,6 +10,7 @@
 #include "PolynomialFit.h"
 #include "ProcedureClock.h"
 #include "ProcedureHost.h"
+#include "PrmWriteBack.h"
 #include "SoundCue.h"
 #include "ui_tempcompstart.h"
 
@@ -422,27 +424,27 @@ int TempCompStart::updatePrm()
         MessageBox::warning(this, tr(appTitle), tr("There is no ATC result of a completed run to write."));
         return ORV_ERR_INVALID_ARGUMENT;
     }
-    CORVDevice *device = host ? host->device() : nullptr;
-    CDevController controller(device);
-    float first[2] = {savedFirst[0], savedFirst[1]};
-    float second[2] = {slopes[0], slopes[1]};
-    const int result = controller.updateThermalCoef(t0New, first, second);
-    if (result != 0) {
-        MessageBox::warning(this, tr(appTitle), tr("Unable to update ATC Parameters!"));
-        return result;
-    }
-    const int uploaded = controller.uploadPRMFile();
-    if (uploaded != 0) {
-        // The tracker holds the new values only until it restarts: say so and let the user retry.
+    PrmWriteBack writeBack(host);
+    writeBack.setWaitWindowShown(false);
+    writeBack.setFailureReport([this](int result, bool atUpload) {
+        if (!atUpload) {
+            MessageBox::warning(this, tr(appTitle), tr("Unable to update ATC Parameters!"));
+            return;
+        }
         unsigned short text[CORVDevice::ORV_TEXT_BUFFER_SIZE] = {};
-        if (device)
-            device->getORVErrorMessage(text, uploaded);
+        if (host && host->device())
+            host->device()->getORVErrorMessage(text, result);
         MessageBox::warning(this, tr(appTitle),
                             tr("The ATC Parameters could not be stored in the PRM file: %1\nPress Update PRM File "
                                "to try again.")
                                 .arg(QString::fromUtf16(text)));
-        return uploaded;
-    }
+    });
+    AtcCoefficientsWrite::Coefficients next;
+    next.t0 = t0New;
+    std::copy(savedFirst, savedFirst + 2, next.first);
+    std::copy(slopes, slopes + 2, next.second);
+    if (!writeBack.run({AtcCoefficientsWrite::update(next)}))
+        return writeBack.failure();
     MessageBox::warning(this, tr(appTitle), tr("Updating ATC Parameters in the PRM file was successful!"));
     updated = true;
     return close() ? 1 : 0;

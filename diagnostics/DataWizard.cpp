@@ -1,19 +1,13 @@
 #include "DataWizard.h"
 
 #include "DataMeasurePage.h"
-#include "ProcedureHost.h"
-#include "WizardGeometry.h"
-
-#include "AppVersion.h"
-#include "MessageBox.h"
 #include "SoundCue.h"
 
 #include <QAbstractButton>
 #include <QPixmap>
 
 DataWizard::DataWizard(ProcedureHost *host, const Frame &frame)
-    : QWizard(host->hostWidget())
-    , m_host(host)
+    : ProcedureWizard(host)
     , m_closingSound(frame.closingSound)
 {
     if (objectName().isEmpty())
@@ -22,17 +16,11 @@ DataWizard::DataWizard(ProcedureHost *host, const Frame &frame)
     setWindowTitle(tr(frame.formTitle));
     if (frame.watermark)
         setPixmap(QWizard::WatermarkPixmap, QPixmap(QString::fromLatin1(frame.watermark)));
-    setWizardStyle(QWizard::ModernStyle);
     setWindowTitle(tr(frame.title));
     setPixmap(QWizard::BannerPixmap, QPixmap(QStringLiteral(":/rsc/image/banner.png")));
     setOptions(QWizard::NoBackButtonOnLastPage | QWizard::NoBackButtonOnStartPage);
-    if (frame.ownBackNextTexts) {
-        setButtonText(QWizard::BackButton, tr("< Back"));
-        setButtonText(QWizard::NextButton, tr("Next >"));
-    }
-    setButtonText(QWizard::FinishButton, tr("Save"));
-    setButtonText(QWizard::CancelButton, tr("Cancel"));
-    WizardGeometry::placeOnScreenOf(this, host->hostWidget());
+    setButtonTexts(tr("Save"), frame.ownBackNextTexts ? BackNext::Own : BackNext::Toolkit);
+    placeOnHostScreen();
 }
 
 void DataWizard::addPage(int id, QWizardPage *page)
@@ -46,6 +34,11 @@ void DataWizard::setMeasuringPage(int id, DataMeasurePage *page)
     m_measuring = page;
 }
 
+quint32 DataWizard::unsavedRecords() const
+{
+    return m_measuring ? m_measuring->unsavedRecords() : 0;
+}
+
 void DataWizard::accept()
 {
     if (m_measuring && !m_measuring->saveData())
@@ -56,24 +49,12 @@ void DataWizard::accept()
 
 void DataWizard::reject()
 {
-    if (m_measuring && !discardConfirmed(m_measuring->unsavedRecords()))
+    if (!closingConfirmed())
         return;
     if (m_measuring)
         m_measuring->stopCollection();
     QDialog::reject();
     playClosingSound();
-}
-
-bool DataWizard::discardConfirmed(quint32 records)
-{
-    if (records == 0)
-        return true;
-    return MessageBox::question(this, tr(appTitle),
-                                tr("Records collected and not saved: %1. Closing the wizard discards them.\n"
-                                   "Close anyway?")
-                                    .arg(records),
-                                QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel)
-           == QMessageBox::Ok;
 }
 
 void DataWizard::playClosingSound()

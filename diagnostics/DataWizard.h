@@ -1,16 +1,15 @@
 #pragma once
 
-#include <QWizard>
+#include "ProcedureWizard.h"
 
 class DataMeasurePage;
-class ProcedureHost;
 
-// The frame shared by the data collection wizards: how they are built and placed, their buttons,
-// and what happens when they close. The last page is the measuring page, which owns all capture
-// state: accept() has it save, reject() has it stop and release, and then the wizard closes with
-// its sound (when the wizard has one). A save that kept its records for another try leaves the
+// The data collection wizards' layer on the procedure frame: their pictures, buttons and what
+// happens when they close. The last page is the measuring page, which owns all capture state:
+// accept() has it save, reject() has it stop and release, and then the wizard closes with its
+// sound (when the wizard has one). A save that kept its records for another try leaves the
 // wizard open; Cancel, Escape or the close button asks first when records would be lost.
-class DataWizard : public QWizard
+class DataWizard : public ProcedureWizard
 {
     Q_OBJECT
 
@@ -29,8 +28,6 @@ public:
 
     DataWizard(ProcedureHost *host, const Frame &frame);
 
-    ProcedureHost *host() const { return m_host; }
-
     void accept() override;
     void reject() override;
 
@@ -44,11 +41,11 @@ protected:
     void addPage(int id, QWizardPage *page);
     void setMeasuringPage(int id, DataMeasurePage *page);
 
+    quint32 unsavedRecords() const override;
+
 private:
-    bool discardConfirmed(quint32 records);
     void playClosingSound();
 
-    ProcedureHost *m_host;
     DataMeasurePage *m_measuring = nullptr;
     bool m_closingSound;
 };

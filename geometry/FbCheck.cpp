@@ -14,23 +14,15 @@ FbCheck::FbCheck(ProcedureHost *host) : ProcedureWizard(host)
     introPage = new FbIntro(host);
     measurePage = new FbMeasure(host);
     resultPage = new FbResult(host);
-    setPage(IntroPageId, introPage);
-    setPage(MeasurePageId, measurePage);
-    setPage(ResultPageId, resultPage);
-    setStartId(IntroPageId);
+    setPages({introPage, measurePage, resultPage});
 
-    setWizardStyle(QWizard::ModernStyle);
-    setOption(QWizard::NoBackButtonOnStartPage, true);
     setPixmap(QWizard::BannerPixmap, QPixmap(QStringLiteral(":/rsc/image/banner.png")));
     setTitleFormat(Qt::RichText);
     setWindowTitle(tr("Front-Back Sight Check Wizard"));
     setOption(QWizard::NoBackButtonOnLastPage, true);
     setOption(QWizard::NoBackButtonOnStartPage, true);
     setButtonText(QWizard::CustomButton1, tr("Home"));
-    setButtonText(QWizard::BackButton, tr("< Back"));
-    setButtonText(QWizard::NextButton, tr("Next >"));
-    setButtonText(QWizard::CancelButton, tr("Cancel"));
-    setButtonText(QWizard::FinishButton, tr("Finish/Report"));
+    setButtonTexts(tr("Finish/Report"));
     connect(this, &QWizard::customButtonClicked, this, &FbCheck::customBtnClicked);
     placeOnHostScreen();
     report.clear();

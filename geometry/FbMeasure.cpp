@@ -4,8 +4,6 @@
 #include "FbResult.h"
 #include "FrontBackReport.h"
 #include "LogFile.h"
-#include "OperatorStep.h"
-#include "PageWatermark.h"
 #include "ProcedureClock.h"
 #include "ProcedureHost.h"
 #include "ui_fbmeasure.h"
@@ -16,40 +14,21 @@
 #include <QTextStream>
 #include <QTimerEvent>
 
-namespace {
-
-Ui::FbMeasureClass *setUpForm(QWizardPage *page)
-{
-    auto *ui = new Ui::FbMeasureClass;
-    ui->setupUi(page);
-    return ui;
-}
-
-} // namespace
-
 FbMeasure::FbMeasure(ProcedureHost *procedureHost)
-    : ui(setUpForm(this))
-    , host(procedureHost)
-    , poll(this, pollMs)
-    , buttons(this)
-    , check(procedureHost, this, ui->dummy, QStringLiteral("measuredone"))
-    , units(procedureHost)
+    : BackSightPage(procedureHost)
+    , ui(new Ui::FbMeasureClass)
 {
-    setTitle(tr("Front-Back Sight Check Procedure"));
-    PageWatermark::dress(this, ":/rsc/image/fbcheck.PNG", ":/rsc/image/logo.png", ":/rsc/image/banner.png");
-    ui->coordisplay->refreshUnit();
-
+    ui->setupUi(this);
+    setUpCheck(tr("Front-Back Sight Check Procedure"), ":/rsc/image/fbcheck->PNG", ui->coordisplay, ui->dummy);
     buttons.setHandler(QWizard::CustomButton1, [this] {
         if (QWizard *w = wizard())
             w->setOption(QWizard::HaveCustomButton2, true);
     });
     buttons.setHandler(QWizard::CustomButton2, [this] { measure(); }, false);
-    check.onEnded = [this](BackSightMeasurement::Outcome outcome) { checkEnded(outcome); };
 }
 
 FbMeasure::~FbMeasure()
 {
-    poll.stop();
     backSightPoll.stop();
     delete ui;
 }
@@ -66,11 +45,7 @@ int FbMeasure::nextId() const
 
 void FbMeasure::initializePage()
 {
-    OperatorStep::ask(OperatorStep::beyondTwoMetres());
-    check.initialize();
-    ui->coordisplay->setDisplayMode(1);
-    poll.start();
-    timedOut = false;
+    BackSightPage::initializePage();
     frontDistance.reset();
     backDistance.reset();
 }
@@ -83,10 +58,10 @@ void FbMeasure::setVisible(bool visible)
         return;
     if (visible) {
         buttons.show({{QWizard::CustomButton2, tr("Measure")}, {QWizard::CustomButton1, tr("Home")}});
-        check.pageShown();
+        check->pageShown();
         if (QAbstractButton *next = w->button(QWizard::NextButton))
             next->setEnabled(false);
-        if (!check.running()) {
+        if (!check->running()) {
             frontDistance.reset();
             backDistance.reset();
         }
@@ -95,23 +70,18 @@ void FbMeasure::setVisible(bool visible)
     }
 }
 
-bool FbMeasure::isComplete() const
-{
-    return QWizardPage::isComplete() && !check.running();
-}
-
 void FbMeasure::measure()
 {
     QWizard *w = wizard();
     if (w && w->currentId() == FbCheck::ResultPageId)
         w->back();
-    if (check.running())
+    if (check->running())
         return;
     FbCheck *fb = fbWizard();
     if (fb && fb->resultPage)
         fb->resultPage->appendNotes();
     REALTIME_INFO info;
-    if (check.start(info) != BackSightMeasurement::Start::Started)
+    if (check->start(info) != BackSightMeasurement::Start::Started)
         return;
     frontDistance.reset();
     backDistance.reset();
@@ -121,18 +91,11 @@ void FbMeasure::measure()
     buttons.setEnabled(QWizard::CustomButton2, false);
 }
 
-void FbMeasure::checkEnded(BackSightMeasurement::Outcome outcome)
+void FbMeasure::checkEnded(BackSightMeasurement::Outcome)
 {
     backSightPoll.stop();
-    timedOut = outcome != BackSightMeasurement::Outcome::Measured;
     if (!timedOut)
         ++checkCount;
-}
-
-void FbMeasure::getResult(D_VECTOR4 &angles, D_VECTOR2 &difference) const
-{
-    angles = check.angles();
-    difference = check.difference();
 }
 
 void FbMeasure::showLive(const REALTIME_INFO &info)
@@ -144,7 +107,7 @@ void FbMeasure::showLive(const REALTIME_INFO &info)
 // The back-sight distance is the last one the tracker gave in back sight while the check ran.
 void FbMeasure::noteBackSight(const REALTIME_INFO &info)
 {
-    if (check.running() && info.operationMode == ORV_MODE_TRACK && !info.distanceError && !info.frontSight)
+    if (check->running() && info.operationMode == ORV_MODE_TRACK && !info.distanceError && !info.frontSight)
         backDistance = info.distance;
 }
 
@@ -162,16 +125,16 @@ void FbMeasure::timerEvent(QTimerEvent *event)
     const REALTIME_INFO &info = poll.record();
     showLive(info);
     noteBackSight(info);
-    check.tick(info, host->homeSmrIndex());
+    check->tick(info, host->homeSmrIndex());
 }
 
 bool FbMeasure::validatePage()
 {
     // Only a check measured on this visit is logged, and once.
-    if (check.takeUnlogged()) {
+    if (check->takeUnlogged()) {
         if (QTextStream *out = LogFile::stream()) {
-            const D_VECTOR4 &angles = check.angles();
-            const D_VECTOR2 &difference = check.difference();
+            const D_VECTOR4 &angles = check->angles();
+            const D_VECTOR2 &difference = check->difference();
             FrontBackReport::Check logged;
             const double values[6] = {angles.x, angles.y, angles.z, angles.w, difference.x, difference.y};
             std::copy(values, values + 6, logged.values);

@@ -12,20 +12,14 @@ OnePtQvcWzd::OnePtQvcWzd(ProcedureHost *host) : ProcedureWizard(host)
     introPage = new intro1PQVC(host);
     measurePage = new measure1PQVC(host);
     resultPage = new conclude1PQVC(host);
-    setPage(IntroPageId, introPage);
-    setPage(MeasurePageId, measurePage);
-    setPage(ResultPageId, resultPage);
-    setStartId(IntroPageId);
+    setPages({introPage, measurePage, resultPage});
 
-    setWizardStyle(QWizard::ModernStyle);
     setPixmap(QWizard::BannerPixmap, QPixmap(QStringLiteral(":/rsc/image/banner.png")));
     setTitleFormat(Qt::RichText);
     setWindowTitle(tr("One Point QVC Wizard"));
     setOption(QWizard::NoBackButtonOnLastPage, true);
     setOption(QWizard::NoBackButtonOnStartPage, true);
-    setButtonText(QWizard::NextButton, tr("Next >"));
-    setButtonText(QWizard::BackButton, tr("< Back"));
-    setButtonText(QWizard::CancelButton, tr("Cancel"));
+    setButtonTexts();
     connect(this, &QWizard::customButtonClicked, this, &OnePtQvcWzd::customBtnClicked);
     placeOnHostScreen();
 }

@@ -1,7 +1,7 @@
 #include "QvcResult.h"
 
+#include "GeometryCorrectionWrite.h"
 #include "PageWatermark.h"
-#include "PrmWriteBack.h"
 #include "ProcedureHost.h"
 #include "QvcPosD.h"
 #include "QvcReport.h"
@@ -15,7 +15,6 @@
 #include <QAbstractButton>
 #include <QDateTime>
 
-#include <array>
 #include <limits>
 
 QvcResult::QvcResult(ProcedureHost *procedureHost)
@@ -92,17 +91,7 @@ void QvcResult::on_CustomBtn_clicked(int which)
 
 void QvcResult::finishUpdate()
 {
-    // The tracker adds what it is given; taking the results back adds their negatives, with the
-    // further values behind them as in every update.
-    constexpr int valueCount = QvcJudgement::resultCount + QvcJudgement::furtherCount;
-    std::array<float, valueCount> written;
-    std::copy(std::begin(qvcValues), std::end(qvcValues), written.begin());
-    std::array<float, valueCount> undo = written;
-    for (int i = 0; i < QvcJudgement::resultCount; ++i)
-        undo[i] = -written[i];
-    const bool updated = writeBack.run({PrmWriteBack::Update{
-        [written](CDevController &c) { return c.updateQVC(written.data()); },
-        [undo](CDevController &c) { return c.updateQVC(undo.data()); }}});
+    const bool updated = writeBack.run({GeometryCorrectionWrite::qvc(qvcValues)});
     if (!updated)
         return;
     host->device()->DisplayORVErrorMessage(ORV_OK);

@@ -22,24 +22,16 @@ QvcWizard::QvcWizard(ProcedureHost *host) : ProcedureWizard(host)
     posCPage = new QvcPosC(host);
     posDPage = new QvcPosD(host);
     resultPage = new QvcResult(host);
-    setPage(IntroPageId, introPage);
-    setPage(PosAPageId, posAPage);
-    setPage(PosBPageId, posBPage);
-    setPage(PosCPageId, posCPage);
-    setPage(PosDPageId, posDPage);
-    setPage(ResultPageId, resultPage);
-    setStartId(IntroPageId);
+    setPages({introPage, posAPage, posBPage, posCPage, posDPage, resultPage});
 
-    setWizardStyle(QWizard::ModernStyle);
     setPixmap(QWizard::BannerPixmap, QPixmap(QStringLiteral(":/rsc/image/Full_QVC_Start.png")));
     setTitleFormat(Qt::RichText);
     setWindowTitle(tr("Full QVC Wizard"));
     setButtonText(QWizard::CustomButton1, tr("Pick"));
     setOption(QWizard::NoBackButtonOnLastPage, true);
     setOption(QWizard::NoBackButtonOnStartPage, true);
+    setButtonTexts();
     setButtonText(QWizard::BackButton, tr("Abort"));
-    setButtonText(QWizard::NextButton, tr("Next >"));
-    setButtonText(QWizard::CancelButton, tr("Cancel"));
     placeOnHostScreen();
 }
 

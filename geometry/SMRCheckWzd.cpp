@@ -13,12 +13,7 @@ SMRCheckWzd::SMRCheckWzd(ProcedureHost *host) : ProcedureWizard(host)
     birdbathPage = new SMRCheckBB(host);
     awayPage = new SMRCheckBBAway(host);
     resultPage = new SMRCheckResult(host);
-    setPage(InputPageId, inputPage);
-    setPage(BirdbathPageId, birdbathPage);
-    setPage(AwayPageId, awayPage);
-    setPage(ResultPageId, resultPage);
-    setStartId(InputPageId);
-    setWizardStyle(QWizard::ModernStyle);
+    setPages({inputPage, birdbathPage, awayPage, resultPage});
     setWindowTitle(tr("SMR Chacking Wizard"));
     setButtonText(QWizard::FinishButton, tr("Finish/Report"));
     placeOnHostScreen();

@@ -2,6 +2,7 @@
 
 #include "BeamLossRehome.h"
 #include "BirdbathSize.h"
+#include "GeometryCorrectionWrite.h"
 #include "PrmWriteBack.h"
 #include "ProcedureHost.h"
 #include "ProcedureSounds.h"
@@ -22,7 +23,6 @@
 #include "convert_unit.h"
 #include "memFile.h"
 
-#include <orvinterface/CDevController.h>
 #include <orvinterface/CORVDevice.h>
 
 #include <QAbstractButton>
@@ -51,12 +51,8 @@ birdbathwzd::birdbathwzd(ProcedureHost *host)
     page7 = new bbsbarcomments(host);
     page10 = new bbscalebar(host);
     page11 = new bbresultwzd(host);
-    QWizardPage *const pages[] = {page0, page1, page2, page3, page4, page5, page6, page7, page8, page9, page10, page11};
-    for (int id = 0; id <= ResultPage; ++id)
-        setPage(id, pages[id]);
-    setStartId(MethodPage);
+    setPages({page0, page1, page2, page3, page4, page5, page6, page7, page8, page9, page10, page11});
     scaleBarRoute = false;
-    setWizardStyle(QWizard::ModernStyle);
     setWindowTitle(tr("Birdbath Calibration Wizard"));
     setPixmap(QWizard::BannerPixmap, QPixmap(QStringLiteral(":/rsc/image/Birdbath_Intro.png")));
     setOptions(QWizard::DisabledBackButtonOnLastPage);
@@ -150,21 +146,16 @@ bool birdbathwzd::writeBack()
         device->DisplayORVErrorMessage(ready);
         return false;
     }
-    QList<PrmWriteBack::Update> updates;
     // Without a weather station the record's air temperature was measured by nothing.
-    if (record.weatherStation) {
-        const float temperature = record.airTemperature;
-        updates << PrmWriteBack::Update{
-            [temperature, index](CDevController &c) { return c.updateBirdBathCalibTemp(temperature, index); }, {}};
-    }
+    std::optional<float> temperature;
+    if (record.weatherStation)
+        temperature = record.airTemperature;
+    QList<GeometryCorrectionWrite::BirdbathCorrection> corrections;
     for (int size = 0; size < BirdbathSize::kCount; ++size) {
-        if (!page11->applies(size))
-            continue;
-        const float correction = page11->correction[size];
-        updates << PrmWriteBack::Update{
-            [correction, size](CDevController &c) { return c.updateBirdBathCalib(correction, size); },
-            [correction, size](CDevController &c) { return c.updateBirdBathCalib(-correction, size); }};
+        if (page11->applies(size))
+            corrections << GeometryCorrectionWrite::BirdbathCorrection{size, page11->correction[size]};
     }
+    const QList<PrmWriteBack::Update> updates = GeometryCorrectionWrite::birdbath(temperature, index, corrections);
     if (!PrmWriteBack(procedureHost).run(updates))
         return false;
     const int homed = device->Home(index);

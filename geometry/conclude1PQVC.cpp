@@ -1,17 +1,15 @@
 #include "conclude1PQVC.h"
 
+#include "GeometryCorrectionWrite.h"
 #include "LogFile.h"
 #include "OnePointQvcReport.h"
 #include "OnePointQvcResult.h"
 #include "OnePtQvcWzd.h"
 #include "PageWatermark.h"
-#include "PrmWriteBack.h"
 #include "ProcedureHost.h"
 #include "measure1PQVC.h"
 #include "memFile.h"
 #include "ui_conclude1pqvc.h"
-
-#include <orvinterface/CDevController.h>
 
 #include <QAbstractButton>
 #include <QDateTime>
@@ -95,11 +93,7 @@ void conclude1PQVC::finishUpdate()
     if (!valid)
         return;
     buttons.setEnabled(QWizard::CustomButton1, false);
-    const float written[2] = {deviations[0], deviations[1]};
-    const float undo[2] = {-deviations[0], -deviations[1]};
-    const bool updated = writeBack.run(
-        {PrmWriteBack::Update{[written](CDevController &c) { return c.updateOnePointQVC(written); },
-                              [undo](CDevController &c) { return c.updateOnePointQVC(undo); }}});
+    const bool updated = writeBack.run({GeometryCorrectionWrite::onePointQvc(deviations)});
     if (!updated) {
         // Nothing was written: the user may try again or cancel.
         buttons.setEnabled(QWizard::CustomButton1, true);

@@ -1,8 +1,6 @@
 #include "measure1PQVC.h"
 
 #include "OnePtQvcWzd.h"
-#include "OperatorStep.h"
-#include "PageWatermark.h"
 #include "ProcedureHost.h"
 #include "ui_measure1pqvc.h"
 
@@ -10,51 +8,24 @@
 
 #include <cmath>
 
-namespace {
-
-Ui::measure1PQVCClass *setUpForm(QWizardPage *page)
-{
-    auto *ui = new Ui::measure1PQVCClass;
-    ui->setupUi(page);
-    return ui;
-}
-
-} // namespace
-
 measure1PQVC::measure1PQVC(ProcedureHost *procedureHost)
-    : ui(setUpForm(this))
-    , host(procedureHost)
-    , poll(this, pollMs)
-    , buttons(this)
-    , check(procedureHost, this, ui->dummy, QStringLiteral("measuredone"))
-    , units(procedureHost)
+    : BackSightPage(procedureHost)
+    , ui(new Ui::measure1PQVCClass)
 {
-    setTitle(tr("One Point QVC Procedure"));
-    PageWatermark::dress(this, ":/rsc/image/watermark1pqvc.PNG", ":/rsc/image/logo.png", ":/rsc/image/banner.png");
-    check.angles().y = 3.0;
-    ui->coordisplay->refreshUnit();
+    ui->setupUi(this);
+    setUpCheck(tr("One Point QVC Procedure"), ":/rsc/image/watermark1pqvc.PNG", ui->coordisplay, ui->dummy);
+    check->angles().y = 3.0;
     buttons.setHandler(QWizard::CustomButton2, [this] { measure(); });
-    check.onEnded = [this](BackSightMeasurement::Outcome outcome) { checkEnded(outcome); };
 }
 
 measure1PQVC::~measure1PQVC()
 {
-    poll.stop();
     delete ui;
 }
 
 int measure1PQVC::nextId() const
 {
     return OnePtQvcWzd::ResultPageId;
-}
-
-void measure1PQVC::initializePage()
-{
-    OperatorStep::ask(OperatorStep::beyondTwoMetres());
-    timedOut = false;
-    check.initialize();
-    ui->coordisplay->setDisplayMode(1);
-    poll.start();
 }
 
 void measure1PQVC::setVisible(bool visible)
@@ -65,7 +36,7 @@ void measure1PQVC::setVisible(bool visible)
         return;
     if (visible) {
         buttons.show({{QWizard::CustomButton2, tr("Measure")}});
-        check.pageShown();
+        check->pageShown();
         offerMeasure(poll.record());
     } else {
         buttons.hide({QWizard::CustomButton2});
@@ -73,15 +44,10 @@ void measure1PQVC::setVisible(bool visible)
     }
 }
 
-bool measure1PQVC::isComplete() const
-{
-    return QWizardPage::isComplete() && !check.running();
-}
-
 void measure1PQVC::measure()
 {
     REALTIME_INFO info;
-    if (check.start(info) != BackSightMeasurement::Start::Started)
+    if (check->start(info) != BackSightMeasurement::Start::Started)
         return;
     timedOut = false;
     buttons.hide({QWizard::CustomButton2});
@@ -89,17 +55,10 @@ void measure1PQVC::measure()
 
 void measure1PQVC::checkEnded(BackSightMeasurement::Outcome outcome)
 {
-    timedOut = outcome != BackSightMeasurement::Outcome::Measured;
     if (outcome == BackSightMeasurement::Outcome::NoResult)
         host->device()->Home(host->homeSmrIndex());
     else
         poll.stop();
-}
-
-void measure1PQVC::getResult(D_VECTOR4 &angles, D_VECTOR2 &difference) const
-{
-    angles = check.angles();
-    difference = check.difference();
 }
 
 bool measure1PQVC::measureOffered(float distanceMm)
@@ -120,5 +79,5 @@ void measure1PQVC::timerEvent(QTimerEvent *event)
     const REALTIME_INFO &info = poll.record();
     ui->coordisplay->setValues(info.azimuth, info.elevation, units.convertLength(info.distance), 2);
     offerMeasure(info);
-    check.tick(info, host->homeSmrIndex());
+    check->tick(info, host->homeSmrIndex());
 }

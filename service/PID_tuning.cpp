@@ -2,6 +2,7 @@
 
 #include "AppVersion.h"
 #include "LogFile.h"
+#include "PidGainsWrite.h"
 #include "ProcedureClock.h"
 #include "ProcedureHost.h"
 #include "ServicePlotStyle.h"
@@ -438,13 +439,7 @@ bool PID_tuning::writeBlock(const PIDBLK &block)
         MessageBox::warning(this, title(), problem);
         return false;
     }
-    PIDBLK copy = block;
-    int result = m_controller->SetSystemParams(&copy, m_blockId);
-    if (result == ORV_OK)
-        result = m_controller->uploadPRMFile();
-    if (result != ORV_OK)
-        m_host->device()->DisplayORVErrorMessage(result);
-    return result == ORV_OK;
+    return PidGainsWrite::write(m_host, m_blockId, block);
 }
 
 void PID_tuning::on_prmupdateButton_clicked()

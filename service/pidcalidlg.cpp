@@ -1,6 +1,7 @@
 #include "pidcalidlg.h"
 
 #include "AppVersion.h"
+#include "PidGainsWrite.h"
 #include "ProcedureClock.h"
 #include "ProcedureHost.h"
 #include "ServicePlotStyle.h"
@@ -210,11 +211,7 @@ void pidcalidlg::writeSelectedBlock()
     const int e = entry();
     PIDBLK block{static_cast<float>(m_current[Proportional][e]), static_cast<float>(m_current[Integral][e]),
                  static_cast<float>(m_current[Derivative][e]), static_cast<float>(m_current[Windup][e])};
-    int result = m_controller->SetSystemParams(&block, m_blockId);
-    if (result == ORV_OK)
-        result = m_controller->uploadPRMFile();
-    if (result != ORV_OK)
-        m_host->device()->DisplayORVErrorMessage(result);
+    PidGainsWrite::write(m_host, m_blockId, block);
 }
 
 void pidcalidlg::on_updateButton_clicked()

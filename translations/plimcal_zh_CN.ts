@@ -12,7 +12,7 @@
 <context>
     <name>ALCMeasurePage</name>
     <message>
-        <location filename="../adm/ALCMeasurePage.cpp" line="+101"/>
+        <location filename="../adm/ALCMeasurePage.cpp" line="+88"/>
         <source>IFM (%1)</source>
         <translation>IFM (%1)</translation>
     </message>
@@ -46,7 +46,7 @@
         <translation type="vanished">ADM 验证</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+68"/>
         <source>%1 Point out of %2</source>
         <translation>第 %1 点，共 %2 点</translation>
     </message>
@@ -122,17 +122,17 @@
 <context>
     <name>ALCProcStablePt</name>
     <message>
-        <location filename="../adm/ALCProcStablePt.cpp" line="+13"/>
+        <location filename="../adm/ALCProcStablePt.cpp" line="+12"/>
         <source>Measured Points</source>
         <translation>已测点</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+22"/>
         <source>Measured Points %1</source>
         <translation>已测点 %1</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+35"/>
         <source>Measure Points %1</source>
         <translation>测量点 %1</translation>
     </message>
@@ -212,27 +212,24 @@
         <translation>ADM 校准向导</translation>
     </message>
     <message>
-        <location line="+16"/>
         <source>Next &gt;</source>
-        <translation>下一步 &gt;</translation>
+        <translation type="vanished">下一步 &gt;</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Cancel</source>
-        <translation>取消</translation>
+        <translation type="vanished">取消</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>&lt; Back</source>
-        <translation>&lt; 上一步</translation>
+        <translation type="vanished">&lt; 上一步</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+10"/>
         <source>Finish/Update</source>
         <translation>完成/更新</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+88"/>
         <source>Tracker %1 is connected now, but this ADM calibration was started on tracker %2. The calibration has ended and nothing was changed on tracker %1.
 
 Tracker %2 may still be in ADM calibration mode with its ADM correction zeroed. Its ADM parameters before the calibration were: B = %3 mm, A = %4, third parameter %5, birdbath offset %6 mm.</source>
@@ -275,7 +272,7 @@ Tracker %2 may still be in ADM calibration mode with its ADM correction zeroed. 
         <translation>未向跟踪仪写入任何内容；已恢复其原有的 ADM 参数。</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>%1 failed: %2</source>
         <translation>%1失败：%2</translation>
     </message>
@@ -291,12 +288,12 @@ Tracker %2 may still be in ADM calibration mode with its ADM correction zeroed. 
         <translation>回原点</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>The tracker did not finish homing within %1 seconds.</source>
         <translation>跟踪仪未在 %1 秒内完成回原点。</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+9"/>
         <source>%1 The calibration was not written. Press Finish/Update to try again, or Cancel to discard the result.</source>
         <translation>%1 未写入校准结果。请按“完成/更新”重试，或按“取消”放弃该结果。</translation>
     </message>
@@ -309,7 +306,7 @@ Tracker %2 may still be in ADM calibration mode with its ADM correction zeroed. 
         <translation type="vanished">%1，因此未写入校准结果。请按“完成/更新”重试，或按“取消”放弃该结果。</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+16"/>
         <source>Reading the ADM parameters</source>
         <translation>读取 ADM 参数</translation>
     </message>
@@ -334,12 +331,12 @@ Tracker %2 may still be in ADM calibration mode with its ADM correction zeroed. 
         <translation>读取到鸟巢的距离</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="-42"/>
         <source>Uploading the PRM file</source>
         <translation>正在上传 PRM 文件</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+9"/>
         <source>Writing the new coefficients</source>
         <translation>写入新系数</translation>
     </message>
@@ -607,8 +604,8 @@ Tracker %2 may still be in ADM calibration mode with its ADM correction zeroed. 
 <context>
     <name>AdmVrfStablePt</name>
     <message>
-        <location filename="../adm/AdmVrfStablePt.cpp" line="+28"/>
-        <location line="+8"/>
+        <location filename="../adm/AdmVrfStablePt.cpp" line="+26"/>
+        <location line="+7"/>
         <source>Measured Points %1</source>
         <translation>已测点 %1</translation>
     </message>
@@ -616,29 +613,26 @@ Tracker %2 may still be in ADM calibration mode with its ADM correction zeroed. 
 <context>
     <name>AdmVrfWzd</name>
     <message>
-        <location filename="../adm/AdmVrfWzd.cpp" line="+23"/>
+        <location filename="../adm/AdmVrfWzd.cpp" line="+19"/>
         <source>ADM Verification Wizard</source>
         <translation>ADM 验证向导</translation>
     </message>
     <message>
-        <location line="+17"/>
         <source>&lt; Back</source>
-        <translation>&lt; 上一步</translation>
+        <translation type="vanished">&lt; 上一步</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Next &gt;</source>
-        <translation>下一步 &gt;</translation>
+        <translation type="vanished">下一步 &gt;</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+11"/>
         <source>Finish/Report</source>
         <translation>完成/报告</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Cancel</source>
-        <translation>取消</translation>
+        <translation type="vanished">取消</translation>
     </message>
 </context>
 <context>
@@ -1044,30 +1038,26 @@ Close anyway?</source>
 <context>
     <name>DataWizard</name>
     <message>
-        <location filename="../diagnostics/DataWizard.cpp" line="+30"/>
         <source>&lt; Back</source>
-        <translation>&lt; 上一步</translation>
+        <translation type="vanished">&lt; 上一步</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Next &gt;</source>
-        <translation>下一步 &gt;</translation>
+        <translation type="vanished">下一步 &gt;</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../diagnostics/DataWizard.cpp" line="+22"/>
         <source>Save</source>
         <translation>保存</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Cancel</source>
-        <translation>取消</translation>
+        <translation type="vanished">取消</translation>
     </message>
     <message>
-        <location line="+38"/>
         <source>Records collected and not saved: %1. Closing the wizard discards them.
 Close anyway?</source>
-        <translation>已采集但未保存的记录：%1 条。关闭向导将丢弃这些记录。
+        <translation type="vanished">已采集但未保存的记录：%1 条。关闭向导将丢弃这些记录。
 仍要关闭吗？</translation>
     </message>
     <message>
@@ -1627,7 +1617,7 @@ Close anyway?</source>
 <context>
     <name>FbCheck</name>
     <message>
-        <location filename="../geometry/FbCheck.cpp" line="+26"/>
+        <location filename="../geometry/FbCheck.cpp" line="+21"/>
         <source>Front-Back Sight Check Wizard</source>
         <translation>正倒镜检查向导</translation>
     </message>
@@ -1637,19 +1627,16 @@ Close anyway?</source>
         <translation>回到原点</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>&lt; Back</source>
-        <translation>&lt; 上一步</translation>
+        <translation type="vanished">&lt; 上一步</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Next &gt;</source>
-        <translation>下一步 &gt;</translation>
+        <translation type="vanished">下一步 &gt;</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Cancel</source>
-        <translation>取消</translation>
+        <translation type="vanished">取消</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1681,12 +1668,12 @@ Close anyway?</source>
 <context>
     <name>FbMeasure</name>
     <message>
-        <location filename="../geometry/FbMeasure.cpp" line="+38"/>
+        <location filename="../geometry/FbMeasure.cpp" line="+22"/>
         <source>Front-Back Sight Check Procedure</source>
         <translation>正倒镜检查过程</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+38"/>
         <source>Measure</source>
         <translation>测量</translation>
     </message>
@@ -2754,24 +2741,21 @@ The data are kept; please try another file.</source>
 <context>
     <name>OnePtQvcWzd</name>
     <message>
-        <location filename="../geometry/OnePtQvcWzd.cpp" line="+23"/>
+        <location filename="../geometry/OnePtQvcWzd.cpp" line="+19"/>
         <source>One Point QVC Wizard</source>
         <translation>单点 QVC 向导</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Next &gt;</source>
-        <translation>下一步 &gt;</translation>
+        <translation type="vanished">下一步 &gt;</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>&lt; Back</source>
-        <translation>&lt; 上一步</translation>
+        <translation type="vanished">&lt; 上一步</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Cancel</source>
-        <translation>取消</translation>
+        <translation type="vanished">取消</translation>
     </message>
 </context>
 <context>
@@ -2840,7 +2824,7 @@ The data are kept; please try another file.</source>
 <context>
     <name>PID_tuning</name>
     <message>
-        <location filename="../service/PID_tuning.cpp" line="+40"/>
+        <location filename="../service/PID_tuning.cpp" line="+41"/>
         <source>Servo Azimuth</source>
         <translation>伺服方位角</translation>
     </message>
@@ -3033,7 +3017,7 @@ The data are kept; please try another file.</source>
     </message>
     <message>
         <location line="-201"/>
-        <location line="+227"/>
+        <location line="+221"/>
         <source>No parameter value can be zero</source>
         <translation>参数值均不能为零</translation>
     </message>
@@ -3367,14 +3351,39 @@ The data are kept; please try another file.</source>
 <context>
     <name>PrmWriteBack</name>
     <message>
-        <location filename="../geometry/PrmWriteBack.cpp" line="+19"/>
+        <location filename="../common/PrmWriteBack.cpp" line="+21"/>
         <source>Updating PRM file</source>
         <translation>正在更新 PRM 文件</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+54"/>
         <source>The PRM file was not written, and the correction could not be taken back (error %1): the tracker now holds the corrected parameters, not stored in its PRM file.</source>
         <translation>PRM 文件未写入，且修正无法撤销（错误 %1）：跟踪仪现在保存的是已修正的参数，但未存入其 PRM 文件。</translation>
+    </message>
+</context>
+<context>
+    <name>ProcedureWizard</name>
+    <message>
+        <location filename="../common/ProcedureWizard.cpp" line="+30"/>
+        <source>&lt; Back</source>
+        <translation>&lt; 上一步</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Next &gt;</source>
+        <translation>下一步 &gt;</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Records collected and not saved: %1. Closing the wizard discards them.
+Close anyway?</source>
+        <translation>已采集但未保存的记录：%1 条。关闭向导将丢弃这些记录。
+仍要关闭吗？</translation>
     </message>
 </context>
 <context>
@@ -3752,7 +3761,7 @@ The data are kept; please try another file.</source>
 <context>
     <name>QvcResult</name>
     <message>
-        <location filename="../geometry/QvcResult.cpp" line="+28"/>
+        <location filename="../geometry/QvcResult.cpp" line="+27"/>
         <source>Full QVC Result</source>
         <translation>完整 QVC 结果</translation>
     </message>
@@ -3789,7 +3798,7 @@ The data are kept; please try another file.</source>
 <context>
     <name>QvcWizard</name>
     <message>
-        <location filename="../geometry/QvcWizard.cpp" line="+36"/>
+        <location filename="../geometry/QvcWizard.cpp" line="+29"/>
         <source>Full QVC Wizard</source>
         <translation>完整 QVC 向导</translation>
     </message>
@@ -3799,19 +3808,17 @@ The data are kept; please try another file.</source>
         <translation>拾取</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Abort</source>
         <translation>中止</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Next &gt;</source>
-        <translation>下一步 &gt;</translation>
+        <translation type="vanished">下一步 &gt;</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Cancel</source>
-        <translation>取消</translation>
+        <translation type="vanished">取消</translation>
     </message>
 </context>
 <context>
@@ -4044,7 +4051,7 @@ The data are kept; please try another file.</source>
 <context>
     <name>SMRCheckWzd</name>
     <message>
-        <location filename="../geometry/SMRCheckWzd.cpp" line="+22"/>
+        <location filename="../geometry/SMRCheckWzd.cpp" line="+17"/>
         <source>SMR Chacking Wizard</source>
         <translation>SMR 检查向导</translation>
     </message>
@@ -4832,7 +4839,7 @@ The data are kept; please try another file.</source>
         <translation>Tube_Temperature(C)</translation>
     </message>
     <message>
-        <location filename="../adm/TempCompStart.cpp" line="+25"/>
+        <location filename="../adm/TempCompStart.cpp" line="+27"/>
         <source>Stop Data Collection</source>
         <translation>停止数据采集</translation>
     </message>
@@ -4907,19 +4914,19 @@ The results are computed from the captured data all the same.</source>
         <translation>没有可写入的已完成运行的 ATC 结果。</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
         <source>Unable to update ATC Parameters!</source>
         <translation>无法更新 ATC 参数！</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+7"/>
         <source>The ATC Parameters could not be stored in the PRM file: %1
 Press Update PRM File to try again.</source>
         <translation>ATC 参数无法保存到 PRM 文件：%1
 请按“更新 PRM 文件”重试。</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+10"/>
         <source>Updating ATC Parameters in the PRM file was successful!</source>
         <translation>已成功更新 PRM 文件中的 ATC 参数！</translation>
     </message>
@@ -5951,12 +5958,12 @@ Press Update PRM File to try again.</source>
 <context>
     <name>birdbathwzd</name>
     <message>
-        <location filename="../geometry/birdbathwzd.cpp" line="+60"/>
+        <location filename="../geometry/birdbathwzd.cpp" line="+56"/>
         <source>Birdbath Calibration Wizard</source>
         <translation>鸟巢校准向导</translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location line="+117"/>
         <source>&lt;html&gt;&lt;body&gt;&lt;b&gt;Operation : Birdbath Calibration.&lt;/b&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;body&gt;&lt;b&gt;操作：鸟巢校准。&lt;/b&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
@@ -6005,7 +6012,7 @@ Press Update PRM File to try again.</source>
 <context>
     <name>conclude1PQVC</name>
     <message>
-        <location filename="../geometry/conclude1PQVC.cpp" line="+27"/>
+        <location filename="../geometry/conclude1PQVC.cpp" line="+25"/>
         <source>One Point QVC Result</source>
         <translation>单点 QVC 结果</translation>
     </message>
@@ -7846,12 +7853,12 @@ Please run as administrator if you want to save the position.</source>
 <context>
     <name>measure1PQVC</name>
     <message>
-        <location filename="../geometry/measure1PQVC.cpp" line="+32"/>
+        <location filename="../geometry/measure1PQVC.cpp" line="+16"/>
         <source>One Point QVC Procedure</source>
         <translation>单点 QVC 过程</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+22"/>
         <source>Measure</source>
         <translation>测量</translation>
     </message>
@@ -8006,7 +8013,7 @@ Please run as administrator if you want to save the position.</source>
 <context>
     <name>pidcalidlg</name>
     <message>
-        <location filename="../service/pidcalidlg.cpp" line="+43"/>
+        <location filename="../service/pidcalidlg.cpp" line="+44"/>
         <source>Proportional</source>
         <translation>比例</translation>
     </message>
@@ -8056,7 +8063,7 @@ Please run as administrator if you want to save the position.</source>
         <translation>%1必须是 %2 到 %3 之间的数值。</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+45"/>
         <source>Error: Power Enable Failed!</source>
         <translation>错误：电源使能失败！</translation>
     </message>

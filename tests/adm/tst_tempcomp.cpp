@@ -257,11 +257,17 @@ void TestTempComp::aFileThatCannotBeWrittenLosesNoData()
         // The PRM file cannot be written: said so with the library's reason, the dialog stays.
         run.h.simulator().setPrmValue(QStringLiteral("ATC.Supported"), 1.0);
         run.h.simulator().setStateDirectory(QStringLiteral("/dev/null/tracker"));
+        const double t0InForce = run.prm("ATC.T0");
+        const double slopeInForce = run.prm("ATC.Second0");
         run.in<QPushButton>(dialog, "UpdatePRMButton")->click();
         QVERIFY2(MessageBox::lastText().contains(QStringLiteral("could not be stored in the PRM file")),
                  qPrintable(MessageBox::lastText()));
         QVERIFY(dialog.isVisible());
         QVERIFY(dialog.hasResults());
+        // The new coefficients, not stored, are not left in force either.
+        QCOMPARE(run.prm("ATC.T0"), t0InForce);
+        QCOMPARE(run.prm("ATC.Second0"), slopeInForce);
+        QVERIFY(float(t0InForce) != dialog.newT0());
         // Closing without a stored result puts the tracker's own coefficients back.
         run.in<QPushButton>(dialog, "cancelButton")->click();
     }

@@ -2,15 +2,12 @@
 #include "DeviceTaskWatch.h"
 #include "FakeProcedureHost.h"
 #include "LogFile.h"
-#include "MessageBox.h"
 #include "PageButtons.h"
-#include "PrmWriteBack.h"
 #include "ProcedureLog.h"
 #include "ReportFragment.h"
 #include "TriggeredCapture.h"
 #include "memFile.h"
 
-#include <orvinterface/CDevController.h>
 #include <orvinterface/ORVMessageHook.h>
 
 #include <QAbstractButton>
@@ -254,77 +251,6 @@ private slots:
         emit host.taskReports()->taskReport(&report);   // no second end
         QCOMPARE(failures.size(), 1);
         QCOMPARE(done, 0);
-    }
-
-    void writeBackStopsAtTheFirstFailureAndTakesBackWhatWentThrough()
-    {
-        struct Case
-        {
-            const char *name;
-            int failingStep;   // 0, 1: that update fails; 2: all updates pass
-            bool uploadFails;
-            QStringList calls;
-            bool written;
-        };
-        const Case cases[] = {
-            {"all pass", 2, false, {"a", "b"}, true},
-            {"second update fails", 1, false, {"a", "b!", "undo a"}, false},
-            {"upload fails", 2, true, {"a", "b", "undo b", "undo a"}, false},
-        };
-        for (const Case &c : cases) {
-            FakeProcedureHost host;
-            QVERIFY(host.connectAndHome());
-            DeviceMessages messages;
-            QStringList calls;
-            auto update = [&](const QString &name, int step) {
-                return PrmWriteBack::Update{[&, name, step](CDevController &) {
-                                                const bool fails = step == c.failingStep;
-                                                calls << (fails ? name + QLatin1Char('!') : name);
-                                                return fails ? int(ORV_ERR_INVALID_ARGUMENT) : 0;
-                                            },
-                                            [&, name](CDevController &) {
-                                                calls << QStringLiteral("undo ") + name;
-                                                return 0;
-                                            }};
-            };
-            if (c.uploadFails)
-                host.device()->DisConnect();   // the upload then fails
-            PrmWriteBack writeBack(&host);
-            QCOMPARE(writeBack.run({update(QStringLiteral("a"), 0), update(QStringLiteral("b"), 1)}), c.written);
-            QCOMPARE(calls, c.calls);
-            QCOMPARE(messages.texts.size(), c.written ? 0 : 1);
-            QVERIFY2(!host.waitDialogVisible, c.name);
-        }
-    }
-
-    void writeBackNeverAppliesACorrectionTwiceAfterAFailedUndo()
-    {
-        FakeProcedureHost host;
-        QVERIFY(host.connectAndHome());
-        DeviceMessages messages;
-        MessageBox::clearShown();
-        QStringList calls;
-        const PrmWriteBack::Update update{[&](CDevController &) {
-                                              calls << QStringLiteral("a");
-                                              return 0;
-                                          },
-                                          [&](CDevController &) {
-                                              calls << QStringLiteral("undo a!");
-                                              return int(ORV_ERR_NOT_CONNECTED);
-                                          }};
-        PrmWriteBack writeBack(&host);
-        host.simulator().failNextPrmUpload(ORV_ERR_PRM_WRITE);
-        QVERIFY(!writeBack.run({update}));
-        QCOMPARE(calls, QStringList({QStringLiteral("a"), QStringLiteral("undo a!")}));
-        // The user learns that the tracker keeps the correction that could not be taken back.
-        QCOMPARE(MessageBox::shown().size(), 1);
-        QVERIFY(MessageBox::lastText().contains(QStringLiteral("now holds")));
-        QVERIFY(!host.waitDialogVisible);
-
-        // The next attempt stores what the tracker holds instead of adding the correction again.
-        QVERIFY(writeBack.run({update}));
-        QCOMPARE(calls, QStringList({QStringLiteral("a"), QStringLiteral("undo a!")}));
-        QCOMPARE(host.simulator().callLog().filter(QStringLiteral("uploadPRMFile(")).size(), 2);
     }
 
     void logWritersWriteNothingWithoutALog()

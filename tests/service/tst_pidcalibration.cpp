@@ -88,6 +88,29 @@ private slots:
         QCOMPARE(callsNamed(host, QStringLiteral("uploadPRMFile")).size(), 1);
     }
 
+    // The tracker refuses the PRM file: its message shows, the loop keeps the gains it had, and
+    // Update again stores the typed ones.
+    void aRefusedUploadLeavesTheLoopAsItWasUntilUpdateIsPressedAgain()
+    {
+        FakeProcedureHost host;
+        QVERIFY(host.connectAndHome());
+        pidcalidlg dialog(&host);
+        dialog.show();
+        const PIDBLK before = host.simulator().pidBlock(dialog.blockId());
+        QLineEdit *proportional = child<QLineEdit>(dialog, "proportionalLineEdit");
+        proportional->selectAll();
+        QTest::keyClicks(proportional, QStringLiteral("321"));
+        host.simulator().failNextPrmUpload(ORV_ERR_PRM_WRITE);
+        child<QPushButton>(dialog, "updateButton")->click();
+        QCOMPARE(callsNamed(host, QStringLiteral("DisplayORVErrorMessage")).size(), 1);
+        QCOMPARE(host.simulator().pidBlock(dialog.blockId()).proportional, before.proportional);
+
+        child<QPushButton>(dialog, "updateButton")->click();
+        QCOMPARE(host.simulator().pidBlock(dialog.blockId()).proportional, 321.0f);
+        QCOMPARE(callsNamed(host, QStringLiteral("uploadPRMFile")).size(), 2);
+        QCOMPARE(callsNamed(host, QStringLiteral("DisplayORVErrorMessage")).size(), 1);
+    }
+
     void updateTakesTheTypedValuesWithinTheirRanges_data()
     {
         QTest::addColumn<QString>("proportional");

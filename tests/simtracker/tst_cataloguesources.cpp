@@ -11,6 +11,12 @@ namespace {
 
 const QString sourceDir = QStringLiteral(VELTAR_SOURCE_DIR);
 
+// A build tree inside the sources (build, build-asan, ...) holds generated forms, not the program's.
+bool isBuildFolder(const QString &topFolder)
+{
+    return QFile::exists(QDir(sourceDir).filePath(topFolder + QStringLiteral("/CMakeCache.txt")));
+}
+
 // The folders of the program whose sources or forms hold texts for the user, relative to the
 // top of the tree ("app", "platform/simtracker").
 QStringList foldersWithTexts()
@@ -19,15 +25,15 @@ QStringList foldersWithTexts()
         QStringLiteral("\\btr\\(|QT_TR_NOOP|QT_TRANSLATE_NOOP|QCoreApplication::translate|Q_DECLARE_TR_FUNCTIONS"));
     static const QRegularExpression formText(QStringLiteral("<string>[^<]"));
     static const QStringList notTheProgram = {QStringLiteral("tests"), QStringLiteral("bench"),
-                                              QStringLiteral("tools"), QStringLiteral("build"),
-                                              QStringLiteral("translations")};
+                                              QStringLiteral("tools"), QStringLiteral("translations")};
     QStringList folders;
     QDirIterator it(sourceDir, {QStringLiteral("*.cpp"), QStringLiteral("*.h"), QStringLiteral("*.ui")}, QDir::Files,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = QDir(sourceDir).relativeFilePath(it.next());
         QStringList parts = path.split(QLatin1Char('/'));
-        if (parts.size() < 2 || notTheProgram.contains(parts.first()) || parts.first().startsWith(QLatin1Char('.')))
+        if (parts.size() < 2 || notTheProgram.contains(parts.first()) || parts.first().startsWith(QLatin1Char('.'))
+            || isBuildFolder(parts.first()))
             continue;
         const QString folder = parts.first() == QLatin1String("platform") && parts.size() > 2
                                    ? parts.mid(0, 2).join(QLatin1Char('/'))

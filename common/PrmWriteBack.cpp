@@ -15,8 +15,10 @@ PrmWriteBack::PrmWriteBack(ProcedureHost *procedureHost) : host(procedureHost)
 
 bool PrmWriteBack::run(const QList<Update> &updates)
 {
-    CORVDevice *device = host->device();
-    host->showWaitDialog(100, QCoreApplication::translate("PrmWriteBack", "Updating PRM file"));
+    CORVDevice *device = host ? host->device() : nullptr;
+    const bool waitWindow = host && waitWindowShown;
+    if (waitWindow)
+        host->showWaitDialog(100, QCoreApplication::translate("PrmWriteBack", "Updating PRM file"));
     CDevController controller(device);
     failedResult = ORV_OK;
     // Updates that the tracker still holds from an earlier run are not applied again.
@@ -26,16 +28,18 @@ bool PrmWriteBack::run(const QList<Update> &updates)
         if (failedResult != ORV_OK)
             break;
     }
-    if (failedResult == ORV_OK)
+    const bool atUpload = failedResult == ORV_OK;
+    if (atUpload)
         failedResult = controller.uploadPRMFile();
     int undoFailure = ORV_OK;
     if (failedResult == ORV_OK)
         held = 0;
     else
         undoFailure = undo(updates, applied, controller);
-    host->hideWaitDialog();
-    if (failedResult != ORV_OK && device)
-        device->DisplayORVErrorMessage(failedResult);
+    if (waitWindow)
+        host->hideWaitDialog();
+    if (failedResult != ORV_OK)
+        reportFailure(atUpload);
     if (undoFailure != ORV_OK)
         showHeldCorrection(undoFailure);
     return failedResult == ORV_OK;
@@ -57,9 +61,17 @@ int PrmWriteBack::undo(const QList<Update> &updates, int applied, CDevController
     return ORV_OK;
 }
 
+void PrmWriteBack::reportFailure(bool atUpload)
+{
+    if (failureReport)
+        failureReport(failedResult, atUpload);
+    else if (CORVDevice *device = host ? host->device() : nullptr)
+        device->DisplayORVErrorMessage(failedResult);
+}
+
 void PrmWriteBack::showHeldCorrection(int undoResult)
 {
-    MessageBox::warning(host->hostWidget(), QCoreApplication::translate("MainWindow", appTitle),
+    MessageBox::warning(ProcedureHost::widgetOf(host), QCoreApplication::translate("MainWindow", appTitle),
                         QCoreApplication::translate("PrmWriteBack",
                                                     "The PRM file was not written, and the correction could not be "
                                                     "taken back (error %1): the tracker now holds the corrected "

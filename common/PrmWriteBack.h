@@ -1,0 +1,85 @@
+#pragma once
+
+#include <orvinterface/ORVErrors.h>
+
+#include <QList>
+
+#include <functional>
+#include <memory>
+
+class CDevController;
+class ProcedureHost;
+
+// Writes calibration values into the tracker's PRM file: the update calls in order, then the
+// upload, under the wait window "Updating PRM file". Every call is checked: the first failure
+// stops the write, the updates that went through are taken back (their undo calls, in reverse
+// order) so that a later attempt does not apply them twice, and the failure is shown once (the
+// device library's message, unless the caller reports it its own way). Nothing counts as
+// written unless the upload succeeded.
+// An undo that fails is shown too: the tracker then holds that correction without having stored
+// it, so the next run of the same write-back stores it instead of applying it a second time.
+class PrmWriteBack
+{
+public:
+    using Call = std::function<int(CDevController &)>;
+    struct Update
+    {
+        Call apply;
+        Call undo;   // may be empty: the update can simply be made again
+    };
+    // Shows a failed write: the result of the call that failed, and whether that was the upload.
+    using FailureReport = std::function<void(int result, bool atUpload)>;
+
+    // An update that replaces values in force (not one that adds to them): it reads the values
+    // in force first, then writes the next ones; its undo writes back what it read. Values that
+    // could not be read do not hold the write back (putting known values in force stays
+    // possible), but then cannot be put back: the undo fails with the read's result.
+    template <typename Values>
+    static Update replacing(std::function<int(CDevController &, Values &)> read,
+                            std::function<int(CDevController &, const Values &)> write, const Values &next);
+
+    // host may be null: every call then fails as with no tracker connected.
+    explicit PrmWriteBack(ProcedureHost *host);
+
+    // The caller's message replaces the device library's for a failed write.
+    void setFailureReport(FailureReport report) { failureReport = std::move(report); }
+    // For a window that writes in the middle of its own work and shows no wait window for it.
+    void setWaitWindowShown(bool shown) { waitWindowShown = shown; }
+
+    bool run(const QList<Update> &updates);
+    // Result of the call that failed in the last run, 0 after a success.
+    int failure() const { return failedResult; }
+    // Updates applied on the tracker that a failed undo left there (counted from the first).
+    int heldOnTracker() const { return held; }
+
+private:
+    int undo(const QList<Update> &updates, int applied, CDevController &controller);
+    void reportFailure(bool atUpload);
+    void showHeldCorrection(int undoResult);
+
+    ProcedureHost *host;
+    FailureReport failureReport;
+    bool waitWindowShown = true;
+    int failedResult = 0;
+    int held = 0;
+};
+
+template <typename Values>
+PrmWriteBack::Update PrmWriteBack::replacing(std::function<int(CDevController &, Values &)> read,
+                                             std::function<int(CDevController &, const Values &)> write,
+                                             const Values &next)
+{
+    struct Before
+    {
+        int readResult = ORV_OK;
+        Values values;
+    };
+    const auto before = std::make_shared<Before>();
+    return Update{[=](CDevController &controller) {
+                      before->readResult = read(controller, before->values);
+                      return write(controller, next);
+                  },
+                  [=](CDevController &controller) {
+                      return before->readResult != ORV_OK ? before->readResult : write(controller, before->values);
+                  }};
+}

@@ -1,0 +1,62 @@
+#include "ProcedureWizard.h"
+
+#include "AppVersion.h"
+#include "MessageBox.h"
+#include "ProcedureHost.h"
+#include "WizardGeometry.h"
+
+#include <QCoreApplication>
+
+ProcedureWizard::ProcedureWizard(ProcedureHost *host, Run run)
+    : QWizard(ProcedureHost::widgetOf(host))
+    , procedureHost(host)
+{
+    if (run == Run::Modal)
+        setWindowModality(Qt::WindowModal);   // the host's window only, not every window of the program
+    setWizardStyle(QWizard::ModernStyle);
+}
+
+void ProcedureWizard::setUpForm(const char *name, const QSize &size, const char *title)
+{
+    if (objectName().isEmpty())
+        setObjectName(QString::fromLatin1(name));
+    resize(size);
+    setWindowTitle(QCoreApplication::translate(name, title));
+}
+
+void ProcedureWizard::setButtonTexts(const QString &finishText, BackNext backNext)
+{
+    if (backNext == BackNext::Own) {
+        setButtonText(QWizard::BackButton, tr("< Back"));
+        setButtonText(QWizard::NextButton, tr("Next >"));
+    }
+    if (!finishText.isEmpty())
+        setButtonText(QWizard::FinishButton, finishText);
+    setButtonText(QWizard::CancelButton, tr("Cancel"));
+}
+
+void ProcedureWizard::placeOnHostScreen()
+{
+    WizardGeometry::placeOnScreenOf(this, ProcedureHost::widgetOf(procedureHost));
+}
+
+void ProcedureWizard::setPages(std::initializer_list<QWizardPage *> pages)
+{
+    int id = 0;
+    for (QWizardPage *page : pages)
+        setPage(id++, page);
+    setStartId(0);
+}
+
+bool ProcedureWizard::closingConfirmed()
+{
+    const quint32 records = unsavedRecords();
+    if (records == 0)
+        return true;
+    return MessageBox::question(this, tr(appTitle),
+                                tr("Records collected and not saved: %1. Closing the wizard discards them.\n"
+                                   "Close anyway?")
+                                    .arg(records),
+                                QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel)
+           == QMessageBox::Ok;
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QWizard>
+
+#include <initializer_list>
+
+class ProcedureHost;
+
+// The frame every procedure wizard derives from: a QWizard over the procedure host's window, in
+// the modern style, placed on the screen of the host's window at a quarter of its size and half
+// as large. A wizard the opener runs to its end (exec) is window-modal: it blocks the host's
+// window only, so that a window of its own, such as the simulated tracker's, stays usable beside
+// it. A modeless one is kept by its opener and shown again for each run.
+class ProcedureWizard : public QWizard
+{
+    Q_OBJECT
+
+public:
+    enum class Run { Modal, Modeless };
+
+    explicit ProcedureWizard(ProcedureHost *host, Run run = Run::Modal);
+
+    ProcedureHost *host() const { return procedureHost; }
+
+    // Whether the page is the one the wizard shows now.
+    bool isCurrent(const QWizardPage *page) const { return currentPage() == page; }
+
+protected:
+    enum class BackNext { Own, Toolkit };
+
+    // Object name (when empty), first size and window title, in the translation context of
+    // the object name.
+    void setUpForm(const char *objectName, const QSize &size, const char *title);
+    // "Cancel", the Finish text when one is given, and "< Back" and "Next >" unless the
+    // toolkit's own are kept.
+    void setButtonTexts(const QString &finishText = QString(), BackNext backNext = BackNext::Own);
+    void placeOnHostScreen();
+    // The pages in their order, numbered from 0; the wizard starts on the first.
+    void setPages(std::initializer_list<QWizardPage *> pages);
+
+    // Records taken and not saved, which closing the wizard would drop; none unless a wizard says.
+    virtual quint32 unsavedRecords() const { return 0; }
+    // Cancel, Escape and the close button ask this first: true when nothing would be dropped or
+    // the user agrees to drop it.
+    bool closingConfirmed();
+
+private:
+    ProcedureHost *procedureHost;
+};

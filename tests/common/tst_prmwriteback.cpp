@@ -1,0 +1,343 @@
+// The one way calibration values reach the tracker's PRM file: every call checked, what went
+// through taken back on a failure, the failure shown once, nothing written unless the upload
+// succeeded.
+
+#include "AdmFinishWrite.h"
+#include "AtcCoefficientsWrite.h"
+#include "FakeProcedureHost.h"
+#include "GeometryCorrectionWrite.h"
+#include "MessageBox.h"
+#include "PidGainsWrite.h"
+#include "PrmWriteBack.h"
+
+#include <orvinterface/CDevController.h>
+
+#include <QFile>
+#include <QtTest>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+namespace {
+
+QByteArray prmFile(FakeProcedureHost &host)
+{
+    QFile file(host.simulator().prmFilePath());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+int shownDeviceMessages(FakeProcedureHost &host)
+{
+    return host.callCount(QStringLiteral("DisplayORVErrorMessage"));
+}
+
+// A writer's updates, where the tracker holds the values they change, and those values once
+// written (the geometric corrections add to what the tracker holds).
+struct Writer
+{
+    std::function<QList<PrmWriteBack::Update>(FakeProcedureHost &)> updates;
+    std::function<QList<double>(FakeProcedureHost &)> inForce;
+    std::function<QList<double>(const QList<double> &before)> written;
+};
+
+// The PRM store keeps doubles; a correction added and taken back may differ in the last bits.
+bool same(const QList<double> &a, const QList<double> &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int i = 0; i < a.size(); ++i) {
+        if (std::fabs(a.at(i) - b.at(i)) > 1e-9 * std::max(1.0, std::fabs(a.at(i))))
+            return false;
+    }
+    return true;
+}
+
+QList<double> prmValues(FakeProcedureHost &host, const QStringList &keys)
+{
+    QList<double> values;
+    for (const QString &key : keys)
+        values << host.simulator().prmValue(key);   // a compensation not written yet is 0
+    return values;
+}
+
+QStringList numbered(const char *key, int first, int count)
+{
+    QStringList keys;
+    for (int i = first; i < first + count; ++i)
+        keys << QLatin1String(key) + QString::number(i);
+    return keys;
+}
+
+std::function<QList<double>(const QList<double> &)> replacedBy(const QList<double> &next)
+{
+    return [next](const QList<double> &) { return next; };
+}
+
+std::function<QList<double>(const QList<double> &)> addedTo(const QList<double> &corrections)
+{
+    return [corrections](const QList<double> &before) {
+        QList<double> after = before;
+        for (int i = 0; i < after.size(); ++i)
+            after[i] += corrections.at(i);
+        return after;
+    };
+}
+
+Writer admFinish()
+{
+    static const float next[4] = {0.02f, 3e-5f, 1.0f, 0.4f};
+    return {[](FakeProcedureHost &host) {
+                AdmUserParams before;
+                for (int i = 0; i < 4; ++i)
+                    before.value[i] = host.simulator().admUserParam(i);
+                return AdmFinishWrite::updates(before, [](CDevController &controller) {
+                    return controller.updateAdmUserParam(next);
+                });
+            },
+            [](FakeProcedureHost &host) {
+                QList<double> values;
+                for (int i = 0; i < 4; ++i)
+                    values << host.simulator().admUserParam(i);
+                return values;
+            },
+            replacedBy({next[0], next[1], next[2], next[3]})};
+}
+
+Writer atcUpdate()
+{
+    AtcCoefficientsWrite::Coefficients next;
+    next.t0 = 27.5f;
+    next.first[0] = 20.0f;
+    next.first[1] = 0.5f;
+    next.second[0] = 0.011f;
+    next.second[1] = 0.022f;
+    return {[next](FakeProcedureHost &) { return QList<PrmWriteBack::Update>{AtcCoefficientsWrite::update(next)}; },
+            [](FakeProcedureHost &host) {
+                return prmValues(host, QStringList{QStringLiteral("ATC.T0")} + numbered("ATC.First", 0, 2) +
+                                           numbered("ATC.Second", 0, 2));
+            },
+            replacedBy({next.t0, next.first[0], next.first[1], next.second[0], next.second[1]})};
+}
+
+constexpr int kServoAzimuth = 1;
+
+Writer pidGains()
+{
+    const PIDBLK next(321.0f, 1.5f, 2.5f, 0.75f);
+    return {[next](FakeProcedureHost &) { return QList<PrmWriteBack::Update>{PidGainsWrite::update(kServoAzimuth, next)}; },
+            [](FakeProcedureHost &host) {
+                const PIDBLK block = host.simulator().pidBlock(kServoAzimuth);
+                return QList<double>{block.proportional, block.integral, block.derivative, block.windup};
+            },
+            replacedBy({next.proportional, next.integral, next.derivative, next.windup})};
+}
+
+// Corrections of two of the three sizes; the tracker takes a correction off the distance.
+Writer birdbath()
+{
+    return {[](FakeProcedureHost &) {
+                return GeometryCorrectionWrite::birdbath(20.5f, 0, {{0, 0.05f}, {2, -0.03f}});
+            },
+            [](FakeProcedureHost &host) { return prmValues(host, numbered("BirdBath.Distance", 0, 3)); },
+            addedTo({-double(0.05f), 0.0, double(0.03f)})};
+}
+
+Writer fullQvc()
+{
+    static const float values[14] = {0.001f, 0.002f, -0.003f, 0.0004f, -0.0005f, 0.006f, 1, 2, 3, 4, 5, 6, 7, 8};
+    return {[](FakeProcedureHost &) { return QList<PrmWriteBack::Update>{GeometryCorrectionWrite::qvc(values)}; },
+            [](FakeProcedureHost &host) { return prmValues(host, numbered("QVC.Param", 0, 6)); },
+            addedTo({values[0], values[1], values[2], values[3], values[4], values[5]})};
+}
+
+Writer onePointQvc()
+{
+    static const float deviations[2] = {0.0007f, -0.0008f};
+    return {[](FakeProcedureHost &) {
+                return QList<PrmWriteBack::Update>{GeometryCorrectionWrite::onePointQvc(deviations)};
+            },
+            [](FakeProcedureHost &host) { return prmValues(host, numbered("QVC.Param", 3, 2)); },
+            addedTo({deviations[0], deviations[1]})};
+}
+
+} // namespace
+
+class TestPrmWriteBack : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void stopsAtTheFirstFailureAndTakesBackWhatWentThrough()
+    {
+        struct Case
+        {
+            const char *name;
+            int failingStep;   // 0, 1: that update fails; 2: all updates pass
+            bool uploadFails;
+            QStringList calls;
+            bool written;
+        };
+        const Case cases[] = {
+            {"all pass", 2, false, {"a", "b"}, true},
+            {"second update fails", 1, false, {"a", "b!", "undo a"}, false},
+            {"upload fails", 2, true, {"a", "b", "undo b", "undo a"}, false},
+        };
+        for (const Case &c : cases) {
+            FakeProcedureHost host;
+            QVERIFY(host.connectAndHome());
+            QStringList calls;
+            auto update = [&](const QString &name, int step) {
+                return PrmWriteBack::Update{[&, name, step](CDevController &) {
+                                                const bool fails = step == c.failingStep;
+                                                calls << (fails ? name + QLatin1Char('!') : name);
+                                                return fails ? int(ORV_ERR_INVALID_ARGUMENT) : 0;
+                                            },
+                                            [&, name](CDevController &) {
+                                                calls << QStringLiteral("undo ") + name;
+                                                return 0;
+                                            }};
+            };
+            if (c.uploadFails)
+                host.device()->DisConnect();   // the upload then fails
+            PrmWriteBack writeBack(&host);
+            QCOMPARE(writeBack.run({update(QStringLiteral("a"), 0), update(QStringLiteral("b"), 1)}), c.written);
+            QCOMPARE(calls, c.calls);
+            QCOMPARE(shownDeviceMessages(host), c.written ? 0 : 1);
+            QVERIFY2(!host.waitDialogVisible, c.name);
+        }
+    }
+
+    void neverAppliesACorrectionTwiceAfterAFailedUndo()
+    {
+        FakeProcedureHost host;
+        QVERIFY(host.connectAndHome());
+        MessageBox::clearShown();
+        QStringList calls;
+        const PrmWriteBack::Update update{[&](CDevController &) {
+                                              calls << QStringLiteral("a");
+                                              return 0;
+                                          },
+                                          [&](CDevController &) {
+                                              calls << QStringLiteral("undo a!");
+                                              return int(ORV_ERR_NOT_CONNECTED);
+                                          }};
+        PrmWriteBack writeBack(&host);
+        host.simulator().failNextPrmUpload(ORV_ERR_PRM_WRITE);
+        QVERIFY(!writeBack.run({update}));
+        QCOMPARE(calls, QStringList({QStringLiteral("a"), QStringLiteral("undo a!")}));
+        // The user learns that the tracker keeps the correction that could not be taken back.
+        QCOMPARE(MessageBox::shown().size(), 1);
+        QVERIFY(MessageBox::lastText().contains(QStringLiteral("now holds")));
+        QVERIFY(!host.waitDialogVisible);
+
+        // The next attempt stores what the tracker holds instead of adding the correction again.
+        QVERIFY(writeBack.run({update}));
+        QCOMPARE(calls, QStringList({QStringLiteral("a"), QStringLiteral("undo a!")}));
+        QCOMPARE(host.simulator().callLog().filter(QStringLiteral("uploadPRMFile(")).size(), 2);
+    }
+
+    // A window that says itself why its write failed gets the failed call's result and whether
+    // it was the upload, and the device library's message is not shown besides; a window that
+    // writes within its own run shows no wait window for it.
+    void aCallerReportsTheFailureItsOwnWay()
+    {
+        struct Case
+        {
+            const char *name;
+            bool updateFails;
+            bool waitWindow;
+        };
+        const Case cases[] = {{"update refused", true, true}, {"upload refused", false, false}};
+        for (const Case &c : cases) {
+            FakeProcedureHost host;
+            QVERIFY(host.connectAndHome());
+            host.simulator().failNextPrmUpload(ORV_ERR_PRM_WRITE);
+            bool waitWindowDuringUpdate = !c.waitWindow;
+            const PrmWriteBack::Update update{[&](CDevController &) {
+                                                  waitWindowDuringUpdate = host.waitDialogVisible;
+                                                  return c.updateFails ? int(ORV_ERR_BEAM_BROKEN) : 0;
+                                              },
+                                              {}};
+            PrmWriteBack writeBack(&host);
+            writeBack.setWaitWindowShown(c.waitWindow);
+            using Report = QPair<int, bool>;
+            QList<Report> reports;
+            writeBack.setFailureReport([&](int result, bool atUpload) { reports << Report(result, atUpload); });
+            QVERIFY2(!writeBack.run({update}), c.name);
+            const Report expected(c.updateFails ? ORV_ERR_BEAM_BROKEN : ORV_ERR_PRM_WRITE, !c.updateFails);
+            QCOMPARE(reports, QList<Report>{expected});
+            QCOMPARE(shownDeviceMessages(host), 0);
+            QCOMPARE(waitWindowDuringUpdate, c.waitWindow);
+            QVERIFY(!host.waitDialogVisible);
+        }
+        // Without a host every call fails as with no tracker connected.
+        QVERIFY(!PrmWriteBack(nullptr).run({}));
+    }
+
+    // Gains that could not be read first are still written (a tool puts back known gains so), but
+    // a refused upload then cannot take them back, and says so.
+    void valuesThatCouldNotBeReadAreWrittenButNotTakenBack()
+    {
+        const Writer w = pidGains();
+        FakeProcedureHost host;
+        QVERIFY(host.connectAndHome());
+        MessageBox::clearShown();
+        host.simulator().failNextRead(ORV_ERR_BEAM_BROKEN);
+        host.simulator().failNextPrmUpload(ORV_ERR_PRM_WRITE);
+        PrmWriteBack writeBack(&host);
+        const QList<double> before = w.inForce(host);
+        QVERIFY(!writeBack.run(w.updates(host)));
+        QVERIFY(same(w.inForce(host), w.written(before)));
+        QCOMPARE(writeBack.heldOnTracker(), 1);
+        QVERIFY(MessageBox::lastText().contains(QStringLiteral("now holds")));
+    }
+
+    // Every procedure's updates, then one that is refused: what the procedure's updates did is
+    // taken back; then the upload refused: the same. The values in force and the PRM file stay as
+    // they were and the failure shows once each time. Then the write goes through.
+    void everyWriterTakesBackARefusedWriteAndWritesOnRetry_data()
+    {
+        QTest::addColumn<int>("writer");
+        const char *const names[] = {"birdbath", "full QVC", "one-point QVC", "ADM calibration",
+                                     "temperature compensation", "PID calibration and tuning"};
+        for (int i = 0; i < 6; ++i)
+            QTest::newRow(names[i]) << i;
+    }
+
+    void everyWriterTakesBackARefusedWriteAndWritesOnRetry()
+    {
+        QFETCH(int, writer);
+        const Writer w =
+            QList<Writer>{birdbath(), fullQvc(), onePointQvc(), admFinish(), atcUpdate(), pidGains()}.at(writer);
+        FakeProcedureHost host;
+        QVERIFY(host.connectAndHome());
+        const QByteArray prmBefore = prmFile(host);
+        const QList<double> before = w.inForce(host);
+        QVERIFY(!same(before, w.written(before)));
+        PrmWriteBack writeBack(&host);
+
+        const PrmWriteBack::Update refused{[](CDevController &) { return int(ORV_ERR_BEAM_BROKEN); }, {}};
+        QVERIFY(!writeBack.run(w.updates(host) << refused));
+        QCOMPARE(writeBack.failure(), int(ORV_ERR_BEAM_BROKEN));
+        QVERIFY(same(w.inForce(host), before));
+        QCOMPARE(prmFile(host), prmBefore);
+        QCOMPARE(shownDeviceMessages(host), 1);
+
+        host.simulator().failNextPrmUpload(ORV_ERR_PRM_WRITE);
+        QVERIFY(!writeBack.run(w.updates(host)));
+        QCOMPARE(writeBack.failure(), int(ORV_ERR_PRM_WRITE));
+        QVERIFY(same(w.inForce(host), before));
+        QCOMPARE(prmFile(host), prmBefore);
+        QCOMPARE(shownDeviceMessages(host), 2);
+        QCOMPARE(writeBack.heldOnTracker(), 0);
+
+        QVERIFY(writeBack.run(w.updates(host)));
+        QVERIFY(same(w.inForce(host), w.written(before)));
+        QVERIFY(prmFile(host) != prmBefore);
+        QCOMPARE(shownDeviceMessages(host), 2);
+    }
+};
+
+QTEST_MAIN(TestPrmWriteBack)
+#include "tst_prmwriteback.moc"
