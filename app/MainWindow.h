@@ -316,33 +316,14 @@ private:
     void applyIfmOnly();
     void showDeviceError(int result);
 
-    // What the window owns. Members are destroyed in the reverse order of their declaration:
-    // whatever uses another object is declared after it, so it goes first (the windows working
-    // on the device and the sampler before them, the device before the program-wide hooks).
-    // Windows that are children of this one are still released here, before Qt deletes the
-    // remaining children.
+    // Members are destroyed in the reverse order of their declaration: whatever uses another
+    // object is declared after it, so it goes first (the windows working on the device and the
+    // sampler before them, the device before the window's own state and the program-wide
+    // hooks). Windows that are children of this one are released here too, before Qt deletes
+    // the remaining children.
     std::unique_ptr<Ui::vdiClass> ui;
     std::function<void()> restoreMessageHook;
     TeardownStep programHooksRelease{[this] { releaseProgramHooks(); }};
-    std::unique_ptr<CORVDevice> orvDevice;
-    std::unique_ptr<OperatorLink> operatorLink;
-    std::unique_ptr<SimulatorWindow> simWindow;   // what the operator and the shop floor do by hand
-    TeardownStep deviceUsersRelease{[this] { releaseDeviceUsers(); }};
-    std::unique_ptr<DataSampler> sampler;
-    std::unique_ptr<WaitDlg> waitDialog;
-    std::unique_ptr<QMenu> trayMenu;
-    std::unique_ptr<QSystemTrayIcon> trayIcon;
-    QBasicTimer displayTimer;
-    QMutex taskMutex;
-    memFile sessionReport;
-    QLabel *statusLabel = nullptr;   // in the status bar, which owns it
-
-    // Settings dialog and common dialogs kept for the whole run, created on first use.
-    std::unique_ptr<configuration> configDialog;
-    std::unique_ptr<homeManager> homeManagerDialog;
-    std::unique_ptr<QJogDlg> jogDialog;
-    std::unique_ptr<ALCWizard> admCalibrationWizard;   // created on the first ADM calibration
-    std::unique_ptr<AdmVrfWzd> admVerificationWizard;  // created on the first ADM verification
 
     // Connection and task state.
     bool serviceModeOn = false;
@@ -403,6 +384,29 @@ private:
     StabilityWindow stability;
     TaskReportSource reportSource;
     TASK_RESULT forwardedReport;   // the last report as the device library gave it
+    QBasicTimer displayTimer;
+    QMutex taskMutex;
+    memFile sessionReport;
+
+    // What the window owns, declared after its state: the device goes before the state its
+    // reports reach.
+    std::unique_ptr<CORVDevice> orvDevice;
+    std::unique_ptr<OperatorLink> operatorLink;
+    std::unique_ptr<SimulatorWindow> simWindow;   // what the operator and the shop floor do by hand
+    TeardownStep deviceUsersRelease{[this] { releaseDeviceUsers(); }};
+    std::unique_ptr<DataSampler> sampler;
+    std::unique_ptr<WaitDlg> waitDialog;
+    std::unique_ptr<QMenu> trayMenu;
+    std::unique_ptr<QSystemTrayIcon> trayIcon;
+    QLabel *statusLabel = nullptr;   // in the status bar, which owns it
+
+    // Settings dialog and common dialogs kept for the whole run, created on first use.
+    std::unique_ptr<configuration> configDialog;
+    std::unique_ptr<homeManager> homeManagerDialog;
+    std::unique_ptr<QJogDlg> jogDialog;
+    std::unique_ptr<ALCWizard> admCalibrationWizard;   // created on the first ADM calibration
+    std::unique_ptr<AdmVrfWzd> admVerificationWizard;  // created on the first ADM verification
+
     std::unique_ptr<ActionHighlighter> highlighter;
 
     // The modeless windows that work on the device and the sampler, declared last: they go first.
