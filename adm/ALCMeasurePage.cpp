@@ -79,7 +79,7 @@ bool ALCMeasurePage::tickMustEnd()
 
 int ALCMeasurePage::triggerRecord()
 {
-    return AdmMeasureDisplay::triggerAdmRecord(GlobalData::device);
+    return AdmMeasureDisplay::triggerAdmRecord(device());
 }
 
 void ALCMeasurePage::pointsShown(int firstRow, quint32 collected)
@@ -101,19 +101,19 @@ void ALCMeasurePage::checkCompletion(const REALTIME_INFO &info)
 {
     const AdmCaptureSet &set = GlobalData::calibrationSet;
     ALCWizard *alc = alcWizard();
-    if (!alc || set.collectedCount != set.targetCount || !GlobalData::device)
+    CORVDevice *tracker = device();
+    if (!alc || set.collectedCount != set.targetCount || !tracker)
         return;
-    CORVDevice *device = GlobalData::device;
     if (!returningToBirdbath) {
-        if (device->Home(alc->smrIndex) == 0)
+        if (tracker->Home(alc->smrIndex) == 0)
             returningToBirdbath = true;
         return;
     }
     // The birdbath intensity is only meaningful once the home has ended with the target back.
-    if (device->getCurrentTask() == BeamLossRehome::kHomeTask || !isAtBirdbath(info))
+    if (tracker->getCurrentTask() == BeamLossRehome::kHomeTask || !isAtBirdbath(info))
         return;
     REALTIME_INFO atBirdbath;
-    device->getRTData(atBirdbath);
+    tracker->getRTData(atBirdbath);
     if (AdmTolerance::intensityIsLow(atBirdbath.admIntensity, kLowBirdbathIntensityV))
         alc->introPage()->lowIntensityAtBirdbath = true;
     alc->button(QWizard::NextButton)->click();

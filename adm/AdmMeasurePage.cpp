@@ -84,6 +84,11 @@ void AdmMeasurePage::prepareTable()
     form.table->setRowCount(family.tableRows());
 }
 
+CORVDevice *AdmMeasurePage::device() const
+{
+    return GlobalData::device;
+}
+
 void AdmMeasurePage::startPolling()
 {
     timer.start(ProcedureClock::realMs(family.pollMs), this);
@@ -116,7 +121,7 @@ void AdmMeasurePage::timerEvent(QTimerEvent *event)
     }
     REALTIME_INFO info;
     quint32 status = 0;
-    CDevController(GlobalData::device).GetRTData(info, status);
+    CDevController(device()).GetRTData(info, status);
     updateLiveDisplay(info, status);
     if (!readyToCollect())
         return;
@@ -138,7 +143,7 @@ void AdmMeasurePage::updateLiveDisplay(const REALTIME_INFO &info, quint32 status
         watermark.show(family.beamLostPicture);
     }
     const Run run = procedureRun();
-    if (run.wizard && rehome.tick(GlobalData::device, tracked, *run.smrIndex))
+    if (run.wizard && rehome.tick(device(), tracked, *run.smrIndex))
         rehomeSent();
 
     if (status == 0 && AdmTolerance::intensityIsLow(info.admIntensity, kLowIntensityV))

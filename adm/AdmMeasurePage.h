@@ -14,6 +14,7 @@
 #include <QWizardPage>
 
 struct AdmCaptureSet;
+class CORVDevice;
 class QCheckBox;
 class QGroupBox;
 class QTableWidget;
@@ -88,6 +89,8 @@ protected:
     void prepareTable();
     void startPolling();
     const QString &lengthUnitLabel() const { return unitLabel; }
+    // The tracker the page measures with.
+    CORVDevice *device() const;
 
     template <class ProcedureWizard>
     static Run runIn(ProcedureWizard *wizard)

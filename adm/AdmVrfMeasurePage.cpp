@@ -87,13 +87,14 @@ void AdmVrfMeasurePage::markPointPicked()
 bool AdmVrfMeasurePage::readyToCollect()
 {
     bool present = false;
-    const int result = CDevController(GlobalData::device).isADMSplineFilePresent(present);
+    CORVDevice *tracker = device();
+    const int result = CDevController(tracker).isADMSplineFilePresent(present);
     if (result == 0)
         return true;
     // Shown once per showing of the page: on every tick it would bury the user in boxes.
-    if (!splineErrorShown && GlobalData::device) {
+    if (!splineErrorShown && tracker) {
         splineErrorShown = true;
-        GlobalData::device->DisplayORVErrorMessage(result);
+        tracker->DisplayORVErrorMessage(result);
     }
     return false;
 }
@@ -146,7 +147,7 @@ void AdmVrfMeasurePage::writeLogBlock()
     if (!log)
         return;
     QTextStream &out = *log;
-    AdmLogBlock::writeHead(out, QStringLiteral("ADM Verification at: "), GlobalData::device);
+    AdmLogBlock::writeHead(out, QStringLiteral("ADM Verification at: "), device());
     const QString &unit = lengthUnitLabel();
     out << QString::fromLatin1(logColumns()).arg(unit, unit, unit) << Qt::endl;
     const AdmCaptureSet &set = GlobalData::verificationSet;
