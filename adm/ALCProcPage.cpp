@@ -20,7 +20,7 @@ ALCProcPage::ALCProcPage(QWidget *parent) : ALCMeasurePage(tr("Picked Points"), 
 
 ALCProcPage::~ALCProcPage() = default;
 
-void ALCProcPage::configureButtons(ALCWizard *alc)
+void ALCProcPage::configureButtons(QWizard *alc)
 {
     alc->setOption(QWizard::HaveCustomButton1, false);
     alc->setButtonText(QWizard::CustomButton2, tr("Pick"));

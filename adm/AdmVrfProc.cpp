@@ -1,6 +1,5 @@
 #include "AdmVrfProc.h"
 
-#include "AdmTolerance.h"
 #include "AdmVrfWzd.h"
 #include "GlobalData.h"
 #include "OperatorStep.h"
@@ -58,11 +57,9 @@ void AdmVrfProc::pointsArrived(quint32 collected)
     pointCount = int(collected);
 }
 
-void AdmVrfProc::chooseWatermark(const REALTIME_INFO &info, quint32 status)
+void AdmVrfProc::showIntensityFineWatermark()
 {
-    if (AdmTolerance::intensityIsLow(info.admIntensity, kLowIntensityV) && status == 0)
-        watermark.show(":/rsc/image/ADMVerify_Intensity_Warning.PNG");
-    else if (triggerPending)
+    if (triggerPending)
         watermark.show(":/rsc/image/TakePoint.PNG");
     else
         watermark.show(":/rsc/image/watermark2.PNG");

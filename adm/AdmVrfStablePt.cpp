@@ -1,6 +1,5 @@
 #include "AdmVrfStablePt.h"
 
-#include "AdmTolerance.h"
 #include "AdmVrfWzd.h"
 #include "GlobalData.h"
 #include "ProcedureHost.h"
@@ -34,11 +33,9 @@ void AdmVrfStablePt::pointsArrived(quint32 collected)
     pointCount = int(collected);
 }
 
-void AdmVrfStablePt::chooseWatermark(const REALTIME_INFO &info, quint32 status)
+void AdmVrfStablePt::showIntensityFineWatermark()
 {
-    if (AdmTolerance::intensityIsLow(info.admIntensity, kLowIntensityV) && status == 0)
-        watermark.show(":/rsc/image/ADMVerify_Intensity_Warning.PNG");
-    else if (picking.showsTakePoint())
+    if (picking.showsTakePoint())
         watermark.show(":/rsc/image/TakePoint.PNG");
 }
 
