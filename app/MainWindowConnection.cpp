@@ -121,10 +121,10 @@ int MainWindow::connectTracker()
         currentTaskCode = ORV_TASK_CONNECT;
     }
     showWaitDialog();
-    GlobalData::device = orvDevice;
+    GlobalData::device = device();
 
     if (serviceModeOn)
-        CDevController(orvDevice).setHomingOverride(true);
+        CDevController(device()).setHomingOverride(true);
 
     int trackerId = 0;
     orvDevice->getTrackerID(trackerId);
@@ -197,6 +197,7 @@ int MainWindow::disconnectTracker()
         updateWindowTitle(tr(" (%0)").arg(tr("No Device Connected")));
         delete statusLabel;
         statusLabel = new QLabel(tr("No Device Connected"));
+        statusLabel->setObjectName(QStringLiteral("connectionStatus"));
         statusBar()->addWidget(statusLabel);
         triedLastAddress = false;
     }
@@ -334,7 +335,7 @@ void MainWindow::onConnectReport()
             trayMenu->addAction(ui->action_Exit);
         }
     }
-    hasOpticalSwitch = CDevController(orvDevice).isVeltarWithOpticalSwitch();
+    hasOpticalSwitch = CDevController(device()).isVeltarWithOpticalSwitch();
     ui->action_Home->trigger();
     ui->action_Connect->setText(tr("Disconnect"));
     createConfigDialog();   // shows the address saved next

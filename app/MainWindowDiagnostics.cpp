@@ -31,7 +31,6 @@ void MainWindow::diagnosticData()
 {
     if (!isConnected())
         return;
-    dataSelectionMode = 0;
     const ProcedureRun run(this, ProcedureRun::RaiseFlag | ProcedureRun::PauseDisplay);
     diagnosticDataWzd wizard(this);
     run.exec(wizard);
@@ -41,7 +40,6 @@ void MainWindow::staticMeasure()
 {
     if (!isConnected())
         return;
-    dataSelectionMode = 1;
     const ProcedureRun run(this, ProcedureRun::Options());
     staticWzd wizard(this);
     dialogRunning = false;
@@ -68,7 +66,6 @@ void MainWindow::dynamicMeasure()
 {
     if (!isConnected())
         return;
-    dataSelectionMode = 0;
     const ProcedureRun run(this, ProcedureRun::RaiseFlag | ProcedureRun::PauseDisplay);
     dynamicWzd wizard(this);
     run.exec(wizard);
@@ -89,12 +86,11 @@ void MainWindow::openDiagnosis()
         return;
     const ProcedureRun run(this, ProcedureRun::LockTray);
     deleteDiagnosisWindow();
-    diagnosisWindow = new DiagnosisWnd(sampler, this);
+    diagnosisWindow = std::make_unique<DiagnosisWnd>(dataSampler(), this);
     diagnosisWindow->show();
 }
 
 void MainWindow::deleteDiagnosisWindow()
 {
-    delete diagnosisWindow;
-    diagnosisWindow = nullptr;
+    diagnosisWindow.reset();
 }
