@@ -132,6 +132,10 @@ public:
     // The window has closed for good: the program ends (ProgramStart).
     bool closedForGood() const { return closeAccepted; }
 
+    // Which data the data-selection page of the data collections offers: 0 diagnostic and dynamic,
+    // 1 static (set by their launchers).
+    int dataSelection() const { return dataSelectionMode; }
+
 signals:
     void taskReport(TASK_RESULT *pResult);
 
@@ -342,6 +346,7 @@ private:
     bool dialogRunning = false;
     bool virtualLevelApplied = false;
     bool onePointQvcDone = false;
+    int dataSelectionMode = 0;
 
     // Live display.
     bool windowVisible = true;

@@ -31,6 +31,7 @@ void MainWindow::diagnosticData()
 {
     if (!isConnected())
         return;
+    dataSelectionMode = 0;
     const ProcedureRun run(this, ProcedureRun::RaiseFlag | ProcedureRun::PauseDisplay);
     diagnosticDataWzd wizard(this);
     run.exec(wizard);
@@ -40,6 +41,7 @@ void MainWindow::staticMeasure()
 {
     if (!isConnected())
         return;
+    dataSelectionMode = 1;
     const ProcedureRun run(this, ProcedureRun::Options());
     staticWzd wizard(this);
     dialogRunning = false;
@@ -66,6 +68,7 @@ void MainWindow::dynamicMeasure()
 {
     if (!isConnected())
         return;
+    dataSelectionMode = 0;
     const ProcedureRun run(this, ProcedureRun::RaiseFlag | ProcedureRun::PauseDisplay);
     dynamicWzd wizard(this);
     run.exec(wizard);

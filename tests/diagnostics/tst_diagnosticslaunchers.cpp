@@ -31,11 +31,19 @@ void tst_DiagnosticsLaunchers::wizardsRunModally_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<bool>("flagRaised");
     QTest::addColumn<bool>("displayPaused");
-    QTest::newRow("diagnostic") << "actionDiagnostic_Data" << "Diagnostic Data Collection Wizard" << true << true;
-    QTest::newRow("static") << "actionStatic_Measurement" << "Static Measurement Wizard" << false << false;
-    QTest::newRow("TTL") << "actionTTL_On" << "TTL Data Collection Wizard" << true << false;
-    QTest::newRow("dynamic") << "actionDynamic" << "Dynamic Data Collection Wizard" << true << true;
-    QTest::newRow("sigma") << "actionSigmaMeasurement" << "Sigma Measurement Wizard" << true << false;
+    // The data selection left by an earlier static (1) or dynamic (0) run, and the one after this run.
+    QTest::addColumn<QString>("earlierRun");
+    QTest::addColumn<int>("selectionMode");
+    QTest::newRow("diagnostic") << "actionDiagnostic_Data" << "Diagnostic Data Collection Wizard" << true << true
+                                << "actionStatic_Measurement" << 0;
+    QTest::newRow("static") << "actionStatic_Measurement" << "Static Measurement Wizard" << false << false
+                            << "actionDynamic" << 1;
+    QTest::newRow("TTL") << "actionTTL_On" << "TTL Data Collection Wizard" << true << false
+                         << "actionStatic_Measurement" << 1;
+    QTest::newRow("dynamic") << "actionDynamic" << "Dynamic Data Collection Wizard" << true << true
+                             << "actionStatic_Measurement" << 0;
+    QTest::newRow("sigma") << "actionSigmaMeasurement" << "Sigma Measurement Wizard" << true << false
+                           << "actionStatic_Measurement" << 1;
 }
 
 void tst_DiagnosticsLaunchers::wizardsRunModally()
@@ -44,9 +52,16 @@ void tst_DiagnosticsLaunchers::wizardsRunModally()
     QFETCH(QString, title);
     QFETCH(bool, flagRaised);
     QFETCH(bool, displayPaused);
+    QFETCH(QString, earlierRun);
+    QFETCH(int, selectionMode);
     MainWindowHarness h;
     QVERIFY(h.connectAndHome());
     MainWindow *w = h.window();
+    {
+        const auto cancel = onNextModal([](QWidget *modal) { static_cast<QWizard *>(modal)->reject(); });
+        w->findChild<QAction *>(earlierRun)->trigger();
+    }
+    QCOMPARE(w->dataSelection(), earlierRun == QLatin1String("actionStatic_Measurement") ? 1 : 0);
     w->setProcedureRunning(!flagRaised);   // the static launcher lowers it
     QString seenTitle;
     bool seenFlag = !flagRaised;
@@ -61,6 +76,7 @@ void tst_DiagnosticsLaunchers::wizardsRunModally()
     QCOMPARE(seenTitle, title);
     QCOMPARE(seenFlag, flagRaised);
     QCOMPARE(seenTimer, !displayPaused);
+    QCOMPARE(w->dataSelection(), selectionMode);   // TTL and sigma leave it as it was
     QVERIFY(w->displayRunning());
     if (flagRaised)
         QVERIFY(!w->procedureRunning());
