@@ -1,87 +1,52 @@
 #pragma once
 
-#include "AdmMeasureDisplay.h"
-#include "BeamLossRehome.h"
-#include "PageWatermark.h"
-#include "convert_unit.h"
-
-#include <orvinterface/ORVRecords.h>
-
-#include <QBasicTimer>
-#include <QString>
-#include <QWizardPage>
+#include "AdmMeasurePage.h"
 
 class ALCWizard;
-class CORVDevice;
 class ProcedureHost;
 
 namespace Ui {
 class ALCProcPageClass;
 }
 
-// What the two measuring pages of the ADM calibration share: when shown they arm a triggered
-// capture of the requested number of points and home the tracker; a 50 ms tick then shows the
-// live IFM and ADM distances, re-homes after a beam loss, adds each new point to the table and,
-// once every point is in, brings the target back to the birdbath and moves on to the result.
-// The pages differ in how a point is triggered: by the user's Pick or when the target rests.
-class ALCMeasurePage : public QWizardPage
+// The measuring pages of the ADM calibration: they fill the calibration capture, ending a run
+// that a tracker change has overtaken, and once every point is in they bring the target back to
+// the birdbath (noting a low intensity there) and move on to the result.
+class ALCMeasurePage : public AdmMeasurePage
 {
     Q_OBJECT
 
 public:
     static constexpr int kPollMs = 50;
-    static constexpr float kLowIntensityV = 0.15f;
     static constexpr float kLowBirdbathIntensityV = 0.3f;
 
     ~ALCMeasurePage() override;
 
-    void setVisible(bool visible) override;
-    bool validatePage() override;
-    int nextId() const override;
-
-    void stopPolling();
-    // Unticks "View Distance" and closes the "IFM Distance" window when it is up.
-    void closeDistanceWindow();
-    bool isPolling() const { return timer.isActive(); }
     bool isReturningToBirdbath() const { return returningToBirdbath; }
 
 protected:
     ALCMeasurePage(ProcedureHost *host, const QString &title, QWidget *parent);
 
-    void timerEvent(QTimerEvent *event) override;
-
-    // The page's own steps, run in the order of the tick.
-    virtual void configureButtons(ALCWizard *wizard) = 0;
+    // The page's own steps of a run, of a new point and of a tick before the points are all in.
     virtual void startRun(ALCWizard *wizard) = 0;
-    virtual void trackedWithValidRecord() {}
-    virtual void beamLost() {}
-    virtual void rehomeSent(ALCWizard *wizard) { Q_UNUSED(wizard) }
-    virtual const char *lowIntensityPicture() const = 0;
     virtual void pointArrived(float intensity) = 0;
     virtual void afterNewPoints(const REALTIME_INFO &info) { Q_UNUSED(info) }
 
     ALCWizard *alcWizard() const;
-    CORVDevice *device() const;
     // Switches the optics to the ADM and triggers one record of the armed capture; the
     // device library's result of the trigger.
     int triggerRecord();
-    void startPolling();
-
-    ProcedureHost *host;
-    Ui::ALCProcPageClass *ui;
-    PageWatermark watermark;
-    convert_unit units;
 
 private:
-    void prepareTable();
-    void updateLiveDisplay(const REALTIME_INFO &info, quint32 status);
-    void collectNewPoint();
+    Run procedureRun() const override;
+    QString progressText() const override;
+    void beginRun() override;
+    // A run that a tracker change has overtaken ends before the tracker is read.
+    bool tickMustEnd() override;
+    void pointsShown(int firstRow, quint32 collected) override;
+    void finishTick(const REALTIME_INFO &info, quint32 status) override;
     void checkCompletion(const REALTIME_INFO &info);
 
-    QBasicTimer timer;
-    AdmMeasureDisplay display;
-    QString unitLabel;
-    BeamLossRehome rehome;
+    Ui::ALCProcPageClass *ui;
     bool returningToBirdbath = false;
-    quint32 rowsShown = 0;
 };

@@ -21,7 +21,7 @@ ALCProcPage::ALCProcPage(ProcedureHost *host, QWidget *parent)
 
 ALCProcPage::~ALCProcPage() = default;
 
-void ALCProcPage::configureButtons(ALCWizard *alc)
+void ALCProcPage::configureButtons(QWizard *alc)
 {
     alc->setOption(QWizard::HaveCustomButton1, false);
     alc->setButtonText(QWizard::CustomButton2, tr("Pick"));

@@ -17,7 +17,7 @@ public slots:
     void on_CustomBtn_clicked(int which);
 
 protected:
-    void configureButtons(ALCWizard *wizard) override;
+    void configureButtons(QWizard *wizard) override;
     void startRun(ALCWizard *wizard) override;
     void trackedWithValidRecord() override;
     const char *lowIntensityPicture() const override;

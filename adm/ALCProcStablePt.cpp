@@ -17,7 +17,7 @@ ALCProcStablePt::ALCProcStablePt(ProcedureHost *host, QWidget *parent)
 
 ALCProcStablePt::~ALCProcStablePt() = default;
 
-void ALCProcStablePt::configureButtons(ALCWizard *alc)
+void ALCProcStablePt::configureButtons(QWizard *alc)
 {
     alc->setOption(QWizard::HaveCustomButton1, false);
     alc->setOption(QWizard::HaveCustomButton2, false);
@@ -52,9 +52,9 @@ void ALCProcStablePt::beamLost()
     picking.beamLost();
 }
 
-void ALCProcStablePt::rehomeSent(ALCWizard *alc)
+void ALCProcStablePt::rehomeSent()
 {
-    birdbathAdmCalibration(alc);
+    birdbathAdmCalibration(alcWizard());
 }
 
 const char *ALCProcStablePt::lowIntensityPicture() const

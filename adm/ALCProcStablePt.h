@@ -19,10 +19,10 @@ public:
     bool isArmed() const { return picking.isArmed(); }
 
 protected:
-    void configureButtons(ALCWizard *wizard) override;
+    void configureButtons(QWizard *wizard) override;
     void startRun(ALCWizard *wizard) override;
     void beamLost() override;
-    void rehomeSent(ALCWizard *wizard) override;
+    void rehomeSent() override;
     const char *lowIntensityPicture() const override;
     void pointArrived(float intensity) override;
     void afterNewPoints(const REALTIME_INFO &info) override;

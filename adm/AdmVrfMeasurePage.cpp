@@ -1,13 +1,10 @@
 #include "AdmVrfMeasurePage.h"
 
-#include "AdmFormat.h"
 #include "AdmLogBlock.h"
-#include "AdmPointTable.h"
 #include "AdmTolerance.h"
 #include "AdmVrfWzd.h"
 #include "GlobalData.h"
 #include "LogFile.h"
-#include "ProcedureClock.h"
 #include "ProcedureHost.h"
 #include "SoundCue.h"
 #include "TextWidget.h"
@@ -18,27 +15,29 @@
 
 #include <QAbstractButton>
 #include <QTextStream>
-#include <QTimerEvent>
 
 namespace {
 
-bool beamProblem(const REALTIME_INFO &info)
+constexpr const char *kIntensityWarning = ":/rsc/image/ADMVerify_Intensity_Warning.PNG";
+
+AdmMeasurePage::Family verificationFamily(int pollMs)
 {
-    return info.pathError || info.operationMode != ORV_MODE_TRACK;
+    return {&GlobalData::verificationSet, &GlobalData::pollVerificationPoint,
+            [] { return int(GlobalData::verificationSet.targetCount); }, pollMs, AdmVrfWzd::ResultPageId,
+            {QWizard::HaveCustomButton2}, 1, &AdmVrfMeasurePage::tableCell,
+            QT_TRANSLATE_NOOP("AdmMeasurePage", "ADM Intensity (V)"), kIntensityWarning};
 }
 
 } // namespace
 
 AdmVrfMeasurePage::AdmVrfMeasurePage(ProcedureHost *procedureHost, int pollPeriodMs)
-    : QWizardPage(ProcedureHost::widgetOf(procedureHost)), ui(new Ui::AdmVrfProcClass), host(procedureHost),
-      watermark(this), units(procedureHost), pollMs(pollPeriodMs), display(nullptr, nullptr, nullptr)
+    : AdmMeasurePage(procedureHost, ProcedureHost::widgetOf(procedureHost), verificationFamily(pollPeriodMs)),
+      ui(new Ui::AdmVrfProcClass)
 {
     ui->setupUi(this);
-    display = AdmMeasureDisplay(ui->ifmVal, ui->admVal, ui->checkBox);
+    attachForm({ui->table, ui->lblIFM, ui->lblADM, ui->ifmVal, ui->admVal, ui->checkBox});
     setTitle(tr("ADM Verification Procedure"));
     setPixmap(QWizard::WatermarkPixmap, QPixmap(QStringLiteral(":/rsc/image/watermark2.PNG")));
-    units.lengthUnit(unitLabel);
-    ui->table->setColumnCount(4);
     prepareTable();
     ui->table->setRowCount(0);
 }
@@ -53,58 +52,30 @@ AdmVrfWzd *AdmVrfMeasurePage::verificationWizard() const
     return qobject_cast<AdmVrfWzd *>(wizard());
 }
 
-int AdmVrfMeasurePage::nextId() const
-{
-    return AdmVrfWzd::ResultPageId;
-}
-
 QString AdmVrfMeasurePage::tableCell(double value)
 {
     return QString::asprintf("%15.*f", kTableDecimals, value);
 }
 
-void AdmVrfMeasurePage::prepareTable()
+AdmMeasurePage::Run AdmVrfMeasurePage::procedureRun() const
 {
-    units.lengthUnit(unitLabel);
-    ui->table->setHorizontalHeaderLabels({tr("IFM (%1)").arg(unitLabel), tr("ADM (%1)").arg(unitLabel),
-                                         tr("ADM Intensity (V)"), tr("IFM-ADM (%1)").arg(unitLabel)});
-    AdmPointTable::fitColumns(ui->table, tableCell(-AdmFormat::kWidestCellValue));
-    ui->lblADM->setTitle(tr("ADM(%1)").arg(unitLabel));
-    ui->lblIFM->setTitle(tr("IFM(%1)").arg(unitLabel));
-    ui->table->clearContents();
-    ui->table->setRowCount(int(GlobalData::verificationSet.targetCount));
+    return runIn(verificationWizard());
 }
 
-void AdmVrfMeasurePage::setVisible(bool visible)
+QString AdmVrfMeasurePage::progressText() const
 {
-    QWizardPage::setVisible(visible);
-    AdmVrfWzd *verification = verificationWizard();
-    if (!verification)
-        return;
-    if (!visible) {
-        verification->setOption(QWizard::HaveCustomButton2, false);
-        stopPolling();
-        display.closeDistanceWindow();
-        return;
-    }
-    prepareTable();
-    display.restart(&verification->distanceWindow);
-    rehome.reset();
-    rowsShown = 0;
+    return tr("Collected Points: %1").arg(pointCount);
+}
+
+const char *AdmVrfMeasurePage::lowIntensityPicture() const
+{
+    return kIntensityWarning;
+}
+
+void AdmVrfMeasurePage::beginRun()
+{
     splineErrorShown = false;
-    watermark.invalidate();
-    startRun(verification);
-}
-
-void AdmVrfMeasurePage::startPolling()
-{
-    timer.start(ProcedureClock::realMs(pollMs), this);
-}
-
-void AdmVrfMeasurePage::stopPolling()
-{
-    if (timer.isActive())
-        timer.stop();
+    startRun(verificationWizard());
 }
 
 void AdmVrfMeasurePage::markPointPicked()
@@ -113,82 +84,37 @@ void AdmVrfMeasurePage::markPointPicked()
         verification->introPage()->pointPicked = true;
 }
 
-void AdmVrfMeasurePage::timerEvent(QTimerEvent *event)
-{
-    if (event->timerId() != timer.timerId()) {
-        QWizardPage::timerEvent(event);
-        return;
-    }
-    ProcedureClock::passed(pollMs);
-    if (AdmMeasureDisplay::tellCaptureTakenOver(this, GlobalData::verificationSet)) {
-        stopPolling();
-        display.closeDistanceWindow();
-        return;
-    }
-    REALTIME_INFO info;
-    quint32 status = 0;
-    CDevController(DeviceHost::deviceOf(host)).GetRTData(info, status);
-    updateLive(info, status);
-    if (!splineFileReady())
-        return;
-    collectNewPoints();
-    if (completeWhenFull())
-        return;
-    afterTick(info, status);
-}
-
-void AdmVrfMeasurePage::updateLive(const REALTIME_INFO &info, quint32 status)
-{
-    const bool lost = beamProblem(info);
-    if (lost) {
-        display.setReadingColour(Qt::red);
-        watermark.show(":/rsc/image/ADMVerify_Intensity_Warning.PNG");
-    } else if (status == 0) {
-        display.setReadingColour(Qt::black);
-    }
-    if (AdmVrfWzd *verification = verificationWizard())
-        rehome.tick(DeviceHost::deviceOf(host), !lost, verification->smrIndex);
-
-    chooseWatermark(info, status);
-    display.showInDistanceWindow(tr("Collected Points: %1").arg(pointCount), units.convertLength(info.distance));
-    display.followViewDistance();
-    if (status == 0)
-        display.showReadings(units.convertLength(info.distance), units.convertLength(info.admDistance));
-}
-
-bool AdmVrfMeasurePage::splineFileReady()
+bool AdmVrfMeasurePage::readyToCollect()
 {
     bool present = false;
-    CORVDevice *device = DeviceHost::deviceOf(host);
-    const int result = CDevController(device).isADMSplineFilePresent(present);
+    CORVDevice *tracker = device();
+    const int result = CDevController(tracker).isADMSplineFilePresent(present);
     if (result == 0)
         return true;
     // Shown once per showing of the page: on every tick it would bury the user in boxes.
-    if (!splineErrorShown && device) {
+    if (!splineErrorShown && tracker) {
         splineErrorShown = true;
-        device->DisplayORVErrorMessage(result);
+        tracker->DisplayORVErrorMessage(result);
     }
     return false;
 }
 
-void AdmVrfMeasurePage::collectNewPoints()
+void AdmVrfMeasurePage::pointsShown(int firstRow, quint32 collected)
 {
-    if (!GlobalData::pollVerificationPoint(DeviceHost::deviceOf(host)))
-        return;
     const AdmCaptureSet &set = GlobalData::verificationSet;
-    const quint32 collected = qMin<quint32>(set.collectedCount, AdmCaptureSet::capacity);
-    for (; rowsShown < collected; ++rowsShown) {
-        const int row = int(rowsShown);
-        AdmPointTable::setPointRow(ui->table, row, units.convertLength(set.ifm[row]), units.convertLength(set.adm[row]),
-                                   set.intensity[row], &AdmVrfMeasurePage::tableCell);
-        // Judged on the millimetre values, whatever unit the table shows.
+    // Judged on the millimetre values, whatever unit the table shows.
+    for (int row = firstRow; row < int(collected); ++row) {
         if (AdmTolerance::pointOutOfTolerance(set.ifm[row], set.adm[row]))
             ui->table->item(row, 3)->setForeground(Qt::red);
     }
-    if (collected > 0)
-        ui->table->scrollToItem(ui->table->item(int(collected) - 1, 0));
     setCursor(Qt::ArrowCursor);
     pointsArrived(collected);
+}
+
+void AdmVrfMeasurePage::finishTick(const REALTIME_INFO &info, quint32 status)
+{
+    if (!completeWhenFull())
+        afterTick(info, status);
 }
 
 bool AdmVrfMeasurePage::completeWhenFull()
@@ -206,18 +132,13 @@ bool AdmVrfMeasurePage::completeWhenFull()
     return true;
 }
 
-bool AdmVrfMeasurePage::validatePage()
+void AdmVrfMeasurePage::pageAccepted()
 {
-    stopPolling();
-    display.closeDistanceWindow();
-    if (AdmVrfWzd *verification = verificationWizard()) {
+    if (AdmVrfWzd *verification = verificationWizard())
         verification->pointCount = pointCount;
-        verification->setOption(QWizard::HaveCustomButton2, false);
-    }
     // A run without a point leaves nothing in the tracker log.
     if (pointCount > 0)
         writeLogBlock();
-    return QWizardPage::validatePage();
 }
 
 void AdmVrfMeasurePage::writeLogBlock()
@@ -226,8 +147,9 @@ void AdmVrfMeasurePage::writeLogBlock()
     if (!log)
         return;
     QTextStream &out = *log;
-    AdmLogBlock::writeHead(out, QStringLiteral("ADM Verification at: "), DeviceHost::deviceOf(host));
-    out << QString::fromLatin1(logColumns()).arg(unitLabel, unitLabel, unitLabel) << Qt::endl;
+    AdmLogBlock::writeHead(out, QStringLiteral("ADM Verification at: "), device());
+    const QString &unit = lengthUnitLabel();
+    out << QString::fromLatin1(logColumns()).arg(unit, unit, unit) << Qt::endl;
     const AdmCaptureSet &set = GlobalData::verificationSet;
     const int count = qMin<int>(pointCount, int(AdmCaptureSet::capacity));
     for (int i = 0; i < count; ++i) {

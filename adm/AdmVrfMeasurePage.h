@@ -1,15 +1,6 @@
 #pragma once
 
-#include "AdmMeasureDisplay.h"
-#include "BeamLossRehome.h"
-#include "PageWatermark.h"
-#include "convert_unit.h"
-
-#include <orvinterface/ORVRecords.h>
-
-#include <QBasicTimer>
-#include <QString>
-#include <QWizardPage>
+#include "AdmMeasurePage.h"
 
 class AdmVrfWzd;
 class ProcedureHost;
@@ -18,28 +9,19 @@ namespace Ui {
 class AdmVrfProcClass;
 }
 
-// What the two measuring pages of the ADM verification share: shown, they arm a triggered
-// capture of up to 5000 points in verification mode; their timer then shows the live IFM and
-// ADM distances, re-homes once after a beam loss, adds each new point to the table (its
-// IFM-ADM cell red when out of tolerance) and moves on to the result when the set is full.
-// Leaving forward writes the points to the tracker log. The pages differ in how a point is
-// triggered: by the user's Pick, or when the target has come to rest after a move.
-class AdmVrfMeasurePage : public QWizardPage
+// The measuring pages of the ADM verification: they fill the verification capture (of up to 5000
+// points) once the tracker has its ADM spline file, re-home once after a beam loss, show each
+// point's IFM-ADM red when out of tolerance and move on to the result when the set is full.
+// Leaving forward writes the points to the tracker log.
+class AdmVrfMeasurePage : public AdmMeasurePage
 {
     Q_OBJECT
 
 public:
-    static constexpr float kLowIntensityV = 0.15f;
     static constexpr int kTableDecimals = 5;
 
     ~AdmVrfMeasurePage() override;
 
-    void setVisible(bool visible) override;
-    bool validatePage() override;
-    int nextId() const override;
-
-    void stopPolling();
-    bool isPolling() const { return timer.isActive(); }
     int points() const { return pointCount; }
 
     // A table cell: fixed-point, 5 decimals, right-aligned in 15 characters.
@@ -48,38 +30,32 @@ public:
 protected:
     AdmVrfMeasurePage(ProcedureHost *procedureHost, int pollMs);
 
-    void timerEvent(QTimerEvent *event) override;
-
-    // The page's own parts of showing, of a new point, of the watermark and of the tick's end.
+    // The page's own parts of a run, of new points and of the tick's end.
     virtual void startRun(AdmVrfWzd *wizard) = 0;
     virtual void pointsArrived(quint32 collected) = 0;
-    virtual void chooseWatermark(const REALTIME_INFO &info, quint32 status) = 0;
     virtual void afterTick(const REALTIME_INFO &info, quint32 status) { Q_UNUSED(info) Q_UNUSED(status) }
     virtual const char *logColumns() const = 0;
 
     AdmVrfWzd *verificationWizard() const;
     void markPointPicked();
-    void prepareTable();
-    void startPolling();
+    const char *lowIntensityPicture() const override;
 
-    Ui::AdmVrfProcClass *ui;
-    ProcedureHost *host;
-    PageWatermark watermark;
-    convert_unit units;
     int pointCount = 0;
 
 private:
-    void updateLive(const REALTIME_INFO &info, quint32 status);
-    bool splineFileReady();
-    void collectNewPoints();
+    Run procedureRun() const override;
+    void beginRun() override;
+    // No point is collected while the tracker cannot tell whether it has its ADM spline file.
+    bool readyToCollect() override;
+    // Out-of-tolerance points get a red IFM-ADM cell.
+    void pointsShown(int firstRow, quint32 collected) override;
+    void finishTick(const REALTIME_INFO &info, quint32 status) override;
     bool completeWhenFull();
+    QString progressText() const override;
+    // Leaving forward hands the point count to the wizard and writes the tracker log.
+    void pageAccepted() override;
     void writeLogBlock();
 
-    int pollMs;
-    QBasicTimer timer;
-    AdmMeasureDisplay display;
-    BeamLossRehome rehome{1};
-    QString unitLabel;
-    quint32 rowsShown = 0;
+    Ui::AdmVrfProcClass *ui;
     bool splineErrorShown = false;
 };

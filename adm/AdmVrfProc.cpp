@@ -1,6 +1,5 @@
 #include "AdmVrfProc.h"
 
-#include "AdmTolerance.h"
 #include "AdmVrfWzd.h"
 #include "GlobalData.h"
 #include "OperatorStep.h"
@@ -18,7 +17,7 @@ AdmVrfProc::~AdmVrfProc() = default;
 void AdmVrfProc::startRun(AdmVrfWzd *verification)
 {
     watermark.show(":/rsc/image/watermark2.PNG");
-    GlobalData::beginVerificationCapture(DeviceHost::deviceOf(host));
+    GlobalData::beginVerificationCapture(device());
     setTitle(tr("Picked Points %1").arg(GlobalData::verificationSet.collectedCount));
     verification->setButtonText(QWizard::CustomButton2, tr("Pick"));
     verification->setOption(QWizard::HaveCustomButton2, true);
@@ -37,9 +36,9 @@ void AdmVrfProc::on_CustomBtn_clicked(int which)
     // The wizard's buttons reach every page that was connected; only the polling page acts.
     if (which != QWizard::CustomButton2 || triggerPending || !isPolling())
         return;
-    const int result = AdmMeasureDisplay::triggerAdmRecord(DeviceHost::deviceOf(host));
+    const int result = AdmMeasureDisplay::triggerAdmRecord(device());
     if (result != 0) {
-        if (CORVDevice *device = DeviceHost::deviceOf(host))
+        if (CORVDevice *device = this->device())
             device->DisplayORVErrorMessage(result);
         return;
     }
@@ -59,11 +58,9 @@ void AdmVrfProc::pointsArrived(quint32 collected)
     pointCount = int(collected);
 }
 
-void AdmVrfProc::chooseWatermark(const REALTIME_INFO &info, quint32 status)
+void AdmVrfProc::showIntensityFineWatermark()
 {
-    if (AdmTolerance::intensityIsLow(info.admIntensity, kLowIntensityV) && status == 0)
-        watermark.show(":/rsc/image/ADMVerify_Intensity_Warning.PNG");
-    else if (triggerPending)
+    if (triggerPending)
         watermark.show(":/rsc/image/TakePoint.PNG");
     else
         watermark.show(":/rsc/image/watermark2.PNG");

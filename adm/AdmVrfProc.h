@@ -22,7 +22,7 @@ public slots:
 protected:
     void startRun(AdmVrfWzd *wizard) override;
     void pointsArrived(quint32 collected) override;
-    void chooseWatermark(const REALTIME_INFO &info, quint32 status) override;
+    void showIntensityFineWatermark() override;
     const char *logColumns() const override;
 
 private:

@@ -1,6 +1,5 @@
 #include "AdmVrfStablePt.h"
 
-#include "AdmTolerance.h"
 #include "AdmVrfWzd.h"
 #include "GlobalData.h"
 #include "ProcedureHost.h"
@@ -22,7 +21,7 @@ void AdmVrfStablePt::startRun(AdmVrfWzd *verification)
     pointCount = 0;
     verification->pointCount = 0;
     verification->distanceWindow.clearTexts();
-    GlobalData::beginVerificationCapture(DeviceHost::deviceOf(host));
+    GlobalData::beginVerificationCapture(device());
     setTitle(tr("Measured Points %1").arg(GlobalData::verificationSet.collectedCount));
     verification->setOption(QWizard::HaveCustomButton2, false);
     startPolling();
@@ -34,17 +33,15 @@ void AdmVrfStablePt::pointsArrived(quint32 collected)
     pointCount = int(collected);
 }
 
-void AdmVrfStablePt::chooseWatermark(const REALTIME_INFO &info, quint32 status)
+void AdmVrfStablePt::showIntensityFineWatermark()
 {
-    if (AdmTolerance::intensityIsLow(info.admIntensity, kLowIntensityV) && status == 0)
-        watermark.show(":/rsc/image/ADMVerify_Intensity_Warning.PNG");
-    else if (picking.showsTakePoint())
+    if (picking.showsTakePoint())
         watermark.show(":/rsc/image/TakePoint.PNG");
 }
 
 void AdmVrfStablePt::trigger()
 {
-    const int result = AdmMeasureDisplay::triggerAdmRecord(DeviceHost::deviceOf(host));
+    const int result = AdmMeasureDisplay::triggerAdmRecord(device());
     Q_UNUSED(result)   // a trigger that did not go out delivers no point; the next move tries again
     markPointPicked();
 }

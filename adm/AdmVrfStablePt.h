@@ -21,7 +21,7 @@ public:
 protected:
     void startRun(AdmVrfWzd *wizard) override;
     void pointsArrived(quint32 collected) override;
-    void chooseWatermark(const REALTIME_INFO &info, quint32 status) override;
+    void showIntensityFineWatermark() override;
     void afterTick(const REALTIME_INFO &info, quint32 status) override;
     const char *logColumns() const override;
 

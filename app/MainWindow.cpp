@@ -1,13 +1,17 @@
 #include "MainWindow.h"
 
+#include "ALCWizard.h"
 #include "ActionHighlighter.h"
+#include "AdmVrfWzd.h"
 #include "AppVersion.h"
 #include "ClickableLabel.h"
 #include "CoordinateDisplay.h"
 #include "DataSampler.h"
+#include "DiagnosisWnd.h"
 #include "GlobalData.h"
 #include "LazyIconEngine.h"
 #include "OperatorLink.h"
+#include "QJogDlg.h"
 #include "ProgramStart.h"
 #include "ProcedureClock.h"
 #include "ProgramKey.h"
@@ -16,6 +20,9 @@
 #include "Units.h"
 #include "WaitDlg.h"
 #include "configuration.h"
+#include "dynamicDataDlg.h"
+#include "homeManager.h"
+#include "laseraligndlg.h"
 #include "ui_mainwindow.h"
 
 #include <orvinterface/SimulatedClock.h>
@@ -117,14 +124,15 @@ bool MainWindow::writeProgramKey(std::initializer_list<std::pair<QString, QVaria
 
 MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags)
     : QMainWindow(parent, flags)
-    , ui(new Ui::vdiClass)
+    , ui(std::make_unique<Ui::vdiClass>())
     , sessionReport(nullptr)
 {
     serviceModeOn = ServiceMode::isAvailable();
 
     ui->setupUi(this);
     giveActionsTheirPictures(this);
-    trayMenu = new QMenu;
+    trayMenu = std::make_unique<QMenu>();
+    trayMenu->setObjectName(QStringLiteral("trayMenu"));
     setupWindowGeometry();
     setAutoFillBackground(true);
 
@@ -139,13 +147,13 @@ MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags)
     createActionHighlighter();
     fillTrayMenu();
 
-    trayIcon = new QSystemTrayIcon(QIcon(QStringLiteral(":/rsc/image/PLIM_icon.png")));
-    trayIcon->setContextMenu(trayMenu);
+    trayIcon = std::make_unique<QSystemTrayIcon>(QIcon(QStringLiteral(":/rsc/image/PLIM_icon.png")));
+    trayIcon->setContextMenu(trayMenu.get());
     if (QSystemTrayIcon::isSystemTrayAvailable())
         trayIcon->setVisible(true);
 
-    orvDevice = new CORVDevice;
-    operatorLink = std::make_unique<OperatorLink>(orvDevice);
+    orvDevice = std::make_unique<CORVDevice>();
+    operatorLink = std::make_unique<OperatorLink>(device());
     std::fill(std::begin(loggingStreams), std::end(loggingStreams), 0);
     // The window handles a report first; the windows it opened hear it afterwards, as it came
     // (the window's own handling may already have started the next task and cleared its copy).
@@ -161,9 +169,9 @@ MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags)
         });
     restoreMessageHook = [previousHook] { orv::setMessageHook(previousHook); };
 
-    waitDialog = new WaitDlg(orvDevice);
+    waitDialog = std::make_unique<WaitDlg>(device());
     waitDialog->hide();
-    sampler = new DataSampler(orvDevice);
+    sampler = std::make_unique<DataSampler>(device());
     createSimulatorWindow();
 
     displayMode = 1;
@@ -173,7 +181,7 @@ MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags)
     ui->coordinates->setUnitHost(this);
     ui->statusBar->setBackgroundRole(QPalette::Window);
 
-    connect(waitDialog, &WaitDlg::taskAbort, this, &MainWindow::abortOperation);
+    connect(waitDialog.get(), &WaitDlg::taskAbort, this, &MainWindow::abortOperation);
 
     ui->coordinates->setLengthUnit(0);
     sampler->setDistanceScale(1.0);
@@ -222,19 +230,22 @@ void MainWindow::applyBackground(QImage picture)
     setPalette(pal);
 }
 
-MainWindow::~MainWindow()
+// The members go in the order of their declaration, last declared first (see the header).
+MainWindow::~MainWindow() = default;
+
+// Once every window and the sampler working on the device are gone, before the device goes.
+void MainWindow::releaseDeviceUsers()
 {
-    releaseOwnedObjects();
     ProcedureClock::setTrackerSpeed(1.0);
-    GlobalData::releaseCaptures(orvDevice);
-    simWindow.reset();   // it works on the device
-    operatorLink.reset();
-    delete orvDevice;
-    orvDevice = nullptr;
+    GlobalData::releaseCaptures(device());
+}
+
+// Once the device is gone.
+void MainWindow::releaseProgramHooks()
+{
     trackerConnected = false;
     if (restoreMessageHook)
         restoreMessageHook();
-    delete ui;
 }
 
 // The pages keep the user's real time; what follows the tracker's own clock (the poll of a long
@@ -265,7 +276,7 @@ void MainWindow::showSimulatedClockSpeed(double speed)
 // what blocks the main window while a procedure runs leaves it usable.
 void MainWindow::createSimulatorWindow()
 {
-    simWindow = std::make_unique<SimulatorWindow>(orvDevice);
+    simWindow = std::make_unique<SimulatorWindow>(device());
     auto *label = new ClickableLabel(tr("Simulated tracker"));
     label->setObjectName(QStringLiteral("simulatedTrackerLabel"));
     label->setToolTip(tr("Open the simulated tracker's window"));

@@ -3,6 +3,7 @@
 #include "HomeFirst.h"
 #include "ProcedureHost.h"
 #include "StabilityWindow.h"
+#include "TeardownStep.h"
 #include "memFile.h"
 
 #include <orvinterface/ORVInterface.h>
@@ -19,7 +20,10 @@
 #include <initializer_list>
 #include <memory>
 
+class ALCWizard;
 class ActionHighlighter;
+class AdmVrfWzd;
+class DiagnosisWnd;
 class OperatorLink;
 class SimulatedOperator;
 class DataSampler;
@@ -31,6 +35,8 @@ class QSystemTrayIcon;
 class SimulatorWindow;
 class WaitDlg;
 class configuration;
+class dynamicDataDlg;
+class laseraligndlg;
 
 namespace Ui {
 class vdiClass;
@@ -54,22 +60,25 @@ public:
 
     // The operator at the simulated tracker, who does what the pages ask (OperatorLink).
     SimulatedOperator *simulatedOperator() const;
+    // The "Simulated tracker" window, beside this one.
+    SimulatorWindow *simulatorWindow() const { return simWindow.get(); }
 
     // Connection and tasks.
     int connectTracker();
     int disconnectTracker();
-    static void taskDone(void *result, void *context);
     bool isConnected() override;
     void setTaskState(int taskCode) override;
     int currentTask() const override { return currentTaskCode; }
+    // Stores the connected tracker's address for the next connection and shows it in the
+    // settings; returns it.
     QString saveTrackerAddress();
     int trackerType() override;
     bool isVeltarOrMorvikPlus() override;
 
     // Shared services.
     QWidget *hostWidget() override { return this; }
-    CORVDevice *device() const override { return orvDevice; }
-    DataSampler *dataSampler() const override { return sampler; }
+    CORVDevice *device() const override { return orvDevice.get(); }
+    DataSampler *dataSampler() const override { return sampler.get(); }
     TaskReportSource *taskReports() override { return &reportSource; }
     int stabilityTest(float value) override;
     float stabilityThreshold() const override { return stableThreshold; }
@@ -105,129 +114,44 @@ public:
     void setOnePointQvcUpdated(bool updated) override { onePointQvcDone = updated; }
     unsigned char *dataLoggingStreams() override { return loggingStreams; }
 
-    // Settings and user mode.
-    void loadIniParameters();
-    void saveIniParameters();
-    void applyConfiguration();
-    // The Units page's pressure choice: the tracker's SI-unit switch follows it at once.
-    void on_comboBox_3_currentIndexChanged(int index);
-    void restoreActionIcons();
-
-    // Shell.
-    void createActions();
-    void fillTrayMenu();
+    // What a procedure run holds around its window (ProcedureRun): the tray menu (none once
+    // the window has closed), the procedure flag (after a beam break the display re-homes the
+    // tracker only while it is raised), the live display's timer (it runs while a tracker is
+    // connected).
     void setTrayMenuEnabled(bool enabled);
+    bool trayMenuEnabled() const;
+    bool procedureRunning() const { return dialogRunning; }
+    void setProcedureRunning(bool running) { dialogRunning = running; }
+    void startDisplayTimer();
+    void pauseDisplay();
+    bool displayRunning() const;
 
     // The display tick of the 200 ms timer (what timerEvent runs).
     void displayTick();
-    void startDisplayTimer();
 
-    Ui::vdiClass *ui;
+    // The window has closed for good: the program ends (ProgramStart).
+    bool closedForGood() const { return closeAccepted; }
 
-    // The device and the objects the window owns.
-    CORVDevice *orvDevice = nullptr;
-    QMenu *trayMenu = nullptr;
-    QSystemTrayIcon *trayIcon = nullptr;
-    WaitDlg *waitDialog = nullptr;
-    DataSampler *sampler = nullptr;
-    QBasicTimer displayTimer;
-    QMutex taskMutex;
-    memFile sessionReport;
-    QLabel *statusLabel = nullptr;
-    class ALCWizard *admCalibrationWizard = nullptr;   // created on the first ADM calibration
-    class AdmVrfWzd *admVerificationWizard = nullptr;  // created on the first ADM verification
-
-    // Connection and task state.
-    bool serviceModeOn = false;
-    bool connected = false;
-    TASK_RESULT taskResult;
-    int currentTaskCode = 0;
-    int quietAbortTaskCode = 0;   // the task endLeftoverTask aborted, until its report comes
-    int lastDeviceResult = 0;
-    bool triedLastAddress = false;
-    bool hasOpticalSwitch = false;
-    bool homePending = false;
-    bool qvcPending = false;
-    bool onePointQvcPending = false;
-    bool admCalibrationPending = false;
-    bool birdbathPending = false;
-    bool dialogRunning = false;
-    bool virtualLevelApplied = false;
-    bool onePointQvcDone = false;
-    int dataSelectionMode = 0;
-
-    // Common dialogs kept for the whole run, created on first use.
-    homeManager *homeManagerDialog = nullptr;
-    QJogDlg *jogDialog = nullptr;
-
-    // Live display.
-    bool windowVisible = true;
-    bool closeAccepted = false;   // the window has closed for good: the program ends
-    bool simulating = false;
-    int displayMode = 1;
-    int lastMode = 0;
-    bool lastBeamOk = true;
-    static int lastSampleCounter;
-    bool loopbackArmed = false;
-    int loopbackTicks = 0;
-
-    // Settings.
-    QString lastFilePath;
-    int lengthUnitIndex = 0;
-    double displayLengthFactor = 1.0;
-    int temperatureUnitIndex = 0;
-    double temperatureFactor = 1.0;
-    double temperatureOffset = 0.0;
-    int pressureUnitIndex = 0;
-    int displayPrecision = 3;
-    bool siUnit = false;
-    int languageIndex = 0;
-    int homeSmr = 0;
-    int deviceType = 0;
-    int dynamicAdmCode = 14;
-    float stableThreshold = 0.005f;
-    float smrAdmOffset = 0.0f;
-
-    // User mode.
-    bool administratorMode = false;
-    quint32 customMaskBits = 0;
-
-    // The seven firmware data-logging stream switches, cleared by the constructor.
-    unsigned char loggingStreams[7];
-
-    // Settings dialog, created once.
-    configuration *configDialog = nullptr;
-
-    // The procedures that home first, resumed in this order by the home report.
-    HomeFirst homeFirst{[this] { homeDevice(); }};
-
-    // The front-back sight check without homing first. A plain member: the form has no button
-    // of that name, so it must not take part in the connection by name.
-    void on_push_FB_clicked();
+    // Which data the data-selection page of the data collections offers: 0 diagnostic and dynamic,
+    // 1 static (set by their launchers).
+    int dataSelection() const { return dataSelectionMode; }
 
 signals:
     void taskReport(TASK_RESULT *pResult);
 
 public slots:
-    void connectDisconnect();
-    void updateTaskStatus(TASK_RESULT *pResult);
     void homeDevice();
     void homeWithMode(int smrIndex) override;
     void endLeftoverTask() override;
-    void abortOngoingTask();
-    void abortOperation();
-    void switchCoordinates();
     void startSimulator();
     void stopSimulator();
     void hideWindow();
     void showWindow();
-    void updateGUI();
 
     // Common dialogs (MainWindowDialogs.cpp): home manager, report, about boxes, jog and target
     // search.
     void openHomeManager();
     void generateReport();
-    void on_push_report_clicked();
     void aboutDlg();
     void call_aboutPlim();
     void jog();
@@ -237,7 +161,6 @@ public slots:
     // again; verification (modeless, kept) and temperature compensation (modal).
     void openADMLinear();
     void openADMVerify();
-    void on_push_ADM_clicked();
     void TempCompDlgStart();
 
     // Geometric launchers (MainWindowGeometry.cpp): the first call homes the tracker, the home
@@ -246,10 +169,8 @@ public slots:
     void startQVC();
     void onePointQVC();
 
-    // Geometric checks (MainWindowGeometry.cpp): the dock's QVC button, the front-back sight
-    // check (also after a one-point QVC whose update was written) and the SMR check, whose
-    // action stays hidden.
-    void on_push_QVC_clicked();
+    // Geometric checks (MainWindowGeometry.cpp): the front-back sight check (also after a
+    // one-point QVC whose update was written) and the SMR check, whose action stays hidden.
     void onePointFB();
     void smrCheck();
 
@@ -263,9 +184,6 @@ public slots:
     void openConfig();
     void openLanguageSettingsPage();
     void setPrmDirectory();
-
-    // Highlight of the hovered action.
-    void hover();
 
     // Service and accessory actions (MainWindowAccessories.cpp).
     void performVirtualLevel();
@@ -305,32 +223,58 @@ public slots:
     void startPIDTuning();
     void rawDataLogging();
     void dynamicDataDlgStart();
-    void dynamicDataDlgClose();
-    // The "Simulated tracker" window, beside this one.
     void showSimulatorWindow();
-
-public:
-    SimulatorWindow *simulatorWindow() const { return simWindow.get(); }
-
 
 protected:
     void timerEvent(QTimerEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
+private slots:
+    void connectDisconnect();
+    void updateTaskStatus(TASK_RESULT *pResult);
+    void abortOngoingTask();
+    void abortOperation();
+    void switchCoordinates();
+    void updateGUI();
+    // The dock's buttons, connected by their names.
+    void on_push_report_clicked();
+    void on_push_ADM_clicked();
+    void on_push_QVC_clicked();
+    // Highlight of the hovered action.
+    void hover();
+    void dynamicDataDlgClose();
+
 private:
-    // Laser alignment, encoder calibration and PRM recovery (MainWindowService.cpp). The one
-    // laser alignment window, while it is open (it deletes itself when closed).
+    static void taskDone(void *result, void *context);
+
+    // Settings and user mode.
+    void loadIniParameters();
+    void saveIniParameters();
+    void applyConfiguration();
+    // The Units page's pressure choice: the tracker's SI-unit switch follows it at once.
+    void on_comboBox_3_currentIndexChanged(int index);
+    void restoreActionIcons();
+
+    // Shell.
+    void createActions();
+    void fillTrayMenu();
+
+    // The front-back sight check without homing first. A plain member: the form has no button
+    // of that name, so it must not take part in the connection by name.
+    void on_push_FB_clicked();
+
+    // Laser alignment, encoder calibration and PRM recovery (MainWindowService.cpp).
     void connectAlignmentActions();
-    QPointer<class laseraligndlg> laserAlignDialog;
+    void deleteLaserAlignWindow();
 
     // Diagnostics and data collection (MainWindowDiagnostics.cpp).
     void connectDiagnosticsActions();
+    void deleteDiagnosisWindow();
 
     // Service and tuning tools (MainWindowService.cpp).
     void connectServiceActions();
     void deleteServiceWindows();
-    class dynamicDataDlg *dynamicDataDialog = nullptr;   // the live sensor view, while it is open
 
     static constexpr int longMessageMs = 60000;
 
@@ -344,7 +288,6 @@ private:
     void followSimulatedClockSpeed(double speed);
     void createSimulatorWindow();
     QRect readoutArea() const;
-    std::unique_ptr<SimulatorWindow> simWindow;   // what the operator and the shop floor do by hand; released before the device
     void applyStartupUserMode();
     void applyUnitFactors();
     void onConnectReport();
@@ -358,6 +301,8 @@ private:
     void showLoopbackResult(const QString &text);
     void closeOwnedWindows();
     void releaseOwnedObjects();
+    void releaseDeviceUsers();
+    void releaseProgramHooks();
     void deleteAdmWizards();
     void operatorRests();
     QString workingDirectory() const;
@@ -375,14 +320,105 @@ private:
     void applyIfmOnly();
     void showDeviceError(int result);
 
+    // Members are destroyed in the reverse order of their declaration: whatever uses another
+    // object is declared after it, so it goes first (the windows working on the device and the
+    // sampler before them, the device before the window's own state and the program-wide
+    // hooks). Windows that are children of this one are released here too, before Qt deletes
+    // the remaining children.
+    std::unique_ptr<Ui::vdiClass> ui;
+    std::function<void()> restoreMessageHook;
+    TeardownStep programHooksRelease{[this] { releaseProgramHooks(); }};
+
+    // Connection and task state.
+    bool serviceModeOn = false;
+    bool connected = false;
+    TASK_RESULT taskResult;
+    int currentTaskCode = 0;
+    int quietAbortTaskCode = 0;   // the task endLeftoverTask aborted, until its report comes
+    int lastDeviceResult = 0;
+    bool triedLastAddress = false;
+    bool hasOpticalSwitch = false;
+    bool homePending = false;
+    bool qvcPending = false;
+    bool onePointQvcPending = false;
+    bool admCalibrationPending = false;
+    bool birdbathPending = false;
+    bool dialogRunning = false;
+    bool virtualLevelApplied = false;
+    bool onePointQvcDone = false;
+    int dataSelectionMode = 0;
+
+    // Live display.
+    bool windowVisible = true;
+    bool closeAccepted = false;   // the window has closed for good: the program ends
+    bool simulating = false;
+    int displayMode = 1;
+    int lastMode = 0;
+    bool lastBeamOk = true;
+    static int lastSampleCounter;
+    bool loopbackArmed = false;
+    int loopbackTicks = 0;
+
+    // Settings.
+    QString lastFilePath;
+    int lengthUnitIndex = 0;
+    double displayLengthFactor = 1.0;
+    int temperatureUnitIndex = 0;
+    double temperatureFactor = 1.0;
+    double temperatureOffset = 0.0;
+    int pressureUnitIndex = 0;
+    int displayPrecision = 3;
+    bool siUnit = false;
+    int languageIndex = 0;
+    int homeSmr = 0;
+    int deviceType = 0;
+    int dynamicAdmCode = 14;
+    float stableThreshold = 0.005f;
+    float smrAdmOffset = 0.0f;
+
+    // User mode.
+    bool administratorMode = false;
+    quint32 customMaskBits = 0;
+
+    // The seven firmware data-logging stream switches, cleared by the constructor.
+    unsigned char loggingStreams[7];
+
+    // The procedures that home first, resumed in this order by the home report.
+    HomeFirst homeFirst{[this] { homeDevice(); }};
+
     StabilityWindow stability;
     TaskReportSource reportSource;
     TASK_RESULT forwardedReport;   // the last report as the device library gave it
-    std::function<void()> restoreMessageHook;
-    std::unique_ptr<ActionHighlighter> highlighter;
-    std::unique_ptr<OperatorLink> operatorLink;   // released before the device
+    QBasicTimer displayTimer;
+    QMutex taskMutex;
+    memFile sessionReport;
 
-    // The live diagnosis window (MainWindowDiagnostics.cpp).
-    void deleteDiagnosisWindow();
-    class DiagnosisWnd *diagnosisWindow = nullptr;   // the open diagnosis window, replaced on every call
+    // What the window owns, declared after its state: the device goes before the state its
+    // reports reach.
+    std::unique_ptr<CORVDevice> orvDevice;
+    std::unique_ptr<OperatorLink> operatorLink;
+    std::unique_ptr<SimulatorWindow> simWindow;   // what the operator and the shop floor do by hand
+    TeardownStep deviceUsersRelease{[this] { releaseDeviceUsers(); }};
+    std::unique_ptr<DataSampler> sampler;
+    std::unique_ptr<WaitDlg> waitDialog;
+    std::unique_ptr<QMenu> trayMenu;
+    std::unique_ptr<QSystemTrayIcon> trayIcon;
+    QLabel *statusLabel = nullptr;   // in the status bar, which owns it
+
+    // Settings dialog and common dialogs kept for the whole run, created on first use.
+    std::unique_ptr<configuration> configDialog;
+    std::unique_ptr<homeManager> homeManagerDialog;
+    std::unique_ptr<QJogDlg> jogDialog;
+    std::unique_ptr<ALCWizard> admCalibrationWizard;   // created on the first ADM calibration
+    std::unique_ptr<AdmVrfWzd> admVerificationWizard;  // created on the first ADM verification
+
+    std::unique_ptr<ActionHighlighter> highlighter;
+
+    // The modeless windows that work on the device and the sampler, declared last: they go first.
+    std::unique_ptr<dynamicDataDlg> dynamicDataDialog;   // the live sensor view, while it is open
+    std::unique_ptr<DiagnosisWnd> diagnosisWindow;   // the open diagnosis window, replaced on every call
+    // The one laser alignment window, while it is open: it deletes itself when closed, and it
+    // polls the tracker, so it is deleted here if still open.
+    QPointer<laseraligndlg> laserAlignDialog;
+    TeardownStep laserAlignRelease{[this] { deleteLaserAlignWindow(); }};
 };

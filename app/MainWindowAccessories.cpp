@@ -132,7 +132,7 @@ void MainWindow::chkWirelessLoopback()
     loopbackTicks = 0;
     loopbackArmed = true;
     showWaitDialog();
-    CDevController(orvDevice).GetWirelessLoopBack();
+    CDevController(device()).GetWirelessLoopBack();
     orvDevice->AbortTask();
 }
 

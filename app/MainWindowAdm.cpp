@@ -40,10 +40,10 @@ void MainWindow::openADMLinear()
     // Modeless: the flag and the tray lock last only while the wizard is made and shown.
     const ProcedureRun run(this, ProcedureRun::LockTray | ProcedureRun::RaiseFlag);
     if (!admCalibrationWizard) {
-        admCalibrationWizard = new ALCWizard(this);
-        connect(admCalibrationWizard, &QDialog::finished, this, &MainWindow::operatorRests);
+        admCalibrationWizard = std::make_unique<ALCWizard>(this);
+        connect(admCalibrationWizard.get(), &QDialog::finished, this, &MainWindow::operatorRests);
     }
-    reopen(admCalibrationWizard, this);
+    reopen(admCalibrationWizard.get(), this);
 }
 
 void MainWindow::openADMVerify()
@@ -55,10 +55,10 @@ void MainWindow::openADMVerify()
         return;
     }
     if (!admVerificationWizard) {
-        admVerificationWizard = new AdmVrfWzd(this);
-        connect(admVerificationWizard, &QDialog::finished, this, &MainWindow::operatorRests);
+        admVerificationWizard = std::make_unique<AdmVrfWzd>(this);
+        connect(admVerificationWizard.get(), &QDialog::finished, this, &MainWindow::operatorRests);
     }
-    reopen(admVerificationWizard, this);
+    reopen(admVerificationWizard.get(), this);
 }
 
 void MainWindow::on_push_ADM_clicked()
@@ -84,8 +84,6 @@ void MainWindow::operatorRests()
 // Going, the ADM calibration puts back the tracker's ADM parameters (without a home).
 void MainWindow::deleteAdmWizards()
 {
-    delete admCalibrationWizard;
-    admCalibrationWizard = nullptr;
-    delete admVerificationWizard;
-    admVerificationWizard = nullptr;
+    admCalibrationWizard.reset();
+    admVerificationWizard.reset();
 }

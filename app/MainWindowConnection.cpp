@@ -122,7 +122,7 @@ int MainWindow::connectTracker()
     showWaitDialog();
 
     if (serviceModeOn)
-        CDevController(orvDevice).setHomingOverride(true);
+        CDevController(device()).setHomingOverride(true);
 
     int trackerId = 0;
     orvDevice->getTrackerID(trackerId);
@@ -195,6 +195,7 @@ int MainWindow::disconnectTracker()
         updateWindowTitle(tr(" (%0)").arg(tr("No Device Connected")));
         delete statusLabel;
         statusLabel = new QLabel(tr("No Device Connected"));
+        statusLabel->setObjectName(QStringLiteral("connectionStatus"));
         statusBar()->addWidget(statusLabel);
         triedLastAddress = false;
     }
@@ -332,7 +333,7 @@ void MainWindow::onConnectReport()
             trayMenu->addAction(ui->action_Exit);
         }
     }
-    hasOpticalSwitch = CDevController(orvDevice).isVeltarWithOpticalSwitch();
+    hasOpticalSwitch = CDevController(device()).isVeltarWithOpticalSwitch();
     ui->action_Home->trigger();
     ui->action_Connect->setText(tr("Disconnect"));
     createConfigDialog();   // shows the address saved next

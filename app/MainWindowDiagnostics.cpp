@@ -89,12 +89,11 @@ void MainWindow::openDiagnosis()
         return;
     const ProcedureRun run(this, ProcedureRun::LockTray);
     deleteDiagnosisWindow();
-    diagnosisWindow = new DiagnosisWnd(sampler, this);
+    diagnosisWindow = std::make_unique<DiagnosisWnd>(dataSampler(), this);
     diagnosisWindow->show();
 }
 
 void MainWindow::deleteDiagnosisWindow()
 {
-    delete diagnosisWindow;
-    diagnosisWindow = nullptr;
+    diagnosisWindow.reset();
 }

@@ -36,7 +36,7 @@ void MainWindow::createConfigDialog()
 {
     if (configDialog)
         return;
-    configDialog = new configuration(this);
+    configDialog = std::make_unique<configuration>(this);
     connect(configDialog->unitsPage(), &Units::emitcomboBox_3_currentIndexChanged, this,
             &MainWindow::on_comboBox_3_currentIndexChanged);
     QRadioButton *ifmOnly = configDialog->ifmOnlyButton();
@@ -56,7 +56,7 @@ void MainWindow::showSettingsInConfigDialog()
 
 void MainWindow::on_comboBox_3_currentIndexChanged(int index)
 {
-    CDevController(orvDevice).setSIUnit(index == 1);
+    CDevController(device()).setSIUnit(index == 1);
 }
 
 void MainWindow::openConfig()
@@ -143,7 +143,7 @@ void MainWindow::sendTrackerMode(int modeIndex)
 
 void MainWindow::applyIfmOnly()
 {
-    CDevController controller(orvDevice);
+    CDevController controller(device());
     QRadioButton *ifmOnly = configDialog->ifmOnlyButton();
     if (!ifmOnly->isChecked()) {
         controller.setIFMOnly(false);
@@ -175,7 +175,7 @@ void MainWindow::openHomeManager()
         return;
     trayMenu->setEnabled(false);
     if (!homeManagerDialog)
-        homeManagerDialog = new homeManager(sampler, this);
+        homeManagerDialog = std::make_unique<homeManager>(dataSampler(), this);
     homeManagerDialog->show();
     trayMenu->setEnabled(true);
 }
@@ -214,7 +214,7 @@ void MainWindow::jog()
     if (!isConnected())
         return;
     if (!jogDialog)
-        jogDialog = new QJogDlg(this);
+        jogDialog = std::make_unique<QJogDlg>(this);
     ProcedureRun::runModal(this, *jogDialog);
 }
 

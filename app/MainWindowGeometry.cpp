@@ -28,7 +28,7 @@ void MainWindow::birdbathcalib()
     setHomeSmrIndex(BirdbathSize::clamped(homeSmrIndex()));
     if (!homeFirst.begin(birdbathPending))
         return;
-    ProcedureStartLog::write(orvDevice, tr("Birdbath Calibration started at: "));
+    ProcedureStartLog::write(device(), tr("Birdbath Calibration started at: "));
     const ProcedureRun run(this, ProcedureRun::RaiseFlag);
     birdbathwzd wizard(this);
     run.exec(wizard);
@@ -54,10 +54,10 @@ void MainWindow::startQVC()
     if (currentTask() != ORV_TASK_HOME)
         return;
     ProcedureClock::sleep(1);
-    ProcedureStartLog::write(orvDevice, tr("\n\n\n Full QVC started at: "));
+    ProcedureStartLog::write(device(), tr("\n\n\n Full QVC started at: "));
     // The full QVC writes nothing to the tracker log; the log is closed while it runs.
     LogFile::closeIfOpen();
-    CDevController controller(orvDevice);
+    CDevController controller(device());
     const int started = controller.startQVC(2);
     if (started != ORV_OK) {
         orvDevice->DisplayORVErrorMessage(started);
@@ -84,7 +84,7 @@ void MainWindow::onePointQVC()
         return;
     if (!homeFirst.begin(onePointQvcPending))
         return;
-    ProcedureStartLog::write(orvDevice, tr("One Point QVC started at: "));
+    ProcedureStartLog::write(device(), tr("One Point QVC started at: "));
     setOnePointQvcUpdated(false);
     {
         const ProcedureRun run(this, ProcedureRun::RaiseFlag);

@@ -38,6 +38,16 @@ void MainWindow::startDisplayTimer()
     displayTimer.start(displayPeriodMs, this);
 }
 
+void MainWindow::pauseDisplay()
+{
+    displayTimer.stop();
+}
+
+bool MainWindow::displayRunning() const
+{
+    return displayTimer.isActive();
+}
+
 void MainWindow::timerEvent(QTimerEvent *event)
 {
     if (event->timerId() == displayTimer.timerId())
@@ -91,7 +101,7 @@ void MainWindow::displayTick()
         } else {
             loopbackTicks = 0;
             loopbackArmed = false;
-            CDevController(orvDevice).StopWirelessLoopBack();
+            CDevController(device()).StopWirelessLoopBack();
             const int result = orvDevice->AbortTask();
             if (result != ORV_OK)
                 orvDevice->DisplayORVErrorMessage(result);

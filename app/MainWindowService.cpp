@@ -50,8 +50,8 @@ void MainWindow::rawDataLogging()
 void MainWindow::dynamicDataDlgStart()
 {
     if (!dynamicDataDialog) {
-        dynamicDataDialog = new dynamicDataDlg(this);
-        connect(dynamicDataDialog, &QDialog::rejected, this, &MainWindow::dynamicDataDlgClose);
+        dynamicDataDialog = std::make_unique<dynamicDataDlg>(this);
+        connect(dynamicDataDialog.get(), &QDialog::rejected, this, &MainWindow::dynamicDataDlgClose);
     }
     dynamicDataDialog->show();
 }
@@ -61,16 +61,19 @@ void MainWindow::dynamicDataDlgClose()
 {
     if (!dynamicDataDialog)
         return;
-    dynamicDataDialog->deleteLater();
-    dynamicDataDialog = nullptr;
+    dynamicDataDialog.release()->deleteLater();
 }
 
 // The live sensor view has no parent: it goes with the main window, while the device is there.
 void MainWindow::deleteServiceWindows()
 {
-    delete dynamicDataDialog;
-    dynamicDataDialog = nullptr;
-    // The laser alignment window polls the tracker: it goes before the device does.
+    dynamicDataDialog.reset();
+    deleteLaserAlignWindow();
+}
+
+// The laser alignment window polls the tracker: it goes before the device does.
+void MainWindow::deleteLaserAlignWindow()
+{
     delete laserAlignDialog;
 }
 

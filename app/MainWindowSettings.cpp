@@ -159,7 +159,7 @@ void MainWindow::loadIniParameters()
     int length = stored.lengthUnit;
     int temperature = stored.temperatureUnit;
     int pressure = stored.pressureUnit;
-    CDevController controller(orvDevice);
+    CDevController controller(device());
     if (siUnit) {
         length = 0;
         temperature = 0;

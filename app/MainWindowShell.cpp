@@ -113,6 +113,11 @@ void MainWindow::setTrayMenuEnabled(bool enabled)
         trayMenu->setEnabled(enabled);
 }
 
+bool MainWindow::trayMenuEnabled() const
+{
+    return trayMenu && trayMenu->isEnabled();
+}
+
 void MainWindow::resetTrayMenuToBasics()
 {
     trayMenu->clear();
@@ -143,7 +148,7 @@ void MainWindow::updateGUI()
     QAction *withdrawn = windowVisible ? ui->action_Show : ui->actionH_ide;
     offered->setIcon(QIcon(windowVisible ? QStringLiteral(":/rsc/image/Hide_NonHighlighted.png")
                                          : QStringLiteral(":/rsc/image/Show_NonHighlighted.png")));
-    for (QMenu *menu : {ui->menu_Operations, trayMenu}) {
+    for (QMenu *menu : {ui->menu_Operations, trayMenu.get()}) {
         if (!menu)
             continue;
         menu->removeAction(withdrawn);
@@ -202,7 +207,7 @@ void MainWindow::closeOwnedWindows()
     deleteAdmWizards();
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (QWidget *window : windows) {
-        if (window != this && window != waitDialog && window->isVisible())
+        if (window != this && window != waitDialog.get() && window->isVisible())
             window->close();
     }
 }
@@ -212,19 +217,9 @@ void MainWindow::releaseOwnedObjects()
     deleteAdmWizards();
     deleteServiceWindows();
     deleteDiagnosisWindow();
-    if (sampler) {
-        sampler->stopAndWait();
-        delete sampler;
-        sampler = nullptr;
-    }
-    delete waitDialog;
-    waitDialog = nullptr;
-    delete trayMenu;
-    trayMenu = nullptr;
-    if (trayIcon) {
-        trayIcon->hide();
-        delete trayIcon;
-        trayIcon = nullptr;
-    }
+    sampler.reset();   // stopped and joined
+    waitDialog.reset();
+    trayIcon.reset();
+    trayMenu.reset();
 }
 

@@ -4,7 +4,6 @@
 #include "OperatorStep.h"
 
 #include <QDialog>
-#include <QMenu>
 
 ProcedureRun::ProcedureRun(MainWindow *window, Options options)
     : m_window(window)
@@ -13,11 +12,11 @@ ProcedureRun::ProcedureRun(MainWindow *window, Options options)
     if (m_options & LockTray)
         m_window->setTrayMenuEnabled(false);
     if (m_options & RaiseFlag) {
-        m_flagBefore = m_window->dialogRunning;
-        m_window->dialogRunning = true;
+        m_flagBefore = m_window->procedureRunning();
+        m_window->setProcedureRunning(true);
     }
     if (m_options & PauseDisplay)
-        m_window->displayTimer.stop();
+        m_window->pauseDisplay();
 }
 
 ProcedureRun::~ProcedureRun()
@@ -25,7 +24,7 @@ ProcedureRun::~ProcedureRun()
     if (m_options & PauseDisplay)
         m_window->startDisplayTimer();
     if (m_options & RaiseFlag)
-        m_window->dialogRunning = m_flagBefore;
+        m_window->setProcedureRunning(m_flagBefore);
     if (m_options & LockTray)
         m_window->setTrayMenuEnabled(true);
 }
@@ -39,7 +38,7 @@ int ProcedureRun::exec(QDialog &window) const
 
 int ProcedureRun::runModal(MainWindow *window, QDialog &dialog)
 {
-    const bool trayEnabled = window->trayMenu && window->trayMenu->isEnabled();
+    const bool trayEnabled = window->trayMenuEnabled();
     window->setTrayMenuEnabled(false);
     dialog.setWindowModality(Qt::WindowModal);
     const int result = dialog.exec();

@@ -6,7 +6,7 @@ class MainWindow;
 class QDialog;
 
 // What a launcher holds around the window it runs on its stack: the tray menu disabled, the
-// procedure flag MainWindow::dialogRunning raised (the display timer re-homes the tracker after
+// procedure flag MainWindow::procedureRunning raised (the display timer re-homes the tracker after
 // a beam break only then), the display timer stopped. The end of the run puts each back:
 //
 //   const ProcedureRun run(this, ProcedureRun::RaiseFlag | ProcedureRun::PauseDisplay);
@@ -17,7 +17,7 @@ class ProcedureRun
 public:
     enum Option {
         LockTray = 0x1,       // tray menu disabled for the run, enabled after it
-        RaiseFlag = 0x2,      // dialogRunning raised for the run, as it was after it
+        RaiseFlag = 0x2,      // procedureRunning raised for the run, as it was after it
         PauseDisplay = 0x4,   // display timer stopped for the run, started at its period after it
     };
     Q_DECLARE_FLAGS(Options, Option)

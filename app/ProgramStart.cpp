@@ -89,7 +89,7 @@ void ProgramStart::quitWhenMainWindowCloses(QGuiApplication &app, const MainWind
 {
     app.setQuitOnLastWindowClosed(false);
     QObject::connect(&app, &QGuiApplication::lastWindowClosed, &window, [&window] {
-        if (window.closeAccepted)
+        if (window.closedForGood())
             QCoreApplication::quit();
     });
 }

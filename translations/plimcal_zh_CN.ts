@@ -12,41 +12,11 @@
 <context>
     <name>ALCMeasurePage</name>
     <message>
-        <location filename="../adm/ALCMeasurePage.cpp" line="+88"/>
-        <source>IFM (%1)</source>
-        <translation>IFM (%1)</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>ADM (%1)</source>
-        <translation>ADM (%1)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>ADM Intensity (v)</source>
-        <translation>ADM 强度 (v)</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>IFM-ADM (%1)</source>
-        <translation>IFM-ADM (%1)</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>ADM(%1)</source>
-        <translation>ADM(%1)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>IFM(%1)</source>
-        <translation>IFM(%1)</translation>
-    </message>
-    <message>
         <source>ADM verification</source>
         <translation type="vanished">ADM 验证</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location filename="../adm/ALCMeasurePage.cpp" line="+65"/>
         <source>%1 Point out of %2</source>
         <translation>第 %1 点，共 %2 点</translation>
     </message>
@@ -442,14 +412,9 @@ Tracker %2 may still be in ADM calibration mode with its ADM correction zeroed. 
     </message>
 </context>
 <context>
-    <name>AdmVrfMeasurePage</name>
+    <name>AdmMeasurePage</name>
     <message>
-        <location filename="../adm/AdmVrfMeasurePage.cpp" line="+38"/>
-        <source>ADM Verification Procedure</source>
-        <translation>ADM 验证过程</translation>
-    </message>
-    <message>
-        <location line="+31"/>
+        <location filename="../adm/AdmMeasurePage.cpp" line="+78"/>
         <source>IFM (%1)</source>
         <translation>IFM (%1)</translation>
     </message>
@@ -460,11 +425,6 @@ Tracker %2 may still be in ADM calibration mode with its ADM correction zeroed. 
     </message>
     <message>
         <location line="+1"/>
-        <source>ADM Intensity (V)</source>
-        <translation>ADM 光强 (V)</translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>IFM-ADM (%1)</source>
         <translation>IFM-ADM (%1)</translation>
     </message>
@@ -479,11 +439,29 @@ Tracker %2 may still be in ADM calibration mode with its ADM correction zeroed. 
         <translation>IFM(%1)</translation>
     </message>
     <message>
+        <location filename="../adm/AdmVrfMeasurePage.cpp" line="+28"/>
+        <source>ADM Intensity (V)</source>
+        <translation>ADM 光强 (V)</translation>
+    </message>
+    <message>
+        <location filename="../adm/ALCMeasurePage.cpp" line="-33"/>
+        <source>ADM Intensity (v)</source>
+        <translation>ADM 强度 (v)</translation>
+    </message>
+</context>
+<context>
+    <name>AdmVrfMeasurePage</name>
+    <message>
+        <location filename="../adm/AdmVrfMeasurePage.cpp" line="+11"/>
+        <source>ADM Verification Procedure</source>
+        <translation>ADM 验证过程</translation>
+    </message>
+    <message>
         <source>ADM calibration</source>
         <translation type="vanished">ADM 校准</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+28"/>
         <source>Collected Points: %1</source>
         <translation>已采集点数：%1</translation>
     </message>
@@ -491,7 +469,7 @@ Tracker %2 may still be in ADM calibration mode with its ADM correction zeroed. 
 <context>
     <name>AdmVrfProc</name>
     <message>
-        <location filename="../adm/AdmVrfProc.cpp" line="+21"/>
+        <location filename="../adm/AdmVrfProc.cpp" line="+20"/>
         <location line="+35"/>
         <source>Picked Points %1</source>
         <translation>已拾取点 %1</translation>
@@ -604,7 +582,7 @@ Tracker %2 may still be in ADM calibration mode with its ADM correction zeroed. 
 <context>
     <name>AdmVrfStablePt</name>
     <message>
-        <location filename="../adm/AdmVrfStablePt.cpp" line="+26"/>
+        <location filename="../adm/AdmVrfStablePt.cpp" line="+25"/>
         <location line="+7"/>
         <source>Measured Points %1</source>
         <translation>已测点 %1</translation>

@@ -3,6 +3,9 @@
 #include "ALCResultPage.h"
 #include "ProcedureClock.h"
 
+#include <RegistryKey.h>
+#include <ServiceMode.h>
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QCoreApplication>
@@ -24,8 +27,14 @@ QString AdmRun::railScenario(const QString &optionsOfSixthStation)
     return text;
 }
 
-AdmRun::AdmRun(const QString &scenario)
+AdmRun::AdmRun(const QString &scenario, bool serviceMode)
 {
+    if (serviceMode) {
+        RegistryKey machineKey(RegistryKey::Hive::LocalMachine, ServiceMode::keyPath());
+        machineKey.setValue(QStringLiteral("Present"), 1);
+        if (!machineKey.sync())
+            qFatal("The service mode's machine key could not be written");
+    }
     h.simulator().setTrackerId(kTrackerId);
     h.simulator().setNoiseSeed(11);
     h.simulator().setAdmError(kScaleError, kOffsetErrorMm);
@@ -46,7 +55,7 @@ AdmRun::~AdmRun()
 
 ALCWizard *AdmRun::wizard() const
 {
-    return const_cast<AdmRun *>(this)->h.window()->admCalibrationWizard;
+    return const_cast<AdmRun *>(this)->h.window()->findChild<ALCWizard *>();
 }
 
 bool AdmRun::advanceUntil(const std::function<bool()> &done, int steps)
@@ -102,7 +111,7 @@ double AdmRun::meanAdmMinusIfm(int samples)
     double sum = 0.0;
     for (int i = 0; i < samples; ++i) {
         REALTIME_INFO info;
-        h.window()->orvDevice->getRTData(info);
+        h.window()->device()->getRTData(info);
         sum += double(info.admDistance) - double(info.distance);
     }
     return sum / samples;

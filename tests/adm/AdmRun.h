@@ -22,7 +22,8 @@ public:
     // Ten stations along a rail from 2.5 m to 45 m, as the introduction recommends.
     static QString railScenario(const QString &optionsOfSixthStation = QString());
 
-    explicit AdmRun(const QString &scenario = railScenario());
+    // In service mode the machine key of the service mode is there when the program starts.
+    explicit AdmRun(const QString &scenario = railScenario(), bool serviceMode = false);
     ~AdmRun();
     AdmRun(const AdmRun &) = delete;
     AdmRun &operator=(const AdmRun &) = delete;

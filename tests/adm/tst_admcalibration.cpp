@@ -241,7 +241,7 @@ void TestAdmCalibration::manualPicksAndAPickWithoutBeam()
     // The operator carries the target to the first station; then each Pick takes one point.
     const auto tracking = [&] {
         REALTIME_INFO info;
-        run.h.window()->orvDevice->getRTData(info);
+        run.h.window()->device()->getRTData(info);
         return !info.pathError && info.operationMode == ORV_MODE_TRACK && run.h.simulator().scenarioStep() >= 0;
     };
     QVERIFY(run.runUntil(tracking));
@@ -487,7 +487,7 @@ void TestAdmCalibration::closingTheProgramInCalibrationModeRestores()
     QCOMPARE(run.param(1), slope);
     QVERIFY(!run.h.simulator().admCalibrationSwitch());
     QCOMPARE(run.h.callCount(QStringLiteral("Home")), homesBefore);
-    QVERIFY(run.h.window()->admCalibrationWizard == nullptr);
+    QVERIFY(run.wizard() == nullptr);
 }
 
 void TestAdmCalibration::savedParametersNeverGoToAnotherTracker_data()
@@ -521,7 +521,7 @@ void TestAdmCalibration::savedParametersNeverGoToAnotherTracker()
         MessageBox::setNextAnswer(QMessageBox::Ok);
         QVERIFY(run.h.window()->close());
     }
-    run.advanceUntil([&] { return !run.h.window()->admCalibrationWizard || !run.wizard()->isVisible(); });
+    run.advanceUntil([&] { return !run.wizard() || !run.wizard()->isVisible(); });
     QCOMPARE(run.h.callCount(QStringLiteral("updateAdmUserParam")), 0);
     for (int i = 0; i < 4; ++i)
         QCOMPARE(run.param(i), secondTracker[i]);
@@ -630,8 +630,8 @@ void TestAdmCalibration::bothAdmWizardsOpenAtOneSizeEveryTime()
     AdmRun run;
     const auto wizard = [&]() -> QWizard * {
         MainWindow *w = run.h.window();
-        return action == "action_ADMLinear" ? static_cast<QWizard *>(w->admCalibrationWizard)
-                                             : static_cast<QWizard *>(w->admVerificationWizard);
+        return action == "action_ADMLinear" ? static_cast<QWizard *>(w->findChild<ALCWizard *>())
+                                             : static_cast<QWizard *>(w->findChild<AdmVrfWzd *>());
     };
     QSize first;
     for (int opening = 0; opening < 3; ++opening) {

@@ -60,18 +60,12 @@ QString stationScenario()
     return text;
 }
 
-// As when the machine key of the service mode is there (read by the main window at start).
-void enableServiceMode(AdmRun &run)
-{
-    run.h.window()->serviceModeOn = true;
-}
-
 class Verification
 {
 public:
     explicit Verification(AdmRun &r) : run(r) {}
 
-    AdmVrfWzd *wizard() const { return run.h.window()->admVerificationWizard; }
+    AdmVrfWzd *wizard() const { return run.h.window()->findChild<AdmVrfWzd *>(); }
 
     // Triggers "ADM Verification" and lets the introduction's home end.
     bool open()
@@ -140,8 +134,7 @@ private slots:
 
 void TestAdmVerification::failsBeforeCalibrationAndPassesAfter()
 {
-    AdmRun run;
-    enableServiceMode(run);
+    AdmRun run(AdmRun::railScenario(), true);   // in service mode
     run.h.simulator().setAdmError(kScaleError, kOffsetErrorMm);
     QVERIFY(run.h.simulator().loadScenario(stationScenario()));
     Verification v(run);
@@ -237,9 +230,7 @@ void TestAdmVerification::passOrFailIsJudgedInMillimetres()
     AdmRun run;
     run.h.simulator().setAdmError(kScaleError, kOffsetErrorMm);
     QVERIFY(run.h.simulator().loadScenario(stationScenario()));
-    MainWindow *window = run.h.window();
-    window->lengthUnitIndex = 1;
-    window->displayLengthFactor = convert_unit::inchesPerMillimetre;
+    run.h.chooseUnit("comboBox", QStringLiteral("Inch"));
     Verification v(run);
     QVERIFY(v.open());
     v.choose(true);
@@ -423,8 +414,7 @@ void TestAdmVerification::noPointTakenLeavesNothingToReport_data()
 void TestAdmVerification::noPointTakenLeavesNothingToReport()
 {
     QFETCH(bool, automatic);
-    AdmRun run;
-    enableServiceMode(run);
+    AdmRun run(AdmRun::railScenario(), true);   // in service mode
     Verification v(run);
     QVERIFY(v.open());
     const QString reportBefore = reportOf(run);
@@ -445,8 +435,7 @@ void TestAdmVerification::noPointTakenLeavesNothingToReport()
 
 void TestAdmVerification::reportLeavesOutAPlotThatCouldNotBeSaved()
 {
-    AdmRun run;
-    enableServiceMode(run);
+    AdmRun run(AdmRun::railScenario(), true);   // in service mode
     QVERIFY(run.h.simulator().loadScenario(stationScenario()));
     // A file where the picture folder should be: the folder cannot be made, the picture not saved.
     QFile blocker(QDir::current().absoluteFilePath(QStringLiteral("ADMVeriPlots")));
@@ -472,7 +461,7 @@ void TestAdmVerification::refusedOnAZandorTracker()
     run.h.child<QAction>("actionADM_Verification")->trigger();
     QCOMPARE(MessageBox::lastText(), QStringLiteral("Cannot perform ADM Verification for an Zandor-Tracker."));
     QCOMPARE(run.h.callCount(QStringLiteral("Home")), homes);
-    QVERIFY(run.h.window()->admVerificationWizard == nullptr);
+    QVERIFY(run.h.window()->findChild<AdmVrfWzd *>() == nullptr);
 }
 
 void TestAdmVerification::aCaptureArmedByTheOtherWizardEndsThisOne_data()

@@ -412,14 +412,14 @@ void TestTempComp::launcherRunsTheDialogModally()
     QTimer::singleShot(0, [&] {
         auto *dialog = qobject_cast<TempCompStart *>(QApplication::activeModalWidget());
         seen = dialog && dialog->isModal() && dialog->windowTitle() == QStringLiteral("ADM Temperature Compensation");
-        trayDisabled = !h.window()->trayMenu->isEnabled();
+        trayDisabled = !h.trayMenu()->isEnabled();
         if (QWidget *modal = QApplication::activeModalWidget())
             modal->close();
     });
     h.child<QAction>("actionTemperature_Comp")->trigger();
     QVERIFY(seen);
     QVERIFY(trayDisabled);
-    QVERIFY(h.window()->trayMenu->isEnabled());
+    QVERIFY(h.trayMenu()->isEnabled());
 }
 
 QTEST_MAIN(TestTempComp)

@@ -1,5 +1,7 @@
 #include "MainWindowHarness.h"
 
+#include "ModalDriver.h"
+#include "SettingsInput.h"
 #include "SimulatedOperator.h"
 #include "TestSandbox.h"
 
@@ -7,9 +9,13 @@
 #include <SystemTray.h>
 #include <UserAccount.h>
 
+#include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
+#include <QTimer>
+#include <QWizard>
 
 MainWindowHarness::MainWindowHarness()
 {
@@ -37,8 +43,26 @@ MainWindowHarness::~MainWindowHarness()
 MainWindow *MainWindowHarness::window()
 {
     if (!m_window) {
+        const QWidgetList before = QApplication::topLevelWidgets();
         m_window = std::make_unique<MainWindow>();
-        m_simulator = std::make_unique<orv::SimulatorControl>(m_window->orvDevice);
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (before.contains(widget))
+                continue;
+            if (auto *wait = qobject_cast<WaitDlg *>(widget))
+                m_waitWindow = wait;
+            else if (auto *menu = qobject_cast<QMenu *>(widget); menu && menu->objectName() == QLatin1String("trayMenu"))
+                m_trayMenu = menu;
+        }
+        if (!m_waitWindow || !m_trayMenu)
+            qFatal("The main window came without its wait window or tray menu");
+        QObject::connect(m_window->taskReports(), &TaskReportSource::taskReport, m_window.get(),
+                         [this](TASK_RESULT *report) {
+                             if (report->success)
+                                 m_succeeded << report->taskCode;
+                             if (report->taskCode == ORV_TASK_HOME)
+                                 m_lastHomeSuccess = report->success ? 1 : 0;
+                         });
+        m_simulator = std::make_unique<orv::SimulatorControl>(m_window->device());
         m_simulator->setClockMode(orv::ClockMode::Manual);
         m_simulator->setTaskDelay(taskMs);
         m_simulator->setStateDirectory(m_work.filePath(QStringLiteral("tracker")));
@@ -53,6 +77,60 @@ orv::SimulatorControl &MainWindowHarness::simulator()
 {
     window();
     return *m_simulator;
+}
+
+WaitDlg *MainWindowHarness::waitWindow()
+{
+    window();
+    return m_waitWindow;
+}
+
+QMenu *MainWindowHarness::trayMenu()
+{
+    window();
+    return m_trayMenu;
+}
+
+bool MainWindowHarness::connected()
+{
+    return child<QAction>("action_Connect")->text() == MainWindow::tr("Disconnect");
+}
+
+bool MainWindowHarness::homed()
+{
+    return connected() && window()->currentTask() == 0 && m_lastHomeSuccess == 1;
+}
+
+QStringList MainWindowHarness::openedUntilHomed()
+{
+    MainWindow *w = window();
+    QStringList opened;
+    QTimer poll;
+    poll.setInterval(2);
+    QObject::connect(&poll, &QTimer::timeout, [&opened] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            opened << QString::fromLatin1(modal->metaObject()->className());
+            modal->close();
+        }
+    });
+    poll.start();
+    if (!runUntilHomed())
+        opened << QStringLiteral("not homed");
+    poll.stop();
+    for (QWizard *wizard : w->findChildren<QWizard *>()) {   // the modeless ADM wizards
+        if (wizard->isVisible()) {
+            opened << QString::fromLatin1(wizard->metaObject()->className());
+            wizard->close();
+        }
+    }
+    return opened;
+}
+
+QStringList MainWindowHarness::openedByNextHome()
+{
+    m_lastHomeSuccess = -1;   // this home's report, not an earlier one
+    window()->homeDevice();
+    return openedUntilHomed();
 }
 
 void MainWindowHarness::advance(int simulatedMs)
@@ -73,13 +151,29 @@ bool MainWindowHarness::runUntilHomed()
     // The display timer is a real timer: on a loaded machine these steps take longer than its
     // period, and a tick on the way would see the tracker not yet locked on and play the
     // beam-break cue (and remember the broken beam for the next tick). No tick runs meanwhile.
-    for (int step = 0; step < 20 && !(w->connected && !w->homePending && w->currentTaskCode == 0); ++step) {
-        w->displayTimer.stop();
+    for (int step = 0; step < 20 && !homed(); ++step) {
+        w->pauseDisplay();
         advance();
     }
     if (trackerConnected)
         w->startDisplayTimer();   // it runs while connecting and connected
-    return w->connected && !w->homePending;
+    return homed();
+}
+
+void MainWindowHarness::useSettings(std::function<void(QWidget *)> edit, const char *action)
+{
+    const auto modal = onNextModal(std::move(edit));
+    child<QAction>(action)->trigger();
+}
+
+void MainWindowHarness::chooseUnit(const char *boxName, const QString &item)
+{
+    const QByteArray box(boxName);
+    useSettings([&](QWidget *dialog) {
+        SettingsInput::click(dialog, "pushButton_Units");
+        SettingsInput::choose(dialog, box.constData(), item);
+        SettingsInput::click(dialog, "okButton");
+    });
 }
 
 void MainWindowHarness::setIniValue(const QString &key, const QVariant &value)

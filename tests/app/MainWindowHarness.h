@@ -1,12 +1,16 @@
 #pragma once
 
 #include "MainWindow.h"
+#include "WaitDlg.h"
 
 #include <orvinterface/SimulatorControl.h>
 
+#include <QMenu>
+#include <QPointer>
 #include <QString>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 // Drives the real MainWindow against the simulated tracker, with nothing touching real folders:
@@ -28,6 +32,18 @@ public:
 
     MainWindow *window();                  // built on first use
     orv::SimulatorControl &simulator();    // of the window's device
+
+    // The windows of their own that came with the main window: the wait window and the tray
+    // menu (none once the main window has closed).
+    WaitDlg *waitWindow();
+    QMenu *trayMenu();
+    // Connected as the user sees it: the Connect action offers to disconnect.
+    bool connected();
+    // Connected, no task of the window's running, and the last home reported success.
+    bool homed();
+    // Whether a task with this code has reported success since the window was built, as the
+    // windows the host opens hear it.
+    bool reportedSuccess(int taskCode) const { return m_succeeded.contains(taskCode); }
     QString workingFolder() const { return m_work.path(); }
     QString systemStoreFolder() const { return m_system.path(); }
 
@@ -39,12 +55,23 @@ public:
     // Runs the clock until a connection already started has reported and the tracker is homed.
     // The display timer does not tick meanwhile; it runs again afterwards.
     bool runUntilHomed();
+    // The procedures that waited for a home, by the class of the window each opens once the home
+    // has reported (each is closed again): runs a home already started to its report...
+    QStringList openedUntilHomed();
+    // ... or starts one first. An entry "not homed" tells that the home never succeeded.
+    QStringList openedByNextHome();
 
     // Moves the simulated clock on in sampler periods until the sampler thread has a record that
     // satisfies the test. The real-time limit only ends a failing test: a loaded machine may
     // take long to schedule the sampler thread.
     template <typename Predicate>
     bool waitForSample(Predicate predicate, int timeoutMs = 10000);
+
+    // Opens the settings through their action, as the user does, and lets `edit` act on the open
+    // dialog (SettingsInput); a dialog it leaves open is closed.
+    void useSettings(std::function<void(QWidget *)> edit, const char *action = "action_Configuration");
+    // Chooses an item of a box of the Units page and presses OK.
+    void chooseUnit(const char *boxName, const QString &item);
 
     // Writes a value of the working folder's "Plimcal-4.ini", group "Parameters".
     void setIniValue(const QString &key, const QVariant &value);
@@ -66,6 +93,10 @@ private:
     QString m_previousFolder;
     QByteArray m_previousConfigHome;
     std::unique_ptr<MainWindow> m_window;
+    QPointer<WaitDlg> m_waitWindow;
+    QPointer<QMenu> m_trayMenu;
+    QList<int> m_succeeded;
+    int m_lastHomeSuccess = -1;   // -1 none yet, else the success of the last home report
     std::unique_ptr<orv::SimulatorControl> m_simulator;
 };
 
@@ -91,7 +122,7 @@ bool MainWindowHarness::waitForSample(Predicate predicate, int timeoutMs)
     clock.start();
     REALTIME_INFO info;
     while (clock.elapsed() < timeoutMs) {
-        window()->sampler->getSnapshot(info);
+        window()->dataSampler()->getSnapshot(info);
         if (predicate(info))
             return true;
         simulator().advanceClock(DataSampler::periodMs);

@@ -1,5 +1,6 @@
 // The main window's service and accessory actions against the simulated tracker, and the highlight
 // of the hovered action.
+#include "ALCWizard.h"
 #include "MainWindowHarness.h"
 #include "SimulatorCalls.h"
 #include "WaitDlg.h"
@@ -8,6 +9,7 @@
 #include <RegistryKey.h>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QStatusBar>
 #include <QFile>
@@ -83,15 +85,15 @@ void tst_Actions::virtualLevelStoresItsFrame()
     h.child<QAction>("actionVirtual_Level")->trigger();
     QVERIFY(MessageBox::shown().isEmpty());
     QCOMPARE(callsNamed(h.simulator(), QStringLiteral("VirtualLevel")), QStringList({"VirtualLevel(true) -> 0"}));
-    for (int i = 0; i < 10 && !w->virtualLevelApplied; ++i)
+    for (int i = 0; i < 10 && !h.reportedSuccess(ORV_TASK_VIRTUAL_LEVEL); ++i)
         h.advance();
-    QVERIFY(w->virtualLevelApplied);
-    QCOMPARE(w->currentTaskCode, 0);
+    QVERIFY(h.reportedSuccess(ORV_TASK_VIRTUAL_LEVEL));
+    QCOMPARE(w->currentTask(), 0);
 
     double rotation[3];
     double gravity[3];
     double level[3];
-    QCOMPARE(w->orvDevice->getMVVirtualLevelFrame(rotation, gravity, level), 0);
+    QCOMPARE(w->device()->getMVVirtualLevelFrame(rotation, gravity, level), 0);
     const RegistryKey key(programKey);
     QCOMPARE(key.value(QStringLiteral("Level_XX")).toDouble(), level[0]);
     QCOMPARE(key.value(QStringLiteral("Level_YY")).toDouble(), level[1]);
@@ -111,9 +113,9 @@ void tst_Actions::levelFrameThatCannotBeStoredIsReported()
     QVERIFY(QDir().mkpath(store));
 
     h.child<QAction>("actionVirtual_Level")->trigger();
-    for (int i = 0; i < 10 && !w->virtualLevelApplied; ++i)
+    for (int i = 0; i < 10 && !h.reportedSuccess(ORV_TASK_VIRTUAL_LEVEL); ++i)
         h.advance();
-    QVERIFY(w->virtualLevelApplied);   // the tracker levelled all the same
+    QVERIFY(h.reportedSuccess(ORV_TASK_VIRTUAL_LEVEL));   // the tracker levelled all the same
     QCOMPARE(w->statusBar()->currentMessage(),
              QStringLiteral("The virtual level frame is in force, but it could not be stored for the next run."));
 }
@@ -156,8 +158,12 @@ void tst_Actions::storedLevelFrame()
     if (applied) {
         QCOMPARE(applyCalls, QStringList({QStringLiteral("applyVirtualLevel(true, true, %1, %2, 0.001) -> 0").arg(xx).arg(yy)}));
         QVERIFY(measureCalls.isEmpty());
-        QVERIFY(w->virtualLevelApplied);
-        QCOMPARE(w->currentTaskCode, 0);
+        QCOMPARE(w->currentTask(), 0);
+        // The stored frame is in force: the full QVC is refused without a home.
+        w->startQVC();
+        QCOMPARE(MessageBox::lastText(),
+                 QStringLiteral("Virtual Level frame is already enabled. Please restart VeltarCAL-Pro to do Full QVC!"));
+        QVERIFY(callsNamed(h.simulator(), QStringLiteral("Home")).isEmpty());
     } else {
         QVERIFY(applyCalls.isEmpty());
         QCOMPARE(measureCalls.size(), 1);
@@ -183,8 +189,13 @@ void tst_Actions::connectionRequired()
     QCOMPARE(MessageBox::shown().size(), 1);
     QCOMPARE(MessageBox::lastText(), QStringLiteral("No ORV instrument is connected."));
     QCOMPARE(h.simulator().callLog(), QStringList());
-    QVERIFY(!w->loopbackArmed);
-    QVERIFY(!w->waitDialog->isVisible());
+    QVERIFY(!h.waitWindow()->isVisible());
+    // Nothing was left armed: once connected, the display ticks without a loopback test.
+    QVERIFY(h.connectAndHome());
+    w->pauseDisplay();
+    for (int tick = 0; tick < 50; ++tick)
+        w->displayTick();
+    QCOMPARE(h.callCount(QStringLiteral("StopWirelessLoopBack")), 0);
 }
 
 void tst_Actions::accessorySearch()
@@ -195,14 +206,14 @@ void tst_Actions::accessorySearch()
     MainWindow *w = h.window();
 
     w->accSearch();
-    QCOMPARE(w->currentTaskCode, int(ORV_TASK_ACC_SEARCH));
-    QVERIFY(!w->trayMenu->isEnabled());
-    QVERIFY(w->waitDialog->isVisible());
-    for (int i = 0; i < 40 && w->currentTaskCode != 0; ++i)
+    QCOMPARE(w->currentTask(), int(ORV_TASK_ACC_SEARCH));
+    QVERIFY(!h.trayMenu()->isEnabled());
+    QVERIFY(h.waitWindow()->isVisible());
+    for (int i = 0; i < 40 && w->currentTask() != 0; ++i)
         h.advance();
-    QCOMPARE(w->currentTaskCode, 0);
-    QVERIFY(w->trayMenu->isEnabled());
-    QVERIFY(!w->waitDialog->isVisible());
+    QCOMPARE(w->currentTask(), 0);
+    QVERIFY(h.trayMenu()->isEnabled());
+    QVERIFY(!h.waitWindow()->isVisible());
     QVERIFY(MessageBox::shown().isEmpty());
 }
 
@@ -212,12 +223,12 @@ void tst_Actions::accessorySearchThatCannotStartGivesTheTrayMenuBack()
     QVERIFY(h.connectAndHome());
     MainWindow *w = h.window();
     w->homeDevice();   // a task runs: the search is refused
-    const int homeTask = w->currentTaskCode;
+    const int homeTask = w->currentTask();
     w->accSearch();
     QCOMPARE(MessageBox::shown().size(), 1);
-    QCOMPARE(w->lastDeviceResult, int(ORV_ERR_TASK_RUNNING));
-    QVERIFY(w->trayMenu->isEnabled());
-    QCOMPARE(w->currentTaskCode, homeTask);
+    QVERIFY(callsNamed(h.simulator(), QStringLiteral("AccSearch")).last().endsWith(QStringLiteral(" -> %1").arg(int(ORV_ERR_TASK_RUNNING))));
+    QVERIFY(h.trayMenu()->isEnabled());
+    QCOMPARE(w->currentTask(), homeTask);
 }
 
 void tst_Actions::probeSingleMeasurement()
@@ -229,7 +240,6 @@ void tst_Actions::probeSingleMeasurement()
     h.simulator().clearCallLog();
 
     w->startKivoProbeSingle();
-    QCOMPARE(w->lastDeviceResult, 0);
     QCOMPARE(callsNamed(h.simulator(), QStringLiteral("AccMeasure")), QStringList({"AccMeasure(750, false) -> 0"}));
     for (int i = 0; i < 40 && callsNamed(h.simulator(), QStringLiteral("getTipPos")).isEmpty(); ++i)
         h.advance();
@@ -239,7 +249,7 @@ void tst_Actions::probeSingleMeasurement()
     // Without a probe the library refuses and its message is shown.
     h.simulator().setAccessoryModel(ORV_MODEL_NONE);
     w->startKivoProbeSingle();
-    QCOMPARE(w->lastDeviceResult, int(ORV_ERR_NO_ACCESSORY));
+    QVERIFY(callsNamed(h.simulator(), QStringLiteral("AccMeasure")).last().endsWith(QStringLiteral(" -> %1").arg(int(ORV_ERR_NO_ACCESSORY))));
     QCOMPARE(MessageBox::shown().size(), 1);
 }
 
@@ -269,14 +279,24 @@ void tst_Actions::wirelessLoopbackStartsTheTest()
     h.simulator().setWirelessAccessoryPresent(true);
     QVERIFY(h.connectAndHome());
     MainWindow *w = h.window();
-    h.simulator().clearCallLog();
-    w->loopbackTicks = 7;
-
+    w->pauseDisplay();   // the ticks are counted here, by hand
     w->chkWirelessLoopback();
-    QVERIFY(w->loopbackArmed);
-    QCOMPARE(w->loopbackTicks, 0);
-    QVERIFY(w->waitDialog->isVisible());
+    for (int tick = 0; tick < 7; ++tick)
+        w->displayTick();
+    h.simulator().clearCallLog();
+
+    w->chkWirelessLoopback();   // a new test counts from the start again
+    QVERIFY(h.waitWindow()->isVisible());
     QCOMPARE(callsBesidesPolling(h.simulator()), QStringList({"GetWirelessLoopBack() -> 0", "AbortTask() -> 0"}));
+    MessageBox::clearShown();
+    for (int tick = 1; tick < 49; ++tick)
+        w->displayTick();
+    QCoreApplication::processEvents();
+    QCOMPARE(MessageBox::shown().size(), 0);
+    w->displayTick();   // the 49th tick of the new test
+    QCoreApplication::processEvents();
+    QCOMPARE(MessageBox::shown().size(), 1);
+    QVERIFY(MessageBox::lastText().startsWith(QStringLiteral("Wireless loopback: ")));
 }
 
 void tst_Actions::hoverHighlightsOnlyTheHoveredAction()
@@ -307,10 +327,10 @@ void tst_Actions::aFailedHomeFirstLeavesNoHighlight()
     adm->trigger();
     for (int i = 0; i < 10; ++i)
         h.advance();
-    QVERIFY(!h.window()->admCalibrationPending);
-    QVERIFY(!h.window()->admCalibrationWizard);
+    QVERIFY(!h.window()->findChild<ALCWizard *>());
     QVERIFY(sameImage(adm->icon(), QStringLiteral("ADM_CAL.png")));
     QVERIFY(!isBold(adm));
+    QCOMPARE(h.openedByNextHome(), QStringList());   // the calibration waits no more
 }
 
 void tst_Actions::hoverOfAFontOnlyAction()

@@ -11,7 +11,7 @@ namespace {
 void triggerRecords(MainWindowHarness &h, int count)
 {
     for (int n = 0; n < count; ++n) {
-        h.window()->orvDevice->TrackerCommandTrigger();
+        h.window()->device()->TrackerCommandTrigger();
         h.advance(3000);   // longer than the 2 s averaging period
     }
 }

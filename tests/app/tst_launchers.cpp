@@ -11,6 +11,7 @@
 #include <MessageBox.h>
 
 #include <QAction>
+#include <QStatusBar>
 #include <QDialog>
 #include <QMenu>
 #include <QRegularExpression>
@@ -99,10 +100,9 @@ void tst_Launchers::twoPendingProceduresShareOneHome()
     MessageBox::clearShown();
 
     w->startQVC();
-    QVERIFY(w->qvcPending);
-    QCOMPARE(w->currentTaskCode, int(ORV_TASK_HOME));
+    QCOMPARE(countCalls(h.simulator(), QStringLiteral("Home")), 1);   // it homes first
+    QCOMPARE(w->currentTask(), int(ORV_TASK_HOME));
     w->openADMLinear();   // while the home runs: it waits for the same home
-    QVERIFY(w->admCalibrationPending);
 
     bool qvcOpened = false;
     const auto modal = onNextModal([&](QWidget *procedure) {
@@ -111,16 +111,18 @@ void tst_Launchers::twoPendingProceduresShareOneHome()
     });
     QVERIFY(h.runUntilHomed());
     QVERIFY(qvcOpened);
-    QVERIFY(!w->qvcPending);
-    QVERIFY(!w->admCalibrationPending);
-    QCOMPARE(w->currentTaskCode, 0);
+    QCOMPARE(w->currentTask(), 0);
     QCOMPARE(countCalls(h.simulator(), QStringLiteral("Home")), 2);   // the second was refused: a task ran
     QStringList warnings;
     for (const MessageBox::Shown &box : MessageBox::shown())
         if (box.icon == QMessageBox::Warning)
             warnings << box.text;
     QCOMPARE(warnings, QStringList({"Cannot perform ADM Calibration for an Zandor-Tracker."}));
-    QVERIFY(w->trayMenu->isEnabled());
+    QVERIFY(h.trayMenu()->isEnabled());
+    // Nothing waits any more: the next home opens nothing and warns of nothing.
+    MessageBox::clearShown();
+    QCOMPARE(h.openedByNextHome(), QStringList());
+    QVERIFY(MessageBox::shown().isEmpty());
 }
 
 void tst_Launchers::failedHomeReportClearsEveryPendingProcedure()
@@ -132,19 +134,24 @@ void tst_Launchers::failedHomeReportClearsEveryPendingProcedure()
 
     h.simulator().forceNextTaskResult(false, ORV_ERR_BEAM_BROKEN);
     w->birdbathcalib();
-    w->onePointQvcPending = true;   // a second procedure waiting for the same home
-    QVERIFY(w->birdbathPending);
-    for (int i = 0; i < 5 && w->currentTaskCode != 0; ++i)
+    w->onePointQVC();   // a second procedure waiting for the same home (its own is refused: one runs)
+    QCOMPARE(countCalls(h.simulator(), QStringLiteral("Home")), 2);
+    for (int i = 0; i < 5 && w->currentTask() != 0; ++i)
         h.advance();
-    QCOMPARE(w->currentTaskCode, 0);
-    QVERIFY(!w->birdbathPending);
-    QVERIFY(!w->onePointQvcPending);
-    QVERIFY(w->homePending);   // no home has reported success
+    QCOMPARE(w->currentTask(), 0);
+    QVERIFY(!h.homed());   // no home has reported success
+    QCOMPARE(w->statusBar()->currentMessage(), QStringLiteral("Job failed."));
 
     // The next trigger homes again instead of opening on a tracker that was never homed.
-    w->birdbathcalib();
-    QVERIFY(w->birdbathPending);
-    QCOMPARE(countCalls(h.simulator(), QStringLiteral("Home")), 2);
+    bool openedAtOnce = false;
+    {
+        const auto modal = onNextModal([&](QWidget *) { openedAtOnce = true; });
+        w->birdbathcalib();
+    }
+    QVERIFY(!openedAtOnce);
+    QCOMPARE(countCalls(h.simulator(), QStringLiteral("Home")), 3);
+    // Its home opens the birdbath calibration only: the one-point QVC waits no more.
+    QCOMPARE(h.openedUntilHomed(), QStringList({QStringLiteral("birdbathwzd")}));
 }
 
 void tst_Launchers::homeThatCannotStartGivesTheTrayMenuBack()
@@ -152,14 +159,14 @@ void tst_Launchers::homeThatCannotStartGivesTheTrayMenuBack()
     MainWindowHarness h;
     QVERIFY(h.connectAndHome());
     MainWindow *w = h.window();
-    w->orvDevice->PowerDisable();
+    w->device()->PowerDisable();
     MessageBox::clearShown();
 
     w->homeDevice();
-    QVERIFY(w->trayMenu->isEnabled());
+    QVERIFY(h.trayMenu()->isEnabled());
     QCOMPARE(MessageBox::shown().size(), 1);
-    QCOMPARE(w->currentTaskCode, 0);
-    QVERIFY(!w->waitDialog->isVisible());
+    QCOMPARE(w->currentTask(), 0);
+    QVERIFY(!h.waitWindow()->isVisible());
 }
 
 void tst_Launchers::qvcLaunchersRefuseWhileLevelFrameInForce_data()
@@ -180,15 +187,15 @@ void tst_Launchers::qvcLaunchersRefuseWhileLevelFrameInForce()
     QVERIFY(h.connectAndHome());
     MainWindow *w = h.window();
     h.child<QAction>("actionVirtual_Level")->trigger();
-    for (int i = 0; i < 5 && !w->virtualLevelApplied; ++i)
+    for (int i = 0; i < 5 && !h.reportedSuccess(ORV_TASK_VIRTUAL_LEVEL); ++i)
         h.advance();
-    QVERIFY(w->virtualLevelApplied);
+    QVERIFY(h.reportedSuccess(ORV_TASK_VIRTUAL_LEVEL));
     h.simulator().clearCallLog();
 
     QVERIFY(QMetaObject::invokeMethod(w, qPrintable(launcher)));
     QCOMPARE(MessageBox::lastText(), warning);
     QCOMPARE(countCalls(h.simulator(), QStringLiteral("Home")), 0);
-    QVERIFY(!w->qvcPending && !w->onePointQvcPending);
+    QCOMPARE(h.openedByNextHome(), QStringList());   // the refused QVC does not wait for a home
 }
 
 void tst_Launchers::zandorTrackerIsHomedThenRefused()
@@ -205,7 +212,9 @@ void tst_Launchers::zandorTrackerIsHomedThenRefused()
     QCOMPARE(countCalls(h.simulator(), QStringLiteral("Home")), 1);
     QVERIFY(h.runUntilHomed());
     QCOMPARE(MessageBox::lastText(), QStringLiteral("Cannot perform ADM Calibration for an Zandor-Tracker."));
-    QVERIFY(!w->admCalibrationPending);
+    MessageBox::clearShown();
+    QCOMPARE(h.openedByNextHome(), QStringList());   // the refusal does not come again
+    QVERIFY(MessageBox::shown().isEmpty());
 }
 
 void tst_Launchers::procedureRunHoldsAndRestores()
@@ -213,7 +222,7 @@ void tst_Launchers::procedureRunHoldsAndRestores()
     MainWindowHarness h;
     QVERIFY(h.connectAndHome());
     MainWindow *w = h.window();
-    QVERIFY(w->displayTimer.isActive());
+    QVERIFY(w->displayRunning());
 
     bool trayEnabled = true;
     bool flagRaised = false;
@@ -222,9 +231,9 @@ void tst_Launchers::procedureRunHoldsAndRestores()
         const ProcedureRun run(w, ProcedureRun::LockTray | ProcedureRun::RaiseFlag | ProcedureRun::PauseDisplay);
         QDialog wizard(w);
         const auto watch = onNextModal([&](QWidget *modal) {
-            trayEnabled = w->trayMenu->isEnabled();
-            flagRaised = w->dialogRunning;
-            timerActive = w->displayTimer.isActive();
+            trayEnabled = h.trayMenu()->isEnabled();
+            flagRaised = w->procedureRunning();
+            timerActive = w->displayRunning();
             static_cast<QDialog *>(modal)->reject();
         });
         wizard.exec();
@@ -232,9 +241,9 @@ void tst_Launchers::procedureRunHoldsAndRestores()
     QVERIFY(!trayEnabled);
     QVERIFY(flagRaised);
     QVERIFY(!timerActive);
-    QVERIFY(w->trayMenu->isEnabled());
-    QVERIFY(!w->dialogRunning);
-    QVERIFY(w->displayTimer.isActive());
+    QVERIFY(h.trayMenu()->isEnabled());
+    QVERIFY(!w->procedureRunning());
+    QVERIFY(w->displayRunning());
 
     // A run inside a run leaves the outer run's flag raised.
     {
@@ -242,9 +251,9 @@ void tst_Launchers::procedureRunHoldsAndRestores()
         {
             const ProcedureRun inner(w, ProcedureRun::RaiseFlag);
         }
-        QVERIFY(w->dialogRunning);
+        QVERIFY(w->procedureRunning());
     }
-    QVERIFY(!w->dialogRunning);
+    QVERIFY(!w->procedureRunning());
 }
 
 void tst_Launchers::procedureStartLinesNeedTheLog()
@@ -254,7 +263,7 @@ void tst_Launchers::procedureStartLinesNeedTheLog()
     LogFile::release();
     QVERIFY(!LogFile::stream());
     h.simulator().clearCallLog();
-    QVERIFY(!ProcedureStartLog::write(h.window()->orvDevice, QStringLiteral("Birdbath Calibration started at: ")));
+    QVERIFY(!ProcedureStartLog::write(h.window()->device(), QStringLiteral("Birdbath Calibration started at: ")));
     QCOMPARE(countCalls(h.simulator(), QStringLiteral("getRTData")), 0);
 }
 
@@ -263,7 +272,7 @@ void tst_Launchers::procedureStartLinesFormat()
     MainWindowHarness h;
     h.simulator().setTrackerId(777);
     QVERIFY(h.connectAndHome());
-    QVERIFY(ProcedureStartLog::write(h.window()->orvDevice, QStringLiteral("One Point QVC started at: ")));
+    QVERIFY(ProcedureStartLog::write(h.window()->device(), QStringLiteral("One Point QVC started at: ")));
     const QString log = h.readFile(QStringLiteral("777.log"));
     const QRegularExpression lines(QStringLiteral(
         "One Point QVC started at: \\d{1,2}:\\d{1,2}:\\d{1,2}, \\d{1,2}/\\d{1,2}/\\d{4}\n"

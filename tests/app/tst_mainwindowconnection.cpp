@@ -35,7 +35,7 @@ namespace {
 QString errorText(MainWindow *window, int code)
 {
     unsigned short buffer[CORVDevice::ORV_TEXT_BUFFER_SIZE] = {};
-    window->orvDevice->getORVErrorMessage(buffer, code);
+    window->device()->getORVErrorMessage(buffer, code);
     return QString::fromUtf16(buffer);
 }
 
@@ -115,16 +115,16 @@ void tst_MainWindowConnection::startUpConnectsAndHomes()
 
     QCOMPARE(w->connectTracker(), 0);
     QVERIFY(trackerConnected);
-    QVERIFY(!w->connected);
+    QVERIFY(!h.connected());
     QCOMPARE(w->windowTitle(), QString::fromLatin1(appTitle) + QStringLiteral(" (ID 1234)"));
-    QVERIFY(w->waitDialog->isVisible());
+    QVERIFY(h.waitWindow()->isVisible());
     QVERIFY(h.readFile(QStringLiteral("1234.log")).startsWith(QStringLiteral("Device connected at : ")));
 
     QVERIFY(h.runUntilHomed());
     QVERIFY(!h.child<QToolBar>("operationBar")->isHidden());
     QVERIFY(!h.child<CoordinateDisplay>("coordinates")->isHidden());
-    QVERIFY(w->sampler->isRunning());
-    QVERIFY(!w->waitDialog->isVisible());
+    QVERIFY(w->dataSampler()->isRunning());
+    QVERIFY(!h.waitWindow()->isVisible());
     QCOMPARE(h.child<QAction>("action_Connect")->text(), QStringLiteral("Disconnect"));
     QCOMPARE(h.callCount(QStringLiteral("Home")), 1);
 
@@ -136,7 +136,7 @@ void tst_MainWindowConnection::startUpConnectsAndHomes()
     QVERIFY(!address.isEmpty());
 
     // No accessory: Tracker and Exit follow the separator in the tray menu.
-    const QList<QAction *> tray = w->trayMenu->actions();
+    const QList<QAction *> tray = h.trayMenu()->actions();
     QCOMPARE(tray.at(tray.size() - 2), h.child<QAction>("action_About"));
     QCOMPARE(tray.last(), h.child<QAction>("action_Exit"));
     QVERIFY(tray.at(tray.size() - 3)->isSeparator());
@@ -155,7 +155,7 @@ void tst_MainWindowConnection::serviceModeTitleAndMenus()
     }
     h.simulator().setTrackerId(77);
     MainWindow *w = h.window();
-    QVERIFY(w->serviceModeOn);
+    QVERIFY(w->serviceMode());
     QVERIFY(h.child<QMenu>("menuNV")->menuAction()->isVisible());
     QVERIFY(h.child<QAction>("actionData_Logging")->isVisible());
     QCOMPARE(w->connectTracker(), 0);
@@ -172,17 +172,17 @@ void tst_MainWindowConnection::lastAddressIsTriedOnceThenDefault()
     MainWindow *w = h.window();
 
     QCOMPARE(w->connectTracker(), 0);
-    QVERIFY(w->triedLastAddress);
+    QCOMPARE(w->statusBar()->currentMessage(), QStringLiteral("Trying to connect tracker with last used IP"));
     h.advance();   // the attempt at the stored address fails; a new one without address starts
     const QStringList connects = h.calls(QStringLiteral("Connect"));
     QCOMPARE(connects.size(), 2);
     QVERIFY(connects.at(0).contains(QStringLiteral("10.0.0.1")));
     QVERIFY(!connects.at(1).contains(QStringLiteral("10.0.0.1")));
-    QVERIFY(!w->triedLastAddress);
+    QCOMPARE(w->statusBar()->currentMessage(), QStringLiteral("Last used IP invalid. Please connect again!"));
     QVERIFY(trackerConnected);
 
     QVERIFY(h.runUntilHomed());
-    QVERIFY(w->connected);
+    QVERIFY(h.connected());
 }
 
 void tst_MainWindowConnection::storedTextThatIsNoAddressIsNotPassed()
@@ -191,7 +191,7 @@ void tst_MainWindowConnection::storedTextThatIsNoAddressIsNotPassed()
     h.setIniValue(QStringLiteral("DEFAULT_TRACKER_IP"), QStringLiteral("192.168.0.300"));
     MainWindow *w = h.window();
     QCOMPARE(w->connectTracker(), 0);
-    QVERIFY(!w->triedLastAddress);
+    QVERIFY(w->statusBar()->currentMessage().isEmpty());   // no stored address is tried
     QVERIFY(!h.calls(QStringLiteral("Connect")).first().contains(QStringLiteral("192.168")));
 }
 
@@ -285,11 +285,11 @@ void tst_MainWindowConnection::failedConnectShowsItsErrorAndClearsTheConnection(
     h.advance();
 
     QVERIFY(!trackerConnected);
-    QVERIFY(!w->connected);
-    QVERIFY(!w->waitDialog->isVisible());
+    QVERIFY(!h.connected());
+    QVERIFY(!h.waitWindow()->isVisible());
     QCOMPARE(MessageBox::shown().size(), 1);
     QCOMPARE(MessageBox::lastText(), errorText(w, ORV_ERR_TIMEOUT));
-    const QList<QAction *> tray = w->trayMenu->actions();
+    const QList<QAction *> tray = h.trayMenu()->actions();
     QCOMPARE(tray, (QList<QAction *>{h.child<QAction>("action_Connect"), h.child<QAction>("action_Configuration"), h.child<QAction>("action_Exit")}));
 
     // Slots now refuse instead of acting on a tracker that never answered.
@@ -306,17 +306,17 @@ void tst_MainWindowConnection::failedHomeKeepsItPending()
     QCOMPARE(w->connectTracker(), 0);
     h.simulator().forceNextTaskResult(false, ORV_ERR_BEAM_BROKEN);   // the home after the connect
     h.advance();
-    QVERIFY(w->connected);
-    QVERIFY(w->homePending);
+    QVERIFY(h.connected());
+    QCOMPARE(h.simulator().runningTask(), int(ORV_TASK_HOME));
     MessageBox::clearShown();
     h.advance();
 
-    QVERIFY(w->homePending);   // as designed: a failed home leaves it set
+    QVERIFY(!h.homed());   // as designed: the failed home leaves the tracker waiting for one
     QCOMPARE(MessageBox::lastText(), errorText(w, ORV_ERR_BEAM_BROKEN));
     QCOMPARE(w->statusBar()->currentMessage(), QStringLiteral("Job failed."));
-    QCOMPARE(w->currentTaskCode, 0);
-    QVERIFY(w->trayMenu->isEnabled());
-    QVERIFY(!w->waitDialog->isVisible());
+    QCOMPARE(w->currentTask(), 0);
+    QVERIFY(h.trayMenu()->isEnabled());
+    QVERIFY(!h.waitWindow()->isVisible());
     QVERIFY(trackerConnected);
 }
 
@@ -329,10 +329,10 @@ void tst_MainWindowConnection::disconnectCancelKeepsEverything()
     QCOMPARE(w->disconnectTracker(), 0);
     QCOMPARE(MessageBox::lastText(),
              QStringLiteral("You are about to disconnect ORV Laser Tracker. Do you wish to continue?"));
-    QVERIFY(w->connected);
+    QVERIFY(h.connected());
     QVERIFY(trackerConnected);
-    QVERIFY(w->displayTimer.isActive());
-    QVERIFY(w->sampler->isRunning());
+    QVERIFY(w->displayRunning());
+    QVERIFY(w->dataSampler()->isRunning());
     QCOMPARE(h.callCount(QStringLiteral("DisConnect")), 0);
 }
 
@@ -345,21 +345,20 @@ void tst_MainWindowConnection::disconnectOkStopsAndLogs()
     MessageBox::setNextAnswer(QMessageBox::Ok);
     h.child<QAction>("action_Connect")->trigger();   // "Disconnect" while connected
 
-    QVERIFY(!w->connected);
+    QVERIFY(!h.connected());
     QVERIFY(!trackerConnected);
-    QVERIFY(!w->displayTimer.isActive());
-    QVERIFY(!w->sampler->isRunning());   // stopped and joined
+    QVERIFY(!w->displayRunning());
+    QVERIFY(!w->dataSampler()->isRunning());   // stopped and joined
     QVERIFY(h.child<QToolBar>("operationBar")->isHidden());
     QCOMPARE(h.child<QAction>("action_Connect")->text(), QStringLiteral("Connect"));
     QCOMPARE(w->windowTitle(), QString::fromLatin1(appTitle) + QStringLiteral(" (No Device Connected)"));
-    QVERIFY(w->statusLabel);
-    QCOMPARE(w->statusLabel->text(), QStringLiteral("No Device Connected"));
-    QVERIFY(!w->waitDialog->isVisible());
+    QCOMPARE(h.child<QLabel>("connectionStatus")->text(), QStringLiteral("No Device Connected"));
+    QVERIFY(!h.waitWindow()->isVisible());
     QVERIFY(h.readFile(QStringLiteral("55.log")).contains(QStringLiteral("\nDevice Disconnected at : ")));
 
     // Connecting again starts a fresh sampler run.
     QVERIFY(h.connectAndHome());
-    QVERIFY(w->sampler->isRunning());
+    QVERIFY(w->dataSampler()->isRunning());
 }
 
 void tst_MainWindowConnection::homeReportRunsTheWaitingProcedures()
@@ -368,9 +367,8 @@ void tst_MainWindowConnection::homeReportRunsTheWaitingProcedures()
     QVERIFY(h.connectAndHome());
     MainWindow *w = h.window();
     w->birdbathcalib();   // first call: home first
-    QVERIFY(w->birdbathPending);
-    QVERIFY(w->homePending);
-    w->qvcPending = true;
+    QCOMPARE(w->currentTask(), int(ORV_TASK_HOME));
+    w->startQVC();   // waits for the same home (its own is refused: one runs)
     const int homes = h.callCount(QStringLiteral("Home"));
     int homesWhenOpen = -1;
     int opened = 0;
@@ -386,11 +384,10 @@ void tst_MainWindowConnection::homeReportRunsTheWaitingProcedures()
         });
     });
     h.advance();   // the home report calls both launchers again, which now open their procedures
-    QVERIFY(!w->homePending);
-    QVERIFY(!w->qvcPending);
-    QVERIFY(!w->birdbathPending);
     QCOMPARE(homesWhenOpen, homes);   // no second home before the procedure opens
     QCOMPARE(opened, 2);
+    QVERIFY(h.homed());
+    QCOMPARE(h.openedByNextHome(), QStringList());   // neither waits any more
 }
 
 void tst_MainWindowConnection::openedWindowsHearEachReportAfterTheWindow()
@@ -402,11 +399,11 @@ void tst_MainWindowConnection::openedWindowsHearEachReportAfterTheWindow()
     {
         int taskCode;
         bool connected;
-        bool homePending;
+        int taskRunning;
     };
     QList<Heard> heard;
     QObject::connect(host->taskReports(), &TaskReportSource::taskReport, [&](TASK_RESULT *report) {
-        heard.append({report->taskCode, w->connected, w->homePending});
+        heard.append({report->taskCode, h.connected(), w->currentTask()});
     });
     QVERIFY(h.connectAndHome());
     // Once per report, and only after the window has taken the connection and ended the home.
@@ -414,7 +411,7 @@ void tst_MainWindowConnection::openedWindowsHearEachReportAfterTheWindow()
     QCOMPARE(heard[0].taskCode, int(ORV_TASK_CONNECT));
     QVERIFY(heard[0].connected);
     QCOMPARE(heard[1].taskCode, int(ORV_TASK_HOME));
-    QVERIFY(!heard[1].homePending);
+    QCOMPARE(heard[1].taskRunning, 0);
 }
 
 void tst_MainWindowConnection::virtualLevelFrameBlocksTheQvcLaunchers()
@@ -422,7 +419,9 @@ void tst_MainWindowConnection::virtualLevelFrameBlocksTheQvcLaunchers()
     MainWindowHarness h;
     QVERIFY(h.connectAndHome());
     MainWindow *w = h.window();
-    w->virtualLevelApplied = true;
+    h.child<QAction>("actionVirtual_Level")->trigger();
+    for (int i = 0; i < 5 && !h.reportedSuccess(ORV_TASK_VIRTUAL_LEVEL); ++i)
+        h.advance();
     const int homes = h.callCount(QStringLiteral("Home"));
     w->startQVC();
     QCOMPARE(MessageBox::lastText(),
@@ -430,9 +429,8 @@ void tst_MainWindowConnection::virtualLevelFrameBlocksTheQvcLaunchers()
     w->onePointQVC();
     QCOMPARE(MessageBox::lastText(),
              QStringLiteral("Virtual Level frame is already enabled. Please restart VeltarCAL-Pro to do One Point QVC!"));
-    QVERIFY(!w->qvcPending);
-    QVERIFY(!w->onePointQvcPending);
     QCOMPARE(h.callCount(QStringLiteral("Home")), homes);
+    QCOMPARE(h.openedByNextHome(), QStringList());   // neither waits for a home
 }
 
 void tst_MainWindowConnection::virtualLevelReportStoresTheFrame()
@@ -441,20 +439,20 @@ void tst_MainWindowConnection::virtualLevelReportStoresTheFrame()
     h.simulator().setTrackerId(4321);
     QVERIFY(h.connectAndHome());
     MainWindow *w = h.window();
-    QCOMPARE(w->orvDevice->VirtualLevel(true), 0);
+    QCOMPARE(w->device()->VirtualLevel(true), 0);
     w->setTaskState(ORV_TASK_VIRTUAL_LEVEL);
-    for (int i = 0; i < 100 && !w->virtualLevelApplied; ++i)
+    for (int i = 0; i < 100 && !h.reportedSuccess(ORV_TASK_VIRTUAL_LEVEL); ++i)
         h.advance(1000);
-    QVERIFY(w->virtualLevelApplied);
+    QVERIFY(h.reportedSuccess(ORV_TASK_VIRTUAL_LEVEL));
 
     double rotation[3], gravity[3], level[3];
-    QCOMPARE(w->orvDevice->getMVVirtualLevelFrame(rotation, gravity, level), 0);
+    QCOMPARE(w->device()->getMVVirtualLevelFrame(rotation, gravity, level), 0);
     const RegistryKey key(QStringLiteral("HKEY_CURRENT_USER\\Software\\ORV Divavedud\\VeltarCal-Pro"));
     QCOMPARE(key.value(QStringLiteral("Level_XX")).toDouble(), level[0]);
     QCOMPARE(key.value(QStringLiteral("Level_YY")).toDouble(), level[1]);
     QCOMPARE(key.value(QStringLiteral("Level_ZZ")).toDouble(), level[2]);
     QCOMPARE(key.value(QStringLiteral("ModelNumber")).toInt(), 4321);
-    QCOMPARE(w->currentTaskCode, 0);
+    QCOMPARE(w->currentTask(), 0);
 }
 
 void tst_MainWindowConnection::clickOnWaitWindowDuringFirstConnectEndsTheProgram()
@@ -463,8 +461,8 @@ void tst_MainWindowConnection::clickOnWaitWindowDuringFirstConnectEndsTheProgram
     MainWindow *w = h.window();
     w->show();
     QCOMPARE(w->connectTracker(), 0);
-    QVERIFY(w->waitDialog->isVisible());
-    QTest::mouseClick(w->waitDialog, Qt::LeftButton, Qt::NoModifier, QPoint(5, w->waitDialog->height() / 2));
+    QVERIFY(h.waitWindow()->isVisible());
+    QTest::mouseClick(h.waitWindow(), Qt::LeftButton, Qt::NoModifier, QPoint(5, h.waitWindow()->height() / 2));
     QVERIFY(!w->isVisible());   // closed without a question: the connection never succeeded
     QCOMPARE(MessageBox::shown().size(), 0);
 }
@@ -474,17 +472,15 @@ void tst_MainWindowConnection::clickOnWaitWindowAbortsTheHome()
     MainWindowHarness h;
     QVERIFY(h.connectAndHome());
     MainWindow *w = h.window();
-    w->birdbathPending = true;
-    w->admCalibrationPending = true;
-    w->homeDevice();
-    QVERIFY(w->waitDialog->isVisible());
-    QTest::mouseClick(w->waitDialog, Qt::LeftButton, Qt::NoModifier, QPoint(5, w->waitDialog->height() / 2));
+    w->birdbathcalib();   // both wait for the home
+    w->openADMLinear();
+    QVERIFY(h.waitWindow()->isVisible());
+    QTest::mouseClick(h.waitWindow(), Qt::LeftButton, Qt::NoModifier, QPoint(5, h.waitWindow()->height() / 2));
     QCOMPARE(h.callCount(QStringLiteral("AbortTask")), 1);
-    QVERIFY(!w->birdbathPending);
-    QVERIFY(!w->admCalibrationPending);
-    QVERIFY(w->trayMenu->isEnabled());
+    QVERIFY(h.trayMenu()->isEnabled());
     h.advance();   // the aborted home reports failure
     QCOMPARE(w->statusBar()->currentMessage(), QStringLiteral("Job failed."));
+    QCOMPARE(h.openedByNextHome(), QStringList());   // neither waits any more
 }
 
 void tst_MainWindowConnection::closeWhileConnectedAsksAndSaves()
@@ -494,19 +490,19 @@ void tst_MainWindowConnection::closeWhileConnectedAsksAndSaves()
     QVERIFY(h.connectAndHome());
     MainWindow *w = h.window();
     w->show();
-    w->lastFilePath = QStringLiteral("captures/run1.csv");
+    w->setLastPath(QStringLiteral("captures/run1.csv"));
 
     MessageBox::setNextAnswer(QMessageBox::Cancel);
     QVERIFY(!w->close());
     QVERIFY(w->isVisible());
-    QVERIFY(w->displayTimer.isActive());
-    QVERIFY(w->sampler->isRunning());
+    QVERIFY(w->displayRunning());
+    QVERIFY(w->dataSampler()->isRunning());
 
     MessageBox::setNextAnswer(QMessageBox::Ok);
     QVERIFY(w->close());
     QCOMPARE(MessageBox::lastText(), QStringLiteral("You are about to close VeltarCAL-Pro. Is it Ok?"));
-    QVERIFY(!w->sampler);
-    QVERIFY(!w->displayTimer.isActive());
+    QVERIFY(!w->dataSampler());
+    QVERIFY(!w->displayRunning());
     const QString path = RegistryKey(QStringLiteral("HKEY_CURRENT_USER\\Software\\ORV Divavedud\\VeltarCal-Pro"))
                              .value(QStringLiteral("Path"))
                              .toString();
@@ -523,7 +519,7 @@ void tst_MainWindowConnection::closeBeforeConnectingSavesNothing()
     MainWindowHarness h;
     MainWindow *w = h.window();
     w->show();
-    w->lastFilePath = QStringLiteral("x.csv");
+    w->setLastPath(QStringLiteral("x.csv"));
     QCOMPARE(w->connectTracker(), 0);   // the connect task still runs
     QVERIFY(w->close());
     QCOMPARE(MessageBox::shown().size(), 0);
@@ -590,14 +586,14 @@ void tst_MainWindowConnection::hideAndShowSwapTheTrayEntries()
 
     h.child<QAction>("actionH_ide")->trigger();
     QVERIFY(!w->isVisible());
-    QCOMPARE(w->trayMenu->actions().last(), h.child<QAction>("action_Show"));
-    QVERIFY(!w->trayMenu->actions().contains(h.child<QAction>("actionH_ide")));
+    QCOMPARE(h.trayMenu()->actions().last(), h.child<QAction>("action_Show"));
+    QVERIFY(!h.trayMenu()->actions().contains(h.child<QAction>("actionH_ide")));
     const QList<QAction *> hidden = h.child<QMenu>("menu_Operations")->actions();
     QCOMPARE(hidden.at(hidden.indexOf(h.child<QAction>("action_Exit")) - 1), h.child<QAction>("action_Show"));
 
     h.child<QAction>("action_Show")->trigger();
     QVERIFY(w->isVisible());
-    QCOMPARE(w->trayMenu->actions().last(), h.child<QAction>("actionH_ide"));
+    QCOMPARE(h.trayMenu()->actions().last(), h.child<QAction>("actionH_ide"));
 }
 
 // On a desktop without a system tray a hidden window could not be brought back.
@@ -701,15 +697,15 @@ void tst_MainWindowConnection::settingsDialogIsBuiltOnceTheWindowIsSeen()
     MainWindowHarness h;
     h.setIniValue(QStringLiteral("Unit"), 1);
     MainWindow *w = h.window();
-    QCOMPARE(w->lengthUnitIndex, 1);
+    QCOMPARE(w->lengthUnit(), 1);
     QCoreApplication::processEvents();
-    QVERIFY(!w->configDialog);
+    QVERIFY(!w->findChild<configuration *>());
     w->show();
-    QTRY_VERIFY_WITH_TIMEOUT(w->configDialog, 10000);
-    QCOMPARE(w->configDialog->unitsPage()->lengthIndex(), 1);
-    const configuration *built = w->configDialog;
+    QTRY_VERIFY_WITH_TIMEOUT(w->findChild<configuration *>(), 10000);
+    QCOMPARE(w->findChild<configuration *>()->unitsPage()->lengthIndex(), 1);
+    const configuration *built = w->findChild<configuration *>();
     QVERIFY(h.connectAndHome());
-    QCOMPARE(w->configDialog, built);
+    QCOMPARE(w->findChildren<configuration *>(), QList<configuration *>{const_cast<configuration *>(built)});
 }
 
 QTEST_MAIN(tst_MainWindowConnection)

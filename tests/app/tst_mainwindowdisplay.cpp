@@ -4,6 +4,7 @@
 #include "CoordinateDisplay.h"
 #include "DataSampler.h"
 #include "MainWindowHarness.h"
+#include "SettingsInput.h"
 #include "convert_unit.h"
 
 #include "AcFormatLabel.h"
@@ -24,15 +25,26 @@
 
 namespace {
 
+// A time stamp no older than that of the record the display evaluated at the last tick: read
+// after the tick, and the sampler's stamps only grow.
+int shownUpTo = 0;
+
+void tick(MainWindowHarness &h)
+{
+    h.window()->displayTick();
+    REALTIME_INFO r;
+    h.window()->dataSampler()->getSnapshot(r);
+    shownUpTo = r.timeStamp;
+}
 
 bool trackingWithBeam(const REALTIME_INFO &r)
 {
-    return r.operationMode == ORV_MODE_TRACK && !r.distanceError && r.timeStamp != MainWindow::lastSampleCounter;
+    return r.operationMode == ORV_MODE_TRACK && !r.distanceError && r.timeStamp != shownUpTo;
 }
 
 bool beamBroken(const REALTIME_INFO &r)
 {
-    return r.distanceError && r.timeStamp != MainWindow::lastSampleCounter;
+    return r.distanceError && r.timeStamp != shownUpTo;
 }
 
 // A capture of one record: time stamp 1, laser distance 2.0 mm.
@@ -49,7 +61,7 @@ struct OneRecordCapture
 
 bool newSample(const REALTIME_INFO &r)
 {
-    return r.timeStamp != MainWindow::lastSampleCounter;
+    return r.timeStamp != shownUpTo;
 }
 
 // Connects and homes, then stops the 200 ms display timer: the test runs every tick itself.
@@ -59,7 +71,7 @@ bool connectWithTicksByHand(MainWindowHarness &h)
 {
     if (!h.connectAndHome())
         return false;
-    h.window()->displayTimer.stop();
+    h.window()->pauseDisplay();
     return true;
 }
 
@@ -69,7 +81,7 @@ bool showTrackingThenBreakBeam(MainWindowHarness &h)
 {
     if (!h.waitForSample(trackingWithBeam))
         return false;
-    h.window()->displayTick();
+    tick(h);
     h.simulator().breakBeam();
     return h.waitForSample(beamBroken);
 }
@@ -99,9 +111,8 @@ private slots:
 void tst_MainWindowDisplay::tickWithoutConnectionDoesNothing()
 {
     MainWindowHarness h;
-    MainWindow *w = h.window();
     const QString before = h.child<CoordinateDisplay>("coordinates")->valueLabel(0)->text();
-    w->displayTick();
+    tick(h);
     QCOMPARE(h.child<CoordinateDisplay>("coordinates")->valueLabel(0)->text(), before);
     QVERIFY(SoundCue::requested().isEmpty());
 }
@@ -111,27 +122,29 @@ void tst_MainWindowDisplay::beamBreakDuringProcedureReHomesOnce()
     MainWindowHarness h;
     QVERIFY(connectWithTicksByHand(h));
     MainWindow *w = h.window();
-    w->dialogRunning = true;
+    w->setProcedureRunning(true);
     const int homesBefore = h.callCount(QStringLiteral("Home"));
     SoundCue::clearRequested();
 
     QVERIFY(showTrackingThenBreakBeam(h));
-    QCOMPARE(w->lastMode, int(ORV_MODE_TRACK));
-    QVERIFY(w->lastBeamOk);
+    QCOMPARE(h.child<CoordinateDisplay>("coordinates")->lastState(), 2);   // the last tick: tracking, beam on
     QVERIFY(SoundCue::requested().isEmpty());
-    w->displayTick();
+    tick(h);
     QCOMPARE(h.callCount(QStringLiteral("Home")), homesBefore + 1);
-    QVERIFY(w->homePending);
+    QCOMPARE(h.simulator().runningTask(), int(ORV_TASK_HOME));
     QVERIFY(SoundCue::requested().contains(QStringLiteral("ORV_Sound/BeamBreak.wav")));
-    QCOMPARE(h.child<CoordinateDisplay>("coordinates")->lastState(), w->lastMode == ORV_MODE_TRACK ? 1 : 0);
+    const int shownState = h.child<CoordinateDisplay>("coordinates")->lastState();
+    QVERIFY(shownState == 0 || shownState == 1);   // the beam is shown lost
 
     // Until the home reports, later ticks start no second home.
     QVERIFY(h.waitForSample(newSample));
-    w->displayTick();
+    tick(h);
     QCOMPARE(h.callCount(QStringLiteral("Home")), homesBefore + 1);
 
-    h.advance(5000);   // the home ends; its report clears the pending flag
-    QVERIFY(!w->homePending);
+    h.advance(5000);   // the home ends; once it has reported, the next beam break re-homes again
+    QVERIFY(showTrackingThenBreakBeam(h));
+    tick(h);
+    QCOMPARE(h.callCount(QStringLiteral("Home")), homesBefore + 2);
 }
 
 void tst_MainWindowDisplay::beamBreakWithoutProcedureOnlySounds()
@@ -139,12 +152,12 @@ void tst_MainWindowDisplay::beamBreakWithoutProcedureOnlySounds()
     MainWindowHarness h;
     QVERIFY(connectWithTicksByHand(h));
     MainWindow *w = h.window();
-    QVERIFY(!w->dialogRunning);
+    QVERIFY(!w->procedureRunning());
     const int homesBefore = h.callCount(QStringLiteral("Home"));
     SoundCue::clearRequested();
 
     QVERIFY(showTrackingThenBreakBeam(h));
-    w->displayTick();
+    tick(h);
     QCOMPARE(SoundCue::requested(), QStringList{QStringLiteral("ORV_Sound/BeamBreak.wav")});
     QCOMPARE(h.callCount(QStringLiteral("Home")), homesBefore);
 }
@@ -154,14 +167,14 @@ void tst_MainWindowDisplay::sameSampleIsNotEvaluatedTwice()
     MainWindowHarness h;
     QVERIFY(connectWithTicksByHand(h));
     MainWindow *w = h.window();
-    w->dialogRunning = true;
+    w->setProcedureRunning(true);
     QVERIFY(showTrackingThenBreakBeam(h));
-    w->sampler->stopAndWait();   // freeze the latest record
+    w->dataSampler()->stopAndWait();   // freeze the latest record
     const int homesBefore = h.callCount(QStringLiteral("Home"));
-    w->displayTick();
+    tick(h);
     QCOMPARE(h.callCount(QStringLiteral("Home")), homesBefore + 1);
-    w->homePending = false;
-    w->displayTick();   // same time stamp: no new evaluation
+    h.advance(5000);   // the home ends and reports: nothing holds a second one back now
+    tick(h);   // same time stamp: no new evaluation
     QCOMPARE(h.callCount(QStringLiteral("Home")), homesBefore + 1);
 }
 
@@ -176,14 +189,14 @@ void tst_MainWindowDisplay::snapshotsAreInDisplayUnits()
     h.simulator().setNoiseEnabled(false);
     QVERIFY(h.connectAndHome());
     MainWindow *w = h.window();
-    QCOMPARE(w->displayLengthFactor, 1.0 / 25.4);
+    QCOMPARE(w->lengthFactor(), 1.0 / 25.4);
 
     REALTIME_INFO raw;
-    QCOMPARE(w->orvDevice->getRTData(raw), 0);
+    QCOMPARE(w->device()->getRTData(raw), 0);
     QVERIFY(raw.distance > 0.0f);
     REALTIME_INFO shown;
-    QTRY_VERIFY_WITH_TIMEOUT((w->sampler->getSnapshot(shown), shown.timeStamp == raw.timeStamp), 10000);
-    w->sampler->getSnapshot(shown);
+    QTRY_VERIFY_WITH_TIMEOUT((w->dataSampler()->getSnapshot(shown), shown.timeStamp == raw.timeStamp), 10000);
+    w->dataSampler()->getSnapshot(shown);
 
     QCOMPARE(shown.distance, float(double(raw.distance) / 25.4));
     QCOMPARE(shown.x, float(double(raw.x) / 25.4));
@@ -201,42 +214,46 @@ void tst_MainWindowDisplay::simulationFeedsTheDisplay()
     h.setIniValue(QStringLiteral("Temperature"), 1);
     MainWindow *w = h.window();
     w->startSimulator();
-    QVERIFY(w->simulating);
+    QVERIFY(!h.child<QToolBar>("operationBar")->isHidden());
     QVERIFY(!h.child<CoordinateDisplay>("coordinates")->isHidden());
     QVERIFY(h.waitForSample([](const REALTIME_INFO &r) { return r.timeStamp > 2; }));
     REALTIME_INFO r;
-    w->sampler->getSnapshot(r);
+    w->dataSampler()->getSnapshot(r);
     QCOMPARE(r.airTemperature, 68.0f);
     QCOMPARE(r.airPressure, 760.0f);
     QVERIFY(r.operationMode == ORV_MODE_TRACK || r.operationMode == ORV_MODE_POSITION);
     QVERIFY(std::fabs(r.x) <= 100001.0f);
 
-    w->displayTick();
+    tick(h);
     QVERIFY(h.child<CoordinateDisplay>("coordinates")->valueLabel(0)->text() != QStringLiteral("111.111"));
 
     w->stopSimulator();
-    QVERIFY(!w->simulating);
     QVERIFY(h.child<QToolBar>("operationBar")->isHidden());
+    // Without a tracker the display stands still once the simulation has stopped.
+    h.child<CoordinateDisplay>("coordinates")->setValues(0, 0, 0, 1);
+    const QString standing = h.child<CoordinateDisplay>("coordinates")->valueLabel(0)->text();
+    QVERIFY(h.waitForSample([](const REALTIME_INFO &) { return true; }));
+    tick(h);
+    QCOMPARE(h.child<CoordinateDisplay>("coordinates")->valueLabel(0)->text(), standing);
 }
 
 void tst_MainWindowDisplay::switchCoordinatesTogglesTheTitles()
 {
     MainWindowHarness h;
-    MainWindow *w = h.window();
     h.child<QAction>("action_SwitchCooridinates")->trigger();   // refused without a tracker
-    QCOMPARE(w->displayMode, 1);
+    QCOMPARE(h.child<CoordinateDisplay>("coordinates")->displayMode(), 1);
     QCOMPARE(MessageBox::lastText(), QStringLiteral("No ORV instrument is connected."));
 
     QVERIFY(connectWithTicksByHand(h));
     h.child<QAction>("action_SwitchCooridinates")->trigger();
-    QCOMPARE(w->displayMode, 0);
+    QCOMPARE(h.child<CoordinateDisplay>("coordinates")->displayMode(), 0);
     QVERIFY(SoundCue::requested().contains(QStringLiteral("ORV_Sound/Connected.wav")));
     QVERIFY(h.waitForSample(newSample));
-    w->displayTick();
+    tick(h);
     QCOMPARE(h.child<CoordinateDisplay>("coordinates")->groupBox(0)->title(), QStringLiteral("X (mm)"));
     h.child<QAction>("action_SwitchCooridinates")->trigger();
     QVERIFY(h.waitForSample(newSample));
-    w->displayTick();
+    tick(h);
     QCOMPARE(h.child<CoordinateDisplay>("coordinates")->groupBox(0)->title(), QStringLiteral("Azimuth (deg)"));
 }
 
@@ -245,20 +262,23 @@ void tst_MainWindowDisplay::loopbackResultAfterTheTickAndStopAtFifty()
     MainWindowHarness h;
     QVERIFY(connectWithTicksByHand(h));
     MainWindow *w = h.window();
-    w->loopbackArmed = true;
-    w->loopbackTicks = 0;
-    for (int tick = 1; tick < 49; ++tick)
-        w->displayTick();
+    w->chkWirelessLoopback();
+    for (int ticks = 1; ticks < 49; ++ticks)
+        tick(h);
     MessageBox::clearShown();
-    w->displayTick();   // the 49th tick
+    tick(h);   // the 49th tick
     QCOMPARE(MessageBox::shown().size(), 0);   // the box waits until the tick has returned
     QCoreApplication::processEvents();
     QCOMPARE(MessageBox::shown().size(), 1);
     QVERIFY(MessageBox::lastText().startsWith(QStringLiteral("Wireless loopback: ")));
 
-    w->displayTick();   // the 50th tick ends the test
-    QVERIFY(!w->loopbackArmed);
-    QCOMPARE(w->loopbackTicks, 0);
+    tick(h);   // the 50th tick ends the test
+    QCOMPARE(h.callCount(QStringLiteral("StopWirelessLoopBack")), 1);
+    MessageBox::clearShown();
+    for (int ticks = 0; ticks < 60; ++ticks)   // and nothing counts any more
+        tick(h);
+    QCoreApplication::processEvents();
+    QCOMPARE(MessageBox::shown().size(), 0);
     QCOMPARE(h.callCount(QStringLiteral("StopWirelessLoopBack")), 1);
 }
 
@@ -298,7 +318,11 @@ void tst_MainWindowDisplay::stabilityTestUsesTheThreshold()
     for (int i = 0; i < 40; ++i)
         QCOMPARE(w->stabilityTest(i % 2 ? 0.0f : 0.01f), 1);
     QCOMPARE(w->stabilityTest(0.0f), 2);   // deviation about 0.005 is not below 0.005
-    w->stableThreshold = 0.01f;
+    h.useSettings([](QWidget *dialog) {
+        SettingsInput::type(dialog, "lineEditErrorBand", QStringLiteral("0.01"));
+        SettingsInput::click(dialog, "okButton");
+    });
+    QCOMPARE(w->stabilityThreshold(), 0.01f);
     QCOMPARE(w->stabilityTest(0.01f), 1);
     QCOMPARE(w->stabilityTest(5.0f), 0);
 }
@@ -314,7 +338,7 @@ void tst_MainWindowDisplay::exportCancelledKeepsTheCapture()
     FileDialog::setNextAnswer(QString());   // the user cancels
     QVERIFY(!w->exportCaptureCsv(&capture.mask, 2, capture.cells, 1));
     QCOMPARE(FileDialog::lastCaption(), QStringLiteral("Save File"));
-    QVERIFY(w->lastFilePath.isEmpty());
+    QVERIFY(w->lastPath().isEmpty());
     QVERIFY(!w->statusBar()->currentMessage().isEmpty());
     QVERIFY(QDir(h.workingFolder()).entryList({QStringLiteral("*.csv")}).isEmpty());
 }
@@ -337,7 +361,7 @@ void tst_MainWindowDisplay::exportWritesHeaderAndRows()
     const QString file = QDir(h.workingFolder()).filePath(QStringLiteral("adm.csv"));
     FileDialog::setNextAnswer(file);
     QVERIFY(w->exportCaptureCsv(&mask, 3, cells, 2));
-    QCOMPARE(w->lastFilePath, file);
+    QCOMPARE(w->lastPath(), file);
     const QString expected = QStringLiteral("Time_Stamp,ADM_Distance(inch),ADM_Intensity(V),\n"
                                             "10,     100.000000,       0.500000,\n"
                                             "11,      10.000000,       0.250000,\n");

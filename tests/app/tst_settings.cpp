@@ -5,6 +5,7 @@
 #include "MainWindowHarness.h"
 #include "UserClicks.h"
 #include "ModalDriver.h"
+#include "SettingsInput.h"
 #include "Units.h"
 #include "configuration.h"
 #include "convert_unit.h"
@@ -53,31 +54,7 @@ T *part(QWidget *dialog, const char *name)
     return found;
 }
 
-void click(QWidget *dialog, const char *name)
-{
-    clickButton(part<QAbstractButton>(dialog, name));
-}
-
-// Picks an item of a combo box with the arrow keys, as a user does.
-void choose(QWidget *dialog, const char *boxName, const QString &text)
-{
-    QComboBox *box = part<QComboBox>(dialog, boxName);
-    const int wanted = box->findText(text);
-    QVERIFY2(wanted >= 0, qPrintable(text));
-    box->setFocus();
-    while (box->currentIndex() < wanted)
-        QTest::keyClick(box, Qt::Key_Down);
-    while (box->currentIndex() > wanted)
-        QTest::keyClick(box, Qt::Key_Up);
-}
-
-void type(QWidget *dialog, const char *name, const QString &text)
-{
-    QLineEdit *edit = part<QLineEdit>(dialog, name);
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, text);
-}
+using namespace SettingsInput;
 
 QStringList items(QWidget *dialog, const char *boxName)
 {
@@ -91,8 +68,24 @@ QStringList items(QWidget *dialog, const char *boxName)
 // Opens the settings through the Configuration action and lets `edit` act on the open dialog.
 void runSettings(MainWindowHarness &h, std::function<void(QWidget *)> edit, const char *action = "action_Configuration")
 {
-    const auto modal = onNextModal(edit);
-    h.child<QAction>(action)->trigger();
+    h.useSettings(std::move(edit), action);
+}
+
+// The device type the window passed to the tracker library's last Connect.
+int deviceTypeOfLastConnect(MainWindowHarness &h)
+{
+    const QStringList calls = h.calls(QStringLiteral("Connect"));
+    const QString call = calls.isEmpty() ? QString() : calls.last();
+    const QString arguments = call.mid(call.indexOf(QLatin1Char('(')) + 1);
+    return arguments.section(QStringLiteral(", "), 1, 1).toInt();
+}
+
+// The host's temperature conversion as the pages use it: factor and offset.
+std::pair<double, double> temperatureConversion(const MainWindow *w)
+{
+    std::pair<double, double> conversion;
+    w->temperatureConversion(&conversion.first, &conversion.second);
+    return conversion;
 }
 
 int coordinateDecimals(MainWindowHarness &h)
@@ -171,7 +164,7 @@ void tst_Settings::roundTrip()
     QVERIFY(h.connectAndHome());
     MainWindow *w = h.window();
     QCOMPARE(w->precision(), 3);
-    QCOMPARE(w->homeSmr, 2);
+    QCOMPARE(w->homeSmrIndex(), 2);
 
     runSettings(h, [&](QWidget *dialog) {
         click(dialog, "pushButton_Units");
@@ -181,13 +174,12 @@ void tst_Settings::roundTrip()
         click(dialog, "okButton");
     });
 
-    QCOMPARE(w->displayLengthFactor, lengthFactor);
+    QCOMPARE(w->lengthFactor(), lengthFactor);
     QCOMPARE(w->precision(), precision);
     QCOMPARE(coordinateDecimals(h), precision);
-    QCOMPARE(w->temperatureFactor, temperatureFactor);
-    QCOMPARE(w->temperatureOffset, temperatureOffset);
+    QCOMPARE(temperatureConversion(w), std::make_pair(temperatureFactor, temperatureOffset));
     QCOMPARE(h.simulator().siUnit(), siSwitch);
-    QCOMPARE(w->homeSmr, 2);
+    QCOMPARE(w->homeSmrIndex(), 2);
 
     closeWindow(w);
     QCOMPARE(savedValue("Unit").toInt(), length == QLatin1String("Inch") ? 1 : 0);
@@ -203,8 +195,8 @@ void tst_Settings::roundTrip()
         next.setIniValue(QString::fromLatin1(key),
                          QSettings(h.workingFolder() + QStringLiteral("/Plimcal-4.ini"), QSettings::IniFormat)
                              .value(QStringLiteral("Parameters/") + QString::fromLatin1(key)));
-    QCOMPARE(next.window()->displayLengthFactor, lengthFactor);
-    QCOMPARE(next.window()->temperatureFactor, temperatureFactor);
+    QCOMPARE(next.window()->lengthFactor(), lengthFactor);
+    QCOMPARE(temperatureConversion(next.window()).first, temperatureFactor);
     QCOMPARE(next.window()->precision(), precision);
 }
 
@@ -235,20 +227,20 @@ void tst_Settings::cancelRestores()
     QVERIFY(siWhileOpen);             // and the tracker the pressure unit
     QCOMPARE(coordinateDecimals(h), 3);
     QVERIFY(!h.simulator().siUnit());
-    QCOMPARE(w->displayLengthFactor, 1.0);
-    QCOMPARE(w->temperatureFactor, 1.0);
-    QCOMPARE(w->homeSmr, 0);
-    QCOMPARE(w->stableThreshold, 0.005f);
+    QCOMPARE(w->lengthFactor(), 1.0);
+    QCOMPARE(temperatureConversion(w).first, 1.0);
+    QCOMPARE(w->homeSmrIndex(), 0);
+    QCOMPARE(w->stabilityThreshold(), 0.005f);
     QVERIFY(callsNamed(h.simulator(), modeCommands).isEmpty());
     QVERIFY(h.simulator().powerEnabled());
 
-    configuration *dialog = w->configDialog;
+    configuration *dialog = w->findChild<configuration *>();
     QCOMPARE(part<QComboBox>(dialog, "comboBox")->currentText(), QStringLiteral("Millimeter"));
     QCOMPARE(part<QComboBox>(dialog, "comboBox_3")->currentText(), QStringLiteral("mmHg"));
     QVERIFY(part<QRadioButton>(dialog, "centigrade")->isChecked());
     QCOMPARE(part<QComboBox>(dialog, "comboSMRSize")->currentText(), QStringLiteral("1.5 Inch"));
     QCOMPARE(dialog->unitsPage()->temperatureIndex(), 0);
-    QVERIFY(w->trayMenu->isEnabled());
+    QVERIFY(h.trayMenu()->isEnabled());
 }
 
 void tst_Settings::closeButtonIsCancel()
@@ -258,15 +250,15 @@ void tst_Settings::closeButtonIsCancel()
     MainWindow *w = h.window();
     bool trayEnabledWhileOpen = true;
     runSettings(h, [&](QWidget *dialog) {
-        trayEnabledWhileOpen = w->trayMenu->isEnabled();
+        trayEnabledWhileOpen = h.trayMenu()->isEnabled();
         click(dialog, "pushButton_Units");
         choose(dialog, "comboBox", QStringLiteral("Inch"));
         dialog->close();
     });
     QVERIFY(!trayEnabledWhileOpen);
-    QVERIFY(w->trayMenu->isEnabled());
-    QCOMPARE(w->lengthUnitIndex, 0);
-    QCOMPARE(w->configDialog->unitsPage()->lengthIndex(), 0);
+    QVERIFY(h.trayMenu()->isEnabled());
+    QCOMPARE(w->lengthUnit(), 0);
+    QCOMPARE(w->findChild<configuration *>()->unitsPage()->lengthIndex(), 0);
 }
 
 void tst_Settings::modeCommandOnlyWhenChosen_data()
@@ -335,10 +327,8 @@ void tst_Settings::systemValuesApplied()
         click(dialog, "okButton");
     });
     QCOMPARE(shownBand, QStringLiteral("0.005"));
-    QCOMPARE(w->homeSmr, 2);
-    QCOMPARE(w->deviceType, 1);
-    QCOMPARE(w->stableThreshold, 0.02f);
-    QCOMPARE(w->smrAdmOffset, 0.0f);
+    QCOMPARE(w->homeSmrIndex(), 2);
+    QCOMPARE(w->stabilityThreshold(), 0.02f);
     QCOMPARE(callsNamed(h.simulator(), {"setSMRADMOffset"}), QStringList({"setSMRADMOffset(0) -> 0"}));
     QCOMPARE(callsNamed(h.simulator(), {"setIFMOnly"}), QStringList({"setIFMOnly(false) -> 0"}));
     QVERIFY(!h.simulator().ifmOnly());
@@ -353,7 +343,8 @@ void tst_Settings::systemValuesApplied()
     MessageBox::setNextAnswer(QMessageBox::Ok);
     QCOMPARE(w->disconnectTracker(), 0);
     QVERIFY(h.connectAndHome());
-    QCOMPARE(w->stableThreshold, 0.005f);
+    QCOMPARE(w->stabilityThreshold(), 0.005f);
+    QCOMPARE(deviceTypeOfLastConnect(h), 1);
 }
 
 void tst_Settings::anOffsetTheTrackerRefusesIsShown()
@@ -369,7 +360,12 @@ void tst_Settings::anOffsetTheTrackerRefusesIsShown()
     QCOMPARE(MessageBox::shown().size(), 1);
     QCOMPARE(MessageBox::shown().first().icon, QMessageBox::Critical);
     QCOMPARE(h.simulator().smrAdmOffset(), 0.0f);
-    QCOMPARE(h.window()->smrAdmOffset, 0.0f);
+    QString shownOffset;   // the window keeps the offset the tracker has
+    runSettings(h, [&](QWidget *dialog) {
+        shownOffset = part<QLineEdit>(dialog, "lineEditSMROffset")->text();
+        click(dialog, "cancelButton");
+    });
+    QCOMPARE(shownOffset.toFloat(), 0.0f);
 
     // Within the tracker's range the offset is taken without a word.
     MessageBox::clearShown();
@@ -393,7 +389,7 @@ void tst_Settings::directoryChoice()
         click(dialog, "chkDirPath");
         click(dialog, "okButton");
     });
-    QVERIFY(!h.window()->configDialog->systemPage()->directoryChosen());
+    QVERIFY(!h.window()->findChild<configuration *>()->systemPage()->directoryChosen());
     QVERIFY(!RegistryKey(programKey).contains(QStringLiteral("Directory_Value")));
 
     runSettings(h, [&](QWidget *dialog) {
@@ -431,9 +427,9 @@ void tst_Settings::siModeOffersOnlySiUnits()
     h.setIniValue(QStringLiteral("Temperature"), 1);
     h.setIniValue(QStringLiteral("Pressure"), 0);
     MainWindow *w = h.window();
-    QCOMPARE(w->lengthUnitIndex, 0);
-    QCOMPARE(w->temperatureUnitIndex, 0);
-    QCOMPARE(w->pressureUnitIndex, 1);
+    QCOMPARE(w->lengthUnit(), 0);
+    QCOMPARE(w->temperatureUnit(), 0);
+    QCOMPARE(w->pressureUnit(), 1);
     QVERIFY(!callsNamed(h.simulator(), {"setSIUnit"}).isEmpty());   // made before any connection
     QVERIFY(h.connectAndHome());
     h.simulator().clearCallLog();
@@ -452,7 +448,7 @@ void tst_Settings::siModeOffersOnlySiUnits()
     QCOMPARE(pressures, QStringList({"Pascal"}));
     QVERIFY(!fahrenheitOffered);
     // Cancel keeps Pascal shown and the tracker's SI units on throughout.
-    QCOMPARE(part<QComboBox>(w->configDialog, "comboBox_3")->currentText(), QStringLiteral("Pascal"));
+    QCOMPARE(part<QComboBox>(w->findChild<configuration *>(), "comboBox_3")->currentText(), QStringLiteral("Pascal"));
     QCOMPARE(callsNamed(h.simulator(), {"setSIUnit"}), QStringList({"setSIUnit(true) -> 0"}));
     QVERIFY(h.simulator().siUnit());
 
@@ -468,9 +464,8 @@ void tst_Settings::unshowableLanguageIsKept()
     h.setIniValue(QStringLiteral("Language"), 3);   // a translation the page does not offer
     QVERIFY(h.connectAndHome());
     MainWindow *w = h.window();
-    QCOMPARE(w->configDialog->unitsPage()->languageIndex(), -1);
+    QCOMPARE(w->findChild<configuration *>()->unitsPage()->languageIndex(), -1);
     runSettings(h, [&](QWidget *dialog) { click(dialog, "okButton"); });
-    QCOMPARE(w->languageIndex, 3);
     closeWindow(w);
     QCOMPARE(savedValue("Language").toInt(), 3);
 }
@@ -485,7 +480,11 @@ void tst_Settings::deviceIsSavedFromTheTracker()
         choose(dialog, "comboLanguage", QStringLiteral("Chinese"));
         click(dialog, "okButton");
     });
-    QCOMPARE(h.window()->deviceType, 0);
+    // The choice of the dialog is kept: the next connection is for a tracker of the first type.
+    MessageBox::setNextAnswer(QMessageBox::Ok);
+    QCOMPARE(h.window()->disconnectTracker(), 0);
+    QVERIFY(h.connectAndHome());
+    QCOMPARE(deviceTypeOfLastConnect(h), 0);
     closeWindow(h.window());
     QCOMPARE(savedValue("Device").toInt(), 1);
     QCOMPARE(savedValue("Language").toInt(), 1);
@@ -502,9 +501,9 @@ void tst_Settings::languageActionOpensTheUnitsPage()
         address = part<QLineEdit>(dialog, "lineEdit_defaultTrackerIP")->text();
         click(dialog, "cancelButton");
     }, "actionLanguageSettings");
-    QCOMPARE(shownPage, static_cast<QWidget *>(h.window()->configDialog->unitsPage()));
+    QCOMPARE(shownPage, static_cast<QWidget *>(h.window()->findChild<configuration *>()->unitsPage()));
     QCOMPARE(address, QStringLiteral("192.168.0.170"));
-    QVERIFY(h.window()->configDialog->ifmOnlyButton()->isHidden());
+    QVERIFY(h.window()->findChild<configuration *>()->ifmOnlyButton()->isHidden());
 }
 
 void tst_Settings::unwritableSettingsAreReportedAtClose()

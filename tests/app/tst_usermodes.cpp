@@ -115,7 +115,7 @@ void tst_UserModes::maskAppliesAfterNormal()
     // Until the Normal action everybody may run the three procedures.
     Procedures at = enabledProcedures(h);
     QVERIFY(at.adm && at.qvc && at.birdbath);
-    QCOMPARE(w->customMaskBits, customValue.toUInt());
+    QCOMPARE(w->customMask(), customValue.toUInt());
     QVERIFY(!h.child<QMenu>("menuUsers")->menuAction()->isVisible());
 
     pressNormal(w);
@@ -125,7 +125,7 @@ void tst_UserModes::maskAppliesAfterNormal()
     QCOMPARE(at.birdbath, birdbath);
     QCOMPARE(h.child<QPushButton>("push_QVC")->isEnabled(), qvc);   // the dock's way into the full QVC
     QVERIFY(h.child<QAction>("actionCustom_Selection")->isEnabled());
-    QVERIFY(!w->administratorMode);
+    QVERIFY(!w->isAdministrator());
     QVERIFY(MessageBox::shown().isEmpty());
 }
 
@@ -135,14 +135,14 @@ void tst_UserModes::builtInAdministratorGetsEverything()
     UserAccount::overrideBuiltInAdministrator(true);
     storeMask(QStringLiteral("0"));
     MainWindow *w = h.window();
-    QVERIFY(w->administratorMode);
-    QCOMPARE(w->customMaskBits, 0u);   // the mask is not read for the built-in administrator
+    QVERIFY(w->isAdministrator());
+    QCOMPARE(w->customMask(), 0u);   // the mask is not read for the built-in administrator
 
     // Normal use is normal use, also for the built-in administrator.
     pressNormal(w);
     const Procedures at = enabledProcedures(h);
     QVERIFY(!at.adm && !at.qvc && !at.birdbath);
-    QVERIFY(!w->administratorMode);
+    QVERIFY(!w->isAdministrator());
 }
 
 void tst_UserModes::login_data()
@@ -202,7 +202,7 @@ void tst_UserModes::login()
     h.child<QAction>("actionLogin")->trigger();
 
     QCOMPARE(resetOffered, builtIn);
-    QCOMPARE(w->administratorMode, administrator);
+    QCOMPARE(w->isAdministrator(), administrator);
     const Procedures at = enabledProcedures(h);
     QCOMPARE(at.adm && at.qvc && at.birdbath, administrator);
     if (administrator)
@@ -215,7 +215,7 @@ void tst_UserModes::secondLoginIsRefused()
 {
     MainWindowHarness h;
     MainWindow *w = h.window();
-    w->administratorMode = true;   // logged in earlier
+    w->setAdministrator(true);   // logged in earlier
     bool dialogShown = false;
     QTimer closer;   // closes a login dialog, should one open
     QObject::connect(&closer, &QTimer::timeout, [&] {
@@ -227,7 +227,7 @@ void tst_UserModes::secondLoginIsRefused()
     closer.start(2);
     w->resetAdminUse();
     QCOMPARE(MessageBox::lastText(), QStringLiteral("You are already running in Administrator mode."));
-    QVERIFY(w->administratorMode);
+    QVERIFY(w->isAdministrator());
     QVERIFY(!dialogShown);
 }
 
@@ -236,11 +236,11 @@ void tst_UserModes::customSelectionOnlyForTheBuiltInAdministrator()
     MainWindowHarness h;
     storeMask(QStringLiteral("224"));
     MainWindow *w = h.window();
-    w->administratorMode = true;   // a logged-in administrator is not the built-in one
+    w->setAdministrator(true);   // a logged-in administrator is not the built-in one
     h.child<QAction>("actionCustom_Selection")->trigger();
     QCOMPARE(MessageBox::lastText(), QStringLiteral("You should be an administrator to choose custom actions."));
-    QVERIFY(!w->administratorMode);
-    QCOMPARE(w->customMaskBits, 224u);
+    QVERIFY(!w->isAdministrator());
+    QCOMPARE(w->customMask(), 224u);
     QCOMPARE(storedMask(), QStringLiteral("224"));
 }
 
@@ -258,7 +258,7 @@ void tst_UserModes::customSelectionTakesEffectThroughNormal()
     });
     h.child<QAction>("actionCustom_Selection")->trigger();
     QCOMPARE(storedMask(), QStringLiteral("384"));
-    QCOMPARE(w->customMaskBits, 384u);
+    QCOMPARE(w->customMask(), 384u);
     Procedures at = enabledProcedures(h);
     QVERIFY(at.adm && at.qvc && at.birdbath);   // nothing changes before the Normal action
 
@@ -274,14 +274,14 @@ void tst_UserModes::customSelectionClosedWithoutOkChangesNothing()
     storeMask(QStringLiteral("96"));
     MainWindow *w = h.window();
     UserAccount::overrideBuiltInAdministrator(true);
-    w->customMaskBits = 96;
+    w->setCustomMask(96);
 
     const auto modal = onNextModal([](QWidget *dialog) {
         clickButton(dialog->findChild<QCheckBox *>(QStringLiteral("chkBBCalib")));
         dialog->close();
     });
     h.child<QAction>("actionCustom_Selection")->trigger();
-    QCOMPARE(w->customMaskBits, 96u);
+    QCOMPARE(w->customMask(), 96u);
     QCOMPARE(storedMask(), QStringLiteral("96"));
 }
 

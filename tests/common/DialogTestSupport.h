@@ -40,15 +40,14 @@ inline QStringList calls(MainWindowHarness &harness, const QString &name)
 inline bool awaitFreshSample(MainWindowHarness &harness)
 {
     REALTIME_INFO first;
-    harness.window()->sampler->getSnapshot(first);
+    harness.window()->dataSampler()->getSnapshot(first);
     return harness.waitForSample([&](const REALTIME_INFO &info) { return info.timeStamp != first.timeStamp; });
 }
 
-inline void showInches(MainWindow *window)
+// The user chooses inches in the settings.
+inline void showInches(MainWindowHarness &harness)
 {
-    window->lengthUnitIndex = 1;
-    window->displayLengthFactor = inchFactor;
-    window->sampler->setDistanceScale(inchFactor);
+    harness.chooseUnit("comboBox", QStringLiteral("Inch"));
 }
 
 } // namespace DialogTestSupport

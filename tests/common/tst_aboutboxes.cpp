@@ -82,7 +82,7 @@ void AboutBoxesTest::trackerBoxShowsWhatTrackerReports()
     QVERIFY(m_tracker->connectAndHome());
 
     AboutDlg box(m_tracker->window());
-    DeviceInformation reported = DeviceInformation::read(*m_tracker->window()->orvDevice);
+    DeviceInformation reported = DeviceInformation::read(*m_tracker->window()->device());
     QCOMPARE(field(&box, "licenseeName"), QString("Service Training Laboratory"));
     QCOMPARE(field(&box, "trackerName"), QString("Veltar"));
     QCOMPARE(field(&box, "trackerSN"), QString("20517"));

@@ -234,15 +234,15 @@ void tst_AdminDialogs::customSelectionMask()
     QFETCH(QStringList, clicks);
     QFETCH(QString, stored);
     MainWindow *w = m_harness->window();
-    w->customMaskBits = 0xffffffffu;
+    w->setCustomMask(0xffffffffu);
     customAdminSelection dialog(w);
     dialog.show();
     for (const QString &box : clicks)
         click(&dialog, qPrintable(box));
-    QCOMPARE(w->customMaskBits, 0xffffffffu);   // only OK hands the choice over
+    QCOMPARE(w->customMask(), 0xffffffffu);   // only OK hands the choice over
     click(&dialog, "pushOK");
     QCOMPARE(RegistryKey(programKey).value(QStringLiteral("Custom Value")).toString(), stored);
-    QCOMPARE(w->customMaskBits, stored.toUInt());
+    QCOMPARE(w->customMask(), stored.toUInt());
     QVERIFY(!dialog.isVisible());
 }
 

@@ -39,8 +39,8 @@ private:
         connect(&closer, &QTimer::timeout, [&] {
             if (QWidget *modal = QApplication::activeModalWidget()) {
                 opened = QString::fromLatin1(modal->metaObject()->className());
-                m_trayEnabledWhileOpen = m_tracker->window()->trayMenu->isEnabled();
-                m_dialogRunningWhileOpen = m_tracker->window()->dialogRunning;
+                m_trayEnabledWhileOpen = m_tracker->trayMenu()->isEnabled();
+                m_dialogRunningWhileOpen = m_tracker->window()->procedureRunning();
                 modal->close();
             }
         });
@@ -97,8 +97,8 @@ void DialogLaunchersTest::modalDialogs()
     QCOMPARE(opened, dialog);
     QCOMPARE(m_trayEnabledWhileOpen, !trayDisabled);
     QCOMPARE(m_dialogRunningWhileOpen, procedureFlag);
-    QVERIFY(m_tracker->window()->trayMenu->isEnabled());
-    QVERIFY(!m_tracker->window()->dialogRunning);
+    QVERIFY(m_tracker->trayMenu()->isEnabled());
+    QVERIFY(!m_tracker->window()->procedureRunning());
     QVERIFY(MessageBox::shown().isEmpty());
 }
 
@@ -123,36 +123,36 @@ void DialogLaunchersTest::connectionRequired()
     });
     QVERIFY(opened.isEmpty());
     QCOMPARE(MessageBox::lastText(), QString("No ORV instrument is connected."));
-    QVERIFY(!m_tracker->window()->homeManagerDialog);
-    QVERIFY(!m_tracker->window()->jogDialog);
+    QVERIFY(!m_tracker->window()->findChild<homeManager *>());
+    QVERIFY(!m_tracker->window()->findChild<QJogDlg *>());
 }
 
 void DialogLaunchersTest::homeManagerCreatedOnceAndKept()
 {
     QVERIFY(m_tracker->connectAndHome());
     action("actionHome_Manager")->trigger();
-    homeManager *first = m_tracker->window()->homeManagerDialog;
+    homeManager *first = m_tracker->window()->findChild<homeManager *>();
     QVERIFY(first);
     QVERIFY(first->isVisible());
     QTest::mouseClick(first->findChild<QPushButton *>("closeButton"), Qt::LeftButton);
     QVERIFY(!first->isVisible());
 
     action("actionHome_Manager")->trigger();
-    QCOMPARE(m_tracker->window()->homeManagerDialog, first);
+    QCOMPARE(m_tracker->window()->findChildren<homeManager *>(), QList<homeManager *>{first});
     QVERIFY(first->isVisible());
-    QVERIFY(m_tracker->window()->trayMenu->isEnabled());
+    QVERIFY(m_tracker->trayMenu()->isEnabled());
 }
 
 void DialogLaunchersTest::jogDialogKeptBetweenRuns()
 {
     QVERIFY(m_tracker->connectAndHome());
     QCOMPARE(runModal([&] { m_tracker->window()->jog(); }), QString("QJogDlg"));
-    QJogDlg *first = m_tracker->window()->jogDialog;
+    QJogDlg *first = m_tracker->window()->findChild<QJogDlg *>();
     QVERIFY(first);
     QVERIFY(!m_trayEnabledWhileOpen);
     QCOMPARE(runModal([&] { m_tracker->window()->targetSearch(); }), QString("QJogDlg"));
-    QCOMPARE(m_tracker->window()->jogDialog, first);
-    QVERIFY(m_tracker->window()->trayMenu->isEnabled());
+    QCOMPARE(m_tracker->window()->findChildren<QJogDlg *>(), QList<QJogDlg *>{first});
+    QVERIFY(m_tracker->trayMenu()->isEnabled());
 }
 
 QTEST_MAIN(DialogLaunchersTest)

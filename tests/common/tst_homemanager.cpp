@@ -132,7 +132,7 @@ void HomeManagerTest::cleanup()
 
 void HomeManagerTest::openManager()
 {
-    m_manager = std::make_unique<homeManager>(m_tracker->window()->sampler, m_tracker->window());
+    m_manager = std::make_unique<homeManager>(m_tracker->window()->dataSampler(), m_tracker->window());
     m_manager->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_manager.get()));
 }
@@ -140,7 +140,7 @@ void HomeManagerTest::openManager()
 REALTIME_INFO HomeManagerTest::rawRecord()
 {
     REALTIME_INFO record;
-    m_tracker->window()->orvDevice->getRTData(record);
+    m_tracker->window()->device()->getRTData(record);
     return record;
 }
 
@@ -201,12 +201,12 @@ void HomeManagerTest::storedKeyWithMissingValueCountsAsAbsent()
 
     click("autoHome");
     QVERIFY(DialogTestSupport::calls(*m_tracker, "RemoteHome").isEmpty());
-    QCOMPARE(m_tracker->window()->currentTaskCode, 0);
+    QCOMPARE(m_tracker->window()->currentTask(), 0);
 }
 
 void HomeManagerTest::inchDisplayStillDrivesTrackerInMillimetres()
 {
-    DialogTestSupport::showInches(m_tracker->window());
+    DialogTestSupport::showInches(*m_tracker);
     openManager();
     addAtCurrentPosition();
     const REALTIME_INFO raw = rawRecord();   // millimetres
@@ -226,9 +226,9 @@ void HomeManagerTest::inchDisplayStillDrivesTrackerInMillimetres()
     const double expected[] = {raw.x, raw.y, raw.z, raw.azimuth, raw.elevation, 1, 1};
     for (int i = 0; i < 7; ++i)
         QVERIFY2(qAbs(sent.at(i) - expected[i]) <= 1e-5 * qMax(1.0, qAbs(expected[i])), qPrintable(calls.first()));
-    QCOMPARE(m_tracker->window()->currentTaskCode, int(ORV_TASK_HOME));
-    QVERIFY(m_tracker->window()->waitDialog->isVisible());
-    QVERIFY(DialogTestSupport::runUntil(*m_tracker, [this] { return m_tracker->window()->currentTaskCode == 0; }));
+    QCOMPARE(m_tracker->window()->currentTask(), int(ORV_TASK_HOME));
+    QVERIFY(m_tracker->waitWindow()->isVisible());
+    QVERIFY(DialogTestSupport::runUntil(*m_tracker, [this] { return m_tracker->window()->currentTask() == 0; }));
 
     select(row);
     click("saveAutoHome");
@@ -291,7 +291,7 @@ void HomeManagerTest::birdBathHomeUsesSmrIndex()
     select(model()->index(1, 0, birdBath()));
     click("homeButton");
     QCOMPARE(DialogTestSupport::calls(*m_tracker, "Home"), QStringList{"Home(1) -> 0"});
-    QCOMPARE(m_tracker->window()->currentTaskCode, int(ORV_TASK_HOME));
+    QCOMPARE(m_tracker->window()->currentTask(), int(ORV_TASK_HOME));
 }
 
 void HomeManagerTest::buttonsFollowCurrentRow_data()
@@ -408,7 +408,7 @@ void HomeManagerTest::autoHomeDrivesToStoredPosition()
     QCOMPARE(calls.size(), 1);
     QVERIFY2(calls.first().endsWith("-> 0"), qPrintable(calls.first()));
     QCOMPARE(arguments(calls.first()).mid(5), (QList<double>{1, 1}));
-    QCOMPARE(m_tracker->window()->currentTaskCode, int(ORV_TASK_HOME));
+    QCOMPARE(m_tracker->window()->currentTask(), int(ORV_TASK_HOME));
 }
 
 void HomeManagerTest::failedRegistryWriteIsReported()
@@ -432,13 +432,13 @@ void HomeManagerTest::failedRegistryWriteIsReported()
 void HomeManagerTest::failingHomeShowsLibraryMessage()
 {
     openManager();
-    m_tracker->window()->orvDevice->JogBy(TARGET_JOG());   // a task that keeps the tracker busy
+    m_tracker->window()->device()->JogBy(TARGET_JOG());   // a task that keeps the tracker busy
     select(model()->index(0, 0, birdBath()));
     click("homeButton");
     QCOMPARE(DialogTestSupport::calls(*m_tracker, "Home").size(), 1);
     QVERIFY(DialogTestSupport::calls(*m_tracker, "Home").first().endsWith(QString("-> %1").arg(int(ORV_ERR_TASK_RUNNING))));
     QCOMPARE(MessageBox::shown().size(), 1);
-    QVERIFY(!m_tracker->window()->waitDialog->isVisible());
+    QVERIFY(!m_tracker->waitWindow()->isVisible());
 }
 
 QTEST_MAIN(HomeManagerTest)

@@ -114,11 +114,11 @@ void JogDialogTest::absoluteJogSendsTypedAngles()
 
     QCOMPARE(DialogTestSupport::calls(*m_tracker, "JogTo"), QStringList{"JogTo(45.5, -10.25) -> 0"});
     QVERIFY(DialogTestSupport::calls(*m_tracker, "JogBy").isEmpty());
-    QCOMPARE(m_tracker->window()->currentTaskCode, int(ORV_TASK_JOG_TO));
-    QVERIFY(m_tracker->window()->waitDialog->isVisible());
+    QCOMPARE(m_tracker->window()->currentTask(), int(ORV_TASK_JOG_TO));
+    QVERIFY(m_tracker->waitWindow()->isVisible());
 
-    QVERIFY(DialogTestSupport::runUntil(*m_tracker, [this] { return m_tracker->window()->currentTaskCode == 0; }));
-    QVERIFY(!m_tracker->window()->waitDialog->isVisible());
+    QVERIFY(DialogTestSupport::runUntil(*m_tracker, [this] { return m_tracker->window()->currentTask() == 0; }));
+    QVERIFY(!m_tracker->waitWindow()->isVisible());
 }
 
 void JogDialogTest::incrementalJogSendsTypedSteps()
@@ -130,7 +130,7 @@ void JogDialogTest::incrementalJogSendsTypedSteps()
 
     QCOMPARE(DialogTestSupport::calls(*m_tracker, "JogBy"), QStringList{"JogBy(1.5, -0.0625) -> 0"});
     QVERIFY(DialogTestSupport::calls(*m_tracker, "JogTo").isEmpty());
-    QCOMPARE(m_tracker->window()->currentTaskCode, int(ORV_TASK_JOG_BY));
+    QCOMPARE(m_tracker->window()->currentTask(), int(ORV_TASK_JOG_BY));
 }
 
 void JogDialogTest::failingJogShowsLibraryTextInStatusBar()
@@ -140,10 +140,10 @@ void JogDialogTest::failingJogShowsLibraryTextInStatusBar()
 
     QCOMPARE(m_dialog->lastResult(), int(ORV_ERR_ANGLE_RANGE));
     std::array<unsigned short, CORVDevice::ORV_TEXT_BUFFER_SIZE> text{};
-    m_tracker->window()->orvDevice->getORVErrorMessage(text.data(), ORV_ERR_ANGLE_RANGE);
+    m_tracker->window()->device()->getORVErrorMessage(text.data(), ORV_ERR_ANGLE_RANGE);
     QCOMPARE(m_tracker->window()->mainStatusBar()->currentMessage(), QString::fromUtf16(text.data()));
-    QCOMPARE(m_tracker->window()->currentTaskCode, 0);
-    QVERIFY(!m_tracker->window()->waitDialog->isVisible());
+    QCOMPARE(m_tracker->window()->currentTask(), 0);
+    QVERIFY(!m_tracker->waitWindow()->isVisible());
     QVERIFY(MessageBox::shown().isEmpty());
 }
 
@@ -154,8 +154,8 @@ void JogDialogTest::targetSearchSendsDistanceAndRadius()
     QTest::mouseClick(child<QPushButton>("pushButton"), Qt::LeftButton);
 
     QCOMPARE(DialogTestSupport::calls(*m_tracker, "TargetSearch"), QStringList{"TargetSearch(7.5, 150, 40) -> 0"});
-    QCOMPARE(m_tracker->window()->currentTaskCode, int(ORV_TASK_TARGET_SEARCH));
-    QVERIFY(m_tracker->window()->waitDialog->isVisible());
+    QCOMPARE(m_tracker->window()->currentTask(), int(ORV_TASK_TARGET_SEARCH));
+    QVERIFY(m_tracker->waitWindow()->isVisible());
 }
 
 void JogDialogTest::targetSearchRefusedWhileTaskRuns()
@@ -167,7 +167,7 @@ void JogDialogTest::targetSearchRefusedWhileTaskRuns()
     QTest::mouseClick(child<QPushButton>("pushButton"), Qt::LeftButton);
     QCOMPARE(m_dialog->lastResult(), int(ORV_ERR_TASK_RUNNING));
     QCOMPARE(MessageBox::shown().size(), 1);   // the library's own message
-    QCOMPARE(m_tracker->window()->currentTaskCode, int(ORV_TASK_JOG_BY));
+    QCOMPARE(m_tracker->window()->currentTask(), int(ORV_TASK_JOG_BY));
 }
 
 void JogDialogTest::unusableInputNeverReachesTracker_data()
@@ -193,7 +193,7 @@ void JogDialogTest::unusableInputNeverReachesTracker()
     QVERIFY(DialogTestSupport::calls(*m_tracker, "JogBy").isEmpty());
     QVERIFY(DialogTestSupport::calls(*m_tracker, "TargetSearch").isEmpty());
     QCOMPARE(MessageBox::shown().size(), 1);
-    QCOMPARE(m_tracker->window()->currentTaskCode, 0);
+    QCOMPARE(m_tracker->window()->currentTask(), 0);
 }
 
 void JogDialogTest::distanceAndRadiusStayInRange()

@@ -183,7 +183,7 @@ void ReportDialogTest::typedNameOfAnExistingSpecialFileIsNotTurnedIntoAPdf()
 
 void ReportDialogTest::pascalPressureUnit()
 {
-    m_tracker->window()->pressureUnitIndex = 1;
+    m_tracker->chooseUnit("comboBox_3", QStringLiteral("Pascal"));
     openReport();
     const QString text = shownText();
     QVERIFY2(text.contains("Air Pressure(Pa)"), qPrintable(text));

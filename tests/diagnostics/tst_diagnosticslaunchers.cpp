@@ -31,12 +31,19 @@ void tst_DiagnosticsLaunchers::wizardsRunModally_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<bool>("flagRaised");
     QTest::addColumn<bool>("displayPaused");
+    // The data selection left by an earlier static (1) or dynamic (0) run, and the one after this run.
+    QTest::addColumn<QString>("earlierRun");
     QTest::addColumn<int>("selectionMode");
-    QTest::newRow("diagnostic") << "actionDiagnostic_Data" << "Diagnostic Data Collection Wizard" << true << true << 0;
-    QTest::newRow("static") << "actionStatic_Measurement" << "Static Measurement Wizard" << false << false << 1;
-    QTest::newRow("TTL") << "actionTTL_On" << "TTL Data Collection Wizard" << true << false << 7;
-    QTest::newRow("dynamic") << "actionDynamic" << "Dynamic Data Collection Wizard" << true << true << 0;
-    QTest::newRow("sigma") << "actionSigmaMeasurement" << "Sigma Measurement Wizard" << true << false << 7;
+    QTest::newRow("diagnostic") << "actionDiagnostic_Data" << "Diagnostic Data Collection Wizard" << true << true
+                                << "actionStatic_Measurement" << 0;
+    QTest::newRow("static") << "actionStatic_Measurement" << "Static Measurement Wizard" << false << false
+                            << "actionDynamic" << 1;
+    QTest::newRow("TTL") << "actionTTL_On" << "TTL Data Collection Wizard" << true << false
+                         << "actionStatic_Measurement" << 1;
+    QTest::newRow("dynamic") << "actionDynamic" << "Dynamic Data Collection Wizard" << true << true
+                             << "actionStatic_Measurement" << 0;
+    QTest::newRow("sigma") << "actionSigmaMeasurement" << "Sigma Measurement Wizard" << true << false
+                           << "actionStatic_Measurement" << 1;
 }
 
 void tst_DiagnosticsLaunchers::wizardsRunModally()
@@ -45,29 +52,34 @@ void tst_DiagnosticsLaunchers::wizardsRunModally()
     QFETCH(QString, title);
     QFETCH(bool, flagRaised);
     QFETCH(bool, displayPaused);
+    QFETCH(QString, earlierRun);
     QFETCH(int, selectionMode);
     MainWindowHarness h;
     QVERIFY(h.connectAndHome());
     MainWindow *w = h.window();
-    w->dialogRunning = !flagRaised;   // the static launcher lowers it
-    w->dataSelectionMode = 7;
+    {
+        const auto cancel = onNextModal([](QWidget *modal) { static_cast<QWizard *>(modal)->reject(); });
+        w->findChild<QAction *>(earlierRun)->trigger();
+    }
+    QCOMPARE(w->dataSelection(), earlierRun == QLatin1String("actionStatic_Measurement") ? 1 : 0);
+    w->setProcedureRunning(!flagRaised);   // the static launcher lowers it
     QString seenTitle;
     bool seenFlag = !flagRaised;
     bool seenTimer = displayPaused;
     const auto watch = onNextModal([&](QWidget *modal) {
         seenTitle = modal->windowTitle();
-        seenFlag = w->dialogRunning;
-        seenTimer = w->displayTimer.isActive();
+        seenFlag = w->procedureRunning();
+        seenTimer = w->displayRunning();
         static_cast<QWizard *>(modal)->reject();
     });
     w->findChild<QAction *>(action)->trigger();
     QCOMPARE(seenTitle, title);
     QCOMPARE(seenFlag, flagRaised);
     QCOMPARE(seenTimer, !displayPaused);
-    QCOMPARE(w->dataSelectionMode, selectionMode);   // 7: left as it was
-    QVERIFY(w->displayTimer.isActive());
+    QCOMPARE(w->dataSelection(), selectionMode);   // TTL and sigma leave it as it was
+    QVERIFY(w->displayRunning());
     if (flagRaised)
-        QVERIFY(!w->dialogRunning);
+        QVERIFY(!w->procedureRunning());
 }
 
 void tst_DiagnosticsLaunchers::noTrackerNoWizard_data()
@@ -102,14 +114,14 @@ void tst_DiagnosticsLaunchers::dumpRunsWithTheTrayMenuLocked()
     bool trayEnabled = true;
     bool modal = false;
     const auto watch = onNextModal([&](QWidget *dialog) {
-        trayEnabled = w->trayMenu->isEnabled();
+        trayEnabled = h.trayMenu()->isEnabled();
         modal = dialog->isModal();
         QTest::keyClick(dialog, Qt::Key_Escape);
     });
     w->findChild<QAction *>(QStringLiteral("actionRtdata"))->trigger();
     QVERIFY(modal);
     QVERIFY(!trayEnabled);
-    QVERIFY(w->trayMenu->isEnabled());
+    QVERIFY(h.trayMenu()->isEnabled());
     QCOMPARE(h.calls(QStringLiteral("SetDiagnostic")).size(), 2);
     QVERIFY(!h.simulator().diagnosticMode());
 }
@@ -142,7 +154,7 @@ void tst_DiagnosticsLaunchers::diagnosisIsReplacedOnEveryCall()
     windows = w->findChildren<DiagnosisWnd *>();
     QCOMPARE(windows.size(), 1);
     QVERIFY(windows.first()->isVisible());
-    QVERIFY(w->trayMenu->isEnabled());
+    QVERIFY(h.trayMenu()->isEnabled());
 }
 
 QTEST_MAIN(tst_DiagnosticsLaunchers)

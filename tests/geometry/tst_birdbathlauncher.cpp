@@ -25,7 +25,6 @@ private slots:
         h.simulator().clearCallLog();
 
         h.child<QAction>("actionBirdbath")->trigger();
-        QVERIFY(w->birdbathPending);
         QCOMPARE(h.calls(QStringLiteral("Home")), QStringList({QStringLiteral("Home(2) -> 0")}));
 
         QString logWhileOpen;
@@ -34,7 +33,7 @@ private slots:
         const auto modal = onNextModal([&](QWidget *dialog) {
             auto *wizard = qobject_cast<birdbathwzd *>(dialog);
             pageShown = wizard ? wizard->currentId() : -2;
-            flagWhileOpen = w->dialogRunning;
+            flagWhileOpen = w->procedureRunning();
             logWhileOpen = h.readFile(QStringLiteral("40123.log"));
             dialog->close();
         });
@@ -45,10 +44,10 @@ private slots:
         QVERIFY(flagWhileOpen);
         QVERIFY(logWhileOpen.contains(QStringLiteral("Birdbath Calibration started at: ")));
         QVERIFY(logWhileOpen.contains(QStringLiteral("Home Position AZ = ")));
-        QVERIFY(!w->birdbathPending);
-        QVERIFY(!w->dialogRunning);
+        QVERIFY(!w->procedureRunning());
         QVERIFY(!h.calls(QStringLiteral("AbortTask")).isEmpty());
         QCOMPARE(w->homeSmrIndex(), 2);
+        QCOMPARE(h.openedByNextHome(), QStringList());   // it waits no more
     }
 
     // Whatever the wizard left running once it has returned: the home its Finish started runs

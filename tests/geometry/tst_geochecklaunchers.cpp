@@ -37,13 +37,12 @@ void TestGeoCheckLaunchers::fullQvcHomesFirstAndClosesTheLogWhileItRuns()
     MainWindow *w = h.window();
     h.simulator().clearCallLog();
     h.child<QAction>("action_Qvc")->trigger();
-    QVERIFY(w->qvcPending);
-    QCOMPARE(h.callCount(QStringLiteral("Home")), 1);
+    QCOMPARE(h.callCount(QStringLiteral("Home")), 1);   // it homes first
 
     bool opened = false, flagWhileOpen = false, logClosed = false, taskRunning = false;
     const auto modal = onNextModal([&](QWidget *dialog) {
         opened = qobject_cast<QvcWizard *>(dialog) != nullptr;
-        flagWhileOpen = w->dialogRunning;
+        flagWhileOpen = w->procedureRunning();
         taskRunning = h.simulator().runningTask() == ORV_TASK_QVC;
         logClosed = LogFile::stream() == nullptr || !LogFile::stream()->device()
                     || !LogFile::stream()->device()->isOpen();
@@ -55,12 +54,12 @@ void TestGeoCheckLaunchers::fullQvcHomesFirstAndClosesTheLogWhileItRuns()
     QVERIFY(flagWhileOpen);
     QVERIFY(taskRunning);
     QVERIFY(logClosed);
-    QVERIFY(!w->qvcPending);
-    QVERIFY(!w->dialogRunning);
+    QVERIFY(!w->procedureRunning());
     QCOMPARE(h.calls(QStringLiteral("startQVC")), QStringList({QStringLiteral("startQVC(2) -> 0")}));
     QVERIFY(!h.calls(QStringLiteral("AbortTask")).isEmpty());
     QVERIFY(LogFile::stream() && LogFile::stream()->device() && LogFile::stream()->device()->isOpen());
     QVERIFY(h.readFile(QStringLiteral("40123.log")).contains(QStringLiteral("\n\n\n Full QVC started at: ")));
+    QCOMPARE(h.openedByNextHome(), QStringList());   // it waits no more
 }
 
 // Cancel or Esc on the introduction ends the check the opener started, without a message: the
@@ -113,8 +112,9 @@ void TestGeoCheckLaunchers::virtualLevelFrameRefusesBothQvcs()
 {
     MainWindowHarness h;
     QVERIFY(h.connectAndHome());
-    MainWindow *w = h.window();
-    w->virtualLevelApplied = true;
+    h.child<QAction>("actionVirtual_Level")->trigger();
+    for (int i = 0; i < 5 && !h.reportedSuccess(ORV_TASK_VIRTUAL_LEVEL); ++i)
+        h.advance();
     h.simulator().clearCallLog();
     MessageBox::clearShown();
     h.child<QAction>("action_Qvc")->trigger();
@@ -125,7 +125,7 @@ void TestGeoCheckLaunchers::virtualLevelFrameRefusesBothQvcs()
     QCOMPARE(MessageBox::shown().at(1).text,
              QStringLiteral("Virtual Level frame is already enabled. Please restart VeltarCAL-Pro to do One Point QVC!"));
     QCOMPARE(h.callCount(QStringLiteral("Home")), 0);
-    QVERIFY(!w->qvcPending && !w->onePointQvcPending);
+    QCOMPARE(h.openedByNextHome(), QStringList());   // neither waits for a home
 }
 
 void TestGeoCheckLaunchers::writtenOnePointQvcIsFollowedByTheFrontBackCheck()
@@ -134,7 +134,7 @@ void TestGeoCheckLaunchers::writtenOnePointQvcIsFollowedByTheFrontBackCheck()
     QVERIFY(h.connectAndHome());
     MainWindow *w = h.window();
     h.child<QAction>("action_OnePointQVC")->trigger();
-    QVERIFY(w->onePointQvcPending);
+    QCOMPARE(w->currentTask(), int(ORV_TASK_HOME));   // it homes first
 
     bool onePointOpened = false, frontBackOpened = false;
     std::unique_ptr<NextModal> second;
@@ -188,12 +188,12 @@ void TestGeoCheckLaunchers::smrCheckActionIsHiddenAndAbortsAfter()
     h.simulator().clearCallLog();
     bool opened = false;
     const auto modal = onNextModal([&](QWidget *dialog) {
-        opened = qobject_cast<SMRCheckWzd *>(dialog) != nullptr && w->dialogRunning;
+        opened = qobject_cast<SMRCheckWzd *>(dialog) != nullptr && w->procedureRunning();
         dialog->close();
     });
     action->trigger();
     QVERIFY(opened);
-    QVERIFY(!w->dialogRunning);
+    QVERIFY(!w->procedureRunning());
     QVERIFY(!h.calls(QStringLiteral("AbortTask")).isEmpty());
 }
 

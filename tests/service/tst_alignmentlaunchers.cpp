@@ -85,18 +85,18 @@ void AlignmentLaunchersTest::laserAlignmentGoesWithTheMainWindow()
 void AlignmentLaunchersTest::encoderCalibrationRunsModally()
 {
     MainWindowHarness h;
-    MainWindow *w = h.window();
+    h.window();
     bool seen = false;
     bool trayEnabled = true;
     const auto modal = onNextModal([&](QWidget *dialog) {
         seen = qobject_cast<nv_encoder_calib *>(dialog) != nullptr;
-        trayEnabled = w->trayMenu->isEnabled();
+        trayEnabled = h.trayMenu()->isEnabled();
         QTest::mouseClick(dialog->findChild<QAbstractButton *>(QStringLiteral("closeButton")), Qt::LeftButton);
     });
     h.child<QAction>("actionEncoder_Calib")->trigger();
     QVERIFY(seen);
     QVERIFY(!trayEnabled);
-    QVERIFY(w->trayMenu->isEnabled());
+    QVERIFY(h.trayMenu()->isEnabled());
 }
 
 void AlignmentLaunchersTest::prmRecoveryRefusedWhileConnected()
@@ -117,17 +117,17 @@ void AlignmentLaunchersTest::prmRecoveryRefusedWhileConnected()
 void AlignmentLaunchersTest::prmRecoveryRunsModallyWithoutATracker()
 {
     MainWindowHarness h;
-    MainWindow *w = h.window();
+    h.window();
     bool opened = false;
     bool trayEnabled = true;
     const auto modal = onNextModal([&](QWidget *dialog) {
         opened = qobject_cast<PRMRecoveryDlg *>(dialog) != nullptr;
-        trayEnabled = w->trayMenu->isEnabled();
+        trayEnabled = h.trayMenu()->isEnabled();
     });
     h.child<QAction>("actionPRM_Recovery")->trigger();
     QVERIFY(opened);
     QVERIFY(!trayEnabled);
-    QVERIFY(w->trayMenu->isEnabled());
+    QVERIFY(h.trayMenu()->isEnabled());
     QVERIFY(MessageBox::lastText().startsWith(QStringLiteral("Select stored PRM file of ORV Laser Tracker.")));
 }
 

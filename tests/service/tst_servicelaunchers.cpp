@@ -79,12 +79,12 @@ private slots:
         bool trayEnabled = true;
         const auto modal = onNextModal([&](QWidget *dialog) {
             opened = qobject_cast<pidcalidlg *>(dialog) != nullptr;
-            trayEnabled = w->trayMenu->isEnabled();
+            trayEnabled = h.trayMenu()->isEnabled();
         });
         w->findChild<QAction *>(QStringLiteral("actionPID_Calibration"))->trigger();
         QVERIFY(opened);
         QVERIFY(!trayEnabled);
-        QVERIFY(w->trayMenu->isEnabled());
+        QVERIFY(h.trayMenu()->isEnabled());
     }
 
     void tuningAndDataLoggingOpenOnlyWithATracker()

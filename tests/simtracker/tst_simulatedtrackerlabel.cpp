@@ -186,7 +186,7 @@ void TestSimulatedTrackerLabel::procedureBlocksTheMainWindowOnly()
     const auto modal = onNextModal([&](QWidget *wizard) {
         procedureOpen = wizard->inherits("ttlWzd");
         mainWindowAnswered = mainWindowAnswers(h);
-        trayEnabled = h.window()->trayMenu->isEnabled();
+        trayEnabled = h.trayMenu()->isEnabled();
         clickInSimulator(simulator, "breakBeamButton");
         beamBroken = !h.simulator().shopFloorState().beamOnTarget;
     });
@@ -196,7 +196,7 @@ void TestSimulatedTrackerLabel::procedureBlocksTheMainWindowOnly()
     QVERIFY(!mainWindowAnswered);
     QVERIFY(!trayEnabled);
     QVERIFY(beamBroken);
-    QVERIFY(h.window()->trayMenu->isEnabled());
+    QVERIFY(h.trayMenu()->isEnabled());
 }
 
 // The wait window and a question of the main window block it as a procedure does, and leave
@@ -238,12 +238,12 @@ void TestSimulatedTrackerLabel::waitWindowOfTheFirstConnectionBlocksTheMainWindo
     MainWindow *w = h.window();
     QCOMPARE(w->connectTracker(), 0);
     w->show();
-    QVERIFY(w->waitDialog->isVisible());
+    QVERIFY(h.waitWindow()->isVisible());
     MessageBox::clearShown();
     windowSystem::click(h.child<QPushButton>("push_QVC"));   // not connected yet: it would say so
     QVERIFY(MessageBox::shown().isEmpty());
     QVERIFY(h.runUntilHomed());
-    QVERIFY(!w->waitDialog->isVisible());
+    QVERIFY(!h.waitWindow()->isVisible());
 }
 
 // What the page asked goes from the window when the procedure closes: the operator rests.

@@ -1,0 +1,184 @@
+#include "AdmMeasurePage.h"
+
+#include "AdmFormat.h"
+#include "AdmPointTable.h"
+#include "AdmTolerance.h"
+#include "GlobalData.h"
+#include "ProcedureClock.h"
+#include "ProcedureHost.h"
+#include "TextWidget.h"
+
+#include <orvinterface/CDevController.h>
+
+#include <QGroupBox>
+#include <QTableWidget>
+#include <QTimerEvent>
+
+namespace {
+
+bool isTracked(const REALTIME_INFO &info)
+{
+    return !info.pathError && info.operationMode == ORV_MODE_TRACK;
+}
+
+} // namespace
+
+AdmMeasurePage::AdmMeasurePage(ProcedureHost *procedureHost, QWidget *parent, const Family &pageFamily)
+    : QWizardPage(parent), host(procedureHost), watermark(this), units(procedureHost), family(pageFamily),
+      display(nullptr, nullptr, nullptr), rehome(pageFamily.homesPerBeamLoss)
+{
+}
+
+AdmMeasurePage::~AdmMeasurePage() = default;
+
+void AdmMeasurePage::attachForm(const Form &pageForm)
+{
+    form = pageForm;
+    display = AdmMeasureDisplay(form.ifmReading, form.admReading, form.viewDistance);
+    form.table->setColumnCount(4);
+}
+
+void AdmMeasurePage::setVisible(bool visible)
+{
+    QWizardPage::setVisible(visible);
+    const Run run = procedureRun();
+    if (!run.wizard)
+        return;
+    if (!visible) {
+        releaseCustomButtons();
+        stopPolling();
+        // Back to the introduction: a window that no tick feeds any more must not stay up.
+        closeDistanceWindow();
+        return;
+    }
+    prepareTable();
+    configureButtons(run.wizard);
+    display.restart(run.distanceWindow);
+    rehome.reset();
+    rowsShown = 0;
+    watermark.invalidate();
+    beginRun();
+}
+
+void AdmMeasurePage::releaseCustomButtons()
+{
+    if (QWizard *procedure = procedureRun().wizard) {
+        for (QWizard::WizardOption button : family.customButtons)
+            procedure->setOption(button, false);
+    }
+}
+
+int AdmMeasurePage::nextId() const
+{
+    return family.resultPageId;
+}
+
+void AdmMeasurePage::prepareTable()
+{
+    units.lengthUnit(unitLabel);
+    form.table->setHorizontalHeaderLabels({tr("IFM (%1)").arg(unitLabel), tr("ADM (%1)").arg(unitLabel),
+                                           tr(family.intensityHeader), tr("IFM-ADM (%1)").arg(unitLabel)});
+    AdmPointTable::fitColumns(form.table, family.cell(-AdmFormat::kWidestCellValue));
+    form.admBox->setTitle(tr("ADM(%1)").arg(unitLabel));
+    form.ifmBox->setTitle(tr("IFM(%1)").arg(unitLabel));
+    form.table->clearContents();
+    form.table->setRowCount(family.tableRows());
+}
+
+CORVDevice *AdmMeasurePage::device() const
+{
+    return DeviceHost::deviceOf(host);
+}
+
+void AdmMeasurePage::startPolling()
+{
+    timer.start(ProcedureClock::realMs(family.pollMs), this);
+}
+
+void AdmMeasurePage::stopPolling()
+{
+    if (timer.isActive())
+        timer.stop();
+}
+
+void AdmMeasurePage::closeDistanceWindow()
+{
+    display.closeDistanceWindow();
+}
+
+void AdmMeasurePage::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() != timer.timerId()) {
+        QWizardPage::timerEvent(event);
+        return;
+    }
+    ProcedureClock::passed(family.pollMs);
+    if (tickMustEnd())
+        return;
+    if (AdmMeasureDisplay::tellCaptureTakenOver(this, *family.capture)) {
+        stopPolling();
+        closeDistanceWindow();
+        return;
+    }
+    REALTIME_INFO info;
+    quint32 status = 0;
+    CDevController(device()).GetRTData(info, status);
+    updateLiveDisplay(info, status);
+    if (!readyToCollect())
+        return;
+    collectNewPoints();
+    finishTick(info, status);
+}
+
+void AdmMeasurePage::updateLiveDisplay(const REALTIME_INFO &info, quint32 status)
+{
+    const bool tracked = isTracked(info);
+    if (tracked) {
+        if (status == 0) {
+            display.setReadingColour(Qt::black);
+            trackedWithValidRecord();
+        }
+    } else {
+        display.setReadingColour(Qt::red);
+        beamLost();
+        watermark.show(family.beamLostPicture);
+    }
+    const Run run = procedureRun();
+    if (run.wizard && rehome.tick(device(), tracked, *run.smrIndex))
+        rehomeSent();
+
+    if (status == 0 && AdmTolerance::intensityIsLow(info.admIntensity, kLowIntensityV))
+        watermark.show(lowIntensityPicture());
+    else
+        showIntensityFineWatermark();
+    if (status == 0)
+        display.showReadings(units.convertLength(info.distance), units.convertLength(info.admDistance));
+    display.showInDistanceWindow(progressText(), units.convertLength(info.distance));
+    display.followViewDistance();
+}
+
+void AdmMeasurePage::collectNewPoints()
+{
+    if (!family.pollCapture(device()))
+        return;
+    const AdmCaptureSet &set = *family.capture;
+    const int firstRow = static_cast<int>(rowsShown);
+    const quint32 collected = qMin<quint32>(set.collectedCount, AdmCaptureSet::capacity);
+    for (; rowsShown < collected; ++rowsShown) {
+        const int row = static_cast<int>(rowsShown);
+        AdmPointTable::setPointRow(form.table, row, units.convertLength(set.ifm[row]),
+                                   units.convertLength(set.adm[row]), set.intensity[row], family.cell);
+    }
+    if (collected > 0)
+        form.table->scrollToItem(form.table->item(static_cast<int>(collected) - 1, 0));
+    pointsShown(firstRow, collected);
+}
+
+bool AdmMeasurePage::validatePage()
+{
+    stopPolling();
+    closeDistanceWindow();
+    releaseCustomButtons();
+    pageAccepted();
+    return QWizardPage::validatePage();
+}
