@@ -241,6 +241,8 @@ void MainWindow::updateTaskStatus(TASK_RESULT *)
     switch (taskResult.taskCode) {
     case ORV_TASK_CONNECT:
         onConnectReport();
+        if (currentTask() == ORV_TASK_HOME)
+            return;   // the home it started is the task now running
         break;
     case ORV_TASK_HOME:
         onHomeReport();

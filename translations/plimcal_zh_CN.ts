@@ -1973,17 +1973,17 @@ Close anyway?</source>
         <translation type="vanished">VeltarCAL-Pro-4.21.0.0</translation>
     </message>
     <message>
-        <location filename="../app/MainWindowConnection.cpp" line="+405"/>
+        <location filename="../app/MainWindowConnection.cpp" line="+408"/>
         <source>No ORV instrument is connected.</source>
         <translation>未连接 ORV 仪器。</translation>
     </message>
     <message>
-        <location filename="../app/MainWindowShell.cpp" line="+164"/>
+        <location filename="../app/MainWindowShell.cpp" line="+169"/>
         <source>You are about to close VeltarCAL-Pro. Is it Ok?</source>
         <translation>即将关闭 VeltarCAL-Pro。确定吗？</translation>
     </message>
     <message>
-        <location filename="../app/MainWindow.cpp" line="+263"/>
+        <location filename="../app/MainWindow.cpp" line="+274"/>
         <source>Simulated tracker clock x%1</source>
         <translation>模拟跟踪仪时钟 x%1</translation>
     </message>
@@ -1998,9 +1998,9 @@ Close anyway?</source>
         <translation>打开模拟跟踪仪窗口</translation>
     </message>
     <message>
-        <location filename="../app/MainWindowConnection.cpp" line="-222"/>
+        <location filename="../app/MainWindowConnection.cpp" line="-225"/>
         <location line="+1"/>
-        <location filename="../app/MainWindowShell.cpp" line="-130"/>
+        <location filename="../app/MainWindowShell.cpp" line="-135"/>
         <source>Connect to any ORV tracking device</source>
         <translation>连接任一 ORV 跟踪设备</translation>
     </message>
@@ -2250,12 +2250,12 @@ Close anyway?</source>
         <translation>未连接设备</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+43"/>
         <source>Job finished successfully.</source>
         <translation>任务已成功完成。</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>KV single measure failed.</source>
         <translation>KV 单次测量失败。</translation>
     </message>
@@ -2310,7 +2310,7 @@ Close anyway?</source>
         <translation>无法对 Zandor 跟踪仪执行 ADM 验证。</translation>
     </message>
     <message>
-        <location filename="../app/MainWindowLiveDisplay.cpp" line="+85"/>
+        <location filename="../app/MainWindowLiveDisplay.cpp" line="+95"/>
         <source>Wireless loopback: PRESENT</source>
         <translation>无线回环：已检测到</translation>
     </message>
@@ -2650,7 +2650,7 @@ The data are kept; please try another file.</source>
         <translation>One Point QVC started at: </translation>
     </message>
     <message>
-        <location filename="../app/MainWindowService.cpp" line="+113"/>
+        <location filename="../app/MainWindowService.cpp" line="+116"/>
         <source>Please disconnect ORV Laser Tracker to perform PRM recovery operation!</source>
         <translation>请先断开 ORV 激光跟踪仪，再执行 PRM 恢复操作！</translation>
     </message>

@@ -27,6 +27,7 @@ private slots:
     void twoPendingProceduresShareOneHome();
     void failedHomeReportClearsEveryPendingProcedure();
     void homeThatCannotStartGivesTheTrayMenuBack();
+    void procedureAskedDuringTheFirstHomeOpensAfterIt();
     void qvcLaunchersRefuseWhileLevelFrameInForce_data();
     void qvcLaunchersRefuseWhileLevelFrameInForce();
     void zandorTrackerIsHomedThenRefused();
@@ -152,6 +153,22 @@ void tst_Launchers::failedHomeReportClearsEveryPendingProcedure()
     QCOMPARE(countCalls(h.simulator(), QStringLiteral("Home")), 3);
     // Its home opens the birdbath calibration only: the one-point QVC waits no more.
     QCOMPARE(h.openedUntilHomed(), QStringList({QStringLiteral("birdbathwzd")}));
+}
+
+// The connection's report starts the first home: a procedure asked for meanwhile waits for that
+// home and opens once it has reported.
+void tst_Launchers::procedureAskedDuringTheFirstHomeOpensAfterIt()
+{
+    MainWindowHarness h;
+    MainWindow *w = h.window();
+    QCOMPARE(w->connectTracker(), 0);
+    for (int step = 0; step < 10 && !h.reportedSuccess(ORV_TASK_CONNECT); ++step)
+        h.advance(MainWindowHarness::taskMs / 5);
+    QVERIFY(h.reportedSuccess(ORV_TASK_CONNECT));
+    QVERIFY(!h.reportedSuccess(ORV_TASK_HOME));
+    QCOMPARE(w->currentTask(), ORV_TASK_HOME);
+    w->findChild<QAction *>(QStringLiteral("action_Qvc"))->trigger();
+    QCOMPARE(h.openedUntilHomed(), QStringList({QStringLiteral("QvcWizard")}));
 }
 
 void tst_Launchers::homeThatCannotStartGivesTheTrayMenuBack()
