@@ -211,12 +211,12 @@ void tst_DisplayWidgets::coordinateTitlesFollowTheMode()
     QCOMPARE(display.groupBox(2)->title(), QStringLiteral("Distance (mm)"));
 }
 
-// A display given a host names that host's length unit, whatever the main window shows.
+// A display given a host names that host's length unit, whatever another host shows.
 void tst_DisplayWidgets::coordinateTitlesNameTheGivenHostsUnit()
 {
     FakeProcedureHost given;
     given.chooseInchFahrenheitPascal();
-    FakeProcedureHost mainWindow;   // millimetres
+    FakeProcedureHost other;   // millimetres
     CoordinateDisplay display(nullptr);
     display.setUnitHost(&given);
     display.setDisplayMode(0);

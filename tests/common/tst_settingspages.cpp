@@ -116,13 +116,13 @@ void tst_SettingsPages::pressureChoiceIsSignalled()
     QCOMPARE(page.languageIndex(), 1);
 }
 
-// The dialog opened by one host sets that host's precision and opens that host's camera, even
-// when another host stands in the application record as the main window.
+// The dialog opened by one host sets that host's precision and opens that host's camera, and
+// leaves any other host as it was.
 void tst_SettingsPages::pagesActOnTheOpeningHost()
 {
     FakeProcedureHost opener;
-    FakeProcedureHost mainWindow;
-    mainWindow.precisionValue = 7;
+    FakeProcedureHost other;
+    other.precisionValue = 7;
     configuration dialog(&opener);
     QCOMPARE(dialog.parentWidget(), opener.hostWidget());
 
@@ -132,12 +132,12 @@ void tst_SettingsPages::pagesActOnTheOpeningHost()
         length->setCurrentIndex(length->findText(unit));
         QCOMPARE(opener.precisionValue, decimals);
     }
-    QCOMPARE(mainWindow.precisionValue, 7);
+    QCOMPARE(other.precisionValue, 7);
 
     dialog.show();
     clickButton(dialog.systemPage()->findChild<QPushButton *>(QStringLiteral("tesmoCamera")));
     QCOMPARE(opener.callCount(QStringLiteral("openKarvexDlg")), 1);
-    QCOMPARE(mainWindow.callCount(QStringLiteral("openKarvexDlg")), 0);
+    QCOMPARE(other.callCount(QStringLiteral("openKarvexDlg")), 0);
 }
 
 void tst_SettingsPages::systemPageFields()
