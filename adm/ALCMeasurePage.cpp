@@ -35,8 +35,8 @@ AdmMeasurePage::Family calibrationFamily()
 
 } // namespace
 
-ALCMeasurePage::ALCMeasurePage(const QString &title, QWidget *parent)
-    : AdmMeasurePage(parent, calibrationFamily()), ui(new Ui::ALCProcPageClass)
+ALCMeasurePage::ALCMeasurePage(ProcedureHost *host, const QString &title, QWidget *parent)
+    : AdmMeasurePage(host, parent, calibrationFamily()), ui(new Ui::ALCProcPageClass)
 {
     ui->setupUi(this);
     attachForm({ui->table, ui->ifmLabel, ui->admLabel, ui->ifmReading, ui->admReading, ui->checkBox});

@@ -3,6 +3,7 @@
 #include "AdmMeasurePage.h"
 
 class ALCWizard;
+class ProcedureHost;
 
 namespace Ui {
 class ALCProcPageClass;
@@ -24,7 +25,7 @@ public:
     bool isReturningToBirdbath() const { return returningToBirdbath; }
 
 protected:
-    ALCMeasurePage(const QString &title, QWidget *parent);
+    ALCMeasurePage(ProcedureHost *host, const QString &title, QWidget *parent);
 
     // The page's own steps of a run, of a new point and of a tick before the points are all in.
     virtual void startRun(ALCWizard *wizard) = 0;

@@ -14,7 +14,8 @@
 
 #include <QAbstractButton>
 
-ALCProcPage::ALCProcPage(QWidget *parent) : ALCMeasurePage(tr("Picked Points"), parent)
+ALCProcPage::ALCProcPage(ProcedureHost *host, QWidget *parent)
+    : ALCMeasurePage(host, tr("Picked Points"), parent)
 {
 }
 
@@ -35,11 +36,11 @@ void ALCProcPage::configureButtons(QWizard *alc)
 void ALCProcPage::startRun(ALCWizard *alc)
 {
     triggerPending = false;
-    GlobalData::beginCalibrationCapture();
+    GlobalData::beginCalibrationCapture(device());
     alc->distanceWindow.clearTexts();
     setTitle(tr("Picked Points %1").arg(GlobalData::calibrationSet.collectedCount));
-    if (GlobalData::device)
-        GlobalData::device->Home(alc->smrIndex);
+    if (CORVDevice *device = this->device())
+        device->Home(alc->smrIndex);
     startPolling();
     OperatorStep::ask(OperatorStep::walkAdmLine());
 }
@@ -58,7 +59,7 @@ bool ALCProcPage::targetReadyForPick(QString *why)
 {
     REALTIME_INFO info;
     quint32 status = 0;
-    const int result = CDevController(GlobalData::device).GetRTData(info, status);
+    const int result = CDevController(device()).GetRTData(info, status);
     if (result != 0 || status != 0) {
         *why = tr("The tracker gave no valid reading. No point was taken: press Pick again in a moment.");
         return false;
@@ -86,8 +87,8 @@ void ALCProcPage::on_CustomBtn_clicked(int which)
     }
     const int result = triggerRecord();
     if (result != 0) {
-        if (GlobalData::device)
-            GlobalData::device->DisplayORVErrorMessage(result);
+        if (CORVDevice *device = this->device())
+            device->DisplayORVErrorMessage(result);
         return;
     }
     setCursor(Qt::WaitCursor);

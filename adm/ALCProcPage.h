@@ -8,7 +8,7 @@ class ALCProcPage : public ALCMeasurePage
     Q_OBJECT
 
 public:
-    explicit ALCProcPage(QWidget *parent);
+    ALCProcPage(ProcedureHost *host, QWidget *parent);
     ~ALCProcPage() override;
 
     bool isTriggerPending() const { return triggerPending; }

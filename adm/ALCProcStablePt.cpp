@@ -8,8 +8,8 @@
 
 #include <orvinterface/CDevController.h>
 
-ALCProcStablePt::ALCProcStablePt(QWidget *parent)
-    : ALCMeasurePage(tr("Measured Points"), parent)
+ALCProcStablePt::ALCProcStablePt(ProcedureHost *host, QWidget *parent)
+    : ALCMeasurePage(host, tr("Measured Points"), parent)
     , picking(watermark, {AdmPictures::takePoint, AdmPictures::targetWait, AdmPictures::nextPosition}, kTakePointTicks,
               [this] { awaitingRecord = triggerRecord() == 0; })
 {
@@ -30,10 +30,10 @@ void ALCProcStablePt::startRun(ALCWizard *alc)
     birdbathOffset = 0.0f;
     awaitingRecord = false;
     alc->distanceWindow.clearTexts();
-    GlobalData::beginCalibrationCapture();
+    GlobalData::beginCalibrationCapture(device());
     setTitle(tr("Measured Points %1").arg(GlobalData::calibrationSet.collectedCount));
-    if (GlobalData::device)
-        GlobalData::device->Home(alc->smrIndex);
+    if (CORVDevice *device = this->device())
+        device->Home(alc->smrIndex);
     ProcedureClock::sleep(kSettleAfterHomeMs);
     birdbathAdmCalibration(alc);
     startPolling();
@@ -43,7 +43,7 @@ void ALCProcStablePt::birdbathAdmCalibration(ALCWizard *alc)
 {
     bool done = false;
     int status = 0;
-    CDevController(GlobalData::device).AdmBBCalibration(done, false, birdbathOffset, status, alc->smrIndex);
+    CDevController(device()).AdmBBCalibration(done, false, birdbathOffset, status, alc->smrIndex);
 }
 
 void ALCProcStablePt::beamLost()
@@ -71,7 +71,6 @@ void ALCProcStablePt::pointArrived(float intensity)
 
 void ALCProcStablePt::afterNewPoints(const REALTIME_INFO &info)
 {
-    ProcedureHost *host = GlobalData::mainWindow;
     const int stability = host ? host->stabilityTest(info.distance) : 1;
     picking.tick(stability, !info.pathError, info.admIntensity, !awaitingRecord);
 }

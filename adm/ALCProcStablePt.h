@@ -13,7 +13,7 @@ public:
     static constexpr int kTakePointTicks = 20;
     static constexpr int kSettleAfterHomeMs = 50;
 
-    explicit ALCProcStablePt(QWidget *parent);
+    ALCProcStablePt(ProcedureHost *host, QWidget *parent);
     ~ALCProcStablePt() override;
 
     bool isArmed() const { return picking.isArmed(); }

@@ -43,7 +43,10 @@ QString shortest(double value)
 
 } // namespace
 
-ALCResultPage::ALCResultPage(QWidget *parent) : QWizardPage(parent), ui(new Ui::ALCResultPageClass)
+ALCResultPage::ALCResultPage(ProcedureHost *procedureHost, QWidget *parent)
+    : QWizardPage(parent)
+    , host(procedureHost)
+    , ui(new Ui::ALCResultPageClass)
 {
     ui->setupUi(this);
     setTitle(tr("ADM Calibration Result"));
@@ -82,9 +85,10 @@ void ALCResultPage::setVisible(bool visible)
 void ALCResultPage::returnToBirdbath()
 {
     ALCWizard *alc = alcWizard();
-    if (GlobalData::device && alc)
-        GlobalData::device->Home(alc->smrIndex);
-    if (ProcedureHost *host = GlobalData::mainWindow)
+    CORVDevice *device = DeviceHost::deviceOf(host);
+    if (device && alc)
+        device->Home(alc->smrIndex);
+    if (host)
         host->showWaitDialog(kWaitAnimationMs, tr(kHomeText));
 }
 
@@ -109,13 +113,13 @@ void ALCResultPage::timerEvent(QTimerEvent *event)
     ProcedureClock::passed(kPollMs);
     if (auto *alc = qobject_cast<ALCWizard *>(wizard()); alc && alc->endIfTrackerChanged())
         return;
-    CORVDevice *device = GlobalData::device;
+    CORVDevice *device = DeviceHost::deviceOf(host);
     REALTIME_INFO info;
     if (device)
         device->getRTData(info);
     const bool homeRunning = device && device->getCurrentTask() == ORV_TASK_HOME;
     if (!homeRunning && isBackAtBirdbath(info)) {
-        if (ProcedureHost *host = GlobalData::mainWindow)
+        if (host)
             host->hideWaitDialog();
         stopPolling();
         if (GlobalData::calibrationSet.collectedCount != 0) {
@@ -179,12 +183,12 @@ void ALCResultPage::writeLogBlock(quint32 count)
     QTextStream *log = LogFile::stream();
     if (!log)
         return;
-    convert_unit units;
+    const convert_unit units(host);
     QString unit;
     units.lengthUnit(unit);
 
     QTextStream &out = *log;
-    AdmLogBlock::writeHead(out, QStringLiteral("ADM Calibration at: "), GlobalData::device);
+    AdmLogBlock::writeHead(out, QStringLiteral("ADM Calibration at: "), DeviceHost::deviceOf(host));
     out << QStringLiteral("IFM(%1)\tNon-calibrated ADM(%1)\tADM_Intensity(V)\tIFM-ADM(%1)").arg(unit) << Qt::endl;
     const AdmCaptureSet &set = GlobalData::calibrationSet;
     for (quint32 i = 0; i < count; ++i) {
@@ -202,7 +206,7 @@ int ALCResultPage::writeProvisionalParams()
     ALCWizard *alc = alcWizard();
     float params[4] = {static_cast<float>(interceptB), static_cast<float>(slopeA),
                        alc ? alc->savedParams.value[2] : 0.0f, 0.0f};
-    CDevController controller(GlobalData::device);
+    CDevController controller(DeviceHost::deviceOf(host));
     int result = controller.updateAdmUserParam(params);
     if (result == ORV_OK)
         result = controller.parsePRMFile();
@@ -213,7 +217,6 @@ int ALCResultPage::writeProvisionalParams()
 
 void ALCResultPage::buildReport()
 {
-    ProcedureHost *host = GlobalData::mainWindow;
     if (!host)
         return;
     const QString crlf = QStringLiteral("\r\n");

@@ -10,6 +10,7 @@ class ALCResultPageClass;
 }
 
 class ALCWizard;
+class ProcedureHost;
 
 // Last page of the ADM calibration: brings the target back to the birdbath, fits ADM minus IFM
 // against ADM as a line, shows the coefficients with the signal warnings and writes the points
@@ -21,7 +22,7 @@ class ALCResultPage : public QWizardPage
 public:
     static constexpr int kPollMs = 50;
 
-    explicit ALCResultPage(QWidget *parent);
+    ALCResultPage(ProcedureHost *host, QWidget *parent);
     ~ALCResultPage() override;
 
     void setVisible(bool visible) override;
@@ -51,6 +52,7 @@ private:
     void showFitMessage();
     void writeLogBlock(quint32 count);
 
+    ProcedureHost *host;
     Ui::ALCResultPageClass *ui;
     QBasicTimer timer;
     AdmLineFit lineFit;

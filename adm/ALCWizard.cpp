@@ -43,9 +43,9 @@ ALCWizard::ALCWizard(ProcedureHost *host)
     setWindowTitle(tr("ADM Calibration Wizard"));
 
     pageIntro = new ALCIntroPage(this);
-    pageManual = new ALCProcPage(this);
-    pageStable = new ALCProcStablePt(this);
-    pageResult = new ALCResultPage(this);
+    pageManual = new ALCProcPage(host, this);
+    pageStable = new ALCProcStablePt(host, this);
+    pageResult = new ALCResultPage(host, this);
     setPages({pageIntro, pageManual, pageStable, pageResult});
 
     setTitleFormat(Qt::RichText);
@@ -75,7 +75,7 @@ void ALCWizard::enterCalibrationMode()
     if (owner)
         smrIndex = owner->homeSmrIndex();
     AdmUserParams &working = GlobalData::calibrationSet.admUserParams;
-    CDevController controller(GlobalData::device);
+    CDevController controller(device());
     AdmUserParams inForce;
     int read = controller.getAdmUserParam(inForce.value);
     // Back to the introduction during a run: the parameters in force are already the zeroed
@@ -109,10 +109,16 @@ void ALCWizard::stopCurrentPagePolling()
     pageResult->stopPolling();
 }
 
-int ALCWizard::connectedTrackerId()
+CORVDevice *ALCWizard::device() const
+{
+    return DeviceHost::deviceOf(owner);
+}
+
+int ALCWizard::connectedTrackerId() const
 {
     int id = 0;
-    if (!GlobalData::device || GlobalData::device->getTrackerID(id) != ORV_OK)
+    CORVDevice *device = this->device();
+    if (!device || device->getTrackerID(id) != ORV_OK)
         return -1;
     return id;
 }
@@ -180,7 +186,7 @@ void ALCWizard::restoreSavedParameters()
     calibrationModeOn = false;
     if (!sameTracker)
         return;
-    CDevController controller(GlobalData::device);
+    CDevController controller(device());
     controller.AdmBirdbathCalibSwitch(true);
     controller.setADMCalibrationSwitch(false);
     controller.setADMCalibFlag(false);
@@ -244,11 +250,11 @@ bool ALCWizard::deviceAgreed(int result, const QString &step)
     return false;
 }
 
-QString ALCWizard::deviceReason(int result)
+QString ALCWizard::deviceReason(int result) const
 {
     unsigned short reason[CORVDevice::ORV_TEXT_BUFFER_SIZE] = {};
-    if (GlobalData::device)
-        GlobalData::device->getORVErrorMessage(reason, result);
+    if (CORVDevice *device = this->device())
+        device->getORVErrorMessage(reason, result);
     const QString text = QString::fromUtf16(reason).trimmed();   // a sentence, ended once
     if (text.isEmpty())
         return tr("Device error %1.").arg(result);
@@ -257,7 +263,7 @@ QString ALCWizard::deviceReason(int result)
 
 bool ALCWizard::homeForFinish()
 {
-    CORVDevice *device = GlobalData::device;
+    CORVDevice *device = this->device();
     TaskWaiter waiter(device, owner ? owner->taskReports() : nullptr, kHomeTask);
     if (!deviceAgreed(device ? device->Home(smrIndex) : int(ORV_ERR_NOT_CONNECTED), tr("Homing")))
         return false;
@@ -300,7 +306,7 @@ int ALCWizard::writeNewParameters(float *newCoef, float &offset)
 
 bool ALCWizard::writeFinalParameters(float *newCoef, float &offset)
 {
-    CDevController controller(GlobalData::device);
+    CDevController controller(device());
     const QString reading = tr("Reading the ADM parameters");
     const QString reloading = tr("Reloading the ADM parameters");
     const QString readingOffset = tr("Reading the birdbath offset");
@@ -344,7 +350,7 @@ bool ALCWizard::writeFinalParameters(float *newCoef, float &offset)
 
 void ALCWizard::leaveCalibrationMode(const float *newCoef, float offset)
 {
-    CDevController controller(GlobalData::device);
+    CDevController controller(device());
     controller.instanceABCfromPrm(newCoef);
     controller.setADMCalibrationSwitch(false);
     controller.AdmBirdbathCalibSwitch(true);

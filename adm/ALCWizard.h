@@ -8,6 +8,7 @@ class ALCIntroPage;
 class ALCProcPage;
 class ALCProcStablePt;
 class ALCResultPage;
+class CORVDevice;
 struct TASK_RESULT;
 
 // The ADM calibration: points taken at several distances, ADM minus IFM fitted as a line of the
@@ -57,8 +58,9 @@ private:
     void endForChangedTracker(int trackerNow);
     void endUnsaved(int readResult);
     void closeWithMessage(const QString &text);
-    static QString deviceReason(int result);
-    static int connectedTrackerId();   // -1 when none answers
+    CORVDevice *device() const;
+    QString deviceReason(int result) const;
+    int connectedTrackerId() const;   // -1 when none answers
     bool refuseUnusableResult();
     // Finish: each step is false after a failure, whose reason finishFailure then holds.
     bool deviceAgreed(int result, const QString &step);

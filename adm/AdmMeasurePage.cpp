@@ -5,6 +5,7 @@
 #include "AdmTolerance.h"
 #include "GlobalData.h"
 #include "ProcedureClock.h"
+#include "ProcedureHost.h"
 #include "TextWidget.h"
 
 #include <orvinterface/CDevController.h>
@@ -22,9 +23,9 @@ bool isTracked(const REALTIME_INFO &info)
 
 } // namespace
 
-AdmMeasurePage::AdmMeasurePage(QWidget *parent, const Family &pageFamily)
-    : QWizardPage(parent), watermark(this), family(pageFamily), display(nullptr, nullptr, nullptr),
-      rehome(pageFamily.homesPerBeamLoss)
+AdmMeasurePage::AdmMeasurePage(ProcedureHost *procedureHost, QWidget *parent, const Family &pageFamily)
+    : QWizardPage(parent), host(procedureHost), watermark(this), units(procedureHost), family(pageFamily),
+      display(nullptr, nullptr, nullptr), rehome(pageFamily.homesPerBeamLoss)
 {
 }
 
@@ -86,7 +87,7 @@ void AdmMeasurePage::prepareTable()
 
 CORVDevice *AdmMeasurePage::device() const
 {
-    return GlobalData::device;
+    return DeviceHost::deviceOf(host);
 }
 
 void AdmMeasurePage::startPolling()
@@ -158,7 +159,7 @@ void AdmMeasurePage::updateLiveDisplay(const REALTIME_INFO &info, quint32 status
 
 void AdmMeasurePage::collectNewPoints()
 {
-    if (!family.pollCapture())
+    if (!family.pollCapture(device()))
         return;
     const AdmCaptureSet &set = *family.capture;
     const int firstRow = static_cast<int>(rowsShown);

@@ -15,6 +15,7 @@
 
 struct AdmCaptureSet;
 class CORVDevice;
+class ProcedureHost;
 class QCheckBox;
 class QGroupBox;
 class QTableWidget;
@@ -48,8 +49,8 @@ public:
     struct Family
     {
         const AdmCaptureSet *capture;
-        // Fetches the capture's new records; false when the poll failed.
-        bool (*pollCapture)();
+        // Fetches the capture's new records from the device; false when the poll failed.
+        bool (*pollCapture)(CORVDevice *device);
         int (*tableRows)();
         int pollMs;
         int resultPageId;
@@ -82,7 +83,8 @@ public:
     bool isPolling() const { return timer.isActive(); }
 
 protected:
-    AdmMeasurePage(QWidget *parent, const Family &family);
+    // The page measures with the host's tracker and shows lengths in the host's unit.
+    AdmMeasurePage(ProcedureHost *host, QWidget *parent, const Family &family);
 
     // Called by the family once its form is set up.
     void attachForm(const Form &form);
@@ -127,6 +129,7 @@ protected:
     // The watermark while the ADM intensity is not low (or the reading not valid).
     virtual void showIntensityFineWatermark() {}
 
+    ProcedureHost *host;
     PageWatermark watermark;
     convert_unit units;
 

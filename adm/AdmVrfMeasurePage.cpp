@@ -31,8 +31,8 @@ AdmMeasurePage::Family verificationFamily(int pollMs)
 } // namespace
 
 AdmVrfMeasurePage::AdmVrfMeasurePage(ProcedureHost *procedureHost, int pollPeriodMs)
-    : AdmMeasurePage(ProcedureHost::widgetOf(procedureHost), verificationFamily(pollPeriodMs)),
-      host(procedureHost), ui(new Ui::AdmVrfProcClass)
+    : AdmMeasurePage(procedureHost, ProcedureHost::widgetOf(procedureHost), verificationFamily(pollPeriodMs)),
+      ui(new Ui::AdmVrfProcClass)
 {
     ui->setupUi(this);
     attachForm({ui->table, ui->lblIFM, ui->lblADM, ui->ifmVal, ui->admVal, ui->checkBox});

@@ -40,7 +40,6 @@ protected:
     void markPointPicked();
     const char *lowIntensityPicture() const override;
 
-    ProcedureHost *host;
     int pointCount = 0;
 
 private:

@@ -3,6 +3,7 @@
 #include "AdmVrfWzd.h"
 #include "GlobalData.h"
 #include "OperatorStep.h"
+#include "ProcedureHost.h"
 #include "SoundCue.h"
 
 #include <QAbstractButton>
@@ -16,7 +17,7 @@ AdmVrfProc::~AdmVrfProc() = default;
 void AdmVrfProc::startRun(AdmVrfWzd *verification)
 {
     watermark.show(":/rsc/image/watermark2.PNG");
-    GlobalData::beginVerificationCapture();
+    GlobalData::beginVerificationCapture(device());
     setTitle(tr("Picked Points %1").arg(GlobalData::verificationSet.collectedCount));
     verification->setButtonText(QWizard::CustomButton2, tr("Pick"));
     verification->setOption(QWizard::HaveCustomButton2, true);
@@ -35,10 +36,10 @@ void AdmVrfProc::on_CustomBtn_clicked(int which)
     // The wizard's buttons reach every page that was connected; only the polling page acts.
     if (which != QWizard::CustomButton2 || triggerPending || !isPolling())
         return;
-    const int result = AdmMeasureDisplay::triggerAdmRecord(GlobalData::device);
+    const int result = AdmMeasureDisplay::triggerAdmRecord(device());
     if (result != 0) {
-        if (GlobalData::device)
-            GlobalData::device->DisplayORVErrorMessage(result);
+        if (CORVDevice *device = this->device())
+            device->DisplayORVErrorMessage(result);
         return;
     }
     watermark.show(":/rsc/image/TakePoint.PNG");

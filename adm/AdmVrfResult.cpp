@@ -206,7 +206,7 @@ bool AdmVrfResult::drawPlot()
 QString AdmVrfResult::pointRow(int i, int decimals) const
 {
     const AdmCaptureSet &set = GlobalData::verificationSet;
-    convert_unit units;
+    const convert_unit units(host);
     const float adm = units.convertLength(set.adm[i]);
     const float ifm = units.convertLength(set.ifm[i]);
     const double intensity = set.intensity[i];
@@ -224,20 +224,21 @@ QString AdmVrfResult::pointRow(int i, int decimals) const
 
 void AdmVrfResult::buildReport()
 {
-    convert_unit units;
+    const convert_unit units(host);
     QString unit;
     const int decimals = units.lengthUnit(unit) + 2;
     const QDateTime now = QDateTime::currentDateTime();
 
-    CDevController controller(GlobalData::device);
+    CORVDevice *device = DeviceHost::deviceOf(host);
+    CDevController controller(device);
     controller.setADMVerificationSwitch(false);
     // The points are in: the capture ends with the verification mode.
-    GlobalData::verificationSet.release(GlobalData::device);
+    GlobalData::verificationSet.release(device);
     bool present = false;
     const int splineCheck = controller.isADMSplineFilePresent(present);
     if (splineCheck != 0) {
-        if (GlobalData::device)
-            GlobalData::device->DisplayORVErrorMessage(splineCheck);
+        if (device)
+            device->DisplayORVErrorMessage(splineCheck);
         return;
     }
 

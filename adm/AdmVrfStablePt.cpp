@@ -21,7 +21,7 @@ void AdmVrfStablePt::startRun(AdmVrfWzd *verification)
     pointCount = 0;
     verification->pointCount = 0;
     verification->distanceWindow.clearTexts();
-    GlobalData::beginVerificationCapture();
+    GlobalData::beginVerificationCapture(device());
     setTitle(tr("Measured Points %1").arg(GlobalData::verificationSet.collectedCount));
     verification->setOption(QWizard::HaveCustomButton2, false);
     startPolling();
@@ -41,7 +41,7 @@ void AdmVrfStablePt::showIntensityFineWatermark()
 
 void AdmVrfStablePt::trigger()
 {
-    const int result = AdmMeasureDisplay::triggerAdmRecord(GlobalData::device);
+    const int result = AdmMeasureDisplay::triggerAdmRecord(device());
     Q_UNUSED(result)   // a trigger that did not go out delivers no point; the next move tries again
     markPointPicked();
 }

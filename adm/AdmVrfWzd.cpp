@@ -57,8 +57,9 @@ void AdmVrfWzd::stopMeasuring()
 {
     pageManual->stopPolling();
     pageStable->stopPolling();
-    CDevController(GlobalData::device).setADMVerificationSwitch(false);
-    GlobalData::verificationSet.release(GlobalData::device);
+    CORVDevice *device = DeviceHost::deviceOf(host());
+    CDevController(device).setADMVerificationSwitch(false);
+    GlobalData::verificationSet.release(device);
 }
 
 void AdmVrfWzd::accept()
@@ -76,8 +77,8 @@ void AdmVrfWzd::reject()
     if (!distanceWindow.isHidden())
         distanceWindow.close();
     stopMeasuring();
-    if (GlobalData::device)
-        GlobalData::device->AbortTask();
+    if (CORVDevice *device = DeviceHost::deviceOf(host()))
+        device->AbortTask();
     report.clear();
     QDialog::reject();
     SoundCue::play(QStringLiteral("ORV_Sound/Connected.wav"));

@@ -62,7 +62,7 @@ void TempCompStart::Series::clear()
 TempCompStart::TempCompStart(ProcedureHost *procedureHost)
     : QDialog(ProcedureHost::widgetOf(procedureHost)), ui(new Ui::TemperatureComp), host(procedureHost),
       thermal(std::make_unique<CDevController>(procedureHost ? procedureHost->device() : nullptr)),
-      mask(AtcDataFile::kCaptureMask)
+      mask(AtcDataFile::kCaptureMask), units(procedureHost)
 {
     ui->setupUi(this);
     setResultsShown(false);

@@ -2,10 +2,10 @@
 
 #include "AdmVrfWzd.h"
 #include "GlobalData.h"
-#include "ProcedureHost.h"
+#include "HostWindow.h"
 #include "ui_admvfrintro.h"
 
-admvfrintro::admvfrintro(ProcedureHost *host) : QWizardPage(ProcedureHost::widgetOf(host)), ui(new Ui::admvfrintroClass)
+admvfrintro::admvfrintro(HostWindow *host) : QWizardPage(HostWindow::widgetOf(host)), ui(new Ui::admvfrintroClass)
 {
     ui->setupUi(this);
     setTitle(tr("ADM Verification Introduction"));

@@ -6,7 +6,7 @@ namespace Ui {
 class admvfrintroClass;
 }
 
-class ProcedureHost;
+class HostWindow;
 
 // First page of the ADM verification: homes the tracker each time it is shown and lets the
 // user choose manual or stable-point picking. Its two flags describe the run for the result.
@@ -15,7 +15,7 @@ class admvfrintro : public QWizardPage
     Q_OBJECT
 
 public:
-    explicit admvfrintro(ProcedureHost *host);
+    explicit admvfrintro(HostWindow *host);
     ~admvfrintro() override;
 
     void setVisible(bool visible) override;

@@ -128,7 +128,6 @@ MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags)
     , sessionReport(nullptr)
 {
     serviceModeOn = ServiceMode::isAvailable();
-    GlobalData::mainWindow = this;
 
     ui->setupUi(this);
     giveActionsTheirPictures(this);
@@ -179,6 +178,7 @@ MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags)
     updateGUI();
     ui->operationBar->hide();
     ui->coordinates->setDisplayMode(1);
+    ui->coordinates->setUnitHost(this);
     ui->statusBar->setBackgroundRole(QPalette::Window);
 
     connect(waitDialog.get(), &WaitDlg::taskAbort, this, &MainWindow::abortOperation);
@@ -237,17 +237,13 @@ MainWindow::~MainWindow() = default;
 void MainWindow::releaseDeviceUsers()
 {
     ProcedureClock::setTrackerSpeed(1.0);
-    GlobalData::releaseCaptures();
-    if (GlobalData::device == device())
-        GlobalData::device = nullptr;
+    GlobalData::releaseCaptures(device());
 }
 
 // Once the device is gone.
 void MainWindow::releaseProgramHooks()
 {
     trackerConnected = false;
-    if (GlobalData::mainWindow == this)
-        GlobalData::mainWindow = nullptr;
     if (restoreMessageHook)
         restoreMessageHook();
 }

@@ -4,7 +4,6 @@
 #include "CoordinateDisplay.h"
 #include "DataSampler.h"
 #include "DiagnosticsLog.h"
-#include "GlobalData.h"
 #include "LogFile.h"
 #include "ProgramKey.h"
 #include "configuration.h"
@@ -121,7 +120,6 @@ int MainWindow::connectTracker()
         currentTaskCode = ORV_TASK_CONNECT;
     }
     showWaitDialog();
-    GlobalData::device = device();
 
     if (serviceModeOn)
         CDevController(device()).setHomingOverride(true);

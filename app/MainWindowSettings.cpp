@@ -5,7 +5,6 @@
 #include "CaptureCsvWriter.h"
 #include "CoordinateDisplay.h"
 #include "DataSampler.h"
-#include "GlobalData.h"
 #include "ProcedureMask.h"
 #include "ProcedureRun.h"
 #include "SettingsStore.h"
@@ -82,7 +81,8 @@ void MainWindow::setDisplayPrecision(int decimals)
 bool MainWindow::exportCaptureCsv(const TCKDATAMASK *mask, unsigned recordSize, const GDATCAP_TYPE *buffer,
                                   unsigned count)
 {
-    const convert_unit units;
+    const SettingsHost *settings = this;   // not the QObject parent
+    const convert_unit units(settings);
     QString lengthLabel;
     const int decimals = units.lengthUnit(lengthLabel) + 2;
     QString temperatureLabel;
@@ -92,8 +92,7 @@ bool MainWindow::exportCaptureCsv(const TCKDATAMASK *mask, unsigned recordSize, 
         return false;
 
     ORVDEVICE_MODEL model = ORV_MODEL_NONE;
-    if (GlobalData::device)
-        GlobalData::device->getModel(model);
+    orvDevice->getModel(model);
 
     const QString filter = QStringLiteral("untitled (*.csv)");
     const QString fileName = FileDialog::getSaveFileName(this, tr("Save File"), lastFilePath, filter);

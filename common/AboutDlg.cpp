@@ -4,7 +4,7 @@
 
 #include "DeviceInformation.h"
 #include "DeviceNames.h"
-#include "ProcedureHost.h"
+#include "DeviceHost.h"
 #include "SoundCue.h"
 
 #include <QGuiApplication>
@@ -13,8 +13,8 @@
 
 #include <algorithm>
 
-AboutDlg::AboutDlg(ProcedureHost *host)
-    : QDialog(ProcedureHost::widgetOf(host))
+AboutDlg::AboutDlg(DeviceHost *host)
+    : QDialog(HostWindow::widgetOf(host))
     , ui(std::make_unique<Ui::AboutDlgClass>())
     , m_host(host)
 {

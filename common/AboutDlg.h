@@ -4,7 +4,7 @@
 
 #include <memory>
 
-class ProcedureHost;
+class DeviceHost;
 
 namespace Ui {
 class AboutDlgClass;
@@ -17,7 +17,7 @@ class AboutDlg : public QDialog
     Q_OBJECT
 
 public:
-    explicit AboutDlg(ProcedureHost *host);
+    explicit AboutDlg(DeviceHost *host);
     ~AboutDlg() override;
 
 private slots:
@@ -28,5 +28,5 @@ private:
     void widenForLicenseeName();
 
     std::unique_ptr<Ui::AboutDlgClass> ui;
-    ProcedureHost *m_host;
+    DeviceHost *m_host;
 };

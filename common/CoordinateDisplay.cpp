@@ -1,6 +1,7 @@
 #include "CoordinateDisplay.h"
 
 #include "AcFormatLabel.h"
+#include "convert_unit.h"
 
 #include <QGroupBox>
 #include <QVBoxLayout>
@@ -16,11 +17,16 @@ CoordinateDisplay::CoordinateDisplay(QWidget *parent)
     m_polarTitles[0] = tr("Azimuth (deg)");
     m_polarTitles[1] = tr("Elevation (deg)");
     m_polarTitles[2] = tr("Distance");
-    m_units.lengthUnit(m_lengthLabel);
+    readLengthLabel();
     buildLayout();
 }
 
 CoordinateDisplay::~CoordinateDisplay() = default;
+
+void CoordinateDisplay::readLengthLabel()
+{
+    convert_unit(m_unitHost).lengthUnit(m_lengthLabel);
+}
 
 void CoordinateDisplay::buildLayout()
 {
@@ -42,7 +48,7 @@ void CoordinateDisplay::buildLayout()
 
 void CoordinateDisplay::setValues(double a, double b, double c, int state)
 {
-    m_units.lengthUnit(m_lengthLabel);
+    readLengthLabel();
     const QString titled = tr("%1 (%2)");
     if (m_displayMode == 0) {
         for (int i = 0; i < 3; ++i)

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "convert_unit.h"
-
 #include <QColor>
 #include <QString>
 #include <QWidget>
@@ -9,6 +7,7 @@
 class AcFormatLabel;
 class QGroupBox;
 class QVBoxLayout;
+class SettingsHost;
 
 // The unit last chosen through CoordinateDisplay::setLengthUnit (0 mm, 1 inch), shared by all
 // displays so that one created later can take it over (refreshUnit).
@@ -30,6 +29,8 @@ public:
     void setLengthUnit(int unit);
     void setPrecision(int decimals);
     void refreshUnit();
+    // The host whose length unit the titles name (none: millimetres).
+    void setUnitHost(const SettingsHost *host) { m_unitHost = host; }
 
     AcFormatLabel *valueLabel(int index) const { return m_labels[index]; }
     QGroupBox *groupBox(int index) const { return m_boxes[index]; }
@@ -38,6 +39,7 @@ public:
 
 private:
     void buildLayout();
+    void readLengthLabel();
 
     QString m_cartesianTitles[3];
     QString m_polarTitles[3];
@@ -49,5 +51,5 @@ private:
     QColor m_currentColor = Qt::yellow;
     QString m_lengthLabel;
     int m_lastState = -1;
-    convert_unit m_units;
+    const SettingsHost *m_unitHost = nullptr;
 };

@@ -1,15 +1,15 @@
 #include "PrmWriteBack.h"
 
 #include "AppVersion.h"
+#include "DeviceHost.h"
 #include "MessageBox.h"
-#include "ProcedureHost.h"
 
 #include <orvinterface/CDevController.h>
 #include <orvinterface/CORVDevice.h>
 
 #include <QCoreApplication>
 
-PrmWriteBack::PrmWriteBack(ProcedureHost *procedureHost) : host(procedureHost)
+PrmWriteBack::PrmWriteBack(DeviceHost *deviceHost) : host(deviceHost)
 {
 }
 
@@ -71,7 +71,7 @@ void PrmWriteBack::reportFailure(bool atUpload)
 
 void PrmWriteBack::showHeldCorrection(int undoResult)
 {
-    MessageBox::warning(ProcedureHost::widgetOf(host), QCoreApplication::translate("MainWindow", appTitle),
+    MessageBox::warning(HostWindow::widgetOf(host), QCoreApplication::translate("MainWindow", appTitle),
                         QCoreApplication::translate("PrmWriteBack",
                                                     "The PRM file was not written, and the correction could not be "
                                                     "taken back (error %1): the tracker now holds the corrected "

@@ -8,7 +8,7 @@
 #include <memory>
 
 class CDevController;
-class ProcedureHost;
+class DeviceHost;
 
 // Writes calibration values into the tracker's PRM file: the update calls in order, then the
 // upload, under the wait window "Updating PRM file". Every call is checked: the first failure
@@ -39,7 +39,7 @@ public:
                             std::function<int(CDevController &, const Values &)> write, const Values &next);
 
     // host may be null: every call then fails as with no tracker connected.
-    explicit PrmWriteBack(ProcedureHost *host);
+    explicit PrmWriteBack(DeviceHost *host);
 
     // The caller's message replaces the device library's for a failed write.
     void setFailureReport(FailureReport report) { failureReport = std::move(report); }
@@ -57,7 +57,7 @@ private:
     void reportFailure(bool atUpload);
     void showHeldCorrection(int undoResult);
 
-    ProcedureHost *host;
+    DeviceHost *host;
     FailureReport failureReport;
     bool waitWindowShown = true;
     int failedResult = 0;

@@ -1,7 +1,7 @@
 #include "TaskWaiter.h"
 
 #include "ProcedureClock.h"
-#include "ProcedureHost.h"
+#include "TaskReportSource.h"
 
 #include <orvinterface/CORVDevice.h>
 

@@ -2,8 +2,7 @@
 
 #include "ui_Units.h"
 
-#include "GlobalData.h"
-#include "ProcedureHost.h"
+#include "SettingsHost.h"
 
 namespace {
 
@@ -61,12 +60,12 @@ void Units::removeCode(QComboBox *box, int code)
 
 void Units::showPrecisionFor(int length)
 {
-    if (!GlobalData::mainWindow)
+    if (!m_host)
         return;
     if (length == millimetre)
-        GlobalData::mainWindow->setDisplayPrecision(millimetreDecimals);
+        m_host->setDisplayPrecision(millimetreDecimals);
     else if (length == inch)
-        GlobalData::mainWindow->setDisplayPrecision(inchDecimals);
+        m_host->setDisplayPrecision(inchDecimals);
 }
 
 void Units::setValues(int length, int temperature, int pressure, int language, bool siMode)

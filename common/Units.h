@@ -6,6 +6,7 @@
 #include <memory>
 
 class QComboBox;
+class SettingsHost;
 
 namespace Ui {
 class UnitsClass;
@@ -14,7 +15,7 @@ class UnitsClass;
 // The Units and language page of the settings dialog: display units of length, pressure and
 // temperature, and the program language. Each box item carries its unit code, so the indices
 // below are unit codes also while SI mode leaves only the SI choices in the boxes.
-// Choosing a length unit sets the main window's display precision at once; choosing a pressure
+// Choosing a length unit sets the host's display precision at once; choosing a pressure
 // unit emits emitcomboBox_3_currentIndexChanged, which the main window turns into the tracker's
 // SI-unit switch.
 class Units : public QWidget
@@ -24,6 +25,9 @@ class Units : public QWidget
 public:
     explicit Units(QWidget *parent = nullptr);
     ~Units() override;
+
+    // The host whose display precision follows the length unit (none: only the page changes).
+    void setHost(SettingsHost *host) { m_host = host; }
 
     // Fills the page; in SI mode the non-SI choices are removed for the rest of the run.
     void setValues(int length, int temperature, int pressure, int language, bool siMode);
@@ -51,9 +55,10 @@ private:
     static void selectCode(QComboBox *box, int code);
     static void removeCode(QComboBox *box, int code);
     static int codeOf(const QComboBox *box, int index);
-    static void showPrecisionFor(int length);
+    void showPrecisionFor(int length);
 
     std::unique_ptr<Ui::UnitsClass> ui;
+    SettingsHost *m_host = nullptr;
     int m_languageIndex = 0;
     int m_lengthIndex = 0;
     int m_temperatureIndex = 0;

@@ -3,13 +3,12 @@
 #include "ui_aboutPlim.h"
 
 #include "AppVersion.h"
-#include "ProcedureHost.h"
+#include "HostWindow.h"
 #include "SoundCue.h"
 
-aboutPlim::aboutPlim(ProcedureHost *host)
-    : QDialog(ProcedureHost::widgetOf(host))
+aboutPlim::aboutPlim(HostWindow *host)
+    : QDialog(HostWindow::widgetOf(host))
     , ui(std::make_unique<Ui::aboutPlimSW>())
-    , m_host(host)
 {
     ui->setupUi(this);
     fillVersions();

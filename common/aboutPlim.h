@@ -4,7 +4,7 @@
 
 #include <memory>
 
-class ProcedureHost;
+class HostWindow;
 
 namespace Ui {
 class aboutPlimSW;
@@ -16,7 +16,7 @@ class aboutPlim : public QDialog
     Q_OBJECT
 
 public:
-    explicit aboutPlim(ProcedureHost *host);
+    explicit aboutPlim(HostWindow *host);
     ~aboutPlim() override;
 
 private slots:
@@ -26,5 +26,4 @@ private:
     void fillVersions();
 
     std::unique_ptr<Ui::aboutPlimSW> ui;
-    ProcedureHost *m_host;
 };

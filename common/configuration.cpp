@@ -2,16 +2,19 @@
 
 #include "ui_configuration.h"
 
+#include "ProcedureHost.h"
 #include "Units.h"
 #include "defaultHome.h"
 
 #include <MessageBox.h>
 
-configuration::configuration(QWidget *parent)
-    : QDialog(parent)
+configuration::configuration(ProcedureHost *host)
+    : QDialog(ProcedureHost::widgetOf(host))
     , ui(std::make_unique<Ui::configurationClass>())
 {
     ui->setupUi(this);
+    systemPage()->setHost(host);
+    unitsPage()->setHost(host);
     setPage(SystemPage);
 }
 

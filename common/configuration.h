@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class ProcedureHost;
 class QLineEdit;
 class QListWidgetItem;
 class QRadioButton;
@@ -24,7 +25,8 @@ class configuration : public QDialog
 public:
     enum Page { SystemPage = 0, UnitsPage = 1 };
 
-    explicit configuration(QWidget *parent = nullptr);
+    // Parented to the host's window; its pages act on the host (none: they only collect values).
+    explicit configuration(ProcedureHost *host = nullptr);
     ~configuration() override;
 
     void setPage(int index);

@@ -3,13 +3,13 @@
 #include "ui_customAdminSelection.h"
 
 #include "AppVersion.h"
-#include "ProcedureHost.h"
+#include "SettingsHost.h"
 #include "ProcedureMask.h"
 
 #include <MessageBox.h>
 
-customAdminSelection::customAdminSelection(ProcedureHost *host)
-    : QDialog(ProcedureHost::widgetOf(host))
+customAdminSelection::customAdminSelection(SettingsHost *host)
+    : QDialog(HostWindow::widgetOf(host))
     , ui(std::make_unique<Ui::adminSelectClass>())
     , m_host(host)
 {

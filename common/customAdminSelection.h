@@ -4,7 +4,7 @@
 
 #include <memory>
 
-class ProcedureHost;
+class SettingsHost;
 
 namespace Ui {
 class adminSelectClass;
@@ -18,7 +18,7 @@ class customAdminSelection : public QDialog
     Q_OBJECT
 
 public:
-    explicit customAdminSelection(ProcedureHost *host);
+    explicit customAdminSelection(SettingsHost *host);
     ~customAdminSelection() override;
 
     quint32 chosenMask() const { return m_mask; }
@@ -31,6 +31,6 @@ private:
     void setBit(quint32 bit, bool on);
 
     std::unique_ptr<Ui::adminSelectClass> ui;
-    ProcedureHost *m_host;
+    SettingsHost *m_host;
     quint32 m_mask = 0;
 };

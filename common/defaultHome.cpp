@@ -2,8 +2,9 @@
 
 #include "ui_defaultHome.h"
 
-#include "GlobalData.h"
-#include "ProcedureHost.h"
+#include "DeviceHost.h"
+
+#include <orvinterface/CDevController.h>
 
 #include <FileDialog.h>
 
@@ -111,8 +112,8 @@ void defaultHome::on_chkCamera_clicked()
 
 void defaultHome::on_tesmoCamera_clicked()
 {
-    if (GlobalData::mainWindow)
-        CDevController(GlobalData::mainWindow->device()).openKarvexDlg();
+    if (m_host)
+        CDevController(m_host->device()).openKarvexDlg();
 }
 
 void defaultHome::on_lineEditErrorBand_textChanged(const QString &text)

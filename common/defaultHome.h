@@ -5,6 +5,8 @@
 
 #include <memory>
 
+class DeviceHost;
+
 namespace Ui {
 class defaultHomeClass;
 }
@@ -19,6 +21,9 @@ class defaultHome : public QWidget
 public:
     explicit defaultHome(QWidget *parent = nullptr);
     ~defaultHome() override;
+
+    // The host whose device the camera button opens (none: the button does nothing).
+    void setHost(DeviceHost *host) { m_host = host; }
 
     void setDefaultValues(int smrIndex, int deviceType, float errorBand, float admOffset);
     void setErrorBand(float errorBand);
@@ -57,6 +62,7 @@ private:
     void fillChoices();
 
     std::unique_ptr<Ui::defaultHomeClass> ui;
+    DeviceHost *m_host = nullptr;
     int m_deviceTypeIndex = 0;
     int m_smrSizeIndex = 0;
     int m_modeIndex = 0;

@@ -166,7 +166,7 @@ bool homeManager::insertChildRow()
 
 void homeManager::setRowTexts(const RESET_CARTESIAN &position, bool trueIfm)
 {
-    convert_unit units;
+    const convert_unit units(m_host);
     QString unitLabel;
     const int decimals = units.lengthUnit(unitLabel);
     const int angleDecimals = 3;
@@ -199,7 +199,7 @@ void homeManager::addRemoteRow(const RESET_CARTESIAN &position, bool trueIfm)
 
 void homeManager::refreshRemoteRowTexts()
 {
-    convert_unit units;
+    const convert_unit units(m_host);
     QString unitLabel;
     const int decimals = units.lengthUnit(unitLabel);
     for (const RemoteRow &remote : qAsConst(m_remoteRows)) {

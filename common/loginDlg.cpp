@@ -4,7 +4,7 @@
 
 #include "AdminCredentials.h"
 #include "AppVersion.h"
-#include "ProcedureHost.h"
+#include "SettingsHost.h"
 
 #include <MessageBox.h>
 
@@ -15,8 +15,8 @@ const QSize resetSize(300, 364);
 
 } // namespace
 
-loginDlg::loginDlg(ProcedureHost *host)
-    : QDialog(ProcedureHost::widgetOf(host))
+loginDlg::loginDlg(SettingsHost *host)
+    : QDialog(HostWindow::widgetOf(host))
     , ui(std::make_unique<Ui::loginDlgClass>())
     , m_host(host)
 {

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-class ProcedureHost;
+class SettingsHost;
 
 namespace Ui {
 class loginDlgClass;
@@ -18,7 +18,7 @@ class loginDlg : public QDialog
     Q_OBJECT
 
 public:
-    explicit loginDlg(ProcedureHost *host);
+    explicit loginDlg(SettingsHost *host);
     ~loginDlg() override;
 
 private slots:
@@ -30,5 +30,5 @@ private:
     void warn(const QString &text);
 
     std::unique_ptr<Ui::loginDlgClass> ui;
-    ProcedureHost *m_host;
+    SettingsHost *m_host;
 };

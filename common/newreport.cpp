@@ -9,7 +9,6 @@
 newreport::newreport(ProcedureHost *host)
     : QWizard(ProcedureHost::widgetOf(host))
     , ui(std::make_unique<Ui::reportClass>())
-    , m_host(host)
 {
     ui->setupUi(this);
     m_page = new reportpage(host);

@@ -27,6 +27,5 @@ public:
 
 private:
     std::unique_ptr<Ui::reportClass> ui;
-    ProcedureHost *m_host;
     reportpage *m_page;
 };

@@ -6,7 +6,6 @@
 #include "BackgroundSave.h"
 #include "DeviceInformation.h"
 #include "FileDialog.h"
-#include "GlobalData.h"
 #include "MessageBox.h"
 #include "PdfExport.h"
 #include "ProcedureHost.h"
@@ -43,8 +42,8 @@ void reportpage::deviceInfoHtml(QString &out)
 {
     out.clear();
     DeviceInformation info;
-    if (GlobalData::device)
-        info = DeviceInformation::read(*GlobalData::device);
+    if (CORVDevice *device = m_host->device())
+        info = DeviceInformation::read(*device);
     ReportHtml::Versions versions;
     getFileVersion(versions.deviceLibrary, versions.program);
     out = ReportHtml::deviceBlock(info, m_host->trackerType(), versions);
@@ -54,7 +53,8 @@ void reportpage::realtimeInfoHtml(QString &out)
 {
     out.clear();
     REALTIME_INFO record;
-    if (GlobalData::device && GlobalData::device->getRTData(record) != 0)
+    CORVDevice *device = m_host->device();
+    if (device && device->getRTData(record) != 0)
         record = REALTIME_INFO();   // nothing read: no weather values rather than stale ones
     out = ReportHtml::realtimeBlock(record, m_host->pressureUnit());
 }

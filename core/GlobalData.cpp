@@ -4,8 +4,6 @@
 
 #include <algorithm>
 
-CORVDevice *GlobalData::device = nullptr;
-ProcedureHost *GlobalData::mainWindow = nullptr;
 AdmCaptureSet GlobalData::calibrationSet(5);
 AdmCaptureSet GlobalData::verificationSet(5000);
 
@@ -22,7 +20,7 @@ AdmCaptureSet::AdmCaptureSet(quint32 initialTargetCount)
 
 AdmCaptureSet::~AdmCaptureSet()
 {
-    // At process exit the device is gone (GlobalData::device is cleared with it): only free.
+    // At process exit the device is gone: only free.
     delete[] buffer;
 }
 
@@ -96,27 +94,27 @@ bool AdmCaptureSet::poll(CORVDevice *device)
     return true;
 }
 
-bool GlobalData::beginCalibrationCapture()
+bool GlobalData::beginCalibrationCapture(CORVDevice *device)
 {
     return calibrationSet.begin(device, false);
 }
 
-bool GlobalData::pollCalibrationPoint()
+bool GlobalData::pollCalibrationPoint(CORVDevice *device)
 {
     return calibrationSet.poll(device);
 }
 
-bool GlobalData::beginVerificationCapture()
+bool GlobalData::beginVerificationCapture(CORVDevice *device)
 {
     return verificationSet.begin(device, true);
 }
 
-bool GlobalData::pollVerificationPoint()
+bool GlobalData::pollVerificationPoint(CORVDevice *device)
 {
     return verificationSet.poll(device);
 }
 
-void GlobalData::releaseCaptures()
+void GlobalData::releaseCaptures(CORVDevice *device)
 {
     calibrationSet.release(device);
     verificationSet.release(device);

@@ -4,8 +4,6 @@
 
 #include <QtGlobal>
 
-class ProcedureHost;
-
 // The working copy of the tracker's ADM user parameters (four floats) that the ADM
 // calibration wizard reads from the tracker and writes back.
 struct AdmUserParams
@@ -49,24 +47,21 @@ struct AdmCaptureSet
     void release(CORVDevice *device);
 };
 
-// The one application record of the process: the tracker, the main window (as the host of the
-// windows it opens) and the two ADM point sets, reachable from every window without being passed
-// around.
+// The two ADM point sets of the process, which the ADM calibration and verification pages and
+// the main window share. The device each call works on is the caller's host's.
 class GlobalData
 {
 public:
-    static CORVDevice *device;        // set at the first successful Connect call
-    static ProcedureHost *mainWindow;  // set by the MainWindow constructor
     static AdmCaptureSet calibrationSet;
     static AdmCaptureSet verificationSet;
 
-    static bool beginCalibrationCapture();
-    static bool pollCalibrationPoint();
-    static bool beginVerificationCapture();
-    static bool pollVerificationPoint();
+    static bool beginCalibrationCapture(CORVDevice *device);
+    static bool pollCalibrationPoint(CORVDevice *device);
+    static bool beginVerificationCapture(CORVDevice *device);
+    static bool pollVerificationPoint(CORVDevice *device);
 
     // Stops both captures and frees their buffers; called before the device goes away.
-    static void releaseCaptures();
+    static void releaseCaptures(CORVDevice *device);
 
 private:
     GlobalData() = delete;

@@ -1,38 +1,30 @@
 #include "convert_unit.h"
 
-#include "GlobalData.h"
-#include "ProcedureHost.h"
+#include "SettingsHost.h"
 
 convert_unit::convert_unit(QObject *parent)
     : QObject(parent)
 {
 }
 
-convert_unit::convert_unit(const ProcedureHost *procedureHost, QObject *parent)
+convert_unit::convert_unit(const SettingsHost *unitHost, QObject *parent)
     : QObject(parent)
-    , host(procedureHost)
+    , host(unitHost)
 {
 }
 
 convert_unit::~convert_unit() = default;
 
-const ProcedureHost *convert_unit::unitSource() const
-{
-    return host ? host : GlobalData::mainWindow;
-}
-
 float convert_unit::convertLength(float mm) const
 {
-    const ProcedureHost *source = unitSource();
-    const double factor = source ? source->lengthFactor() : 1.0;
+    const double factor = host ? host->lengthFactor() : 1.0;
     return float(double(mm) * factor);
 }
 
 int convert_unit::lengthUnit(QString &label) const
 {
-    const ProcedureHost *source = unitSource();
-    const int unit = source ? source->lengthUnit() : 0;
-    const int decimals = source ? source->precision() : 3;
+    const int unit = host ? host->lengthUnit() : 0;
+    const int decimals = host ? host->precision() : 3;
     switch (unit) {
     case 0:
         label = tr("mm");
@@ -49,15 +41,14 @@ float convert_unit::convertTemperature(float celsius) const
 {
     double factor = 1.0;
     double offset = 0.0;
-    if (const ProcedureHost *source = unitSource())
-        source->temperatureConversion(&factor, &offset);
+    if (host)
+        host->temperatureConversion(&factor, &offset);
     return float(double(celsius) * factor + offset);
 }
 
 void convert_unit::temperatureUnit(QString &label) const
 {
-    const ProcedureHost *source = unitSource();
-    switch (source ? source->temperatureUnit() : 0) {
+    switch (host ? host->temperatureUnit() : 0) {
     case 0: label = tr("C"); break;
     case 1: label = tr("F"); break;
     default: break;
@@ -66,8 +57,7 @@ void convert_unit::temperatureUnit(QString &label) const
 
 int convert_unit::pressureUnit(QString &label) const
 {
-    const ProcedureHost *source = unitSource();
-    switch (source ? source->pressureUnit() : 0) {
+    switch (host ? host->pressureUnit() : 0) {
     case 0: label = tr("mmHg"); break;
     case 1: label = tr("Pa"); break;
     default: break;

@@ -4,10 +4,10 @@
 #include <QString>
 
 // Display units. Values are kept in millimetres, degrees Celsius and mmHg; windows convert them
-// only when they show or export them, through this service, which reads the main window's
-// current choice. Without a main window (tools, benchmarks) it answers millimetres, Celsius,
-// mmHg and 3 decimals.
-class ProcedureHost;
+// only when they show or export them, through this service, which reads the current choice of
+// the host it is given. Without a host (tools, benchmarks) it answers millimetres, Celsius, mmHg
+// and 3 decimals.
+class SettingsHost;
 
 class convert_unit : public QObject
 {
@@ -20,8 +20,8 @@ public:
     static constexpr double fahrenheitOffset = 32.0;
 
     explicit convert_unit(QObject *parent = nullptr);
-    // Every unit follows the given host's choice instead of the main window's.
-    explicit convert_unit(const ProcedureHost *host, QObject *parent = nullptr);
+    // Every unit follows the given host's choice.
+    explicit convert_unit(const SettingsHost *host, QObject *parent = nullptr);
     ~convert_unit() override;
 
     float convertLength(float mm) const;
@@ -31,7 +31,5 @@ public:
     int pressureUnit(QString &label) const;        // always 0
 
 private:
-    const ProcedureHost *unitSource() const;
-
-    const ProcedureHost *host = nullptr;
+    const SettingsHost *host = nullptr;
 };

@@ -38,6 +38,7 @@ DiagnosisWnd::DiagnosisWnd(DataSampler *sampler, ProcedureHost *host)
     : QDialog(host->hostWidget())
     , ui(std::make_unique<Ui::DiagnosisWndClass>())
     , host(host)
+    , units(host)
 {
     Q_UNUSED(sampler);
     ui->setupUi(this);

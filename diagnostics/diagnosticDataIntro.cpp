@@ -4,10 +4,10 @@
 #include "CaptureRateCodes.h"
 #include "DataWizard.h"
 #include "MessageBox.h"
-#include "ProcedureHost.h"
+#include "DeviceHost.h"
 #include "ui_diagnosticdataintro.h"
 
-diagnosticDataIntro::diagnosticDataIntro(ProcedureHost *host)
+diagnosticDataIntro::diagnosticDataIntro(DeviceHost *host)
     : ui(std::make_unique<Ui::diagnosticDataIntroClass>())
     , m_host(host)
 {

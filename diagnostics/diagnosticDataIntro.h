@@ -4,7 +4,7 @@
 
 #include <memory>
 
-class ProcedureHost;
+class DeviceHost;
 namespace Ui {
 class diagnosticDataIntroClass;
 }
@@ -16,7 +16,7 @@ class diagnosticDataIntro : public DataIntroPage
     Q_OBJECT
 
 public:
-    explicit diagnosticDataIntro(ProcedureHost *host);
+    explicit diagnosticDataIntro(DeviceHost *host);
     ~diagnosticDataIntro() override;
 
     void setVisible(bool visible) override;
@@ -28,7 +28,7 @@ public:
 
 private:
     std::unique_ptr<Ui::diagnosticDataIntroClass> ui;
-    ProcedureHost *m_host;
+    DeviceHost *m_host;
     quint32 m_pointCount = 0;
     int m_rateIndex = 0;
 };

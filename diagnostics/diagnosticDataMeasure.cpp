@@ -22,7 +22,7 @@ namespace {
 
 constexpr int measuringPageId = 2;
 
-int lengthDecimals(const ProcedureHost *host)
+int lengthDecimals(const SettingsHost *host)
 {
     return host->lengthFactor() == 1.0 ? host->precision() : 4;
 }

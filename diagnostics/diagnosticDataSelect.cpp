@@ -1,14 +1,16 @@
 #include "diagnosticDataSelect.h"
 
-#include "ProcedureHost.h"
+#include "DeviceHost.h"
 #include "ui_dataselection.h"
+
+#include <orvinterface/CORVDevice.h>
 
 namespace {
 
 // The accessory boxes of bits 28 to 34 come in pairs: probe box, tracking-sensor box.
 constexpr int firstAccessoryBit = 28;
 
-int accessoryModel(ProcedureHost *host)
+int accessoryModel(DeviceHost *host)
 {
     ORVDEVICE_MODEL model = ORV_MODEL_NONE;
     return host->device()->getModel(model) == 0 ? int(model) : 0;
@@ -16,7 +18,7 @@ int accessoryModel(ProcedureHost *host)
 
 } // namespace
 
-diagnosticDataSelect::diagnosticDataSelect(ProcedureHost *host)
+diagnosticDataSelect::diagnosticDataSelect(DeviceHost *host)
     : ui(std::make_unique<Ui::dataSelectionClass>())
     , m_host(host)
 {

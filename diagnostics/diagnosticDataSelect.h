@@ -4,7 +4,7 @@
 
 #include <memory>
 
-class ProcedureHost;
+class DeviceHost;
 class QCheckBox;
 namespace Ui {
 class dataSelectionClass;
@@ -17,7 +17,7 @@ class diagnosticDataSelect : public QWizardPage
     Q_OBJECT
 
 public:
-    explicit diagnosticDataSelect(ProcedureHost *host);
+    explicit diagnosticDataSelect(DeviceHost *host);
     ~diagnosticDataSelect() override;
 
     void initializePage() override;
@@ -40,7 +40,7 @@ private:
     QList<QCheckBox *> sensorBoxes() const;
 
     std::unique_ptr<Ui::dataSelectionClass> ui;
-    ProcedureHost *m_host;
+    DeviceHost *m_host;
     quint32 m_low = 0;
     quint32 m_high = 0;
     quint32 m_fieldCount = 0;

@@ -1,5 +1,6 @@
 #include "diagnosticDataWzd.h"
 
+#include "ProcedureHost.h"
 #include "diagnosticDataIntro.h"
 #include "diagnosticDataMeasure.h"
 #include "diagnosticDataSelect.h"

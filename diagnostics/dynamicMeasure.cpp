@@ -30,6 +30,7 @@ dynamicMeasure::dynamicMeasure(ProcedureHost *host, const dynamicIntro *intro, Q
     : DataMeasurePage(host, parent)
     , ui(std::make_unique<Ui::dynamiclMeasureClass>())
     , intro(intro)
+    , units(host)
     , buffer(host->device())
 {
     ui->setupUi(this);

@@ -2,12 +2,12 @@
 
 #include "DiagnosticModeGuard.h"
 #include "ProcedureClock.h"
-#include "ProcedureHost.h"
+#include "DeviceHost.h"
 #include "ui_rtdatadialog.h"
 
 #include <orvinterface/CDevController.h>
 
-realtimedatadlg::realtimedatadlg(ProcedureHost *host)
+realtimedatadlg::realtimedatadlg(DeviceHost *host)
     : QDialog(host->hostWidget())
     , ui(std::make_unique<Ui::rtdataDialog>())
     , m_host(host)

@@ -7,7 +7,7 @@
 
 class CDevController;
 class DiagnosticModeGuard;
-class ProcedureHost;
+class DeviceHost;
 struct TCKDIAGDATA;
 namespace Ui {
 class rtdataDialog;
@@ -22,7 +22,7 @@ class realtimedatadlg : public QDialog
 public:
     static constexpr int refreshMs = 100;
 
-    explicit realtimedatadlg(ProcedureHost *host);
+    explicit realtimedatadlg(DeviceHost *host);
     ~realtimedatadlg() override;
 
     void reject() override;
@@ -38,7 +38,7 @@ protected:
 
 private:
     std::unique_ptr<Ui::rtdataDialog> ui;
-    ProcedureHost *m_host;
+    DeviceHost *m_host;
     QBasicTimer m_timer;
     std::unique_ptr<CDevController> m_controller;
     // Shared with the other live views open at the same time: closing this one leaves them live.

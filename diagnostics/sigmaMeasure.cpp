@@ -23,8 +23,10 @@ sigmaMeasure::sigmaMeasure(ProcedureHost *host, const sigmaIntro *intro, QWidget
     : DataMeasurePage(host, parent)
     , ui(std::make_unique<Ui::sigmaMeasureClass>())
     , intro(intro)
+    , units(host)
 {
     ui->setupUi(this);
+    ui->rt_value->setUnitHost(host);
     setWatermark(measurePicture);
     ui->rt_value->refreshUnit();
 }

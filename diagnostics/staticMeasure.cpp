@@ -28,6 +28,7 @@ staticMeasure::staticMeasure(ProcedureHost *host, const staticIntro *intro)
     , m_buffer(host->device())
 {
     ui->setupUi(this);
+    ui->rt_value->setUnitHost(host);
     setWatermark(":/rsc/image/static_Measure.png");
     ui->rt_value->refreshUnit();
 }

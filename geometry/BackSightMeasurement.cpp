@@ -1,13 +1,13 @@
 #include "BackSightMeasurement.h"
 
-#include "ProcedureHost.h"
+#include "DeviceHost.h"
 #include "ProcedureSounds.h"
 
 #include <orvinterface/CORVDevice.h>
 
 #include <QWizardPage>
 
-BackSightMeasurement::BackSightMeasurement(ProcedureHost *procedureHost, QWizardPage *owner, QLineEdit *completionField,
+BackSightMeasurement::BackSightMeasurement(DeviceHost *procedureHost, QWizardPage *owner, QLineEdit *completionField,
                                            const QString &fieldName)
     : QObject(owner)
     , host(procedureHost)

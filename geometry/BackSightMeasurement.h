@@ -10,7 +10,7 @@
 
 #include <functional>
 
-class ProcedureHost;
+class DeviceHost;
 class QLineEdit;
 class QWizardPage;
 
@@ -30,7 +30,7 @@ public:
     enum class Start { Started, AlreadyRunning, NotTracking, Refused };
     enum class Outcome { None, Measured, NoResult, Unreadable };
 
-    BackSightMeasurement(ProcedureHost *host, QWizardPage *page, QLineEdit *completionField, const QString &fieldName);
+    BackSightMeasurement(DeviceHost *host, QWizardPage *page, QLineEdit *completionField, const QString &fieldName);
 
     // initializePage: registers the completion field.
     void initialize();
@@ -59,7 +59,7 @@ private:
     void reported();
     void end(Outcome outcome);
 
-    ProcedureHost *host;
+    DeviceHost *host;
     QWizardPage *page;
     CompletionField field;
     DeviceTaskWatch watch;

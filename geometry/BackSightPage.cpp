@@ -3,6 +3,7 @@
 #include "CoordinateDisplay.h"
 #include "OperatorStep.h"
 #include "PageWatermark.h"
+#include "ProcedureHost.h"
 
 BackSightPage::BackSightPage(ProcedureHost *procedureHost)
     : host(procedureHost)
@@ -23,6 +24,7 @@ void BackSightPage::setUpCheck(const QString &title, const char *watermarkPictur
     setTitle(title);
     PageWatermark::dress(this, watermarkPicture, ":/rsc/image/logo.png", ":/rsc/image/banner.png");
     coordinates = display;
+    coordinates->setUnitHost(host);
     coordinates->refreshUnit();
     check = new BackSightMeasurement(host, this, completionField, QStringLiteral("measuredone"));
     check->onEnded = [this](BackSightMeasurement::Outcome outcome) {

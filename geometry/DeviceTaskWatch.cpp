@@ -1,10 +1,11 @@
 #include "DeviceTaskWatch.h"
 
-#include "ProcedureHost.h"
+#include "DeviceHost.h"
+#include "TaskReportSource.h"
 
 #include <orvinterface/CORVDevice.h>
 
-DeviceTaskWatch::DeviceTaskWatch(ProcedureHost *procedureHost, int taskCode, unsigned limitTicks, QObject *parent)
+DeviceTaskWatch::DeviceTaskWatch(DeviceHost *procedureHost, int taskCode, unsigned limitTicks, QObject *parent)
     : QObject(parent)
     , host(procedureHost)
     , code(taskCode)

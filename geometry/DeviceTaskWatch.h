@@ -4,7 +4,7 @@
 
 #include <functional>
 
-class ProcedureHost;
+class DeviceHost;
 struct TASK_RESULT;
 
 // A device task that a page starts and waits for: the back-sight check of the one-point QVC
@@ -20,7 +20,7 @@ public:
     static constexpr int kBackSightCheckTask = 16;
     static constexpr unsigned kBackSightLimitTicks = 1200;   // of 100 ms
 
-    DeviceTaskWatch(ProcedureHost *host, int taskCode, unsigned limitTicks, QObject *parent = nullptr);
+    DeviceTaskWatch(DeviceHost *host, int taskCode, unsigned limitTicks, QObject *parent = nullptr);
 
     // startCall: the device call that starts the task; its result is returned, and the watch
     // runs only on 0.
@@ -45,7 +45,7 @@ private slots:
     void taskReport(TASK_RESULT *result);
 
 private:
-    ProcedureHost *host;
+    DeviceHost *host;
     int code;
     unsigned limit;
     bool isRunning = false;

@@ -5,7 +5,7 @@
 #include "FrontBackJudgement.h"
 #include "FrontBackReport.h"
 #include "PageWatermark.h"
-#include "ProcedureHost.h"
+#include "DeviceHost.h"
 #include "ui_fbresult.h"
 
 #include <orvinterface/CORVDevice.h>
@@ -25,7 +25,7 @@ void colourBox(QLineEdit *box, bool within)
 
 } // namespace
 
-FbResult::FbResult(ProcedureHost *procedureHost) : ui(new Ui::FbResultClass), host(procedureHost)
+FbResult::FbResult(DeviceHost *procedureHost) : ui(new Ui::FbResultClass), host(procedureHost)
 {
     ui->setupUi(this);
     setTitle(tr("Front-Back Sight Check Result"));

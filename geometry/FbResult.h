@@ -7,7 +7,7 @@ class FbResultClass;
 }
 
 class FbCheck;
-class ProcedureHost;
+class DeviceHost;
 
 // The result page of the front-back sight check: the front and back angles of the last check
 // and their differences, judged against 0.003 degree, and one report section per completed
@@ -18,7 +18,7 @@ class FbResult : public QWizardPage
     Q_OBJECT
 
 public:
-    explicit FbResult(ProcedureHost *host);
+    explicit FbResult(DeviceHost *host);
     ~FbResult() override;
 
     void initializePage() override;
@@ -38,7 +38,7 @@ private:
     void setPrompt(const QString &message, const char *colour);
 
     Ui::FbResultClass *ui;
-    ProcedureHost *host;
+    DeviceHost *host;
     double resultValues[6] = {0, 0, 0, 0, 0, 0};
     int reportedCount = 0;
 };

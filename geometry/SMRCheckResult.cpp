@@ -1,6 +1,6 @@
 #include "SMRCheckResult.h"
 
-#include "ProcedureHost.h"
+#include "ReportHost.h"
 #include "SMRCheckBB.h"
 #include "SMRCheckInputInfo.h"
 #include "SMRCheckWzd.h"
@@ -10,7 +10,7 @@
 
 #include <QDateTime>
 
-SMRCheckResult::SMRCheckResult(ProcedureHost *procedureHost) : ui(new Ui::smrCheckResult), host(procedureHost)
+SMRCheckResult::SMRCheckResult(ReportHost *procedureHost) : ui(new Ui::smrCheckResult), host(procedureHost)
 {
     ui->setupUi(this);
     setTitle(tr("SMR Check Result - Step 4/4"));

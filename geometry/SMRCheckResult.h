@@ -6,7 +6,7 @@ namespace Ui {
 class smrCheckResult;
 }
 
-class ProcedureHost;
+class ReportHost;
 
 // Last page of the SMR check: Finish appends the check's section to the report.
 class SMRCheckResult : public QWizardPage
@@ -14,7 +14,7 @@ class SMRCheckResult : public QWizardPage
     Q_OBJECT
 
 public:
-    explicit SMRCheckResult(ProcedureHost *host);
+    explicit SMRCheckResult(ReportHost *host);
     ~SMRCheckResult() override;
 
     void setVisible(bool visible) override;
@@ -22,5 +22,5 @@ public:
 
 private:
     Ui::smrCheckResult *ui;
-    ProcedureHost *host;
+    ReportHost *host;
 };

@@ -1,5 +1,6 @@
 #include "SMRCheckWzd.h"
 
+#include "ProcedureHost.h"
 #include "SMRCheckBB.h"
 #include "SMRCheckBBAway.h"
 #include "SMRCheckInputInfo.h"

@@ -1,7 +1,7 @@
 #include "bbcomments.h"
 
 #include "PageWatermark.h"
-#include "ProcedureHost.h"
+#include "HostWindow.h"
 #include "birdbathwzd.h"
 #include "ui_bbaligncomments.h"
 
@@ -11,7 +11,7 @@ const char *const kWatermark = ":/rsc/image/BB_Overview.png";
 
 } // namespace
 
-bbcomments::bbcomments(ProcedureHost *host)
+bbcomments::bbcomments(HostWindow *host)
     : QWizardPage(host->hostWidget())
     , ui(new Ui::bbaligncommentsClass)
 {

@@ -2,7 +2,7 @@
 
 #include <QWizardPage>
 
-class ProcedureHost;
+class HostWindow;
 
 namespace Ui {
 class bbaligncommentsClass;
@@ -14,7 +14,7 @@ class bbcomments : public QWizardPage
     Q_OBJECT
 
 public:
-    explicit bbcomments(ProcedureHost *host);
+    explicit bbcomments(HostWindow *host);
     ~bbcomments() override;
 
     void initializePage() override;

@@ -2,7 +2,7 @@
 
 #include "AppVersion.h"
 #include "PageWatermark.h"
-#include "ProcedureHost.h"
+#include "HostWindow.h"
 #include "birdbathwzd.h"
 #include "ui_bbinputdist.h"
 
@@ -10,7 +10,7 @@
 
 #include <cmath>
 
-bbinputdist::bbinputdist(ProcedureHost *procedureHost)
+bbinputdist::bbinputdist(HostWindow *procedureHost)
     : QWizardPage(procedureHost->hostWidget())
     , ui(new Ui::bbinputdistClass)
     , host(procedureHost)

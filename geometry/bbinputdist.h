@@ -3,7 +3,7 @@
 #include <QString>
 #include <QWizardPage>
 
-class ProcedureHost;
+class HostWindow;
 
 namespace Ui {
 class bbinputdistClass;
@@ -19,7 +19,7 @@ public:
     // The farthest the tracker measures (mm): no scale bar it measures is longer.
     static constexpr double kLongestLengthMm = 80000.0;
 
-    explicit bbinputdist(ProcedureHost *host);
+    explicit bbinputdist(HostWindow *host);
     ~bbinputdist() override;
 
     bool validatePage() override;
@@ -33,5 +33,5 @@ public:
 
 private:
     Ui::bbinputdistClass *ui;
-    ProcedureHost *host;
+    HostWindow *host;
 };

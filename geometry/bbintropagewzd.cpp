@@ -1,12 +1,12 @@
 #include "bbintropagewzd.h"
 
 #include "PageWatermark.h"
-#include "ProcedureHost.h"
+#include "DeviceHost.h"
 #include "ProcedureLog.h"
 #include "birdbathwzd.h"
 #include "ui_bbintropage.h"
 
-bbintropagewzd::bbintropagewzd(ProcedureHost *procedureHost)
+bbintropagewzd::bbintropagewzd(DeviceHost *procedureHost)
     : QWizardPage(procedureHost->hostWidget())
     , ui(new Ui::bbintropageClass)
     , host(procedureHost)

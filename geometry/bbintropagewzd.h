@@ -2,7 +2,7 @@
 
 #include <QWizardPage>
 
-class ProcedureHost;
+class DeviceHost;
 
 namespace Ui {
 class bbintropageClass;
@@ -15,7 +15,7 @@ class bbintropagewzd : public QWizardPage
     Q_OBJECT
 
 public:
-    explicit bbintropagewzd(ProcedureHost *host);
+    explicit bbintropagewzd(DeviceHost *host);
     ~bbintropagewzd() override;
 
     void initializePage() override;
@@ -27,5 +27,5 @@ public:
 
 private:
     Ui::bbintropageClass *ui;
-    ProcedureHost *host;
+    DeviceHost *host;
 };

@@ -1,7 +1,7 @@
 #include "bbsbarcomments.h"
 
 #include "PageWatermark.h"
-#include "ProcedureHost.h"
+#include "HostWindow.h"
 #include "birdbathwzd.h"
 #include "ui_bbsbarcomments.h"
 
@@ -11,7 +11,7 @@ const char *const kWatermark = ":/rsc/image/BB_SBar_overview.png";
 
 } // namespace
 
-bbsbarcomments::bbsbarcomments(ProcedureHost *host)
+bbsbarcomments::bbsbarcomments(HostWindow *host)
     : QWizardPage(host->hostWidget())
     , ui(new Ui::bbsbarcommentsClass)
 {

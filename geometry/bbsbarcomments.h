@@ -2,7 +2,7 @@
 
 #include <QWizardPage>
 
-class ProcedureHost;
+class HostWindow;
 
 namespace Ui {
 class bbsbarcommentsClass;
@@ -14,7 +14,7 @@ class bbsbarcomments : public QWizardPage
     Q_OBJECT
 
 public:
-    explicit bbsbarcomments(ProcedureHost *host);
+    explicit bbsbarcomments(HostWindow *host);
     ~bbsbarcomments() override;
 
     void initializePage() override;

@@ -4,7 +4,7 @@
 #include "LogFile.h"
 #include "PidGainsWrite.h"
 #include "ProcedureClock.h"
-#include "ProcedureHost.h"
+#include "DeviceHost.h"
 #include "ServicePlotStyle.h"
 #include "ServiceWait.h"
 #include "ui_PIDTuningDlg.h"
@@ -49,7 +49,7 @@ float withinRange(float value, PidStepAnalysis::Range range)
 
 } // namespace
 
-PID_tuning::PID_tuning(ProcedureHost *host)
+PID_tuning::PID_tuning(DeviceHost *host)
     : QDialog(host->hostWidget())
     , ui(std::make_unique<Ui::PIDTuningDlg>())
     , m_host(host)

@@ -12,7 +12,7 @@
 #include <initializer_list>
 #include <memory>
 
-class ProcedureHost;
+class DeviceHost;
 class QwtPlot;
 class QwtPlotCurve;
 
@@ -30,7 +30,7 @@ class PID_tuning : public QDialog
 public:
     static constexpr unsigned sampleCount = PidStepAnalysis::sampleCount;
 
-    explicit PID_tuning(ProcedureHost *host);
+    explicit PID_tuning(DeviceHost *host);
     ~PID_tuning() override;
 
     // The analysis of the last forward step (inputs in the dialog, gains through the tracker).
@@ -84,7 +84,7 @@ private:
     QString title() const;
 
     std::unique_ptr<Ui::PIDTuningDlg> ui;
-    ProcedureHost *m_host;
+    DeviceHost *m_host;
     std::unique_ptr<CDevController> m_controller;
     QBasicTimer m_timer;
     QwtPlot *m_plot = nullptr;

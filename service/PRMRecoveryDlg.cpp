@@ -7,7 +7,7 @@
 #include "FtpStore.h"
 #include "PrmRecoveryInput.h"
 #include "ProcedureClock.h"
-#include "ProcedureHost.h"
+#include "HostWindow.h"
 #include "TrackerReachability.h"
 
 #include <FileDialog.h>
@@ -31,7 +31,7 @@ const char ftpPassword[] = "tarnish";
 
 } // namespace
 
-PRMRecoveryDlg::PRMRecoveryDlg(ProcedureHost *host)
+PRMRecoveryDlg::PRMRecoveryDlg(HostWindow *host)
     : QDialog(host ? host->hostWidget() : nullptr)
     , ui(std::make_unique<Ui::PRMRecoveryClass>())
 {

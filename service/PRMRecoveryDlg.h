@@ -6,7 +6,7 @@
 
 #include <memory>
 
-class ProcedureHost;
+class HostWindow;
 class QCloseEvent;
 
 namespace Ui {
@@ -27,7 +27,7 @@ public:
     static constexpr int transferLimitMs = 30000;   // nominal, see ProcedureClock
     static constexpr int progressUpdateMs = 100;
 
-    explicit PRMRecoveryDlg(ProcedureHost *host);
+    explicit PRMRecoveryDlg(HostWindow *host);
     ~PRMRecoveryDlg() override;
 
     // The controller's FTP port; tests point the dialog at a server of their own.

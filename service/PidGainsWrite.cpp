@@ -13,7 +13,7 @@ PrmWriteBack::Update PidGainsWrite::update(int blockId, const PIDBLK &gains)
         gains);
 }
 
-bool PidGainsWrite::write(ProcedureHost *host, int blockId, const PIDBLK &gains)
+bool PidGainsWrite::write(DeviceHost *host, int blockId, const PIDBLK &gains)
 {
     PrmWriteBack writeBack(host);
     writeBack.setWaitWindowShown(false);

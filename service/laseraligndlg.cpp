@@ -65,6 +65,7 @@ laseraligndlg::laseraligndlg(ProcedureHost *host)
     : QDialog(nullptr)
     , ui(std::make_unique<Ui::laseralignDialog>())
     , m_host(host)
+    , m_units(host)
 {
     ui->setupUi(this);
     if (!m_host || !m_host->device()) {

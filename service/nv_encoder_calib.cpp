@@ -3,7 +3,7 @@
 #include "ui_nv_encoder_calib.h"
 
 #include "ProcedureClock.h"
-#include "ProcedureHost.h"
+#include "DeviceHost.h"
 #include "ServicePlotStyle.h"
 #include "ServiceWait.h"
 
@@ -39,7 +39,7 @@ void setTextIfChanged(QTextBrowser *browser, const QString &text)
 
 } // namespace
 
-nv_encoder_calib::nv_encoder_calib(ProcedureHost *host)
+nv_encoder_calib::nv_encoder_calib(DeviceHost *host)
     : QDialog(host ? host->hostWidget() : nullptr)
     , ui(std::make_unique<Ui::nv_encodercal>())
     , m_host(host)

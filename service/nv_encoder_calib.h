@@ -10,7 +10,7 @@
 
 #include <memory>
 
-class ProcedureHost;
+class DeviceHost;
 class QwtPlot;
 class QwtPlotCurve;
 
@@ -31,7 +31,7 @@ public:
     static constexpr int commandPauseMs = 500;
     static constexpr int trailLength = 50;
 
-    explicit nv_encoder_calib(ProcedureHost *host);
+    explicit nv_encoder_calib(DeviceHost *host);
     ~nv_encoder_calib() override;
 
     // A read-head byte as a signal: 0..127 -> 0..127/255, 128..255 -> -127/255..0.
@@ -63,7 +63,7 @@ private:
     void buildPlot();
 
     std::unique_ptr<Ui::nv_encodercal> ui;
-    ProcedureHost *m_host;
+    DeviceHost *m_host;
     QBasicTimer m_timer;
     std::unique_ptr<CDevController> m_controller;
     std::unique_ptr<DiagnosticModeGuard> m_diagnosticMode;

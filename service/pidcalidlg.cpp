@@ -3,7 +3,7 @@
 #include "AppVersion.h"
 #include "PidGainsWrite.h"
 #include "ProcedureClock.h"
-#include "ProcedureHost.h"
+#include "DeviceHost.h"
 #include "ServicePlotStyle.h"
 #include "ui_PidCaliUi.h"
 
@@ -48,7 +48,7 @@ const char *const parameterNames[pidcalidlg::ParameterCount] = {
 
 } // namespace
 
-pidcalidlg::pidcalidlg(ProcedureHost *host)
+pidcalidlg::pidcalidlg(DeviceHost *host)
     : QDialog(host->hostWidget())
     , ui(std::make_unique<Ui::PidCaliUi>())
     , m_host(host)

@@ -11,7 +11,7 @@
 #include <array>
 #include <memory>
 
-class ProcedureHost;
+class DeviceHost;
 class QLineEdit;
 class QLabel;
 class QwtPlot;
@@ -33,7 +33,7 @@ public:
     enum Mode { Tracking = 0, Servo = 1, Preload = 2 };
     enum Parameter { Proportional, Integral, Derivative, Windup, Damping, TachGain, ParameterCount };
 
-    explicit pidcalidlg(ProcedureHost *host);
+    explicit pidcalidlg(DeviceHost *host);
     ~pidcalidlg() override;
 
     int blockId() const { return m_blockId; }
@@ -79,7 +79,7 @@ private:
     std::array<QLabel *, ParameterCount> rangeFields() const;
 
     std::unique_ptr<Ui::PidCaliUi> ui;
-    ProcedureHost *m_host;
+    DeviceHost *m_host;
     std::unique_ptr<CDevController> m_controller;
     std::unique_ptr<DiagnosticModeGuard> m_diagnosticMode;
     QBasicTimer m_timer;

@@ -24,7 +24,7 @@
 <context>
     <name>ALCProcPage</name>
     <message>
-        <location filename="../adm/ALCProcPage.cpp" line="+17"/>
+        <location filename="../adm/ALCProcPage.cpp" line="+18"/>
         <source>Picked Points</source>
         <translation>已拾取点</translation>
     </message>
@@ -115,12 +115,12 @@
         <translation>请将 SMR 放回鸟巢</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+26"/>
         <source>ADM Calibration Result</source>
         <translation>ADM 校准结果</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+77"/>
         <source>ADM Calibration was canceled and no points were taken. Please click Cancel button to close the window.</source>
         <translation>ADM 校准已取消，未采集任何点。请单击“取消”按钮关闭窗口。</translation>
     </message>
@@ -145,7 +145,7 @@
         <translation>单击“完成/更新”按钮，用下面的 2 个系数更新 PRM 文件；或单击“取消”按钮放弃本次校准结果。</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+51"/>
         <source>%1 on %2</source>
         <translation>%2 %1</translation>
     </message>
@@ -199,7 +199,7 @@
         <translation>完成/更新</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+94"/>
         <source>Tracker %1 is connected now, but this ADM calibration was started on tracker %2. The calibration has ended and nothing was changed on tracker %1.
 
 Tracker %2 may still be in ADM calibration mode with its ADM correction zeroed. Its ADM parameters before the calibration were: B = %3 mm, A = %4, third parameter %5, birdbath offset %6 mm.</source>
@@ -414,7 +414,7 @@ Tracker %2 may still be in ADM calibration mode with its ADM correction zeroed. 
 <context>
     <name>AdmMeasurePage</name>
     <message>
-        <location filename="../adm/AdmMeasurePage.cpp" line="+78"/>
+        <location filename="../adm/AdmMeasurePage.cpp" line="+79"/>
         <source>IFM (%1)</source>
         <translation>IFM (%1)</translation>
     </message>
@@ -469,7 +469,7 @@ Tracker %2 may still be in ADM calibration mode with its ADM correction zeroed. 
 <context>
     <name>AdmVrfProc</name>
     <message>
-        <location filename="../adm/AdmVrfProc.cpp" line="+20"/>
+        <location filename="../adm/AdmVrfProc.cpp" line="+21"/>
         <location line="+35"/>
         <source>Picked Points %1</source>
         <translation>已拾取点 %1</translation>
@@ -561,7 +561,7 @@ Tracker %2 may still be in ADM calibration mode with its ADM correction zeroed. 
         <translation>IFM-ADM </translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+59"/>
         <source>&lt;html&gt;&lt;body&gt;&lt;b&gt;Tracker System Check : ADM Verification&lt;/b&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;body&gt;&lt;b&gt;跟踪仪系统检查：ADM 验证&lt;/b&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
@@ -848,7 +848,7 @@ Tracker %2 may still be in ADM calibration mode with its ADM correction zeroed. 
 <context>
     <name>CoordinateDisplay</name>
     <message>
-        <location filename="../common/CoordinateDisplay.cpp" line="+13"/>
+        <location filename="../common/CoordinateDisplay.cpp" line="+14"/>
         <source>X</source>
         <translation>X</translation>
     </message>
@@ -878,7 +878,7 @@ Tracker %2 may still be in ADM calibration mode with its ADM correction zeroed. 
         <translation>距离</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+24"/>
         <source>%1</source>
         <translation>%1</translation>
     </message>
@@ -1039,7 +1039,7 @@ Close anyway?</source>
 仍要关闭吗？</translation>
     </message>
     <message>
-        <location filename="../diagnostics/diagnosticDataWzd.cpp" line="+10"/>
+        <location filename="../diagnostics/diagnosticDataWzd.cpp" line="+11"/>
         <location filename="../diagnostics/dynamicWzd.cpp" line="+9"/>
         <source>Dynamic Data Collection Wizard</source>
         <translation>动态数据采集向导</translation>
@@ -1973,7 +1973,7 @@ Close anyway?</source>
         <translation type="vanished">VeltarCAL-Pro-4.21.0.0</translation>
     </message>
     <message>
-        <location filename="../app/MainWindowConnection.cpp" line="+408"/>
+        <location filename="../app/MainWindowConnection.cpp" line="+406"/>
         <source>No ORV instrument is connected.</source>
         <translation>未连接 ORV 仪器。</translation>
     </message>
@@ -1983,7 +1983,7 @@ Close anyway?</source>
         <translation>即将关闭 VeltarCAL-Pro。确定吗？</translation>
     </message>
     <message>
-        <location filename="../app/MainWindow.cpp" line="+274"/>
+        <location filename="../app/MainWindow.cpp" line="+270"/>
         <source>Simulated tracker clock x%1</source>
         <translation>模拟跟踪仪时钟 x%1</translation>
     </message>
@@ -2198,7 +2198,7 @@ Close anyway?</source>
         <translation>打开语言设置</translation>
     </message>
     <message>
-        <location filename="../app/MainWindowConnection.cpp" line="-78"/>
+        <location filename="../app/MainWindowConnection.cpp" line="-77"/>
         <source>Trying to connect tracker with last used IP</source>
         <translation>正在使用上次的 IP 地址连接跟踪仪</translation>
     </message>
@@ -2209,7 +2209,7 @@ Close anyway?</source>
         <translation>断开已连接的 ORV 跟踪设备</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+17"/>
         <source> (ID %1)</source>
         <translation> (ID %1)</translation>
     </message>
@@ -2322,7 +2322,7 @@ Close anyway?</source>
 </translation>
     </message>
     <message>
-        <location filename="../app/MainWindowSettings.cpp" line="+99"/>
+        <location filename="../app/MainWindowSettings.cpp" line="+98"/>
         <source>Save File</source>
         <translation>保存文件</translation>
     </message>
@@ -4029,7 +4029,7 @@ Close anyway?</source>
 <context>
     <name>SMRCheckWzd</name>
     <message>
-        <location filename="../geometry/SMRCheckWzd.cpp" line="+17"/>
+        <location filename="../geometry/SMRCheckWzd.cpp" line="+18"/>
         <source>SMR Chacking Wizard</source>
         <translation>SMR 检查向导</translation>
     </message>
@@ -5161,7 +5161,7 @@ Press Update PRM File to try again.</source>
 <context>
     <name>Units</name>
     <message>
-        <location filename="../common/Units.cpp" line="+27"/>
+        <location filename="../common/Units.cpp" line="+26"/>
         <source>Languages</source>
         <translation>语言</translation>
     </message>
@@ -6080,7 +6080,7 @@ Press Update PRM File to try again.</source>
 <context>
     <name>configuration</name>
     <message>
-        <location filename="../common/configuration.cpp" line="+66"/>
+        <location filename="../common/configuration.cpp" line="+69"/>
         <source>Settings</source>
         <translation>设置</translation>
     </message>
@@ -6126,7 +6126,7 @@ Press Update PRM File to try again.</source>
 <context>
     <name>convert_unit</name>
     <message>
-        <location filename="../core/convert_unit.cpp" line="+38"/>
+        <location filename="../core/convert_unit.cpp" line="+30"/>
         <source>mm</source>
         <translation>mm</translation>
     </message>
@@ -6136,7 +6136,7 @@ Press Update PRM File to try again.</source>
         <translation>inch</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+19"/>
         <source>C</source>
         <translation>C</translation>
     </message>
@@ -6146,7 +6146,7 @@ Press Update PRM File to try again.</source>
         <translation>F</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>mmHg</source>
         <translation>mmHg</translation>
     </message>
@@ -6410,7 +6410,7 @@ Press Update PRM File to try again.</source>
 <context>
     <name>defaultHome</name>
     <message>
-        <location filename="../common/defaultHome.cpp" line="+52"/>
+        <location filename="../common/defaultHome.cpp" line="+53"/>
         <source>MV/Veltar</source>
         <translation>MV/Veltar</translation>
     </message>
@@ -7339,7 +7339,7 @@ Discard them anyway?</source>
 <context>
     <name>dynamicMeasure</name>
     <message>
-        <location filename="../diagnostics/dynamicMeasure.cpp" line="+50"/>
+        <location filename="../diagnostics/dynamicMeasure.cpp" line="+51"/>
         <source>Start</source>
         <translation>开始</translation>
     </message>
@@ -7681,7 +7681,7 @@ Please run as administrator if you want to save the position.</source>
 <context>
     <name>laseraligndlg</name>
     <message>
-        <location filename="../service/laseraligndlg.cpp" line="+71"/>
+        <location filename="../service/laseraligndlg.cpp" line="+72"/>
         <source>Error: Didn&apos;t connect tarcker!</source>
         <translation>错误：未连接跟踪仪！</translation>
     </message>
@@ -7872,7 +7872,7 @@ Please run as administrator if you want to save the position.</source>
 <context>
     <name>newreport</name>
     <message>
-        <location filename="../common/newreport.cpp" line="+20"/>
+        <location filename="../common/newreport.cpp" line="+19"/>
         <source>Save</source>
         <translation>保存</translation>
     </message>
@@ -8285,7 +8285,7 @@ Please choose another file.</source>
 <context>
     <name>sigmaMeasure</name>
     <message>
-        <location filename="../diagnostics/sigmaMeasure.cpp" line="+63"/>
+        <location filename="../diagnostics/sigmaMeasure.cpp" line="+65"/>
         <source>Trigger</source>
         <translation>触发</translation>
     </message>
@@ -8457,7 +8457,7 @@ Please choose another file.</source>
 <context>
     <name>staticMeasure</name>
     <message>
-        <location filename="../diagnostics/staticMeasure.cpp" line="+61"/>
+        <location filename="../diagnostics/staticMeasure.cpp" line="+62"/>
         <source>Trigger</source>
         <translation>触发</translation>
     </message>

@@ -52,11 +52,11 @@ void tst_GlobalData::pollCopiesEveryNewRecord()
     QVERIFY(h.connectAndHome());
     AdmCaptureSet &set = GlobalData::calibrationSet;
     std::fill(std::begin(set.ifm), std::end(set.ifm), -1.0f);
-    QVERIFY(GlobalData::beginCalibrationCapture());
+    QVERIFY(GlobalData::beginCalibrationCapture(h.window()->device()));
     QCOMPARE(set.collectedCount, 0u);
 
     triggerRecords(h, 3);   // three records arrive between two polls
-    QVERIFY(GlobalData::pollCalibrationPoint());
+    QVERIFY(GlobalData::pollCalibrationPoint(h.window()->device()));
     QCOMPARE(set.collectedCount, 3u);
     for (int k = 0; k < 3; ++k) {
         QVERIFY2(set.ifm[k] > 0.0f, qPrintable(QString::number(k)));
@@ -71,11 +71,11 @@ void tst_GlobalData::pollWithoutNewRecordsChangesNothing()
 {
     MainWindowHarness h;
     QVERIFY(h.connectAndHome());
-    QVERIFY(GlobalData::beginCalibrationCapture());
-    QVERIFY(!GlobalData::pollCalibrationPoint());
+    QVERIFY(GlobalData::beginCalibrationCapture(h.window()->device()));
+    QVERIFY(!GlobalData::pollCalibrationPoint(h.window()->device()));
     triggerRecords(h, 1);
-    QVERIFY(GlobalData::pollCalibrationPoint());
-    QVERIFY(!GlobalData::pollCalibrationPoint());
+    QVERIFY(GlobalData::pollCalibrationPoint(h.window()->device()));
+    QVERIFY(!GlobalData::pollCalibrationPoint(h.window()->device()));
     QCOMPARE(GlobalData::calibrationSet.collectedCount, 1u);
 }
 
@@ -83,12 +83,12 @@ void tst_GlobalData::rearmingStopsTheCaptureFirst()
 {
     MainWindowHarness h;
     QVERIFY(h.connectAndHome());
-    QVERIFY(GlobalData::beginCalibrationCapture());
+    QVERIFY(GlobalData::beginCalibrationCapture(h.window()->device()));
     triggerRecords(h, 1);
-    QVERIFY(GlobalData::pollCalibrationPoint());
+    QVERIFY(GlobalData::pollCalibrationPoint(h.window()->device()));
     h.simulator().clearCallLog();
 
-    QVERIFY(GlobalData::beginCalibrationCapture());
+    QVERIFY(GlobalData::beginCalibrationCapture(h.window()->device()));
     QCOMPARE(GlobalData::calibrationSet.collectedCount, 0u);
     const QStringList log = h.simulator().callLog();
     const int stop = log.indexOf(QRegularExpression(QStringLiteral("^stopMeasure\\(.*")));
@@ -102,7 +102,7 @@ void tst_GlobalData::targetAboveCapacityIsBounded()
     MainWindowHarness h;
     QVERIFY(h.connectAndHome());
     GlobalData::verificationSet.targetCount = 6000;
-    QVERIFY(GlobalData::beginVerificationCapture());
+    QVERIFY(GlobalData::beginVerificationCapture(h.window()->device()));
     QCOMPARE(GlobalData::verificationSet.armedCount, AdmCaptureSet::capacity);
     QVERIFY(h.calls(QStringLiteral("TrackerCapturingOperation")).last().contains(QStringLiteral("5000")));
 }
@@ -111,7 +111,7 @@ void tst_GlobalData::verificationSwitchesTheLibrary()
 {
     MainWindowHarness h;
     QVERIFY(h.connectAndHome());
-    QVERIFY(GlobalData::beginVerificationCapture());
+    QVERIFY(GlobalData::beginVerificationCapture(h.window()->device()));
     QVERIFY(h.simulator().admVerification());
 }
 

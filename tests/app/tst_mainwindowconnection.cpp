@@ -3,7 +3,6 @@
 #include "AppVersion.h"
 #include "CoordinateDisplay.h"
 #include "DataSampler.h"
-#include "GlobalData.h"
 #include "LogFile.h"
 #include "MainWindowHarness.h"
 #include "ModalDriver.h"
@@ -117,7 +116,6 @@ void tst_MainWindowConnection::startUpConnectsAndHomes()
     QCOMPARE(h.pressConnect(), 0);
     QVERIFY(trackerConnected);
     QVERIFY(!h.connected());
-    QCOMPARE(GlobalData::device, w->device());
     QCOMPARE(w->windowTitle(), QString::fromLatin1(appTitle) + QStringLiteral(" (ID 1234)"));
     QVERIFY(h.waitWindow()->isVisible());
     QVERIFY(h.readFile(QStringLiteral("1234.log")).startsWith(QStringLiteral("Device connected at : ")));

@@ -290,7 +290,8 @@ void tst_MainWindowDisplay::displayUnitsFollowTheSettings()
     h.setIniValue(QStringLiteral("Pressure"), 1);
     h.setIniValue(QStringLiteral("Precision"), 6);
     MainWindow *w = h.window();
-    const convert_unit units;
+    const SettingsHost *settings = w;
+    const convert_unit units(settings);
 
     QString label;
     QCOMPARE(units.lengthUnit(label), 4);   // inches: always 4 decimals

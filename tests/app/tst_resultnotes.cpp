@@ -32,7 +32,7 @@ private slots:
         QTest::newRow("full QVC") << PageMaker([](ProcedureHost *h) { return new QvcResult(h); });
         QTest::newRow("one-point QVC") << PageMaker([](ProcedureHost *h) { return new conclude1PQVC(h); });
         QTest::newRow("front-back check") << PageMaker([](ProcedureHost *h) { return new FbResult(h); });
-        QTest::newRow("ADM calibration") << PageMaker([](ProcedureHost *h) { return new ALCResultPage(h->hostWidget()); });
+        QTest::newRow("ADM calibration") << PageMaker([](ProcedureHost *h) { return new ALCResultPage(h, h->hostWidget()); });
         QTest::newRow("ADM verification") << PageMaker([](ProcedureHost *h) { return new AdmVrfResult(h); });
     }
 

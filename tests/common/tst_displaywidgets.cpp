@@ -1,6 +1,7 @@
 #include "AcFormatLabel.h"
 #include "AcLabel.h"
 #include "CoordinateDisplay.h"
+#include "FakeProcedureHost.h"
 #include "TextWidget.h"
 
 #include <QFontMetrics>
@@ -36,6 +37,7 @@ private slots:
     void textWidgetShrinksToItsWidth();
     void coordinatesRecolourOnlyOnStateChange();
     void coordinateTitlesFollowTheMode();
+    void coordinateTitlesNameTheGivenHostsUnit();
     void coordinatesShowSinglePrecision();
     void lengthUnitIsSharedByLaterDisplays();
     void aNewValueRepaintsItsLabelAlone();
@@ -207,6 +209,22 @@ void tst_DisplayWidgets::coordinateTitlesFollowTheMode()
     QCOMPARE(display.groupBox(0)->title(), QStringLiteral("Azimuth (deg)"));
     QCOMPARE(display.groupBox(1)->title(), QStringLiteral("Elevation (deg)"));
     QCOMPARE(display.groupBox(2)->title(), QStringLiteral("Distance (mm)"));
+}
+
+// A display given a host names that host's length unit, whatever another host shows.
+void tst_DisplayWidgets::coordinateTitlesNameTheGivenHostsUnit()
+{
+    FakeProcedureHost given;
+    given.chooseInchFahrenheitPascal();
+    FakeProcedureHost other;   // millimetres
+    CoordinateDisplay display(nullptr);
+    display.setUnitHost(&given);
+    display.setDisplayMode(0);
+    display.setValues(1, 2, 3, 2);
+    QCOMPARE(display.groupBox(0)->title(), QStringLiteral("X (inch)"));
+    display.setDisplayMode(1);
+    display.setValues(1, 2, 3, 2);
+    QCOMPARE(display.groupBox(2)->title(), QStringLiteral("Distance (inch)"));
 }
 
 void tst_DisplayWidgets::coordinatesShowSinglePrecision()

@@ -1,4 +1,5 @@
 // The settings dialog and its two pages on their own, without a main window.
+#include "FakeProcedureHost.h"
 #include "ModalDriver.h"
 #include "UserClicks.h"
 #include "Units.h"
@@ -27,6 +28,7 @@ private slots:
     void temperatureChoice();
     void pressureChoiceIsSignalled();
     void systemPageFields();
+    void pagesActOnTheOpeningHost();
     void typedNumbersThatCannotBeUsedAreRefused_data();
     void typedNumbersThatCannotBeUsedAreRefused();
 };
@@ -112,6 +114,30 @@ void tst_SettingsPages::pressureChoiceIsSignalled()
     QCOMPARE(spy.at(0).at(0).toInt(), 0);
     QCOMPARE(page.lengthIndex(), 1);
     QCOMPARE(page.languageIndex(), 1);
+}
+
+// The dialog opened by one host sets that host's precision and opens that host's camera, and
+// leaves any other host as it was.
+void tst_SettingsPages::pagesActOnTheOpeningHost()
+{
+    FakeProcedureHost opener;
+    FakeProcedureHost other;
+    other.precisionValue = 7;
+    configuration dialog(&opener);
+    QCOMPARE(dialog.parentWidget(), opener.hostWidget());
+
+    auto *length = dialog.unitsPage()->findChild<QComboBox *>(QStringLiteral("comboBox"));
+    const QList<QPair<QString, int>> choices = {{QStringLiteral("Inch"), 4}, {QStringLiteral("Millimeter"), 3}};
+    for (const auto &[unit, decimals] : choices) {
+        length->setCurrentIndex(length->findText(unit));
+        QCOMPARE(opener.precisionValue, decimals);
+    }
+    QCOMPARE(other.precisionValue, 7);
+
+    dialog.show();
+    clickButton(dialog.systemPage()->findChild<QPushButton *>(QStringLiteral("tesmoCamera")));
+    QCOMPARE(opener.callCount(QStringLiteral("openKarvexDlg")), 1);
+    QCOMPARE(other.callCount(QStringLiteral("openKarvexDlg")), 0);
 }
 
 void tst_SettingsPages::systemPageFields()

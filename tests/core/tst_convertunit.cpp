@@ -1,11 +1,10 @@
 #include "FakeProcedureHost.h"
-#include "GlobalData.h"
 #include "convert_unit.h"
 
 #include <QtTest>
 
 // A converter made for a host follows that host's choice of units for every quantity, whatever
-// the main window shows; one made without a host follows the main window.
+// another host shows; one made without a host answers millimetres, Celsius and mmHg.
 class tst_ConvertUnit : public QObject
 {
     Q_OBJECT
@@ -18,8 +17,8 @@ void tst_ConvertUnit::givenHostDecidesEveryUnit()
 {
     FakeProcedureHost given;
     given.chooseInchFahrenheitPascal();
-    FakeProcedureHost mainWindow; // millimetres, Celsius and mmHg
-    QVERIFY(GlobalData::mainWindow == &mainWindow);
+    FakeProcedureHost other; // millimetres, Celsius and mmHg
+    other.precisionValue = 5;
 
     struct Expected {
         const char *length, *temperature, *pressure;
@@ -27,10 +26,12 @@ void tst_ConvertUnit::givenHostDecidesEveryUnit()
         float oneInch, boiling;
     };
     const convert_unit forGivenHost(&given);
-    const convert_unit forMainWindow;
+    const convert_unit forOtherHost(&other);
+    const convert_unit withoutHost;
     const QList<QPair<const convert_unit *, Expected>> cases = {
         {&forGivenHost, {"inch", "F", "Pa", 4, 1.0f, 212.0f}},
-        {&forMainWindow, {"mm", "C", "mmHg", 3, 25.4f, 100.0f}},
+        {&forOtherHost, {"mm", "C", "mmHg", 5, 25.4f, 100.0f}},
+        {&withoutHost, {"mm", "C", "mmHg", 3, 25.4f, 100.0f}},
     };
     for (const auto &[units, expected] : cases) {
         QString label;

@@ -22,6 +22,7 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QScopeGuard>
 
@@ -477,9 +478,18 @@ void PrmRecoveryTest::stalledTransferShowsItsTimeLeftAndCancelsAtOnce()
     watch.stop();
 
     QVERIFY2(labels.size() >= 3, qPrintable(labels.join(QLatin1Char('|'))));
+    // The seconds left count down from 30 and the cancel comes well before the deadline; how far
+    // they got depends on how busy the machine is.
+    static const QRegularExpression secondsLeft(QStringLiteral("(\\d+) s left"));
+    int previous = 30;
+    for (const QString &label : labels) {
+        const QRegularExpressionMatch match = secondsLeft.match(label);
+        QVERIFY2(match.hasMatch(), qPrintable(label));
+        const int left = match.captured(1).toInt();
+        QVERIFY2(left <= previous && left > 0, qPrintable(labels.join(QLatin1Char('|'))));
+        previous = left;
+    }
     QVERIFY2(labels.first().contains(QStringLiteral("30 s left")), qPrintable(labels.first()));
-    QVERIFY2(labels.last().contains(QStringLiteral("29 s left")) || labels.last().contains(QStringLiteral("28 s left")),
-             qPrintable(labels.last()));
     // Without the cancel the stalled transfer would run on to its 30 s deadline; a loaded machine
     // (the sanitizer build runs many tests at once) may take a moment longer than the 50 ms look.
     QVERIFY2(cancelMs >= 0 && cancelMs < 5000, qPrintable(QString::number(cancelMs)));

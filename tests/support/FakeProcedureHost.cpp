@@ -1,6 +1,5 @@
 #include "FakeProcedureHost.h"
 
-#include "GlobalData.h"
 #include "convert_unit.h"
 
 #include <FileDialog.h>
@@ -17,8 +16,6 @@ FakeProcedureHost::FakeProcedureHost()
     , m_simulator(std::make_unique<orv::SimulatorControl>(m_device.get()))
 {
     m_previousFolder = QDir::currentPath();
-    m_previousHost = GlobalData::mainWindow;
-    GlobalData::mainWindow = this;
     QDir::setCurrent(m_work.path());
     MessageBox::setInteractive(false);
     MessageBox::clearAnswers();
@@ -39,10 +36,6 @@ FakeProcedureHost::FakeProcedureHost()
 
 FakeProcedureHost::~FakeProcedureHost()
 {
-    if (GlobalData::device == m_device.get())
-        GlobalData::device = nullptr;
-    if (GlobalData::mainWindow == this)
-        GlobalData::mainWindow = m_previousHost;
     m_simulator.reset();
     m_device.reset();
     QDir::setCurrent(m_previousFolder);
@@ -63,7 +56,6 @@ bool FakeProcedureHost::connectAndHome()
     const QString folder = m_work.path();
     if (m_device->Connect(folder.utf16(), 0, &FakeProcedureHost::taskDone, this) != ORV_OK)
         return false;
-    GlobalData::device = m_device.get();
     currentTaskValue = ORV_TASK_CONNECT;
     for (int step = 0; step < 20 && !connected; ++step)
         advance();

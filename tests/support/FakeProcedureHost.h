@@ -13,9 +13,7 @@
 
 // A procedure host over the simulated tracker, for testing one window without the main
 // window. Its clock runs only when a test advances it; message boxes and file dialogs answer
-// through their seams; the current directory is a temporary folder for the host's life. As the
-// main window does, it is GlobalData::mainWindow for its life (so convert_unit shows its units)
-// and puts its device into GlobalData::device when it connects.
+// through their seams; the current directory is a temporary folder for the host's life.
 //
 //   FakeProcedureHost host;
 //   QVERIFY(host.connectAndHome());
@@ -135,7 +133,6 @@ private:
 
     QTemporaryDir m_work;
     QString m_previousFolder;
-    ProcedureHost *m_previousHost = nullptr;
     QWidget m_widget;
     QStatusBar *m_statusBar;
     std::unique_ptr<CORVDevice> m_device;

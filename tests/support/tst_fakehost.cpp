@@ -1,5 +1,4 @@
 #include "FakeProcedureHost.h"
-#include "GlobalData.h"
 #include "convert_unit.h"
 
 #include <MessageBox.h>
@@ -32,27 +31,20 @@ private slots:
         QVERIFY(reports.last().success);
     }
 
-    // Windows that reach the application record find the fake there, as they find the main window.
-    void standsInTheApplicationRecordForItsLife()
+    // A window converting through the fake shows the units the test chose, as it would the main
+    // window's.
+    void unitChoiceReachesItsConverters()
     {
-        {
-            FakeProcedureHost host;
-            host.chooseInchFahrenheitPascal();
-            const convert_unit units;
-            QString label;
-            QCOMPARE(units.lengthUnit(label), 4);
-            QCOMPARE(label, QStringLiteral("inch"));
-            QCOMPARE(units.convertLength(25.4f), 1.0f);
-            units.temperatureUnit(label);
-            QCOMPARE(label, QStringLiteral("F"));
-            QCOMPARE(units.convertTemperature(100.0f), 212.0f);
-
-            QVERIFY(!GlobalData::device);
-            QVERIFY(host.connectAndHome());
-            QCOMPARE(GlobalData::device, host.device());
-        }
-        QVERIFY(!GlobalData::mainWindow);
-        QVERIFY(!GlobalData::device);
+        FakeProcedureHost host;
+        host.chooseInchFahrenheitPascal();
+        const convert_unit units(&host);
+        QString label;
+        QCOMPARE(units.lengthUnit(label), 4);
+        QCOMPARE(label, QStringLiteral("inch"));
+        QCOMPARE(units.convertLength(25.4f), 1.0f);
+        units.temperatureUnit(label);
+        QCOMPARE(label, QStringLiteral("F"));
+        QCOMPARE(units.convertTemperature(100.0f), 212.0f);
     }
 
     void homeWithoutConnectionOnlyWarns()
