@@ -140,22 +140,46 @@ signals:
     void taskReport(TASK_RESULT *pResult);
 
 public slots:
-    void homeDevice();
     void homeWithMode(int smrIndex) override;
     void endLeftoverTask() override;
     void startSimulator();
     void stopSimulator();
+    void showSimulatorWindow();
+
+    // Jog and target search (MainWindowDialogs.cpp).
+    void jog();
+    void targetSearch();
+
+    // Settings dialog at a page, and the working directory without it (MainWindowDialogs.cpp).
+    void openConfigDialogBasedOnPage(int page_number);
+    void setPrmDirectory();
+
+    // Service and accessory calls (MainWindowAccessories.cpp).
+    void virtualLevel();
+    void accSearch();
+    void startKivoProbeSingle();
+    void stopKivoProbeSingle();
+    void SixDAngles();
+    void KivoProbeOffset();
+    void KivoProbeGlobal();
+    void chkWirelessLoopback();
+    void triggerCommand();
+
+    // Servo auto-tuning and firmware data logging (modal; MainWindowService.cpp): no menu action.
+    void startPIDTuning();
+    void rawDataLogging();
+
+private slots:
+    // The launchers the menu, tool bar and tray actions are connected to.
+    void homeDevice();
     void hideWindow();
     void showWindow();
 
-    // Common dialogs (MainWindowDialogs.cpp): home manager, report, about boxes, jog and target
-    // search.
+    // Common dialogs (MainWindowDialogs.cpp): home manager, report, about boxes.
     void openHomeManager();
     void generateReport();
     void aboutDlg();
     void call_aboutPlim();
-    void jog();
-    void targetSearch();
 
     // ADM launchers (MainWindowAdm.cpp): calibration homes first and the home report calls it
     // again; verification (modeless, kept) and temperature compensation (modal).
@@ -180,25 +204,14 @@ public slots:
     void adminCustomSelection();
 
     // Settings dialog (MainWindowDialogs.cpp).
-    void openConfigDialogBasedOnPage(int page_number);
     void openConfig();
     void openLanguageSettingsPage();
-    void setPrmDirectory();
 
     // Service and accessory actions (MainWindowAccessories.cpp).
     void performVirtualLevel();
-    void virtualLevel();
     void openKivoProbeCalib();
     void startProbeScanning();
     void WirelesslumoProbe_Strength();
-    void accSearch();
-    void startKivoProbeSingle();
-    void stopKivoProbeSingle();
-    void SixDAngles();
-    void KivoProbeOffset();
-    void KivoProbeGlobal();
-    void chkWirelessLoopback();
-    void triggerCommand();
 
     // Laser alignment, encoder calibration and PRM recovery launchers (MainWindowService.cpp).
     void laserAlignDlgStart();
@@ -216,14 +229,10 @@ public slots:
     void sigmaMeasure();
     void openDiagnosis();
 
-    // Service and tuning launchers (MainWindowService.cpp): servo calibration and auto-tuning,
-    // firmware data logging (modal), and the live sensor view (modeless, kept until it closes).
-    // startPIDTuning and rawDataLogging have no menu action.
+    // Service launchers (MainWindowService.cpp): servo calibration (modal) and the live sensor
+    // view (modeless, kept until it closes).
     void pidCaliDlgStart();
-    void startPIDTuning();
-    void rawDataLogging();
     void dynamicDataDlgStart();
-    void showSimulatorWindow();
 
 protected:
     void timerEvent(QTimerEvent *event) override;

@@ -22,6 +22,7 @@
 #include <RegistryKey.h>
 #include <SoundCue.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -221,7 +222,9 @@ int measureLoad(const char *what, int seconds)
     window.connectTracker();
     window.show();
     if (std::string(what) == "live")
-        QTimer::singleShot(3000, [&] { window.openDiagnosis(); });
+        QTimer::singleShot(3000, [&] {
+            window.findChild<QAction *>(QStringLiteral("action_Diagnosis"))->trigger();
+        });
     long long cpuStart = 0, wallStart = 0;
     std::map<QString, ThreadTime> threadsStart;
     QTimer::singleShot(5000, [&] {

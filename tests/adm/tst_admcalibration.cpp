@@ -506,7 +506,7 @@ void TestAdmCalibration::savedParametersNeverGoToAnotherTracker()
     QCOMPARE(run.param(1), 0.0f);
 
     // The wizard stays open while the user connects to another tracker.
-    run.h.window()->disconnectTracker();
+    run.h.pressDisconnect();
     run.h.simulator().setTrackerId(AdmRun::kTrackerId + 1);
     QVERIFY(run.h.connectAndHome());
     float secondTracker[4] = {0.25f, 2e-5f, 1.5f, 209.5f};
@@ -546,7 +546,7 @@ void TestAdmCalibration::aTrackerChangeMidRunEndsTheWizard()
 
     MessageBox::clearShown();
     run.h.simulator().clearCallLog();
-    run.h.window()->disconnectTracker();
+    run.h.pressDisconnect();
     run.h.simulator().setTrackerId(AdmRun::kTrackerId + 1);
     QVERIFY(run.h.connectAndHome());
     float secondTracker[4] = {0.25f, 2e-5f, 1.5f, 209.5f};

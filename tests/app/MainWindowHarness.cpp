@@ -129,7 +129,7 @@ QStringList MainWindowHarness::openedUntilHomed()
 QStringList MainWindowHarness::openedByNextHome()
 {
     m_lastHomeSuccess = -1;   // this home's report, not an earlier one
-    window()->homeDevice();
+    child<QAction>("action_Home")->trigger();
     return openedUntilHomed();
 }
 
@@ -140,9 +140,41 @@ void MainWindowHarness::advance(int simulatedMs)
     QCoreApplication::processEvents();
 }
 
+int MainWindowHarness::pressConnect()
+{
+    if (connected())
+        return -1;
+    const int before = callCount(QStringLiteral("Connect"));
+    child<QAction>("action_Connect")->trigger();
+    return newCallResult(QStringLiteral("Connect"), before, -1);
+}
+
+int MainWindowHarness::pressDisconnect()
+{
+    if (!connected())
+        return -1;
+    const int before = callCount(QStringLiteral("DisConnect"));
+    child<QAction>("action_Connect")->trigger();
+    return newCallResult(QStringLiteral("DisConnect"), before, 0);
+}
+
+int MainWindowHarness::newCallResult(const QString &operation, int before, int none)
+{
+    const QStringList made = calls(operation);
+    if (made.size() <= before)
+        return none;
+    const QString &call = made.last();
+    const QString marker = QStringLiteral(" -> ");
+    bool isNumber = false;
+    const int result = call.mid(call.lastIndexOf(marker) + marker.size()).toInt(&isNumber);
+    if (!isNumber)
+        qFatal("The call log entry %s has no result", qPrintable(call));
+    return result;
+}
+
 bool MainWindowHarness::connectAndHome()
 {
-    return window()->connectTracker() == 0 && runUntilHomed();
+    return pressConnect() == 0 && runUntilHomed();
 }
 
 bool MainWindowHarness::runUntilHomed()

@@ -50,6 +50,13 @@ public:
     // Moves the simulated clock on and lets due task reports arrive.
     void advance(int simulatedMs = taskMs);
 
+    // Presses Connect as the user does; the device's answer to the connect it started, -1 when
+    // the action started none (it offered to disconnect).
+    int pressConnect();
+    // Presses Disconnect as the user does; the device's answer to the disconnect, 0 when none
+    // was made (the question was cancelled), -1 when the action offered no disconnect.
+    int pressDisconnect();
+
     // Starts the connection and runs the clock until the tracker is connected and homed.
     bool connectAndHome();
     // Runs the clock until a connection already started has reported and the tracker is homed.
@@ -87,6 +94,10 @@ public:
     T *child(const char *objectName);
 
 private:
+    // The device's answer to the newest call of the operation if the log holds more than
+    // `before` of them, else `none`.
+    int newCallResult(const QString &operation, int before, int none);
+
     QTemporaryDir m_home;
     QTemporaryDir m_system;
     QTemporaryDir m_work;

@@ -11,7 +11,7 @@
 // Acts on the next modal window from inside its exec, as a user would once it shows:
 //
 //   const auto modal = onNextModal([](QWidget *dialog) { ...; QTest::mouseClick(ok, Qt::LeftButton); });
-//   window->openConfig();   // returns when the dialog has closed
+//   settingsAction->trigger();   // returns when the dialog has closed
 //
 // The action runs once a modal window is active. A window the action leaves open is closed
 // afterwards, so no test hangs in exec. The returned guard ends the watch when it goes out of

@@ -160,7 +160,7 @@ void tst_Actions::storedLevelFrame()
         QVERIFY(measureCalls.isEmpty());
         QCOMPARE(w->currentTask(), 0);
         // The stored frame is in force: the full QVC is refused without a home.
-        w->startQVC();
+        h.child<QAction>("action_Qvc")->trigger();
         QCOMPARE(MessageBox::lastText(),
                  QStringLiteral("Virtual Level frame is already enabled. Please restart VeltarCAL-Pro to do Full QVC!"));
         QVERIFY(callsNamed(h.simulator(), QStringLiteral("Home")).isEmpty());
@@ -172,20 +172,24 @@ void tst_Actions::storedLevelFrame()
 
 void tst_Actions::connectionRequired_data()
 {
-    QTest::addColumn<QString>("slot");
-    for (const char *slot : {"performVirtualLevel", "virtualLevel", "startProbeScanning", "accSearch",
-                             "startKivoProbeSingle", "stopKivoProbeSingle", "SixDAngles", "KivoProbeGlobal",
-                             "chkWirelessLoopback", "triggerCommand"})
-        QTest::newRow(slot) << QString::fromLatin1(slot);
+    // An action's name, or the slot's where the menus offer none.
+    QTest::addColumn<QString>("trigger");
+    for (const char *trigger : {"actionVirtual_Level", "virtualLevel", "actionProbe_Scanning", "accSearch",
+                                "startKivoProbeSingle", "stopKivoProbeSingle", "SixDAngles", "KivoProbeGlobal",
+                                "chkWirelessLoopback", "triggerCommand"})
+        QTest::newRow(trigger) << QString::fromLatin1(trigger);
 }
 
 void tst_Actions::connectionRequired()
 {
-    QFETCH(QString, slot);
+    QFETCH(QString, trigger);
     MainWindowHarness h;
     MainWindow *w = h.window();
     h.simulator().clearCallLog();
-    QVERIFY(QMetaObject::invokeMethod(w, qPrintable(slot)));
+    if (auto *action = w->findChild<QAction *>(trigger))
+        action->trigger();
+    else
+        QVERIFY(QMetaObject::invokeMethod(w, qPrintable(trigger)));
     QCOMPARE(MessageBox::shown().size(), 1);
     QCOMPARE(MessageBox::lastText(), QStringLiteral("No ORV instrument is connected."));
     QCOMPARE(h.simulator().callLog(), QStringList());
@@ -222,7 +226,7 @@ void tst_Actions::accessorySearchThatCannotStartGivesTheTrayMenuBack()
     MainWindowHarness h;
     QVERIFY(h.connectAndHome());
     MainWindow *w = h.window();
-    w->homeDevice();   // a task runs: the search is refused
+    h.child<QAction>("action_Home")->trigger();   // a task runs: the search is refused
     const int homeTask = w->currentTask();
     w->accSearch();
     QCOMPARE(MessageBox::shown().size(), 1);

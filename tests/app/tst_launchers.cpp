@@ -100,10 +100,10 @@ void tst_Launchers::twoPendingProceduresShareOneHome()
     h.simulator().clearCallLog();
     MessageBox::clearShown();
 
-    w->startQVC();
+    h.child<QAction>("action_Qvc")->trigger();
     QCOMPARE(countCalls(h.simulator(), QStringLiteral("Home")), 1);   // it homes first
     QCOMPARE(w->currentTask(), int(ORV_TASK_HOME));
-    w->openADMLinear();   // while the home runs: it waits for the same home
+    h.child<QAction>("action_ADMLinear")->trigger();   // while the home runs: it waits for the same home
 
     bool qvcOpened = false;
     const auto modal = onNextModal([&](QWidget *procedure) {
@@ -134,8 +134,8 @@ void tst_Launchers::failedHomeReportClearsEveryPendingProcedure()
     h.simulator().clearCallLog();
 
     h.simulator().forceNextTaskResult(false, ORV_ERR_BEAM_BROKEN);
-    w->birdbathcalib();
-    w->onePointQVC();   // a second procedure waiting for the same home (its own is refused: one runs)
+    h.child<QAction>("actionBirdbath")->trigger();
+    h.child<QAction>("action_OnePointQVC")->trigger();   // a second procedure waiting for the same home (its own is refused: one runs)
     QCOMPARE(countCalls(h.simulator(), QStringLiteral("Home")), 2);
     for (int i = 0; i < 5 && w->currentTask() != 0; ++i)
         h.advance();
@@ -147,7 +147,7 @@ void tst_Launchers::failedHomeReportClearsEveryPendingProcedure()
     bool openedAtOnce = false;
     {
         const auto modal = onNextModal([&](QWidget *) { openedAtOnce = true; });
-        w->birdbathcalib();
+        h.child<QAction>("actionBirdbath")->trigger();
     }
     QVERIFY(!openedAtOnce);
     QCOMPARE(countCalls(h.simulator(), QStringLiteral("Home")), 3);
@@ -161,13 +161,13 @@ void tst_Launchers::procedureAskedDuringTheFirstHomeOpensAfterIt()
 {
     MainWindowHarness h;
     MainWindow *w = h.window();
-    QCOMPARE(w->connectTracker(), 0);
+    QCOMPARE(h.pressConnect(), 0);
     for (int step = 0; step < 10 && !h.reportedSuccess(ORV_TASK_CONNECT); ++step)
         h.advance(MainWindowHarness::taskMs / 5);
     QVERIFY(h.reportedSuccess(ORV_TASK_CONNECT));
     QVERIFY(!h.reportedSuccess(ORV_TASK_HOME));
     QCOMPARE(w->currentTask(), ORV_TASK_HOME);
-    w->findChild<QAction *>(QStringLiteral("action_Qvc"))->trigger();
+    h.child<QAction>("action_Qvc")->trigger();
     QCOMPARE(h.openedUntilHomed(), QStringList({QStringLiteral("QvcWizard")}));
 }
 
@@ -179,7 +179,7 @@ void tst_Launchers::homeThatCannotStartGivesTheTrayMenuBack()
     w->device()->PowerDisable();
     MessageBox::clearShown();
 
-    w->homeDevice();
+    h.child<QAction>("action_Home")->trigger();
     QVERIFY(h.trayMenu()->isEnabled());
     QCOMPARE(MessageBox::shown().size(), 1);
     QCOMPARE(w->currentTask(), 0);
@@ -190,10 +190,10 @@ void tst_Launchers::qvcLaunchersRefuseWhileLevelFrameInForce_data()
 {
     QTest::addColumn<QString>("launcher");
     QTest::addColumn<QString>("warning");
-    QTest::newRow("full QVC") << "startQVC"
+    QTest::newRow("full QVC") << "action_Qvc"
                               << "Virtual Level frame is already enabled. Please restart VeltarCAL-Pro to do Full QVC!";
     QTest::newRow("one-point QVC")
-        << "onePointQVC" << "Virtual Level frame is already enabled. Please restart VeltarCAL-Pro to do One Point QVC!";
+        << "action_OnePointQVC" << "Virtual Level frame is already enabled. Please restart VeltarCAL-Pro to do One Point QVC!";
 }
 
 void tst_Launchers::qvcLaunchersRefuseWhileLevelFrameInForce()
@@ -202,14 +202,13 @@ void tst_Launchers::qvcLaunchersRefuseWhileLevelFrameInForce()
     QFETCH(QString, warning);
     MainWindowHarness h;
     QVERIFY(h.connectAndHome());
-    MainWindow *w = h.window();
     h.child<QAction>("actionVirtual_Level")->trigger();
     for (int i = 0; i < 5 && !h.reportedSuccess(ORV_TASK_VIRTUAL_LEVEL); ++i)
         h.advance();
     QVERIFY(h.reportedSuccess(ORV_TASK_VIRTUAL_LEVEL));
     h.simulator().clearCallLog();
 
-    QVERIFY(QMetaObject::invokeMethod(w, qPrintable(launcher)));
+    h.child<QAction>(qPrintable(launcher))->trigger();
     QCOMPARE(MessageBox::lastText(), warning);
     QCOMPARE(countCalls(h.simulator(), QStringLiteral("Home")), 0);
     QCOMPARE(h.openedByNextHome(), QStringList());   // the refused QVC does not wait for a home
@@ -220,11 +219,10 @@ void tst_Launchers::zandorTrackerIsHomedThenRefused()
     MainWindowHarness h;
     h.simulator().setTrackerTypeName(QStringLiteral("ZandorTracker"));
     QVERIFY(h.connectAndHome());
-    MainWindow *w = h.window();
     MessageBox::clearShown();
     h.simulator().clearCallLog();
 
-    w->openADMLinear();
+    h.child<QAction>("action_ADMLinear")->trigger();
     QVERIFY(MessageBox::shown().isEmpty());
     QCOMPARE(countCalls(h.simulator(), QStringLiteral("Home")), 1);
     QVERIFY(h.runUntilHomed());

@@ -113,7 +113,7 @@ void tst_MainWindowConnection::startUpConnectsAndHomes()
     QVERIFY(h.child<QToolBar>("operationBar")->isHidden());
     QVERIFY(h.child<CoordinateDisplay>("coordinates")->isHidden());
 
-    QCOMPARE(w->connectTracker(), 0);
+    QCOMPARE(h.pressConnect(), 0);
     QVERIFY(trackerConnected);
     QVERIFY(!h.connected());
     QCOMPARE(w->windowTitle(), QString::fromLatin1(appTitle) + QStringLiteral(" (ID 1234)"));
@@ -158,7 +158,7 @@ void tst_MainWindowConnection::serviceModeTitleAndMenus()
     QVERIFY(w->serviceMode());
     QVERIFY(h.child<QMenu>("menuNV")->menuAction()->isVisible());
     QVERIFY(h.child<QAction>("actionData_Logging")->isVisible());
-    QCOMPARE(w->connectTracker(), 0);
+    QCOMPARE(h.pressConnect(), 0);
     QCOMPARE(w->windowTitle(), QString::fromLatin1(appTitle) + QStringLiteral(" Utility (ID 77)"));
     h.advance();
     QCOMPARE(h.callCount(QStringLiteral("setHomingOverride")), 1);
@@ -171,7 +171,7 @@ void tst_MainWindowConnection::lastAddressIsTriedOnceThenDefault()
     h.simulator().setUnreachable(QStringLiteral("10.0.0.1"));
     MainWindow *w = h.window();
 
-    QCOMPARE(w->connectTracker(), 0);
+    QCOMPARE(h.pressConnect(), 0);
     QCOMPARE(w->statusBar()->currentMessage(), QStringLiteral("Trying to connect tracker with last used IP"));
     h.advance();   // the attempt at the stored address fails; a new one without address starts
     const QStringList connects = h.calls(QStringLiteral("Connect"));
@@ -190,7 +190,7 @@ void tst_MainWindowConnection::storedTextThatIsNoAddressIsNotPassed()
     MainWindowHarness h;
     h.setIniValue(QStringLiteral("DEFAULT_TRACKER_IP"), QStringLiteral("192.168.0.300"));
     MainWindow *w = h.window();
-    QCOMPARE(w->connectTracker(), 0);
+    QCOMPARE(h.pressConnect(), 0);
     QVERIFY(w->statusBar()->currentMessage().isEmpty());   // no stored address is tried
     QVERIFY(!h.calls(QStringLiteral("Connect")).first().contains(QStringLiteral("192.168")));
 }
@@ -198,16 +198,16 @@ void tst_MainWindowConnection::storedTextThatIsNoAddressIsNotPassed()
 void tst_MainWindowConnection::workingDirectoryFromTheProgramKeyFirst()
 {
     MainWindowHarness h;
-    MainWindow *w = h.window();
+    h.window();
     const QString programKey = QStringLiteral("HKEY_CURRENT_USER\\Software\\ORV Divavedud\\VeltarCal-Pro");
     const QString companyKey = QStringLiteral("HKEY_CURRENT_USER\\Software\\Quorvane, Inc\\VeltarCal-Pro");
     auto connectedWith = [&] {
         h.simulator().clearCallLog();
-        w->connectTracker();
+        h.pressConnect();
         h.advance();
         const QString call = h.calls(QStringLiteral("Connect")).value(0);
         MessageBox::setNextAnswer(QMessageBox::Ok);
-        w->disconnectTracker();
+        h.pressDisconnect();
         return call;
     };
 
@@ -238,7 +238,7 @@ void tst_MainWindowConnection::logThatCannotBeOpenedIsReported()
     h.simulator().setTrackerId(808);
     QVERIFY(QDir(h.workingFolder()).mkdir(QStringLiteral("808.log")));   // a folder: the log cannot open
     MainWindow *w = h.window();
-    QCOMPARE(w->connectTracker(), 0);
+    QCOMPARE(h.pressConnect(), 0);
     QVERIFY(!LogFile::stream());
     QVERIFY(h.runUntilHomed());
     QCOMPARE(w->statusBar()->currentMessage(), QStringLiteral("Job finished successfully."));
@@ -247,7 +247,7 @@ void tst_MainWindowConnection::logThatCannotBeOpenedIsReported()
     QCOMPARE(problem->text(), QStringLiteral("The tracker log 808.log cannot be opened in %1: nothing is logged.")
                                   .arg(QDir::currentPath()));
     MessageBox::setNextAnswer(QMessageBox::Ok);
-    QCOMPARE(w->disconnectTracker(), 0);   // the disconnect line cannot be written either, and nothing breaks
+    QCOMPARE(h.pressDisconnect(), 0);   // the disconnect line cannot be written either, and nothing breaks
     QVERIFY(!trackerConnected);
 }
 
@@ -259,7 +259,7 @@ void tst_MainWindowConnection::logOnAFullDiskIsReportedAndStaysInView()
     h.simulator().setTrackerId(909);
     QVERIFY(QFile::link(QStringLiteral("/dev/full"), QDir(h.workingFolder()).filePath(QStringLiteral("909.log"))));
     MainWindow *w = h.window();
-    QCOMPARE(w->connectTracker(), 0);
+    QCOMPARE(h.pressConnect(), 0);
     QVERIFY(h.runUntilHomed());
     const auto *problem = h.child<QLabel>("trackerLogProblem");
     QVERIFY(problem->isVisibleTo(w));
@@ -267,9 +267,9 @@ void tst_MainWindowConnection::logOnAFullDiskIsReportedAndStaysInView()
                                              "nothing more is logged until the tracker is connected again."));
 
     MessageBox::setNextAnswer(QMessageBox::Ok);
-    QCOMPARE(w->disconnectTracker(), 0);
+    QCOMPARE(h.pressDisconnect(), 0);
     QVERIFY(QFile::remove(QDir(h.workingFolder()).filePath(QStringLiteral("909.log"))));
-    QCOMPARE(w->connectTracker(), 0);
+    QCOMPARE(h.pressConnect(), 0);
     QVERIFY(h.runUntilHomed());
     QVERIFY(!problem->isVisibleTo(w));
     QVERIFY(h.readFile(QStringLiteral("909.log")).startsWith(QStringLiteral("Device connected at : ")));
@@ -280,7 +280,7 @@ void tst_MainWindowConnection::failedConnectShowsItsErrorAndClearsTheConnection(
     MainWindowHarness h;
     MainWindow *w = h.window();
     h.simulator().forceNextTaskResult(false, ORV_ERR_TIMEOUT);
-    QCOMPARE(w->connectTracker(), 0);
+    QCOMPARE(h.pressConnect(), 0);
     MessageBox::clearShown();
     h.advance();
 
@@ -294,7 +294,7 @@ void tst_MainWindowConnection::failedConnectShowsItsErrorAndClearsTheConnection(
 
     // Slots now refuse instead of acting on a tracker that never answered.
     MessageBox::clearShown();
-    w->homeDevice();
+    h.child<QAction>("action_Home")->trigger();
     QCOMPARE(MessageBox::lastText(), QStringLiteral("No ORV instrument is connected."));
     QCOMPARE(h.callCount(QStringLiteral("Home")), 0);
 }
@@ -303,7 +303,7 @@ void tst_MainWindowConnection::failedHomeKeepsItPending()
 {
     MainWindowHarness h;
     MainWindow *w = h.window();
-    QCOMPARE(w->connectTracker(), 0);
+    QCOMPARE(h.pressConnect(), 0);
     h.simulator().forceNextTaskResult(false, ORV_ERR_BEAM_BROKEN);   // the home after the connect
     h.advance();
     QVERIFY(h.connected());
@@ -326,7 +326,7 @@ void tst_MainWindowConnection::disconnectCancelKeepsEverything()
     QVERIFY(h.connectAndHome());
     MainWindow *w = h.window();
     MessageBox::setNextAnswer(QMessageBox::Cancel);
-    QCOMPARE(w->disconnectTracker(), 0);
+    QCOMPARE(h.pressDisconnect(), 0);
     QCOMPARE(MessageBox::lastText(),
              QStringLiteral("You are about to disconnect ORV Laser Tracker. Do you wish to continue?"));
     QVERIFY(h.connected());
@@ -366,9 +366,9 @@ void tst_MainWindowConnection::homeReportRunsTheWaitingProcedures()
     MainWindowHarness h;
     QVERIFY(h.connectAndHome());
     MainWindow *w = h.window();
-    w->birdbathcalib();   // first call: home first
+    h.child<QAction>("actionBirdbath")->trigger();   // first call: home first
     QCOMPARE(w->currentTask(), int(ORV_TASK_HOME));
-    w->startQVC();   // waits for the same home (its own is refused: one runs)
+    h.child<QAction>("action_Qvc")->trigger();   // waits for the same home (its own is refused: one runs)
     const int homes = h.callCount(QStringLiteral("Home"));
     int homesWhenOpen = -1;
     int opened = 0;
@@ -418,15 +418,14 @@ void tst_MainWindowConnection::virtualLevelFrameBlocksTheQvcLaunchers()
 {
     MainWindowHarness h;
     QVERIFY(h.connectAndHome());
-    MainWindow *w = h.window();
     h.child<QAction>("actionVirtual_Level")->trigger();
     for (int i = 0; i < 5 && !h.reportedSuccess(ORV_TASK_VIRTUAL_LEVEL); ++i)
         h.advance();
     const int homes = h.callCount(QStringLiteral("Home"));
-    w->startQVC();
+    h.child<QAction>("action_Qvc")->trigger();
     QCOMPARE(MessageBox::lastText(),
              QStringLiteral("Virtual Level frame is already enabled. Please restart VeltarCAL-Pro to do Full QVC!"));
-    w->onePointQVC();
+    h.child<QAction>("action_OnePointQVC")->trigger();
     QCOMPARE(MessageBox::lastText(),
              QStringLiteral("Virtual Level frame is already enabled. Please restart VeltarCAL-Pro to do One Point QVC!"));
     QCOMPARE(h.callCount(QStringLiteral("Home")), homes);
@@ -460,7 +459,7 @@ void tst_MainWindowConnection::clickOnWaitWindowDuringFirstConnectEndsTheProgram
     MainWindowHarness h;
     MainWindow *w = h.window();
     w->show();
-    QCOMPARE(w->connectTracker(), 0);
+    QCOMPARE(h.pressConnect(), 0);
     QVERIFY(h.waitWindow()->isVisible());
     QTest::mouseClick(h.waitWindow(), Qt::LeftButton, Qt::NoModifier, QPoint(5, h.waitWindow()->height() / 2));
     QVERIFY(!w->isVisible());   // closed without a question: the connection never succeeded
@@ -472,8 +471,8 @@ void tst_MainWindowConnection::clickOnWaitWindowAbortsTheHome()
     MainWindowHarness h;
     QVERIFY(h.connectAndHome());
     MainWindow *w = h.window();
-    w->birdbathcalib();   // both wait for the home
-    w->openADMLinear();
+    h.child<QAction>("actionBirdbath")->trigger();   // both wait for the home
+    h.child<QAction>("action_ADMLinear")->trigger();
     QVERIFY(h.waitWindow()->isVisible());
     QTest::mouseClick(h.waitWindow(), Qt::LeftButton, Qt::NoModifier, QPoint(5, h.waitWindow()->height() / 2));
     QCOMPARE(h.callCount(QStringLiteral("AbortTask")), 1);
@@ -520,7 +519,7 @@ void tst_MainWindowConnection::closeBeforeConnectingSavesNothing()
     MainWindow *w = h.window();
     w->show();
     w->setLastPath(QStringLiteral("x.csv"));
-    QCOMPARE(w->connectTracker(), 0);   // the connect task still runs
+    QCOMPARE(h.pressConnect(), 0);   // the connect task still runs
     QVERIFY(w->close());
     QCOMPARE(MessageBox::shown().size(), 0);
     QVERIFY(!QFile::exists(QStringLiteral("Plimcal-4.ini")));
@@ -603,8 +602,10 @@ void tst_MainWindowConnection::hideNeedsASystemTray()
     SystemTray::overrideAvailable(false);   // the harness offers a tray; this desktop has none
     MainWindow *w = h.window();
     w->show();
-    QVERIFY(!h.child<QAction>("actionH_ide")->isEnabled());
-    w->hideWindow();
+    QAction *hide = h.child<QAction>("actionH_ide");
+    QVERIFY(!hide->isEnabled());
+    hide->setEnabled(true);   // should anything enable it, the window still stays
+    hide->trigger();
     QVERIFY(w->isVisible());
 }
 

@@ -191,7 +191,7 @@ void tst_ReadoutFit::everyReadoutShowsItsWholeValue()
         coordinateLabels(fit, display, "mm", 0, -99999.999);
         coordinateLabels(fit, display, "inch", 1, -99999.9999);
 
-        w->openDiagnosis();
+        h.child<QAction>("action_Diagnosis")->trigger();
         auto *diagnosis = w->findChild<DiagnosisWnd *>();
         QVERIFY(diagnosis);
         QVERIFY(QTest::qWaitForWindowExposed(diagnosis));
@@ -201,7 +201,7 @@ void tst_ReadoutFit::everyReadoutShowsItsWholeValue()
                     && !tree->topLevelItem(0)->child(0)->child(0)->text(1).isEmpty());
         fit.treeValues(tree);
 
-        w->dynamicDataDlgStart();
+        h.child<QAction>("actionDynamic_Data")->trigger();
         auto *sensors = topLevel<dynamicDataDlg>();
         QVERIFY(sensors);
         sensors->setObjectName(QStringLiteral("live sensors"));
@@ -210,7 +210,7 @@ void tst_ReadoutFit::everyReadoutShowsItsWholeValue()
         QTRY_VERIFY((h.advance(100), !admDistance->text().isEmpty()));
         fit.lineEdits(sensors);
 
-        w->laserAlignDlgStart();
+        h.child<QAction>("actionLaseralign")->trigger();
         auto *laser = topLevel<laseraligndlg>();
         QVERIFY(laser);
         laser->setObjectName(QStringLiteral("laser alignment"));
@@ -226,7 +226,7 @@ void tst_ReadoutFit::everyReadoutShowsItsWholeValue()
             QCoreApplication::processEvents();
             fit.textBrowsers(dialog);
         });
-        w->encoderCalibDlg();
+        h.child<QAction>("actionEncoder_Calib")->trigger();
         QVERIFY(encoderSeen);
         delete laser;   // a window of its own, which the main window keeps but does not delete
     }

@@ -341,7 +341,7 @@ void tst_Settings::systemValuesApplied()
     // Error band and offset live for the run only; the band returns at the next connection.
     QVERIFY(h.runUntilHomed());
     MessageBox::setNextAnswer(QMessageBox::Ok);
-    QCOMPARE(w->disconnectTracker(), 0);
+    QCOMPARE(h.pressDisconnect(), 0);
     QVERIFY(h.connectAndHome());
     QCOMPARE(w->stabilityThreshold(), 0.005f);
     QCOMPARE(deviceTypeOfLastConnect(h), 1);
@@ -482,7 +482,7 @@ void tst_Settings::deviceIsSavedFromTheTracker()
     });
     // The choice of the dialog is kept: the next connection is for a tracker of the first type.
     MessageBox::setNextAnswer(QMessageBox::Ok);
-    QCOMPARE(h.window()->disconnectTracker(), 0);
+    QCOMPARE(h.pressDisconnect(), 0);
     QVERIFY(h.connectAndHome());
     QCOMPARE(deviceTypeOfLastConnect(h), 0);
     closeWindow(h.window());

@@ -187,7 +187,7 @@ void tst_UserModes::login()
     }
     storeMask(QStringLiteral("0"));
     MainWindow *w = h.window();
-    w->startNormalUse();
+    h.child<QAction>("action_NormalUser")->trigger();
     UserAccount::overrideBuiltInAdministrator(builtIn);
 
     bool resetOffered = false;
@@ -225,7 +225,7 @@ void tst_UserModes::secondLoginIsRefused()
         }
     });
     closer.start(2);
-    w->resetAdminUse();
+    h.child<QAction>("actionLogin")->trigger();
     QCOMPARE(MessageBox::lastText(), QStringLiteral("You are already running in Administrator mode."));
     QVERIFY(w->isAdministrator());
     QVERIFY(!dialogShown);

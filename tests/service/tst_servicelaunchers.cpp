@@ -35,9 +35,8 @@ private slots:
     {
         MainWindowHarness h;
         QVERIFY(h.connectAndHome());
-        MainWindow *w = h.window();
-        w->findChild<QAction *>(QStringLiteral("actionDynamic_Data"))->trigger();
-        w->dynamicDataDlgStart();
+        h.child<QAction>("actionDynamic_Data")->trigger();
+        h.child<QAction>("actionDynamic_Data")->trigger();
         QCOMPARE(liveViews().size(), 1);
         dynamicDataDlg *view = liveViews().first();
         QVERIFY(view->isVisible());
@@ -50,7 +49,7 @@ private slots:
         QTRY_VERIFY(closed.isNull());
         QVERIFY(!h.simulator().diagnosticMode());
 
-        w->dynamicDataDlgStart();
+        h.child<QAction>("actionDynamic_Data")->trigger();
         QCOMPARE(liveViews().size(), 1);
         QVERIFY(!liveViews().first()->isPaused());
         QVERIFY(h.simulator().diagnosticMode());
@@ -62,7 +61,7 @@ private slots:
         QVERIFY(h.connectAndHome());
         MainWindow *w = h.window();
         w->show();
-        w->dynamicDataDlgStart();
+        h.child<QAction>("actionDynamic_Data")->trigger();
         QPointer<dynamicDataDlg> view(liveViews().first());
         MessageBox::setNextAnswer(QMessageBox::Ok);
         QVERIFY(w->close());
@@ -74,14 +73,13 @@ private slots:
     {
         MainWindowHarness h;
         QVERIFY(h.connectAndHome());
-        MainWindow *w = h.window();
         bool opened = false;
         bool trayEnabled = true;
         const auto modal = onNextModal([&](QWidget *dialog) {
             opened = qobject_cast<pidcalidlg *>(dialog) != nullptr;
             trayEnabled = h.trayMenu()->isEnabled();
         });
-        w->findChild<QAction *>(QStringLiteral("actionPID_Calibration"))->trigger();
+        h.child<QAction>("actionPID_Calibration")->trigger();
         QVERIFY(opened);
         QVERIFY(!trayEnabled);
         QVERIFY(h.trayMenu()->isEnabled());
