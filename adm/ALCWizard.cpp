@@ -37,7 +37,7 @@ QString logFloat(float value)
 } // namespace
 
 ALCWizard::ALCWizard(ProcedureHost *host)
-    : ProcedureWizard(host, Run::Modeless), owner(host)
+    : ProcedureWizard(host, Run::Modeless), owner(host), provisional(tr("ADM Calibration"))
 {
     setUpForm("ALCWizardClass", QSize(400, 300), "ADM Calibration Wizard");
     setWindowTitle(tr("ADM Calibration Wizard"));
@@ -91,13 +91,39 @@ void ALCWizard::enterCalibrationMode()
         return;
     }
     working = inForce;
+    const bool firstEntry = !calibrationModeOn;
+    setCalibrationMode(true);
+    const int zeroed = zeroCorrection(controller, working);
+    if (zeroed != ORV_OK && firstEntry) {
+        restoreSavedParameters();
+        savedForTrackerId = -1;
+        closeWithMessage(tr("The tracker could not be put into ADM calibration mode: %1 Its ADM parameters are put "
+                            "back; the ADM calibration is closed.")
+                             .arg(deviceReason(zeroed)));
+    }
+}
+
+int ALCWizard::zeroCorrection(CDevController &controller, AdmUserParams &working)
+{
     working.value[1] = 0.0f;
     working.value[0] = 0.0f;
-    controller.updateAdmUserParam(working.value);
-    controller.setADMCalibFlag(true);
-    controller.setADMCalibrationSwitch(true);
-    controller.AdmBirdbathCalibSwitch(false);
-    calibrationModeOn = true;
+    int result = controller.updateAdmUserParam(working.value);
+    if (result == ORV_OK)
+        result = controller.setADMCalibFlag(true);
+    if (result == ORV_OK)
+        result = controller.setADMCalibrationSwitch(true);
+    if (result == ORV_OK)
+        result = controller.AdmBirdbathCalibSwitch(false);
+    return result;
+}
+
+void ALCWizard::setCalibrationMode(bool on)
+{
+    calibrationModeOn = on;
+    if (on)
+        provisional.hold(device());
+    else
+        provisional.release();
 }
 
 void ALCWizard::stopCurrentPagePolling()
@@ -138,7 +164,7 @@ bool ALCWizard::endIfTrackerChanged()
 void ALCWizard::endForChangedTracker(int trackerNow)
 {
     stopCurrentPagePolling();
-    calibrationModeOn = false;
+    setCalibrationMode(false);
     cancelled = false;
     if (owner)
         owner->hideWaitDialog();
@@ -183,7 +209,7 @@ void ALCWizard::restoreSavedParameters()
     // The saved parameters are those of the tracker connected then: never put them into
     // another one connected since.
     const bool sameTracker = savedForTrackerId >= 0 && connectedTrackerId() == savedForTrackerId;
-    calibrationModeOn = false;
+    setCalibrationMode(false);
     if (!sameTracker)
         return;
     CDevController controller(device());
@@ -356,7 +382,7 @@ void ALCWizard::leaveCalibrationMode(const float *newCoef, float offset)
     controller.AdmBirdbathCalibSwitch(true);
     controller.setADMCalibFlag(false);
     controller.skipABCalibration(false);
-    calibrationModeOn = false;
+    setCalibrationMode(false);
 
     logLine(QStringLiteral("Birdbath Referencing : Init BB Offset = ") + logFloat(newCoef[3]));
     logLine(QStringLiteral("Real time offset 1 : ") + logFloat(offset));
@@ -376,6 +402,7 @@ void ALCWizard::accept()
     float newCoef[4] = {0.0f, 0.0f, 0.0f, 0.0f};
     float offset = 0.0f;
     PrmWriteBack writeBack(owner);
+    writeBack.setOwnProvisionalValues(&provisional);
     writeBack.setFailureReport([this](int result, bool atUpload) { refuseFinish(result, atUpload); });
     if (!writeBack.run(AdmFinishWrite::updates(GlobalData::calibrationSet.admUserParams, [&](CDevController &) {
             return writeNewParameters(newCoef, offset);

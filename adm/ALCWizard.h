@@ -2,12 +2,14 @@
 
 #include "GlobalData.h"
 #include "ProcedureWizard.h"
+#include "ProvisionalValues.h"
 #include "trkDialog.h"
 
 class ALCIntroPage;
 class ALCProcPage;
 class ALCProcStablePt;
 class ALCResultPage;
+class CDevController;
 class CORVDevice;
 struct TASK_RESULT;
 
@@ -36,6 +38,8 @@ public:
 
     void enterCalibrationMode();
     bool inCalibrationMode() const { return calibrationModeOn; }
+    // The zeroed ADM correction in force for this run only: no other write may store it.
+    const ProvisionalValues &provisionalValues() const { return provisional; }
     // When a tracker other than the one the run started on answers now, ends the wizard with a
     // message and without touching either tracker, and answers true. The pages ask this before
     // each step that talks to the tracker.
@@ -54,6 +58,8 @@ public slots:
 
 private:
     void stopCurrentPagePolling();
+    void setCalibrationMode(bool on);
+    int zeroCorrection(CDevController &controller, AdmUserParams &working);
     void restoreSavedParameters();
     void endForChangedTracker(int trackerNow);
     void endUnsaved(int readResult);
@@ -78,6 +84,7 @@ private:
     ALCProcStablePt *pageStable;
     ALCResultPage *pageResult;
     bool calibrationModeOn = false;
+    ProvisionalValues provisional;
     QString finishFailure;
     int finishResult = 0;
     int savedForTrackerId = -1;   // the tracker savedParams were read from

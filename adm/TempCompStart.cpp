@@ -62,7 +62,7 @@ void TempCompStart::Series::clear()
 TempCompStart::TempCompStart(ProcedureHost *procedureHost)
     : QDialog(ProcedureHost::widgetOf(procedureHost)), ui(new Ui::TemperatureComp), host(procedureHost),
       thermal(std::make_unique<CDevController>(procedureHost ? procedureHost->device() : nullptr)),
-      mask(AtcDataFile::kCaptureMask), units(procedureHost)
+      mask(AtcDataFile::kCaptureMask), units(procedureHost), provisional(tr("ADM Temperature Compensation"))
 {
     ui->setupUi(this);
     setResultsShown(false);
@@ -202,6 +202,7 @@ void TempCompStart::startCollection()
     }
     float first[2] = {savedFirst[0], savedFirst[1]};
     float neutral[2] = {0.0f, 0.0f};
+    provisional.hold(device);
     const int reset = thermal->resetThermalCoef(0.0f, first, neutral);
     saved = true;
     if (reset != 0 || !supported) {
@@ -425,6 +426,7 @@ int TempCompStart::updatePrm()
         return ORV_ERR_INVALID_ARGUMENT;
     }
     PrmWriteBack writeBack(host);
+    writeBack.setOwnProvisionalValues(&provisional);
     writeBack.setWaitWindowShown(false);
     writeBack.setFailureReport([this](int result, bool atUpload) {
         if (!atUpload) {
@@ -445,8 +447,9 @@ int TempCompStart::updatePrm()
     std::copy(slopes, slopes + 2, next.second);
     if (!writeBack.run({AtcCoefficientsWrite::update(next)}))
         return writeBack.failure();
-    MessageBox::warning(this, tr(appTitle), tr("Updating ATC Parameters in the PRM file was successful!"));
     updated = true;
+    provisional.release();
+    MessageBox::warning(this, tr(appTitle), tr("Updating ATC Parameters in the PRM file was successful!"));
     return close() ? 1 : 0;
 }
 
@@ -456,7 +459,8 @@ void TempCompStart::stopCollection()
         float t0 = savedT0;
         float first[2] = {savedFirst[0], savedFirst[1]};
         float second[2] = {savedSecond[0], savedSecond[1]};
-        thermal->resetThermalCoef(t0, first, second);
+        if (thermal->resetThermalCoef(t0, first, second) == ORV_OK)
+            provisional.release();
     }
     CORVDevice *device = host ? host->device() : nullptr;
     const int stopped = device ? device->stopMeasure() : int(ORV_ERR_NOT_CONNECTED);

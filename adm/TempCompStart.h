@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ProvisionalValues.h"
 #include "convert_unit.h"
 
 #include <orvinterface/ORVRecords.h>
@@ -115,5 +116,7 @@ private:
     REALTIME_INFO realtime;
     DTCKESSENTIALDATA essential;
     convert_unit units;
+    // The zeroed drift slopes in force from the start of a run until they are put back or written.
+    ProvisionalValues provisional;
     Series data;
 };

@@ -2,6 +2,7 @@
 
 #include "ALCWizard.h"
 #include "ActionHighlighter.h"
+#include "ActionLock.h"
 #include "AdmVrfWzd.h"
 #include "AppVersion.h"
 #include "ClickableLabel.h"
@@ -141,6 +142,7 @@ MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags)
 
     createActions();
     connectLauncherActions();
+    createProcedureLock();
     connectAlignmentActions();
     connectDiagnosticsActions();
     connectServiceActions();

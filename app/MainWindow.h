@@ -22,6 +22,7 @@
 
 class ALCWizard;
 class ActionHighlighter;
+class ActionLock;
 class AdmVrfWzd;
 class DiagnosisWnd;
 class OperatorLink;
@@ -314,6 +315,10 @@ private:
     void releaseProgramHooks();
     void deleteAdmWizards();
     void operatorRests();
+    void createProcedureLock();
+    void lockWhileOpen(QDialog *wizard);
+    QString openModelessProcedure() const;
+    bool refusedWhileProcedureOpen();
     QString workingDirectory() const;
 
     void clearTaskReport();
@@ -418,6 +423,8 @@ private:
     std::unique_ptr<configuration> configDialog;
     std::unique_ptr<homeManager> homeManagerDialog;
     std::unique_ptr<QJogDlg> jogDialog;
+    // Every launcher but those that only show, disabled while a modeless ADM wizard is open.
+    std::unique_ptr<ActionLock> procedureLock;
     std::unique_ptr<ALCWizard> admCalibrationWizard;   // created on the first ADM calibration
     std::unique_ptr<AdmVrfWzd> admVerificationWizard;  // created on the first ADM verification
 

@@ -3,12 +3,14 @@
 #include "MainWindow.h"
 
 #include "ALCWizard.h"
+#include "ActionLock.h"
 #include "AdmVrfWzd.h"
 #include "AppVersion.h"
 #include "OperatorStep.h"
 #include "ProcedureRun.h"
 #include "TempCompStart.h"
 #include "WizardGeometry.h"
+#include "ui_mainwindow.h"
 
 #include <MessageBox.h>
 
@@ -31,7 +33,7 @@ void reopen(QWizard *wizard, QWidget *mainWindow)
 
 void MainWindow::openADMLinear()
 {
-    if (!isConnected() || !homeFirst.begin(admCalibrationPending))
+    if (!isConnected() || !homeFirst.begin(admCalibrationPending) || refusedWhileProcedureOpen())
         return;
     if (trackerType() == 1) {
         MessageBox::warning(this, tr(appTitle), tr("Cannot perform ADM Calibration for an Zandor-Tracker."));
@@ -43,12 +45,13 @@ void MainWindow::openADMLinear()
         admCalibrationWizard = std::make_unique<ALCWizard>(this);
         connect(admCalibrationWizard.get(), &QDialog::finished, this, &MainWindow::operatorRests);
     }
+    lockWhileOpen(admCalibrationWizard.get());
     reopen(admCalibrationWizard.get(), this);
 }
 
 void MainWindow::openADMVerify()
 {
-    if (!isConnected())
+    if (!isConnected() || refusedWhileProcedureOpen())
         return;
     if (trackerType() == 1) {
         MessageBox::warning(this, tr(appTitle), tr("Cannot perform ADM Verification for an Zandor-Tracker."));
@@ -58,6 +61,7 @@ void MainWindow::openADMVerify()
         admVerificationWizard = std::make_unique<AdmVrfWzd>(this);
         connect(admVerificationWizard.get(), &QDialog::finished, this, &MainWindow::operatorRests);
     }
+    lockWhileOpen(admVerificationWizard.get());
     reopen(admVerificationWizard.get(), this);
 }
 
@@ -68,7 +72,7 @@ void MainWindow::on_push_ADM_clicked()
 
 void MainWindow::TempCompDlgStart()
 {
-    if (!isConnected())
+    if (!isConnected() || refusedWhileProcedureOpen())
         return;
     const ProcedureRun run(this, ProcedureRun::LockTray);
     TempCompStart dialog(this);
@@ -86,4 +90,48 @@ void MainWindow::deleteAdmWizards()
 {
     admCalibrationWizard.reset();
     admVerificationWizard.reset();
+}
+
+// A modeless ADM wizard works with the tracker's ADM correction as its run needs it (the
+// calibration zeroes it): while one is open, no other procedure, tool or write of calibration
+// values may start. What only shows stays usable.
+void MainWindow::createProcedureLock()
+{
+    const QList<QAction *> onlyShow = {ui->action_Exit,   ui->actionH_ide,          ui->action_Show,
+                                       ui->action_SwitchCooridinates, ui->action_About, ui->actionAbout_Software,
+                                       ui->actionHelp,    ui->actionBasic,          ui->action_Report,
+                                       ui->actionAbort_Task, ui->actionPlimcal_Logo, ui->action_Plimcal_Logo};
+    QList<QAction *> launchers;
+    for (QAction *action : findChildren<QAction *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!action->menu() && !onlyShow.contains(action))
+            launchers << action;
+    }
+    // The dock's QVC button follows its action.
+    procedureLock = std::make_unique<ActionLock>(launchers, QList<QWidget *>{ui->push_ADM});
+}
+
+void MainWindow::lockWhileOpen(QDialog *wizard)
+{
+    procedureLock->lock();
+    connect(wizard, &QDialog::finished, procedureLock.get(), &ActionLock::unlock, Qt::UniqueConnection);
+}
+
+QString MainWindow::openModelessProcedure() const
+{
+    if (admCalibrationWizard && admCalibrationWizard->isVisible())
+        return tr("ADM Calibration");
+    if (admVerificationWizard && admVerificationWizard->isVisible())
+        return tr("ADM Verification");
+    return QString();
+}
+
+// For the calls no disabled action holds back: a home-first procedure that a home resumes.
+bool MainWindow::refusedWhileProcedureOpen()
+{
+    const QString open = openModelessProcedure();
+    if (open.isEmpty())
+        return false;
+    MessageBox::warning(this, tr(appTitle),
+                        tr("The %1 is open. Finish or cancel it before you start another procedure.").arg(open));
+    return true;
 }

@@ -3,6 +3,7 @@
 #include "AppVersion.h"
 #include "DeviceHost.h"
 #include "MessageBox.h"
+#include "ProvisionalValues.h"
 
 #include <orvinterface/CDevController.h>
 #include <orvinterface/CORVDevice.h>
@@ -16,6 +17,8 @@ PrmWriteBack::PrmWriteBack(DeviceHost *deviceHost) : host(deviceHost)
 bool PrmWriteBack::run(const QList<Update> &updates)
 {
     CORVDevice *device = host ? host->device() : nullptr;
+    if (refusedForProvisionalValues(device))
+        return false;
     const bool waitWindow = host && waitWindowShown;
     if (waitWindow)
         host->showWaitDialog(100, QCoreApplication::translate("PrmWriteBack", "Updating PRM file"));
@@ -77,4 +80,19 @@ void PrmWriteBack::showHeldCorrection(int undoResult)
                                                     "taken back (error %1): the tracker now holds the corrected "
                                                     "parameters, not stored in its PRM file.")
                             .arg(undoResult));
+}
+
+bool PrmWriteBack::refusedForProvisionalValues(const CORVDevice *device)
+{
+    const ProvisionalValues *other = ProvisionalValues::otherOn(device, ownProvisional);
+    if (!other)
+        return false;
+    failedResult = kRefusedForProvisionalValues;
+    MessageBox::warning(HostWindow::widgetOf(host), QCoreApplication::translate("MainWindow", appTitle),
+                        QCoreApplication::translate("PrmWriteBack",
+                                                    "The PRM file was not written: the %1 is open and holds values "
+                                                    "in force for its own run only, which the PRM file would store "
+                                                    "too. Finish or cancel the %1, then try again.")
+                            .arg(other->procedureName()));
+    return true;
 }

@@ -8,7 +8,9 @@
 #include <memory>
 
 class CDevController;
+class CORVDevice;
 class DeviceHost;
+class ProvisionalValues;
 
 // Writes calibration values into the tracker's PRM file: the update calls in order, then the
 // upload, under the wait window "Updating PRM file". Every call is checked: the first failure
@@ -18,9 +20,14 @@ class DeviceHost;
 // written unless the upload succeeded.
 // An undo that fails is shown too: the tracker then holds that correction without having stored
 // it, so the next run of the same write-back stores it instead of applying it a second time.
+// While another procedure holds values in force for its own run only (ProvisionalValues), the
+// upload would store those too: the write is refused before any call, and says so.
 class PrmWriteBack
 {
 public:
+    // failure() after a write refused because another procedure holds provisional values.
+    static constexpr int kRefusedForProvisionalValues = -1;
+
     using Call = std::function<int(CDevController &)>;
     struct Update
     {
@@ -45,6 +52,8 @@ public:
     void setFailureReport(FailureReport report) { failureReport = std::move(report); }
     // For a window that writes in the middle of its own work and shows no wait window for it.
     void setWaitWindowShown(bool shown) { waitWindowShown = shown; }
+    // The write of the procedure that holds these provisional values: they do not refuse it.
+    void setOwnProvisionalValues(const ProvisionalValues *own) { ownProvisional = own; }
 
     bool run(const QList<Update> &updates);
     // Result of the call that failed in the last run, 0 after a success.
@@ -56,10 +65,12 @@ private:
     int undo(const QList<Update> &updates, int applied, CDevController &controller);
     void reportFailure(bool atUpload);
     void showHeldCorrection(int undoResult);
+    bool refusedForProvisionalValues(const CORVDevice *device);
 
     DeviceHost *host;
     FailureReport failureReport;
     bool waitWindowShown = true;
+    const ProvisionalValues *ownProvisional = nullptr;
     int failedResult = 0;
     int held = 0;
 };

@@ -55,6 +55,12 @@ bool punctuatedOnce(const QString &text)
     return !doubled.match(text).hasMatch();
 }
 
+QByteArray prmFileBytes(AdmRun &run)
+{
+    QFile file(run.h.simulator().prmFilePath());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 void expectParams(AdmRun &run, const float expected[4])
 {
     for (int i = 0; i < 4; ++i)
@@ -96,6 +102,7 @@ private slots:
     void aTrackerChangeMidRunEndsTheWizard_data();
     void aTrackerChangeMidRunEndsTheWizard();
     void parametersThatCannotBeSavedAreNotChanged();
+    void aRefusedCalibrationModeIsTakenBack();
     void refusedOnAZandorTracker();
     void bothAdmWizardsOpenAtOneSizeEveryTime_data();
     void bothAdmWizardsOpenAtOneSizeEveryTime();
@@ -479,12 +486,14 @@ void TestAdmCalibration::closingTheProgramInCalibrationModeRestores()
 {
     AdmRun run;
     const float slope = run.param(1);
+    const QByteArray fileBefore = prmFileBytes(run);
     QVERIFY(run.openWizard());
     QCOMPARE(run.param(1), 0.0f);
     const int homesBefore = run.h.callCount(QStringLiteral("Home"));
     MessageBox::setNextAnswer(QMessageBox::Ok);
     QVERIFY(run.h.window()->close());
     QCOMPARE(run.param(1), slope);
+    QCOMPARE(prmFileBytes(run), fileBefore);
     QVERIFY(!run.h.simulator().admCalibrationSwitch());
     QCOMPARE(run.h.callCount(QStringLiteral("Home")), homesBefore);
     QVERIFY(run.wizard() == nullptr);
@@ -600,6 +609,27 @@ void TestAdmCalibration::parametersThatCannotBeSavedAreNotChanged()
 
     // Once the tracker answers, the next run saves and zeroes as usual.
     expectNewRunRestores(run, original);
+}
+
+// A tracker that refuses the calibration mode gets its parameters back at once: no run goes on
+// with a correction half zeroed, and nothing holds other writes back afterwards.
+void TestAdmCalibration::aRefusedCalibrationModeIsTakenBack()
+{
+    AdmRun run;
+    const float original[4] = {run.param(0), run.param(1), run.param(2), run.param(3)};
+    run.h.simulator().failNextCall(QStringLiteral("setADMCalibrationSwitch"), ORV_ERR_BEAM_BROKEN);
+    MessageBox::clearShown();
+    run.h.child<QAction>("action_ADMLinear")->trigger();
+    QVERIFY(run.advanceUntil([&] { return run.wizard() && !MessageBox::shown().isEmpty(); }));
+    QVERIFY(run.advanceUntil([&] { return !run.wizard()->isVisible(); }));
+
+    QVERIFY2(MessageBox::lastText().contains(QStringLiteral("could not be put into ADM calibration mode")),
+             qPrintable(MessageBox::lastText()));
+    QVERIFY(MessageBox::lastText().contains(QStringLiteral("The laser beam is broken")));
+    expectParams(run, original);
+    QVERIFY(!run.h.simulator().admCalibrationSwitch());
+    QVERIFY(!run.wizard()->provisionalValues().held());
+    QVERIFY(run.h.child<QAction>("actionBirdbath")->isEnabled());
 }
 
 void TestAdmCalibration::refusedOnAZandorTracker()

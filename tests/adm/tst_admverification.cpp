@@ -126,8 +126,8 @@ private slots:
     void noPointTakenLeavesNothingToReport();
     void reportLeavesOutAPlotThatCouldNotBeSaved();
     void refusedOnAZandorTracker();
-    void aCaptureArmedByTheOtherWizardEndsThisOne_data();
-    void aCaptureArmedByTheOtherWizardEndsThisOne();
+    void theOtherAdmWizardWaitsForTheOpenOne_data();
+    void theOtherAdmWizardWaitsForTheOpenOne();
     void aCaptureArmedByAnyOtherOwnerIsNeverPolled_data();
     void aCaptureArmedByAnyOtherOwnerIsNeverPolled();
 };
@@ -464,59 +464,46 @@ void TestAdmVerification::refusedOnAZandorTracker()
     QVERIFY(run.h.window()->findChild<AdmVrfWzd *>() == nullptr);
 }
 
-void TestAdmVerification::aCaptureArmedByTheOtherWizardEndsThisOne_data()
+void TestAdmVerification::theOtherAdmWizardWaitsForTheOpenOne_data()
 {
     QTest::addColumn<bool>("calibrationFirst");
-    QTest::newRow("verification armed during a calibration") << true;
-    QTest::newRow("calibration armed during a verification") << false;
+    QTest::newRow("verification asked for during a calibration") << true;
+    QTest::newRow("calibration asked for during a verification") << false;
 }
 
-void TestAdmVerification::aCaptureArmedByTheOtherWizardEndsThisOne()
+// Each ADM wizard runs with the ADM correction as its run needs it: the other one does not open
+// beside it (its actions are disabled, and its launcher says why), and the open one's capture
+// goes on untouched.
+void TestAdmVerification::theOtherAdmWizardWaitsForTheOpenOne()
 {
     QFETCH(bool, calibrationFirst);
     AdmRun run;
     Verification v(run);
     AdmCaptureSet &first = calibrationFirst ? GlobalData::calibrationSet : GlobalData::verificationSet;
-    AdmCaptureSet &second = calibrationFirst ? GlobalData::verificationSet : GlobalData::calibrationSet;
-    auto startCalibration = [&] {
+    if (calibrationFirst) {
         QVERIFY(run.openWizard());
         run.startMeasuring(10, true);
-    };
-    auto startVerification = [&] {
+    } else {
         QVERIFY(v.open());
         v.choose(true);
-    };
-    auto firstPagePolls = [&] {
-        if (calibrationFirst)
-            return qobject_cast<ALCMeasurePage *>(run.wizard()->currentPage())->isPolling();
-        return qobject_cast<AdmVrfMeasurePage *>(v.wizard()->currentPage())->isPolling();
-    };
-
-    if (calibrationFirst)
-        startCalibration();
-    else
-        startVerification();
+    }
     QVERIFY(run.runUntil([&] { return first.collectedCount >= 2; }));
-    QVERIFY(firstPagePolls());
     MessageBox::clearShown();
-    if (calibrationFirst)
-        startVerification();
-    else
-        startCalibration();
-    const quint32 kept = first.collectedCount;
-    std::vector<float> keptIfm(first.ifm, first.ifm + kept);
 
-    // The first wizard says its capture has ended and collects nothing of the second's.
-    QVERIFY(run.runUntil([&] { return !firstPagePolls(); }));
-    QVERIFY2(MessageBox::lastText().contains(QStringLiteral("has started a capture of its own")), qPrintable(MessageBox::lastText()));
-    QVERIFY(first.takenOver());
-    QVERIFY(run.runUntil([&] { return second.collectedCount >= 2; }));
-    QCOMPARE(first.collectedCount, kept);
-    for (quint32 i = 0; i < kept; ++i)
-        QCOMPARE(first.ifm[i], keptIfm[i]);
-    for (quint32 i = 0; i < second.collectedCount; ++i)
-        QVERIFY2(second.ifm[i] > 500.0f && second.adm[i] > 500.0f, qPrintable(QString::number(second.adm[i])));
-    QVERIFY(!second.takenOver());
+    const char *other = calibrationFirst ? "actionADM_Verify" : "action_ADMLinear";
+    QVERIFY(!run.h.child<QAction>(other)->isEnabled());
+    run.h.child<QAction>(other)->trigger();   // the launcher called all the same
+    run.advanceUntil([&] { return !MessageBox::shown().isEmpty(); });
+    const QString open = calibrationFirst ? QStringLiteral("ADM Calibration") : QStringLiteral("ADM Verification");
+    QCOMPARE(MessageBox::lastText(),
+             QStringLiteral("The %1 is open. Finish or cancel it before you start another procedure.").arg(open));
+    QWizard *second = calibrationFirst ? static_cast<QWizard *>(run.h.window()->findChild<AdmVrfWzd *>())
+                                       : static_cast<QWizard *>(run.wizard());
+    QVERIFY(!second || !second->isVisible());
+
+    const quint32 before = first.collectedCount;
+    QVERIFY(run.runUntil([&] { return first.collectedCount > before; }));
+    QVERIFY(!first.takenOver());
 }
 
 void TestAdmVerification::aCaptureArmedByAnyOtherOwnerIsNeverPolled_data()

@@ -6,6 +6,7 @@
 #include "FakeProcedureHost.h"
 #include "MainWindowHarness.h"
 #include "ProcedureClock.h"
+#include "ProvisionalValues.h"
 #include "TempCompStart.h"
 #include "scrambleFile.h"
 
@@ -198,6 +199,7 @@ void TestTempComp::anHourRunRecoversTheDriftSlopes()
     QCOMPARE(float(run.prm("ATC.Second1")), dialog.slope(1));
     QCOMPARE(run.prm("ATC.First0"), 20.0);
     QCOMPARE(run.h.callCount(QStringLiteral("uploadPRMFile")), 1);
+    QVERIFY(!ProvisionalValues::otherOn(run.h.device(), nullptr));
 }
 
 // The messages at the end of a run (the data file saved) stand over a bar that shows the whole
@@ -292,6 +294,10 @@ void TestTempComp::stoppingAndClosingPutTheCoefficientsBack()
     QCOMPARE(run.h.calls(QStringLiteral("TrackerCapturingOperation")).last().section(QLatin1Char('('), 1),
              QStringLiteral("2, buffer, 0x7ffffff, 10800, 2, false) -> 0"));
     QCOMPARE(run.prm("ATC.Second1"), 0.0);
+    // The zeroed slopes are this run's own: no other write may store them meanwhile.
+    const ProvisionalValues *hold = ProvisionalValues::otherOn(run.h.device(), nullptr);
+    QVERIFY(hold);
+    QCOMPARE(hold->procedureName(), QStringLiteral("ADM Temperature Compensation"));
     // The tick asks for the next record only once the last one has arrived.
     QVERIFY(run.h.callCount(QStringLiteral("TrackerCommandTrigger")) == 1);
     QTRY_VERIFY(run.h.callCount(QStringLiteral("TrackerCommandTrigger")) > 2);
@@ -304,6 +310,7 @@ void TestTempComp::stoppingAndClosingPutTheCoefficientsBack()
     QVERIFY(run.in<QGroupBox>(dialog, "groupBox")->isEnabled());
     QCOMPARE(run.prm("ATC.T0"), 6.5);
     QCOMPARE(float(run.prm("ATC.Second1")), 0.05f);
+    QVERIFY(!ProvisionalValues::otherOn(run.h.device(), nullptr));
     QVERIFY(!run.in<QPushButton>(dialog, "ResultButton")->isEnabled());
     QCOMPARE(run.in<QProgressBar>(dialog, "progressBar")->value(), 0);
 }

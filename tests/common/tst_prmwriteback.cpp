@@ -9,6 +9,7 @@
 #include "MessageBox.h"
 #include "PidGainsWrite.h"
 #include "PrmWriteBack.h"
+#include "ProvisionalValues.h"
 
 #include <orvinterface/CDevController.h>
 
@@ -161,6 +162,12 @@ Writer onePointQvc()
             addedTo({deviations[0], deviations[1]})};
 }
 
+// The writers of the tables, in the order of their rows.
+Writer writerAt(int index)
+{
+    return QList<Writer>{birdbath(), fullQvc(), onePointQvc(), admFinish(), atcUpdate(), pidGains()}.at(index);
+}
+
 } // namespace
 
 class TestPrmWriteBack : public QObject
@@ -308,8 +315,7 @@ private slots:
     void everyWriterTakesBackARefusedWriteAndWritesOnRetry()
     {
         QFETCH(int, writer);
-        const Writer w =
-            QList<Writer>{birdbath(), fullQvc(), onePointQvc(), admFinish(), atcUpdate(), pidGains()}.at(writer);
+        const Writer w = writerAt(writer);
         FakeProcedureHost host;
         QVERIFY(host.connectAndHome());
         const QByteArray prmBefore = prmFile(host);
@@ -336,6 +342,60 @@ private slots:
         QVERIFY(same(w.inForce(host), w.written(before)));
         QVERIFY(prmFile(host) != prmBefore);
         QCOMPARE(shownDeviceMessages(host), 2);
+    }
+
+    // Another procedure has values in force for its own run only (an open ADM calibration's
+    // zeroed correction): the upload would store them, so no writer may run until they are put
+    // back; the procedure that holds them writes its own result.
+    void provisionalValuesOfAnotherProcedureHoldEveryWriterBack_data()
+    {
+        everyWriterTakesBackARefusedWriteAndWritesOnRetry_data();
+    }
+
+    void provisionalValuesOfAnotherProcedureHoldEveryWriterBack()
+    {
+        QFETCH(int, writer);
+        const Writer w = writerAt(writer);
+        FakeProcedureHost host;
+        QVERIFY(host.connectAndHome());
+        const QByteArray prmBefore = prmFile(host);
+        const QList<double> before = w.inForce(host);
+        ProvisionalValues adm(QStringLiteral("ADM Calibration"));
+        adm.hold(host.device());
+        MessageBox::clearShown();
+        host.simulator().clearCallLog();
+
+        PrmWriteBack writeBack(&host);
+        QVERIFY(!writeBack.run(w.updates(host)));
+        QCOMPARE(writeBack.failure(), PrmWriteBack::kRefusedForProvisionalValues);
+        QVERIFY(same(w.inForce(host), before));
+        QCOMPARE(prmFile(host), prmBefore);
+        QCOMPARE(host.callCount(QStringLiteral("uploadPRMFile")), 0);
+        QCOMPARE(MessageBox::shown().size(), 1);
+        QVERIFY(MessageBox::lastText().contains(QStringLiteral("the ADM Calibration is open")));
+        QVERIFY(!host.waitDialogVisible);
+
+        // The holder's own write goes through; once the values are put back, anyone's does.
+        PrmWriteBack holdersWrite(&host);
+        holdersWrite.setOwnProvisionalValues(&adm);
+        QVERIFY(holdersWrite.run(w.updates(host)));
+        adm.release();
+        QVERIFY(writeBack.run(w.updates(host)));
+        QCOMPARE(MessageBox::shown().size(), 1);
+    }
+
+    // A hold stands on the tracker connection it was made on: another device writes.
+    void provisionalValuesHoldOnlyTheirOwnDevice()
+    {
+        FakeProcedureHost holder;
+        FakeProcedureHost other;
+        QVERIFY(holder.connectAndHome());
+        QVERIFY(other.connectAndHome());
+        ProvisionalValues adm(QStringLiteral("ADM Calibration"));
+        adm.hold(holder.device());
+        const Writer w = pidGains();
+        QVERIFY(PrmWriteBack(&other).run(w.updates(other)));
+        QVERIFY(!PrmWriteBack(&holder).run(w.updates(holder)));
     }
 };
 

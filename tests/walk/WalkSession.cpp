@@ -67,12 +67,15 @@ bool WalkSession::waitUntilIdle(int timeoutMs)
     return waitFor([this] { return m_window->isConnected() && m_window->currentTask() == 0; }, timeoutMs);
 }
 
-void WalkSession::trigger(const char *actionName)
+bool WalkSession::trigger(const char *actionName)
 {
     auto *action = m_window->findChild<QAction *>(QString::fromLatin1(actionName));
     if (!action)
         qFatal("The main window has no action %s", actionName);
+    if (!action->isEnabled())
+        return false;
     action->trigger();
+    return true;
 }
 
 bool WalkSession::runProcedure(const char *actionName, const int &outcome, int timeoutMs)

@@ -34,8 +34,10 @@ public:
     bool start();
     // Waits, as a user does, until the tracker has ended what it was doing.
     bool waitUntilIdle(int timeoutMs = 20000);
-    // Triggers the menu or tool-bar action of that object name (the test fails on none).
-    void trigger(const char *actionName);
+    // Triggers the menu or tool-bar action of that object name (the test fails on none), as a
+    // user can: a disabled or hidden action (Qt disables what it hides) does nothing, and the
+    // answer is false.
+    bool trigger(const char *actionName);
     // Triggers the action until the watched wizard has been walked (outcome set, see
     // walk::whenWizardShows): a user who sees the tracker still busy tries again a moment later.
     bool runProcedure(const char *actionName, const int &outcome, int timeoutMs = 120000);

@@ -6,6 +6,7 @@
 
 #include <TextWidget.h>
 
+#include <QAction>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
@@ -63,6 +64,28 @@ private slots:
         for (int parameter = 0; parameter < 2; ++parameter)
             QVERIFY(std::isfinite(session.prmValue(QStringLiteral("ADM.UserParam%1").arg(parameter))));
         QVERIFY(session.trackerLog().contains(QStringLiteral("ADM Calibration at: ")));
+    }
+
+    // With the calibration open the tracker runs with its ADM correction zeroed: the other
+    // procedures and tools wait for it, so no write of theirs stores that zero in the PRM file.
+    void otherProceduresWaitWhileTheCalibrationIsOpen()
+    {
+        WalkSession session("60", WalkSession::Mode::Service);
+        QVERIFY(session.start());
+        const QString prmBefore = session.prmText();
+        QVERIFY(session.trigger("action_ADMLinear"));
+        QWizard *wizard = walk::waitForWizard(60000);
+        QVERIFY(wizard);
+        for (const char *name : {"actionPID_Calibration", "action_Qvc", "actionStatic_Measurement", "actionBirdbath",
+                                 "actionTemperature_Comp", "actionADM_Verification", "actionDiagnostic_Data"})
+            QVERIFY2(!session.trigger(name), name);
+        // What only shows stays at hand.
+        QVERIFY(session.window()->findChild<QAction *>(QStringLiteral("actionAbout_Software"))->isEnabled());
+        QCOMPARE(session.prmText(), prmBefore);
+
+        QVERIFY(walk::closeWith(wizard, wizard->button(QWizard::CancelButton), 60000));
+        QVERIFY(session.window()->findChild<QAction *>(QStringLiteral("actionPID_Calibration"))->isEnabled());
+        QCOMPARE(session.prmText(), prmBefore);
     }
 };
 

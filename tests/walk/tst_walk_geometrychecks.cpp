@@ -72,7 +72,7 @@ private slots:
                 return walked;
             },
             &onePoint);
-        QVERIFY(session.runProcedure("action_OnePointQVC", onePoint, 60000));
+        QVERIFY(session.runProcedure("actionOne_Point_QVC", onePoint, 60000));
         QVERIFY(WalkSession::waitFor([&frontBack] { return frontBack != 0; }, 30000));
         QCOMPARE(frontBack, 1);
         QVERIFY(std::isfinite(session.prmValue(QStringLiteral("QVC.Param3"))));

@@ -150,7 +150,7 @@ QList<Procedure> procedures()
         {"actionBirdbath", "QWizard", "60", WalkSession::Mode::User, birdbathToResult, wizardFinish, wizardCancel},
         // Its result page labels Finish "Cancel" and shows no Cancel button of its own.
         {"action_Qvc", "QWizard", "60", WalkSession::Mode::User, fullQvcToResult, customOne, wizardFinish},
-        {"action_OnePointQVC", "QWizard", "60", WalkSession::Mode::User, onePointQvcToResult, customOne, wizardFinish},
+        {"actionOne_Point_QVC", "QWizard", "60", WalkSession::Mode::User, onePointQvcToResult, customOne, wizardFinish},
         {"action_ADMLinear", "QWizard", "600", WalkSession::Mode::User, admCalibrationToResult, wizardFinish,
          wizardCancel},
         {"actionTemperature_Comp", "TempCompStart", "600", WalkSession::Mode::User, thermalRunToResult,

@@ -310,7 +310,9 @@ int SimulatedTracker::setSwitch(Switch which, bool on)
                                         "setADMCalibrationSwitch", "AdmBirdbathCalibSwitch",
                                         "skipABCalibration"};
     static_assert(sizeof(names) / sizeof(names[0]) == int(Switch::Count), "one name a switch");
-    const int result = connected_ ? ORV_OK : ORV_ERR_NOT_CONNECTED;
+    int result = connected_ ? ORV_OK : ORV_ERR_NOT_CONNECTED;
+    if (result == ORV_OK)
+        result = injectedFailure(names[int(which)]);
     if (result == ORV_OK)
         switches_[int(which)] = on;
     return logged(names[int(which)], boolText(on), result);

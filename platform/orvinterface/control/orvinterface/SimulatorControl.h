@@ -214,8 +214,9 @@ public:
 
     // Injected failures: the next `times` calls of the named device operation
     // ("getRTData", "getModel", "TrackerCommandTrigger", "stopMeasure", "startSigmaMeasure",
-    // "setSMRADMOffset", "getBKCheckingResult", "updateQVC", "updateOnePointQVC", "getAdmUserParam")
-    // answer errorCode and do nothing else. errorCode 0 or times 0 clears it.
+    // "setSMRADMOffset", "getBKCheckingResult", "updateQVC", "updateOnePointQVC", "getAdmUserParam",
+    // the switches such as "setADMCalibrationSwitch") answer errorCode and do nothing else.
+    // errorCode 0 or times 0 clears it.
     void failNextCall(const QString& operation, int errorCode, int times = 1);
 
     // Accessory readings of the real-time record (all 0 at first): the probe's trigger button
