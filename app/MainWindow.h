@@ -300,6 +300,7 @@ private:
     void applyStartupUserMode();
     void applyUnitFactors();
     void onConnectReport();
+    void reportDamagedParameterFile();
     void onHomeReport();
     void onVirtualLevelReport();
     void onFailedReport();
