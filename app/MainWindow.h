@@ -301,6 +301,7 @@ private:
     void applyStartupUserMode();
     void applyUnitFactors();
     void onConnectReport();
+    void reportDamagedParameterFile();
     void onHomeReport();
     void onVirtualLevelReport();
     void onFailedReport();

@@ -67,6 +67,30 @@ void showTrackerLogProblem(QStatusBar *bar, const QString &text)
     label->setVisible(!text.isEmpty());
 }
 
+// What was wrong with the tracker's parameter file, with the line at fault.
+QString parameterFileFault(const PRM_FILE_STATE &state)
+{
+    const QString text = QString::fromUtf16(state.text);
+    switch (state.fault) {
+    case PRM_FILE_UNREADABLE:
+        return MainWindow::tr("It cannot be read: %1.").arg(text);
+    case PRM_FILE_EMPTY:
+        return MainWindow::tr("It holds no parameter.");
+    case PRM_FILE_CUT:
+        return MainWindow::tr("Line %1 is cut off: \"%2\".").arg(state.line).arg(text);
+    case PRM_FILE_NOT_A_PARAMETER:
+        return MainWindow::tr("Line %1 is not \"name = number\": \"%2\".").arg(state.line).arg(text);
+    case PRM_FILE_NOT_FINITE:
+        return MainWindow::tr("Line %1 holds a value that is not a finite number: \"%2\".").arg(state.line).arg(text);
+    case PRM_FILE_OUT_OF_RANGE:
+        return MainWindow::tr("Line %1 holds a value too large for the tracker: \"%2\".").arg(state.line).arg(text);
+    case PRM_FILE_MISSING:
+        return MainWindow::tr("The parameter %1 is missing.").arg(text);
+    default:
+        return MainWindow::tr("It is damaged.");
+    }
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -314,8 +338,33 @@ void MainWindow::onFailedReport()
     resetTrayMenuToBasics();
 }
 
+// A parameter file the tracker could not read whole has been set aside at the connection: the user
+// learns it, with the file and the line at fault, before anything runs on the factory values.
+void MainWindow::reportDamagedParameterFile()
+{
+    PRM_FILE_STATE state;
+    if (CDevController(device()).getPRMFileState(state) != ORV_OK || state.fault == PRM_FILE_WHOLE)
+        return;
+    const QString file = QString::fromUtf16(state.file);
+    const QString keptAs = QString::fromUtf16(state.keptAs);
+    QString text = tr("The tracker's parameter file %1 could not be read whole. %2\n\n"
+                      "The tracker works with its factory parameters now.")
+                       .arg(QDir::toNativeSeparators(file), parameterFileFault(state));
+    text += QLatin1Char(' ');
+    if (keptAs.isEmpty())
+        text += tr("The damaged file could not be moved aside, so the tracker keeps no calibration values until the "
+                   "file is repaired or removed.");
+    else
+        text += tr("The damaged file was kept as %1 in the same folder; the next calibration values written start "
+                   "a new parameter file from the factory parameters.")
+                    .arg(keptAs);
+    hideWaitDialog();
+    MessageBox::warning(this, tr(appTitle), text);
+}
+
 void MainWindow::onConnectReport()
 {
+    reportDamagedParameterFile();
     orvDevice->EnableCameraMode(false);
     connected = true;
     virtualLevelApplied = false;

@@ -8,6 +8,25 @@ namespace {
 
 const QString group = QStringLiteral("Parameters");
 
+// A value is taken only within what the program offers for it; anything else (out of range, not a
+// number) gives the default, which is what the next save writes.
+int intWithin(const QSettings &ini, const QString &key, int first, int last, int fallback)
+{
+    bool ok = false;
+    const int value = ini.value(key).toInt(&ok);
+    return ok && value >= first && value <= last ? value : fallback;
+}
+
+bool flag(const QSettings &ini, const QString &key, bool fallback)
+{
+    const QString text = ini.value(key).toString().trimmed();
+    if (text == QLatin1String("1") || text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (text == QLatin1String("0") || text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
+        return false;
+    return fallback;
+}
+
 } // namespace
 
 QString SettingsStore::fileName()
@@ -20,14 +39,14 @@ StoredSettings SettingsStore::load()
     StoredSettings s;
     QSettings ini(fileName(), QSettings::IniFormat);
     ini.beginGroup(group);
-    s.lengthUnit = ini.value(QStringLiteral("Unit"), s.lengthUnit).toInt();
-    s.smrIndex = ini.value(QStringLiteral("SMR"), s.smrIndex).toInt();
-    s.temperatureUnit = ini.value(QStringLiteral("Temperature"), s.temperatureUnit).toInt();
-    s.language = ini.value(QStringLiteral("Language"), s.language).toInt();
-    s.deviceType = ini.value(QStringLiteral("Device"), s.deviceType).toInt();
-    s.precision = ini.value(QStringLiteral("Precision"), s.precision).toInt();
-    s.pressureUnit = ini.value(QStringLiteral("Pressure"), s.pressureUnit).toInt();
-    s.siUnit = ini.value(QStringLiteral("SIUnit"), s.siUnit).toBool();
+    s.lengthUnit = intWithin(ini, QStringLiteral("Unit"), 0, 1, s.lengthUnit);
+    s.smrIndex = intWithin(ini, QStringLiteral("SMR"), 0, 2, s.smrIndex);
+    s.temperatureUnit = intWithin(ini, QStringLiteral("Temperature"), 0, 1, s.temperatureUnit);
+    s.language = intWithin(ini, QStringLiteral("Language"), 0, 8, s.language);
+    s.deviceType = intWithin(ini, QStringLiteral("Device"), 0, 1, s.deviceType);
+    s.precision = intWithin(ini, QStringLiteral("Precision"), 3, 4, s.precision);
+    s.pressureUnit = intWithin(ini, QStringLiteral("Pressure"), 0, 1, s.pressureUnit);
+    s.siUnit = flag(ini, QStringLiteral("SIUnit"), s.siUnit);
     ini.endGroup();
     return s;
 }

@@ -10,14 +10,14 @@ struct StoredSettings
     int temperatureUnit = 0;   // "Temperature": 0 Celsius, 1 Fahrenheit
     int language = 0;          // "Language": 0 English, 1 Chinese (2..8 other translations)
     int deviceType = 0;        // "Device": 0 MV/Veltar, 1 ZT
-    int precision = 3;         // "Precision": decimals of length values
+    int precision = 3;         // "Precision": decimals of length values, 3 (mm) or 4 (inch)
     int pressureUnit = 0;      // "Pressure": 0 mmHg, 1 Pa
-    bool siUnit = false;       // "SIUnit": mm, Celsius and Pa forced at load
+    bool siUnit = false;       // "SIUnit": mm, Celsius and Pa forced at load; 0/1 or false/true
 };
 
 // "Plimcal-4.ini" in the process's current directory. A missing or unreadable file gives the
-// defaults; saving keeps the file's other keys (the last tracker address) and replaces the file
-// whole or not at all.
+// defaults, and so does each value outside the choices listed above; saving keeps the file's
+// other keys (the last tracker address) and replaces the file whole or not at all.
 class SettingsStore
 {
 public:

@@ -18,15 +18,19 @@
 #include <QAction>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QSettings>
 #include <QStatusBar>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+
+#include <algorithm>
 
 namespace {
 
@@ -55,6 +59,7 @@ private slots:
     void logThatCannotBeOpenedIsReported();
     void logOnAFullDiskIsReportedAndStaysInView();
     void failedConnectShowsItsErrorAndClearsTheConnection();
+    void damagedParameterFileIsShownAndKeptAtConnect();
     void failedHomeKeepsItPending();
     void disconnectCancelKeepsEverything();
     void disconnectOkStopsAndLogs();
@@ -297,6 +302,65 @@ void tst_MainWindowConnection::failedConnectShowsItsErrorAndClearsTheConnection(
     h.child<QAction>("action_Home")->trigger();
     QCOMPARE(MessageBox::lastText(), QStringLiteral("No ORV instrument is connected."));
     QCOMPARE(h.callCount(QStringLiteral("Home")), 0);
+}
+
+// A parameter file cut in its last line: the window says so at the connection, naming the file,
+// the line and the copy kept of it, before the home starts; a later write of calibration values
+// (PID Calibration, Update) starts a new file and leaves the kept copy as it was.
+void tst_MainWindowConnection::damagedParameterFileIsShownAndKeptAtConnect()
+{
+    MainWindowHarness h;
+    h.simulator().setTrackerId(1234);
+    const QString path = h.simulator().prmFilePath();
+    const QByteArray damaged = "# Parameter file of simulated tracker 1234\n"
+                               "ADM.UserParam0 = 0.5\n"
+                               "ADM.UserParam1 = 2e-05\n"
+                               "ADM.UserParam2 = 0\n"
+                               "ADM.UserParam3 = 210\n"
+                               "BirdBath.Distance0 = 209.5\n"
+                               "BirdBath.Distance1 = 204.642\n"
+                               "BirdBath.Distance2 = 20";
+    QVERIFY(QDir().mkpath(h.simulator().stateDirectory()));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(damaged), qint64(damaged.size()));
+    }
+    MessageBox::clearShown();
+    QCOMPARE(h.pressConnect(), 0);
+    QVERIFY(h.runUntilHomed());
+
+    QCOMPARE(MessageBox::shown().size(), 1);
+    const MessageBox::Shown box = MessageBox::shown().first();
+    QCOMPARE(box.icon, QMessageBox::Warning);
+    QVERIFY2(box.text.contains(QDir::toNativeSeparators(path)), qPrintable(box.text));
+    QVERIFY2(box.text.contains(QStringLiteral("Line 8 is cut off: \"BirdBath.Distance2 = 20\".")), qPrintable(box.text));
+    QVERIFY2(box.text.contains(QStringLiteral("factory parameters")), qPrintable(box.text));
+    QVERIFY2(box.text.contains(QStringLiteral("kept as tracker-1234.prm.damaged")), qPrintable(box.text));
+    const QStringList log = h.simulator().callLog();
+    const auto said = std::find_if(log.begin(), log.end(), [](const QString &call) { return call.startsWith(QStringLiteral("getPRMFileState(")); });
+    const auto homed = std::find_if(log.begin(), log.end(), [](const QString &call) { return call.startsWith(QStringLiteral("Home(")); });
+    QVERIFY(said < homed);
+
+    const QString kept = path + QStringLiteral(".damaged");
+    QFile keptFile(kept);
+    QVERIFY(keptFile.open(QIODevice::ReadOnly));
+    QCOMPARE(keptFile.readAll(), damaged);
+    keptFile.close();
+    QCOMPARE(h.simulator().prmValue(QStringLiteral("ADM.UserParam0"), -1.0), 0.030);
+
+    const auto modal = onNextModal([](QWidget *dialog) {
+        auto *update = dialog->findChild<QPushButton *>(QStringLiteral("updateButton"));
+        QVERIFY(update);
+        update->click();
+    });
+    h.child<QAction>("actionPID_Calibration")->trigger();
+    QFile written(path);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QByteArray now = written.readAll();
+    QVERIFY2(now.contains("\nADM.UserParam0 = 0.03\n") && now.contains("\nServo"), now.constData());
+    QVERIFY(keptFile.open(QIODevice::ReadOnly));
+    QCOMPARE(keptFile.readAll(), damaged);
 }
 
 void tst_MainWindowConnection::failedHomeKeepsItPending()

@@ -288,7 +288,7 @@ void tst_MainWindowDisplay::displayUnitsFollowTheSettings()
     h.setIniValue(QStringLiteral("Unit"), 1);
     h.setIniValue(QStringLiteral("Temperature"), 1);
     h.setIniValue(QStringLiteral("Pressure"), 1);
-    h.setIniValue(QStringLiteral("Precision"), 6);
+    h.setIniValue(QStringLiteral("Precision"), 4);
     MainWindow *w = h.window();
     const SettingsHost *settings = w;
     const convert_unit units(settings);
@@ -308,7 +308,7 @@ void tst_MainWindowDisplay::displayUnitsFollowTheSettings()
 
     w->setDisplayPrecision(2);   // the display changes, the length decimals do not
     QCOMPARE(h.child<CoordinateDisplay>("coordinates")->valueLabel(0)->precision(), 2);
-    QCOMPARE(w->precision(), 6);
+    QCOMPARE(w->precision(), 4);
 }
 
 void tst_MainWindowDisplay::stabilityTestUsesTheThreshold()

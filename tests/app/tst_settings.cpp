@@ -98,6 +98,29 @@ QVariant savedValue(const char *key)
     return QSettings(QStringLiteral("Plimcal-4.ini"), QSettings::IniFormat).value(QStringLiteral("Parameters/") + QString::fromLatin1(key));
 }
 
+// What the window took from a key of the settings file at its start.
+int loadedSetting(MainWindowHarness &h, const QString &key)
+{
+    MainWindow *w = h.window();
+    if (key == QLatin1String("Unit"))
+        return w->lengthUnit();
+    if (key == QLatin1String("SMR"))
+        return w->homeSmrIndex();
+    if (key == QLatin1String("Temperature"))
+        return w->temperatureUnit();
+    if (key == QLatin1String("Language"))
+        return w->findChild<configuration *>()->unitsPage()->languageIndex();
+    if (key == QLatin1String("Device"))
+        return deviceTypeOfLastConnect(h);
+    if (key == QLatin1String("Precision"))
+        return w->precision();
+    if (key == QLatin1String("Pressure"))
+        return w->pressureUnit();
+    if (key == QLatin1String("SIUnit"))
+        return h.simulator().siUnit() ? 1 : 0;
+    qFatal("No setting %s", qPrintable(key));
+}
+
 void closeWindow(MainWindow *w)
 {
     MessageBox::setNextAnswer(QMessageBox::Ok);
@@ -123,6 +146,8 @@ private slots:
     void workingDirectoryWithoutTheSettingsDialog();
     void siModeOffersOnlySiUnits();
     void unshowableLanguageIsKept();
+    void valuesOutsideTheChoicesFallBack_data();
+    void valuesOutsideTheChoicesFallBack();
     void deviceIsSavedFromTheTracker();
     void languageActionOpensTheUnitsPage();
     void unwritableSettingsAreReportedAtClose();
@@ -468,6 +493,52 @@ void tst_Settings::unshowableLanguageIsKept()
     runSettings(h, [&](QWidget *dialog) { click(dialog, "okButton"); });
     closeWindow(w);
     QCOMPARE(savedValue("Language").toInt(), 3);
+}
+
+void tst_Settings::valuesOutsideTheChoicesFallBack_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("stored");   // the text in the settings file
+    QTest::addColumn<int>("taken");        // what the window uses and writes back at its close
+
+    const struct
+    {
+        const char *key;
+        QStringList wrong;
+        int fallback;
+    } keys[] = {
+        {"Unit", {"2", "-1", "inch"}, 0},
+        {"SMR", {"3", "-1", "1.5"}, 0},
+        {"Temperature", {"2", "F"}, 0},
+        {"Language", {"99", "-5", "zh"}, 0},
+        {"Device", {"2", "ZT"}, 0},
+        {"Precision", {"999999", "-5", "2", "5", "3.5", "three"}, 3},
+        {"Pressure", {"2", "Pa"}, 0},
+        {"SIUnit", {"maybe", "2", "-1"}, 0},
+    };
+    for (const auto &k : keys)
+        for (const QString &wrong : k.wrong)
+            QTest::addRow("%s=%s", k.key, qPrintable(wrong)) << QString::fromLatin1(k.key) << wrong << k.fallback;
+    // Within the choices a value is taken as it stands.
+    QTest::newRow("Precision=4") << "Precision" << "4" << 4;
+    QTest::newRow("SMR=2") << "SMR" << "2" << 2;
+    QTest::newRow("SIUnit=true") << "SIUnit" << "true" << 1;
+    QTest::newRow("SIUnit=1") << "SIUnit" << "1" << 1;
+}
+
+// A value of the settings file outside what the settings dialog offers (out of range, or no number
+// at all) is not used: the window starts with the key's default and writes that back at its close.
+void tst_Settings::valuesOutsideTheChoicesFallBack()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, stored);
+    QFETCH(int, taken);
+    MainWindowHarness h;
+    h.setIniValue(key, stored);
+    QVERIFY(h.connectAndHome());
+    QCOMPARE(loadedSetting(h, key), taken);
+    closeWindow(h.window());
+    QCOMPARE(savedValue(qPrintable(key)).toString(), QString::number(taken));
 }
 
 void tst_Settings::deviceIsSavedFromTheTracker()

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using orv::PrmStore;
 
 namespace {
@@ -15,6 +17,17 @@ PrmStore someStore()
     const double nests[3] = {210.0, 204.65, 207.45};
     return PrmStore::factoryDefaults(nests);
 }
+
+// A file as the first versions wrote it: every digit, no temperature compensation.
+const char* const firstVersionFile =
+    "# Parameter file of simulated tracker 1\n"
+    "ADM.UserParam0 = 2.0000000000000002e-05\n"
+    "ADM.UserParam1 = 0.029999999999999999\n"
+    "ADM.UserParam2 = 0\n"
+    "ADM.UserParam3 = 0\n"
+    "BirdBath.Distance0 = 210.01200000000000\n"
+    "BirdBath.Distance1 = 204.64200000000000\n"
+    "BirdBath.Distance2 = 207.46499999999997\n";
 
 bool writeFile(const QString& path, const QByteArray& content)
 {
@@ -41,7 +54,8 @@ TEST(PrmStore, SavedFileReadsBackTheSameValues)
     ASSERT_TRUE(store.save(path, 7, &error)) << error.toStdString();
 
     PrmStore loaded;
-    ASSERT_TRUE(loaded.load(path, &error)) << error.toStdString();
+    PrmStore::LoadFailure failure;
+    ASSERT_TRUE(loaded.load(path, &failure)) << failure.describe(path).toStdString();
     EXPECT_EQ(loaded.keys(), store.keys());
     for (const QString& key : store.keys())
         EXPECT_EQ(loaded.value(key), store.value(key)) << key.toStdString();
@@ -78,11 +92,13 @@ TEST(PrmStore, BadFileIsRefusedAndTheStoreKept)
     ASSERT_TRUE(writeFile(path, "# fine\nA = 1\nB = not a number\n"));
     PrmStore store = someStore();
     const QStringList keys = store.keys();
-    QString error;
-    EXPECT_FALSE(store.load(path, &error));
-    EXPECT_TRUE(error.contains(QStringLiteral("line 3")));
+    PrmStore::LoadFailure failure;
+    EXPECT_FALSE(store.load(path, &failure));
+    EXPECT_EQ(failure.line, 3);
+    EXPECT_TRUE(failure.describe(path).contains(QStringLiteral("line 3")));
     EXPECT_EQ(store.keys(), keys);
-    EXPECT_FALSE(store.load(dir.filePath(QStringLiteral("missing.prm")), &error));
+    EXPECT_FALSE(store.load(dir.filePath(QStringLiteral("missing.prm")), &failure));
+    EXPECT_EQ(failure.fault, PRM_FILE_UNREADABLE);
 }
 
 TEST(PrmStore, StateDirectoryComesFromTheEnvironment)
@@ -115,7 +131,7 @@ TEST(PrmStore, ValuesAreWrittenAsTheirShortestText)
     };
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    PrmStore store;
+    PrmStore store = someStore();
     for (const Case& c : cases) {
         if (c.single)
             store.setValue(QString::fromLatin1(c.key), float(c.value));
@@ -138,13 +154,87 @@ TEST(PrmStore, ValuesAreWrittenAsTheirShortestText)
     }
 }
 
-// Files written with every digit of a float still read, to the same float.
+// Files written with every digit of a float, as the first versions wrote them, still read, to
+// the same float.
 TEST(PrmStore, FilesWithTheFloatsBinaryTailStillRead)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("old.prm"));
-    ASSERT_TRUE(writeFile(path, "# Parameter file of simulated tracker 1\nServo1.I = 0.0010000000474974513\n"));
+    ASSERT_TRUE(writeFile(path, QByteArray(firstVersionFile) + "Servo1.I = 0.0010000000474974513\n"));
     PrmStore store;
-    ASSERT_TRUE(store.load(path, nullptr));
+    PrmStore::LoadFailure failure;
+    ASSERT_TRUE(store.load(path, &failure)) << failure.describe(path).toStdString();
     EXPECT_EQ(float(store.value(QStringLiteral("Servo1.I"))), 0.001f);
+    EXPECT_EQ(store.value(QStringLiteral("BirdBath.Distance0")), 210.012);
+}
+
+// A file that cannot be read whole is refused with the fault and the line at fault, and the store
+// keeps what it held. Each case damages a file the store wrote (its last line "Custom.Key = 7.25").
+TEST(PrmStore, DamagedFilesAreRefusedWithTheLineAtFault)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    PrmStore calibrated = someStore();
+    calibrated.setValue(QStringLiteral("ADM.UserParam0"), 0.5f);
+    calibrated.setValue(QStringLiteral("BirdBath.Distance0"), 209.5);
+    calibrated.setValue(QStringLiteral("Custom.Key"), 7.25);
+    const QString path = dir.filePath(QStringLiteral("tracker.prm"));
+    ASSERT_TRUE(calibrated.save(path, 1, nullptr));
+    const QByteArray whole = readAll(path);
+    const int lines = whole.count('\n');
+    ASSERT_TRUE(whole.endsWith("\nCustom.Key = 7.25\n")) << whole.toStdString();
+    ASSERT_TRUE(whole.contains("\nADM.UserParam0 = 0.5\n"));
+    const int admLine = whole.left(whole.indexOf("ADM.UserParam0")).count('\n') + 1;
+    auto withAdmValue = [&](const char* value) {
+        return QByteArray(whole).replace("ADM.UserParam0 = 0.5", QByteArray("ADM.UserParam0 = ") + value);
+    };
+
+    struct Case {
+        const char* name;
+        QByteArray content;
+        PRM_FILE_FAULT fault;
+        int line;
+        QString text;
+    };
+    const Case cases[] = {
+        {"cut in its last line", whole.left(whole.size() - 3), PRM_FILE_CUT, lines, "Custom.Key = 7."},
+        {"cut at a line end", whole.left(whole.indexOf("BirdBath.")), PRM_FILE_MISSING, 0, "BirdBath.Distance0"},
+        {"empty", QByteArray(), PRM_FILE_EMPTY, 0, QString()},
+        {"comments only", "# Parameter file of simulated tracker 1\n", PRM_FILE_EMPTY, 0, QString()},
+        {"huge", withAdmValue("1e305"), PRM_FILE_OUT_OF_RANGE, admLine, "ADM.UserParam0 = 1e305"},
+        {"beyond a double", withAdmValue("1e400"), PRM_FILE_OUT_OF_RANGE, admLine, "ADM.UserParam0 = 1e400"},
+        {"NaN", withAdmValue("nan"), PRM_FILE_NOT_FINITE, admLine, "ADM.UserParam0 = nan"},
+        {"infinite", withAdmValue("-inf"), PRM_FILE_NOT_FINITE, admLine, "ADM.UserParam0 = -inf"},
+        {"trailing text", withAdmValue("0.5x"), PRM_FILE_NOT_A_PARAMETER, admLine, "ADM.UserParam0 = 0.5x"},
+        {"no value", withAdmValue(""), PRM_FILE_NOT_A_PARAMETER, admLine, "ADM.UserParam0 ="},
+        {"garbage", QByteArray("\x7f" "ELF\x02\x01\n\x00\x00\x00\n", 11) + whole, PRM_FILE_NOT_A_PARAMETER, 1,
+         QStringLiteral("\uFFFDELF\uFFFD\uFFFD")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString damaged = dir.filePath(QStringLiteral("damaged.prm"));
+        ASSERT_TRUE(writeFile(damaged, c.content));
+        PrmStore store = someStore();
+        PrmStore::LoadFailure failure;
+        EXPECT_FALSE(store.load(damaged, &failure));
+        EXPECT_EQ(failure.fault, c.fault);
+        EXPECT_EQ(failure.line, c.line);
+        EXPECT_EQ(failure.text, c.text) << failure.text.toStdString();
+        EXPECT_EQ(store.value(QStringLiteral("ADM.UserParam0")), 0.030);
+        EXPECT_EQ(store.keys(), someStore().keys());
+    }
+}
+
+// A value within the float range, however large, and a file with Windows line ends still read.
+TEST(PrmStore, LargestFloatAndWindowsLineEndsRead)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("tracker.prm"));
+    QByteArray content = QByteArray(firstVersionFile).replace("\n", "\r\n");
+    content += "Custom.Key = 3.4028234e38\r\n";
+    ASSERT_TRUE(writeFile(path, content));
+    PrmStore store;
+    PrmStore::LoadFailure failure;
+    ASSERT_TRUE(store.load(path, &failure)) << failure.describe(path).toStdString();
+    EXPECT_EQ(float(store.value(QStringLiteral("Custom.Key"))), std::numeric_limits<float>::max());
 }

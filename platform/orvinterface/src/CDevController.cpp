@@ -84,6 +84,11 @@ int CDevController::uploadPRMFile()
     return device_ ? device_->tracker_->uploadPrm() : int(ORV_ERR_NOT_CONNECTED);
 }
 
+int CDevController::getPRMFileState(PRM_FILE_STATE& state)
+{
+    return device_ ? device_->tracker_->prmFileState(state) : int(ORV_ERR_NOT_CONNECTED);
+}
+
 int CDevController::getAdmUserParam(float* params)
 {
     return device_ ? device_->tracker_->admUserParams(params) : int(ORV_ERR_NOT_CONNECTED);

@@ -1,6 +1,7 @@
 #include "CORVDevice.h"
 
 #include "SimulatedTracker.h"
+#include "SimulatedTrackerHelpers.h"
 
 #include <QString>
 
@@ -13,15 +14,9 @@ QString fromUtf16(const unsigned short* text)
     return text ? QString::fromUtf16(reinterpret_cast<const char16_t*>(text)) : QString();
 }
 
-// Copies text into a caller's buffer of CORVDevice::ORV_TEXT_BUFFER_SIZE units, cut to fit.
-void toUtf16(const QString& text, unsigned short* buffer)
-{
-    const int length = std::min(text.size(), CORVDevice::ORV_TEXT_BUFFER_SIZE - 1);
-    std::copy(text.utf16(), text.utf16() + length, buffer);
-    buffer[length] = 0;
-}
-
 }  // namespace
+
+using orv::toUtf16;
 
 CORVDevice::CORVDevice() : tracker_(new orv::SimulatedTracker) {}
 

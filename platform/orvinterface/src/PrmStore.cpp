@@ -9,6 +9,7 @@
 #include <QTextStream>
 
 #include <cmath>
+#include <limits>
 
 namespace orv {
 
@@ -68,36 +69,113 @@ QString PrmStore::valueText(const QString& key, double value) const
     return QString::number(written, 'g', QLocale::FloatingPointShortest);
 }
 
-bool PrmStore::load(const QString& path, QString* error)
+bool PrmStore::load(const QString& path, LoadFailure* failure)
 {
+    LoadFailure found;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        if (error)
-            *error = QStringLiteral("%1: %2").arg(path, file.errorString());
-        return false;
-    }
     QMap<QString, double> loaded;
-    QTextStream in(&file);
-    int lineNumber = 0;
-    while (!in.atEnd()) {
-        ++lineNumber;
-        const QString line = in.readLine().section(QLatin1Char('#'), 0, 0).trimmed();
-        if (line.isEmpty())
-            continue;
-        const int equals = line.indexOf(QLatin1Char('='));
-        bool ok = false;
-        const double value = equals > 0 ? line.mid(equals + 1).trimmed().toDouble(&ok) : 0.0;
-        const QString key = line.left(equals).trimmed();
-        if (!ok || key.isEmpty() || !std::isfinite(value)) {
-            if (error)
-                *error = QStringLiteral("%1 line %2: expected \"key = number\"").arg(path).arg(lineNumber);
-            return false;
-        }
-        loaded.insert(key, value);
+    if (!file.open(QIODevice::ReadOnly)) {
+        found = {PRM_FILE_UNREADABLE, 0, file.errorString()};
+    } else {
+        const QByteArray content = file.readAll();
+        if (file.error() != QFileDevice::NoError)
+            found = {PRM_FILE_UNREADABLE, 0, file.errorString()};
+        else
+            parse(content, loaded, found);
+    }
+    if (found.fault != PRM_FILE_WHOLE) {
+        if (failure)
+            *failure = found;
+        return false;
     }
     values_ = loaded;
     singlePrecision_.clear();
     return true;
+}
+
+namespace {
+
+// A line as the report shows it: without control characters, at most 120 characters.
+QString shownLine(const QString& line)
+{
+    QString shown = line.trimmed().left(120);
+    for (QChar& c : shown) {
+        if (c.category() == QChar::Other_Control)
+            c = QChar::ReplacementCharacter;
+    }
+    return shown;
+}
+
+}  // namespace
+
+// Every file this store ever wrote ends each line with a line end and holds the ADM user
+// parameters and the birdbath distances: a file without them was cut or written by something else.
+bool PrmStore::parse(const QByteArray& content, QMap<QString, double>& loaded, LoadFailure& failure)
+{
+    QStringList lines = QString::fromUtf8(content).split(QLatin1Char('\n'));
+    const QString unended = lines.takeLast();   // empty when the last line has its line end
+    for (int i = 0; i < lines.size(); ++i) {
+        PRM_FILE_FAULT fault = PRM_FILE_WHOLE;
+        if (!parseLine(lines.at(i), loaded, fault)) {
+            failure = {fault, i + 1, shownLine(lines.at(i))};
+            return false;
+        }
+    }
+    if (!unended.isEmpty()) {
+        failure = {PRM_FILE_CUT, int(lines.size()) + 1, shownLine(unended)};
+        return false;
+    }
+    if (loaded.isEmpty()) {
+        failure = {PRM_FILE_EMPTY, 0, QString()};
+        return false;
+    }
+    QStringList required;
+    for (int i = 0; i < 4; ++i)
+        required << admUserParam + QString::number(i);
+    for (int i = 0; i < 3; ++i)
+        required << birdbathDistance + QString::number(i);
+    for (const QString& key : required) {
+        if (!loaded.contains(key)) {
+            failure = {PRM_FILE_MISSING, 0, key};
+            return false;
+        }
+    }
+    return true;
+}
+
+// Every value the tracker reads goes out as a float somewhere (positions, gains, results):
+// one beyond the float range cannot be held.
+bool PrmStore::parseLine(const QString& text, QMap<QString, double>& loaded, PRM_FILE_FAULT& fault)
+{
+    const QString line = text.section(QLatin1Char('#'), 0, 0).trimmed();
+    if (line.isEmpty())
+        return true;
+    const int equals = line.indexOf(QLatin1Char('='));
+    const QString key = line.left(equals).trimmed();
+    bool ok = false;
+    const double value = equals > 0 ? line.mid(equals + 1).trimmed().toDouble(&ok) : 0.0;
+    if (std::isnan(value) || (ok && std::isinf(value)))
+        fault = PRM_FILE_NOT_FINITE;
+    else if (std::isinf(value) || std::fabs(value) > double(std::numeric_limits<float>::max()))
+        fault = PRM_FILE_OUT_OF_RANGE;   // too large for a double, too large for a float
+    else if (!ok || key.isEmpty())
+        fault = PRM_FILE_NOT_A_PARAMETER;
+    else
+        loaded.insert(key, value);
+    return fault == PRM_FILE_WHOLE;
+}
+
+QString PrmStore::LoadFailure::describe(const QString& path) const
+{
+    static const char* const reasons[] = {"read whole", "cannot be read", "holds no parameter", "is cut off",
+                                          "expected \"key = number\"", "value not finite",
+                                          "value beyond single precision", "missing key"};
+    const char* reason = fault >= 0 && fault < 8 ? reasons[fault] : "damaged";
+    QString where = path;
+    if (line > 0)
+        where += QStringLiteral(" line %1").arg(line);
+    const QString shown = text.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(text);
+    return QStringLiteral("%1: %2%3").arg(where, QLatin1String(reason), shown);
 }
 
 bool PrmStore::save(const QString& path, int trackerId, QString* error) const

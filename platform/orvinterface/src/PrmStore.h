@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ORVRecords.h"
+
 #include <QMap>
 #include <QSet>
 #include <QString>
@@ -8,10 +10,22 @@ namespace orv {
 
 // The tracker's parameter (PRM) store: named values that calibrations change, kept in
 // memory and written as a whole to the tracker's parameter file. The file is text, one
-// "key = value" a line, "#" starts a comment; each value is written as the shortest text that
-// reads back to it (to the same float for a value the tracker keeps in single precision).
+// "key = value" a line, "#" starts a comment, every line ended by a line end; each value is
+// written as the shortest text that reads back to it (to the same float for a value the
+// tracker keeps in single precision).
 class PrmStore {
 public:
+    // Why a parameter file was not read: the fault, the line at fault (first line 1; 0 for the
+    // file as a whole) and that line as read, the missing key, or the reason the file could
+    // not be read.
+    struct LoadFailure {
+        PRM_FILE_FAULT fault = PRM_FILE_WHOLE;
+        int line = 0;
+        QString text;
+
+        QString describe(const QString& path) const;
+    };
+
     // Keys the simulated tracker itself reads.
     // + "0" .. "3", the ADM user parameters: intercept B (mm) and slope A of the ADM correction,
     // a value kept as it is, the ADM birdbath offset (mm).
@@ -34,8 +48,10 @@ public:
     bool contains(const QString& key) const { return values_.contains(key); }
     QStringList keys() const { return values_.keys(); }
 
-    // Reads a parameter file; on failure leaves the store as it was and says why.
-    bool load(const QString& path, QString* error);
+    // Reads a parameter file whole: every line "key = number" with a value the tracker can hold
+    // in single precision, the last line ended, the keys that every parameter file holds
+    // present. On failure leaves the store as it was and says why.
+    bool load(const QString& path, LoadFailure* failure);
     // Writes the whole store to path (temporary file and rename); on failure the old file
     // stays as it was and error says why.
     bool save(const QString& path, int trackerId, QString* error) const;
@@ -46,6 +62,8 @@ public:
     static QString fileName(int trackerId);
 
 private:
+    static bool parse(const QByteArray& content, QMap<QString, double>& loaded, LoadFailure& failure);
+    static bool parseLine(const QString& line, QMap<QString, double>& loaded, PRM_FILE_FAULT& fault);
     QString valueText(const QString& key, double value) const;
 
     QMap<QString, double> values_;

@@ -21,6 +21,9 @@ int SimulatedTracker::uploadPrm()
         return logged("uploadPRMFile", QStringLiteral("failure forced"), failure);
     QString error;
     const QString path = prmPathUnlocked();
+    if (prmFileHeld(path))
+        return logged("uploadPRMFile", QStringLiteral("a damaged parameter file that could not be moved aside"),
+                      ORV_ERR_PRM_WRITE);
     if (!prm_.save(path, trackerId_, &error)) {
         qWarning("Simulated tracker: %s", qPrintable(error));
         return logged("uploadPRMFile", error, ORV_ERR_PRM_WRITE);

@@ -3,8 +3,6 @@
 #include "SimulatedTrackerHelpers.h"
 #include "ORVErrors.h"
 
-#include <QFile>
-
 namespace orv {
 namespace {
 
@@ -77,12 +75,7 @@ int SimulatedTracker::connect(const QString& workingDirectory, int deviceType, O
 
 void SimulatedTracker::onConnected()
 {
-    const QString path = prmPathUnlocked();
-    if (QFile::exists(path)) {
-        QString error;
-        if (!prm_.load(path, &error))
-            qWarning("Simulated tracker: parameter file not usable, factory values used: %s", qPrintable(error));
-    }
+    readPrmFile();
     applyPrmToModel();
     power_ = true;
     model_.setAccessoryModel(accessory_);

@@ -17,10 +17,7 @@ bool SimulatedTracker::resetToFactory(QString* error)
             *error = QStringLiteral("%1: %2").arg(file.fileName(), file.errorString());
         return false;
     }
-    double nests[3];
-    for (int i = 0; i < 3; ++i)
-        nests[i] = TrackerModel::nest(i).distance;
-    prm_ = PrmStore::factoryDefaults(nests);
+    resetPrm();
     applyPrmToModel();
     return true;
 }

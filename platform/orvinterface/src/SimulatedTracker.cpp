@@ -12,10 +12,7 @@ SimulatedTracker::SimulatedTracker()
     : script_(OperatorScript::builtIn()), alive_(std::make_shared<std::atomic<bool>>(true)),
       stateDirectory_(PrmStore::defaultStateDirectory())
 {
-    double nests[3];
-    for (int i = 0; i < 3; ++i)
-        nests[i] = TrackerModel::nest(i).distance;
-    prm_ = PrmStore::factoryDefaults(nests);
+    resetPrm();
     applyPrmToModel();
 }
 

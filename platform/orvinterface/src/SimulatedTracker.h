@@ -105,8 +105,9 @@ public:
     int trigger();
     int stopMeasure();
 
-    // Parameters.
+    // Parameters (the file as the connection found it: SimPrmFile.cpp).
     int uploadPrm();
+    int prmFileState(PRM_FILE_STATE& state);
 
     // ADM calibration.
     int currentTask();
@@ -322,6 +323,16 @@ private:
 
     void onConnected();
     void applyPrmToModel();
+    // The parameter file (SimPrmFile.cpp): the store back to the factory values; the file read
+    // at the connection; whether a damaged file that could not be moved aside lies at path.
+    struct PrmFileCheck {
+        PrmStore::LoadFailure failure;   // PRM_FILE_WHOLE: read whole, or there was none
+        QString path;
+        QString keptAs;                  // the damaged file's new name; empty: it could not be moved
+    };
+    void resetPrm();
+    void readPrmFile();
+    bool prmFileHeld(const QString& path) const;
     void operatorStep();
     void moveToRest(int index, bool firstArrival);
     bool waitsForAdmPoints() const;
@@ -348,6 +359,7 @@ private:
     QThread* captureThread_ = nullptr;
     std::int64_t lastTriggerDueMs_ = 0;
     PrmStore prm_;
+    PrmFileCheck prmFileCheck_;
     CallLog log_;
     TaskRunner tasks_;
     TaskDispatcher* dispatcher_ = nullptr;

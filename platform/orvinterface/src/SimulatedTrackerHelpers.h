@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers shared by the simulated tracker's source files.
 
+#include "CORVDevice.h"
 #include "ORVRecords.h"
 
 #include <QString>
@@ -19,6 +20,14 @@ inline bool finite(std::initializer_list<double> values)
 inline QString boolText(bool b)
 {
     return b ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+// Copies text into a caller's buffer of CORVDevice::ORV_TEXT_BUFFER_SIZE units, cut to fit.
+inline void toUtf16(const QString& text, unsigned short* buffer)
+{
+    const int length = std::min(text.size(), CORVDevice::ORV_TEXT_BUFFER_SIZE - 1);
+    std::copy(text.utf16(), text.utf16() + length, buffer);
+    buffer[length] = 0;
 }
 
 inline TRACKER_TYPE typeForName(const QString& name)

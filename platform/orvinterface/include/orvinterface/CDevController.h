@@ -50,6 +50,9 @@ public:
 
     // Writes the tracker's parameter (PRM) store to its parameter file, whole or not at all.
     int uploadPRMFile();
+    // The parameter file as the connection found it (PRM_FILE_STATE in ORVRecords.h): whether
+    // it was read whole and, when not, the line at fault and where the damaged file was kept.
+    int getPRMFileState(PRM_FILE_STATE& state);
 
     // ADM calibration. The four ADM user parameters (float[4]): 0 intercept B (mm), 1 slope A
     // of the ADM error against the ADM distance, 2 a value kept as it is, 3 the ADM birdbath

@@ -599,3 +599,38 @@ struct POLAR_REF {
     POLAR_REF() noexcept : azimuth(0.0f), elevation(0.0f), distance(0.0f) {}
 };
 static_assert(sizeof(POLAR_REF) == 12, "POLAR_REF is 12 bytes");
+
+// ---------------------------------------------------------------------------------------
+// Parameter file
+
+// What the tracker found when it read its parameter file at the last connection
+// (CDevController::getPRMFileState).
+enum PRM_FILE_FAULT : std::int32_t {
+    PRM_FILE_WHOLE = 0,            // read whole, or there was none (a tracker never calibrated)
+    PRM_FILE_UNREADABLE = 1,       // the file could not be opened or read
+    PRM_FILE_EMPTY = 2,            // it holds no parameter
+    PRM_FILE_CUT = 3,              // its last line has no line end: the file was cut off
+    PRM_FILE_NOT_A_PARAMETER = 4,  // a line is not "name = number"
+    PRM_FILE_NOT_FINITE = 5,       // a value is not a number, or infinite
+    PRM_FILE_OUT_OF_RANGE = 6,     // a value beyond what the tracker holds (single precision)
+    PRM_FILE_MISSING = 7,          // a parameter that every parameter file holds is missing
+};
+
+// The parameter file as the last connection found it, 1544 bytes. The text fields are UTF-16,
+// zero-terminated, cut to 255 units. A fault other than PRM_FILE_WHOLE means that the file
+// was set aside: the tracker runs on its factory parameters, and keptAs names the damaged
+// file's copy beside it (the file itself renamed, an earlier copy never replaced). An empty
+// keptAs means the file could not be moved: it stays as it is and the tracker refuses to
+// write its parameter file (CDevController::uploadPRMFile) until a connection finds it
+// readable or gone.
+struct PRM_FILE_STATE {
+    PRM_FILE_FAULT fault;          // 0
+    std::int32_t line;             // 4 the line at fault, first line 1; 0 for the file as a whole
+    unsigned short file[256];      // 8 the parameter file's path
+    unsigned short text[256];      // 520 the line at fault as read, the missing parameter, or
+                                   //     why the file could not be read
+    unsigned short keptAs[256];    // 1032 file name of the damaged file's copy, in the same folder
+
+    PRM_FILE_STATE() noexcept : fault(PRM_FILE_WHOLE), line(0), file{}, text{}, keptAs{} {}
+};
+static_assert(sizeof(PRM_FILE_STATE) == 1544, "PRM_FILE_STATE is 1544 bytes");
