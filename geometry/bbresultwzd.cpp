@@ -128,12 +128,12 @@ void bbresultwzd::setVisible(bool visible)
         if (!chosen)
             correction[index] = 0.0f;
         within = within && withinTolerance(correction[index]);
-        // Ticked from the start only when within tolerance; a correction that can never be
-        // written cannot be ticked at all.
-        const bool apply = chosen && withinTolerance(correction[index]);
+        // A chosen size starts ticked whatever the verdict: what Finish writes is the measured
+        // correction. Only a correction that can never be written cannot be ticked at all.
+        const bool apply = chosen && writable(correction[index]);
         setApply(index, apply);
         boxes[index]->setChecked(apply);
-        boxes[index]->setEnabled(chosen && writable(correction[index]));
+        boxes[index]->setEnabled(apply);
     }
     showVerdict(within, scaleBar);
     // The side panel tells the same verdict as the text.

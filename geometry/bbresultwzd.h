@@ -13,9 +13,10 @@ class bbresultwzd;
 
 // Page 11, the last of both routes: one birdbath distance correction per SMR size, judged
 // against 0.005 mm, with an Apply box per size deciding what Finish writes and a notes box for
-// the report. Apply starts ticked only for a chosen size within tolerance; a correction that is
-// no number or larger than the largest correction is out of tolerance and never applied. The
-// text says, in the words of the route taken, what Finish does with the Apply boxes as they stand.
+// the report. Apply starts ticked for every chosen size whatever the verdict; a correction that
+// is no number or larger than the largest correction is unticked, cannot be ticked and is never
+// applied. The text says, in the words of the route taken, what Finish does with the Apply boxes
+// as they stand.
 class bbresultwzd : public QWizardPage
 {
     Q_OBJECT
