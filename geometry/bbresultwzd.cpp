@@ -72,6 +72,18 @@ bbresultwzd::Row bbresultwzd::row(int index) const
     }
 }
 
+std::array<QCheckBox *, 3> bbresultwzd::applyBoxes() const
+{
+    return {ui->checkBox_oneHalfSMR, ui->checkBox_halfSMR, ui->checkBox_sevenEightSMR};
+}
+
+void bbresultwzd::holdApply(bool held)
+{
+    const std::array<QCheckBox *, 3> boxes = applyBoxes();
+    for (int index = 0; index < BirdbathSize::kCount; ++index)
+        boxes[index]->setEnabled(offered[index] && !held);
+}
+
 void bbresultwzd::setApply(int index, bool apply)
 {
     switch (index) {
@@ -109,7 +121,7 @@ void bbresultwzd::setVisible(bool visible)
         return;
     }
     QWizard *w = wizard();
-    QCheckBox *boxes[3] = {ui->checkBox_oneHalfSMR, ui->checkBox_halfSMR, ui->checkBox_sevenEightSMR};
+    const std::array<QCheckBox *, 3> boxes = applyBoxes();
     ui->addNotes->clear();
     for (QGroupBox *box : {ui->difference, ui->difference_2, ui->difference_3})
         box->setTitle(tr("Error"));
@@ -132,6 +144,7 @@ void bbresultwzd::setVisible(bool visible)
         // correction. Only a correction that can never be written cannot be ticked at all.
         const bool apply = chosen && writable(correction[index]);
         setApply(index, apply);
+        offered[index] = apply;
         boxes[index]->setChecked(apply);
         boxes[index]->setEnabled(apply);
     }

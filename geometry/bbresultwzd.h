@@ -4,6 +4,9 @@
 
 #include <QWizardPage>
 
+#include <array>
+
+class QCheckBox;
 class ProcedureHost;
 class TextWidget;
 
@@ -39,6 +42,9 @@ public:
     // A number no larger than the largest correction.
     static bool writable(float correctionMm);
     bool applies(int smrIndex) const;
+    // While the tracker holds corrections of a failed Finish, the next Finish writes those: the
+    // Apply boxes cannot be changed.
+    void holdApply(bool held);
 
     float correction[3] = {0.0f, 0.0f, 0.0f};
     bool applyOneHalf = false;
@@ -65,9 +71,11 @@ private:
     void showRow(int index, float first, float second);
     void setApply(int index, bool apply);
     Row row(int index) const;
+    std::array<QCheckBox *, 3> applyBoxes() const;
 
     Ui::bbresultwzd *ui;
     ProcedureHost *host;
     convert_unit units;
     QString verdictHtml;
+    bool offered[3] = {false, false, false};   // Apply boxes the user may change
 };

@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QRadioButton>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QtTest>
@@ -204,6 +205,40 @@ private slots:
         QCOMPARE(run.host.simulator().callLog().filter(QStringLiteral("updateBirdBathCalib(")).size(), writable ? 1 : 0);
         QCOMPARE(run.host.simulator().callLog().filter(QStringLiteral("updateBirdBathCalibTemp(")).size(), 1);
         QVERIFY(qAbs(run.host.simulator().birdbathOffset(0) - (writable ? 0.0 : errorMm)) < 0.002);
+    }
+
+    // The upload fails and the tracker refuses to take the correction back: it stays applied on
+    // the tracker. The next Finish of the same wizard stores it instead of adding it again, and
+    // the Apply boxes keep what that Finish writes.
+    void aCorrectionLeftOnTheTrackerIsStoredNotAddedTwice()
+    {
+        BirdbathRun run;
+        run.open();
+        run.scaleBarToResult({0});
+        QVERIFY(run.wizard->resultPage()->applies(0));
+        run.host.simulator().failNextPrmUpload(ORV_ERR_PRM_WRITE);
+        // The correction goes through; its undo is refused.
+        run.host.simulator().failNextCall(QStringLiteral("updateBirdBathCalib"), ORV_ERR_TIMEOUT, 1, 1);
+        MessageBox::clearShown();
+        QVERIFY(!run.finish());
+        QVERIFY(run.wizard->isVisible());
+        QVERIFY(MessageBox::lastText().contains(QStringLiteral("could not be taken back")));
+        QVERIFY(qAbs(run.host.simulator().birdbathOffset(0)) < 0.001);   // held, not stored
+        auto *apply = run.wizard->resultPage()->findChild<QCheckBox *>(QStringLiteral("checkBox_oneHalfSMR"));
+        QVERIFY(apply->isChecked() && !apply->isEnabled());
+
+        run.host.simulator().clearCallLog();
+        QVERIFY(run.finish());
+        QVERIFY(run.host.simulator().callLog().filter(QStringLiteral("updateBirdBathCalib(")).isEmpty());
+        QCOMPARE(run.host.simulator().callLog().filter(QStringLiteral("uploadPRMFile(")).size(), 1);
+        QVERIFY2(qAbs(run.host.simulator().birdbathOffset(0)) < 0.001,
+                 qPrintable(QString::number(run.host.simulator().birdbathOffset(0))));
+        // The file holds the true nest distance, corrected once.
+        const QRegularExpressionMatch stored = QRegularExpression(QStringLiteral("BirdBath\\.Distance0\\s*=\\s*(\\S+)"))
+                                                   .match(QString::fromLatin1(prmFile(run)));
+        QVERIFY(stored.hasMatch());
+        QVERIFY2(qAbs(stored.captured(1).toDouble() - orv::SimulatorControl::trueBirdbathDistance(0)) < 0.001,
+                 qPrintable(stored.captured(0)));
     }
 
     void aRefusedHomeAtFinishWritesNothing()
