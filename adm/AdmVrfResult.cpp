@@ -110,16 +110,21 @@ bool AdmVrfResult::eventFilter(QObject *watched, QEvent *event)
 void AdmVrfResult::setVisible(bool visible)
 {
     QWizardPage::setVisible(visible);
+    AdmVrfWzd *verification = verificationWizard();
     if (!visible) {
         message.clear();
+        if (verification)
+            verification->withholdFinish(false);
         return;
     }
     // Without a point there is nothing to plot or report.
     plotSaved = false;
     if (pointsTaken() && inServiceMode() && plot)
         plotSaved = drawPlot();
-    if (AdmVrfWzd *verification = verificationWizard())
+    if (verification) {
         verification->setOption(QWizard::NoBackButtonOnLastPage, true);
+        verification->withholdFinish(!pointsTaken());
+    }
     buildReport();
     message.clear();
     ui->addNotes->clear();

@@ -15,7 +15,7 @@ class AdmVrfResultClass;
 // mode, draws the error plot and saves it as a picture (service mode only), adds the run's
 // section (heading, time, SMR, the table of points with their pass/fail colours, the picture)
 // to the wizard's report and says how the run ended. Finish adds the user's notes. A run that
-// took no point draws, saves and reports nothing and offers only Cancel.
+// took no point draws, saves and reports nothing and offers only Cancel (no Finish/Report).
 class AdmVrfResult : public QWizardPage
 {
     Q_OBJECT

@@ -6,6 +6,7 @@
 #include "GlobalData.h"
 #include "ProcedureHost.h"
 #include "SoundCue.h"
+#include "WithheldButton.h"
 #include "admvfrintro.h"
 #include "memFile.h"
 
@@ -17,6 +18,9 @@ AdmVrfWzd::AdmVrfWzd(ProcedureHost *host) : ProcedureWizard(host, Run::Modeless)
 {
     setUpForm("AdmVrfWzdClass", QSize(400, 300), "ADM Verification Wizard");
     setWindowTitle(tr("ADM Verification Wizard"));
+    // Before the pages: the result page withholds it whenever it is hidden or shown.
+    finishButton = new WithheldButton(this);
+    setButton(QWizard::FinishButton, finishButton);
 
     pageIntro = new admvfrintro(host);
     pageManual = new AdmVrfProc(host);
@@ -60,6 +64,11 @@ void AdmVrfWzd::stopMeasuring()
     CORVDevice *device = DeviceHost::deviceOf(host());
     CDevController(device).setADMVerificationSwitch(false);
     GlobalData::verificationSet.release(device);
+}
+
+void AdmVrfWzd::withholdFinish(bool withhold)
+{
+    finishButton->setWithheld(withhold);
 }
 
 void AdmVrfWzd::accept()

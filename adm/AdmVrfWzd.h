@@ -8,6 +8,7 @@
 class AdmVrfProc;
 class AdmVrfResult;
 class AdmVrfStablePt;
+class WithheldButton;
 class admvfrintro;
 
 // The ADM verification: points taken at several distances, each one's IFM - ADM judged
@@ -32,6 +33,8 @@ public:
     // Ends a measurement in progress: the measuring pages' timers, the tracker's verification
     // mode and its capture.
     void stopMeasuring();
+    // Without a point there is nothing to report: Finish/Report is not shown at all.
+    void withholdFinish(bool withhold);
 
     admvfrintro *introPage() const { return pageIntro; }
     AdmVrfProc *manualPage() const { return pageManual; }
@@ -48,4 +51,5 @@ private:
     AdmVrfProc *pageManual;
     AdmVrfStablePt *pageStable;
     AdmVrfResult *pageResult;
+    WithheldButton *finishButton;
 };

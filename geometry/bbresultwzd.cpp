@@ -72,6 +72,18 @@ bbresultwzd::Row bbresultwzd::row(int index) const
     }
 }
 
+std::array<QCheckBox *, 3> bbresultwzd::applyBoxes() const
+{
+    return {ui->checkBox_oneHalfSMR, ui->checkBox_halfSMR, ui->checkBox_sevenEightSMR};
+}
+
+void bbresultwzd::holdApply(bool held)
+{
+    const std::array<QCheckBox *, 3> boxes = applyBoxes();
+    for (int index = 0; index < BirdbathSize::kCount; ++index)
+        boxes[index]->setEnabled(offered[index] && !held);
+}
+
 void bbresultwzd::setApply(int index, bool apply)
 {
     switch (index) {
@@ -109,7 +121,7 @@ void bbresultwzd::setVisible(bool visible)
         return;
     }
     QWizard *w = wizard();
-    QCheckBox *boxes[3] = {ui->checkBox_oneHalfSMR, ui->checkBox_halfSMR, ui->checkBox_sevenEightSMR};
+    const std::array<QCheckBox *, 3> boxes = applyBoxes();
     ui->addNotes->clear();
     for (QGroupBox *box : {ui->difference, ui->difference_2, ui->difference_3})
         box->setTitle(tr("Error"));
@@ -128,12 +140,13 @@ void bbresultwzd::setVisible(bool visible)
         if (!chosen)
             correction[index] = 0.0f;
         within = within && withinTolerance(correction[index]);
-        // Ticked from the start only when within tolerance; a correction that can never be
-        // written cannot be ticked at all.
-        const bool apply = chosen && withinTolerance(correction[index]);
+        // A chosen size starts ticked whatever the verdict: what Finish writes is the measured
+        // correction. Only a correction that can never be written cannot be ticked at all.
+        const bool apply = chosen && writable(correction[index]);
         setApply(index, apply);
+        offered[index] = apply;
         boxes[index]->setChecked(apply);
-        boxes[index]->setEnabled(chosen && writable(correction[index]));
+        boxes[index]->setEnabled(apply);
     }
     showVerdict(within, scaleBar);
     // The side panel tells the same verdict as the text.

@@ -4,6 +4,9 @@
 
 #include <QWizardPage>
 
+#include <array>
+
+class QCheckBox;
 class ProcedureHost;
 class TextWidget;
 
@@ -13,9 +16,10 @@ class bbresultwzd;
 
 // Page 11, the last of both routes: one birdbath distance correction per SMR size, judged
 // against 0.005 mm, with an Apply box per size deciding what Finish writes and a notes box for
-// the report. Apply starts ticked only for a chosen size within tolerance; a correction that is
-// no number or larger than the largest correction is out of tolerance and never applied. The
-// text says, in the words of the route taken, what Finish does with the Apply boxes as they stand.
+// the report. Apply starts ticked for every chosen size whatever the verdict; a correction that
+// is no number or larger than the largest correction is unticked, cannot be ticked and is never
+// applied. The text says, in the words of the route taken, what Finish does with the Apply boxes
+// as they stand.
 class bbresultwzd : public QWizardPage
 {
     Q_OBJECT
@@ -38,6 +42,9 @@ public:
     // A number no larger than the largest correction.
     static bool writable(float correctionMm);
     bool applies(int smrIndex) const;
+    // While the tracker holds corrections of a failed Finish, the next Finish writes those: the
+    // Apply boxes cannot be changed.
+    void holdApply(bool held);
 
     float correction[3] = {0.0f, 0.0f, 0.0f};
     bool applyOneHalf = false;
@@ -64,9 +71,11 @@ private:
     void showRow(int index, float first, float second);
     void setApply(int index, bool apply);
     Row row(int index) const;
+    std::array<QCheckBox *, 3> applyBoxes() const;
 
     Ui::bbresultwzd *ui;
     ProcedureHost *host;
     convert_unit units;
     QString verdictHtml;
+    bool offered[3] = {false, false, false};   // Apply boxes the user may change
 };

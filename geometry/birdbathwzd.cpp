@@ -37,6 +37,7 @@ constexpr int kHomeWaitLimitMs = 120000;
 birdbathwzd::birdbathwzd(ProcedureHost *host)
     : ProcedureWizard(host)
     , savedSmrIndex(host->homeSmrIndex())
+    , prmWrite(host)
 {
     setUpForm("birdbathWzdClass", QSize(400, 300), "Birdbath Calibration Wizard");
     page0 = new bbPreintrowzd(host);
@@ -146,6 +147,24 @@ bool birdbathwzd::writeBack()
         device->DisplayORVErrorMessage(ready);
         return false;
     }
+    // While the tracker holds updates of an earlier Finish, that Finish's list is run again: the
+    // write-back skips what is held, by its place in the list.
+    const QList<PrmWriteBack::Update> updates = prmWrite.heldOnTracker() > 0 ? heldUpdates : updatesOf(record, index);
+    const bool written = prmWrite.run(updates);
+    heldUpdates = prmWrite.heldOnTracker() > 0 ? updates : QList<PrmWriteBack::Update>();
+    // The corrections held are the ones a next Finish writes: the Apply boxes stay as they are.
+    page11->holdApply(!heldUpdates.isEmpty());
+    if (!written)
+        return false;
+    const int homed = device->Home(index);
+    if (homed != ORV_OK)
+        device->DisplayORVErrorMessage(homed);
+    return true;
+}
+
+// The air temperature of the live record and the corrections ticked under Apply.
+QList<PrmWriteBack::Update> birdbathwzd::updatesOf(const REALTIME_INFO &record, int homeSmrIndex) const
+{
     // Without a weather station the record's air temperature was measured by nothing.
     std::optional<float> temperature;
     if (record.weatherStation)
@@ -155,13 +174,7 @@ bool birdbathwzd::writeBack()
         if (page11->applies(size))
             corrections << GeometryCorrectionWrite::BirdbathCorrection{size, page11->correction[size]};
     }
-    const QList<PrmWriteBack::Update> updates = GeometryCorrectionWrite::birdbath(temperature, index, corrections);
-    if (!PrmWriteBack(procedureHost).run(updates))
-        return false;
-    const int homed = device->Home(index);
-    if (homed != ORV_OK)
-        device->DisplayORVErrorMessage(homed);
-    return true;
+    return GeometryCorrectionWrite::birdbath(temperature, homeSmrIndex, corrections);
 }
 
 void birdbathwzd::writeReport()

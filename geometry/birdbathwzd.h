@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PrmWriteBack.h"
 #include "ProcedureWizard.h"
 
 #include <orvinterface/ORVRecords.h>
@@ -66,6 +67,7 @@ private:
     QList<QAbstractButton *> holdButtons();
     static int readyToWrite(CORVDevice *device, REALTIME_INFO &record);
     bool writeBack();
+    QList<PrmWriteBack::Update> updatesOf(const REALTIME_INFO &record, int homeSmrIndex) const;
     void writeReport();
 
     bbPreintrowzd *page0;
@@ -84,4 +86,8 @@ private:
     TCKDATAMASK captureMask = TCKDATAMASK(0xE01C);
     int savedSmrIndex;
     bool finishing = false;
+    // One write-back for the whole wizard: it remembers the corrections a failed undo left
+    // applied on the tracker, so that a later Finish stores them instead of adding them again.
+    PrmWriteBack prmWrite;
+    QList<PrmWriteBack::Update> heldUpdates;   // the updates of the Finish that left them
 };

@@ -24,7 +24,8 @@ public:
     // (q0..q2 enter as spot x, spot y and level signal), pitchYaw in rad (zeros: computed from q);
     // point, qOut, R0out and R1out may be null. Position-sensor probe: raw = tracker position,
     // the two position signals and the level value; angles out in degrees. Both give the
-    // probe's position and rotation; false for a missing pointer.
+    // probe's position and rotation; false for a missing pointer, and (camera probe) when the
+    // orientation solve gives no rotation: nothing is measured and no output is written.
     virtual bool TotalComp(double* q, double* pos, double* rot, D_VECTOR3& tip, D_VECTOR2& pitchYaw, double* point, double qa,
                            double qb, double qc, double* qOut, double* R0out, double* R1out);
     virtual bool TotalComp(double* raw, double distance, double* pos, double* rot, D_VECTOR3& angles);
@@ -87,7 +88,9 @@ public:
     int Sign(double v);
 
     // Camera probe: corrects the tracker position q5..q7 of the probe vector for the reflector.
-    // The camera steps answer 20 for a null q or out, 25 for a null P or prm.
+    // The camera steps answer 20 for a null q or out, 25 for a null P or prm, and 519 (the record
+    // measures nothing, as with the laser off) when the orientation solve gives no rotation:
+    // no convergence, or a matrix whose R Rt is not the identity. Nothing is then changed.
     int SolidCubeError(double* q, double* P);
     // Lateral and longitudinal ADM offsets at an incidence angle (degrees); prm = (index,
     // selector, thickness).
@@ -103,7 +106,7 @@ public:
     // mean tip position) or 518, too few samples or a sample that gives no finite tip.
     int Cal_TipOffset(double* samples, D_VECTOR3 ref, int n, const double* const p, bool crossTalk);
     int Cal_TipPosition(double* samples, int n, double* out, const double* const p, bool crossTalk);
-    // Camera probe: the tip offset that maps the probe vector q onto ref; 0 or 511.
+    // Camera probe: the tip offset that maps the probe vector q onto ref; 0, 511 or 519.
     int Cal_TipOffsetKV3(double* q, D_VECTOR3 ref, double* P);
     // Unit direction of the current tip turned by R (3 x 3).
     int Cal_TipVector(D_VECTOR3& dir, double* R);
@@ -134,8 +137,9 @@ public:
     static double Local_Error_4(COrvKV* engine, double x, D_VECTOR3 ref, double** const sets, const int* counts, const double* const p);
     static double Local_Error_6(COrvKV* engine, double x, D_VECTOR3 ref, double** const sets, const int* counts, const double* const p);
     static double Local_Error_7(COrvKV* engine, double x, D_VECTOR3 ref, double** const sets, const int* counts, const double* const p);
-    // Differences of the nine sets' tip positions from ref (27 values out); true when every
-    // set was measured and every difference is within 0.1 mm.
+    // Differences of the nine sets' tip positions from ref (27 values out; 0 for a set that gave
+    // no tip position, which the log shows as not measured); true when every set was measured
+    // and every difference is within 0.1 mm.
     bool CheckAccuracy(D_VECTOR3 ref, double* values, double** const sets, const int* counts, const double* const p);
     // Writes "Global.log" into directory: system information and the last accuracy check.
     bool GlbLogInfo(const char16_t* directory);
@@ -196,6 +200,7 @@ private:
 
     void positionSensorPath(const KIVOPROBE_RAWINFO& raw, KIVOPROBE_INFO& info, const double* sys);
     void cameraPath(const KIVOPROBE_RAWINFO& raw, KIVOPROBE_INFO& info, double* sys);
+    void cameraLevelRoll(const KIVOPROBE_RAWINFO& raw, KIVOPROBE_INFO& info);
     void storeMatrices(const double* rotation, const double* position);
 
     bool dataCollectFile_ = false;

@@ -49,6 +49,22 @@ D_VECTOR3 singleSum(const Vec3& a, const Vec3& b)
             static_cast<double>(static_cast<float>(a[2]) + static_cast<float>(b[2]))};
 }
 
+// Largest departure of R Rt from the identity a solved rotation may show.
+constexpr double rotationTolerance = 1e-6;
+
+// Whether m (3 x 3, row-major) is a rotation: finite and R Rt the identity.
+bool isRotation(const double* m)
+{
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) {
+            const double product = m[3 * i] * m[3 * j] + m[3 * i + 1] * m[3 * j + 1] + m[3 * i + 2] * m[3 * j + 2];
+            if (!(std::fabs(product - (i == j ? 1.0 : 0.0)) <= rotationTolerance))
+                return false;
+        }
+    }
+    return true;
+}
+
 // The answer to a missing probe vector q or parameter array P: 0 when both are there.
 int missingCameraArrays(const double* q, const double* P)
 {
@@ -78,7 +94,9 @@ int COrvKV::getRotationMatrixCameratoMV(double* q, double* P, double* Q, double*
     const double target[3] = {q[8], q[9], q[10]};
     const double angles[4] = {q[0], q[1], q[2], q[3]};
     const double reference[3] = {0.0, 0.0, -1.0};
-    return KV360Model::cameraToTrackerRotation(target, angles, reference, P, Q, R, S);
+    const int solved = KV360Model::cameraToTrackerRotation(target, angles, reference, P, Q, R, S);
+    // A solve that stopped short, or ended on a matrix that turns no frame, gives no rotation.
+    return solved == 0 && isRotation(R) && (!S || isRotation(S)) ? 0 : 1;
 }
 
 void COrvKV::angle_rotation_roll(double* q, double* P)
@@ -171,7 +189,8 @@ int COrvKV::SolidCubeError(double* q, double* P)
     double r0[9];
     Mat3::identity().copyTo(r0);
     double noCorrection[3] = {0.0, 0.0, 0.0};
-    getRotationMatrixCameratoMV(q, P, noCorrection, r0, nullptr);
+    if (getRotationMatrixCameratoMV(q, P, noCorrection, r0, nullptr) != 0)
+        return kv::laserOff; // no rotation: nothing to correct with, the record measures nothing
     const Mat3 m = Mat3::fromRowMajor(r0);
     const Vec3 beam = vec(q + 5);
     if (!(norm(beam) > 0.0))
@@ -240,7 +259,8 @@ int COrvKV::Cal_TipPosition3(double* q, double* P, D_VECTOR3& tip, D_VECTOR3& di
     Mat3::identity().copyTo(r0);
     Mat3::identity().copyTo(r1);
     double noCorrection[3] = {0.0, 0.0, 0.0};
-    getRotationMatrixCameratoMV(q, P, noCorrection, r0, r1);
+    if (getRotationMatrixCameratoMV(q, P, noCorrection, r0, r1) != 0)
+        return kv::laserOff; // no tip and no matrices from a record without a rotation
     double mz[9];
     mxrtoz(P[11], P[12], P[13], mz);
     const Vec3 a = {P[14], P[15], P[16]};
@@ -271,7 +291,8 @@ int COrvKV::Cal_TipOffsetKV3(double* q, D_VECTOR3 ref, double* P)
     double r0[9];
     Mat3::identity().copyTo(r0);
     double noCorrection[3] = {0.0, 0.0, 0.0};
-    getRotationMatrixCameratoMV(q, P, noCorrection, r0, nullptr);
+    if (getRotationMatrixCameratoMV(q, P, noCorrection, r0, nullptr) != 0)
+        return kv::laserOff; // the tip offset stays as it was
     double mz[9];
     mxrtoz(P[11], P[12], P[13], mz);
     const Vec3 nest = {ref.x, ref.y, ref.z};
@@ -308,10 +329,16 @@ bool COrvKV::TotalComp(double* q, double* pos, double* rot, D_VECTOR3& tip, D_VE
                           static_cast<float>(q[2]), &inRange) *
                toRad;
     }
-    q[0] = pitch * toDegrees;
-    q[1] = yaw * toDegrees;
-    q[2] = roll * toDegrees;
-    SolidCubeError(q, P);
+    const auto restoreAngles = [&] {
+        q[0] = pitch * toDegrees;
+        q[1] = yaw * toDegrees;
+        q[2] = roll * toDegrees;
+    };
+    restoreAngles();
+    if (SolidCubeError(q, P) != kv::ok) {
+        restoreAngles();
+        return false;
+    }
     if (point)
         q[2] = 0.0;
 
@@ -319,7 +346,10 @@ bool COrvKV::TotalComp(double* q, double* pos, double* rot, D_VECTOR3& tip, D_VE
     Mat3::identity().copyTo(r0);
     Mat3::identity().copyTo(r1);
     double solver[3] = {qa, qb, qc};
-    getRotationMatrixCameratoMV(q, P, solver, r0, r1);
+    if (getRotationMatrixCameratoMV(q, P, solver, r0, r1) != 0) {
+        restoreAngles(); // nothing measured: no output is written
+        return false;
+    }
     if (R0out)
         std::copy(r0, r0 + 9, R0out);
     if (R1out)
@@ -343,9 +373,7 @@ bool COrvKV::TotalComp(double* q, double* pos, double* rot, D_VECTOR3& tip, D_VE
     tip = singleSum(qm * Vec3{offset.x, offset.y, offset.z}, w);
     store3(pos, w);
     qm.copyTo(rot);
-    q[0] = pitch * toDegrees;
-    q[1] = yaw * toDegrees;
-    q[2] = roll * toDegrees;
+    restoreAngles();
     return true;
 }
 

@@ -216,21 +216,23 @@ bool COrvKV::CheckAccuracy(D_VECTOR3 ref, double* values, double** const sets, c
         values[3 * i + 1] = ref.y;
         values[3 * i + 2] = ref.z;
     }
-    bool measured = p && sets && counts && sets[0] && Cal_TipOffset(sets[0], ref, counts[0], p, true) == kv::ok;
-    for (int i = 0; i < setCount && p && sets && counts; ++i) {
-        if (!sets[i] || Cal_TipPosition(sets[i], counts[i], values + 3 * i, p, true) != kv::ok)
-            measured = false;
-    }
+    const bool tipCalibrated = p && sets && counts && sets[0] && Cal_TipOffset(sets[0], ref, counts[0], p, true) == kv::ok;
+    bool measured[setCount] = {};
+    for (int i = 0; i < setCount && p && sets && counts; ++i)
+        measured[i] = sets[i] && Cal_TipPosition(sets[i], counts[i], values + 3 * i, p, true) == kv::ok;
     bool within = true;
+    const double nest[3] = {ref.x, ref.y, ref.z};
     for (int i = 0; i < setCount; ++i) {
-        const double nest[3] = {ref.x, ref.y, ref.z};
         for (int axis = 0; axis < 3; ++axis) {
+            if (!measured[i]) // a refused set may have left a partial result: its slot keeps ref
+                values[3 * i + axis] = nest[axis];
             values[3 * i + axis] -= nest[axis];
-            glbResult_[i][axis] = values[3 * i + axis];
+            // A set that gave no tip position has no difference: the log says it was not measured.
+            glbResult_[i][axis] = measured[i] ? values[3 * i + axis] : std::numeric_limits<double>::quiet_NaN();
             within = within && std::fabs(values[3 * i + axis]) <= static_cast<double>(accuracyLimit);
         }
     }
-    return measured && within;
+    return tipCalibrated && std::all_of(measured, measured + setCount, [](bool m) { return m; }) && within;
 }
 
 bool COrvKV::GlbLogInfo(const char16_t* directory)

@@ -111,6 +111,16 @@ void COrvKV::positionSensorPath(const KIVOPROBE_RAWINFO& raw, KIVOPROBE_INFO& in
     storeMatrices(r, tracker);
 }
 
+// Camera probe without a measurement: the roll of the level table alone.
+void COrvKV::cameraLevelRoll(const KIVOPROBE_RAWINFO& raw, KIVOPROBE_INFO& info)
+{
+    const CKivoProbePRM& prm = *probePrm_;
+    bool inRange = false;
+    const float roll = CalcSpline(true, prm.getLevelXRawPointer(), prm.getLevelXCalibTable(), prm.getLevelXTableSize() - 1,
+                                  raw.levelSignal, &inRange);
+    info.roll = std::isfinite(roll) ? roll : 0.0f; // a level that is no number gives no roll
+}
+
 void COrvKV::cameraPath(const KIVOPROBE_RAWINFO& raw, KIVOPROBE_INFO& info, double* sys)
 {
     const CKivoProbePRM& prm = *probePrm_;
@@ -127,28 +137,30 @@ void COrvKV::cameraPath(const KIVOPROBE_RAWINFO& raw, KIVOPROBE_INFO& info, doub
     info.spotX = raw.signal1;
     info.spotY = raw.signal2;
     if (!IsLaserOnKV(raw)) {
-        bool inRange = false;
-        const float roll = CalcSpline(true, prm.getLevelXRawPointer(), prm.getLevelXCalibTable(), prm.getLevelXTableSize() - 1,
-                                      raw.levelSignal, &inRange);
-        info.roll = std::isfinite(roll) ? roll : 0.0f; // a level that is no number gives no roll
+        cameraLevelRoll(raw, info);
         return;
     }
     D_VECTOR3 a{0.0, 0.0, 0.0};
     CalcAngles(D_VECTOR4{raw.signalSum, raw.signal1, raw.signalSum, raw.signal2}, raw.levelSignal, a);
     const double pitch = a.x * toDegrees, yaw = a.y * toDegrees, roll = a.z * toDegrees;
-    info.pitch = static_cast<float>(pitch);
-    info.yaw = static_cast<float>(yaw);
-    info.roll = static_cast<float>(roll);
     double q[11] = {pitch, yaw, roll, info.rollEncoder, info.yawEncoder, raw.trackerX, raw.trackerY, raw.trackerZ,
                     raw.trackerX, raw.trackerY, raw.trackerZ};
-    SolidCubeError(q, sys);
+    const int corrected = SolidCubeError(q, sys);
     q[0] = pitch;
     q[1] = yaw;
     q[2] = roll;
     q[3] = info.rollEncoder;
     q[4] = info.yawEncoder;
     D_VECTOR3 tip{0.0, 0.0, 0.0}, dir{0.0, 0.0, 0.0};
-    Cal_TipPosition3(q, sys, tip, dir);
+    if (corrected != kv::ok || Cal_TipPosition3(q, sys, tip, dir) != kv::ok) {
+        // No camera rotation for this record: it measures nothing, as one without the beam.
+        laserOn_ = false;
+        cameraLevelRoll(raw, info);
+        return;
+    }
+    info.pitch = static_cast<float>(pitch);
+    info.yaw = static_cast<float>(yaw);
+    info.roll = static_cast<float>(roll);
     info.tipX = static_cast<float>(tip.x);
     info.tipY = static_cast<float>(tip.y);
     info.tipZ = static_cast<float>(tip.z);

@@ -4,6 +4,8 @@
 
 #include <sys/utsname.h>
 
+#include <cmath>
+
 namespace {
 
 void appendTwoDigits(std::string& out, int value)
@@ -60,6 +62,10 @@ std::string GlobalCompLog::text(const std::string& generatedAt, const std::optio
     out += "\n[Software versios]\n";
     out += "\n[Global Comp Result]\n";
     for (const auto& row : result) {
+        if (!std::isfinite(row[0]) || !std::isfinite(row[1]) || !std::isfinite(row[2])) {
+            out += "not measured\n";
+            continue;
+        }
         for (int axis = 0; axis < 3; ++axis) {
             NumberText::appendFixed(out, row[axis], 12, 5);
             out += axis < 2 ? '\t' : '\n';

@@ -4,7 +4,8 @@
 #include <string>
 
 // The text of the global compensation log "Global.log": when it was made, the operating
-// system that ran the calculation, and the nine differences of the last accuracy check.
+// system that ran the calculation, and the nine differences of the last accuracy check. A row
+// that is not a number (a set that gave no tip position) reads "not measured".
 class GlobalCompLog {
 public:
     struct SystemInfo {

@@ -183,16 +183,15 @@ void pidcalidlg::on_elRadioButton_clicked()
     selectionChanged();
 }
 
-// The typed values become the entry's current values, when every one is a number within the
-// range shown beside it.
-bool pidcalidlg::takeTypedValues()
+// The typed values, when every one is a number within the range shown beside it.
+bool pidcalidlg::takeTypedValues(std::array<double, ParameterCount> &typed)
 {
     const auto fields = valueFields();
-    double typed[ParameterCount];
     for (int p = 0; p < ParameterCount; ++p) {
         bool ok = false;
-        typed[p] = fields[size_t(p)]->text().trimmed().toDouble(&ok);
-        if (!ok || !std::isfinite(typed[p]) || typed[p] < m_minimum[p][entry()] || typed[p] > m_maximum[p][entry()]) {
+        const double value = fields[size_t(p)]->text().trimmed().toDouble(&ok);
+        typed[size_t(p)] = value;
+        if (!ok || !std::isfinite(value) || value < m_minimum[p][entry()] || value > m_maximum[p][entry()]) {
             MessageBox::warning(this, tr(appTitle),
                                 tr("%1 must be a number from %2 to %3.")
                                     .arg(tr(parameterNames[p]))
@@ -201,35 +200,41 @@ bool pidcalidlg::takeTypedValues()
             return false;
         }
     }
-    for (int p = 0; p < ParameterCount; ++p)
-        m_current[p][entry()] = typed[p];
     return true;
 }
 
-void pidcalidlg::writeSelectedBlock()
+// The values become the entry's current ones only once the loop holds them in the PRM file; a
+// failed write (its message shown) leaves the loop, and the entry, with the gains it had.
+void pidcalidlg::writeSelectedBlock(const std::array<double, ParameterCount> &values)
 {
-    const int e = entry();
-    PIDBLK block{static_cast<float>(m_current[Proportional][e]), static_cast<float>(m_current[Integral][e]),
-                 static_cast<float>(m_current[Derivative][e]), static_cast<float>(m_current[Windup][e])};
-    PidGainsWrite::write(m_host, m_blockId, block);
+    PIDBLK block{static_cast<float>(values[Proportional]), static_cast<float>(values[Integral]),
+                 static_cast<float>(values[Derivative]), static_cast<float>(values[Windup])};
+    if (!PidGainsWrite::write(m_host, m_blockId, block))
+        return;
+    for (int p = 0; p < ParameterCount; ++p)
+        m_current[p][entry()] = values[size_t(p)];
 }
 
 void pidcalidlg::on_updateButton_clicked()
 {
-    if (m_mode == Preload || !takeTypedValues())
+    std::array<double, ParameterCount> typed{};
+    if (m_mode == Preload || !takeTypedValues(typed))
         return;
-    writeSelectedBlock();
+    writeSelectedBlock(typed);
 }
 
 void pidcalidlg::on_defaultButton_clicked()
 {
+    if (m_mode == Preload) {
+        for (QLineEdit *field : valueFields())
+            field->setText(QStringLiteral("0"));
+        return;
+    }
+    std::array<double, ParameterCount> defaults{};
     for (int p = 0; p < ParameterCount; ++p)
-        m_current[p][entry()] = m_defaults[p][entry()];
-    const auto fields = valueFields();
-    for (int p = 0; p < ParameterCount; ++p)
-        fields[size_t(p)]->setText(QStringLiteral("%1").arg(m_mode == Preload ? 0.0 : m_current[p][entry()]));
-    if (m_mode != Preload)
-        writeSelectedBlock();
+        defaults[size_t(p)] = m_defaults[p][entry()];
+    writeSelectedBlock(defaults);
+    showValues();
 }
 
 void pidcalidlg::on_powerCheckBox_clicked()

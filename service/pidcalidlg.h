@@ -72,8 +72,8 @@ private:
     void setupResponsePlot();
     void drawResponse();
     void selectionChanged();
-    bool takeTypedValues();
-    void writeSelectedBlock();
+    bool takeTypedValues(std::array<double, ParameterCount> &typed);
+    void writeSelectedBlock(const std::array<double, ParameterCount> &values);
     int entry() const { return m_mode * 2 + m_axis; }
     std::array<QLineEdit *, ParameterCount> valueFields() const;
     std::array<QLabel *, ParameterCount> rangeFields() const;

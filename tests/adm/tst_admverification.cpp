@@ -402,8 +402,9 @@ void TestAdmVerification::missingSplineFileIsShownOncePerShowing()
     QVERIFY(!reportOf(run).contains(QStringLiteral("ADM Verification")));
 }
 
-// Next before any point: the result page says so and offers nothing to report; no picture is
-// saved and the tracker log gets no block. Cancel closes with the report as it was.
+// Next before any point: the result page says so and offers nothing to report, no Finish/Report
+// button at all; no picture is saved and the tracker log gets no block. Cancel closes with the
+// report as it was, and the next run that takes a point offers Finish/Report again.
 void TestAdmVerification::noPointTakenLeavesNothingToReport_data()
 {
     QTest::addColumn<bool>("automatic");
@@ -425,12 +426,24 @@ void TestAdmVerification::noPointTakenLeavesNothingToReport()
     QVERIFY2(shown.contains(QStringLiteral("No point was taken")), qPrintable(shown));
     QVERIFY(!shown.contains(QStringLiteral("Canceled")));
     QAbstractButton *finish = v.wizard()->button(QWizard::FinishButton);
-    QVERIFY(!finish->isVisible() || !finish->isEnabled());
+    QVERIFY(!finish->isVisible());
+    QVERIFY(v.wizard()->button(QWizard::CancelButton)->isVisible());
     QVERIFY(QDir(QStringLiteral("ADMVeriPlots")).entryList(QDir::Files).isEmpty());
     QVERIFY(!run.trackerLog().contains(QStringLiteral("ADM Verification at: ")));
     v.click(QWizard::CancelButton);
     QVERIFY(!v.wizard()->isVisible());
     QCOMPARE(reportOf(run), reportBefore);
+
+    QVERIFY(run.h.simulator().loadScenario(stationScenario()));
+    QVERIFY(v.open());
+    v.choose(true);
+    QVERIFY(v.collect(1));
+    v.click(QWizard::NextButton);
+    QCOMPARE(v.wizard()->currentId(), int(AdmVrfWzd::ResultPageId));
+    QVERIFY(finish->isVisible() && finish->isEnabled());
+    v.click(QWizard::FinishButton);
+    QVERIFY(!v.wizard()->isVisible());
+    QVERIFY(reportOf(run).contains(QStringLiteral("Tracker System Check : ADM Verification")));
 }
 
 void TestAdmVerification::reportLeavesOutAPlotThatCouldNotBeSaved()

@@ -55,7 +55,7 @@ public:
     // Whole routes up to the result page, for the sizes chosen.
     void conventionalToResult(std::initializer_list<int> sizes);
     void scaleBarToResult(std::initializer_list<int> sizes, double *typedLength = nullptr);
-    // Ticks the result page's Apply box of the size (left unticked for a size out of tolerance).
+    // Ticks the result page's Apply box of the size, when it is not ticked already.
     void tickApply(int size);
     bool finish();
 

@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QRadioButton>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QtTest>
@@ -55,12 +56,12 @@ private slots:
         QCOMPARE(result->correction[1], 0.0f);
         QVERIFY(run.wizard->resultPage()->findChild<QTextEdit *>(QStringLiteral("textEdit"))->toHtml().contains(
             QStringLiteral("is not within tolerance")));
-        // Out of tolerance: Apply is offered but left for the user to tick.
+        // Out of tolerance, and what a calibration writes: Apply starts ticked for both sizes.
         for (const char *name : {"checkBox_oneHalfSMR", "checkBox_sevenEightSMR"}) {
             auto *apply = run.wizard->resultPage()->findChild<QCheckBox *>(QString::fromLatin1(name));
-            QVERIFY(apply->isEnabled() && !apply->isChecked());
-            apply->click();
+            QVERIFY2(apply->isEnabled() && apply->isChecked(), name);
         }
+        QVERIFY(!run.wizard->resultPage()->findChild<QCheckBox *>(QStringLiteral("checkBox_halfSMR"))->isEnabled());
         run.wizard->findChild<QTextEdit *>(QStringLiteral("addNotes"))->setPlainText(QStringLiteral("nest <B> & co"));
         QVERIFY(run.finish());
         QVERIFY(qAbs(run.host.simulator().birdbathOffset(0)) < 0.001);
@@ -172,6 +173,72 @@ private slots:
         QVERIFY(run.finish());   // the second attempt writes the correction once
         QVERIFY(qAbs(run.host.simulator().birdbathOffset(0)) < 0.001);
         QVERIFY(prmFile(run) != before);
+    }
+
+    // The verdict never holds Finish back: Apply starts ticked for a chosen size within or out of
+    // tolerance, so that Finish writes the correction as it stands. Only a correction that can
+    // never be written starts unticked and cannot be ticked.
+    void applyStartsTickedWhateverTheVerdict_data()
+    {
+        QTest::addColumn<double>("errorMm");   // the 1.5" birdbath distance error the tracker holds
+        QTest::addColumn<bool>("writable");
+        QTest::newRow("within tolerance") << 0.003 << true;
+        QTest::newRow("out of tolerance") << 0.012 << true;
+        QTest::newRow("beyond the largest correction") << 1.5 << false;
+    }
+
+    void applyStartsTickedWhateverTheVerdict()
+    {
+        QFETCH(double, errorMm);
+        QFETCH(bool, writable);
+        BirdbathRun run;
+        run.host.simulator().setBirdbathOffset(0, errorMm);
+        run.open();
+        run.scaleBarToResult({0});
+        QVERIFY2(qAbs(run.wizard->resultPage()->correction[0] - errorMm) < 0.002,
+                 qPrintable(QString::number(double(run.wizard->resultPage()->correction[0]))));
+        auto *apply = run.wizard->resultPage()->findChild<QCheckBox *>(QStringLiteral("checkBox_oneHalfSMR"));
+        QCOMPARE(apply->isChecked(), writable);
+        QCOMPARE(apply->isEnabled(), writable);
+        run.host.simulator().clearCallLog();
+        QVERIFY(run.finish());   // as the page came up, nothing clicked
+        QCOMPARE(run.host.simulator().callLog().filter(QStringLiteral("updateBirdBathCalib(")).size(), writable ? 1 : 0);
+        QCOMPARE(run.host.simulator().callLog().filter(QStringLiteral("updateBirdBathCalibTemp(")).size(), 1);
+        QVERIFY(qAbs(run.host.simulator().birdbathOffset(0) - (writable ? 0.0 : errorMm)) < 0.002);
+    }
+
+    // The upload fails and the tracker refuses to take the correction back: it stays applied on
+    // the tracker. The next Finish of the same wizard stores it instead of adding it again, and
+    // the Apply boxes keep what that Finish writes.
+    void aCorrectionLeftOnTheTrackerIsStoredNotAddedTwice()
+    {
+        BirdbathRun run;
+        run.open();
+        run.scaleBarToResult({0});
+        QVERIFY(run.wizard->resultPage()->applies(0));
+        run.host.simulator().failNextPrmUpload(ORV_ERR_PRM_WRITE);
+        // The correction goes through; its undo is refused.
+        run.host.simulator().failNextCall(QStringLiteral("updateBirdBathCalib"), ORV_ERR_TIMEOUT, 1, 1);
+        MessageBox::clearShown();
+        QVERIFY(!run.finish());
+        QVERIFY(run.wizard->isVisible());
+        QVERIFY(MessageBox::lastText().contains(QStringLiteral("could not be taken back")));
+        QVERIFY(qAbs(run.host.simulator().birdbathOffset(0)) < 0.001);   // held, not stored
+        auto *apply = run.wizard->resultPage()->findChild<QCheckBox *>(QStringLiteral("checkBox_oneHalfSMR"));
+        QVERIFY(apply->isChecked() && !apply->isEnabled());
+
+        run.host.simulator().clearCallLog();
+        QVERIFY(run.finish());
+        QVERIFY(run.host.simulator().callLog().filter(QStringLiteral("updateBirdBathCalib(")).isEmpty());
+        QCOMPARE(run.host.simulator().callLog().filter(QStringLiteral("uploadPRMFile(")).size(), 1);
+        QVERIFY2(qAbs(run.host.simulator().birdbathOffset(0)) < 0.001,
+                 qPrintable(QString::number(run.host.simulator().birdbathOffset(0))));
+        // The file holds the true nest distance, corrected once.
+        const QRegularExpressionMatch stored = QRegularExpression(QStringLiteral("BirdBath\\.Distance0\\s*=\\s*(\\S+)"))
+                                                   .match(QString::fromLatin1(prmFile(run)));
+        QVERIFY(stored.hasMatch());
+        QVERIFY2(qAbs(stored.captured(1).toDouble() - orv::SimulatorControl::trueBirdbathDistance(0)) < 0.001,
+                 qPrintable(stored.captured(0)));
     }
 
     void aRefusedHomeAtFinishWritesNothing()
@@ -524,21 +591,21 @@ private slots:
         else
             run.conventionalToResult({0});
         auto *text = run.wizard->resultPage()->findChild<QTextEdit *>(QStringLiteral("textEdit"));
-        // 0.012 mm: out of tolerance, Apply left unticked.
-        QVERIFY(!run.wizard->resultPage()->applies(0));
+        // 0.012 mm: out of tolerance, Apply ticked all the same.
+        QVERIFY(run.wizard->resultPage()->applies(0));
         QString shown = text->toPlainText();
         QVERIFY2(shown.contains(QStringLiteral("is not within tolerance")), qPrintable(shown));
         QVERIFY2(!shown.contains(QStringLiteral("to apply the result")), qPrintable(shown));
-        QVERIFY2(shown.contains(QStringLiteral("No correction is ticked")), qPrintable(shown));
+        QVERIFY2(shown.contains(QStringLiteral("write the ticked corrections")), qPrintable(shown));
         QCOMPARE(shown.contains(QStringLiteral("inside"), Qt::CaseInsensitive), !scaleBar);
         QCOMPARE(shown.contains(QStringLiteral("outside"), Qt::CaseInsensitive), !scaleBar);
         if (scaleBar)
             QVERIFY2(shown.contains(QStringLiteral("scale bar")), qPrintable(shown));
 
-        run.tickApply(0);
+        run.wizard->resultPage()->findChild<QCheckBox *>(QStringLiteral("checkBox_oneHalfSMR"))->click();
         shown = text->toPlainText();
-        QVERIFY2(!shown.contains(QStringLiteral("No correction is ticked")), qPrintable(shown));
-        QVERIFY2(shown.contains(QStringLiteral("write the ticked corrections")), qPrintable(shown));
+        QVERIFY2(shown.contains(QStringLiteral("No correction is ticked")), qPrintable(shown));
+        QVERIFY2(!shown.contains(QStringLiteral("write the ticked corrections")), qPrintable(shown));
     }
 
     void aScaleBarLengthThatIsNoPositiveNumberKeepsThePage()

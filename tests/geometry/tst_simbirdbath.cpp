@@ -67,6 +67,23 @@ private slots:
         QVERIFY(file.readAll() != before);
     }
 
+    // A test can make the tracker refuse a correction, also only after one that goes through
+    // (a write that passes and the undo of it that does not): a refused one changes nothing.
+    void anInjectedRefusalOfTheCorrectionChangesNothing()
+    {
+        FakeProcedureHost host;
+        QVERIFY(host.connectAndHome());
+        CDevController controller(host.device());
+        host.simulator().setBirdbathOffset(0, 0.012);
+        host.simulator().failNextCall(QStringLiteral("updateBirdBathCalib"), ORV_ERR_TIMEOUT, 1, 1);
+        QCOMPARE(controller.updateBirdBathCalib(0.012f, 0), 0);
+        QVERIFY(qAbs(host.simulator().birdbathOffset(0)) < 1e-6);
+        QCOMPARE(controller.updateBirdBathCalib(-0.012f, 0), int(ORV_ERR_TIMEOUT));
+        QVERIFY(qAbs(host.simulator().birdbathOffset(0)) < 1e-6);
+        QCOMPARE(controller.updateBirdBathCalib(-0.012f, 0), 0);   // one refusal only
+        QVERIFY(qAbs(host.simulator().birdbathOffset(0) - 0.012) < 1e-6);
+    }
+
     void aPlacedScaleBarIsWalkedEndToEndByThePicks()
     {
         FakeProcedureHost host;

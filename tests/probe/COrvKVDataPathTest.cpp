@@ -481,4 +481,64 @@ TEST_F(CameraPath, RecordWithAFieldNotFiniteIsNoMeasurement)
     }
 }
 
+// A camera mounted along the reference axis has no frame: the orientation solve finds no
+// rotation. Such a record measures nothing, as one without the beam: the matrices answer 519
+// and keep the last measurement, the attitude and tip stay as they were, and the single-record
+// steps refuse it as well. With the frame back, the next record measures again.
+TEST_F(CameraPath, RecordWithoutARotationIsNoMeasurement)
+{
+    const KIVOPROBE_RAWINFO good = cameraRecord(500.0f, 620.0f, 1u << 20, 1u << 19, 2500, 700, -200);
+    KIVOPROBE_INFO measured{};
+    engine.updateKVData(good, measured);
+    double before[9], transformBefore[16];
+    ASSERT_EQ(engine.GetRotationMatrix(before), kv::ok);
+    ASSERT_EQ(engine.GetTransformMatrix(transformBefore), kv::ok);
+
+    // Mounting angles 0: the camera looks along x, and so does the reference axis.
+    double sys[20] = {0.2, 0.5, -0.1, 0.05, 1.0, -0.03, 1.0, 1.0, 12.0, 0.0, 0.0, 0, 0, 1, 5, -3, 40, 1, 0, 0};
+    engine.setSysParam(sys);
+    double q[11] = {3.5, -2.0, 10.0, 40.0, 75.0, 2500.0, 700.0, -200.0, 2500.0, 700.0, -200.0};
+    double r[9], s[9];
+    std::copy(before, before + 9, r);
+    double none[3] = {0, 0, 0};
+    EXPECT_NE(engine.getRotationMatrixCameratoMV(q, sys, none, r, s), 0);
+
+    KIVOPROBE_INFO info = measured;
+    engine.updateKVData(good, info);
+    double t[16];
+    EXPECT_EQ(engine.GetRotationMatrix(r), kv::laserOff);
+    EXPECT_EQ(engine.GetTransformMatrix(t), kv::laserOff);
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(r[i], before[i]) << "rotation " << i;
+    for (int i = 0; i < 16; ++i)
+        EXPECT_EQ(t[i], transformBefore[i]) << "transform " << i;
+    EXPECT_EQ(info.pitch, measured.pitch);
+    EXPECT_EQ(info.yaw, measured.yaw);
+    EXPECT_EQ(info.tipX, measured.tipX);
+    EXPECT_EQ(info.tipZ, measured.tipZ);
+    EXPECT_EQ(info.dirZ, measured.dirZ);
+
+    D_VECTOR3 tip{7, 7, 7}, dir{7, 7, 7};
+    EXPECT_EQ(engine.Cal_TipPosition3(q, sys, tip, dir), kv::laserOff);
+    EXPECT_EQ(engine.SolidCubeError(q, sys), kv::laserOff);
+    EXPECT_EQ(q[5], 2500.0) << "no correction without a rotation";
+    D_VECTOR3 offsetBefore, offsetAfter;
+    engine.GetProbeTipOffset(offsetBefore);
+    EXPECT_EQ(engine.Cal_TipOffsetKV3(q, D_VECTOR3{2480.0, 760.0, -330.0}, sys), kv::laserOff);
+    engine.GetProbeTipOffset(offsetAfter);
+    EXPECT_EQ(offsetAfter.x, offsetBefore.x);
+    EXPECT_EQ(offsetAfter.z, offsetBefore.z);
+    double probeVector[11] = {6.25, 7.75, 10.0, 40.0, 75.0, 2500, 700, -200, 2500, 700, -200};
+    double pos[3] = {1, 2, 3}, rot[9] = {};
+    D_VECTOR2 pitchYaw{0.0, 0.0};
+    EXPECT_FALSE(engine.TotalComp(probeVector, pos, rot, tip, pitchYaw, nullptr, 0.0, 0.0, 0.0, nullptr, nullptr, nullptr));
+    EXPECT_EQ(pos[0], 1.0) << "no position from a record without a rotation";
+
+    double framed[20] = {0.2, 0.5, -0.1, 0.05, 1.0, -0.03, 1.0, 1.0, 12.0, 1.5, -2.0, 0, 0, 1, 5, -3, 40, 0, 0, -1};
+    engine.setSysParam(framed);
+    engine.updateKVData(good, info);
+    EXPECT_EQ(engine.GetRotationMatrix(r), kv::ok);
+    EXPECT_EQ(info.tipX, measured.tipX);
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -164,25 +165,40 @@ TEST(FMinBound, BrentSearch)
     EXPECT_LE(evaluations, 100);
 }
 
+// A set refused with 518 gives no tip position: the check fails, the set's slot holds no
+// difference (not minus the nest's coordinates) and the log says it was not measured.
 TEST_F(GlobalCompensation, LogFileHoldsTheLastCheck)
 {
-    double values[27];
-    counts[3] = 60;
-    engine.CheckAccuracy(nest, values, sets, counts, truth);
-    const std::u16string folder = dir.path16() + u"/";
-    ASSERT_TRUE(engine.GlbLogInfo(folder.c_str()));
-    const std::string log = dir.read("Global.log");
-    EXPECT_EQ(log.rfind("\n\tGlobal Compensation Log File\nGenerated at ", 0), 0u);
-    const auto rows = log.find("[Global Comp Result]\n");
-    ASSERT_NE(rows, std::string::npos);
-    std::string expected;
-    for (int i = 0; i < 9; ++i) {
-        char line[64];
-        std::snprintf(line, sizeof line, "%12.5f\t%12.5f\t%12.5f\n", values[3 * i], values[3 * i + 1], values[3 * i + 2]);
-        expected += line;
+    struct Case {
+        const char* name;
+        int count;
+        bool sampleNotANumber;
+    } cases[] = {{"set too short", 60, false}, {"a sample that is no number", 150, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        makeSets(150);
+        counts[3] = c.count;
+        if (c.sampleNotANumber)
+            sets[3][8 * 100] = std::numeric_limits<double>::quiet_NaN(); // x of one record
+        double values[27];
+        EXPECT_FALSE(engine.CheckAccuracy(nest, values, sets, counts, truth));
+        for (int axis = 0; axis < 3; ++axis)
+            EXPECT_EQ(values[9 + axis], 0.0) << axis;
+        const std::u16string folder = dir.path16() + u"/";
+        ASSERT_TRUE(engine.GlbLogInfo(folder.c_str()));
+        const std::string log = dir.read("Global.log");
+        EXPECT_EQ(log.rfind("\n\tGlobal Compensation Log File\nGenerated at ", 0), 0u);
+        const auto rows = log.find("[Global Comp Result]\n");
+        ASSERT_NE(rows, std::string::npos);
+        std::string expected;
+        for (int i = 0; i < 9; ++i) {
+            char line[64];
+            std::snprintf(line, sizeof line, "%12.5f\t%12.5f\t%12.5f\n", values[3 * i], values[3 * i + 1], values[3 * i + 2]);
+            expected += i == 3 ? std::string("not measured\n") : std::string(line);
+        }
+        EXPECT_EQ(log.substr(rows + 21), expected);
+        EXPECT_FALSE(dir.exists("Global.log.tmp"));
     }
-    EXPECT_EQ(log.substr(rows + 21), expected);
-    EXPECT_FALSE(dir.exists("Global.log.tmp"));
 
     const std::u16string missing = dir.path16() + u"/no/such/folder";
     EXPECT_FALSE(engine.GlbLogInfo(missing.c_str()));

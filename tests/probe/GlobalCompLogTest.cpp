@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
 
@@ -31,6 +32,12 @@ TEST(GlobalCompLog, GoldenText)
                          "     0.03704\t  1000.53704\t  2001.03704\n"
                          "     0.04938\t  1000.54938\t  2001.04938\n";
     EXPECT_EQ(text, golden);
+    // A row that is no number is a set that was not measured.
+    result[2][1] = std::nan("");
+    const std::string unmeasured =
+        GlobalCompLog::text("Wed Jan 02 02:03:55 1980\n", GlobalCompLog::SystemInfo{"Linux", "6.1.0-18", "#1 SMP", "x86_64"}, result);
+    const std::string row2 = "    -0.02469\t  1000.47531\t  2000.97531\n";
+    EXPECT_EQ(unmeasured, golden.replace(golden.find(row2), row2.size(), "not measured\n"));
     EXPECT_EQ(GlobalCompLog::text("Wed Jan 02 02:03:55 1980\n", std::nullopt, result),
               "\n\tGlobal Compensation Log File\nGenerated at Wed Jan 02 02:03:55 1980\n\n"
               "Failed to get system infomation! Logging file end.\n");

@@ -111,6 +111,45 @@ private slots:
         QCOMPARE(callsNamed(host, QStringLiteral("DisplayORVErrorMessage")).size(), 1);
     }
 
+    // A refused write is not taken as the loop's gains: back on the loop after another one, the
+    // dialog shows what the loop holds; a refused Default shows them again at once.
+    void aRefusedWriteIsNotShownAsTheLoopsGains()
+    {
+        FakeProcedureHost host;
+        QVERIFY(host.connectAndHome());
+        pidcalidlg dialog(&host);
+        dialog.show();
+        QLineEdit *proportional = child<QLineEdit>(dialog, "proportionalLineEdit");
+        const auto otherLoopAndBack = [&] {
+            child<QRadioButton>(dialog, "elRadioButton")->click();
+            child<QRadioButton>(dialog, "azRadioButton")->click();
+        };
+        proportional->selectAll();
+        QTest::keyClicks(proportional, QStringLiteral("500"));
+        child<QPushButton>(dialog, "updateButton")->click();
+        QCOMPARE(host.simulator().pidBlock(dialog.blockId()).proportional, 500.0f);
+
+        proportional->selectAll();
+        QTest::keyClicks(proportional, QStringLiteral("321"));
+        host.simulator().failNextPrmUpload(ORV_ERR_PRM_WRITE);
+        child<QPushButton>(dialog, "updateButton")->click();
+        QCOMPARE(host.simulator().pidBlock(dialog.blockId()).proportional, 500.0f);
+        otherLoopAndBack();
+        QCOMPARE(proportional->text(), QStringLiteral("500"));
+
+        host.simulator().failNextPrmUpload(ORV_ERR_PRM_WRITE);
+        child<QPushButton>(dialog, "defaultButton")->click();
+        QCOMPARE(host.simulator().pidBlock(dialog.blockId()).proportional, 500.0f);
+        QCOMPARE(proportional->text(), QStringLiteral("500"));
+        otherLoopAndBack();
+        QCOMPARE(proportional->text(), QStringLiteral("500"));
+        QCOMPARE(callsNamed(host, QStringLiteral("DisplayORVErrorMessage")).size(), 2);
+
+        child<QPushButton>(dialog, "defaultButton")->click();
+        QCOMPARE(host.simulator().pidBlock(dialog.blockId()).proportional, 280.0f);
+        QCOMPARE(proportional->text(), QStringLiteral("280"));
+    }
+
     void updateTakesTheTypedValuesWithinTheirRanges_data()
     {
         QTest::addColumn<QString>("proportional");

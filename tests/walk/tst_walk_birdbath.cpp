@@ -49,13 +49,11 @@ bool pickThrough(QWizard *wizard, int pickButton, int picks)
     return false;
 }
 
-// Apply starts unticked for a size out of tolerance: the user ticks it to correct the nest.
+// Apply starts ticked for the size, out of tolerance as it is: Finish corrects the nest.
 bool finish(QWizard *wizard)
 {
     auto *apply = wizard->currentPage()->findChild<QCheckBox *>(QStringLiteral("checkBox_oneHalfSMR"));
-    WALK(apply && apply->isEnabled());
-    if (!apply->isChecked())
-        walk::tick(apply);
+    WALK(apply && apply->isEnabled() && apply->isChecked());
     return walk::closeWith(wizard, wizard->button(QWizard::FinishButton));
 }
 

@@ -50,6 +50,8 @@ int SimulatedTracker::updateBirdbathCalib(float correctionMm, int smrIndex)
     catchUp();
     const QString args = QStringLiteral("%1, %2").arg(double(correctionMm)).arg(smrIndex);
     int result = connected_ ? ORV_OK : ORV_ERR_NOT_CONNECTED;
+    if (result == ORV_OK)
+        result = injectedFailure("updateBirdBathCalib");
     if (result == ORV_OK && (!validSize(smrIndex) || !std::isfinite(correctionMm)))
         result = ORV_ERR_INVALID_ARGUMENT;
     if (result == ORV_OK) {

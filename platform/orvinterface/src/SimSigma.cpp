@@ -15,19 +15,23 @@ int SimulatedTracker::injectedFailure(const char* operation)
     const auto found = injectedFailures_.find(QLatin1String(operation));
     if (found == injectedFailures_.end())
         return ORV_OK;
+    if (found->second.passing > 0) {
+        --found->second.passing;
+        return ORV_OK;
+    }
     const int code = found->second.code;
     if (--found->second.times <= 0)
         injectedFailures_.erase(found);
     return code;
 }
 
-void SimulatedTracker::failNextCall(const QString& operation, int errorCode, int times)
+void SimulatedTracker::failNextCall(const QString& operation, int errorCode, int times, int after)
 {
     std::lock_guard<std::mutex> lock(mutex_);
     if (times <= 0 || errorCode == ORV_OK)
         injectedFailures_.erase(operation);
     else
-        injectedFailures_[operation] = InjectedFailure{errorCode, times};
+        injectedFailures_[operation] = InjectedFailure{errorCode, times, std::max(0, after)};
 }
 
 int SimulatedTracker::startSigma(std::uint32_t periodMs, void*& handle, int band, bool synchronous)

@@ -256,9 +256,9 @@ public:
     int startSigma(std::uint32_t periodMs, void*& handle, int band, bool synchronous);
     int sigmaResult(D_VECTOR3& position, bool& running, bool& beamBroken, double& average, double& maximum,
                     double& rms);
-    // Injected call failures (SimSigma.cpp): the next `times` calls of the named operation
-    // fail with errorCode before they do anything.
-    void failNextCall(const QString& operation, int errorCode, int times);
+    // Injected call failures (SimSigma.cpp): after `after` calls that pass, the next `times`
+    // calls of the named operation fail with errorCode before they do anything.
+    void failNextCall(const QString& operation, int errorCode, int times, int after);
     void setProbeButtons(bool triggerPressed, int stylus);
     void setAccessoryIndicator(int indicator);
     void setDrxOperationMode(int mode);
@@ -447,6 +447,7 @@ private:
     struct InjectedFailure {
         int code = 0;
         int times = 0;
+        int passing = 0;   // calls still to pass before the failures
     };
     int injectedFailure(const char* operation);
     int sigmaTriggerLocked();

@@ -119,9 +119,9 @@ namespace orv {
 
 // Injected failures and accessory readings.
 
-void SimulatorControl::failNextCall(const QString& operation, int errorCode, int times)
+void SimulatorControl::failNextCall(const QString& operation, int errorCode, int times, int after)
 {
-    tracker_->failNextCall(operation, errorCode, times);
+    tracker_->failNextCall(operation, errorCode, times, after);
 }
 void SimulatorControl::setProbeButtons(bool triggerPressed, int stylus) { tracker_->setProbeButtons(triggerPressed, stylus); }
 void SimulatorControl::setAccessoryIndicator(int indicator) { tracker_->setAccessoryIndicator(indicator); }
