@@ -29,6 +29,8 @@ bool pageAsks(QWidget *simulator, const QString &step)
         [&] { return walk::lineOf(simulator, "askedStepLabel") == QStringLiteral("The page asks: ") + step; }, 15000);
 }
 
+const QString kAsksNothing = QStringLiteral("The page asks for nothing.");
+
 // The window's line on the target says it rests there, the beam holding it.
 bool targetRests(QWidget *simulator, const QString &where, int timeoutMs = 30000)
 {
@@ -142,12 +144,18 @@ bool walkTtlByHand(QWizard *wizard, QWidget *simulator, const QString &saveAs)
     {
         int pulses;
         int taken;   // records the page counts afterwards
-    } sends[] = {{3, 3}, {2, 5}};
+        const char *status;
+    } sends[] = {{1, 1, "1 pulse sent, 1 record taken."},
+                 {2, 3, "2 pulses sent, 2 records taken."},
+                 {2, 5, "2 pulses sent, 2 records taken."}};
     for (const auto &send : sends) {
         walk::typeInto(simulator, "ttlPulseCountSpin", QString::number(send.pulses));
         walk::press(simulator, "sendTtlPulsesButton");
+        WALK(walk::lineOf(simulator, "simulatorStatus") == QLatin1String(send.status));
         WALK(WalkSession::waitFor([&] { return walk::fieldText(wizard, "lineEdit") == QString::number(send.taken); }, 10000));
     }
+    // Every pulse is in: nothing more is asked.
+    WALK(WalkSession::waitFor([&] { return walk::lineOf(simulator, "askedStepLabel") == kAsksNothing; }, 10000));
     FileDialog::setNextAnswer(saveAs);
     return walk::closeWith(wizard, wizard->button(QWizard::FinishButton));   // Save
 }
@@ -169,6 +177,8 @@ bool walkStaticWithBeamBreak(QWizard *wizard, QWidget *simulator, const QString 
     WALK(WalkSession::waitFor([live] { return live->lastState() == 2; }, 10000));
     WALK(WalkSession::waitFor(
         [&] { return walk::fieldText(wizard, "lineEdit") == QStringLiteral("Static data collection complete"); }, 90000));
+    // With the last point taken the operator is asked nothing more and leaves the SMR there.
+    WALK(walk::lineOf(simulator, "askedStepLabel") == kAsksNothing);
     FileDialog::setNextAnswer(saveAs);
     return walk::closeWith(wizard, wizard->button(QWizard::FinishButton));   // Save
 }
@@ -327,6 +337,8 @@ private slots:
             [&](QWizard *wizard) { return walkTtlByHand(wizard, simulator, saveAs); }, &outcome);
         QVERIFY(session.runProcedure("actionTTL_On", outcome, 30000));
         QCOMPARE(walk::rowsOf(saveAs).size(), 1 + 5);   // the header, then one row a pulse
+        // What the window said of the pulses went with the procedure.
+        QCOMPARE(walk::lineOf(simulator, "simulatorStatus"), QString());
     }
 
     void staticDataGoesOnAfterTheBeamIsRestored()
