@@ -36,9 +36,11 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
+#include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
 #include <QSystemTrayIcon>
+#include <QToolBar>
 
 #include <memory>
 
@@ -297,7 +299,7 @@ void MainWindow::createSimulatorWindow()
 void MainWindow::showSimulatorWindow()
 {
     if (!simWindow->isVisible())
-        simWindow->placeBeside(this, readoutArea());
+        simWindow->placeBeside(this, barsArea(), readoutArea());
     simWindow->show();
     simWindow->raise();
     simWindow->activateWindow();
@@ -311,6 +313,19 @@ QRect MainWindow::readoutArea() const
     const QDockWidget *dock = ui->dockWidget;
     if (dock->isVisible() && !dock->isFloating() && dockWidgetArea(ui->dockWidget) == Qt::LeftDockWidgetArea)
         area.setLeft(dock->mapToGlobal(QPoint(dock->width(), 0)).x());
+    return area;
+}
+
+// The bars across the top of the window, on screen: its title, menus and tool bars.
+QRect MainWindow::barsArea() const
+{
+    QRect area = frameGeometry();
+    int bottom = menuBar()->mapToGlobal(QPoint(0, menuBar()->height())).y() - 1;
+    for (QToolBar *bar : findChildren<QToolBar *>()) {
+        if (bar->isVisible() && !bar->isFloating() && toolBarArea(bar) == Qt::TopToolBarArea)
+            bottom = std::max(bottom, bar->mapToGlobal(QPoint(0, bar->height())).y() - 1);
+    }
+    area.setBottom(bottom);
     return area;
 }
 

@@ -297,6 +297,7 @@ private:
     void showSimulatedClockSpeed(double speed);
     void followSimulatedClockSpeed(double speed);
     void createSimulatorWindow();
+    QRect barsArea() const;
     QRect readoutArea() const;
     void applyStartupUserMode();
     void applyUnitFactors();

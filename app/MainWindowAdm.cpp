@@ -8,6 +8,7 @@
 #include "AppVersion.h"
 #include "OperatorStep.h"
 #include "ProcedureRun.h"
+#include "SimulatorWindow.h"
 #include "TempCompStart.h"
 #include "WizardGeometry.h"
 #include "ui_mainwindow.h"
@@ -19,8 +20,10 @@ namespace {
 // Each run of a modeless ADM wizard opens it where and as large as its first run did. Restarted
 // while hidden, the wizard keeps the minimum size its last page needed; a change of its button
 // row once it shows has it measure its first page again, so the size can go back.
-void reopen(QWizard *wizard, QWidget *mainWindow)
+void reopen(QWizard *wizard, MainWindow *mainWindow)
 {
+    if (!wizard->isVisible() && mainWindow->simulatorWindow())
+        mainWindow->simulatorWindow()->procedureOpened();
     wizard->restart();
     wizard->show();
     const bool help = wizard->testOption(QWizard::HaveHelpButton);
@@ -83,6 +86,8 @@ void MainWindow::TempCompDlgStart()
 void MainWindow::operatorRests()
 {
     OperatorStep::ask(OperatorStep::pageLeft());
+    if (simWindow)
+        simWindow->procedureClosed();
 }
 
 // Going, the ADM calibration puts back the tracker's ADM parameters (without a home).

@@ -94,7 +94,7 @@ bool MainWindow::exportCaptureCsv(const TCKDATAMASK *mask, unsigned recordSize, 
     ORVDEVICE_MODEL model = ORV_MODEL_NONE;
     orvDevice->getModel(model);
 
-    const QString filter = QStringLiteral("untitled (*.csv)");
+    const QString filter = FileDialog::untitled() + QStringLiteral(" (*.csv)");
     const QString fileName = FileDialog::getSaveFileName(this, tr("Save File"), lastFilePath, filter);
     lastFilePath = fileName;
     if (fileName.isEmpty()) {

@@ -31,6 +31,7 @@ void OperatorLink::pass(const OperatorStep &step, SimulatedOperator &simulated)
     case Kind::WalkAdmLine: simulated.ask(Ask::WalkAdmLine); break;
     case Kind::TtlPulses: simulated.ask(Ask::TtlPulses, step.index); break;
     case Kind::PointTaken: simulated.pointTaken(); break;
+    case Kind::AllTaken:
     case Kind::PageLeft: simulated.pageLeft(); break;
     }
 }

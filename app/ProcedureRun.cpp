@@ -2,6 +2,7 @@
 
 #include "MainWindow.h"
 #include "OperatorStep.h"
+#include "SimulatorWindow.h"
 
 #include <QDialog>
 
@@ -31,8 +32,13 @@ ProcedureRun::~ProcedureRun()
 
 int ProcedureRun::exec(QDialog &window) const
 {
+    SimulatorWindow *simulator = m_window->simulatorWindow();
+    if (simulator)
+        simulator->procedureOpened();
     const int result = runModal(m_window, window);
     OperatorStep::ask(OperatorStep::pageLeft());
+    if (simulator)
+        simulator->procedureClosed();
     return result;
 }
 

@@ -28,7 +28,8 @@ public:
     ProcedureRun &operator=(const ProcedureRun &) = delete;
 
     // Runs the procedure's window to its end (runModal); once it has closed, whoever stands in
-    // for the operator at the tracker is told that nothing more is asked.
+    // for the operator at the tracker is told that nothing more is asked, and the "Simulated
+    // tracker" window that the procedure has closed.
     int exec(QDialog &window) const;
 
     // Runs a window of the main window to its end, modal to the main window and its tray menu

@@ -20,6 +20,7 @@ public:
         WalkAdmLine,      // the page has held the target long enough: on to the next station of the ADM line
         TtlPulses,        // send `index` external trigger pulses
         PointTaken,       // the page has taken what it needed where the target is
+        AllTaken,         // the page has every point or pulse it asked for: nothing more is asked of it
         PageLeft,         // the page that asked is gone: nothing more is asked of it
     };
 
@@ -37,6 +38,7 @@ public:
     static OperatorStep walkAdmLine() { return {Kind::WalkAdmLine, 0}; }
     static OperatorStep ttlPulses(int pulses) { return {Kind::TtlPulses, pulses}; }
     static OperatorStep pointTaken() { return {Kind::PointTaken, 0}; }
+    static OperatorStep allTaken() { return {Kind::AllTaken, 0}; }
     static OperatorStep pageLeft() { return {Kind::PageLeft, 0}; }
 
     using Listener = std::function<void(const OperatorStep &)>;

@@ -7,6 +7,7 @@
 #include "sigmaIntro.h"
 #include "ui_sigmaMeasure.h"
 
+#include <FileDialog.h>
 #include <MessageBox.h>
 #include <SoundCue.h>
 
@@ -173,7 +174,7 @@ bool sigmaMeasure::saveData()
     const auto write = [this](const QString &fileName, QString *error, WriteProgress &) {
         return SigmaDataFile::save(fileName, unitLabel, records, error);
     };
-    if (DataFileSaver::save(this, QStringLiteral("untitled.csv"), QStringLiteral("*.csv"), write)
+    if (DataFileSaver::save(this, FileDialog::untitled() + QStringLiteral(".csv"), QStringLiteral("*.csv"), write)
         != DataFileSaver::Outcome::Saved) {
         // The results stay for another try; the live view goes on meanwhile.
         startPolling(pollMs);

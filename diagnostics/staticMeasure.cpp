@@ -93,6 +93,7 @@ void staticMeasure::arm()
     }
     m_buffer.setArmed();
     m_recordsCaptured = 0;
+    m_pointsTaken = 0;
 }
 
 void staticMeasure::onCustomButton(int)
@@ -103,7 +104,7 @@ void staticMeasure::onCustomButton(int)
         return;
     }
     m_loop.noteManualPoint();
-    OperatorStep::ask(OperatorStep::pointTaken());
+    pointTaken(true);
     SoundCue::play(QStringLiteral("ORV_Sound/Triggered.wav"));
 }
 
@@ -114,14 +115,22 @@ void staticMeasure::poll()
     readRecordsCaptured();
     const int stability = host()->stabilityTest(m_info.distance);
     const StableTargetLoop::Tick tick = m_loop.step(stability, m_info.pathError, m_info.admIntensity);
-    if (m_loop.pathClearCount() == StableTargetLoop::pathClearTicks + 1)
+    if (m_loop.pathClearCount() == StableTargetLoop::pathClearTicks + 1 && m_pointsTaken < m_points)
         OperatorStep::ask(OperatorStep::holdStill());   // ready for a point at the next position
     if (tick.trigger) {
-        host()->device()->TrackerCommandTrigger();   // the automatic point: no sound
-        OperatorStep::ask(OperatorStep::pointTaken());
+        const bool recorded = host()->device()->TrackerCommandTrigger() == 0;   // the automatic point: no sound
+        pointTaken(recorded);
     }
     showPicture(tick.picture);
     showProgress(m_recordsCaptured);
+}
+
+// After the last point the operator is asked nothing more: the target stays where it was measured.
+void staticMeasure::pointTaken(bool recorded)
+{
+    if (recorded)
+        ++m_pointsTaken;
+    OperatorStep::ask(m_pointsTaken >= m_points ? OperatorStep::allTaken() : OperatorStep::pointTaken());
 }
 
 void staticMeasure::readRecordsCaptured()

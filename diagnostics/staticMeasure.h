@@ -43,6 +43,7 @@ private:
     void chooseMask();
     void arm();
     void readRecordsCaptured();
+    void pointTaken(bool recorded);
     void showLive(const REALTIME_INFO &info);
     void showPicture(StableTargetLoop::Picture picture);
     void showProgress(quint32 n);
@@ -58,6 +59,7 @@ private:
     CaptureBuffer m_buffer;
     void *m_status = nullptr;
     quint32 m_recordsCaptured = 0;
+    quint32 m_pointsTaken = 0;   // records the triggers took since the capture was armed
     REALTIME_INFO m_info;
     StableTargetLoop m_loop{StableTargetLoop::Rearm::AfterMove};
     QString m_watermark;

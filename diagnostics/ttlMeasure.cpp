@@ -88,6 +88,7 @@ void ttlMeasure::poll()
     if (n >= m_points) {
         setPixmap(QWizard::WatermarkPixmap, QPixmap(QStringLiteral(":/rsc/image/TTL_Result.PNG")));
         stopPolling();
+        OperatorStep::ask(OperatorStep::allTaken());
     }
     ui->lineEdit->setHtml(
         QStringLiteral("<html><body><font size=\"15\" face=\"MS Shell Dlg 2\" color=\"red\">%1</body></html>").arg(n));

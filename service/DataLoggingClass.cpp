@@ -249,7 +249,7 @@ bool DataLoggingClass::saveAveragedData(unsigned records)
         hide();
         return true;
     }
-    const QString fileName = FileDialog::getSaveFileName(this, tr("Save File"), QStringLiteral("untitled.csv"),
+    const QString fileName = FileDialog::getSaveFileName(this, tr("Save File"), FileDialog::untitled() + QStringLiteral(".csv"),
                                                          QStringLiteral("*.csv"));
     m_host->setLastPath(fileName);
     if (fileName.isEmpty()) {

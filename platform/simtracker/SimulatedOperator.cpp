@@ -4,6 +4,7 @@
 #include <orvinterface/SimulatorControl.h>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -19,6 +20,8 @@ constexpr double kPairLengthMm = 1500.0;
 constexpr double kScaleBarDepthMm = 500.0;
 // A thermal run wants the target between 500 and 1000 mm in front of the tracker, level with it.
 constexpr double kThermalStationMm = 750.0;
+// A target this near the place the page asks for stands there.
+constexpr double kInPlaceMm = 0.5;
 
 void polar(double azimuthDeg, double elevationDeg, double distanceMm, double xyz[3])
 {
@@ -53,6 +56,9 @@ SimulatedOperator::SimulatedOperator(CORVDevice *device, QObject *parent)
     simulator->setScriptedOperator(false);
     reaction.setSingleShot(true);
     connect(&reaction, &QTimer::timeout, this, &SimulatedOperator::act);
+    watch.setInterval(reactionMs);
+    connect(&watch, &QTimer::timeout, this, &SimulatedOperator::keepInPlace);
+    watch.start();
 }
 
 SimulatedOperator::~SimulatedOperator() = default;
@@ -105,20 +111,38 @@ bool SimulatedOperator::placeFor(Ask what, int index, double xyz[3])
 
 QString SimulatedOperator::lastAskedText() const
 {
-    switch (asked) {
+    return askedText(asked, askedIndex);
+}
+
+QString SimulatedOperator::askedText(Ask what, int index)
+{
+    switch (what) {
     case Ask::None: return QString();
     case Ask::IntoNest: return tr("SMR into the birdbath nest");
-    case Ask::OutsideTarget: return tr("SMR onto outside target %1").arg(askedIndex);
-    case Ask::InsideTarget: return tr("SMR onto inside target %1").arg(askedIndex);
-    case Ask::ScaleBarEnd: return tr("SMR onto scale-bar end %1 (bar %2 mm)").arg(askedIndex).arg(scaleBarLengthMm, 0, 'f', 3);
-    case Ask::QvcPosition: return tr("SMR to QVC position %1").arg(QChar(QLatin1Char('A').unicode() + askedIndex));
+    case Ask::OutsideTarget: return tr("SMR onto outside target %1").arg(index);
+    case Ask::InsideTarget: return tr("SMR onto inside target %1").arg(index);
+    case Ask::ScaleBarEnd: return tr("SMR onto scale-bar end %1 (bar %2 mm)").arg(index).arg(scaleBarLengthMm, 0, 'f', 3);
+    case Ask::QvcPosition: return tr("SMR to QVC position %1").arg(QChar(QLatin1Char('A').unicode() + index));
     case Ask::BeyondTwoMetres: return tr("SMR beyond 2 m");
     case Ask::ThermalStation: return tr("SMR %1 mm in front of the tracker, level, for the thermal run").arg(kThermalStationMm, 0, 'f', 0);
     case Ask::HoldStill: return tr("Hold the SMR still");
     case Ask::WalkAdmLine: return tr("SMR on to the next station of the ADM line");
-    case Ask::TtlPulses: return tr("Send %1 trigger pulses").arg(askedIndex);
+    case Ask::TtlPulses: return tr("Send %1 trigger pulses").arg(index);
     }
     return QString();
+}
+
+QStringList SimulatedOperator::everyAskedText()
+{
+    const std::pair<Ask, int> widest[] = {
+        {Ask::IntoNest, 2},    {Ask::OutsideTarget, 2},   {Ask::InsideTarget, 2},   {Ask::ScaleBarEnd, 2},
+        {Ask::QvcPosition, 3}, {Ask::BeyondTwoMetres, 0}, {Ask::ThermalStation, 0}, {Ask::HoldStill, 0},
+        {Ask::WalkAdmLine, 0}, {Ask::TtlPulses, 10000},
+    };
+    QStringList texts;
+    for (const auto &ask : widest)
+        texts << askedText(ask.first, ask.second);
+    return texts;
 }
 
 void SimulatedOperator::ask(Ask what, int index)
@@ -159,7 +183,26 @@ void SimulatedOperator::pageLeft()
 void SimulatedOperator::placeNextAsked()
 {
     reaction.stop();
+    double xyz[3];
+    if (placeFor(asked, askedIndex, xyz))
+        done = false;
     act();
+}
+
+// A target taken from the place the page asks for (a re-home puts it into the nest, a hand
+// moves it) goes back there once the head is still; not while the user walks it.
+void SimulatedOperator::keepInPlace()
+{
+    double xyz[3];
+    if (!following || !done || !placeFor(asked, askedIndex, xyz) || headTurns(simulator->runningTask()))
+        return;
+    const orv::ShopFloorState state = simulator->shopFloorState();
+    if (state.walking)
+        return;
+    double now[3];
+    polar(state.azimuthDeg, state.elevationDeg, state.distanceMm, now);
+    if (std::hypot(now[0] - xyz[0], now[1] - xyz[1], now[2] - xyz[2]) > kInPlaceMm)
+        simulator->setTargetPosition(xyz[0], xyz[1], xyz[2]);
 }
 
 void SimulatedOperator::actSoon()

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 
 #include <memory>
@@ -14,9 +15,11 @@ class SimulatorControl;
 // The operator at the simulated tracker: when a page asks for something (the SMR onto a target,
 // to a QVC position, on along the ADM line, trigger pulses), it does it a moment later, as a
 // careful operator would: never while the tracker's head is moving, and never before the page
-// has said it took what it needed. It stands in for the simulated tracker's scripted operator,
-// whose own moves it switches off; not following, it moves the target only when told to
-// (placeNextAsked), and otherwise the target stays where the user put it.
+// has said it took what it needed. Following, it also keeps the target where the page asks: a
+// target a home or a hand took from there goes back once the head is still. It stands in for the
+// simulated tracker's scripted operator, whose own moves it switches off; not following, it
+// moves the target only when told to (placeNextAsked), and otherwise the target stays where the
+// user put it.
 class SimulatedOperator : public QObject
 {
     Q_OBJECT
@@ -48,10 +51,16 @@ public:
     bool followsProcedure() const { return following; }
     void setFollowsProcedure(bool on);
 
-    // Does what the page last asked, now, following or not.
+    // Does what the page last asked, now, following or not: the target goes to the place the page
+    // asks even when it was there before and has been moved since; a step that moves no target
+    // to a place (a station further, pulses) is done once only.
     void placeNextAsked();
     // What the page asks now, in the operator's words; empty when it asks nothing.
     QString lastAskedText() const;
+    // An ask in the operator's words; empty for none.
+    static QString askedText(Ask what, int index);
+    // Every ask in the operator's words, with the widest of its indexes.
+    static QStringList everyAskedText();
 
     // What the pages say, in the operator's words.
     void ask(Ask what, int index = 0);
@@ -74,9 +83,11 @@ private:
     void actSoon();
     void act();
     void askAgain(Ask what, int index);
+    void keepInPlace();
 
     std::unique_ptr<orv::SimulatorControl> simulator;   // the shell's windows see none of it
     QTimer reaction;
+    QTimer watch;   // following: is the target still where the page asks?
     bool following = true;
     Ask asked = Ask::None;
     int askedIndex = 0;

@@ -1,5 +1,7 @@
 #include "SimulatorWindow.h"
 
+#include "SimulatedOperator.h"
+#include "StateLine.h"
 #include "TrackerErrorsTab.h"
 #include "TypedNumber.h"
 #include "WindowPlacement.h"
@@ -24,6 +26,8 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -56,14 +60,6 @@ constexpr Accessory kAccessories[] = {
 // the target, and a fault asked for may have been used.
 constexpr int watchMs = 250;
 
-QLabel *stateLine(const char *objectName)
-{
-    auto *line = new QLabel;
-    line->setObjectName(QString::fromLatin1(objectName));
-    line->setWordWrap(true);
-    return line;
-}
-
 QPushButton *button(const QString &text, const char *objectName)
 {
     auto *b = new QPushButton(text);
@@ -89,9 +85,10 @@ SimulatorWindow::SimulatorWindow(CORVDevice *device, QWidget *parent)
     tabs->addTab(m_errorsTab, tr("Tracker errors"));
     tabs->addTab(createFaultsTab(), tr("Faults and clock"));
 
-    m_targetState = stateLine("targetStateLabel");
-    m_faultState = stateLine("faultStateLabel");
-    m_status = stateLine("simulatorStatus");
+    m_targetState = new StateLine("targetStateLabel");
+    m_faultState = new StateLine("faultStateLabel");
+    m_status = new StateLine("simulatorStatus");
+    keepRoomForTheLongestLines();
     m_watch.setInterval(watchMs);
     connect(&m_watch, &QTimer::timeout, this, &SimulatorWindow::showShopFloorState);
 
@@ -116,9 +113,11 @@ QWidget *SimulatorWindow::createTargetTab()
     m_followProcedure->setEnabled(false);
     m_placeAsked = button(tr("Place where the page asks"), "placeAskedButton");
     m_placeAsked->setEnabled(false);
-    m_askedStep = new QLabel;
-    m_askedStep->setObjectName(QStringLiteral("askedStepLabel"));
-    m_askedStep->setWordWrap(true);
+    m_askedStep = new StateLine("askedStepLabel");
+    QStringList asks{tr("The page asks for nothing.")};
+    for (const QString &step : SimulatedOperator::everyAskedText())
+        asks << tr("The page asks: %1").arg(step);
+    m_askedStep->keepRoomFor(asks);
     showAskedStep(QString());
     // One control a row, here and below: the window stays narrow enough to stand beside the
     // main window's read-outs on a screen of common size.
@@ -307,15 +306,18 @@ bool SimulatorWindow::opensAtStart()
     return qEnvironmentVariable("VELTAR_SIM_PANEL").trimmed() != QLatin1String("0");
 }
 
-void SimulatorWindow::placeBeside(const QWidget *mainWindow, const QRect &readouts)
+void SimulatorWindow::placeBeside(const QWidget *mainWindow, const QRect &bars, const QRect &readouts)
 {
     const QScreen *screen = mainWindow->screen();
     if (!screen)
         return;
     // The frame the window manager gave the main window is the one this window gets.
     const QSize frame = mainWindow->frameGeometry().size() - mainWindow->geometry().size();
-    const QRect outer = WindowPlacement::beside(screen->availableGeometry(), mainWindow->frameGeometry(), readouts,
-                                                sizeHint() + frame, minimumSizeHint() + frame);
+    // Its lines wrap: at the width it wants, as high as they need.
+    QSize preferred = sizeHint();
+    preferred.setHeight(std::max(preferred.height(), heightForWidth(preferred.width())));
+    const QRect outer = WindowPlacement::beside(screen->availableGeometry(), {mainWindow->frameGeometry(), bars, readouts},
+                                                preferred + frame, minimumSizeHint() + frame);
     resize(outer.size() - frame);
     move(outer.topLeft());
 }
@@ -348,6 +350,35 @@ void SimulatorWindow::refreshFromTracker()
 void SimulatorWindow::report(const QString &text)
 {
     m_status->setText(text);
+    m_statusProcedures = m_openProcedures;
+}
+
+void SimulatorWindow::procedureOpened()
+{
+    ++m_openProcedures;
+}
+
+void SimulatorWindow::procedureClosed()
+{
+    if (m_openProcedures > 0)
+        --m_openProcedures;
+    if (m_statusProcedures > m_openProcedures)
+        report(QString());
+}
+
+// The lines hold the room of their longest texts from the start: the target walked at the far
+// ends of the head's reach with the beam broken, every fault waiting, the longest reports.
+void SimulatorWindow::keepRoomForTheLongestLines()
+{
+    orv::ShopFloorState farthest;
+    farthest.azimuthDeg = -azimuthLimitDeg;
+    farthest.elevationDeg = elevationLowDeg;
+    farthest.distanceMm = farthestMm;
+    farthest.walking = true;
+    farthest.taskFailureWaiting = farthest.uploadFailureWaiting = farthest.readFailureWaiting = true;
+    m_targetState->keepRoomFor({targetText(farthest)});
+    m_faultState->keepRoomFor({faultText(farthest)});
+    m_status->keepRoomFor({beamNotRestoredText(), ttlPulsesText(10000, 10000), TrackerErrorsTab::noneEditedText()});
 }
 
 // What is true of the shop floor now: where the target is, whether the beam holds it, and the
@@ -355,6 +386,12 @@ void SimulatorWindow::report(const QString &text)
 void SimulatorWindow::showShopFloorState()
 {
     const orv::ShopFloorState state = m_control->shopFloorState();
+    m_targetState->setText(targetText(state));
+    m_faultState->setText(faultText(state));
+}
+
+QString SimulatorWindow::targetText(const orv::ShopFloorState &state) const
+{
     const QString azimuth = QString::number(state.azimuthDeg, 'f', 3);
     const QString elevation = QString::number(state.elevationDeg, 'f', 3);
     const QString distance = QString::number(state.distanceMm, 'f', 1);
@@ -366,9 +403,11 @@ void SimulatorWindow::showShopFloorState()
                     .arg(azimuth, elevation, distance);
     else
         where = tr("The target rests at azimuth %1 deg, elevation %2 deg, %3 mm.").arg(azimuth, elevation, distance);
-    m_targetState->setText(where + QLatin1Char(' ')
-                           + (state.beamOnTarget ? tr("The beam holds it.") : tr("The beam is broken.")));
+    return where + QLatin1Char(' ') + (state.beamOnTarget ? tr("The beam holds it.") : tr("The beam is broken."));
+}
 
+QString SimulatorWindow::faultText(const orv::ShopFloorState &state)
+{
     QStringList faults;
     if (state.taskFailureWaiting)
         faults << tr("The next task will fail.");
@@ -376,7 +415,7 @@ void SimulatorWindow::showShopFloorState()
         faults << tr("The next PRM upload will fail.");
     if (state.readFailureWaiting)
         faults << tr("The next parameter read will fail.");
-    m_faultState->setText(faults.isEmpty() ? tr("No fault is waiting.") : faults.join(QLatin1Char(' ')));
+    return faults.isEmpty() ? tr("No fault is waiting.") : faults.join(QLatin1Char(' '));
 }
 
 // After a change the state lines show, the last report would only repeat or contradict them.
@@ -425,7 +464,12 @@ void SimulatorWindow::restoreBeam()
     if (m_control->restoreBeam())
         changed();
     else
-        report(tr("The beam cannot be restored: the tracker is not connected, has no motor power or is turning."));
+        report(beamNotRestoredText());
+}
+
+QString SimulatorWindow::beamNotRestoredText()
+{
+    return tr("The beam cannot be restored: the tracker is not connected, has no motor power or is turning.");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -452,8 +496,18 @@ void SimulatorWindow::placeScaleBar()
 
 void SimulatorWindow::sendTtlPulses()
 {
-    const int taken = m_control->ttlPulses(m_pulseCount->value());
-    report(tr("%1 pulses sent, %2 records taken.").arg(m_pulseCount->value()).arg(taken));
+    const int pulses = m_pulseCount->value();
+    report(ttlPulsesText(pulses, m_control->ttlPulses(pulses)));
+}
+
+// A text for one and one for more, each with its plural forms: the English words agree with the
+// count, and a translation gives each count the form its language wants.
+QString SimulatorWindow::ttlPulsesText(int pulses, int taken)
+{
+    const QString sent = pulses == 1 ? tr("%n pulse sent", nullptr, pulses) : tr("%n pulses sent", nullptr, pulses);
+    const QString records =
+        taken == 1 ? tr("%n record taken", nullptr, taken) : tr("%n records taken", nullptr, taken);
+    return tr("%1, %2.", "pulses sent, records taken").arg(sent, records);
 }
 
 void SimulatorWindow::chooseAccessory(int index)

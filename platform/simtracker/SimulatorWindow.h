@@ -10,15 +10,16 @@
 class CORVDevice;
 class QCheckBox;
 class QComboBox;
-class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
+class StateLine;
 class TrackerErrorsTab;
 
 namespace orv {
 class SimulatorControl;
+struct ShopFloorState;
 }
 
 // The "Simulated tracker" window: what the operator and the shop floor can do by hand to the
@@ -41,9 +42,10 @@ public:
     // The window opens beside the main window at start unless VELTAR_SIM_PANEL is "0".
     static bool opensAtStart();
 
-    // Places the window beside the main window, within its screen, where it covers none of the
-    // main window's read-outs (their area in screen coordinates) if it can (WindowPlacement).
-    void placeBeside(const QWidget *mainWindow, const QRect &readouts);
+    // Places the window beside the main window, within its screen, where it covers neither the
+    // main window's bars (title, menus, tool bar) nor its read-outs (their areas in screen
+    // coordinates) if it can (WindowPlacement).
+    void placeBeside(const QWidget *mainWindow, const QRect &bars, const QRect &readouts);
 
 signals:
     // The user set the simulated clock's speed.
@@ -52,6 +54,10 @@ signals:
 public slots:
     // The step the page asks of the operator now; none when empty.
     void showAskedStep(const QString &text);
+    // A procedure's window opens or closes: what this window reported while it was open (the
+    // pulses sent for it, a scale bar placed for it) goes when it closes.
+    void procedureOpened();
+    void procedureClosed();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -62,7 +68,12 @@ private:
     QWidget *createShopFloorTab();
     QWidget *createFaultsTab();
     void report(const QString &text);
+    void keepRoomForTheLongestLines();
     void showShopFloorState();
+    QString targetText(const orv::ShopFloorState &state) const;
+    static QString faultText(const orv::ShopFloorState &state);
+    static QString beamNotRestoredText();
+    static QString ttlPulsesText(int pulses, int taken);
     void changed();
     void refreshFromTracker();
 
@@ -88,7 +99,7 @@ private:
 
     QCheckBox *m_followProcedure = nullptr;
     QPushButton *m_placeAsked = nullptr;
-    QLabel *m_askedStep = nullptr;
+    StateLine *m_askedStep = nullptr;
     QComboBox *m_nestSize = nullptr;
     QLineEdit *m_azimuth = nullptr;
     QLineEdit *m_elevation = nullptr;
@@ -99,8 +110,10 @@ private:
     QComboBox *m_accessory = nullptr;
     TrackerErrorsTab *m_errorsTab = nullptr;
     QLineEdit *m_clockSpeed = nullptr;
-    QLabel *m_targetState = nullptr;
-    QLabel *m_faultState = nullptr;
-    QLabel *m_status = nullptr;
+    StateLine *m_targetState = nullptr;
+    StateLine *m_faultState = nullptr;
+    StateLine *m_status = nullptr;
+    int m_openProcedures = 0;
+    int m_statusProcedures = 0;   // procedures open when the status line was written
     QTimer m_watch;
 };

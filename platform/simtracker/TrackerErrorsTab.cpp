@@ -119,6 +119,10 @@ void TrackerErrorsTab::applyEdited()
     for (const auto &change : edited)
         change.first->set(change.second);
     showTrackerErrors();
-    emit reported(edited.empty() ? tr("No error was edited: the tracker's errors are as they were.")
-                                 : tr("The tracker's errors are set."));
+    emit reported(edited.empty() ? noneEditedText() : tr("The tracker's errors are set."));
+}
+
+QString TrackerErrorsTab::noneEditedText()
+{
+    return tr("No error was edited: the tracker's errors are as they were.");
 }

@@ -30,6 +30,9 @@ public:
     // Shows the tracker's errors as they are now; edits not applied are dropped.
     void showTrackerErrors();
 
+    // What Apply reports when no field was edited.
+    static QString noneEditedText();
+
 signals:
     void reported(const QString &text);
 

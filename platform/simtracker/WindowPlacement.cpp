@@ -1,5 +1,7 @@
 #include "WindowPlacement.h"
 
+#include <QVector>
+
 #include <algorithm>
 
 namespace {
@@ -12,26 +14,51 @@ QRect at(const QRect &screen, const QRect &mainWindow, int x, int width, int hei
     return QRect(x, y, width, h);
 }
 
+// The window placed in a strip, moved below the main window's bars when it would cover them;
+// empty when the screen leaves it too little height there.
+QRect clearOfBars(const QRect &screen, const WindowPlacement::MainWindowAreas &mainWindow, const QRect &placed,
+                  const QSize &preferred, const QSize &minimum)
+{
+    if (!placed.intersects(mainWindow.bars))
+        return placed;
+    const int y = mainWindow.bars.bottom() + 1 + WindowPlacement::gap;
+    const int h = std::min(preferred.height(), screen.bottom() + 1 - y);
+    if (h < minimum.height())
+        return QRect();
+    return QRect(placed.left(), y, placed.width(), h);
+}
+
 } // namespace
 
-QRect WindowPlacement::beside(const QRect &screen, const QRect &mainWindow, const QRect &readouts,
-                              const QSize &preferred, const QSize &minimum)
+QRect WindowPlacement::beside(const QRect &screen, const MainWindowAreas &mainWindow, const QSize &preferred,
+                              const QSize &minimum)
 {
+    const QRect &frame = mainWindow.frame;
+    const QRect &readouts = mainWindow.readouts;
     const int width = preferred.width();
     const int height = preferred.height();
-    if (mainWindow.right() + 1 + gap + width <= screen.right() + 1)
-        return at(screen, mainWindow, mainWindow.right() + 1 + gap, width, height);
-    if (mainWindow.left() - gap - width >= screen.left())
-        return at(screen, mainWindow, mainWindow.left() - gap - width, width, height);
+    if (frame.right() + 1 + gap + width <= screen.right() + 1)
+        return at(screen, frame, frame.right() + 1 + gap, width, height);
+    if (frame.left() - gap - width >= screen.left())
+        return at(screen, frame, frame.left() - gap - width, width, height);
 
+    // The strips beside the read-outs, the left one first.
+    QVector<QRect> strips;
     const int leftRoom = readouts.left() - gap - screen.left();
     if (leftRoom >= minimum.width())
-        return at(screen, mainWindow, screen.left(), std::min(width, leftRoom), height);
+        strips << at(screen, frame, screen.left(), std::min(width, leftRoom), height);
     const int rightRoom = screen.right() - gap - readouts.right();
     if (rightRoom >= minimum.width()) {
         const int w = std::min(width, rightRoom);
-        return at(screen, mainWindow, screen.right() + 1 - w, w, height);
+        strips << at(screen, frame, screen.right() + 1 - w, w, height);
     }
+    for (const QRect &strip : strips) {
+        const QRect placed = clearOfBars(screen, mainWindow, strip, preferred, minimum);
+        if (!placed.isEmpty())
+            return placed;
+    }
+    if (!strips.isEmpty())
+        return strips.first();
     const int w = std::min(width, screen.width());
-    return at(screen, mainWindow, screen.right() + 1 - w, w, height);
+    return at(screen, frame, screen.right() + 1 - w, w, height);
 }

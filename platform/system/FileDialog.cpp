@@ -1,5 +1,6 @@
 #include "FileDialog.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QQueue>
 #include <functional>
@@ -59,6 +60,11 @@ QString FileDialog::getOpenFileName(QWidget *parent, const QString &caption, con
 QString FileDialog::getExistingDirectory(QWidget *parent, const QString &caption, const QString &dir)
 {
     return answer(caption, [&] { return run(parent, caption, dir, QString(), QFileDialog::Directory); });
+}
+
+QString FileDialog::untitled()
+{
+    return QCoreApplication::translate("FileDialog", "untitled");
 }
 
 void FileDialog::setNextAnswer(const QString &answer)

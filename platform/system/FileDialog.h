@@ -14,6 +14,8 @@ public:
     static QString getOpenFileName(QWidget *parent, const QString &caption, const QString &dir = QString(),
                                    const QString &filter = QString());
     static QString getExistingDirectory(QWidget *parent, const QString &caption, const QString &dir = QString());
+    // What a save dialog proposes for a file the user has not named yet, in the program's language.
+    static QString untitled();
 
     static void setNextAnswer(const QString &answer);   // an empty answer means "cancelled"
     static void clearAnswers();

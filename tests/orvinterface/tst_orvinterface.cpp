@@ -1,8 +1,10 @@
 #include "DeviceFixture.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 #include <atomic>
 #include <cmath>
@@ -46,6 +48,19 @@ struct Capture {
     int armResult = -1;
 };
 
+// Translates every text of the device library's context into a marked form, as a catalogue
+// would into a language.
+class MarkingTranslator : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        return QLatin1String(context) == QLatin1String("ORVInterface")
+                   ? QStringLiteral("[zh] ") + QString::fromUtf8(source)
+                   : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
 std::uint32_t recordsCaptured(CORVDevice& device)
 {
     FIFO_INFO info;
@@ -83,6 +98,7 @@ private slots:
     void prmUploadWritesTheWholeFile();
     void prmUploadFailureIsReported();
     void errorTexts();
+    void shownTextsGoThroughTheTranslators();
     void deviceInformation();
     void wirelessLoopbackPattern();
     void virtualLevelFrame();
@@ -685,6 +701,32 @@ void TestOrvInterface::errorTexts()
     QVERIFY(f.messages()[0].text.contains(QStringLiteral("beam is broken")));
     QCOMPARE(f.messages()[1].severity, orv::MessageSeverity::Information);
     QVERIFY(f.control().callLog().contains(QStringLiteral("DisplayORVErrorMessage(%1) -> 0").arg(int(ORV_ERR_BEAM_BROKEN))));
+}
+
+// What the library shows in the program's boxes, caption and text, and the error texts it hands
+// out, come in the program's language.
+void TestOrvInterface::shownTextsGoThroughTheTranslators()
+{
+    MarkingTranslator translator;
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    DeviceFixture f;
+    const int codes[] = {ORV_ERR_TASK_ABORTED, ORV_ERR_PRM_WRITE, ORV_OK};
+    for (const int code : codes)
+        f.device().DisplayORVErrorMessage(code);
+    unsigned short buffer[CORVDevice::ORV_TEXT_BUFFER_SIZE] = {0};
+    const bool known = f.device().getORVErrorMessage(buffer, ORV_ERR_BEAM_BROKEN);
+    QCoreApplication::removeTranslator(&translator);
+
+    QVERIFY(known);
+    QVERIFY2(text(buffer).startsWith(QStringLiteral("[zh] The laser beam is broken.")), qPrintable(text(buffer)));
+    const QString expected[] = {QStringLiteral("[zh] The task was aborted."),
+                                QStringLiteral("[zh] The parameter file could not be written to the tracker."),
+                                QStringLiteral("[zh] The operation completed successfully.")};
+    QCOMPARE(f.messages().size(), std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        QCOMPARE(f.messages()[i].title, QStringLiteral("[zh] ORV Tracker"));
+        QCOMPARE(f.messages()[i].text, expected[i]);
+    }
 }
 
 void TestOrvInterface::deviceInformation()

@@ -1,10 +1,12 @@
 // Every text the program shows goes through the translation catalogue: the script that keeps the
 // catalogue scans each folder of the program that holds texts, the simulated tracker's window
-// with them.
+// with them, and the texts of the device library and the file dialogs reach it.
 #include <QDirIterator>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 namespace {
@@ -49,6 +51,60 @@ QStringList foldersWithTexts()
     return folders;
 }
 
+// What tools/update-translations hands lupdate, one argument a line, noted by a stand-in for it;
+// empty when the script fails.
+QStringList updateArguments(const QTemporaryDir &dir)
+{
+    const QString fake = dir.filePath(QStringLiteral("lupdate"));
+    const QString noted = dir.filePath(QStringLiteral("arguments"));
+    QFile script(fake);
+    if (!script.open(QIODevice::WriteOnly))
+        return {};
+    script.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" > '%1'\n").arg(noted).toUtf8());
+    script.close();
+    script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+
+    QProcess update;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LUPDATE"), fake);
+    update.setProcessEnvironment(environment);
+    update.start(QStringLiteral("bash"), {sourceDir + QStringLiteral("/tools/update-translations")});
+    if (!update.waitForFinished(60000) || update.exitCode() != 0) {
+        qWarning("%s", update.readAllStandardError().constData());
+        return {};
+    }
+    QFile arguments(noted);
+    if (!arguments.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    return QString::fromUtf8(arguments.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// The messages of a catalogue as "context|source", "(n)" after the plural ones (a control
+// character of a source, written as an element, left out).
+QSet<QString> catalogueMessages(const QString &tsFile)
+{
+    QSet<QString> messages;
+    QFile file(tsFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return messages;
+    QXmlStreamReader xml(&file);
+    QString context;
+    bool plural = false;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("name"))
+            context = xml.readElementText();
+        else if (xml.name() == QLatin1String("message"))
+            plural = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
+        else if (xml.name() == QLatin1String("source"))
+            messages.insert(context + QLatin1Char('|') + xml.readElementText(QXmlStreamReader::SkipChildElements)
+                            + (plural ? QStringLiteral("(n)") : QString()));
+    }
+    return messages;
+}
+
 } // namespace
 
 class TestCatalogueSources : public QObject
@@ -60,30 +116,47 @@ private slots:
     {
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
-        // A stand-in for lupdate that notes what it was asked to scan.
-        const QString fake = dir.filePath(QStringLiteral("lupdate"));
-        const QString noted = dir.filePath(QStringLiteral("arguments"));
-        QFile script(fake);
-        QVERIFY(script.open(QIODevice::WriteOnly));
-        script.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" > '%1'\n").arg(noted).toUtf8());
-        script.close();
-        QVERIFY(script.setPermissions(script.permissions() | QFileDevice::ExeOwner));
-
-        QProcess update;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("LUPDATE"), fake);
-        update.setProcessEnvironment(environment);
-        update.start(QStringLiteral("bash"), {sourceDir + QStringLiteral("/tools/update-translations")});
-        QVERIFY(update.waitForFinished(60000));
-        QVERIFY2(update.exitCode() == 0, update.readAllStandardError().constData());
-
-        QFile arguments(noted);
-        QVERIFY(arguments.open(QIODevice::ReadOnly | QIODevice::Text));
-        const QStringList scanned = QString::fromUtf8(arguments.readAll()).split(QLatin1Char('\n'));
+        const QStringList scanned = updateArguments(dir);
+        QVERIFY(!scanned.isEmpty());
         const QStringList folders = foldersWithTexts();
         QVERIFY(folders.contains(QStringLiteral("platform/simtracker")));
         for (const QString &folder : folders)
             QVERIFY2(scanned.contains(QDir(sourceDir).filePath(folder)), qPrintable(folder));
+    }
+
+    // lupdate, run as the script runs it but into a catalogue of its own, finds the device
+    // library's messages and caption, the file dialogs' proposed name and the window's counts.
+    void shownTextsReachTheCatalogue()
+    {
+        const QString lupdate = QFile::exists(QStringLiteral("/usr/lib/qt5/bin/lupdate"))
+                                    ? QStringLiteral("/usr/lib/qt5/bin/lupdate")
+                                    : QStandardPaths::findExecutable(QStringLiteral("lupdate"));
+        if (lupdate.isEmpty())
+            QSKIP("lupdate is not installed");
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QStringList arguments = updateArguments(dir);
+        const int ts = arguments.indexOf(QStringLiteral("-ts"));
+        QVERIFY(ts > 0);
+        const QString catalogue = dir.filePath(QStringLiteral("probe_zh_CN.ts"));
+        arguments = arguments.mid(0, ts) << QStringLiteral("-ts") << catalogue;
+        QProcess scan;
+        scan.start(lupdate, arguments);
+        QVERIFY(scan.waitForFinished(240000));
+        QVERIFY2(scan.exitCode() == 0, scan.readAllStandardError().constData());
+
+        const QSet<QString> messages = catalogueMessages(catalogue);
+        const char *const expected[] = {
+            "ORVInterface|The task was aborted.",
+            "ORVInterface|The parameter file could not be written to the tracker.",
+            "ORVInterface|The operation completed successfully.",
+            "ORVInterface|ORV Tracker",
+            "FileDialog|untitled",
+            "SimulatorWindow|%n pulse sent(n)",
+            "SimulatorWindow|%n records taken(n)",
+        };
+        for (const char *message : expected)
+            QVERIFY2(messages.contains(QString::fromUtf8(message)), message);
     }
 };
 

@@ -150,6 +150,56 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return seenAt(fixture, far); }, 5 * SimulatedOperator::reactionMs));
     }
 
+    // A target taken from the place the page asks for goes back there: with "Place where the
+    // page asks", whether the operator follows or not, and by itself once the head is still when
+    // the operator follows. Not following, the operator leaves it where the user put it.
+    void targetTakenFromTheAskedPlaceGoesBack_data()
+    {
+        QTest::addColumn<bool>("following");
+        QTest::addColumn<bool>("rehome");   // a home takes it into the nest, else a hand elsewhere
+        QTest::addColumn<bool>("pressed");  // "Place where the page asks"
+        QTest::addColumn<bool>("back");
+        QTest::newRow("not following, moved by hand") << false << false << false << false;
+        QTest::newRow("not following, moved by hand, placed") << false << false << true << true;
+        QTest::newRow("not following, re-homed, placed") << false << true << true << true;
+        QTest::newRow("following, moved by hand") << true << false << false << true;
+        QTest::newRow("following, moved by hand, placed") << true << false << true << true;
+        QTest::newRow("following, re-homed") << true << true << false << true;
+    }
+
+    void targetTakenFromTheAskedPlaceGoesBack()
+    {
+        QFETCH(bool, following);
+        QFETCH(bool, rehome);
+        QFETCH(bool, pressed);
+        QFETCH(bool, back);
+        DeviceFixture fixture;
+        QVERIFY(connectQuietAndHome(fixture));
+        SimulatedOperator simulated(&fixture.device());
+        simulated.setFollowsProcedure(following);
+        double far[3];
+        SimulatedOperator::placeFor(Ask::QvcPosition, 1, far);
+        simulated.ask(Ask::QvcPosition, 1);
+        simulated.placeNextAsked();
+        QVERIFY(seenAt(fixture, far));
+
+        // A following operator may bring it back at any moment from here.
+        if (rehome)
+            QVERIFY(fixture.home(0));
+        else
+            fixture.control().placeTargetAt(0.0, 0.0, 2500.0);
+        if (!following)
+            QVERIFY(!seenAt(fixture, far));
+        if (pressed)
+            simulated.placeNextAsked();
+        if (back) {
+            QVERIFY(QTest::qWaitFor([&] { return seenAt(fixture, far); }, 20 * SimulatedOperator::reactionMs));
+        } else {
+            QTest::qWait(4 * SimulatedOperator::reactionMs);
+            QVERIFY(!seenAt(fixture, far));
+        }
+    }
+
     // With the operator standing in, the scripted operator no longer moves the target itself;
     // the operator walks the ADM line when the page says so and after each point taken. Asked to
     // hold still for points, it goes from station to station the same way: to rest at one when

@@ -2,6 +2,7 @@
 // the test reads back.
 #include "DeviceFixture.h"
 #include "NamedChild.h"
+#include "SimulatedOperator.h"
 #include "SimulatorWindow.h"
 #include "UserClicks.h"
 
@@ -33,6 +34,7 @@ struct Bench
 {
     DeviceFixture f;
     SimulatorWindow window{&f.device()};
+    std::vector<GDATCAP_TYPE> ttlCells;
 
     bool start()
     {
@@ -64,6 +66,24 @@ struct Bench
         QTest::keyClicks(edit, text);
     }
 
+    // A TTL capture of that many records armed, the TTL mode on.
+    bool armTtl(int records)
+    {
+        ttlCells.assign(std::size_t(8 * records), GDATCAP_TYPE());
+        void *captureStatus = nullptr;
+        return f.device().TrackerCapturingOperation(TCK_CAPTURE_TTL, ttlCells.data(), TCKDATAMASK(0xE01F), 0.0f, 0.0f,
+                                                    records, 0, 0, captureStatus) == ORV_OK
+               && f.device().startTTL() == ORV_OK;
+    }
+
+    void sendPulses(int pulses)
+    {
+        auto *count = control<QSpinBox>("ttlPulseCountSpin");
+        count->selectAll();
+        QTest::keyClicks(count, QString::number(pulses));
+        click("sendTtlPulsesButton");
+    }
+
     QString status() { return line("simulatorStatus"); }
     QString line(const char *name) { return namedChild<QLabel>(&window, name)->text(); }
 };
@@ -79,6 +99,8 @@ private slots:
     void eachControlChangesWhatTheTrackerReports();
     void walkingMovesTheTargetUntilHeldStill();
     void ttlPulsesTakeRecordsOfAnArmedCapture();
+    void statusCountsInWordsAndGoesWithItsProcedure();
+    void changingLinesMoveNothing();
     void clockSpeedSetsHowFastSimulatedTimeRuns();
     void freshTrackerAfterConfirmationOnly();
     void stateLinesSayWhatIsTrueNow();
@@ -211,21 +233,84 @@ void TestSimulatorWindow::ttlPulsesTakeRecordsOfAnArmedCapture()
 {
     Bench b;
     QVERIFY(b.start());
-    std::vector<GDATCAP_TYPE> cells(8 * 5);
-    void *status = nullptr;
-    QCOMPARE(b.f.device().TrackerCapturingOperation(TCK_CAPTURE_TTL, cells.data(), TCKDATAMASK(0xE01F), 0.0f, 0.0f, 5,
-                                                    0, 0, status),
-             int(ORV_OK));
-    QCOMPARE(b.f.device().startTTL(), int(ORV_OK));
-    auto *count = b.control<QSpinBox>("ttlPulseCountSpin");
-    count->selectAll();
-    QTest::keyClicks(count, QStringLiteral("3"));
-    b.click("sendTtlPulsesButton");
+    QVERIFY(b.armTtl(5));
+    b.sendPulses(3);
     FIFO_INFO info;
     CDevController(&b.f.device()).TrackerFIFOinformation(info);
     QCOMPARE(info.recordsCaptured, 3u);
     QVERIFY(b.status().contains(QStringLiteral("3 records taken")));
     QCOMPARE(b.f.device().stopTTL(), int(ORV_OK));
+}
+
+// The status line counts pulses and records in words that agree with the numbers, and goes when
+// the procedure it was written for closes; one written with no procedure open stays.
+void TestSimulatorWindow::statusCountsInWordsAndGoesWithItsProcedure()
+{
+    Bench b;
+    QVERIFY(b.start());
+    QVERIFY(b.armTtl(3));
+    const struct
+    {
+        int pulses;
+        const char *said;
+    } sends[] = {{1, "1 pulse sent, 1 record taken."},
+                 {2, "2 pulses sent, 2 records taken."},
+                 {1, "1 pulse sent, 0 records taken."}};
+    b.window.procedureOpened();
+    for (const auto &send : sends) {
+        b.sendPulses(send.pulses);
+        QCOMPARE(b.status(), QString::fromLatin1(send.said));
+    }
+    QCOMPARE(b.f.device().stopTTL(), int(ORV_OK));
+    b.window.procedureClosed();
+    QCOMPARE(b.status(), QString());
+
+    b.click("weatherStationCheck");
+    const QString removed = b.status();
+    QVERIFY(!removed.isEmpty());
+    b.window.procedureOpened();
+    b.window.procedureClosed();
+    QCOMPARE(b.status(), removed);
+}
+
+// Whatever the lines under the tabs and the operator's line say, the window keeps its height, and
+// the errors tab's Apply and the target tab's Place stay where the user clicked them.
+void TestSimulatorWindow::changingLinesMoveNothing()
+{
+    Bench b;
+    QVERIFY(b.start());
+    QVERIFY(QTest::qWaitForWindowExposed(&b.window));
+    auto *apply = b.control<QPushButton>("applyErrorsButton");
+    auto *place = b.control<QPushButton>("placeTargetButton");
+    const QSize size = b.window.size();
+    const QPoint applyAt = apply->mapTo(&b.window, QPoint());
+    const QPoint placeAt = place->mapTo(&b.window, QPoint());
+    const std::function<void()> changes[] = {
+        [&] { b.click("applyErrorsButton"); },   // "No error was edited: ..."
+        [&] {
+            b.type("azimuthEdit", QStringLiteral("-123.456"));
+            b.type("elevationEdit", QStringLiteral("-12.345"));
+            b.type("distanceEdit", QStringLiteral("12345.6"));
+            b.click("placeTargetButton");
+        },
+        [&] {
+            b.click("failNextTaskButton");
+            b.click("failNextUploadButton");
+            b.click("failNextReadButton");
+        },
+        [&] { b.click("placeInNestButton"); },
+        [&] { b.window.showAskedStep(SimulatedOperator::askedText(SimulatedOperator::Ask::ThermalStation, 0)); },
+        [&] { b.window.showAskedStep(SimulatedOperator::askedText(SimulatedOperator::Ask::ScaleBarEnd, 2)); },
+        [&] { b.window.showAskedStep(QString()); },
+    };
+    for (const auto &change : changes) {
+        change();
+        // Nothing to wait for but time: the window looks at the shop floor every 250 ms.
+        QTest::qWait(2 * 250);
+        QCOMPARE(b.window.size(), size);
+        QCOMPARE(apply->mapTo(&b.window, QPoint()), applyAt);
+        QCOMPARE(place->mapTo(&b.window, QPoint()), placeAt);
+    }
 }
 
 void TestSimulatorWindow::clockSpeedSetsHowFastSimulatedTimeRuns()

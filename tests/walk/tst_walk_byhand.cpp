@@ -1,7 +1,8 @@
 // What the user does by hand in the "Simulated tracker" window while a procedure runs, with the
 // mouse and keyboard only: the operator switched off and the SMR placed where the page asks,
-// trigger pulses sent, the beam broken and restored, a PRM upload failed, an error given to the
-// tracker. The window answers beside every procedure, and the procedures take what it does.
+// the SMR taken off the asked place and put back, trigger pulses sent, the beam broken and
+// restored, a PRM upload failed, an error given to the tracker. The window answers beside every
+// procedure, and the procedures take what it does.
 
 #include "CoordinateDisplay.h"
 #include "WalkSession.h"
@@ -16,6 +17,7 @@
 #include <QWizard>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -25,6 +27,15 @@ bool pageAsks(QWidget *simulator, const QString &step)
 {
     return WalkSession::waitFor(
         [&] { return walk::lineOf(simulator, "askedStepLabel") == QStringLiteral("The page asks: ") + step; }, 15000);
+}
+
+const QString kAsksNothing = QStringLiteral("The page asks for nothing.");
+
+// The window's line on the target says it rests there, the beam holding it.
+bool targetRests(QWidget *simulator, const QString &where, int timeoutMs = 30000)
+{
+    const QString line = QStringLiteral("The target rests %1. The beam holds it.").arg(where);
+    return WalkSession::waitFor([&] { return walk::lineOf(simulator, "targetStateLabel") == line; }, timeoutMs);
 }
 
 // The user unticks "Follow the procedure": from now on the SMR moves only by the user's hand.
@@ -76,6 +87,44 @@ bool walkQvc(QWizard *wizard, QWidget *simulator, bool byHand, QString *verdict)
     return walk::closeWith(wizard, wizard->button(QWizard::CustomButton1));   // Finish/Update
 }
 
+// On point B, where the operator put the SMR, the user moves it to 2500 mm: too near, the page
+// offers no Pick. "Place where the page asks" puts it back on B, the operator following or not.
+bool moveOffPointB(QWizard *wizard, QWidget *simulator, bool following)
+{
+    const QString atB = QStringLiteral("at azimuth 0.000 deg, elevation 0.000 deg, 3500.0 mm");
+    WALK(targetRests(simulator, atB));
+    if (!following)
+        WALK(stopFollowing(simulator));
+    walk::typeInto(simulator, "distanceEdit", QStringLiteral("2500"));
+    walk::press(simulator, "placeTargetButton");
+    if (!following) {
+        WALK(targetRests(simulator, QStringLiteral("at azimuth 0.000 deg, elevation 0.000 deg, 2500.0 mm"), 5000));
+        WALK(WalkSession::waitFor([wizard] { return !pickOffered(wizard); }, 10000));
+    }
+    walk::press(simulator, "placeAskedButton");
+    return targetRests(simulator, atB);
+}
+
+// The full QVC, the operator placing A and B; from B on, the SMR as moveOffPointB leaves it to
+// the operator (following) or to the user's "Place where the page asks".
+bool walkQvcMovingOffB(QWizard *wizard, QWidget *simulator, bool following)
+{
+    wizard->resize(760, 560);   // the point pages draw their readings only with some room
+    WALK(walk::next(wizard));
+    for (int position = 0; position < 4; ++position) {
+        const int page = wizard->currentId();
+        WALK(pageAsks(simulator, QStringLiteral("SMR to QVC position %1").arg(QChar(QLatin1Char('A').unicode() + position))));
+        if (position == 1)
+            WALK(moveOffPointB(wizard, simulator, following));
+        else if (position > 1 && !following)
+            walk::press(simulator, "placeAskedButton");
+        WALK(WalkSession::waitFor([wizard] { return pickOffered(wizard); }, 10000));
+        walk::click(wizard->button(QWizard::CustomButton1));   // Pick
+        WALK(WalkSession::waitFor([wizard, page] { return wizard->currentId() != page; }, 20000));
+    }
+    return walk::closeWith(wizard, wizard->button(QWizard::CustomButton1));   // Finish/Update
+}
+
 bool runQvc(WalkSession &session, QWidget *simulator, bool byHand, QString *verdict)
 {
     int outcome = 0;
@@ -95,12 +144,18 @@ bool walkTtlByHand(QWizard *wizard, QWidget *simulator, const QString &saveAs)
     {
         int pulses;
         int taken;   // records the page counts afterwards
-    } sends[] = {{3, 3}, {2, 5}};
+        const char *status;
+    } sends[] = {{1, 1, "1 pulse sent, 1 record taken."},
+                 {2, 3, "2 pulses sent, 2 records taken."},
+                 {2, 5, "2 pulses sent, 2 records taken."}};
     for (const auto &send : sends) {
         walk::typeInto(simulator, "ttlPulseCountSpin", QString::number(send.pulses));
         walk::press(simulator, "sendTtlPulsesButton");
+        WALK(walk::lineOf(simulator, "simulatorStatus") == QLatin1String(send.status));
         WALK(WalkSession::waitFor([&] { return walk::fieldText(wizard, "lineEdit") == QString::number(send.taken); }, 10000));
     }
+    // Every pulse is in: nothing more is asked.
+    WALK(WalkSession::waitFor([&] { return walk::lineOf(simulator, "askedStepLabel") == kAsksNothing; }, 10000));
     FileDialog::setNextAnswer(saveAs);
     return walk::closeWith(wizard, wizard->button(QWizard::FinishButton));   // Save
 }
@@ -122,13 +177,37 @@ bool walkStaticWithBeamBreak(QWizard *wizard, QWidget *simulator, const QString 
     WALK(WalkSession::waitFor([live] { return live->lastState() == 2; }, 10000));
     WALK(WalkSession::waitFor(
         [&] { return walk::fieldText(wizard, "lineEdit") == QStringLiteral("Static data collection complete"); }, 90000));
+    // With the last point taken the operator is asked nothing more and leaves the SMR there.
+    WALK(walk::lineOf(simulator, "askedStepLabel") == kAsksNothing);
     FileDialog::setNextAnswer(saveAs);
     return walk::closeWith(wizard, wizard->button(QWizard::FinishButton));   // Save
 }
 
+// On outside target 2 the user breaks the beam: the page re-homes the tracker, which takes the
+// SMR into the nest. Following, the operator brings it back to target 2 once the head is still;
+// not following, "Place where the page asks" does, and the operator then follows again.
+bool rehomeOnOutsideTarget2(QWidget *simulator, bool following)
+{
+    const QString atTarget2 = QStringLiteral("at azimuth 30.000 deg, elevation 0.000 deg, 3000.0 mm");
+    WALK(pageAsks(simulator, QStringLiteral("SMR onto outside target 2")));
+    WALK(targetRests(simulator, atTarget2));
+    if (!following)
+        WALK(stopFollowing(simulator));
+    walk::press(simulator, "breakBeamButton");
+    if (!following) {
+        WALK(targetRests(simulator, QStringLiteral("in the 1.5\" nest")));
+        walk::press(simulator, "placeAskedButton");
+    }
+    WALK(targetRests(simulator, atTarget2));
+    if (!following)
+        walk::press(simulator, "followProcedureCheck");
+    return true;
+}
+
 // The birdbath calibration on the conventional route, the operator placing the SMR, up to its
-// result page, with Apply ticked for the 1.5" size.
-bool walkBirdbathToResult(QWizard *wizard)
+// result page, with Apply ticked for the 1.5" size; onOutsideTarget2, if given, runs once the
+// first point of the outside distance is taken.
+bool walkBirdbathToResult(QWizard *wizard, const std::function<bool()> &onOutsideTarget2 = {})
 {
     auto *size = wizard->currentPage()->findChild<QCheckBox *>(QStringLiteral("checkBox_oneHalfSMR"));
     WALK(size);
@@ -143,6 +222,10 @@ bool walkBirdbathToResult(QWizard *wizard)
         int times;
     } steps[] = {{Align, 2}, {Outside, 6}, {0, 0}, {Align, 2}, {Inside, 6}};
     for (const auto &step : steps) {
+        if (step.pick == Outside && onOutsideTarget2) {
+            walk::pick(wizard, Outside, 1);
+            WALK(onOutsideTarget2());
+        }
         bool on = step.pick == 0 && walk::next(wizard);
         for (int attempt = 0; !on && attempt < 3; ++attempt) {
             walk::pick(wizard, step.pick, step.times);   // a series may be refused and taken again
@@ -172,6 +255,27 @@ bool finishAfterAFailedUpload(WalkSession &session, QWizard *wizard, QWidget *si
     return walk::closeWith(wizard, finish);
 }
 
+// In a fresh session, with the "Simulated tracker" window open, the procedure of the action
+// walked by drive; false when it stops.
+bool walkBesideTheWindow(WalkSession &session, const char *action,
+                         const std::function<bool(QWizard *, QWidget *)> &drive)
+{
+    WALK(session.start());
+    QWidget *simulator = session.openSimulatorWindow();
+    WALK(simulator);
+    int outcome = 0;
+    const auto watch = walk::whenWizardShows([&](QWizard *wizard) { return drive(wizard, simulator); }, &outcome);
+    return session.runProcedure(action, outcome);
+}
+
+// The operator following the procedure, or switched off by the user.
+void followingOrNot()
+{
+    QTest::addColumn<bool>("following");
+    QTest::newRow("following") << true;
+    QTest::newRow("not following") << false;
+}
+
 } // namespace
 
 class WalkByHand : public QObject
@@ -194,6 +298,32 @@ private slots:
         QCOMPARE(walk::lineOf(simulator, "askedStepLabel"), QStringLiteral("The page asks for nothing."));
     }
 
+    void placeAskedPutsTheSmrBackOnQvcPointB_data() { followingOrNot(); }
+
+    void placeAskedPutsTheSmrBackOnQvcPointB()
+    {
+        QFETCH(bool, following);
+        WalkSession session("60");
+        QVERIFY(walkBesideTheWindow(session, "action_Qvc", [following](QWizard *wizard, QWidget *simulator) {
+            return walkQvcMovingOffB(wizard, simulator, following);
+        }));
+        QVERIFY(std::isfinite(session.prmValue(QStringLiteral("QVC.Param0"))));
+    }
+
+    void smrBackOnOutsideTarget2AfterTheRehome_data() { followingOrNot(); }
+
+    void smrBackOnOutsideTarget2AfterTheRehome()
+    {
+        QFETCH(bool, following);
+        WalkSession session("60");
+        QVERIFY(walkBesideTheWindow(session, "actionBirdbath", [following](QWizard *wizard, QWidget *simulator) {
+            return walkBirdbathToResult(wizard, [&] { return rehomeOnOutsideTarget2(simulator, following); })
+                   && walk::closeWith(wizard, wizard->button(QWizard::FinishButton));
+        }));
+        const double calibrated = session.prmValue(kNestKey);
+        QVERIFY2(std::fabs(calibrated - 210.0) < 0.003, qPrintable(QString::number(calibrated, 'f', 6)));
+    }
+
     void ttlPulsesSentFromTheWindow()
     {
         WalkSession session("60");
@@ -207,6 +337,8 @@ private slots:
             [&](QWizard *wizard) { return walkTtlByHand(wizard, simulator, saveAs); }, &outcome);
         QVERIFY(session.runProcedure("actionTTL_On", outcome, 30000));
         QCOMPARE(walk::rowsOf(saveAs).size(), 1 + 5);   // the header, then one row a pulse
+        // What the window said of the pulses went with the procedure.
+        QCOMPARE(walk::lineOf(simulator, "simulatorStatus"), QString());
     }
 
     void staticDataGoesOnAfterTheBeamIsRestored()

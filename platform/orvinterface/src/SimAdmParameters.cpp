@@ -236,7 +236,7 @@ void SimulatedTracker::displayError(int code)
         logged("DisplayORVErrorMessage", QString::number(code), 0);
     }
     const MessageSeverity severity = code == ORV_OK ? MessageSeverity::Information : MessageSeverity::Error;
-    showMessage(severity, QStringLiteral("ORV Tracker"), ErrorCatalog::text(code));
+    showMessage(severity, ErrorCatalog::caption(), ErrorCatalog::text(code));
 }
 
 }  // namespace orv

@@ -5,6 +5,8 @@
 #include "ORVErrors.h"
 #include "TaskDispatcher.h"
 
+#include <QCoreApplication>
+
 namespace orv {
 
 // ---------------------------------------------------------------------------------------
@@ -232,8 +234,9 @@ int SimulatedTracker::displayAttitudes()
             result = ORV_ERR_NO_ACCESSORY;
         if (result == ORV_OK) {
             const REALTIME_INFO info = model_.sample(now());
-            message = Message{int(MessageSeverity::Information), QStringLiteral("Accessory attitudes"),
-                              QStringLiteral("Pitch %1 deg, yaw %2 deg, roll %3 deg")
+            message = Message{int(MessageSeverity::Information),
+                              QCoreApplication::translate("ORVInterface", "Accessory attitudes"),
+                              QCoreApplication::translate("ORVInterface", "Pitch %1 deg, yaw %2 deg, roll %3 deg")
                                   .arg(info.accPitch, 0, 'f', 4).arg(info.accYaw, 0, 'f', 4).arg(info.accRoll, 0, 'f', 4)};
         }
         logged("displayAttitudes", QString(), result);
@@ -253,9 +256,11 @@ int SimulatedTracker::openAccessoryOffsetDialog()
             result = ORV_ERR_NO_ACCESSORY;
         // The simulated probe keeps its factory tip offsets: the dialog only shows them.
         if (result == ORV_OK)
-            message = Message{int(MessageSeverity::Information), QStringLiteral("Probe tip offsets"),
-                              QStringLiteral("The probe's tip offsets are the factory values; no calibration is "
-                                             "needed on the simulated probe.")};
+            message = Message{int(MessageSeverity::Information),
+                              QCoreApplication::translate("ORVInterface", "Probe tip offsets"),
+                              QCoreApplication::translate("ORVInterface",
+                                                          "The probe's tip offsets are the factory values; no "
+                                                          "calibration is needed on the simulated probe.")};
         logged("openAccOffsetDlg", QString(), result);
     }
     show(message);
@@ -272,8 +277,9 @@ int SimulatedTracker::openWirelessStrengthDialog()
         if (result == ORV_OK && accessory_ != ORV_MODEL_LUMOPROBE && accessory_ != ORV_MODEL_LUMOPROBE2)
             result = ORV_ERR_NO_ACCESSORY;
         if (result == ORV_OK)
-            message = Message{int(MessageSeverity::Information), QStringLiteral("Wireless signal strength"),
-                              QStringLiteral("Wireless signal strength of the probe: 87 %")};
+            message = Message{int(MessageSeverity::Information),
+                              QCoreApplication::translate("ORVInterface", "Wireless signal strength"),
+                              QCoreApplication::translate("ORVInterface", "Wireless signal strength of the probe: 87 %")};
         logged("openProbeWirelessStrengthDialog", QString(), result);
     }
     show(message);
