@@ -2,6 +2,7 @@
 
 #include "AppVersion.h"
 #include "DataWizard.h"
+#include "GeneralCaptureExport.h"
 #include "MessageBox.h"
 #include "OperatorStep.h"
 #include "ProcedureHost.h"
@@ -166,7 +167,7 @@ void staticMeasure::showProgress(quint32 n)
     setWatermark(":/rsc/image/static_data_finished.png");
 }
 
-void staticMeasure::closeCapture()
+void staticMeasure::releaseRecords()
 {
     stopPolling();
     m_buffer.release();
@@ -187,11 +188,9 @@ bool staticMeasure::saveData()
         return true;
     }
     m_buffer.markStopped();
-    // The host keeps nothing it could not write: the records stay here for another try.
-    if (!host()->exportCaptureCsv(&m_mask, m_fieldCount, m_buffer.data(), m_buffer.clamp(m_recordsCaptured)))
-        return m_buffer.isNull();
-    closeCapture();
-    return true;
+    return saveRecords(GeneralCaptureExport::request(host(), m_mask, m_fieldCount, m_buffer.data(),
+                                                     m_buffer.clamp(m_recordsCaptured)))
+           != RecordSaver::Outcome::Kept;
 }
 
 void staticMeasure::stopCollection()
@@ -202,5 +201,5 @@ void staticMeasure::stopCollection()
         return;
     }
     m_buffer.markStopped();
-    closeCapture();
+    releaseRecords();
 }

@@ -35,6 +35,7 @@ public:
 
 protected:
     void onCustomButton(int which) override { calls << QStringLiteral("custom %1").arg(which); }
+    void releaseRecords() override {}
 };
 
 class TwoPageWizard : public DataWizard
