@@ -88,8 +88,6 @@ public:
     void hideWaitDialog() override;
     QStatusBar *mainStatusBar() const override;
     memFile *reportBuffer() override { return &sessionReport; }
-    bool exportCaptureCsv(const TCKDATAMASK *mask, unsigned recordSize, const GDATCAP_TYPE *buffer,
-                          unsigned count) override;
 
     // Display units.
     double lengthFactor() const override { return displayLengthFactor; }

@@ -1,8 +1,6 @@
 #include "MainWindow.h"
 
 #include "AppVersion.h"
-#include "BackgroundSave.h"
-#include "CaptureCsvWriter.h"
 #include "CoordinateDisplay.h"
 #include "DataSampler.h"
 #include "ProcedureMask.h"
@@ -17,11 +15,9 @@
 #include "defaultHome.h"
 #include "ui_mainwindow.h"
 
-#include <FileDialog.h>
 #include <MessageBox.h>
 #include <UserAccount.h>
 
-#include <QDir>
 #include <QStatusBar>
 
 namespace {
@@ -76,54 +72,6 @@ void MainWindow::temperatureConversion(double *factor, double *offset) const
 void MainWindow::setDisplayPrecision(int decimals)
 {
     ui->coordinates->setPrecision(decimals);
-}
-
-bool MainWindow::exportCaptureCsv(const TCKDATAMASK *mask, unsigned recordSize, const GDATCAP_TYPE *buffer,
-                                  unsigned count)
-{
-    const SettingsHost *settings = this;   // not the QObject parent
-    const convert_unit units(settings);
-    QString lengthLabel;
-    const int decimals = units.lengthUnit(lengthLabel) + 2;
-    QString temperatureLabel;
-    units.temperatureUnit(temperatureLabel);
-
-    if (!buffer || !mask)
-        return false;
-
-    ORVDEVICE_MODEL model = ORV_MODEL_NONE;
-    orvDevice->getModel(model);
-
-    const QString filter = FileDialog::untitled() + QStringLiteral(" (*.csv)");
-    const QString fileName = FileDialog::getSaveFileName(this, tr("Save File"), lastFilePath, filter);
-    lastFilePath = fileName;
-    if (fileName.isEmpty()) {
-        statusBar()->showMessage(tr("Nothing was saved: no file was chosen. The captured data are kept."),
-                                 longMessageMs);
-        return false;
-    }
-
-    const CaptureCsvWriter::Units format{displayLengthFactor, temperatureFactor, temperatureOffset, decimals};
-    const CaptureCsvWriter writer = CaptureCsvWriter::forGeneralExport(mask->bits(), recordSize, format, lengthLabel,
-                                                                       temperatureLabel, model);
-    QString error;
-    const BackgroundSave::Outcome outcome = BackgroundSave::run(
-        this, fileName,
-        [&](WriteProgress &progress, QString *why) { return writer.save(fileName, buffer, count, why, &progress); },
-        &error);
-    if (outcome == BackgroundSave::Outcome::Cancelled) {
-        statusBar()->showMessage(tr("Nothing was saved: the save was cancelled. The captured data are kept."),
-                                 longMessageMs);
-        return false;
-    }
-    if (outcome == BackgroundSave::Outcome::Failed) {
-        MessageBox::warning(this, tr(appTitle),
-                            tr("The captured data could not be saved to %1:\n%2\nThe data are kept; please try "
-                               "another file.")
-                                .arg(QDir::toNativeSeparators(fileName), error));
-        return false;
-    }
-    return true;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -68,6 +68,8 @@ bool SafeFileWriter::save(const QString &fileName, const Content &content, QStri
         file.cancelWriting();
         return false;
     }
+    if (progress)
+        progress->holdBeforeCommit();
     if (progress && progress->cancelled()) {
         file.cancelWriting();
         setError(error, WriteProgress::cancelledText());

@@ -18,6 +18,12 @@ void WriteProgress::setDone(qint64 done)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
+void WriteProgress::holdBeforeCommit() const
+{
+    while (writersHeld.load() && !cancelled())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
 void WriteProgress::holdWritersForTest(bool hold)
 {
     writersHeld.store(hold);

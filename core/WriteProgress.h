@@ -14,6 +14,9 @@ public:
     // While writers are held (tests), a writer that reports part of its work waits here until it
     // is cancelled or released, so that a test sees the progress of a save however fast it runs.
     void setDone(qint64 done);
+    // While writers are held (tests), a writer that wrote everything waits here, before its file
+    // takes its place, until it is cancelled or released: a test can cancel even a small save.
+    void holdBeforeCommit() const;
     qint64 total() const { return m_total.load(std::memory_order_relaxed); }
     qint64 done() const { return m_done.load(std::memory_order_relaxed); }
 

@@ -63,6 +63,14 @@ void DataMeasurePage::offerSaveByEnter(bool recorded)
     save->setDefault(recorded);
 }
 
+RecordSaver::Outcome DataMeasurePage::saveRecords(const RecordSaver::Request &request)
+{
+    const RecordSaver::Outcome outcome = RecordSaver::save(this, request);
+    if (outcome != RecordSaver::Outcome::Kept)
+        releaseRecords();
+    return outcome;
+}
+
 void DataMeasurePage::showDeviceError(int code) const
 {
     if (code != 0 && m_host->device())

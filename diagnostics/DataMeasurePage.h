@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RecordSaver.h"
+
 #include <QBasicTimer>
 #include <QWizardPage>
 
@@ -8,9 +10,9 @@ class ProcedureHost;
 
 // The measuring page of a data collection wizard: it owns the capture, saves it when the wizard
 // is accepted and stops and releases it when the wizard is rejected (the stop completes the
-// wizard's close even when the device reports an error). A save that could not write the records
-// it still holds (it failed, or the user cancelled it) returns false: the wizard then stays open,
-// so that nothing is lost.
+// wizard's close even when the device reports an error). Its records are saved through the one
+// saver (saveRecords): unless they were saved or the user let them go, saveData() returns false
+// and the wizard stays open with them, so that nothing is lost.
 class DataMeasurePage : public QWizardPage
 {
     Q_OBJECT
@@ -33,6 +35,10 @@ protected:
     virtual void onCustomButton(int which) = 0;
     // Save is the wizard's default button (pressed by Enter) only once something is recorded.
     void offerSaveByEnter(bool recorded);
+    // Saves the records through RecordSaver. Saved or discarded, they are freed with
+    // releaseRecords(); kept, the page holds them for another Save.
+    RecordSaver::Outcome saveRecords(const RecordSaver::Request &request);
+    virtual void releaseRecords() = 0;
     // Shows the device library's own message for a failed call.
     void showDeviceError(int code) const;
 

@@ -8,7 +8,7 @@
 
 DataWizard::DataWizard(ProcedureHost *host, const Frame &frame)
     : ProcedureWizard(host)
-    , m_closingSound(frame.closingSound)
+    , m_closingSound(frame.options.testFlag(ClosingSound))
 {
     if (objectName().isEmpty())
         setObjectName(QString::fromLatin1(frame.formObjectName));
@@ -19,7 +19,7 @@ DataWizard::DataWizard(ProcedureHost *host, const Frame &frame)
     setWindowTitle(tr(frame.title));
     setPixmap(QWizard::BannerPixmap, QPixmap(QStringLiteral(":/rsc/image/banner.png")));
     setOptions(QWizard::NoBackButtonOnLastPage | QWizard::NoBackButtonOnStartPage);
-    setButtonTexts(tr("Save"), frame.ownBackNextTexts ? BackNext::Own : BackNext::Toolkit);
+    setButtonTexts(tr("Save"), frame.options.testFlag(OwnBackNextTexts) ? BackNext::Own : BackNext::Toolkit);
     placeOnHostScreen();
 }
 

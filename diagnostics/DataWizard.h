@@ -14,14 +14,19 @@ class DataWizard : public ProcedureWizard
     Q_OBJECT
 
 public:
+    enum Option {
+        OwnBackNextTexts = 0x1,   // "< Back" and "Next >"; else the toolkit's own
+        ClosingSound = 0x2,
+    };
+    Q_DECLARE_FLAGS(Options, Option)
+
     struct Frame
     {
         const char *formObjectName;
-        const char *formTitle;       // the first title, replaced by title
-        const char *title;           // translated in the context "DataWizard"
-        const char *watermark;       // for every page without its own; null: none
-        bool ownBackNextTexts;       // "< Back" and "Next >"; else the toolkit's own
-        bool closingSound;
+        const char *formTitle;   // the first title, replaced by title
+        const char *title;       // translated in the context "DataWizard"
+        const char *watermark;   // for every page without its own; null: none
+        Options options;
     };
 
     static constexpr const char *closingSoundFile = "ORV_Sound/Connected.wav";
@@ -49,3 +54,5 @@ private:
     DataMeasurePage *m_measuring = nullptr;
     bool m_closingSound;
 };
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(DataWizard::Options)

@@ -29,7 +29,7 @@ QByteArray SigmaDataFile::text(const QString &unitLabel, const std::deque<sigmaR
 }
 
 bool SigmaDataFile::save(const QString &fileName, const QString &unitLabel, const std::deque<sigmaRecord> &records,
-                         QString *error)
+                         QString *error, const WriteProgress *progress)
 {
     const QByteArray content = text(unitLabel, records);
     return SafeFileWriter::save(
@@ -41,5 +41,5 @@ bool SigmaDataFile::save(const QString &fileName, const QString &unitLabel, cons
                 *why = device.errorString();
             return false;
         },
-        error);
+        error, QIODevice::WriteOnly, progress);
 }

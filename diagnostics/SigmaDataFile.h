@@ -6,6 +6,7 @@
 #include <deque>
 
 class QIODevice;
+class WriteProgress;
 
 // One sigma result: the mean position and the average, maximum and RMS error, all in the display
 // length unit in force when the result arrived.
@@ -25,9 +26,10 @@ class SigmaDataFile
 {
 public:
     static QByteArray text(const QString &unitLabel, const std::deque<sigmaRecord> &records);
-    // Writes the file fileName whole or not at all. False, with the reason in error, on failure.
+    // Writes the file fileName whole or not at all. False, with the reason in error, on failure
+    // and when progress asks to stop.
     static bool save(const QString &fileName, const QString &unitLabel, const std::deque<sigmaRecord> &records,
-                     QString *error);
+                     QString *error, const WriteProgress *progress = nullptr);
 
 private:
     SigmaDataFile() = delete;

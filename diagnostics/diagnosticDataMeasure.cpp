@@ -1,12 +1,10 @@
 #include "diagnosticDataMeasure.h"
 
 #include "AppVersion.h"
-#include "BackgroundSave.h"
 #include "CaptureCsvWriter.h"
 #include "CaptureRateCodes.h"
 #include "DataWizard.h"
 #include "DiagnosticDataFile.h"
-#include "FileDialog.h"
 #include "MessageBox.h"
 #include "ProcedureHost.h"
 #include "SoundCue.h"
@@ -145,42 +143,39 @@ bool diagnosticDataMeasure::saveData()
     return done;
 }
 
-// False when the records could not be written: they are kept for another try.
+// False when the records are kept for another Save.
 bool diagnosticDataMeasure::writeFile(int model, int decimals)
 {
-    const QString fileName = FileDialog::getSaveFileName(this, tr("Save File"), host()->lastPath(),
-                                                         QStringLiteral("DiagnosticData (*.csv)"));
-    host()->setLastPath(fileName);
-    if (fileName.isEmpty())
-        return false;
     CaptureCsvWriter::Units units;
     units.decimals = decimals;
     const CaptureCsvWriter writer = CaptureCsvWriter::forVariant(CaptureColumnTable::diagnostic(model),
                                                                  m_mask.bits(), m_buffer.fields(), units);
     const void *records = m_buffer.data();
     const unsigned count = m_buffer.clamp(m_recordsCaptured);
-    QString why;
-    const BackgroundSave::Outcome outcome = BackgroundSave::run(
-        this, fileName,
-        [&](WriteProgress &progress, QString *error) {
-            return DiagnosticDataFile::save(fileName, writer, records, count, error, &progress);
-        },
-        &why);
-    if (outcome == BackgroundSave::Outcome::Cancelled)
-        return false;
-    if (outcome == BackgroundSave::Outcome::Failed) {
+    RecordSaver::Request request;
+    request.startPath = host()->lastPath();
+    request.filter = QStringLiteral("DiagnosticData (*.csv)");
+    request.records = count;
+    request.write = [&](const QString &fileName, QString *error, WriteProgress &progress) {
+        return DiagnosticDataFile::save(fileName, writer, records, count, error, &progress);
+    };
+    QString savedAs;
+    request.chosenName = [&](const QString &fileName) {
+        host()->setLastPath(fileName);
+        savedAs = fileName;
+    };
+    const RecordSaver::Outcome outcome = saveRecords(request);
+    if (outcome == RecordSaver::Outcome::Saved)
         MessageBox::warning(this, tr(appTitle),
-                            tr("The diagnostic data could not be saved as %1: %2\nThe data are kept; please try "
-                               "another file.")
-                                .arg(fileName, why));
-        return false;
-    }
+                            QStringLiteral("Encrypted diagnostic data is saved as %0. For decrypting the file, please "
+                                           "contact ORV Support.")
+                                .arg(savedAs));
+    return outcome != RecordSaver::Outcome::Kept;
+}
+
+void diagnosticDataMeasure::releaseRecords()
+{
     m_buffer.release();
-    MessageBox::warning(this, tr(appTitle),
-                        QStringLiteral("Encrypted diagnostic data is saved as %0. For decrypting the file, please "
-                                       "contact ORV Support.")
-                            .arg(fileName));
-    return true;
 }
 
 void diagnosticDataMeasure::stopCollection()

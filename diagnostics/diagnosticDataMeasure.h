@@ -34,6 +34,7 @@ public:
 
 protected:
     void onCustomButton(int which) override;
+    void releaseRecords() override;
     void poll() override;
 
 private:

@@ -11,8 +11,7 @@ const DataWizard::Frame frame{"diagnosticDataWzdClass",
                               QT_TRANSLATE_NOOP("DataWizard", "Dynamic Data Collection Wizard"),
                               QT_TRANSLATE_NOOP("DataWizard", "Diagnostic Data Collection Wizard"),
                               ":/rsc/image/Diagnostic_Data_Collection.png",
-                              true,
-                              true};
+                              DataWizard::OwnBackNextTexts | DataWizard::ClosingSound};
 
 } // namespace
 

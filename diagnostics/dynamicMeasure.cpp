@@ -1,7 +1,6 @@
 #include "dynamicMeasure.h"
 
 #include "AppVersion.h"
-#include "DataFileSaver.h"
 #include "DataWizard.h"
 #include "DynamicDataFile.h"
 #include "ProcedureHost.h"
@@ -110,7 +109,7 @@ void dynamicMeasure::poll()
     ui->data_count->setText(QString::number(count));
 }
 
-void dynamicMeasure::finishPage()
+void dynamicMeasure::releaseRecords()
 {
     stopPolling();
     const int stopped = buffer.release();
@@ -134,15 +133,15 @@ bool dynamicMeasure::saveData()
         return true;
     }
     const unsigned count = buffer.clamp(collected);
-    const auto write = [&](const QString &fileName, QString *error, WriteProgress &progress) {
+    RecordSaver::Request request;
+    request.startPath = host()->lastPath();
+    request.filter = tr("Dynamic_Data (*.csv)");
+    request.records = count;
+    request.write = [&](const QString &fileName, QString *error, WriteProgress &progress) {
         return DynamicDataFile::save(fileName, started, buffer.data(), count, decimals, error, &progress);
     };
-    const auto outcome = DataFileSaver::save(this, host()->lastPath(), tr("Dynamic_Data (*.csv)"), write,
-                                             [this](const QString &name) { host()->setLastPath(name); });
-    if (outcome != DataFileSaver::Outcome::Saved)
-        return false;   // the records stay for another try
-    finishPage();
-    return true;
+    request.chosenName = [this](const QString &name) { host()->setLastPath(name); };
+    return saveRecords(request) != RecordSaver::Outcome::Kept;
 }
 
 void dynamicMeasure::stopCollection()

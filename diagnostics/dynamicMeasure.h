@@ -38,11 +38,11 @@ public:
 protected:
     void onCustomButton(int which) override;
     void poll() override;
+    void releaseRecords() override;
 
 private:
     void startCapture();
     void setStartEnabled(bool enabled);
-    void finishPage();
 
     std::unique_ptr<Ui::dynamiclMeasureClass> ui;
     const dynamicIntro *intro;

@@ -7,7 +7,8 @@ namespace {
 
 const DataWizard::Frame dynamicFrame{"dynamicWzdClass", "Dynamic Data Collection Wizard",
                                      QT_TRANSLATE_NOOP("DataWizard", "Dynamic Data Collection Wizard"),
-                                     ":/rsc/image/Dyn_Intro.PNG", true, true};
+                                     ":/rsc/image/Dyn_Intro.PNG",
+                                     DataWizard::OwnBackNextTexts | DataWizard::ClosingSound};
 
 } // namespace
 

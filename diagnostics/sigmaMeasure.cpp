@@ -1,7 +1,6 @@
 #include "sigmaMeasure.h"
 
 #include "AppVersion.h"
-#include "DataFileSaver.h"
 #include "DataWizard.h"
 #include "ProcedureHost.h"
 #include "sigmaIntro.h"
@@ -171,25 +170,30 @@ bool sigmaMeasure::saveData()
         count = 0;
         return true;
     }
-    const auto write = [this](const QString &fileName, QString *error, WriteProgress &) {
-        return SigmaDataFile::save(fileName, unitLabel, records, error);
+    RecordSaver::Request request;
+    request.startPath = FileDialog::untitled() + QStringLiteral(".csv");
+    request.filter = QStringLiteral("*.csv");
+    request.records = quint32(records.size());
+    request.write = [this](const QString &fileName, QString *error, WriteProgress &progress) {
+        return SigmaDataFile::save(fileName, unitLabel, records, error, &progress);
     };
-    if (DataFileSaver::save(this, FileDialog::untitled() + QStringLiteral(".csv"), QStringLiteral("*.csv"), write)
-        != DataFileSaver::Outcome::Saved) {
-        // The results stay for another try; the live view goes on meanwhile.
-        startPolling(pollMs);
-        return false;
-    }
+    if (saveRecords(request) != RecordSaver::Outcome::Kept)
+        return true;
+    // The results stay for another try; the live view goes on meanwhile.
+    startPolling(pollMs);
+    return false;
+}
+
+void sigmaMeasure::releaseRecords()
+{
     records.clear();
     count = 0;
-    return true;
 }
 
 void sigmaMeasure::stopCollection()
 {
     stopPolling();
-    records.clear();
-    count = 0;
+    releaseRecords();
     started = false;
     const int stopped = host()->device()->stopMeasure();
     if (stopped != ORV_OK)

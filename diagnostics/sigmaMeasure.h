@@ -43,6 +43,7 @@ public:
 protected:
     void onCustomButton(int which) override;
     void poll() override;
+    void releaseRecords() override;
 
 private:
     void trigger();

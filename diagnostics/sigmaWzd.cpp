@@ -6,7 +6,8 @@
 namespace {
 
 const DataWizard::Frame sigmaFrame{"sigmaWzdClass", "Sigma Measurement Wizard",
-                                   QT_TRANSLATE_NOOP("DataWizard", "Sigma Measurement Wizard"), nullptr, true, true};
+                                   QT_TRANSLATE_NOOP("DataWizard", "Sigma Measurement Wizard"), nullptr,
+                                   DataWizard::OwnBackNextTexts | DataWizard::ClosingSound};
 
 } // namespace
 

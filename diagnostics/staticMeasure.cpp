@@ -2,6 +2,7 @@
 
 #include "AppVersion.h"
 #include "DataWizard.h"
+#include "GeneralCaptureExport.h"
 #include "MessageBox.h"
 #include "OperatorStep.h"
 #include "ProcedureHost.h"
@@ -175,7 +176,7 @@ void staticMeasure::showProgress(quint32 n)
     setWatermark(":/rsc/image/static_data_finished.png");
 }
 
-void staticMeasure::closeCapture()
+void staticMeasure::releaseRecords()
 {
     stopPolling();
     m_buffer.release();
@@ -196,11 +197,9 @@ bool staticMeasure::saveData()
         return true;
     }
     m_buffer.markStopped();
-    // The host keeps nothing it could not write: the records stay here for another try.
-    if (!host()->exportCaptureCsv(&m_mask, m_fieldCount, m_buffer.data(), m_buffer.clamp(m_recordsCaptured)))
-        return m_buffer.isNull();
-    closeCapture();
-    return true;
+    return saveRecords(GeneralCaptureExport::request(host(), m_mask, m_fieldCount, m_buffer.data(),
+                                                     m_buffer.clamp(m_recordsCaptured)))
+           != RecordSaver::Outcome::Kept;
 }
 
 void staticMeasure::stopCollection()
@@ -211,5 +210,5 @@ void staticMeasure::stopCollection()
         return;
     }
     m_buffer.markStopped();
-    closeCapture();
+    releaseRecords();
 }

@@ -38,6 +38,7 @@ public:
 protected:
     void onCustomButton(int which) override;
     void poll() override;
+    void releaseRecords() override;
 
 private:
     void chooseMask();
@@ -48,7 +49,6 @@ private:
     void showPicture(StableTargetLoop::Picture picture);
     void showProgress(quint32 n);
     void setWatermark(const char *name);
-    void closeCapture();
 
     std::unique_ptr<Ui::staticMeasureClass> ui;
     const staticIntro *m_intro;

@@ -9,8 +9,7 @@ const DataWizard::Frame frame{"staticWzdClass",
                               QT_TRANSLATE_NOOP("DataWizard", "Static Measurement Wizard"),
                               QT_TRANSLATE_NOOP("DataWizard", "Static Measurement Wizard"),
                               nullptr,
-                              true,
-                              true};
+                              DataWizard::OwnBackNextTexts | DataWizard::ClosingSound};
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "AppVersion.h"
 #include "DataWizard.h"
+#include "GeneralCaptureExport.h"
 #include "MessageBox.h"
 #include "ProcedureHost.h"
 #include "OperatorStep.h"
@@ -124,16 +125,19 @@ bool ttlMeasure::saveData()
         showDeviceError(stopped);
         return true;
     }
-    // The host keeps nothing it could not write: the records stay here for another try.
-    if (!host()->exportCaptureCsv(&m_mask, m_fieldCount, m_buffer.data(), m_buffer.clamp(m_recordsCaptured)))
-        return false;
+    return saveRecords(GeneralCaptureExport::request(host(), m_mask, m_fieldCount, m_buffer.data(),
+                                                     m_buffer.clamp(m_recordsCaptured)))
+           != RecordSaver::Outcome::Kept;
+}
+
+void ttlMeasure::releaseRecords()
+{
     m_buffer.release();
-    return true;
 }
 
 void ttlMeasure::stopCollection()
 {
     stopPolling();
     leaveTtlMode();
-    m_buffer.release();
+    releaseRecords();
 }

@@ -35,6 +35,7 @@ public:
 protected:
     void onCustomButton(int which) override;
     void poll() override;
+    void releaseRecords() override;
 
 private:
     void start();

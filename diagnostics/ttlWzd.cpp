@@ -9,8 +9,7 @@ const DataWizard::Frame frame{"ttlWzdClass",
                               QT_TRANSLATE_NOOP("DataWizard", "TTL Measurement Wizard"),
                               QT_TRANSLATE_NOOP("DataWizard", "TTL Data Collection Wizard"),
                               nullptr,
-                              false,
-                              false};
+                              {}};
 
 } // namespace
 

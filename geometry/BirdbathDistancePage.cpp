@@ -81,7 +81,7 @@ void BirdbathDistancePage::setVisible(bool visible)
     startSeries();
     waitForTrack = false;
     poll.start();
-    if (setup.shownLineWithEndl)
+    if (setup.options.testFlag(ShownLogLineEndsLine))
         ProcedureLog::endLine(QString::fromLatin1(setup.shownLogLine));
     else
         ProcedureLog::line(QString::fromLatin1(setup.shownLogLine));
@@ -150,11 +150,12 @@ void BirdbathDistancePage::pick()
 void BirdbathDistancePage::logPick(const REALTIME_INFO &record, bool target2)
 {
     const auto value = [](double v) { return QStringLiteral("%1").arg(v, 12, 'f', 4); };
-    QString line = (target2 && setup.logsAngles ? QStringLiteral("X = %1bes") : QStringLiteral("X = %1"))
+    const bool angles = setup.options.testFlag(LogsAngles);
+    QString line = (target2 && angles ? QStringLiteral("X = %1bes") : QStringLiteral("X = %1"))
                        .arg(value(units.convertLength(record.x)));
     line += QStringLiteral("\t\tY = %1").arg(value(units.convertLength(record.y)));
     line += QStringLiteral("\t\tZ = %1").arg(value(units.convertLength(record.z)));
-    if (setup.logsAngles) {
+    if (angles) {
         line += QStringLiteral("\t\tAZ = %1").arg(value(record.azimuth));
         line += QStringLiteral("\t\tEL = %1").arg(value(record.elevation));
     }
@@ -240,7 +241,7 @@ void BirdbathDistancePage::seriesDone(bool passed)
     setNextEnabled(true);
     if (!anyRemaining()) {
         watermark.show(kCompletePicture);
-        if (setup.relabelPickWhenDone)
+        if (setup.options.testFlag(RelabelPickWhenDone))
             buttons.setText(setup.pickButton, tr("Done"));
     }
 }
@@ -254,13 +255,13 @@ bool BirdbathDistancePage::validatePage()
         const int first = BirdbathSize::firstChosen(w);
         const int chosenCount =
             int(BirdbathSize::chosen(w, 0)) + int(BirdbathSize::chosen(w, 1)) + int(BirdbathSize::chosen(w, 2));
-        if (setup.rehomeToFirstSizeOnLeaving && chosenCount > 1 && first >= 0) {
+        if (setup.options.testFlag(RehomeToFirstSizeOnLeaving) && chosenCount > 1 && first >= 0) {
             host->setHomeSmrIndex(first);
             host->device()->Home(first);
         }
         return true;
     }
-    if (!restartPending && homeToNextSize() && setup.soundOnNextSize)
+    if (!restartPending && homeToNextSize() && setup.options.testFlag(SoundOnNextSize))
         ProcedureSounds::play(ProcedureSounds::kMeasureDone);
     setNextEnabled(false);
     startSeries();

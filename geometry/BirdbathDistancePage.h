@@ -20,6 +20,16 @@ class BirdbathDistancePage : public BirdbathCapturePage
     Q_OBJECT
 
 public:
+    // What sets the two distance pages apart besides their texts and pictures.
+    enum Option {
+        ShownLogLineEndsLine = 0x1,          // the line logged when the page shows ends with a line end
+        LogsAngles = 0x2,                    // pick lines with AZ and EL
+        SoundOnNextSize = 0x4,
+        RelabelPickWhenDone = 0x8,           // "Done" on the pick button once every size is measured
+        RehomeToFirstSizeOnLeaving = 0x10,
+    };
+    Q_DECLARE_FLAGS(Options, Option)
+
     static constexpr double kSpreadLimitMm = 0.005;
     static constexpr int kSeriesRecords = 6;
 
@@ -56,14 +66,10 @@ protected:
         const char *seriesPicture;      // at a series start and after a Target 2 pick
         const char *target1Picture;     // after a Target 1 pick
         const char *shownLogLine;
-        bool shownLineWithEndl;
         const char *evaluationPrefix;   // "Taking Outside Target Measurement" ...
         const char *rmsLabel;           // ": RMS Distance %1" ...
         const char *distanceTitle;      // title of trk2 at an evaluation
-        bool logsAngles;                // pick lines with AZ and EL
-        bool soundOnNextSize;
-        bool relabelPickWhenDone;
-        bool rehomeToFirstSizeOnLeaving;
+        Options options;
     };
 
     BirdbathDistancePage(ProcedureHost *host, const Setup &setup);
@@ -95,3 +101,5 @@ private:
     bool evaluated = false;   // the armed series has been evaluated
     bool measured = false;    // a series passed since the page was shown
 };
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(BirdbathDistancePage::Options)

@@ -9,10 +9,10 @@ bbMeasOut::bbMeasOut(ProcedureHost *host)
                             QT_TRANSLATE_NOOP("BirdbathDistancePage", "Take Outside Measurement"),
                             ":/rsc/image/BB_Tracker_Out.PNG",
                             ":/rsc/image/Measure_out_A.png", ":/rsc/image/Measure_out_B.png",
-                            "Taking Outside Target Measurement", false, "Taking Outside Target Measurement",
+                            "Taking Outside Target Measurement", "Taking Outside Target Measurement",
                             ": RMS Distance %1",
                             QT_TRANSLATE_NOOP("BirdbathDistancePage", "Outside Distance Measurement"),
-                            true, true, false, true})
+                            LogsAngles | SoundOnNextSize | RehomeToFirstSizeOnLeaving})
     , ui(new Ui::bbMeasOutClass)
 {
     ui->setupUi(this);

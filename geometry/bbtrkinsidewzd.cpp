@@ -9,10 +9,10 @@ bbtrkinsidewzd::bbtrkinsidewzd(ProcedureHost *host)
                             QT_TRANSLATE_NOOP("BirdbathDistancePage", "Take Measurement Inside"),
                             ":/rsc/image/BB_Tracker_In.PNG",
                             ":/rsc/image/Measure_inside_B.png", ":/rsc/image/Measure_inside_A.png",
-                            "Taking Inside Target Measurement", true, "Taking Inside Target Measurement",
+                            "Taking Inside Target Measurement", "Taking Inside Target Measurement",
                             ": RMS Distance : %1",
                             QT_TRANSLATE_NOOP("BirdbathDistancePage", "Inside Distance Measurement"),
-                            false, false, true, false})
+                            ShownLogLineEndsLine | RelabelPickWhenDone})
     , ui(new Ui::bbtrkinsidewzdClass)
 {
     ui->setupUi(this);

@@ -1,6 +1,7 @@
 #include "birdbathwzd.h"
 
 #include "BeamLossRehome.h"
+#include "BirdbathSetupPage.h"
 #include "BirdbathSize.h"
 #include "GeometryCorrectionWrite.h"
 #include "PrmWriteBack.h"
@@ -10,11 +11,9 @@
 #include "TaskWaiter.h"
 #include "bbMeasOut.h"
 #include "bbPreintrowzd.h"
-#include "bbcomments.h"
 #include "bbinputdist.h"
 #include "bbintropagewzd.h"
 #include "bbresultwzd.h"
-#include "bbsbarcomments.h"
 #include "bbscalebar.h"
 #include "bbtrkaligninsidewzd.h"
 #include "bbtrkalignsbarwzd.h"
@@ -44,12 +43,12 @@ birdbathwzd::birdbathwzd(ProcedureHost *host)
     page1 = new bbintropagewzd(host);
     page2 = new bbtrkalignwzd(host);
     page3 = new bbMeasOut(host);
-    page4 = new bbcomments(host);
+    page4 = new BirdbathSetupPage(host, BirdbathSetupPage::insideAlignment);
     page8 = new bbinputdist(host);
     page5 = new bbtrkaligninsidewzd(host);
     page6 = new bbtrkinsidewzd(host);
     page9 = new bbtrkalignsbarwzd(host);
-    page7 = new bbsbarcomments(host);
+    page7 = new BirdbathSetupPage(host, BirdbathSetupPage::scaleBarAlignment);
     page10 = new bbscalebar(host);
     page11 = new bbresultwzd(host);
     setPages({page0, page1, page2, page3, page4, page5, page6, page7, page8, page9, page10, page11});

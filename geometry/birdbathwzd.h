@@ -7,15 +7,14 @@
 
 #include <QList>
 
+class BirdbathSetupPage;
 class CORVDevice;
 class QAbstractButton;
 class bbMeasOut;
 class bbPreintrowzd;
-class bbcomments;
 class bbinputdist;
 class bbintropagewzd;
 class bbresultwzd;
-class bbsbarcomments;
 class bbscalebar;
 class bbtrkaligninsidewzd;
 class bbtrkalignsbarwzd;
@@ -77,8 +76,8 @@ private:
     bbtrkaligninsidewzd *page5;
     bbtrkinsidewzd *page6;
     bbresultwzd *page11;
-    bbcomments *page4;
-    bbsbarcomments *page7;
+    BirdbathSetupPage *page4;
+    BirdbathSetupPage *page7;
     bbinputdist *page8;
     bbtrkalignsbarwzd *page9;
     bbscalebar *page10;

@@ -1,11 +1,11 @@
 #include "DataLoggingClass.h"
 
 #include "AppVersion.h"
-#include "BackgroundSave.h"
 #include "CaptureColumnTable.h"
 #include "CaptureCsvWriter.h"
 #include "ProcedureClock.h"
 #include "ProcedureHost.h"
+#include "RecordSaver.h"
 #include "ui_LowLevelDataLog.h"
 
 #include <FileDialog.h>
@@ -249,47 +249,32 @@ bool DataLoggingClass::saveAveragedData(unsigned records)
         hide();
         return true;
     }
-    const QString fileName = FileDialog::getSaveFileName(this, tr("Save File"), FileDialog::untitled() + QStringLiteral(".csv"),
-                                                         QStringLiteral("*.csv"));
-    m_host->setLastPath(fileName);
-    if (fileName.isEmpty()) {
-        device->stopMeasure();
-        if (discardConfirmed(tr("Records captured and not saved: %1. Without a file name they are discarded.\n"
-                                "Discard them anyway?")
-                                 .arg(records)))
-            return true;
-        m_unsaved = true;
-        m_lastCount = records;
-        return false;
-    }
     CaptureCsvWriter::Units units;
     units.decimals = kAveragedDecimals;
     const CaptureCsvWriter writer = CaptureCsvWriter::forVariant(CaptureColumnTable::dataLogging(), m_mask.bits(),
                                                                  averagedFields, units);
     const void *cells = m_buffer.data();
     const unsigned count = m_buffer.clamp(records);
-    QString error;
-    const BackgroundSave::Outcome outcome = BackgroundSave::run(
-        this, fileName,
-        [&](WriteProgress &progress, QString *why) { return writer.save(fileName, cells, count, why, &progress); },
-        &error);
-    if (outcome == BackgroundSave::Outcome::Cancelled) {
+    RecordSaver::Request request;
+    request.startPath = FileDialog::untitled() + QStringLiteral(".csv");
+    request.filter = QStringLiteral("*.csv");
+    request.records = records;
+    request.write = [&](const QString &fileName, QString *error, WriteProgress &progress) {
+        return writer.save(fileName, cells, count, error, &progress);
+    };
+    request.chosenName = [this](const QString &fileName) { m_host->setLastPath(fileName); };
+    const RecordSaver::Outcome outcome = RecordSaver::save(this, request);
+    if (outcome != RecordSaver::Outcome::Saved)
+        device->stopMeasure();
+    if (outcome == RecordSaver::Outcome::Kept) {
         m_unsaved = true;
         m_lastCount = records;
-        return false;
-    }
-    if (outcome == BackgroundSave::Outcome::Failed) {
-        m_unsaved = true;
-        m_lastCount = records;
-        MessageBox::warning(this, title(),
-                            tr("The data could not be saved to %1: %2\nThe records are kept: press %3 to save them "
-                               "to another file.")
-                                .arg(fileName, error, ui->cancelButton->text()));
         return false;
     }
     m_unsaved = false;
     m_buffer.release();
-    hide();
+    if (outcome == RecordSaver::Outcome::Saved)
+        hide();
     return true;
 }
 

@@ -72,7 +72,7 @@ private:
     int m_pointCount = 0;
     quint32 m_triggered = 0;
     quint32 m_lastCount = 0;
-    bool m_unsaved = false;   // a save failed: the buffer holds m_lastCount records for another try
+    bool m_unsaved = false;   // kept after a save: the buffer holds m_lastCount records for another try
     CaptureBuffer m_buffer;
     TCKDATAMASK m_mask;
     void *m_status = nullptr;

@@ -1,15 +1,14 @@
 #include "dynamicDataCapt.h"
 
 #include "AppVersion.h"
-#include "BackgroundSave.h"
 #include "CaptureColumnTable.h"
 #include "CaptureCsvWriter.h"
 #include "CaptureRateCodes.h"
 #include "ProcedureClock.h"
 #include "ProcedureHost.h"
+#include "RecordSaver.h"
 #include "ui_dynamicDataCapt.h"
 
-#include <FileDialog.h>
 #include <MessageBox.h>
 #include <SoundCue.h>
 
@@ -224,43 +223,16 @@ void dynamicDataCapt::saveLog()
     writer.setSeparator(' ');
     writer.setGeneralNumbers(kGeneralDigits);
     writer.setPreamble(logPreamble(trackerId, created));
-    // The records stay until they are saved or the user lets them go: after a failed or
-    // cancelled save the name is asked for again.
-    for (;;) {
-        const QString fileName = FileDialog::getSaveFileName(this, tr("Save File"), proposed, QStringLiteral("*.txt"));
-        m_host->setLastPath(fileName);
-        if (fileName.isEmpty()) {
-            if (discardConfirmed())
-                break;
-            continue;
-        }
-        if (writeLog(writer, fileName))
-            break;
+    RecordSaver::Request request;
+    request.startPath = proposed;
+    request.filter = QStringLiteral("*.txt");
+    request.records = quint32(m_pointCount);
+    request.write = [&](const QString &fileName, QString *error, WriteProgress &progress) {
+        return writer.save(fileName, m_buffer.data(), unsigned(m_pointCount), error, &progress);
+    };
+    request.chosenName = [this](const QString &fileName) { m_host->setLastPath(fileName); };
+    // The window has no Save of its own: the records are offered until they are saved or let go.
+    while (RecordSaver::save(this, request) == RecordSaver::Outcome::Kept) {
     }
     m_buffer.release();
-}
-
-bool dynamicDataCapt::writeLog(const CaptureCsvWriter &writer, const QString &fileName)
-{
-    const void *records = m_buffer.data();
-    const unsigned count = unsigned(m_pointCount);
-    QString error;
-    const BackgroundSave::Outcome outcome = BackgroundSave::run(
-        this, fileName,
-        [&](WriteProgress &progress, QString *why) { return writer.save(fileName, records, count, why, &progress); },
-        &error);
-    if (outcome == BackgroundSave::Outcome::Failed)
-        tell(tr("The data log could not be saved to %1: %2\nThe records are kept: please choose another name.")
-                 .arg(fileName, error));
-    return outcome == BackgroundSave::Outcome::Saved;
-}
-
-bool dynamicDataCapt::discardConfirmed()
-{
-    return MessageBox::question(this, tr(appTitle),
-                                tr("Records captured and not saved: %1. Without a file name they are discarded.\n"
-                                   "Discard them anyway?")
-                                    .arg(m_pointCount),
-                                QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel)
-           == QMessageBox::Ok;
 }

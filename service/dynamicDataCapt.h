@@ -10,7 +10,6 @@
 
 #include <memory>
 
-class CaptureCsvWriter;
 class ProcedureHost;
 class QCheckBox;
 
@@ -57,9 +56,6 @@ private:
     void buildMask();
     void onRecords(quint32 records);
     void saveLog();
-    // True when the data log was written; a failure is reported.
-    bool writeLog(const CaptureCsvWriter &writer, const QString &fileName);
-    bool discardConfirmed();
     QByteArray logPreamble(int trackerId, const QDateTime &created) const;
     std::vector<FieldBox> fieldBoxes() const;
 

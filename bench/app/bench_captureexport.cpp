@@ -1,9 +1,9 @@
 // Capture export speed, in bytes per second: 200,000 records of the default diagnostic record (36
-// cells, mask bits 0 to 35) written to a file by the writer of MainWindow::exportCaptureCsv; then
-// the diagnostic data file, 1,000,000 records of the default mask through the diagnostic variant,
-// plain and scrambled, and the scrambling alone. Each writer has a baseline that writes the same
-// bytes with one snprintf per cell (checked after its run: a baseline whose file differs reports
-// an error instead of a rate).
+// cells, mask bits 0 to 35) written to a file by the general export writer of the static and TTL
+// data pages; then the diagnostic data file, 1,000,000 records of the default mask through the
+// diagnostic variant, plain and scrambled, and the scrambling alone. Each writer has a baseline
+// that writes the same bytes with one snprintf per cell (checked after its run: a baseline whose
+// file differs reports an error instead of a rate).
 #include "CaptureCsvWriter.h"
 #include "DiagnosticDataFile.h"
 #include "scrambleFile.h"

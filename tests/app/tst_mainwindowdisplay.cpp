@@ -3,7 +3,9 @@
 #include "AppVersion.h"
 #include "CoordinateDisplay.h"
 #include "DataSampler.h"
+#include "GeneralCaptureExport.h"
 #include "MainWindowHarness.h"
+#include "RecordSaver.h"
 #include "SettingsInput.h"
 #include "convert_unit.h"
 
@@ -46,18 +48,6 @@ bool beamBroken(const REALTIME_INFO &r)
 {
     return r.distanceError && r.timeStamp != shownUpTo;
 }
-
-// A capture of one record: time stamp 1, laser distance 2.0 mm.
-struct OneRecordCapture
-{
-    TCKDATAMASK mask{0x11};
-    GDATCAP_TYPE cells[2];
-    OneRecordCapture()
-    {
-        cells[0].i = 1;
-        cells[1].f = 2.0f;
-    }
-};
 
 bool newSample(const REALTIME_INFO &r)
 {
@@ -103,9 +93,7 @@ private slots:
     void loopbackResultAfterTheTickAndStopAtFifty();
     void displayUnitsFollowTheSettings();
     void stabilityTestUsesTheThreshold();
-    void exportCancelledKeepsTheCapture();
-    void exportWritesHeaderAndRows();
-    void exportFailureIsReported();
+    void captureFileTakesTheDisplayUnits();
 };
 
 void tst_MainWindowDisplay::tickWithoutConnectionDoesNothing()
@@ -327,23 +315,8 @@ void tst_MainWindowDisplay::stabilityTestUsesTheThreshold()
     QCOMPARE(w->stabilityTest(5.0f), 0);
 }
 
-void tst_MainWindowDisplay::exportCancelledKeepsTheCapture()
-{
-    MainWindowHarness h;
-    QVERIFY(h.connectAndHome());
-    MainWindow *w = h.window();
-    const OneRecordCapture capture;
-    QVERIFY(!w->exportCaptureCsv(&capture.mask, 2, nullptr, 1));
-
-    FileDialog::setNextAnswer(QString());   // the user cancels
-    QVERIFY(!w->exportCaptureCsv(&capture.mask, 2, capture.cells, 1));
-    QCOMPARE(FileDialog::lastCaption(), QStringLiteral("Save File"));
-    QVERIFY(w->lastPath().isEmpty());
-    QVERIFY(!w->statusBar()->currentMessage().isEmpty());
-    QVERIFY(QDir(h.workingFolder()).entryList({QStringLiteral("*.csv")}).isEmpty());
-}
-
-void tst_MainWindowDisplay::exportWritesHeaderAndRows()
+// The static and TTL data pages write their capture in the main window's display units.
+void tst_MainWindowDisplay::captureFileTakesTheDisplayUnits()
 {
     MainWindowHarness h;
     h.setIniValue(QStringLiteral("Unit"), 1);
@@ -360,25 +333,12 @@ void tst_MainWindowDisplay::exportWritesHeaderAndRows()
 
     const QString file = QDir(h.workingFolder()).filePath(QStringLiteral("adm.csv"));
     FileDialog::setNextAnswer(file);
-    QVERIFY(w->exportCaptureCsv(&mask, 3, cells, 2));
+    QCOMPARE(RecordSaver::save(w, GeneralCaptureExport::request(w, mask, 3, cells, 2)), RecordSaver::Outcome::Saved);
     QCOMPARE(w->lastPath(), file);
     const QString expected = QStringLiteral("Time_Stamp,ADM_Distance(inch),ADM_Intensity(V),\n"
                                             "10,     100.000000,       0.500000,\n"
                                             "11,      10.000000,       0.250000,\n");
     QCOMPARE(h.readFile(QStringLiteral("adm.csv")), expected);
-}
-
-void tst_MainWindowDisplay::exportFailureIsReported()
-{
-    MainWindowHarness h;
-    QVERIFY(h.connectAndHome());
-    MainWindow *w = h.window();
-    const OneRecordCapture capture;
-    FileDialog::setNextAnswer(QDir(h.workingFolder()).filePath(QStringLiteral("missing folder/x.csv")));
-    MessageBox::clearShown();
-    QVERIFY(!w->exportCaptureCsv(&capture.mask, 2, capture.cells, 1));
-    QCOMPARE(MessageBox::shown().size(), 1);
-    QVERIFY(MessageBox::lastText().contains(QStringLiteral("could not be saved")));
 }
 
 QTEST_MAIN(tst_MainWindowDisplay)

@@ -1,10 +1,9 @@
 #include "DataRun.h"
 
-#include "CaptureCsvWriter.h"
 #include "ProcedureClock.h"
 
-#include <QBuffer>
 #include <QFile>
+#include <QProcess>
 
 #include <QElapsedTimer>
 #include <QtTest>
@@ -65,18 +64,6 @@ QStringList DataRun::calls(const QString &name)
     return found;
 }
 
-QByteArray DataRun::generalExportText(const FakeProcedureHost::ExportCall &call)
-{
-    const auto writer = CaptureCsvWriter::forGeneralExport(call.mask, call.recordSize, {}, QStringLiteral("mm"),
-                                                           QStringLiteral("C"), 320);
-    QBuffer text;
-    text.open(QIODevice::WriteOnly);
-    QString error;
-    if (!writer.write(text, call.cells.constData(), call.count, &error))
-        return "FAILED: " + error.toUtf8();
-    return text.data();
-}
-
 QByteArray DataRun::golden(const QString &path, const QByteArray &text)
 {
     QFile file(path);
@@ -85,4 +72,14 @@ QByteArray DataRun::golden(const QString &path, const QByteArray &text)
         file.close();
     }
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing golden file>");
+}
+
+QByteArray DataRun::descrambled(const QString &path)
+{
+    QProcess python;
+    python.start(QStringLiteral("python3"),
+                 {QStringLiteral(SCRAMBLE_SCRIPT), QStringLiteral("descramble"), QStringLiteral("4713"), path});
+    if (!python.waitForFinished(30000) || python.exitCode() != 0)
+        return "<descrambling failed: " + python.readAllStandardError() + ">";
+    return python.readAllStandardOutput();
 }

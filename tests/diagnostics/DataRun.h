@@ -33,11 +33,10 @@ public:
     // The device calls of one name since the log was cleared, with their arguments.
     QStringList calls(const QString &name);
 
-    // The cells handed to the host's capture export, as the general export writes them
-    // (millimetres, precision 3, no accessory).
-    static QByteArray generalExportText(const FakeProcedureHost::ExportCall &call);
     // The golden file's bytes; with VELTAR_WRITE_GOLDEN set, text is written there first.
     static QByteArray golden(const QString &path, const QByteArray &text);
+    // A scrambled diagnostic data file as plain text.
+    static QByteArray descrambled(const QString &path);
 
 private:
     int m_ticks = 0;

@@ -35,6 +35,7 @@ public:
 
 protected:
     void onCustomButton(int which) override { calls << QStringLiteral("custom %1").arg(which); }
+    void releaseRecords() override {}
 };
 
 class TwoPageWizard : public DataWizard
@@ -52,9 +53,10 @@ public:
 
 const DataWizard::Frame withSound{"diagnosticDataWzdClass", "Dynamic Data Collection Wizard",
                                   "Diagnostic Data Collection Wizard",
-                                  ":/rsc/image/Diagnostic_Data_Collection.png", true, true};
+                                  ":/rsc/image/Diagnostic_Data_Collection.png",
+                                  DataWizard::OwnBackNextTexts | DataWizard::ClosingSound};
 const DataWizard::Frame withoutSound{"ttlWzdClass", "TTL Measurement Wizard", "TTL Data Collection Wizard", nullptr,
-                                     false, false};
+                                     {}};
 
 } // namespace
 

@@ -14,7 +14,6 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
-#include <QProcess>
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QTextEdit>
@@ -28,9 +27,6 @@
 
 #ifndef GOLDEN_DIR
 #define GOLDEN_DIR "."
-#endif
-#ifndef SCRAMBLE_SCRIPT
-#define SCRAMBLE_SCRIPT "scramble_golden.py"
 #endif
 
 namespace {
@@ -69,16 +65,6 @@ QByteArray readFile(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing " + path.toUtf8() + ">");
-}
-
-QByteArray descrambled(const QString &path)
-{
-    QProcess python;
-    python.start(QStringLiteral("python3"),
-                 {QStringLiteral(SCRAMBLE_SCRIPT), QStringLiteral("descramble"), QStringLiteral("4713"), path});
-    if (!python.waitForFinished(30000) || python.exitCode() != 0)
-        return "<descrambling failed: " + python.readAllStandardError() + ">";
-    return python.readAllStandardOutput();
 }
 
 } // namespace
@@ -296,7 +282,7 @@ void tst_DiagnosticData::inchesGiveSixDecimalsUnconverted()
     const QString file = QDir(run.host.workingFolder()).filePath(QStringLiteral("inch.csv"));
     FileDialog::setNextAnswer(file);
     wizard.button(QWizard::FinishButton)->click();
-    const QList<QByteArray> lines = descrambled(file).split('\n');
+    const QList<QByteArray> lines = DataRun::descrambled(file).split('\n');
     QCOMPARE(lines.at(0), QByteArray("Laser_Distance(mm),"));
     QCOMPARE(lines.at(1), QByteArray("     210.011993,"));     // millimetres, six decimals
 }
@@ -333,10 +319,10 @@ void tst_DiagnosticData::captureSavesTheScrambledGoldenFile()
     if (qEnvironmentVariableIsSet("VELTAR_WRITE_GOLDEN")) {
         QFile out(QStringLiteral(GOLDEN_DIR "/diagnostic_10_records.csv"));
         QVERIFY(out.open(QIODevice::WriteOnly));
-        out.write(descrambled(file));
+        out.write(DataRun::descrambled(file));
     }
     QVERIFY(scrambled != golden);
-    QCOMPARE(descrambled(file), golden);
+    QCOMPARE(DataRun::descrambled(file), golden);
     QCOMPARE(SoundCue::requested().last(), QString::fromLatin1(DataWizard::closingSoundFile));
 }
 
@@ -363,9 +349,10 @@ void tst_DiagnosticData::cancelledSaveDialogWritesNothing()
     QVERIFY(!QTest::currentTestFailed());
     FileDialog::setNextAnswer(QString());
     wizard.button(QWizard::FinishButton)->click();
-    QVERIFY(wizard.isVisible());   // the records stay for another Save
+    QVERIFY(wizard.isVisible());   // the records stay for another Save: the question's default keeps them
     QCOMPARE(run.host.lastPath(), QString());
-    QVERIFY(MessageBox::shown().isEmpty());
+    QCOMPARE(MessageBox::shown().size(), 1);
+    QVERIFY(MessageBox::lastText().endsWith(QLatin1String("Discard them anyway?")));
     QVERIFY(QDir(run.host.workingFolder()).entryList({QStringLiteral("*.csv*")}, QDir::Files).isEmpty());
 }
 
@@ -380,7 +367,9 @@ void tst_DiagnosticData::unwritableFileIsReported()
     FileDialog::setNextAnswer(file);
     wizard.button(QWizard::FinishButton)->click();
     QVERIFY(!QFile::exists(file));
-    QVERIFY2(MessageBox::lastText().contains(QLatin1String("could not be saved")), qPrintable(MessageBox::lastText()));
+    // The failure, then (the name asked again is not given) whether the records may go.
+    QVERIFY2(MessageBox::shown().first().text.contains(QLatin1String("could not be saved")),
+             qPrintable(MessageBox::shown().first().text));
     QVERIFY(!MessageBox::lastText().contains(QLatin1String("Encrypted diagnostic data is saved")));
     QVERIFY(QDir(run.host.workingFolder()).entryList({QStringLiteral("*.csv*")}, QDir::Files).isEmpty());
     // The records are kept: the wizard stays open and saves them to another file.
@@ -389,7 +378,7 @@ void tst_DiagnosticData::unwritableFileIsReported()
     FileDialog::setNextAnswer(other);
     wizard.button(QWizard::FinishButton)->click();
     QVERIFY(!wizard.isVisible());
-    QCOMPARE(descrambled(other).count('\n'), 4);   // the header and three records
+    QCOMPARE(DataRun::descrambled(other).count('\n'), 4);   // the header and three records
 }
 
 // A pipe chosen as the file stays a pipe and no success is claimed; the file saved then is as
@@ -405,7 +394,8 @@ void tst_DiagnosticData::specialTargetIsRefusedAndFileGetsUsualPermissions()
     QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
     FileDialog::setNextAnswer(pipe);
     wizard.button(QWizard::FinishButton)->click();
-    QVERIFY2(MessageBox::lastText().contains(QLatin1String("not a regular file")), qPrintable(MessageBox::lastText()));
+    QVERIFY2(MessageBox::shown().first().text.contains(QLatin1String("not a regular file")),
+             qPrintable(MessageBox::shown().first().text));
     QVERIFY(!MessageBox::lastText().contains(QLatin1String("Encrypted diagnostic data is saved")));
     struct stat status {};
     QCOMPARE(::stat(QFile::encodeName(pipe).constData(), &status), 0);
@@ -420,7 +410,7 @@ void tst_DiagnosticData::specialTargetIsRefusedAndFileGetsUsualPermissions()
     QVERIFY(!wizard.isVisible());
     QCOMPARE(::stat(QFile::encodeName(file).constData(), &status), 0);
     QCOMPARE(status.st_mode & 0777, mode_t(0644));
-    QCOMPARE(descrambled(file).count('\n'), 4);
+    QCOMPARE(DataRun::descrambled(file).count('\n'), 4);
     QCOMPARE(QDir(run.host.workingFolder()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
 
@@ -521,7 +511,9 @@ void tst_DiagnosticData::longSaveShowsProgressKeepsPaintingAndCanBeCancelled()
         QVERIFY2(watch.label.contains(QStringLiteral("million.csv")), qPrintable(watch.label));
         QVERIFY(watch.highest > 0);
         QVERIFY(wizard.isVisible());
-        QVERIFY(MessageBox::shown().isEmpty());
+        // No failure is reported; the name asked again is not given, and the records are kept.
+        QCOMPARE(MessageBox::shown().size(), 1);
+        QVERIFY(MessageBox::lastText().endsWith(QLatin1String("Discard them anyway?")));
         QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden), QStringList());
     }
     WriteProgress::holdWritersForTest(true);   // until the dialog showed progress, however fast the save

@@ -208,8 +208,8 @@ void TestDynamicWzd::saveBeforeStartWritesNothing()
     QVERIFY(run->deviceMessages.isEmpty());
 }
 
-// A cancelled save dialog writes nothing and keeps the records; Cancel then asks before it drops
-// them.
+// A cancelled save dialog writes nothing and, unless the user lets them go, keeps the records;
+// Cancel then asks before it drops them.
 void TestDynamicWzd::cancelledDialogKeepsTheRecordsAndClearsTheLastPath()
 {
     host->lastPathValue = host->workingFolder();
@@ -218,11 +218,14 @@ void TestDynamicWzd::cancelledDialogKeepsTheRecordsAndClearsTheLastPath()
     runUntilComplete();
     FileDialog::setNextAnswer(QString());
     MessageBox::clearShown();
+    MessageBox::setNextAnswer(QMessageBox::Cancel);
     WizardDriver::press(*wizard, QWizard::FinishButton);
     QVERIFY(wizard->isVisible());
     QCOMPARE(FileDialog::lastCaption(), QStringLiteral("Save File"));
     QCOMPARE(host->lastPath(), QString());
-    QVERIFY(MessageBox::shown().isEmpty());
+    QCOMPARE(MessageBox::lastText(),
+             QStringLiteral("Records captured and not saved: 3. Without a file name they are discarded.\n"
+                            "Discard them anyway?"));
     QCOMPARE(QDir(host->workingFolder()).entryList(QStringList{"*.csv"}), QStringList());
 
     MessageBox::setNextAnswer(QMessageBox::Cancel);
@@ -233,7 +236,7 @@ void TestDynamicWzd::cancelledDialogKeepsTheRecordsAndClearsTheLastPath()
     MessageBox::setNextAnswer(QMessageBox::Ok);
     WizardDriver::press(*wizard, QWizard::CancelButton);
     QVERIFY(!wizard->isVisible());
-    QCOMPARE(MessageBox::shown().size(), 2);
+    QCOMPARE(MessageBox::shown().size(), 3);
 }
 
 void TestDynamicWzd::failedWriteKeepsTheRecordsForAnotherTry()
@@ -245,9 +248,10 @@ void TestDynamicWzd::failedWriteKeepsTheRecordsForAnotherTry()
     FileDialog::setNextAnswer(host->workingFolder() + QStringLiteral("/no such folder/first.csv"));
     WizardDriver::press(*wizard, QWizard::FinishButton);
     QVERIFY(wizard->isVisible());
-    QCOMPARE(MessageBox::shown().size(), 1);
-    QVERIFY(MessageBox::lastText().contains(QStringLiteral("could not be saved as")));
-    QVERIFY(MessageBox::lastText().contains(QStringLiteral("first.csv")));
+    // The failure, then (the name asked again is not given) whether the records may go.
+    QCOMPARE(MessageBox::shown().size(), 2);
+    QVERIFY(MessageBox::shown().first().text.contains(QStringLiteral("could not be saved as")));
+    QVERIFY(MessageBox::shown().first().text.contains(QStringLiteral("first.csv")));
 
     const QString good = host->workingFolder() + QStringLiteral("/second.csv");
     FileDialog::setNextAnswer(good);

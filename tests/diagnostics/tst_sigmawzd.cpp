@@ -258,10 +258,12 @@ void TestSigmaWzd::cancelledDialogKeepsTheResults()
     openAndEnter(QString(), QString());
     pressTriggerAndWaitForResult();
     FileDialog::setNextAnswer(QString());
+    MessageBox::setNextAnswer(QMessageBox::Cancel);   // not discarded
     WizardDriver::press(*wizard, QWizard::FinishButton);
     QVERIFY(wizard->isVisible());
     QCOMPARE(wizard->measurePage()->results().size(), std::size_t(1));
-    QVERIFY(MessageBox::shown().isEmpty());
+    QCOMPARE(MessageBox::shown().size(), 1);
+    QVERIFY(MessageBox::lastText().startsWith(QStringLiteral("Records captured and not saved: 1.")));
     QCOMPARE(QDir(host->workingFolder()).entryList(QStringList{"*.csv"}), QStringList());
 }
 
@@ -273,7 +275,7 @@ void TestSigmaWzd::failedWriteKeepsTheResultsForAnotherTry()
     FileDialog::setNextAnswer(QStringLiteral("/dev/full/sigma.csv"));
     WizardDriver::press(*wizard, QWizard::FinishButton);
     QVERIFY(wizard->isVisible());
-    QVERIFY(MessageBox::lastText().contains(QStringLiteral("could not be saved as /dev/full/sigma.csv")));
+    QVERIFY(MessageBox::shown().first().text.contains(QStringLiteral("could not be saved as /dev/full/sigma.csv")));
     pressTriggerAndWaitForResult();   // the page is still live: the measurement starts again
     QCOMPARE(wizard->measurePage()->results().size(), std::size_t(2));
 

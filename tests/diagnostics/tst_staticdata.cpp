@@ -1,4 +1,5 @@
 #include "DataRun.h"
+#include "FileDialog.h"
 #include "MessageBox.h"
 #include "SoundCue.h"
 #include "WizardDriver.h"
@@ -236,18 +237,20 @@ void tst_StaticData::saveWithoutRecordsWarns()
     staticWzd wizard(&run.host);
     openMeasuringPage(wizard);
     MessageBox::clearShown();
+    run.host.lastPathValue = QStringLiteral("untouched");
     wizard.button(QWizard::FinishButton)->click();
     QCOMPARE(MessageBox::lastText(), QStringLiteral("No Static Measurement Data Collected."));
-    QVERIFY(run.host.exports.isEmpty());
+    QCOMPARE(run.host.lastPath(), QStringLiteral("untouched"));   // no save dialog was shown
     // The page stays, its capture still armed: a point taken now is saved.
     QVERIFY(wizard.isVisible());
     QCOMPARE(wizard.currentId(), 1);
     wizard.button(QWizard::CustomButton1)->click();
     QVERIFY(run.ticksUntil([&] { return wizard.measurePage()->recordsCaptured() == 1; }, 200));
+    const QString file = run.host.workingFolder() + QStringLiteral("/static.csv");
+    FileDialog::setNextAnswer(file);
     wizard.button(QWizard::FinishButton)->click();
     QVERIFY(!wizard.isVisible());
-    QCOMPARE(run.host.exports.size(), 1);
-    QCOMPARE(run.host.exports.first().count, 1u);
+    QCOMPARE(WizardDriver::readFile(file).count('\n'), 2);   // the header and the point
 }
 
 void tst_StaticData::enterOnTheEmptyMeasuringPageSavesNothing()
@@ -255,9 +258,10 @@ void tst_StaticData::enterOnTheEmptyMeasuringPageSavesNothing()
     DataRun run;
     QVERIFY(run.host.connectAndHome());
     staticWzd wizard(&run.host);
+    run.host.lastPathValue = QStringLiteral("untouched");
     wizard.show();
     WizardDriver::nextThenEnter(wizard);
-    QVERIFY(run.host.exports.isEmpty());
+    QCOMPARE(run.host.lastPath(), QStringLiteral("untouched"));   // no save dialog was shown
     // Once a point is recorded, Save is the default again.
     wizard.button(QWizard::CustomButton1)->click();
     QVERIFY(run.ticksUntil([&] { return WizardDriver::saveIsDefault(wizard); }, 200));
@@ -280,15 +284,13 @@ void tst_StaticData::saveExportsTheRecords()
     openMeasuringPage(wizard);
     QVERIFY(run.ticksUntil([&] { return wizard.measurePage()->recordsCaptured() == 3; }, 400));
     run.onTick = nullptr;
+    const QString file = run.host.workingFolder() + QStringLiteral("/static.csv");
+    FileDialog::setNextAnswer(file);
     wizard.button(QWizard::FinishButton)->click();
     QVERIFY(!wizard.isVisible());
-    QCOMPARE(run.host.exports.size(), 1);
-    const FakeProcedureHost::ExportCall call = run.host.exports.first();
-    QCOMPARE(call.mask, quint64(0xE01D));
-    QCOMPARE(call.recordSize, 7u);
-    QCOMPARE(call.count, 3u);
-    // The records as the general export writes them (millimetres, precision 3).
-    const QByteArray text = DataRun::generalExportText(call);
+    QCOMPARE(run.host.lastPath(), file);
+    // The records in the host's display units (millimetres, precision 3).
+    const QByteArray text = WizardDriver::readFile(file);
     QCOMPARE(text, DataRun::golden(QStringLiteral(GOLDEN_DIR "/static_3_records.csv"), text));
 }
 
@@ -300,15 +302,15 @@ void tst_StaticData::exportThatKeepsTheRecordsLeavesTheWizardOpen()
     openMeasuringPage(wizard);
     wizard.button(QWizard::CustomButton1)->click();
     QVERIFY(run.ticksUntil([&] { return wizard.measurePage()->recordsCaptured() == 1; }, 200));
-    run.host.exportAnswer = false;   // e.g. the user cancelled the host's save dialog
+    FileDialog::setNextAnswer(QString());   // the user cancels the save dialog ...
+    MessageBox::setNextAnswer(QMessageBox::Cancel);   // ... and keeps the records
     wizard.button(QWizard::FinishButton)->click();
     QVERIFY(wizard.isVisible());
-    run.host.exportAnswer = true;
+    const QString file = run.host.workingFolder() + QStringLiteral("/static.csv");
+    FileDialog::setNextAnswer(file);
     wizard.button(QWizard::FinishButton)->click();
     QVERIFY(!wizard.isVisible());
-    QCOMPARE(run.host.exports.size(), 2);
-    QCOMPARE(run.host.exports.at(1).cells, run.host.exports.at(0).cells);
-    QCOMPARE(run.host.exports.at(1).count, 1u);
+    QCOMPARE(WizardDriver::readFile(file).count('\n'), 2);   // the header and the point
 }
 
 QTEST_MAIN(tst_StaticData)

@@ -1,4 +1,5 @@
 #include "DataRun.h"
+#include "FileDialog.h"
 #include "MessageBox.h"
 #include "SoundCue.h"
 #include "WizardDriver.h"
@@ -127,17 +128,15 @@ void tst_TtlData::saveAfterSomeRecordsExportsThem()
     run.onTick = nullptr;
     SoundCue::clearRequested();
     run.host.simulator().clearCallLog();
+    const QString file = run.host.workingFolder() + QStringLiteral("/ttl.csv");
+    FileDialog::setNextAnswer(file);
     wizard.button(QWizard::FinishButton)->click();
     QVERIFY(!wizard.isVisible());
     QCOMPARE(run.calls(QStringLiteral("stopTTL")).size(), 1);
     QVERIFY(!run.host.device()->isTTLMode());
     QVERIFY(SoundCue::requested().isEmpty());
-    QCOMPARE(run.host.exports.size(), 1);
-    const FakeProcedureHost::ExportCall call = run.host.exports.first();
-    QCOMPARE(call.mask, quint64(0xE01F));
-    QCOMPARE(call.recordSize, 8u);
-    QCOMPARE(call.count, 10u);
-    const QByteArray text = DataRun::generalExportText(call);
+    QCOMPARE(run.host.lastPath(), file);
+    const QByteArray text = WizardDriver::readFile(file);
     QCOMPARE(text, DataRun::golden(QStringLiteral(GOLDEN_DIR "/ttl_10_records.csv"), text));
 }
 
@@ -148,9 +147,10 @@ void tst_TtlData::saveWithoutStartWarns()
     ttlWzd wizard(&run.host);
     openMeasuringPage(wizard, QStringLiteral("5"));
     MessageBox::clearShown();
+    run.host.lastPathValue = QStringLiteral("untouched");
     wizard.button(QWizard::FinishButton)->click();
     QCOMPARE(MessageBox::lastText(), QStringLiteral("No TTL Measurement Data Collected."));
-    QVERIFY(run.host.exports.isEmpty());
+    QCOMPARE(run.host.lastPath(), QStringLiteral("untouched"));   // no save dialog was shown
     QVERIFY(wizard.isVisible());
     QVERIFY(wizard.button(QWizard::CustomButton1)->isVisible());
     wizard.reject();
@@ -169,10 +169,11 @@ void tst_TtlData::saveBeforeThePulsesKeepsCounting()
     QVERIFY(run.host.device()->isTTLMode());
     QCOMPARE(run.host.simulator().ttlPulses(4), 4);
     QVERIFY(run.ticksUntil([&] { return wizard.measurePage()->recordsCaptured() == 4; }, 10));
+    const QString file = run.host.workingFolder() + QStringLiteral("/ttl.csv");
+    FileDialog::setNextAnswer(file);
     wizard.button(QWizard::FinishButton)->click();
     QVERIFY(!wizard.isVisible());
-    QCOMPARE(run.host.exports.size(), 1);
-    QCOMPARE(run.host.exports.first().count, 4u);
+    QCOMPARE(WizardDriver::readFile(file).count('\n'), 5);   // the header and four records
 }
 
 void tst_TtlData::enterOnTheEmptyMeasuringPageSavesNothing()

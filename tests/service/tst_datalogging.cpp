@@ -224,7 +224,8 @@ private slots:
         QTest::mouseClick(child<QPushButton>(dialog, "okButton"), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!dialog.capturing(), 20000);
         QVERIFY(dialog.isVisible());
-        QVERIFY(MessageBox::lastText().startsWith(QStringLiteral("The data could not be saved")));
+        // The failure, then (the name asked again is not given) whether the records may go.
+        QVERIFY(MessageBox::shown().first().text.startsWith(QStringLiteral("The records could not be saved")));
         QVERIFY(child<QPushButton>(dialog, "okButton")->isEnabled());
     }
 
@@ -239,8 +240,7 @@ private slots:
         FileDialog::setNextAnswer(host.workingFolder() + QStringLiteral("/missing/folder/out.csv"));
         QTest::mouseClick(child<QPushButton>(dialog, "cancelButton"), Qt::LeftButton);
         QVERIFY(dialog.isVisible());
-        QVERIFY(MessageBox::lastText().startsWith(QStringLiteral("The data could not be saved")));
-        QVERIFY(MessageBox::lastText().contains(QStringLiteral("STOP")));
+        QVERIFY(MessageBox::shown().first().text.startsWith(QStringLiteral("The records could not be saved")));
 
         const QString file = host.workingFolder() + QStringLiteral("/second.csv");
         FileDialog::setNextAnswer(file);

@@ -328,7 +328,7 @@ private slots:
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("message");
         QTest::newRow("missing folder") << QStringLiteral("missing/folder/log.txt")
-                                        << QStringLiteral("The data log could not be saved");
+                                        << QStringLiteral("The records could not be saved");
         QTest::newRow("full device") << QStringLiteral("/dev/full") << QStringLiteral("not a regular file");
         QTest::newRow("cancelled, then not discarded") << QString() << QStringLiteral("Discard them anyway?");
     }

@@ -124,20 +124,6 @@ void FakeProcedureHost::homeWithMode(int smrIndex)
     waitDialogVisible = true;
 }
 
-bool FakeProcedureHost::exportCaptureCsv(const TCKDATAMASK *mask, unsigned recordSize,
-                                         const GDATCAP_TYPE *buffer, unsigned count)
-{
-    if (!mask || !buffer)
-        return false;
-    ExportCall call;
-    call.mask = mask->bits();
-    call.recordSize = recordSize;
-    call.count = count;
-    call.cells = QByteArray(reinterpret_cast<const char *>(buffer), int(recordSize * count * sizeof(GDATCAP_TYPE)));
-    exports << call;
-    return exportAnswer;
-}
-
 int FakeProcedureHost::stabilityTest(float value)
 {
     stabilityValues << value;

@@ -49,15 +49,6 @@ public:
     int lastHomeSmrIndex = -1;
     int stabilityAnswer = 1;   // what stabilityTest answers (the real window test is its own)
     QList<float> stabilityValues;
-    struct ExportCall
-    {
-        quint64 mask = 0;
-        unsigned recordSize = 0;
-        unsigned count = 0;
-        QByteArray cells;   // recordSize x count cells as they were handed over
-    };
-    QList<ExportCall> exports;
-    bool exportAnswer = true;
 
     // Settings a test may change before opening a window.
     bool connected = false;
@@ -99,8 +90,6 @@ public:
     void hideWaitDialog() override { waitDialogVisible = false; }
     memFile *reportBuffer() override { return &m_report; }
     QStatusBar *mainStatusBar() const override { return m_statusBar; }
-    bool exportCaptureCsv(const TCKDATAMASK *mask, unsigned recordSize, const GDATCAP_TYPE *buffer,
-                          unsigned count) override;
     int stabilityTest(float value) override;
     float stabilityThreshold() const override { return stabilityThresholdValue; }
     double lengthFactor() const override { return lengthFactorValue; }
