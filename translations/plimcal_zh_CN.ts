@@ -199,7 +199,7 @@
         <translation>完成/更新</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+120"/>
         <source>Tracker %1 is connected now, but this ADM calibration was started on tracker %2. The calibration has ended and nothing was changed on tracker %1.
 
 Tracker %2 may still be in ADM calibration mode with its ADM correction zeroed. Its ADM parameters before the calibration were: B = %3 mm, A = %4, third parameter %5, birdbath offset %6 mm.</source>
@@ -306,7 +306,17 @@ Tracker %2 may still be in ADM calibration mode with its ADM correction zeroed. 
         <translation>正在上传 PRM 文件</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="-278"/>
+        <source>ADM Calibration</source>
+        <translation>ADM 校准</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>The tracker could not be put into ADM calibration mode: %1 Its ADM parameters are put back; the ADM calibration is closed.</source>
+        <translation>无法将跟踪仪置于 ADM 校准模式：%1 其 ADM 参数已恢复；ADM 校准已关闭。</translation>
+    </message>
+    <message>
+        <location line="+227"/>
         <source>Writing the new coefficients</source>
         <translation>写入新系数</translation>
     </message>
@@ -531,7 +541,7 @@ Tracker %2 may still be in ADM calibration mode with its ADM correction zeroed. 
         <translation type="vanished">&lt;p&gt;&lt;font size=&quot;5&quot; face=&quot;MS Shell Dlg 2&quot; color=&quot;red&quot;&gt;ADM 验证过程已取消。&lt;/font&gt;&lt;/p&gt;</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+66"/>
         <source>&lt;p&gt;&lt;font size=&quot;5&quot; face=&quot;MS Shell Dlg 2&quot; color=&quot;red&quot;&gt;No point was taken, so there is nothing to report. Click Cancel to close the window.&lt;/font&gt;&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;font size=&quot;5&quot; face=&quot;MS Shell Dlg 2&quot; color=&quot;red&quot;&gt;未采集任何点，因此没有可报告的内容。请单击“取消”关闭窗口。&lt;/font&gt;&lt;/p&gt;</translation>
     </message>
@@ -591,7 +601,7 @@ Tracker %2 may still be in ADM calibration mode with its ADM correction zeroed. 
 <context>
     <name>AdmVrfWzd</name>
     <message>
-        <location filename="../adm/AdmVrfWzd.cpp" line="+19"/>
+        <location filename="../adm/AdmVrfWzd.cpp" line="+20"/>
         <source>ADM Verification Wizard</source>
         <translation>ADM 验证向导</translation>
     </message>
@@ -604,7 +614,7 @@ Tracker %2 may still be in ADM calibration mode with its ADM correction zeroed. 
         <translation type="vanished">下一步 &gt;</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+14"/>
         <source>Finish/Report</source>
         <translation>完成/报告</translation>
     </message>
@@ -764,7 +774,7 @@ Tracker %2 may still be in ADM calibration mode with its ADM correction zeroed. 
         <translation>拾取第 %1 点 %2</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+72"/>
         <source>RMS Value</source>
         <translation>RMS 值</translation>
     </message>
@@ -891,15 +901,13 @@ Tracker %2 may still be in ADM calibration mode with its ADM correction zeroed. 
 <context>
     <name>DataFileSaver</name>
     <message>
-        <location filename="../diagnostics/DataFileSaver.cpp" line="+23"/>
         <source>Save File</source>
-        <translation>保存文件</translation>
+        <translation type="vanished">保存文件</translation>
     </message>
     <message>
-        <location line="+14"/>
         <source>The data could not be saved as %1: %2
 The data are kept; please try another file.</source>
-        <translation>无法将数据保存为 %1：%2
+        <translation type="vanished">无法将数据保存为 %1：%2
 数据仍然保留，请尝试其他文件。</translation>
     </message>
 </context>
@@ -983,26 +991,23 @@ The data are kept; please try another file.</source>
         <translation>无法分配内存：%1</translation>
     </message>
     <message>
-        <location line="+51"/>
         <source>Save File</source>
-        <translation>保存文件</translation>
+        <translation type="vanished">保存文件</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Records captured and not saved: %1. Without a file name they are discarded.
 Discard them anyway?</source>
-        <translation>已采集但未保存的记录：%1 条。没有文件名时，这些记录将被丢弃。
+        <translation type="vanished">已采集但未保存的记录：%1 条。没有文件名时，这些记录将被丢弃。
 仍要丢弃吗？</translation>
     </message>
     <message>
-        <location line="+28"/>
         <source>The data could not be saved to %1: %2
 The records are kept: press %3 to save them to another file.</source>
-        <translation>数据无法保存到 %1：%2
+        <translation type="vanished">数据无法保存到 %1：%2
 记录已保留：按 %3 将其保存到另一个文件。</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+85"/>
         <source>Records captured and not saved: %1. Closing the window discards them.
 Close anyway?</source>
         <translation>已采集但未保存的记录：%1 条。关闭窗口将丢弃这些记录。
@@ -1761,6 +1766,14 @@ Close anyway?</source>
     </message>
 </context>
 <context>
+    <name>FileDialog</name>
+    <message>
+        <location filename="../platform/system/FileDialog.cpp" line="+67"/>
+        <source>untitled</source>
+        <translation>未命名</translation>
+    </message>
+</context>
+<context>
     <name>FrontBackReport</name>
     <message>
         <location filename="../geometry/FrontBackReport.cpp" line="+29"/>
@@ -1973,7 +1986,7 @@ Close anyway?</source>
         <translation type="vanished">VeltarCAL-Pro-4.21.0.0</translation>
     </message>
     <message>
-        <location filename="../app/MainWindowConnection.cpp" line="+406"/>
+        <location filename="../app/MainWindowConnection.cpp" line="+455"/>
         <source>No ORV instrument is connected.</source>
         <translation>未连接 ORV 仪器。</translation>
     </message>
@@ -1983,7 +1996,7 @@ Close anyway?</source>
         <translation>即将关闭 VeltarCAL-Pro。确定吗？</translation>
     </message>
     <message>
-        <location filename="../app/MainWindow.cpp" line="+270"/>
+        <location filename="../app/MainWindow.cpp" line="+274"/>
         <source>Simulated tracker clock x%1</source>
         <translation>模拟跟踪仪时钟 x%1</translation>
     </message>
@@ -1998,7 +2011,7 @@ Close anyway?</source>
         <translation>打开模拟跟踪仪窗口</translation>
     </message>
     <message>
-        <location filename="../app/MainWindowConnection.cpp" line="-225"/>
+        <location filename="../app/MainWindowConnection.cpp" line="-250"/>
         <location line="+1"/>
         <location filename="../app/MainWindowShell.cpp" line="-135"/>
         <source>Connect to any ORV tracking device</source>
@@ -2198,7 +2211,47 @@ Close anyway?</source>
         <translation>打开语言设置</translation>
     </message>
     <message>
-        <location filename="../app/MainWindowConnection.cpp" line="-77"/>
+        <location filename="../app/MainWindowConnection.cpp" line="-130"/>
+        <source>It cannot be read: %1.</source>
+        <translation>无法读取：%1。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It holds no parameter.</source>
+        <translation>文件中没有任何参数。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Line %1 is cut off: &quot;%2&quot;.</source>
+        <translation>第 %1 行被截断：“%2”。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Line %1 is not &quot;name = number&quot;: &quot;%2&quot;.</source>
+        <translation>第 %1 行不是“名称 = 数值”格式：“%2”。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Line %1 holds a value that is not a finite number: &quot;%2&quot;.</source>
+        <translation>第 %1 行的值不是有限数值：“%2”。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Line %1 holds a value too large for the tracker: &quot;%2&quot;.</source>
+        <translation>第 %1 行的值对跟踪仪来说过大：“%2”。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The parameter %1 is missing.</source>
+        <translation>缺少参数 %1。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It is damaged.</source>
+        <translation>文件已损坏。</translation>
+    </message>
+    <message>
+        <location line="+39"/>
         <source>Trying to connect tracker with last used IP</source>
         <translation>正在使用上次的 IP 地址连接跟踪仪</translation>
     </message>
@@ -2270,7 +2323,26 @@ Close anyway?</source>
         <translation>任务失败。</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+19"/>
+        <source>The tracker&apos;s parameter file %1 could not be read whole. %2
+
+The tracker works with its factory parameters now.</source>
+        <translation>无法完整读取跟踪仪的参数文件 %1。%2
+
+跟踪仪现在使用出厂参数工作。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The damaged file could not be moved aside, so the tracker keeps no calibration values until the file is repaired or removed.</source>
+        <translation>无法将损坏的文件移到一旁，因此在修复或删除该文件之前，跟踪仪不会保存任何校准值。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The damaged file was kept as %1 in the same folder; the next calibration values written start a new parameter file from the factory parameters.</source>
+        <translation>损坏的文件已以 %1 保留在同一文件夹中；下次写入的校准值将以出厂参数为基础新建参数文件。</translation>
+    </message>
+    <message>
+        <location line="+31"/>
         <source>Disconnect</source>
         <translation>断开连接</translation>
     </message>
@@ -2300,14 +2372,29 @@ Close anyway?</source>
         <translation>Morvik Plus</translation>
     </message>
     <message>
-        <location filename="../app/MainWindowAdm.cpp" line="+37"/>
+        <location filename="../app/MainWindowAdm.cpp" line="+42"/>
         <source>Cannot perform ADM Calibration for an Zandor-Tracker.</source>
         <translation>无法对 Zandor-Tracker 执行 ADM 校准。</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Cannot perform ADM Verification for an Zandor-Tracker.</source>
         <translation>无法对 Zandor 跟踪仪执行 ADM 验证。</translation>
+    </message>
+    <message>
+        <location line="+67"/>
+        <source>ADM Calibration</source>
+        <translation>ADM 校准</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ADM Verification</source>
+        <translation>ADM 验证</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The %1 is open. Finish or cancel it before you start another procedure.</source>
+        <translation>%1 已打开。请先完成或取消它，再开始其他程序。</translation>
     </message>
     <message>
         <location filename="../app/MainWindowLiveDisplay.cpp" line="+95"/>
@@ -2322,31 +2409,27 @@ Close anyway?</source>
 </translation>
     </message>
     <message>
-        <location filename="../app/MainWindowSettings.cpp" line="+98"/>
         <source>Save File</source>
-        <translation>保存文件</translation>
+        <translation type="vanished">保存文件</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Nothing was saved: no file was chosen. The captured data are kept.</source>
-        <translation>未保存任何内容：未选择文件。采集的数据仍然保留。</translation>
+        <translation type="vanished">未保存任何内容：未选择文件。采集的数据仍然保留。</translation>
     </message>
     <message>
-        <location line="+14"/>
         <source>Nothing was saved: the save was cancelled. The captured data are kept.</source>
-        <translation>未保存任何内容：保存已取消。采集的数据已保留。</translation>
+        <translation type="vanished">未保存任何内容：保存已取消。采集的数据已保留。</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>The captured data could not be saved to %1:
 %2
 The data are kept; please try another file.</source>
-        <translation>无法将采集的数据保存到 %1：
+        <translation type="vanished">无法将采集的数据保存到 %1：
 %2
 数据仍然保留，请尝试其他文件。</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location filename="../app/MainWindowSettings.cpp" line="+151"/>
         <source>The settings could not be saved: %1</source>
         <translation>无法保存设置：%1</translation>
     </message>
@@ -2658,6 +2741,174 @@ The data are kept; please try another file.</source>
         <location line="+4"/>
         <source>Select stored PRM file of ORV Laser Tracker. It will be in the USB memory stick provided by ORV. This PRM file alone should be used for recovery process!</source>
         <translation>请选择 ORV 激光跟踪仪已保存的 PRM 文件，该文件位于 ORV 提供的 U 盘中。恢复过程只能使用此 PRM 文件！</translation>
+    </message>
+</context>
+<context>
+    <name>ORVInterface</name>
+    <message>
+        <location filename="../platform/orvinterface/src/ErrorCatalog.cpp" line="+13"/>
+        <source>The operation completed successfully.</source>
+        <translation>操作已成功完成。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No tracker is connected.</source>
+        <translation>未连接跟踪仪。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The tracker is busy with another task. Wait until it ends or abort it.</source>
+        <translation>跟踪仪正在执行其他任务。请等待其结束或中止该任务。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The task was aborted.</source>
+        <translation>任务已中止。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The tracker does not answer at this address. Check the address and the network cable.</source>
+        <translation>该地址上的跟踪仪没有响应。请检查地址和网线。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The tracker address is not a valid IPv4 address.</source>
+        <translation>跟踪仪地址不是有效的 IPv4 地址。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The tracker refused the command: an argument is missing or out of range.</source>
+        <translation>跟踪仪拒绝了该命令：缺少参数或参数超出范围。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The laser beam is broken. Bring the target back into the beam or home the tracker.</source>
+        <translation>激光光束已中断。请将靶球移回光束中或使跟踪仪回原点。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No target was found in the search area.</source>
+        <translation>在搜索区域内未找到靶球。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The operation needs an accessory that is not attached to the tracker.</source>
+        <translation>该操作需要一个未连接到跟踪仪的附件。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No data capture is armed.</source>
+        <translation>没有已准备好的数据采集。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The tracker does not support this capture mode here.</source>
+        <translation>跟踪仪在此不支持该采集模式。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The data capture already holds every record it was armed for.</source>
+        <translation>数据采集已包含设定的全部记录。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The motor power of the tracker is disabled.</source>
+        <translation>跟踪仪的电机电源已关闭。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The parameter file could not be written to the tracker.</source>
+        <translation>无法将参数文件写入跟踪仪。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This tracker does not support the operation.</source>
+        <translation>此跟踪仪不支持该操作。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The tracker did not answer in time.</source>
+        <translation>跟踪仪未能及时响应。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The requested position lies outside the angle range of the tracker head.</source>
+        <translation>请求的位置超出跟踪仪头部的角度范围。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No virtual level frame has been measured.</source>
+        <translation>尚未测量虚拟水平坐标系。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No accessory measurement is available yet.</source>
+        <translation>尚无附件测量结果。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The tracker could not complete the task.</source>
+        <translation>跟踪仪无法完成该任务。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The probe compensation library KVInterface could not be loaded, or it cannot read the probe&apos;s parameter file.</source>
+        <translation>无法加载测头补偿库 KVInterface，或它无法读取测头的参数文件。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The ADM spline file was not found on the tracker. ADM distances cannot be verified.</source>
+        <translation>在跟踪仪上未找到 ADM 样条文件。无法验证 ADM 距离。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No new sigma measurement result is available yet.</source>
+        <translation>尚无新的 Sigma 测量结果。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The sigma measurement has not been started.</source>
+        <translation>Sigma 测量尚未开始。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Unknown tracker error (code %1).</source>
+        <translation>未知的跟踪仪错误（代码 %1）。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>ORV Tracker</source>
+        <translation>ORV 跟踪仪</translation>
+    </message>
+    <message>
+        <location filename="../platform/orvinterface/src/SimInformation.cpp" line="+238"/>
+        <source>Accessory attitudes</source>
+        <translation>附件姿态</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pitch %1 deg, yaw %2 deg, roll %3 deg</source>
+        <translation>俯仰 %1 度，偏航 %2 度，横滚 %3 度</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Probe tip offsets</source>
+        <translation>测头针尖偏置</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The probe&apos;s tip offsets are the factory values; no calibration is needed on the simulated probe.</source>
+        <translation>测头的针尖偏置为出厂值；模拟测头无需校准。</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Wireless signal strength</source>
+        <translation>无线信号强度</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wireless signal strength of the probe: 87 %</source>
+        <translation>测头的无线信号强度：87 %</translation>
     </message>
 </context>
 <context>
@@ -3329,7 +3580,7 @@ The data are kept; please try another file.</source>
 <context>
     <name>PrmWriteBack</name>
     <message>
-        <location filename="../common/PrmWriteBack.cpp" line="+21"/>
+        <location filename="../common/PrmWriteBack.cpp" line="+24"/>
         <source>Updating PRM file</source>
         <translation>正在更新 PRM 文件</translation>
     </message>
@@ -3337,6 +3588,11 @@ The data are kept; please try another file.</source>
         <location line="+54"/>
         <source>The PRM file was not written, and the correction could not be taken back (error %1): the tracker now holds the corrected parameters, not stored in its PRM file.</source>
         <translation>PRM 文件未写入，且修正无法撤销（错误 %1）：跟踪仪现在保存的是已修正的参数，但未存入其 PRM 文件。</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The PRM file was not written: the %1 is open and holds values in force for its own run only, which the PRM file would store too. Finish or cancel the %1, then try again.</source>
+        <translation>未写入 PRM 文件：%1 已打开，并使仅供其本次运行使用的数值生效，PRM 文件会把这些数值一并保存。请先完成或取消 %1，然后重试。</translation>
     </message>
 </context>
 <context>
@@ -3800,6 +4056,14 @@ Close anyway?</source>
     </message>
 </context>
 <context>
+    <name>RecordSaver</name>
+    <message>
+        <location filename="../common/RecordSaver.cpp" line="+43"/>
+        <source>Save File</source>
+        <translation>保存文件</translation>
+    </message>
+</context>
+<context>
     <name>ReportHtml</name>
     <message>
         <location filename="../common/ReportHtml.cpp" line="+23"/>
@@ -4050,7 +4314,7 @@ Close anyway?</source>
 <context>
     <name>SettingsStore</name>
     <message>
-        <location filename="../app/SettingsStore.cpp" line="+52"/>
+        <location filename="../app/SettingsStore.cpp" line="+71"/>
         <source>%1 could not be written.</source>
         <translation>无法写入 %1。</translation>
     </message>
@@ -4093,7 +4357,7 @@ Close anyway?</source>
 <context>
     <name>SimulatedOperator</name>
     <message>
-        <location filename="../platform/simtracker/SimulatedOperator.cpp" line="+110"/>
+        <location filename="../platform/simtracker/SimulatedOperator.cpp" line="+121"/>
         <source>SMR into the birdbath nest</source>
         <translation>将 SMR 放入鸟巢靶座</translation>
     </message>
@@ -4146,7 +4410,7 @@ Close anyway?</source>
 <context>
     <name>SimulatorWindow</name>
     <message>
-        <location filename="../platform/simtracker/SimulatorWindow.cpp" line="+44"/>
+        <location filename="../platform/simtracker/SimulatorWindow.cpp" line="+48"/>
         <source>No accessory (SMR)</source>
         <translation>无附件 (SMR)</translation>
     </message>
@@ -4191,7 +4455,7 @@ Close anyway?</source>
         <translation>KivoScan3D</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+21"/>
         <source>Simulated tracker</source>
         <translation>模拟跟踪仪</translation>
     </message>
@@ -4216,7 +4480,7 @@ Close anyway?</source>
         <translation>故障与时钟</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Operator</source>
         <translation>操作员</translation>
     </message>
@@ -4231,7 +4495,7 @@ Close anyway?</source>
         <translation>放到页面要求的位置</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+23"/>
         <source>Place the target</source>
         <translation>放置目标</translation>
     </message>
@@ -4325,12 +4589,12 @@ Close anyway?</source>
     </message>
     <message>
         <location line="+10"/>
-        <location line="+238"/>
+        <location line="+283"/>
         <source>End %1</source>
         <translation>端点 %1</translation>
     </message>
     <message>
-        <location line="-231"/>
+        <location line="-276"/>
         <source>Place the scale bar</source>
         <translation>放置标准尺</translation>
     </message>
@@ -4414,18 +4678,54 @@ Close anyway?</source>
         <source>Fresh uncalibrated tracker</source>
         <translation>全新的未校准跟踪仪</translation>
     </message>
+    <message numerus="yes">
+        <location line="+237"/>
+        <source>%n pulse sent</source>
+        <translation>
+            <numerusform>已发送 %n 个脉冲</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+0"/>
+        <source>%n pulses sent</source>
+        <translation>
+            <numerusform>已发送 %n 个脉冲</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n record taken</source>
+        <translation>
+            <numerusform>已记录 %n 条</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+0"/>
+        <source>%n records taken</source>
+        <translation>
+            <numerusform>已记录 %n 条</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+31"/>
+        <location line="+1"/>
+        <source>%1, %2.</source>
+        <comment>pulses sent, records taken</comment>
+        <translation>%1，%2。</translation>
+    </message>
+    <message>
+        <location line="-393"/>
+        <location line="+184"/>
         <source>The page asks for nothing.</source>
         <translation>页面没有任何要求。</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-182"/>
+        <location line="+182"/>
         <source>The page asks: %1</source>
         <translation>页面要求：%1</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+99"/>
         <source>The target rests in the %1.</source>
         <translation>目标放在 %1 中。</translation>
     </message>
@@ -4440,7 +4740,7 @@ Close anyway?</source>
         <translation>目标静止于方位角 %1 deg、俯仰角 %2 deg、距离 %3 mm 处。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>The beam holds it.</source>
         <translation>光束已锁定目标。</translation>
     </message>
@@ -4450,7 +4750,7 @@ Close anyway?</source>
         <translation>光束已中断。</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>The next task will fail.</source>
         <translation>下一个任务将失败。</translation>
     </message>
@@ -4485,7 +4785,7 @@ Close anyway?</source>
         <translation>距离</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+28"/>
         <source>The beam cannot be restored: the tracker is not connected, has no motor power or is turning.</source>
         <translation>无法恢复光束：跟踪仪未连接、电机未通电或正在转动。</translation>
     </message>
@@ -4510,12 +4810,11 @@ Close anyway?</source>
         <translation>已放置长 %1 mm 的标准尺。</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>%1 pulses sent, %2 records taken.</source>
-        <translation>已发送 %1 个脉冲，已采集 %2 条记录。</translation>
+        <translation type="vanished">已发送 %1 个脉冲，已采集 %2 条记录。</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+22"/>
         <source>Accessory: %1.</source>
         <translation>附件：%1。</translation>
     </message>
@@ -4822,7 +5121,12 @@ Close anyway?</source>
         <translation>停止数据采集</translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+38"/>
+        <source>ADM Temperature Compensation</source>
+        <translation>ADM 温度补偿</translation>
+    </message>
+    <message>
+        <location line="+60"/>
         <location line="+23"/>
         <source>Start Data Collection</source>
         <translation>开始数据采集</translation>
@@ -4840,7 +5144,7 @@ Close anyway?</source>
 仍要关闭吗？</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+35"/>
         <source>ORV Error!</source>
         <translation>ORV 错误！</translation>
     </message>
@@ -4892,7 +5196,7 @@ The results are computed from the captured data all the same.</source>
         <translation>没有可写入的已完成运行的 ATC 结果。</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Unable to update ATC Parameters!</source>
         <translation>无法更新 ATC 参数！</translation>
     </message>
@@ -4904,7 +5208,7 @@ Press Update PRM File to try again.</source>
 请按“更新 PRM 文件”重试。</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Updating ATC Parameters in the PRM file was successful!</source>
         <translation>已成功更新 PRM 文件中的 ATC 参数！</translation>
     </message>
@@ -5140,12 +5444,12 @@ Press Update PRM File to try again.</source>
         <translation>鸟巢靶座实际位置超出其标称距离的量，mm</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+39"/>
         <source>No error was edited: the tracker&apos;s errors are as they were.</source>
         <translation>未编辑任何误差：跟踪仪的误差保持不变。</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-5"/>
         <source>The tracker&apos;s errors are set.</source>
         <translation>已设置跟踪仪的误差。</translation>
     </message>
@@ -5258,7 +5562,7 @@ Press Update PRM File to try again.</source>
 <context>
     <name>WriteProgress</name>
     <message>
-        <location filename="../core/WriteProgress.cpp" line="+28"/>
+        <location filename="../core/WriteProgress.cpp" line="+34"/>
         <source>The save was cancelled.</source>
         <translation>保存已取消。</translation>
     </message>
@@ -5486,7 +5790,7 @@ Press Update PRM File to try again.</source>
 <context>
     <name>bbcomments</name>
     <message>
-        <location filename="../geometry/bbcomments.cpp" line="+19"/>
+        <location filename="../geometry/BirdbathSetupPage.cpp" line="+14"/>
         <source>Birdbath Inside Alignment</source>
         <translation>鸟巢内侧对准</translation>
     </message>
@@ -5626,12 +5930,12 @@ Press Update PRM File to try again.</source>
         <translation>鸟巢校准结果</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+86"/>
         <source>Error</source>
         <translation>误差</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+47"/>
         <source>%1 Current BB Distance</source>
         <translation>%1 当前鸟巢距离</translation>
     </message>
@@ -5698,7 +6002,7 @@ Press Update PRM File to try again.</source>
 <context>
     <name>bbsbarcomments</name>
     <message>
-        <location filename="../geometry/bbsbarcomments.cpp" line="+19"/>
+        <location filename="../geometry/BirdbathSetupPage.cpp" line="+4"/>
         <source>Birdbath Scalebar Alignment</source>
         <translation>鸟巢标准尺对准</translation>
     </message>
@@ -5941,7 +6245,7 @@ Press Update PRM File to try again.</source>
         <translation>鸟巢校准向导</translation>
     </message>
     <message>
-        <location line="+117"/>
+        <location line="+129"/>
         <source>&lt;html&gt;&lt;body&gt;&lt;b&gt;Operation : Birdbath Calibration.&lt;/b&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;body&gt;&lt;b&gt;操作：鸟巢校准。&lt;/b&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
@@ -6734,7 +7038,7 @@ Press Update PRM File to try again.</source>
         <translation>Target_Velocity(mps),</translation>
     </message>
     <message>
-        <location filename="../diagnostics/diagnosticDataMeasure.cpp" line="+61"/>
+        <location filename="../diagnostics/diagnosticDataMeasure.cpp" line="+59"/>
         <source>Start</source>
         <translation>开始</translation>
     </message>
@@ -6744,15 +7048,13 @@ Press Update PRM File to try again.</source>
         <translation>无法分配内存：%1</translation>
     </message>
     <message>
-        <location line="+73"/>
         <source>Save File</source>
-        <translation>保存文件</translation>
+        <translation type="vanished">保存文件</translation>
     </message>
     <message>
-        <location line="+22"/>
         <source>The diagnostic data could not be saved as %1: %2
 The data are kept; please try another file.</source>
-        <translation>无法将诊断数据保存为 %1：%2
+        <translation type="vanished">无法将诊断数据保存为 %1：%2
 数据仍然保留，请尝试其他文件。</translation>
     </message>
 </context>
@@ -7036,7 +7338,7 @@ The data are kept; please try another file.</source>
         <translation>LASERTube_Int </translation>
     </message>
     <message>
-        <location filename="../service/dynamicDataCapt.cpp" line="+72"/>
+        <location filename="../service/dynamicDataCapt.cpp" line="+71"/>
         <source>Choose Rate</source>
         <translation>选择速率</translation>
     </message>
@@ -7113,22 +7415,19 @@ Close anyway?</source>
         <translation>Duration: %1s, Period: %2ms, DataSet: %3</translation>
     </message>
     <message>
-        <location line="+25"/>
         <source>Save File</source>
-        <translation>保存文件</translation>
+        <translation type="vanished">保存文件</translation>
     </message>
     <message>
-        <location line="+23"/>
         <source>The data log could not be saved to %1: %2
 The records are kept: please choose another name.</source>
-        <translation>无法将数据日志保存到 %1：%2
+        <translation type="vanished">无法将数据日志保存到 %1：%2
 记录已保留：请选择其他名称。</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Records captured and not saved: %1. Without a file name they are discarded.
 Discard them anyway?</source>
-        <translation>已采集但未保存的记录：%1 条。没有文件名时，这些记录将被丢弃。
+        <translation type="vanished">已采集但未保存的记录：%1 条。没有文件名时，这些记录将被丢弃。
 仍要丢弃吗？</translation>
     </message>
     <message>
@@ -7339,7 +7638,7 @@ Discard them anyway?</source>
 <context>
     <name>dynamicMeasure</name>
     <message>
-        <location filename="../diagnostics/dynamicMeasure.cpp" line="+51"/>
+        <location filename="../diagnostics/dynamicMeasure.cpp" line="+50"/>
         <source>Start</source>
         <translation>开始</translation>
     </message>
@@ -7349,7 +7648,7 @@ Discard them anyway?</source>
         <translation>无法分配内存：%1，请输入较少的点数</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+65"/>
         <source>Dynamic_Data (*.csv)</source>
         <translation>动态数据 (*.csv)</translation>
     </message>
@@ -8036,12 +8335,12 @@ Please run as administrator if you want to save the position.</source>
         <translation>预载</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+80"/>
         <source>%1 must be a number from %2 to %3.</source>
         <translation>%1必须是 %2 到 %3 之间的数值。</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+51"/>
         <source>Error: Power Enable Failed!</source>
         <translation>错误：电源使能失败！</translation>
     </message>
@@ -8457,7 +8756,7 @@ Please choose another file.</source>
 <context>
     <name>staticMeasure</name>
     <message>
-        <location filename="../diagnostics/staticMeasure.cpp" line="+62"/>
+        <location filename="../diagnostics/staticMeasure.cpp" line="+63"/>
         <source>Trigger</source>
         <translation>触发</translation>
     </message>
@@ -8467,7 +8766,7 @@ Please choose another file.</source>
         <translation>无法分配内存：%1</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+91"/>
         <source>Static data collection complete</source>
         <translation>静态数据采集完成</translation>
     </message>
@@ -8532,7 +8831,7 @@ Please choose another file.</source>
 <context>
     <name>ttlMeasure</name>
     <message>
-        <location filename="../diagnostics/ttlMeasure.cpp" line="+21"/>
+        <location filename="../diagnostics/ttlMeasure.cpp" line="+22"/>
         <source>TTL Data Measurement</source>
         <translation>TTL 数据测量</translation>
     </message>
@@ -8547,7 +8846,7 @@ Please choose another file.</source>
         <translation>无法分配内存：%1</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+58"/>
         <source>No TTL Measurement Data Collected.</source>
         <translation>未采集到 TTL 测量数据。</translation>
     </message>
