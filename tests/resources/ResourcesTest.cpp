@@ -95,7 +95,26 @@ struct CatalogueEntry {
     QString type;
 };
 
-// The entries of a .ts file in their order, vanished and obsolete ones included.
+// The text of the translation element the reader stands on; a text with plural forms gives each
+// form on its own.
+QStringList translationForms(QXmlStreamReader& xml)
+{
+    QStringList forms;
+    QString text;
+    while (!xml.atEnd()) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::Characters)
+            text += xml.text();
+        else if (token == QXmlStreamReader::StartElement && xml.name() == QLatin1String("numerusform"))
+            forms << xml.readElementText();
+        else if (token == QXmlStreamReader::EndElement && xml.name() == QLatin1String("translation"))
+            break;
+    }
+    return forms.isEmpty() ? QStringList{text} : forms;
+}
+
+// The entries of a .ts file in their order, vanished and obsolete ones included; one entry for
+// each plural form of a text.
 QList<CatalogueEntry> readCatalogue(const QString& path, QString* error)
 {
     QFile file(path);
@@ -115,7 +134,8 @@ QList<CatalogueEntry> readCatalogue(const QString& path, QString* error)
             source = xml.readElementText(QXmlStreamReader::IncludeChildElements);
         } else if (xml.name() == QLatin1String("translation")) {
             const QString type = xml.attributes().value(QLatin1String("type")).toString();
-            entries.append({context, source, xml.readElementText(QXmlStreamReader::IncludeChildElements), type});
+            for (const QString& form : translationForms(xml))
+                entries.append({context, source, form, type});
         }
     }
     if (xml.hasError())
