@@ -214,7 +214,8 @@ public:
 
     // Injected failures: the next `times` calls of the named device operation
     // ("getRTData", "getModel", "TrackerCommandTrigger", "stopMeasure", "startSigmaMeasure",
-    // "setSMRADMOffset", "getBKCheckingResult", "updateQVC", "updateOnePointQVC", "getAdmUserParam")
+    // "setSMRADMOffset", "getBKCheckingResult", "getBKCheckingDistance", "updateQVC", "updateOnePointQVC",
+    // "getAdmUserParam")
     // answer errorCode and do nothing else. errorCode 0 or times 0 clears it.
     void failNextCall(const QString& operation, int errorCode, int times = 1);
 
