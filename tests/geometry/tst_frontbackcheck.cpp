@@ -158,7 +158,7 @@ void TestFrontBackCheck::failedCheckEndsTheWaitAtOnce()
     run.host.simulator().forceNextTaskResult(false, ORV_ERR_TASK_ABORTED);
     GeoCheckRun::click(wizard, QWizard::CustomButton2);
     // A handful of ticks, not the 1200 of the time-out.
-    QVERIFY(run.runUntil([&] { return wizard.currentId() == FbCheck::ResultPageId; }, 1000));
+    QVERIFY(run.runUntil([&] { return wizard.currentId() == FbCheck::ResultPageId; }));
     QVERIFY(run.host.simulator().clockMs() < 60000);
     QVERIFY(prompt(wizard).contains(QStringLiteral("There was no SMR at the position.")));
     QVERIFY(run.host.simulator().callLog().last().startsWith(QStringLiteral("Home(0)"))
@@ -175,7 +175,7 @@ void TestFrontBackCheck::checkWithoutReportTimesOut()
     run.host.simulator().setNextTaskDelay(600000);
     const std::int64_t started = run.host.simulator().clockMs();
     GeoCheckRun::click(wizard, QWizard::CustomButton2);
-    QVERIFY(run.runUntil([&] { return wizard.currentId() == FbCheck::ResultPageId; }, 20000));
+    QVERIFY(run.runUntil([&] { return wizard.currentId() == FbCheck::ResultPageId; }));
     QVERIFY(run.host.simulator().clockMs() - started > 120000);
     QVERIFY(run.calls(QStringLiteral("AbortTask")) >= 1);
     QVERIFY(prompt(wizard).contains(QStringLiteral("There was no SMR at the position.")));

@@ -24,7 +24,7 @@ const QString kNestKey = QStringLiteral("BirdBath.Distance0");
 bool pageAsks(QWidget *simulator, const QString &step)
 {
     return WalkSession::waitFor(
-        [&] { return walk::lineOf(simulator, "askedStepLabel") == QStringLiteral("The page asks: ") + step; }, 15000);
+        [&] { return walk::lineOf(simulator, "askedStepLabel") == QStringLiteral("The page asks: ") + step; });
 }
 
 // The user unticks "Follow the procedure": from now on the SMR moves only by the user's hand.
@@ -62,15 +62,15 @@ bool walkQvc(QWizard *wizard, QWidget *simulator, bool byHand, QString *verdict)
             walk::press(simulator, "placeAskedButton");
         }
         if (byHand && position == 1) {
-            WALK(WalkSession::waitFor([wizard] { return pickOffered(wizard); }, 10000));
+            WALK(WalkSession::waitFor([wizard] { return pickOffered(wizard); }));
             walk::press(simulator, "breakBeamButton");
-            WALK(WalkSession::waitFor([wizard] { return beamLostShown(wizard) && !pickOffered(wizard); }, 10000));
+            WALK(WalkSession::waitFor([wizard] { return beamLostShown(wizard) && !pickOffered(wizard); }));
             walk::press(simulator, "restoreBeamButton");
-            WALK(WalkSession::waitFor([wizard] { return !beamLostShown(wizard); }, 10000));
+            WALK(WalkSession::waitFor([wizard] { return !beamLostShown(wizard); }));
         }
-        WALK(WalkSession::waitFor([wizard] { return pickOffered(wizard); }, 10000));
+        WALK(WalkSession::waitFor([wizard] { return pickOffered(wizard); }));
         walk::click(wizard->button(QWizard::CustomButton1));   // Pick
-        WALK(WalkSession::waitFor([wizard, page] { return wizard->currentId() != page; }, 20000));
+        WALK(WalkSession::waitFor([wizard, page] { return wizard->currentId() != page; }));
     }
     *verdict = walk::pageText(wizard);
     return walk::closeWith(wizard, wizard->button(QWizard::CustomButton1));   // Finish/Update
@@ -99,7 +99,7 @@ bool walkTtlByHand(QWizard *wizard, QWidget *simulator, const QString &saveAs)
     for (const auto &send : sends) {
         walk::typeInto(simulator, "ttlPulseCountSpin", QString::number(send.pulses));
         walk::press(simulator, "sendTtlPulsesButton");
-        WALK(WalkSession::waitFor([&] { return walk::fieldText(wizard, "lineEdit") == QString::number(send.taken); }, 10000));
+        WALK(WalkSession::waitFor([&] { return walk::fieldText(wizard, "lineEdit") == QString::number(send.taken); }));
     }
     FileDialog::setNextAnswer(saveAs);
     return walk::closeWith(wizard, wizard->button(QWizard::FinishButton));   // Save
@@ -117,9 +117,9 @@ bool walkStaticWithBeamBreak(QWizard *wizard, QWidget *simulator, const QString 
     WALK(live);
     WALK(WalkSession::waitFor([&] { return walk::fieldText(wizard, "lineEdit") == QStringLiteral("1"); }, 60000));
     walk::press(simulator, "breakBeamButton");
-    WALK(WalkSession::waitFor([live] { return live->lastState() == 0; }, 10000));
+    WALK(WalkSession::waitFor([live] { return live->lastState() == 0; }));
     walk::press(simulator, "restoreBeamButton");
-    WALK(WalkSession::waitFor([live] { return live->lastState() == 2; }, 10000));
+    WALK(WalkSession::waitFor([live] { return live->lastState() == 2; }));
     WALK(WalkSession::waitFor(
         [&] { return walk::fieldText(wizard, "lineEdit") == QStringLiteral("Static data collection complete"); }, 90000));
     FileDialog::setNextAnswer(saveAs);
@@ -134,7 +134,7 @@ bool walkBirdbathToResult(QWizard *wizard)
     WALK(size);
     if (!size->isChecked())
         walk::tick(size);
-    WALK(walk::next(wizard, 20000));
+    WALK(walk::next(wizard));
     WALK(walk::next(wizard));   // the set-up picture
     enum { Align = QWizard::CustomButton1, Outside = QWizard::CustomButton2, Inside = QWizard::CustomButton3 };
     const struct
@@ -146,7 +146,7 @@ bool walkBirdbathToResult(QWizard *wizard)
         bool on = step.pick == 0 && walk::next(wizard);
         for (int attempt = 0; !on && attempt < 3; ++attempt) {
             walk::pick(wizard, step.pick, step.times);   // a series may be refused and taken again
-            on = walk::next(wizard, 3000);
+            on = walk::next(wizard, TestWait::kMs / 3);
         }
         WALK(on);
     }
@@ -166,7 +166,7 @@ bool finishAfterAFailedUpload(WalkSession &session, QWizard *wizard, QWidget *si
     QAbstractButton *finish = wizard->button(QWizard::FinishButton);
     walk::click(finish);
     WALK(WalkSession::waitFor(
-        [&] { return walk::lineOf(simulator, "faultStateLabel") == QStringLiteral("No fault is waiting."); }, 10000));
+        [&] { return walk::lineOf(simulator, "faultStateLabel") == QStringLiteral("No fault is waiting."); }));
     WALK(wizard->isVisible());
     WALK(session.prmText() == before);
     return walk::closeWith(wizard, finish);
@@ -205,7 +205,7 @@ private slots:
         int outcome = 0;
         const auto watch = walk::whenWizardShows(
             [&](QWizard *wizard) { return walkTtlByHand(wizard, simulator, saveAs); }, &outcome);
-        QVERIFY(session.runProcedure("actionTTL_On", outcome, 30000));
+        QVERIFY(session.runProcedure("actionTTL_On", outcome));
         QCOMPARE(walk::rowsOf(saveAs).size(), 1 + 5);   // the header, then one row a pulse
     }
 
