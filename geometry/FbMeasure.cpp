@@ -4,7 +4,6 @@
 #include "FbResult.h"
 #include "FrontBackReport.h"
 #include "LogFile.h"
-#include "ProcedureClock.h"
 #include "ProcedureHost.h"
 #include "ui_fbmeasure.h"
 
@@ -13,6 +12,8 @@
 #include <QAbstractButton>
 #include <QTextStream>
 #include <QTimerEvent>
+
+#include <cmath>
 
 FbMeasure::FbMeasure(ProcedureHost *procedureHost)
     : BackSightPage(procedureHost)
@@ -29,7 +30,6 @@ FbMeasure::FbMeasure(ProcedureHost *procedureHost)
 
 FbMeasure::~FbMeasure()
 {
-    backSightPoll.stop();
     delete ui;
 }
 
@@ -87,15 +87,20 @@ void FbMeasure::measure()
     backDistance.reset();
     if (info.frontSight)
         frontDistance = info.distance;
-    backSightPoll.start(ProcedureClock::trackerRealMs(backSightPollMs), Qt::PreciseTimer, this);
     buttons.setEnabled(QWizard::CustomButton2, false);
 }
 
 void FbMeasure::checkEnded(BackSightMeasurement::Outcome)
 {
-    backSightPoll.stop();
-    if (!timedOut)
-        ++checkCount;
+    if (timedOut)
+        return;
+    ++checkCount;
+    // The back-sight distance is the one the tracker read in back sight during this check;
+    // "not measured" only when it read none.
+    backDistance.reset();
+    float distance = 0.0f;
+    if (host->device()->getBKCheckingDistance(distance) == ORV_OK && std::isfinite(distance))
+        backDistance = distance;
 }
 
 void FbMeasure::showLive(const REALTIME_INFO &info)
@@ -104,27 +109,13 @@ void FbMeasure::showLive(const REALTIME_INFO &info)
     ui->lineEdit->setText(QString::number(checkCount));
 }
 
-// The back-sight distance is the last one the tracker gave in back sight while the check ran.
-void FbMeasure::noteBackSight(const REALTIME_INFO &info)
-{
-    if (check->running() && info.operationMode == ORV_MODE_TRACK && !info.distanceError && !info.frontSight)
-        backDistance = info.distance;
-}
-
 void FbMeasure::timerEvent(QTimerEvent *event)
 {
-    if (event->timerId() == backSightPoll.timerId()) {
-        REALTIME_INFO info;
-        if (host->device()->getRTData(info) == ORV_OK)
-            noteBackSight(info);
-        return;
-    }
     if (!poll.isTick(event))
         return;
     poll.read(host->device());
     const REALTIME_INFO &info = poll.record();
     showLive(info);
-    noteBackSight(info);
     check->tick(info, host->homeSmrIndex());
 }
 

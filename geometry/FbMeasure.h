@@ -2,8 +2,6 @@
 
 #include "BackSightPage.h"
 
-#include <QBasicTimer>
-
 #include <optional>
 
 namespace Ui {
@@ -16,15 +14,15 @@ class FbCheck;
 // check; its success report fills the completion field and moves on to the result, as does its
 // failure or the time-out (then without a result). The page shows the live angles and distance,
 // re-homes once per beam loss, and writes the block of each check measured on this visit to the
-// tracker log, with the distances the tracker measured in front and in back sight. Its Measure
-// handler stays connected for the wizard's run: the result page's Measure comes here too.
+// tracker log, with the distances the tracker measured in front sight (at Measure) and in back
+// sight (kept by the tracker with the check's result, so that it does not depend on a poll of
+// the page landing inside the back sight). Its Measure handler stays connected for the wizard's
+// run: the result page's Measure comes here too.
 class FbMeasure : public BackSightPage
 {
     Q_OBJECT
 
 public:
-    static constexpr int backSightPollMs = 20;   // of the tracker's time
-
     explicit FbMeasure(ProcedureHost *host);
     ~FbMeasure() override;
 
@@ -43,13 +41,8 @@ private:
     void measure();
     void checkEnded(BackSightMeasurement::Outcome outcome) override;
     void showLive(const REALTIME_INFO &info);
-    void noteBackSight(const REALTIME_INFO &info);
 
     Ui::FbMeasureClass *ui;
-    // While a check runs the page also reads the tracker at the tracker's own pace: the back
-    // sight lasts a few seconds of the tracker's time, which a fast simulated clock squeezes
-    // into less than the page's poll period.
-    QBasicTimer backSightPoll;
     std::optional<float> frontDistance;
     std::optional<float> backDistance;
 };

@@ -2,6 +2,7 @@
 
 #include "ALCWizard.h"
 #include "MainWindowHarness.h"
+#include "TestWait.h"
 
 #include <QAction>
 #include <QString>
@@ -37,7 +38,7 @@ public:
     void startMeasuring(int points, bool automatic);
     // Lets the pages run (their ticks move the simulated clock) until done() holds; false after
     // timeoutMs of real time (a test that fails).
-    bool runUntil(const std::function<bool()> &done, int timeoutMs = 30000);
+    bool runUntil(const std::function<bool()> &done, int timeoutMs = TestWait::kMs);
     bool runUntilPage(int id) { return runUntil([this, id] { return wizard()->currentId() == id; }); }
     // Lets the result page run until it has fitted the points.
     bool runUntilFitted();

@@ -570,7 +570,7 @@ void TestAdmCalibration::aTrackerChangeMidRunEndsTheWizard()
         else
             run.startMeasuring(4, false);
     }
-    run.runUntil([&] { return !MessageBox::shown().isEmpty() && !run.wizard()->isVisible(); }, 5000);
+    run.runUntil([&] { return !MessageBox::shown().isEmpty() && !run.wizard()->isVisible(); });
 
     // The wizard ends, says why, and leaves the new tracker as it found it.
     QVERIFY(!run.wizard()->isVisible());

@@ -8,6 +8,7 @@
 #include "ProcedureClock.h"
 #include "ProvisionalValues.h"
 #include "TempCompStart.h"
+#include "TestWait.h"
 #include "scrambleFile.h"
 
 #include <MessageBox.h>
@@ -190,7 +191,7 @@ void TestTempComp::anHourRunRecoversTheDriftSlopes()
     QCOMPARE(float(run.in<QLCDNumber>(dialog, "lcdS2")->value()), dialog.slope(1));
     // The result group's layout settles through posted events after the click.
     for (const char *name : {"lcdT0", "lcdS1", "lcdS2"})
-        QTRY_VERIFY2_WITH_TIMEOUT(run.in<QLCDNumber>(dialog, name)->height() >= 40, name, 5000);
+        QTRY_VERIFY2_WITH_TIMEOUT(run.in<QLCDNumber>(dialog, name)->height() >= 40, name, TestWait::kMs);
     run.in<QPushButton>(dialog, "UpdatePRMButton")->click();
     QCOMPARE(MessageBox::lastText(), QStringLiteral("Updating ATC Parameters in the PRM file was successful!"));
     QVERIFY(!dialog.isVisible());
@@ -300,7 +301,7 @@ void TestTempComp::stoppingAndClosingPutTheCoefficientsBack()
     QCOMPARE(hold->procedureName(), QStringLiteral("ADM Temperature Compensation"));
     // The tick asks for the next record only once the last one has arrived.
     QVERIFY(run.h.callCount(QStringLiteral("TrackerCommandTrigger")) == 1);
-    QTRY_VERIFY(run.h.callCount(QStringLiteral("TrackerCommandTrigger")) > 2);
+    QTRY_VERIFY_WITH_TIMEOUT(run.h.callCount(QStringLiteral("TrackerCommandTrigger")) > 2, TestWait::kMs);
     const int triggers = run.h.callCount(QStringLiteral("TrackerCommandTrigger"));
     QVERIFY(triggers <= run.h.callCount(QStringLiteral("TrackerFIFOinformation")));
 

@@ -1,5 +1,6 @@
 // The "IFM Distance" window of the ADM procedures.
 
+#include "TestWait.h"
 #include "TextWidget.h"
 #include "trkDialog.h"
 
@@ -56,7 +57,7 @@ void TestTrkDialog::heightIsSharedOneToTwo()
     QCOMPARE(grid->rowStretch(1), 2);
     window.resize(600, 601);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, TestWait::kMs));
     QVERIFY(window.width() >= 450);
     QVERIFY(window.topLine->height() >= 50);
     QVERIFY(window.bottomLine->height() >= 100);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MainWindow.h"
+#include "TestWait.h"
 #include "WaitDlg.h"
 
 #include <orvinterface/SimulatorControl.h>
@@ -72,7 +73,7 @@ public:
     // satisfies the test. The real-time limit only ends a failing test: a loaded machine may
     // take long to schedule the sampler thread.
     template <typename Predicate>
-    bool waitForSample(Predicate predicate, int timeoutMs = 10000);
+    bool waitForSample(Predicate predicate, int timeoutMs = TestWait::kMs);
 
     // Opens the settings through their action, as the user does, and lets `edit` act on the open
     // dialog (SettingsInput); a dialog it leaves open is closed.

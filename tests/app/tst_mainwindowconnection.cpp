@@ -7,6 +7,7 @@
 #include "MainWindowHarness.h"
 #include "ModalDriver.h"
 #include "ProgramStart.h"
+#include "TestWait.h"
 #include "WaitDlg.h"
 #include "configuration.h"
 #include "Units.h"
@@ -747,7 +748,7 @@ void tst_MainWindowConnection::workAfterTheFirstPaintWaitsForIt()
     QCoreApplication::processEvents();
     QCOMPARE(runs, 0);
     window.show();
-    QTRY_COMPARE_WITH_TIMEOUT(runs, 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(runs, 1, TestWait::kMs);
     QVERIFY(paintsBeforeTheRun >= 1);
     window.repaint();
     QCoreApplication::processEvents();
@@ -766,7 +767,7 @@ void tst_MainWindowConnection::settingsDialogIsBuiltOnceTheWindowIsSeen()
     QCoreApplication::processEvents();
     QVERIFY(!w->findChild<configuration *>());
     w->show();
-    QTRY_VERIFY_WITH_TIMEOUT(w->findChild<configuration *>(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(w->findChild<configuration *>(), TestWait::kMs);
     QCOMPARE(w->findChild<configuration *>()->unitsPage()->lengthIndex(), 1);
     const configuration *built = w->findChild<configuration *>();
     QVERIFY(h.connectAndHome());

@@ -7,6 +7,7 @@
 #include "MainWindowHarness.h"
 #include "RecordSaver.h"
 #include "SettingsInput.h"
+#include "TestWait.h"
 #include "convert_unit.h"
 
 #include "AcFormatLabel.h"
@@ -183,7 +184,7 @@ void tst_MainWindowDisplay::snapshotsAreInDisplayUnits()
     QCOMPARE(w->device()->getRTData(raw), 0);
     QVERIFY(raw.distance > 0.0f);
     REALTIME_INFO shown;
-    QTRY_VERIFY_WITH_TIMEOUT((w->dataSampler()->getSnapshot(shown), shown.timeStamp == raw.timeStamp), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT((w->dataSampler()->getSnapshot(shown), shown.timeStamp == raw.timeStamp), TestWait::kMs);
     w->dataSampler()->getSnapshot(shown);
 
     QCOMPARE(shown.distance, float(double(raw.distance) / 25.4));

@@ -6,6 +6,7 @@
 #include "DiagnosisWnd.h"
 #include "MainWindowHarness.h"
 #include "ModalDriver.h"
+#include "TestWait.h"
 #include "dynamicDataDlg.h"
 #include "laseraligndlg.h"
 
@@ -185,7 +186,7 @@ void tst_ReadoutFit::everyReadoutShowsItsWholeValue()
         QVERIFY(h.connectAndHome());
         MainWindow *w = h.window();
         w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY(QTest::qWaitForWindowExposed(w, TestWait::kMs));
 
         auto *display = h.child<CoordinateDisplay>("coordinates");
         coordinateLabels(fit, display, "mm", 0, -99999.999);
@@ -194,27 +195,28 @@ void tst_ReadoutFit::everyReadoutShowsItsWholeValue()
         h.child<QAction>("action_Diagnosis")->trigger();
         auto *diagnosis = w->findChild<DiagnosisWnd *>();
         QVERIFY(diagnosis);
-        QVERIFY(QTest::qWaitForWindowExposed(diagnosis));
+        QVERIFY(QTest::qWaitForWindowExposed(diagnosis, TestWait::kMs));
         h.advance(300);
         QTreeWidget *tree = diagnosis->findChild<QTreeWidget *>();
-        QTRY_VERIFY(tree->topLevelItem(0)->child(0)->childCount() > 0
-                    && !tree->topLevelItem(0)->child(0)->child(0)->text(1).isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(tree->topLevelItem(0)->child(0)->childCount() > 0
+                                     && !tree->topLevelItem(0)->child(0)->child(0)->text(1).isEmpty(),
+                                 TestWait::kMs);
         fit.treeValues(tree);
 
         h.child<QAction>("actionDynamic_Data")->trigger();
         auto *sensors = topLevel<dynamicDataDlg>();
         QVERIFY(sensors);
         sensors->setObjectName(QStringLiteral("live sensors"));
-        QVERIFY(QTest::qWaitForWindowExposed(sensors));
+        QVERIFY(QTest::qWaitForWindowExposed(sensors, TestWait::kMs));
         auto *admDistance = sensors->findChild<QLineEdit *>(QStringLiteral("admDistanceLineEdit"));
-        QTRY_VERIFY((h.advance(100), !admDistance->text().isEmpty()));
+        QTRY_VERIFY_WITH_TIMEOUT((h.advance(100), !admDistance->text().isEmpty()), TestWait::kMs);
         fit.lineEdits(sensors);
 
         h.child<QAction>("actionLaseralign")->trigger();
         auto *laser = topLevel<laseraligndlg>();
         QVERIFY(laser);
         laser->setObjectName(QStringLiteral("laser alignment"));
-        QVERIFY(QTest::qWaitForWindowExposed(laser));
+        QVERIFY(QTest::qWaitForWindowExposed(laser, TestWait::kMs));
         h.advance(300);
         fit.lineEdits(laser);
 

@@ -6,6 +6,7 @@
 #include "FbResult.h"
 #include "MainWindowHarness.h"
 #include "QvcResult.h"
+#include "TestWait.h"
 #include "bbresultwzd.h"
 #include "conclude1PQVC.h"
 
@@ -44,7 +45,7 @@ private slots:
         wizard.addPage(make(h.window()));
         wizard.show();
         QApplication::setActiveWindow(&wizard);
-        QVERIFY(QTest::qWaitForWindowActive(&wizard));
+        QVERIFY(QTest::qWaitForWindowActive(&wizard, TestWait::kMs));
         auto *notes = wizard.currentPage()->findChild<QTextEdit *>(QStringLiteral("addNotes"));
         QVERIFY(notes);
         notes->setFocus();

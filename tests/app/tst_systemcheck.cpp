@@ -1,6 +1,7 @@
 // The System Check dock: its three buttons show pictures without words and carry their names on
 // the buttons themselves, in the user's language.
 #include "MainWindowHarness.h"
+#include "TestWait.h"
 
 #include <MessageBox.h>
 
@@ -54,7 +55,7 @@ void tst_SystemCheck::buttonsCarryTheirNamesInTheUsersLanguage()
     MainWindow *w = h.window();
     QCoreApplication::removeTranslator(&language);
     w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QVERIFY(QTest::qWaitForWindowExposed(w, TestWait::kMs));
 
     auto *pushButton = h.child<QPushButton>(qPrintable(button));
     const QList<QLabel *> names = pushButton->findChildren<QLabel *>();

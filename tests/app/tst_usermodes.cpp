@@ -3,6 +3,7 @@
 #include "AdminCredentials.h"
 #include "MainWindowHarness.h"
 #include "ModalDriver.h"
+#include "TestWait.h"
 #include "UserClicks.h"
 
 #include <MessageBox.h>
@@ -51,7 +52,7 @@ void pressNormal(MainWindow *w)
 {
     w->show();
     QApplication::setActiveWindow(w);
-    QVERIFY(QTest::qWaitForWindowActive(w));
+    QVERIFY(QTest::qWaitForWindowActive(w, TestWait::kMs));
     QTest::keyClick(w, Qt::Key_N, Qt::ControlModifier);
 }
 

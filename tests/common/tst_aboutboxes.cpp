@@ -5,6 +5,7 @@
 #include "DeviceNames.h"
 #include "FileVersion.h"
 #include "SoundCue.h"
+#include "TestWait.h"
 #include "aboutPlim.h"
 
 #include <QLabel>
@@ -99,7 +100,7 @@ void AboutBoxesTest::licenseeShowsWholeUnderABlueTitle()
     m_tracker->window()->show();   // the box inherits the main window's look
     AboutDlg box(m_tracker->window());
     box.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QVERIFY(QTest::qWaitForWindowExposed(&box, TestWait::kMs));
 
     auto *name = box.findChild<QLineEdit *>("licenseeName");
     QCOMPARE(name->text(), QString("Service Training Laboratory"));
@@ -126,7 +127,7 @@ void AboutBoxesTest::okPlaysSoundAndEndsBox()
     QVERIFY(m_tracker->connectAndHome());
     AboutDlg box(m_tracker->window());
     box.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QVERIFY(QTest::qWaitForWindowExposed(&box, TestWait::kMs));
     QTest::mouseClick(box.findChild<QPushButton *>("okButton"), Qt::LeftButton);
     QVERIFY(!box.isVisible());
     QCOMPARE(SoundCue::requested(), QStringList{"ORV_Sound/Connected.wav"});

@@ -2,6 +2,7 @@
 #include "AcLabel.h"
 #include "CoordinateDisplay.h"
 #include "FakeProcedureHost.h"
+#include "TestWait.h"
 #include "TextWidget.h"
 
 #include <QFontMetrics>
@@ -82,7 +83,7 @@ void tst_DisplayWidgets::fitKeepsSizeWhenTheTextFits()
     label.setValue(1.0f);
     label.resize(2000, 80);
     host.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QVERIFY(QTest::qWaitForWindowExposed(&host, TestWait::kMs));
     QCOMPARE(label.fittedSize(), 80 - 2 - 20);
     QCOMPARE(label.availableWidth(), 2000 - 20);
     QCOMPARE(label.labelFont().family(), QStringLiteral("Helvetica"));
@@ -96,7 +97,7 @@ void tst_DisplayWidgets::fitShrinksWideText()
     label.setValue(123456.0f);
     label.resize(150, 200);
     host.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QVERIFY(QTest::qWaitForWindowExposed(&host, TestWait::kMs));
 
     QFont font = label.labelFont();
     const int first = 200 - 2 - 20;
@@ -115,7 +116,7 @@ void tst_DisplayWidgets::fitStopsOnSmallLabels()
     label.setText(QStringLiteral("12"));
     label.resize(300, 100);
     host.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QVERIFY(QTest::qWaitForWindowExposed(&host, TestWait::kMs));
     const int before = label.fittedSize();
     label.resize(20, 100);   // not wider than the margin: the size stays
     QCoreApplication::processEvents();
@@ -142,7 +143,7 @@ void tst_DisplayWidgets::storingSettersDoNotRepaint()
     AcFormatLabel label;
     label.resize(200, 60);
     label.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&label));
+    QVERIFY(QTest::qWaitForWindowExposed(&label, TestWait::kMs));
     QCoreApplication::processEvents();
 
     PaintCounter counter;
@@ -155,7 +156,7 @@ void tst_DisplayWidgets::storingSettersDoNotRepaint()
     QCOMPARE(counter.paints, 0);
 
     label.setValue(2.0f);
-    QTRY_VERIFY_WITH_TIMEOUT(counter.paints > 0, 1000);
+    QTRY_VERIFY_WITH_TIMEOUT(counter.paints > 0, TestWait::kMs);
 }
 
 void tst_DisplayWidgets::textWidgetShrinksToItsWidth()
@@ -166,7 +167,7 @@ void tst_DisplayWidgets::textWidgetShrinksToItsWidth()
     widget.setText(QStringLiteral("12345.6789"));
     widget.resize(60, 100);
     host.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QVERIFY(QTest::qWaitForWindowExposed(&host, TestWait::kMs));
     QVERIFY(widget.fontMetrics().horizontalAdvance(widget.text()) <= 60);
     QCOMPARE(widget.backgroundRole(), QPalette::Midlight);
 
@@ -265,7 +266,7 @@ void tst_DisplayWidgets::aNewValueRepaintsItsLabelAlone()
     display->resize(300, 400);
     window.resize(320, 420);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, TestWait::kMs));
     display->setValues(1, 2, 3, 2);
     QCoreApplication::processEvents();
 
@@ -280,7 +281,7 @@ void tst_DisplayWidgets::aNewValueRepaintsItsLabelAlone()
     QCOMPARE(labelPaints[0].paints + labelPaints[1].paints + labelPaints[2].paints, 0);
 
     display->setValues(1, 2.5, 3, 2);
-    QTRY_VERIFY_WITH_TIMEOUT(labelPaints[1].paints > 0, 1000);
+    QTRY_VERIFY_WITH_TIMEOUT(labelPaints[1].paints > 0, TestWait::kMs);
     QCoreApplication::processEvents();
     QCOMPARE(labelPaints[0].paints, 0);
     QCOMPARE(labelPaints[2].paints, 0);
@@ -289,7 +290,7 @@ void tst_DisplayWidgets::aNewValueRepaintsItsLabelAlone()
 
     // A new state recolours every label at once, values unchanged.
     display->setValues(1, 2.5, 3, 0);
-    QTRY_VERIFY_WITH_TIMEOUT(labelPaints[0].paints > 0 && labelPaints[2].paints > 0, 1000);
+    QTRY_VERIFY_WITH_TIMEOUT(labelPaints[0].paints > 0 && labelPaints[2].paints > 0, TestWait::kMs);
 }
 
 QTEST_MAIN(tst_DisplayWidgets)

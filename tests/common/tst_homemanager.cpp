@@ -1,6 +1,7 @@
 #include "DialogTestSupport.h"
 #include "MessageBox.h"
 #include "RegistryKey.h"
+#include "TestWait.h"
 #include "WaitDlg.h"
 #include "homeManager.h"
 
@@ -134,7 +135,7 @@ void HomeManagerTest::openManager()
 {
     m_manager = std::make_unique<homeManager>(m_tracker->window()->dataSampler(), m_tracker->window());
     m_manager->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_manager.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_manager.get(), TestWait::kMs));
 }
 
 REALTIME_INFO HomeManagerTest::rawRecord()

@@ -1,6 +1,7 @@
 #include "DialogTestSupport.h"
 #include "MessageBox.h"
 #include "QJogDlg.h"
+#include "TestWait.h"
 #include "WaitDlg.h"
 
 #include <QDoubleSpinBox>
@@ -52,7 +53,7 @@ void JogDialogTest::init()
     m_tracker->simulator().clearCallLog();
     m_dialog = std::make_unique<QJogDlg>(m_tracker->window());
     m_dialog->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get(), TestWait::kMs));
     MessageBox::clearShown();
 }
 

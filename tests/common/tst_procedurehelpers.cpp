@@ -6,6 +6,7 @@
 #include "ProcedureHost.h"
 #include "SimulatorCalls.h"
 #include "TaskWaiter.h"
+#include "TestWait.h"
 
 #include <orvinterface/ORVInterface.h>
 #include <orvinterface/SimulatorControl.h>
@@ -17,6 +18,9 @@
 #include <memory>
 
 namespace {
+
+// A waiter's limit that, at the speed 20 of these tests, lasts a whole test wait in real time.
+constexpr int kGenerousMs = 20 * TestWait::kMs;
 
 // A connected simulated tracker whose clock moves only with the procedures' clock; its task
 // reports go out as a host sends them.
@@ -198,7 +202,7 @@ void TestProcedureHelpers::waiterEndsWithTheTask()
     ProcedureClock::setSpeed(20.0);
     TaskWaiter waiter(&tracker.device, &tracker.reports, ORV_TASK_HOME);
     QCOMPARE(tracker.device.Home(0), int(ORV_OK));
-    QCOMPARE(waiter.wait(60000), TaskWaiter::Outcome::Succeeded);
+    QCOMPARE(waiter.wait(kGenerousMs), TaskWaiter::Outcome::Succeeded);
     QCOMPARE(waiter.errorCode(), 0);
     QCOMPARE(tracker.device.getCurrentTask(), 0);
     QVERIFY(tracker.control.clockMs() >= 2000);
@@ -207,7 +211,7 @@ void TestProcedureHelpers::waiterEndsWithTheTask()
     // Waiting only for a task to stop running.
     QVERIFY(TaskWaiter::waitWhileRunning(&tracker.device, 3, 1000));   // nothing runs
     QCOMPARE(tracker.device.Home(0), int(ORV_OK));
-    QVERIFY(TaskWaiter::waitWhileRunning(&tracker.device, 3, 60000));
+    QVERIFY(TaskWaiter::waitWhileRunning(&tracker.device, 3, kGenerousMs));
     QCOMPARE(tracker.device.getCurrentTask(), 0);
 }
 
@@ -224,7 +228,7 @@ void TestProcedureHelpers::waiterTellsAFailedTask()
     earlier.taskCode = 3;
     earlier.success = true;
     emit tracker.reports.taskReport(&earlier);
-    QCOMPARE(waiter.wait(60000), TaskWaiter::Outcome::Failed);
+    QCOMPARE(waiter.wait(kGenerousMs), TaskWaiter::Outcome::Failed);
     QCOMPARE(waiter.errorCode(), int(ORV_ERR_BEAM_BROKEN));
     QCOMPARE(otherTask.wait(100), TaskWaiter::Outcome::TimedOut);   // another task's report is not its own
 }
@@ -232,7 +236,7 @@ void TestProcedureHelpers::waiterTellsAFailedTask()
 void TestProcedureHelpers::waiterGivesUpAtItsLimit()
 {
     SimulatedTracker tracker;
-    ProcedureClock::setSpeed(20.0);
+    ProcedureClock::setSpeed(200.0);
     tracker.control.setNextTaskDelay(3600 * 1000);
     TaskWaiter waiter(&tracker.device, &tracker.reports, ORV_TASK_HOME);
     QCOMPARE(tracker.device.Home(0), int(ORV_OK));
@@ -240,7 +244,8 @@ void TestProcedureHelpers::waiterGivesUpAtItsLimit()
     real.start();
     QCOMPARE(waiter.wait(2000), TaskWaiter::Outcome::TimedOut);
     QVERIFY(!TaskWaiter::waitWhileRunning(&tracker.device, 3, 2000));
-    QVERIFY(real.elapsed() < 1000);
+    // 20 ms of real time at this speed; the 4 s of limits taken as real time would be 200 times more.
+    QVERIFY(real.elapsed() < 4000);
     QCOMPARE(tracker.device.getCurrentTask(), int(ORV_TASK_HOME));
 }
 

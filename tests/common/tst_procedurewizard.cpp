@@ -9,6 +9,7 @@
 #include "OnePtQvcWzd.h"
 #include "QvcWizard.h"
 #include "SMRCheckWzd.h"
+#include "TestWait.h"
 #include "WindowSystemInput.h"
 #include "birdbathwzd.h"
 #include "diagnosticDataWzd.h"
@@ -77,8 +78,8 @@ void TestProcedureWizard::opensInTheFrameEveryTime()
     hostWindow->show();
     QPushButton beside(QStringLiteral("a window of its own"));
     beside.show();
-    QVERIFY(QTest::qWaitForWindowExposed(hostWindow));
-    QVERIFY(QTest::qWaitForWindowExposed(&beside));
+    QVERIFY(QTest::qWaitForWindowExposed(hostWindow, TestWait::kMs));
+    QVERIFY(QTest::qWaitForWindowExposed(&beside, TestWait::kMs));
     QSignalSpy hostClicks(inHostWindow, &QPushButton::clicked);
     QSignalSpy besideClicks(&beside, &QPushButton::clicked);
     const QRect screen = hostWindow->screen()->geometry();
@@ -93,7 +94,7 @@ void TestProcedureWizard::opensInTheFrameEveryTime()
         QCOMPARE(wizard->size(), QSize(screen.width() / 2, screen.height() / 2));
 
         wizard->show();
-        QVERIFY(QTest::qWaitForWindowExposed(wizard.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(wizard.get(), TestWait::kMs));
         windowSystem::click(inHostWindow);
         windowSystem::click(&beside);
         QCOMPARE(hostClicks.count(), modal ? 0 : opening);

@@ -3,6 +3,7 @@
 #include "FileDialog.h"
 #include "PdfText.h"
 #include "SoundCue.h"
+#include "TestWait.h"
 #include "newreport.h"
 #include "reportpage.h"
 
@@ -69,7 +70,7 @@ void ReportDialogTest::openReport()
 {
     m_report = std::make_unique<newreport>(m_tracker->window());
     m_report->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_report.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_report.get(), TestWait::kMs));
     QCOMPARE(m_report->windowTitle(), QString("Report"));
     QCOMPARE(saveButton()->text(), QString("Save"));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TestWait.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QByteArray>
@@ -39,7 +41,7 @@ inline bool saveIsDefault(QWizard &wizard)
 // the measuring page, where nothing is recorded yet.
 inline void nextThenEnter(QWizard &wizard)
 {
-    QVERIFY(QTest::qWaitForWindowActive(&wizard));
+    QVERIFY(QTest::qWaitForWindowActive(&wizard, TestWait::kMs));
     QTest::mouseClick(wizard.button(QWizard::NextButton), Qt::LeftButton);
     QCOMPARE(wizard.currentId(), 1);
     QVERIFY(!saveIsDefault(wizard));

@@ -3,6 +3,7 @@
 #include "FakeProcedureHost.h"
 #include "MessageBox.h"
 #include "SoundCue.h"
+#include "TestWait.h"
 
 #include <QAbstractButton>
 #include <QGuiApplication>
@@ -130,7 +131,7 @@ void tst_DataWizard::closingRunsTheMeasuringPage()
     FakeProcedureHost host;
     TwoPageWizard wizard(&host, sound ? withSound : withoutSound);
     wizard.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&wizard));
+    QVERIFY(QTest::qWaitForWindowExposed(&wizard, TestWait::kMs));
     wizard.next();
     if (how == QLatin1String("save"))
         wizard.button(QWizard::FinishButton)->click();
@@ -167,7 +168,7 @@ void tst_DataWizard::closingWithUnsavedRecordsAsksFirst()
     FakeProcedureHost host;
     TwoPageWizard wizard(&host, withSound);
     wizard.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&wizard));
+    QVERIFY(QTest::qWaitForWindowExposed(&wizard, TestWait::kMs));
     wizard.next();
     wizard.measure->unsaved = 3000;
     MessageBox::setNextAnswer(QMessageBox::StandardButton(answer));

@@ -3,6 +3,7 @@
 #include "FileDialog.h"
 #include "MessageBox.h"
 #include "SoundCue.h"
+#include "TestWait.h"
 #include "WriteProgress.h"
 #include "diagnosticDataMeasure.h"
 #include "diagnosticDataSelect.h"
@@ -494,7 +495,7 @@ void tst_DiagnosticData::longSaveShowsProgressKeepsPaintingAndCanBeCancelled()
 
     PaintCounter window;
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, TestWait::kMs));
     const QDir folder(run.host.workingFolder());
     const QString file = folder.filePath(QStringLiteral("million.csv"));
     {

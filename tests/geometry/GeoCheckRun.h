@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FakeProcedureHost.h"
+#include "TestWait.h"
 
 #include <QAbstractButton>
 #include <QWizard>
@@ -25,8 +26,8 @@ public:
 
     // Puts the target at (azimuth, elevation, distance); the tracker follows it in Track.
     void placeTarget(double azimuthDeg, double elevationDeg, double distanceMm);
-    // Lets events and page ticks run until the predicate holds; false after maxTicks real ms.
-    bool runUntil(const std::function<bool()> &predicate, int maxMs = 5000);
+    // Lets events and page ticks run until the predicate holds; false after maxMs real ms.
+    bool runUntil(const std::function<bool()> &predicate, int maxMs = TestWait::kMs);
     static void click(QWizard &wizard, QWizard::WizardButton which);
     static bool enabled(QWizard &wizard, QWizard::WizardButton which);
     static bool shown(QWizard &wizard, QWizard::WizardButton which);

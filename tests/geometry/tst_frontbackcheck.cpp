@@ -5,7 +5,6 @@
 #include "FbResult.h"
 #include "GeoCheckRun.h"
 #include "LogFile.h"
-#include "ProcedureClock.h"
 #include "memFile.h"
 
 #include <orvinterface/CDevController.h>
@@ -13,6 +12,8 @@
 #include <QLineEdit>
 #include <QTextEdit>
 #include <QtTest>
+
+#include <cmath>
 
 namespace {
 
@@ -50,6 +51,21 @@ bool measureOnce(GeoCheckRun &run, FbCheck &wizard)
     return run.runUntil([&] { return wizard.currentId() == FbCheck::ResultPageId; });
 }
 
+// The log lines of the last front-back block: FrontSight, BackSight, Difference.
+QStringList lastSightLines()
+{
+    const QString log = testLogText();
+    const QStringList lines = log.mid(log.lastIndexOf(QStringLiteral("F/B Check\t"))).split(QLatin1Char('\n'));
+    return lines.size() > 3 ? lines.mid(1, 3) : QStringList();
+}
+
+double distanceOf(const QString &line)
+{
+    bool ok = false;
+    const double value = line.section(QLatin1Char('\t'), 3).trimmed().toDouble(&ok);
+    return ok ? value : std::nan("");
+}
+
 } // namespace
 
 class TestFrontBackCheck : public QObject
@@ -66,7 +82,9 @@ private slots:
     void measureRefusedWhileNotTracking();
     void refusedRepeatCheckHoldsThePageAndLogsNothing();
     void unreadableResultIsNoResult();
-    void backSightNoReadSawIsLoggedAsNotMeasured();
+    void backSightIsLoggedWhateverThePollSaw_data();
+    void backSightIsLoggedWhateverThePollSaw();
+    void backSightTheTrackerDidNotReadIsNotMeasured();
 };
 
 void TestFrontBackCheck::init()
@@ -140,7 +158,7 @@ void TestFrontBackCheck::failedCheckEndsTheWaitAtOnce()
     run.host.simulator().forceNextTaskResult(false, ORV_ERR_TASK_ABORTED);
     GeoCheckRun::click(wizard, QWizard::CustomButton2);
     // A handful of ticks, not the 1200 of the time-out.
-    QVERIFY(run.runUntil([&] { return wizard.currentId() == FbCheck::ResultPageId; }, 1000));
+    QVERIFY(run.runUntil([&] { return wizard.currentId() == FbCheck::ResultPageId; }));
     QVERIFY(run.host.simulator().clockMs() < 60000);
     QVERIFY(prompt(wizard).contains(QStringLiteral("There was no SMR at the position.")));
     QVERIFY(run.host.simulator().callLog().last().startsWith(QStringLiteral("Home(0)"))
@@ -157,7 +175,7 @@ void TestFrontBackCheck::checkWithoutReportTimesOut()
     run.host.simulator().setNextTaskDelay(600000);
     const std::int64_t started = run.host.simulator().clockMs();
     GeoCheckRun::click(wizard, QWizard::CustomButton2);
-    QVERIFY(run.runUntil([&] { return wizard.currentId() == FbCheck::ResultPageId; }, 20000));
+    QVERIFY(run.runUntil([&] { return wizard.currentId() == FbCheck::ResultPageId; }));
     QVERIFY(run.host.simulator().clockMs() - started > 120000);
     QVERIFY(run.calls(QStringLiteral("AbortTask")) >= 1);
     QVERIFY(prompt(wizard).contains(QStringLiteral("There was no SMR at the position.")));
@@ -249,26 +267,56 @@ void TestFrontBackCheck::unreadableResultIsNoResult()
     QVERIFY(!wizard.reportText().contains(QStringLiteral("Front-Back Sight Check.")));
 }
 
-// Each page tick moves the tracker's clock on by more than its whole back sight: no read of the
-// page finds the tracker in back sight, and the log says so instead of a difference against 0.
-void TestFrontBackCheck::backSightNoReadSawIsLoggedAsNotMeasured()
+// However busy the computer, the back sight is logged with the distance the tracker read there:
+// when each page tick moves the tracker's clock on by more than the whole back sight, and when
+// the GUI thread is held for the whole check, so that no read of the page falls inside it.
+void TestFrontBackCheck::backSightIsLoggedWhateverThePollSaw_data()
 {
+    QTest::addColumn<bool>("threadHeld");
+    QTest::newRow("each tick longer than the back sight") << false;
+    QTest::newRow("thread held for the whole check") << true;
+}
+
+void TestFrontBackCheck::backSightIsLoggedWhateverThePollSaw()
+{
+    QFETCH(bool, threadHeld);
     GeoCheckRun run;
-    ProcedureClock::setObserver([&run](int nominalMs) { run.host.simulator().advanceClock(nominalMs * 60); });
     QVERIFY(run.host.connectAndHome());
     FbCheck wizard(&run.host);
     QVERIFY(openAtThreeMetres(run, wizard));
     const int blocks = testLogText().count(QStringLiteral("F/B Check\t"));
+    if (threadHeld)
+        run.host.simulator().setNextTaskDelay(8000);
+    GeoCheckRun::click(wizard, QWizard::CustomButton2);
+    if (threadHeld)
+        run.host.simulator().advanceClock(20000);
+    QVERIFY(run.runUntil([&] { return wizard.currentId() == FbCheck::ResultPageId; }));
+    QCOMPARE(testLogText().count(QStringLiteral("F/B Check\t")), blocks + 1);
+    const QStringList lines = lastSightLines();
+    QCOMPARE(lines.size(), 3);
+    QVERIFY2(std::fabs(distanceOf(lines.at(0)) - 3000.0) < 1.0, qPrintable(lines.at(0)));
+    QVERIFY2(lines.at(1).startsWith(QStringLiteral("BackSight\t")) && std::fabs(distanceOf(lines.at(1)) - 3000.0) < 1.0,
+             qPrintable(lines.at(1)));
+    QVERIFY2(std::fabs(distanceOf(lines.at(2))) < 1.0, qPrintable(lines.at(2)));
+}
+
+// Only a back sight the tracker read no distance in is logged as not measured.
+void TestFrontBackCheck::backSightTheTrackerDidNotReadIsNotMeasured()
+{
+    GeoCheckRun run;
+    QVERIFY(run.host.connectAndHome());
+    FbCheck wizard(&run.host);
+    QVERIFY(openAtThreeMetres(run, wizard));
+    run.host.simulator().failNextCall(QStringLiteral("getBKCheckingDistance"), ORV_ERR_NO_MEASUREMENT);
     QVERIFY(measureOnce(run, wizard));
-    const QString log = testLogText();
-    QCOMPARE(log.count(QStringLiteral("F/B Check\t")), blocks + 1);
-    const QStringList lines = log.mid(log.lastIndexOf(QStringLiteral("F/B Check\t"))).split(QLatin1Char('\n'));
-    QVERIFY(lines.size() > 3);
-    QVERIFY2(std::fabs(lines.at(1).section(QLatin1Char('\t'), 3).toDouble() - 3000.0) < 1.0, qPrintable(lines.at(1)));
-    QVERIFY2(lines.at(2).startsWith(QStringLiteral("BackSight\t")) && lines.at(2).endsWith(QStringLiteral("\tnot measured")),
+    QCOMPARE(wizard.measurePage->checkCount, 1);
+    const QStringList lines = lastSightLines();
+    QCOMPARE(lines.size(), 3);
+    QVERIFY2(std::fabs(distanceOf(lines.at(0)) - 3000.0) < 1.0, qPrintable(lines.at(0)));
+    QVERIFY2(lines.at(1).startsWith(QStringLiteral("BackSight\t")) && lines.at(1).endsWith(QStringLiteral("\tnot measured")),
+             qPrintable(lines.at(1)));
+    QVERIFY2(lines.at(2).startsWith(QStringLiteral("Difference\t")) && lines.at(2).endsWith(QStringLiteral("\tnot measured")),
              qPrintable(lines.at(2)));
-    QVERIFY2(lines.at(3).startsWith(QStringLiteral("Difference\t")) && lines.at(3).endsWith(QStringLiteral("\tnot measured")),
-             qPrintable(lines.at(3)));
 }
 
 QTEST_MAIN(TestFrontBackCheck)

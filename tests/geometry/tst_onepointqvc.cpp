@@ -34,7 +34,7 @@ bool measure(GeoCheckRun &run, OnePtQvcWzd &wizard)
     if (!run.runUntil([&] { return GeoCheckRun::enabled(wizard, QWizard::CustomButton2); }))
         return false;
     GeoCheckRun::click(wizard, QWizard::CustomButton2);
-    return run.runUntil([&] { return wizard.currentId() == OnePtQvcWzd::ResultPageId; }, 20000);
+    return run.runUntil([&] { return wizard.currentId() == OnePtQvcWzd::ResultPageId; });
 }
 
 } // namespace

@@ -94,6 +94,8 @@ private slots:
     void backSightCheckSightsInBackFaceWhileItRuns();
     void onePointUpdateMakesTheFrontBackCheckPass();
     void backSightCheckNeedsTheBeamAndFailsWhenItBreaks();
+    void backSightDistanceIsKeptWithTheResultUntilRead();
+    void backSightWithoutADistanceKeepsNone();
     void squarenessShowsOnlyAwayFromTheLevel();
     void fullQvcReportsTheErrorsLeftAndItsUpdateRemovesThem();
     void qvcDoneStaysFromThePreviousPointUntilThePickIsTakenUp();
@@ -185,6 +187,56 @@ void TestGeometricChecks::backSightCheckNeedsTheBeamAndFailsWhenItBreaks()
     QCOMPARE(f.reports().back().result.errorCode, int(ORV_ERR_BEAM_BROKEN));
     QCOMPARE(f.device().getBKCheckingResult(none.angles, none.difference, none.valid), int(ORV_ERR_NO_MEASUREMENT));
     QVERIFY(f.live().frontSight);
+}
+
+// The tracker keeps the distance it read in back sight with the check's result: read long after
+// the check, with no live read during it, it is there, and it stays until another check ends.
+void TestGeometricChecks::backSightDistanceIsKeptWithTheResultUntilRead()
+{
+    DeviceFixture f;
+    float distance = -1.0f;
+    QVERIFY(connectAndHome(f));
+    QCOMPARE(f.device().getBKCheckingDistance(distance), int(ORV_ERR_NO_MEASUREMENT));
+    placeTarget(f, 12.0, -3.0, 4000.0);
+    const Check check = runBackSightCheck(f);
+    QCOMPARE(check.result, int(ORV_OK));
+    f.advance(60000);
+    QCOMPARE(f.device().getBKCheckingDistance(distance), int(ORV_OK));
+    QVERIFY2(std::fabs(distance - 4000.0f) < 0.1f, qPrintable(QString::number(double(distance))));
+    QCOMPARE(f.device().getBKCheckingDistance(distance), int(ORV_OK));
+
+    // A check that fails leaves the last result and its distance as they were.
+    f.clearReports();
+    QCOMPARE(f.device().BKSightChecking(), int(ORV_OK));
+    f.control().scheduleBeamBreak(1000);
+    f.advance(20000);
+    QVERIFY(lastReportIs(f, ORV_TASK_BACKSIGHT_CHECK, false));
+    QCOMPARE(f.device().getBKCheckingDistance(distance), int(ORV_OK));
+    QVERIFY(std::fabs(distance - 4000.0f) < 0.1f);
+}
+
+// Interferometer only: the beam broken in back sight and caught again, the tracker ends the
+// check with its angles but without a distance.
+void TestGeometricChecks::backSightWithoutADistanceKeepsNone()
+{
+    DeviceFixture f;
+    QVERIFY(connectAndHome(f));
+    placeTarget(f, 0.0, 0.0, 3000.0);
+    QCOMPARE(runBackSightCheck(f).result, int(ORV_OK));
+    QCOMPARE(CDevController(&f.device()).setIFMOnly(true), int(ORV_OK));
+    f.clearReports();
+    QCOMPARE(f.device().BKSightChecking(), int(ORV_OK));
+    f.advance(4000);
+    QVERIFY(!f.live().frontSight);
+    f.control().breakBeam();
+    f.advance(500);
+    QVERIFY(f.control().restoreBeam());
+    f.advance(20000);
+    QVERIFY(lastReportIs(f, ORV_TASK_BACKSIGHT_CHECK, true));
+    Check result;
+    QCOMPARE(f.device().getBKCheckingResult(result.angles, result.difference, result.valid), int(ORV_OK));
+    float distance = -1.0f;
+    QCOMPARE(f.device().getBKCheckingDistance(distance), int(ORV_ERR_NO_MEASUREMENT));
 }
 
 void TestGeometricChecks::squarenessShowsOnlyAwayFromTheLevel()

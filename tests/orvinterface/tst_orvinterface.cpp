@@ -1,4 +1,5 @@
 #include "DeviceFixture.h"
+#include "TestWait.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -191,10 +192,10 @@ void TestOrvInterface::realTimeClockDrivesTasksFromTheEventLoop()
     f.control().setClockSpeed(2000.0);
     QCOMPARE(f.device().Connect(QStringLiteral("/work").utf16(), 0, &DeviceFixture::taskDone, &f, nullptr), int(ORV_OK));
     QVERIFY(f.reports().empty());
-    QTRY_COMPARE_WITH_TIMEOUT(f.reports().size(), std::size_t(1), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(f.reports().size(), std::size_t(1), TestWait::kMs);
     QVERIFY(f.reports()[0].result.success);
     QCOMPARE(f.device().Home(0), int(ORV_OK));
-    QTRY_COMPARE_WITH_TIMEOUT(f.reports().size(), std::size_t(2), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(f.reports().size(), std::size_t(2), TestWait::kMs);
     QCOMPARE(f.reports()[1].result.taskCode, int(ORV_TASK_HOME));
     QVERIFY(f.live().trueIFM);
 }

@@ -1,5 +1,7 @@
 #include "LoopbackFtpServer.h"
 
+#include "TestWait.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,7 +18,7 @@ QString pythonWithFtpServer()
             continue;
         QProcess probe;
         probe.start(python, {QStringLiteral("-c"), QStringLiteral("import pyftpdlib")});
-        if (probe.waitForFinished(10000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0)
+        if (probe.waitForFinished(TestWait::kMs) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0)
             return python;
     }
     return QString();
@@ -49,14 +51,14 @@ bool LoopbackFtpServer::start(const QString &behaviour, const QString &user, con
         return false;
     }
     m_process.start(python, {QStringLiteral(VELTAR_FTP_SERVER_SCRIPT), m_folder.path(), user, behaviour});
-    if (!m_process.waitForStarted(10000)) {
+    if (!m_process.waitForStarted(TestWait::kMs)) {
         m_error = m_process.errorString();
         return false;
     }
     m_process.write((password + QLatin1Char('\n')).toUtf8());
     m_process.closeWriteChannel();
     while (!m_process.canReadLine()) {
-        if (!m_process.waitForReadyRead(10000)) {
+        if (!m_process.waitForReadyRead(TestWait::kMs)) {
             m_error = QStringLiteral("the server did not report its port");
             return false;
         }

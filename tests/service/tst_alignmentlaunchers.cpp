@@ -2,6 +2,7 @@
 #include "MainWindowHarness.h"
 #include "ModalDriver.h"
 #include "PRMRecoveryDlg.h"
+#include "TestWait.h"
 #include "laseraligndlg.h"
 #include "nv_encoder_calib.h"
 
@@ -59,7 +60,7 @@ void AlignmentLaunchersTest::laserAlignmentIsOneWindowAtATime()
     // Closed, it is gone; the next request builds a fresh one.
     QTest::keyClick(first, Qt::Key_Escape);
     QVERIFY(!h.simulator().diagnosticMode());
-    QTRY_VERIFY(first.isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(first.isNull(), TestWait::kMs);
     action->trigger();
     QCOMPARE(alignmentWindows().size(), 1);
     QVERIFY(h.simulator().diagnosticMode());

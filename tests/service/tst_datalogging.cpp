@@ -1,6 +1,7 @@
 #include "DataLoggingClass.h"
 #include "FakeProcedureHost.h"
 #include "ServiceTestClock.h"
+#include "TestWait.h"
 #include "TextWidget.h"
 
 #include <FileDialog.h>
@@ -76,7 +77,8 @@ struct Bench
     bool startAndWaitForTriggers(const QString &triggered)
     {
         QTest::mouseClick(child<QPushButton>(dialog, "okButton"), Qt::LeftButton);
-        return QTest::qWaitFor([&] { return child<TextWidget>(dialog, "pointWidget")->text() == triggered; }, 20000);
+        return QTest::qWaitFor([&] { return child<TextWidget>(dialog, "pointWidget")->text() == triggered; },
+                               TestWait::kMs);
     }
 };
 
@@ -186,7 +188,7 @@ private slots:
         QTest::mouseClick(child<QPushButton>(dialog, "okButton"), Qt::LeftButton);
         QVERIFY(dialog.capturing());
         QCOMPARE(child<QPushButton>(dialog, "cancelButton")->text(), QStringLiteral("STOP"));
-        QTRY_VERIFY_WITH_TIMEOUT(!dialog.isVisible(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog.isVisible(), TestWait::kMs);
 
         QVERIFY(deviceCalls(host, QStringLiteral("TrackerCapturingOperation(2, buffer, 0x7ffffff, 3, 5"))
                     .size() == 1);
@@ -222,7 +224,7 @@ private slots:
         DataLoggingClass &dialog = bench.dialog;
         FileDialog::setNextAnswer(host.workingFolder() + QStringLiteral("/missing/folder/out.csv"));
         QTest::mouseClick(child<QPushButton>(dialog, "okButton"), Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(!dialog.capturing(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog.capturing(), TestWait::kMs);
         QVERIFY(dialog.isVisible());
         // The failure, then (the name asked again is not given) whether the records may go.
         QVERIFY(MessageBox::shown().first().text.startsWith(QStringLiteral("The records could not be saved")));
@@ -261,7 +263,7 @@ private slots:
         FileDialog::setNextAnswer(QString());
         MessageBox::setNextAnswer(QMessageBox::Cancel);
         QTest::mouseClick(child<QPushButton>(dialog, "okButton"), Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(!dialog.capturing(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog.capturing(), TestWait::kMs);
         QVERIFY(dialog.isVisible());
         QCOMPARE(MessageBox::shown().size(), 1);
         QCOMPARE(MessageBox::lastText(), QStringLiteral("Records captured and not saved: 1. Without a file name they "
@@ -283,7 +285,7 @@ private slots:
         FileDialog::setNextAnswer(QString());
         MessageBox::setNextAnswer(QMessageBox::Ok);
         QTest::mouseClick(child<QPushButton>(dialog, "okButton"), Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(!dialog.capturing(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog.capturing(), TestWait::kMs);
         QCOMPARE(MessageBox::shown().size(), 1);
         MessageBox::clearShown();
         QTest::keyClick(&dialog, Qt::Key_Escape);   // nothing left to lose: no question

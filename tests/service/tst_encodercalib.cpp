@@ -4,6 +4,7 @@
 #include "LissajousTrail.h"
 #include "NamedChild.h"
 #include "ServiceTestClock.h"
+#include "TestWait.h"
 #include "nv_encoder_calib.h"
 
 #include <orvinterface/ORVMessageHook.h>
@@ -119,7 +120,7 @@ void EncoderCalibTest::trailPlotsCosineAgainstSine()
 
     // AZ R1 uncorrected: cosine gain 1.05, sine gain 0.92 of 100 counts. Once its trail covers
     // more than a turn, the figure is that ellipse, its cosine along x.
-    QTRY_VERIFY(noneAtOrigin(trailPoints(m_dialog.get())));
+    QTRY_VERIFY_WITH_TIMEOUT(noneAtOrigin(trailPoints(m_dialog.get())), TestWait::kMs);
     const QVector<QPointF> trail = trailPoints(m_dialog.get());
     QCOMPARE(trail.size(), nv_encoder_calib::trailLength);
     const auto [left, right] = std::minmax_element(trail.begin(), trail.end(), [](auto a, auto b) { return a.x() < b.x(); });
@@ -131,7 +132,7 @@ void EncoderCalibTest::trailPlotsCosineAgainstSine()
     click(m_dialog.get(), "calButton");
     QVERIFY(m_host->simulator().encoderCorrectionApplied(0));
     click(m_dialog.get(), "azr1RadioButton");
-    QTRY_VERIFY(noneAtOrigin(trailPoints(m_dialog.get())));
+    QTRY_VERIFY_WITH_TIMEOUT(noneAtOrigin(trailPoints(m_dialog.get())), TestWait::kMs);
     for (const QPointF &p : trailPoints(m_dialog.get()))
         QVERIFY(std::fabs(std::hypot(p.x(), p.y()) * 255 - 100) < 1.5);
 }
@@ -143,17 +144,19 @@ void EncoderCalibTest::radioButtonRestartsTheTrailWithItsHead()
     m_dialog->show();
     // R1 heads only: the R2 heads send nothing but zero.
     click(m_dialog.get(), "enableButton");
-    QTRY_VERIFY(noneAtOrigin(trailPoints(m_dialog.get())));
+    QTRY_VERIFY_WITH_TIMEOUT(noneAtOrigin(trailPoints(m_dialog.get())), TestWait::kMs);
 
     click(m_dialog.get(), "azr2RadioButton");
     QVERIFY(allAtOrigin(trailPoints(m_dialog.get())));
     const int reads = m_host->simulator().callLog().filter(QStringLiteral("GetRTDiagData(")).size();
-    QTRY_VERIFY(m_host->simulator().callLog().filter(QStringLiteral("GetRTDiagData(")).size() > reads + nv_encoder_calib::trailLength);
+    QTRY_VERIFY_WITH_TIMEOUT(m_host->simulator().callLog().filter(QStringLiteral("GetRTDiagData(")).size()
+                                 > reads + nv_encoder_calib::trailLength,
+                             TestWait::kMs);
     QVERIFY(allAtOrigin(trailPoints(m_dialog.get())));
 
     click(m_dialog.get(), "elr1RadioButton");
     QVERIFY(allAtOrigin(trailPoints(m_dialog.get())));
-    QTRY_VERIFY(noneAtOrigin(trailPoints(m_dialog.get())));
+    QTRY_VERIFY_WITH_TIMEOUT(noneAtOrigin(trailPoints(m_dialog.get())), TestWait::kMs);
 }
 
 void EncoderCalibTest::headSequences_data()

@@ -4,6 +4,7 @@
 #include "LissajousTrail.h"
 #include "NamedChild.h"
 #include "ServiceTestClock.h"
+#include "TestWait.h"
 #include "laseraligndlg.h"
 #include "realtimedatadlg.h"
 
@@ -127,11 +128,11 @@ void LaserAlignTest::readoutsShowTheRecord()
     QCOMPARE(CDevController(m_host->device()).SetHD({{1.25f, 2.5f, 0.7f, 0.9f}}), int(ORV_OK));
     QWidget *dialog = open();
 
-    QTRY_COMPARE(textOf(dialog, "vxlineEdit"), QStringLiteral("32768"));
+    QTRY_COMPARE_WITH_TIMEOUT(textOf(dialog, "vxlineEdit"), QStringLiteral("32768"), TestWait::kMs);
     QCOMPARE(textOf(dialog, "vylineEdit"), QStringLiteral("32768"));
     QCOMPARE(textOf(dialog, "vxvoltageLineEdit"), QStringLiteral("        0.00"));
-    QTRY_COMPARE(textOf(dialog, "xoffsetLineEdit"), QStringLiteral("        1.25"));
-    QTRY_COMPARE(textOf(dialog, "yoffsetLineEdit"), QStringLiteral("        2.50"));
+    QTRY_COMPARE_WITH_TIMEOUT(textOf(dialog, "xoffsetLineEdit"), QStringLiteral("        1.25"), TestWait::kMs);
+    QTRY_COMPARE_WITH_TIMEOUT(textOf(dialog, "yoffsetLineEdit"), QStringLiteral("        2.50"), TestWait::kMs);
     QVERIFY(textOf(dialog, "timeLineEdit").toInt() > 0);
 
     TCKDIAGDATA record;
@@ -166,7 +167,7 @@ void LaserAlignTest::laserDistanceColour()
     if (beamBroken)
         m_host->simulator().breakBeam();
     QWidget *dialog = open();
-    QTRY_COMPARE(namedChild<QLineEdit>(dialog, "laserDistLineEdit")->styleSheet(), style);
+    QTRY_COMPARE_WITH_TIMEOUT(namedChild<QLineEdit>(dialog, "laserDistLineEdit")->styleSheet(), style, TestWait::kMs);
 }
 
 void LaserAlignTest::trailHoldsTheLast30Samples()
@@ -179,7 +180,7 @@ void LaserAlignTest::trailHoldsTheLast30Samples()
     QCOMPARE(trailPoints(dialog).count(QPointF(0.0, 0.0)), laseraligndlg::trailLength);
 
     // The spot circles the middle at 0.05 V: once 30 steps have passed, no start point is left.
-    QTRY_COMPARE(trailPoints(dialog).count(QPointF(0.0, 0.0)), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(trailPoints(dialog).count(QPointF(0.0, 0.0)), 0, TestWait::kMs);
     const QVector<QPointF> trail = trailPoints(dialog);
     QCOMPARE(trail.size(), laseraligndlg::trailLength);
     for (const QPointF &p : trail)
@@ -196,7 +197,7 @@ void LaserAlignTest::offsetStepSendsTheWholeBlock()
     click(dialog, "vyoffplusButton");
     const HDPARAMS expected{{1.0f, 2.0f + 0.1f, 0.7f, 0.9f}};
     QVERIFY(sameHd(m_host->simulator().hdParams(), expected));
-    QTRY_COMPARE(textOf(dialog, "yoffsetLineEdit"), QStringLiteral("        2.10"));
+    QTRY_COMPARE_WITH_TIMEOUT(textOf(dialog, "yoffsetLineEdit"), QStringLiteral("        2.10"), TestWait::kMs);
 
     // The next step starts from what the tracker reports.
     click(dialog, "vxoffminusButton");
@@ -274,8 +275,9 @@ void LaserAlignTest::offsetsStepInExactHundredths()
         click(dialog, qPrintable(button));
         QCOMPARE(MessageBox::lastText(), QString());
         // The next press steps from what the tracker reports.
-        QTRY_COMPARE(textOf(dialog, field == 0 ? "xoffsetLineEdit" : "yoffsetLineEdit"),
-                     QStringLiteral("%1").arg(double(m_host->simulator().hdParams().value[field]), 12, 'f', 2));
+        QTRY_COMPARE_WITH_TIMEOUT(textOf(dialog, field == 0 ? "xoffsetLineEdit" : "yoffsetLineEdit"),
+                                  QStringLiteral("%1").arg(double(m_host->simulator().hdParams().value[field]), 12, 'f', 2),
+                                  TestWait::kMs);
     }
     QCOMPARE(m_host->simulator().hdParams().value[field], end);
     QCOMPARE(m_host->simulator().hdParams().value[1 - field], start);
@@ -292,7 +294,7 @@ void LaserAlignTest::realTimeDumpLeavesTheWindowLive()
 {
     QVERIFY(m_host->connectAndHome());
     QWidget *dialog = open();
-    QTRY_VERIFY(textOf(dialog, "timeLineEdit").toInt() > 1);
+    QTRY_VERIFY_WITH_TIMEOUT(textOf(dialog, "timeLineEdit").toInt() > 1, TestWait::kMs);
     {
         realtimedatadlg dump(m_host.get());
         dump.show();
@@ -305,7 +307,7 @@ void LaserAlignTest::realTimeDumpLeavesTheWindowLive()
     }
     QVERIFY(m_host->simulator().diagnosticMode());
     const int before = textOf(dialog, "timeLineEdit").toInt();
-    QTRY_VERIFY(textOf(dialog, "timeLineEdit").toInt() > before);
+    QTRY_VERIFY_WITH_TIMEOUT(textOf(dialog, "timeLineEdit").toInt() > before, TestWait::kMs);
 }
 
 void LaserAlignTest::modeButtons_data()
@@ -331,11 +333,13 @@ void LaserAlignTest::modeButtons()
     if (!powered)
         QCOMPARE(m_host->device()->PowerDisable(), int(ORV_OK));
     QWidget *dialog = open();
-    QTRY_COMPARE(namedChild<QPushButton>(dialog, "idleButton")->styleSheet(), highlightedStyle);
+    QTRY_COMPARE_WITH_TIMEOUT(namedChild<QPushButton>(dialog, "idleButton")->styleSheet(), highlightedStyle,
+                              TestWait::kMs);
 
     click(dialog, qPrintable(button));
     if (message.isEmpty()) {
-        QTRY_COMPARE(namedChild<QPushButton>(dialog, qPrintable(button))->styleSheet(), highlightedStyle);
+        QTRY_COMPARE_WITH_TIMEOUT(namedChild<QPushButton>(dialog, qPrintable(button))->styleSheet(), highlightedStyle,
+                                  TestWait::kMs);
         for (const char *other : {"idleButton", "positionButton", "trackButton"}) {
             if (button != QLatin1String(other))
                 QVERIFY(namedChild<QPushButton>(dialog, other)->styleSheet() != highlightedStyle);
@@ -382,19 +386,19 @@ void LaserAlignTest::mousePressPausesTheReadoutsOnly()
     QVERIFY(m_host->connectAndHome());
     m_host->simulator().setLaserWobble(0.05);
     QWidget *dialog = open();
-    QTRY_VERIFY(textOf(dialog, "timeLineEdit").toInt() > 1);
+    QTRY_VERIFY_WITH_TIMEOUT(textOf(dialog, "timeLineEdit").toInt() > 1, TestWait::kMs);
 
     // A press on the dialog's own background, beside the plot.
     QTest::mouseClick(dialog, Qt::LeftButton, Qt::NoModifier, QPoint(335, 5));
     const QString frozen = textOf(dialog, "timeLineEdit");
     const QVector<QPointF> trail = trailPoints(dialog);
     const int reads = callsOf(*m_host, QStringLiteral("GetRTDiagData"));
-    QTRY_VERIFY(callsOf(*m_host, QStringLiteral("GetRTDiagData")) > reads + 20);
+    QTRY_VERIFY_WITH_TIMEOUT(callsOf(*m_host, QStringLiteral("GetRTDiagData")) > reads + 20, TestWait::kMs);
     QVERIFY(trailPoints(dialog) != trail);
     QCOMPARE(textOf(dialog, "timeLineEdit"), frozen);
 
     QTest::mouseClick(dialog, Qt::LeftButton, Qt::NoModifier, QPoint(335, 5));
-    QTRY_VERIFY(textOf(dialog, "timeLineEdit") != frozen);
+    QTRY_VERIFY_WITH_TIMEOUT(textOf(dialog, "timeLineEdit") != frozen, TestWait::kMs);
 }
 
 void LaserAlignTest::closingEndsPollingAndDeletesTheWindow()
@@ -402,12 +406,12 @@ void LaserAlignTest::closingEndsPollingAndDeletesTheWindow()
     QVERIFY(m_host->connectAndHome());
     QWidget *dialog = open();
     QVERIFY(m_host->simulator().diagnosticMode());
-    QTRY_VERIFY(callsOf(*m_host, QStringLiteral("GetRTDiagData")) > 5);
+    QTRY_VERIFY_WITH_TIMEOUT(callsOf(*m_host, QStringLiteral("GetRTDiagData")) > 5, TestWait::kMs);
 
     QTest::keyClick(dialog, Qt::Key_Escape);
     QVERIFY(!m_host->simulator().diagnosticMode());
     // Deleted, so nothing of it polls on.
-    QTRY_VERIFY(m_dialog.isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(m_dialog.isNull(), TestWait::kMs);
 }
 
 QTEST_MAIN(LaserAlignTest)

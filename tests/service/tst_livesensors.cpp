@@ -1,5 +1,6 @@
 #include "FakeProcedureHost.h"
 #include "ServiceTestClock.h"
+#include "TestWait.h"
 #include "WriteProgress.h"
 #include "dynamicDataCapt.h"
 #include "convert_unit.h"
@@ -95,7 +96,7 @@ private slots:
         ServiceTestClock clock(host);
         dynamicDataDlg dialog(&host);
         dialog.show();
-        QTRY_VERIFY(!readout(dialog, "airTempLineEdit").isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!readout(dialog, "airTempLineEdit").isEmpty(), TestWait::kMs);
         const struct
         {
             const char *name;
@@ -124,7 +125,7 @@ private slots:
         ServiceTestClock clock(host);
         dynamicDataDlg dialog(&host);
         dialog.show();
-        QTRY_VERIFY(!readout(dialog, "admDistanceLineEdit").isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!readout(dialog, "admDistanceLineEdit").isEmpty(), TestWait::kMs);
         const struct
         {
             const char *label;
@@ -147,10 +148,12 @@ private slots:
 
         // Units changed in the settings while the window is open: labels and values change together.
         chooseUnits(host, false);
-        QTRY_COMPARE(labelText(dialog, "admDistanceLabel"), QStringLiteral("ADM Distance(mm):"));
+        QTRY_COMPARE_WITH_TIMEOUT(labelText(dialog, "admDistanceLabel"), QStringLiteral("ADM Distance(mm):"),
+                                  TestWait::kMs);
         for (const auto &l : labels)
             QCOMPARE(labelText(dialog, l.label), QLatin1String(l.mmAndCelsius));
-        QTRY_VERIFY(qAbs(readout(dialog, "admDistanceLineEdit").toDouble() - 3000.0) < 10.0);
+        QTRY_VERIFY_WITH_TIMEOUT(qAbs(readout(dialog, "admDistanceLineEdit").toDouble() - 3000.0) < 10.0,
+                                 TestWait::kMs);
         const double celsius = readout(dialog, "airTempLineEdit").toDouble();
         QVERIFY2(celsius > 15.0 && celsius < 27.0, qPrintable(readout(dialog, "airTempLineEdit")));
     }
@@ -162,9 +165,9 @@ private slots:
         ServiceTestClock clock(host);
         dynamicDataDlg dialog(&host);
         dialog.show();
-        QTRY_VERIFY(!readout(dialog, "pressureLineEdit").isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!readout(dialog, "pressureLineEdit").isEmpty(), TestWait::kMs);
         CDevController(host.device()).SetDiagnostic(false);   // the tracker stops answering the reads
-        QTRY_VERIFY(readout(dialog, "pressureLineEdit").isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(readout(dialog, "pressureLineEdit").isEmpty(), TestWait::kMs);
         for (QLineEdit *edit : dialog.findChildren<QLineEdit *>())
             QVERIFY(edit->text().isEmpty());
     }
@@ -299,7 +302,7 @@ private slots:
         child<QPushButton>(capture, "pushBtnStart")->click();
         // A rate changed to "Choose Rate" during the capture does not reach the file's figures.
         child<QComboBox>(capture, "comboBoxRate")->setCurrentIndex(0);
-        QTRY_VERIFY_WITH_TIMEOUT(!capture.capturing(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!capture.capturing(), TestWait::kMs);
         QVERIFY(FileDialog::lastCaption() == QStringLiteral("Save File"));
         QCOMPARE(host.lastPathValue, file);
         QCOMPARE(SoundCue::requested().count(QStringLiteral("ORV_Sound/MeasureDone")), 1);
@@ -344,7 +347,7 @@ private slots:
         MessageBox::setNextAnswer(first.isEmpty() ? QMessageBox::Cancel : QMessageBox::Ok);
         FileDialog::setNextAnswer(second);
         child<QPushButton>(capture, "pushBtnStart")->click();
-        QTRY_VERIFY_WITH_TIMEOUT(!capture.capturing(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!capture.capturing(), TestWait::kMs);
         QCOMPARE(MessageBox::shown().size(), 1);
         QVERIFY2(MessageBox::lastText().contains(message), qPrintable(MessageBox::lastText()));
         QCOMPARE(logLines(second).size(), 6 + 5);   // five lines before the header, the header, the records
@@ -361,7 +364,7 @@ private slots:
         FileDialog::setNextAnswer(QString());
         MessageBox::setNextAnswer(QMessageBox::Ok);
         child<QPushButton>(capture, "pushBtnStart")->click();
-        QTRY_VERIFY_WITH_TIMEOUT(!capture.capturing(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!capture.capturing(), TestWait::kMs);
         QCOMPARE(MessageBox::shown().size(), 1);
         QCOMPARE(MessageBox::lastText(),
                  QStringLiteral("Records captured and not saved: 5. Without a file name they are discarded.\n"
@@ -424,7 +427,7 @@ private slots:
         dynamicDataCapt &capture = bench.capture;
         if (started) {
             child<QPushButton>(capture, "pushBtnStart")->click();
-            QTRY_VERIFY_WITH_TIMEOUT(child<QPushButton>(capture, "pushBtnStop")->isEnabled(), 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(child<QPushButton>(capture, "pushBtnStop")->isEnabled(), TestWait::kMs);
         }
         MessageBox::setNextAnswer(QMessageBox::StandardButton(answer));
         QTest::keyClick(&capture, Qt::Key_Escape);
@@ -443,11 +446,10 @@ private slots:
         FakeProcedureHost &host = bench.host;
         dynamicDataCapt &capture = bench.capture;
         child<QPushButton>(capture, "pushBtnStart")->click();
-        QTRY_VERIFY_WITH_TIMEOUT(child<QPushButton>(capture, "pushBtnStop")->isEnabled(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(child<QPushButton>(capture, "pushBtnStop")->isEnabled(), TestWait::kMs);
         child<QPushButton>(capture, "pushBtnStop")->click();
-        QTest::qWait(20);
-        QVERIFY(child<QPushButton>(capture, "pushBtnStart")->isEnabled());
-        QVERIFY(!capture.capturing());
+        QTRY_VERIFY_WITH_TIMEOUT(child<QPushButton>(capture, "pushBtnStart")->isEnabled() && !capture.capturing(),
+                                 TestWait::kMs);
         QVERIFY(host.simulator().callLog().filter(QStringLiteral("TrackerStopDataCollection")).size() == 1);
     }
 };

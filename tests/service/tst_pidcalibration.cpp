@@ -1,5 +1,6 @@
 #include "FakeProcedureHost.h"
 #include "ServiceTestClock.h"
+#include "TestWait.h"
 #include "pidcalidlg.h"
 
 #include <qwt_plot.h>
@@ -255,7 +256,9 @@ private slots:
         pidcalidlg dialog(&host);
         dialog.show();
         CDevController(host.device()).SetControllerAction(2000.0f, 1000, 3);   // a step of the Track azimuth loop
-        QTRY_VERIFY(host.simulator().callLog().filter(QStringLiteral("TrackerCapturingOperation(1, 0x40")).size() > 1);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            host.simulator().callLog().filter(QStringLiteral("TrackerCapturingOperation(1, 0x40")).size() > 1,
+            TestWait::kMs);
         child<QPushButton>(dialog, "responseButton")->click();
         QVERIFY(std::fabs(dialog.responseAt(0)) < 50.0);
         QVERIFY(std::fabs(dialog.responseAt(999) - 2000.0) < 50.0);
@@ -269,7 +272,7 @@ private slots:
         QVERIFY(host.connectAndHome());
         pidcalidlg dialog(&host);
         dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog, TestWait::kMs));
         QwtPlot *plot = nullptr;
         for (QwtPlot *candidate : dialog.findChildren<QwtPlot *>()) {
             if (candidate->title().text() == QLatin1String("Response Curve"))

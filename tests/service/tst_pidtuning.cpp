@@ -3,6 +3,7 @@
 #include "PID_tuning.h"
 #include "PidStepAnalysis.h"
 #include "ServiceTestClock.h"
+#include "TestWait.h"
 
 #include <MessageBox.h>
 
@@ -213,10 +214,10 @@ private slots:
         QVERIFY(!loopChoice->isEnabled());
         // The first trial gains are in the tracker; the run waits for its next step.
         QTRY_VERIFY_WITH_TIMEOUT(blockOf(bench.host, 3).derivative > bench.factory.derivative && button->isEnabled(),
-                                 20000);
+                                 TestWait::kMs);
         if (readFails) {
             bench.host.simulator().setServoReadFault(true);
-            QTRY_VERIFY_WITH_TIMEOUT(!dialog.isRunning(), 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(!dialog.isRunning(), TestWait::kMs);
             QCOMPARE(MessageBox::lastText(), QStringLiteral("The gains of Track Azimuth cannot be read."));
         } else {
             button->click();

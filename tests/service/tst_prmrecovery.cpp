@@ -7,6 +7,7 @@
 #include "PRMRecoveryDlg.h"
 #include "PrmRecoveryInput.h"
 #include "ProcedureClock.h"
+#include "TestWait.h"
 #include "TrackerReachability.h"
 
 #include <FileDialog.h>
@@ -281,7 +282,9 @@ void PrmRecoveryTest::storeOutcomes()
     request.password = trackerPassword;
     request.remoteName = QStringLiteral("305.prm");
     request.content = prmBytes;
-    request.deadlineMs = 1500;
+    // The stalled server is left at its short deadline; every other answer has all the time a busy
+    // machine needs.
+    request.deadlineMs = outcome == FtpStore::Outcome::TimedOut ? 1500 : TestWait::kMs;
     const FtpStore::Result result = FtpStore::store(request);
 
     QCOMPARE(result.outcome, outcome);
@@ -370,7 +373,7 @@ void PrmRecoveryTest::numberFieldsKeepEveryDigitTyped()
     auto *edit = namedChild<QLineEdit>(&dialog, field.toLatin1().constData());
     edit->setText(before);   // typed earlier: the window shows it before the click lands
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QVERIFY(QTest::qWaitForWindowActive(&dialog, TestWait::kMs));
     const QRect inside = edit->rect().adjusted(4, 0, -4, 0);
     const QPoint at = click == QLatin1String("left")  ? QPoint(inside.left(), inside.center().y())
                       : click == QLatin1String("right") ? QPoint(inside.right(), inside.center().y())
@@ -491,8 +494,8 @@ void PrmRecoveryTest::stalledTransferShowsItsTimeLeftAndCancelsAtOnce()
     }
     QVERIFY2(labels.first().contains(QStringLiteral("30 s left")), qPrintable(labels.first()));
     // Without the cancel the stalled transfer would run on to its 30 s deadline; a loaded machine
-    // (the sanitizer build runs many tests at once) may take a moment longer than the 50 ms look.
-    QVERIFY2(cancelMs >= 0 && cancelMs < 5000, qPrintable(QString::number(cancelMs)));
+    // (the sanitizer build runs many tests at once) may take a while longer than the 50 ms look.
+    QVERIFY2(cancelMs >= 0 && cancelMs < 20000, qPrintable(QString::number(cancelMs)));
     QCOMPARE(MessageBox::lastText(),
              failureText + QStringLiteral("\n\nThe transfer was cancelled; the tracker may hold an incomplete file."));
     QVERIFY(dialog.isVisible());

@@ -4,6 +4,7 @@
 #include "MainWindowHarness.h"
 #include "ModalDriver.h"
 #include "PID_tuning.h"
+#include "TestWait.h"
 #include "dynamicDataDlg.h"
 #include "pidcalidlg.h"
 
@@ -46,7 +47,7 @@ private slots:
 
         QPointer<dynamicDataDlg> closed(view);
         view->close();
-        QTRY_VERIFY(closed.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(closed.isNull(), TestWait::kMs);
         QVERIFY(!h.simulator().diagnosticMode());
 
         h.child<QAction>("actionDynamic_Data")->trigger();
@@ -65,7 +66,7 @@ private slots:
         QPointer<dynamicDataDlg> view(liveViews().first());
         MessageBox::setNextAnswer(QMessageBox::Ok);
         QVERIFY(w->close());
-        QTRY_VERIFY(view.isNull() || !view->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(view.isNull() || !view->isVisible(), TestWait::kMs);
         QVERIFY(!h.simulator().diagnosticMode());
     }
 

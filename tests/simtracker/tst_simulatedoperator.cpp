@@ -3,6 +3,7 @@
 
 #include "DeviceFixture.h"
 #include "SimulatedOperator.h"
+#include "TestWait.h"
 
 #include <orvinterface/CDevController.h>
 
@@ -147,7 +148,7 @@ private slots:
         QTest::qWait(3 * SimulatedOperator::reactionMs);
         QVERIFY(!seenAt(fixture, far));
         fixture.advance(10000);
-        QVERIFY(QTest::qWaitFor([&] { return seenAt(fixture, far); }, 5 * SimulatedOperator::reactionMs));
+        QVERIFY(QTest::qWaitFor([&] { return seenAt(fixture, far); }, TestWait::kMs));
     }
 
     // A target taken from the place the page asks for goes back there: with "Place where the

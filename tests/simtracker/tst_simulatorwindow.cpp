@@ -4,6 +4,7 @@
 #include "NamedChild.h"
 #include "SimulatedOperator.h"
 #include "SimulatorWindow.h"
+#include "TestWait.h"
 #include "UserClicks.h"
 
 #include <MessageBox.h>
@@ -359,7 +360,7 @@ void TestSimulatorWindow::stateLinesSayWhatIsTrueNow()
     Bench b;
     QVERIFY(b.start());
     QTRY_COMPARE_WITH_TIMEOUT(b.line("targetStateLabel"),
-                              QStringLiteral("The target rests in the 1.5\" nest. The beam holds it."), 10000);
+                              QStringLiteral("The target rests in the 1.5\" nest. The beam holds it."), TestWait::kMs);
     QCOMPARE(b.line("faultStateLabel"), QStringLiteral("No fault is waiting."));
 
     b.click("breakBeamButton");
@@ -367,7 +368,7 @@ void TestSimulatorWindow::stateLinesSayWhatIsTrueNow()
     QVERIFY(b.status().isEmpty());
     QVERIFY(b.f.home());
     QTRY_COMPARE_WITH_TIMEOUT(b.line("targetStateLabel"),
-                              QStringLiteral("The target rests in the 1.5\" nest. The beam holds it."), 10000);
+                              QStringLiteral("The target rests in the 1.5\" nest. The beam holds it."), TestWait::kMs);
 
     b.click("failNextUploadButton");
     b.click("failNextReadButton");
@@ -375,13 +376,14 @@ void TestSimulatorWindow::stateLinesSayWhatIsTrueNow()
              QStringLiteral("The next PRM upload will fail. The next parameter read will fail."));
     CDevController controller(&b.f.device());
     QCOMPARE(controller.uploadPRMFile(), int(ORV_ERR_PRM_WRITE));
-    QTRY_COMPARE_WITH_TIMEOUT(b.line("faultStateLabel"), QStringLiteral("The next parameter read will fail."), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(b.line("faultStateLabel"), QStringLiteral("The next parameter read will fail."),
+                              TestWait::kMs);
 
     b.f.control().placeTargetAt(20.0, 5.0, 3000.0);
     QTRY_COMPARE_WITH_TIMEOUT(
         b.line("targetStateLabel"),
         QStringLiteral("The target rests at azimuth 20.000 deg, elevation 5.000 deg, 3000.0 mm. The beam holds it."),
-        10000);
+        TestWait::kMs);
 }
 
 // The tab shows the tracker's errors as they are each time it shows, and Apply sets only the

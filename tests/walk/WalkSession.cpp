@@ -119,9 +119,9 @@ QWidget *WalkSession::openSimulatorWindow()
         return nullptr;
     // While the wait window shows, the main window takes no click: the user waits for it to go.
     for (int attempt = 0; attempt < 3; ++attempt) {
-        waitFor([] { return QApplication::activeModalWidget() == nullptr; }, 20000);
+        waitFor([] { return QApplication::activeModalWidget() == nullptr; }, TestWait::kMs);
         windowSystem::click(entry);
-        if (QWidget *window = walk::waitForWindow("SimulatorWindow", 2000))
+        if (QWidget *window = walk::waitForWindow("SimulatorWindow", TestWait::kMs / 3))
             return window;
     }
     return nullptr;
@@ -253,7 +253,7 @@ std::unique_ptr<QObject> whenWindowShows(const char *className, std::function<bo
         timer->stop();
         const QPointer<QWidget> guard(shown);
         // The user sees the window before acting in it.
-        const bool walked = QTest::qWaitForWindowExposed(shown, 10000) && drive(shown);
+        const bool walked = QTest::qWaitForWindowExposed(shown, TestWait::kMs) && drive(shown);
         if (!walked && guard && guard->isVisible())
             guard->close();
         *outcome = walked ? 1 : -1;
@@ -311,7 +311,7 @@ bool next(QWizard *wizard, int timeoutMs)
 
 bool closeWith(QWizard *wizard, QAbstractButton *button, int timeoutMs)
 {
-    if (!WalkSession::waitFor([button] { return button->isVisible() && button->isEnabled(); }, 5000))
+    if (!WalkSession::waitFor([button] { return button->isVisible() && button->isEnabled(); }, timeoutMs))
         return false;
     click(button);
     return WalkSession::waitFor([wizard] { return !wizard->isVisible(); }, timeoutMs);
@@ -320,8 +320,12 @@ bool closeWith(QWizard *wizard, QAbstractButton *button, int timeoutMs)
 void pick(QWizard *wizard, int which, int times, int operatorTimeoutMs)
 {
     QAbstractButton *button = wizard->button(QWizard::WizardButton(which));
+    const int page = wizard->currentId();
     for (int i = 0; i < times; ++i) {
         waitForOperator(operatorTimeoutMs);
+        // A page that has not yet read the SMR where it now rests offers the button a moment later.
+        WalkSession::waitFor([&] { return (button->isVisible() && button->isEnabled()) || wizard->currentId() != page; },
+                             operatorTimeoutMs);
         if (!button->isVisible() || !button->isEnabled())
             return;
         click(button);
@@ -358,7 +362,7 @@ QWidget *shownControl(QWidget *window, const char *name)
         }
     }
     // The tab now in front lays its controls out before the user's eye finds them.
-    WalkSession::waitFor([control] { return control->isVisible(); }, 5000);
+    WalkSession::waitFor([control] { return control->isVisible(); });
     QTest::qWait(50);
     return control;
 }

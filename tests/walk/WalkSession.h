@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MainWindow.h"
+#include "TestWait.h"
 
 #include <QByteArray>
 #include <QString>
@@ -33,16 +34,16 @@ public:
     // connected, homed and idle.
     bool start();
     // Waits, as a user does, until the tracker has ended what it was doing.
-    bool waitUntilIdle(int timeoutMs = 20000);
+    bool waitUntilIdle(int timeoutMs = TestWait::kMs);
     // Triggers the menu or tool-bar action of that object name (the test fails on none), as a
     // user can: a disabled or hidden action (Qt disables what it hides) does nothing, and the
     // answer is false.
     bool trigger(const char *actionName);
     // Triggers the action until the watched wizard has been walked (outcome set, see
     // walk::whenWizardShows): a user who sees the tracker still busy tries again a moment later.
-    bool runProcedure(const char *actionName, const int &outcome, int timeoutMs = 120000);
+    bool runProcedure(const char *actionName, const int &outcome, int timeoutMs = 2 * TestWait::kMs);
     // Waits in real time, with the event loop running, until done() holds.
-    static bool waitFor(const std::function<bool()> &done, int timeoutMs);
+    static bool waitFor(const std::function<bool()> &done, int timeoutMs = TestWait::kMs);
 
     // The "Simulated tracker" window, opened from its entry in the main window's status bar;
     // null when it does not show.
@@ -69,18 +70,18 @@ private:
 // The wizard's own buttons, and waiting in them as a user waits for the screen.
 namespace walk {
 
-QWizard *waitForWizard(int timeoutMs = 10000);
+QWizard *waitForWizard(int timeoutMs = TestWait::kMs);
 // The first shown window of that class (a tool the program opened), or null after the timeout.
-QWidget *waitForWindow(const char *className, int timeoutMs = 5000);
+QWidget *waitForWindow(const char *className, int timeoutMs = TestWait::kMs);
 // Waits until the SMR rests where the page last asked the operator to put it, read there by the
 // tracker for a few of the pages' polls; false when it is not there within the timeout. Returns
 // at once while the operator does not follow the procedure (the test places the SMR itself).
-bool waitForOperator(int timeoutMs = 20000);
+bool waitForOperator(int timeoutMs = TestWait::kMs);
 // Replaces the text of a line or text field (found under that name in window) by typing it.
 bool type(QWidget *window, const char *fieldName, const QString &text);
 void click(QAbstractButton *button);
 // Clicks Next and waits until the wizard shows another page; false when it stays.
-bool next(QWizard *wizard, int timeoutMs = 5000);
+bool next(QWizard *wizard, int timeoutMs = TestWait::kMs);
 // Runs drive once, on the first wizard that shows (from inside its exec when it is modal), and
 // sets outcome to 1 when it walked through, -1 when it stopped. A drive that stops leaves a
 // warning and closes the wizard, so that no test hangs in it. The returned guard ends the watch.
@@ -94,10 +95,11 @@ QString fieldText(QWizard *wizard, const char *name);
 // The text of the first text view of the wizard's current page.
 QString pageText(QWizard *wizard);
 // Clicks the button once it is offered and waits until the wizard has closed.
-bool closeWith(QWizard *wizard, QAbstractButton *button, int timeoutMs = 20000);
+bool closeWith(QWizard *wizard, QAbstractButton *button, int timeoutMs = TestWait::kMs);
 // Clicks the wizard button (Pick) `times` times, each once the operator has put the SMR where the
-// page asks (waitForOperator, at most operatorTimeoutMs).
-void pick(QWizard *wizard, int which, int times, int operatorTimeoutMs = 20000);
+// page asks (waitForOperator, at most operatorTimeoutMs) and the page offers the button; it stops
+// when the page no longer offers it.
+void pick(QWizard *wizard, int which, int times, int operatorTimeoutMs = TestWait::kMs);
 
 // In a window of its own beside the procedure (the "Simulated tracker" window), with the mouse
 // and keyboard as the window system delivers them, so that a window blocked by a modal one

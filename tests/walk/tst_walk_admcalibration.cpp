@@ -35,7 +35,7 @@ bool walkCalibration(QWizard *wizard)
     // The result shows its coefficients once the SMR is back in the birdbath and the line fitted.
     auto *slope = wizard->currentPage()->findChild<TextWidget *>(QStringLiteral("coefA"));
     WALK(slope);
-    WALK(WalkSession::waitFor([slope] { return !slope->text().isEmpty(); }, 30000));
+    WALK(WalkSession::waitFor([slope] { return !slope->text().isEmpty(); }));
     return walk::closeWith(wizard, wizard->button(QWizard::FinishButton));
 }
 
@@ -60,7 +60,7 @@ private slots:
         QVERIFY(session.start());
         int outcome = 0;
         const auto watch = walk::whenWizardShows(walkCalibration, &outcome);
-        QVERIFY(session.runProcedure("action_ADMLinear", outcome, 90000));
+        QVERIFY(session.runProcedure("action_ADMLinear", outcome));
         for (int parameter = 0; parameter < 2; ++parameter)
             QVERIFY(std::isfinite(session.prmValue(QStringLiteral("ADM.UserParam%1").arg(parameter))));
         QVERIFY(session.trackerLog().contains(QStringLiteral("ADM Calibration at: ")));

@@ -27,7 +27,7 @@ bool walkVerification(QWizard *wizard, QString *result)
     walk::tick(automatic);
     WALK(walk::next(wizard));
     // The points come by themselves; the user ends the run once there are enough.
-    WALK(WalkSession::waitFor([wizard] { return measuredPoints(wizard) >= kPointsWanted; }, 40000));
+    WALK(WalkSession::waitFor([wizard] { return measuredPoints(wizard) >= kPointsWanted; }));
     WALK(walk::next(wizard));
     *result = walk::pageText(wizard);
     return walk::closeWith(wizard, wizard->button(QWizard::FinishButton));
@@ -56,7 +56,7 @@ private slots:
         QString result;
         const auto watch = walk::whenWizardShows([&](QWizard *wizard) { return walkVerification(wizard, &result); },
                                                  &outcome);
-        QVERIFY(session.runProcedure("actionADM_Verification", outcome, 60000));
+        QVERIFY(session.runProcedure("actionADM_Verification", outcome));
         const QRegularExpressionMatch collected =
             QRegularExpression(QStringLiteral("Total of (\\d+) points are collected")).match(result);
         QVERIFY2(collected.hasMatch(), qPrintable(result));

@@ -35,7 +35,7 @@ bool chooseOneAndHalfInch(QWizard *wizard, bool scaleBar)
         WALK(route && route->isEnabled());
         walk::tick(route);
     }
-    return walk::next(wizard, 20000);
+    return walk::next(wizard);
 }
 
 // Picks until the page lets the user on; a series may be refused and taken again.
@@ -43,7 +43,7 @@ bool pickThrough(QWizard *wizard, int pickButton, int picks)
 {
     for (int attempt = 0; attempt < 3; ++attempt) {
         walk::pick(wizard, pickButton, picks);
-        if (walk::next(wizard, 3000))
+        if (walk::next(wizard, TestWait::kMs / 3))
             return true;
     }
     return false;

@@ -26,13 +26,13 @@ const QString kNestKey = QStringLiteral("BirdBath.Distance0");
 bool pageAsks(QWidget *simulator, const QString &step)
 {
     return WalkSession::waitFor(
-        [&] { return walk::lineOf(simulator, "askedStepLabel") == QStringLiteral("The page asks: ") + step; }, 15000);
+        [&] { return walk::lineOf(simulator, "askedStepLabel") == QStringLiteral("The page asks: ") + step; });
 }
 
 const QString kAsksNothing = QStringLiteral("The page asks for nothing.");
 
 // The window's line on the target says it rests there, the beam holding it.
-bool targetRests(QWidget *simulator, const QString &where, int timeoutMs = 30000)
+bool targetRests(QWidget *simulator, const QString &where, int timeoutMs = TestWait::kMs)
 {
     const QString line = QStringLiteral("The target rests %1. The beam holds it.").arg(where);
     return WalkSession::waitFor([&] { return walk::lineOf(simulator, "targetStateLabel") == line; }, timeoutMs);
@@ -73,15 +73,15 @@ bool walkQvc(QWizard *wizard, QWidget *simulator, bool byHand, QString *verdict)
             walk::press(simulator, "placeAskedButton");
         }
         if (byHand && position == 1) {
-            WALK(WalkSession::waitFor([wizard] { return pickOffered(wizard); }, 10000));
+            WALK(WalkSession::waitFor([wizard] { return pickOffered(wizard); }));
             walk::press(simulator, "breakBeamButton");
-            WALK(WalkSession::waitFor([wizard] { return beamLostShown(wizard) && !pickOffered(wizard); }, 10000));
+            WALK(WalkSession::waitFor([wizard] { return beamLostShown(wizard) && !pickOffered(wizard); }));
             walk::press(simulator, "restoreBeamButton");
-            WALK(WalkSession::waitFor([wizard] { return !beamLostShown(wizard); }, 10000));
+            WALK(WalkSession::waitFor([wizard] { return !beamLostShown(wizard); }));
         }
-        WALK(WalkSession::waitFor([wizard] { return pickOffered(wizard); }, 10000));
+        WALK(WalkSession::waitFor([wizard] { return pickOffered(wizard); }));
         walk::click(wizard->button(QWizard::CustomButton1));   // Pick
-        WALK(WalkSession::waitFor([wizard, page] { return wizard->currentId() != page; }, 20000));
+        WALK(WalkSession::waitFor([wizard, page] { return wizard->currentId() != page; }));
     }
     *verdict = walk::pageText(wizard);
     return walk::closeWith(wizard, wizard->button(QWizard::CustomButton1));   // Finish/Update
@@ -98,8 +98,8 @@ bool moveOffPointB(QWizard *wizard, QWidget *simulator, bool following)
     walk::typeInto(simulator, "distanceEdit", QStringLiteral("2500"));
     walk::press(simulator, "placeTargetButton");
     if (!following) {
-        WALK(targetRests(simulator, QStringLiteral("at azimuth 0.000 deg, elevation 0.000 deg, 2500.0 mm"), 5000));
-        WALK(WalkSession::waitFor([wizard] { return !pickOffered(wizard); }, 10000));
+        WALK(targetRests(simulator, QStringLiteral("at azimuth 0.000 deg, elevation 0.000 deg, 2500.0 mm")));
+        WALK(WalkSession::waitFor([wizard] { return !pickOffered(wizard); }));
     }
     walk::press(simulator, "placeAskedButton");
     return targetRests(simulator, atB);
@@ -118,9 +118,9 @@ bool walkQvcMovingOffB(QWizard *wizard, QWidget *simulator, bool following)
             WALK(moveOffPointB(wizard, simulator, following));
         else if (position > 1 && !following)
             walk::press(simulator, "placeAskedButton");
-        WALK(WalkSession::waitFor([wizard] { return pickOffered(wizard); }, 10000));
+        WALK(WalkSession::waitFor([wizard] { return pickOffered(wizard); }));
         walk::click(wizard->button(QWizard::CustomButton1));   // Pick
-        WALK(WalkSession::waitFor([wizard, page] { return wizard->currentId() != page; }, 20000));
+        WALK(WalkSession::waitFor([wizard, page] { return wizard->currentId() != page; }));
     }
     return walk::closeWith(wizard, wizard->button(QWizard::CustomButton1));   // Finish/Update
 }
@@ -152,10 +152,10 @@ bool walkTtlByHand(QWizard *wizard, QWidget *simulator, const QString &saveAs)
         walk::typeInto(simulator, "ttlPulseCountSpin", QString::number(send.pulses));
         walk::press(simulator, "sendTtlPulsesButton");
         WALK(walk::lineOf(simulator, "simulatorStatus") == QLatin1String(send.status));
-        WALK(WalkSession::waitFor([&] { return walk::fieldText(wizard, "lineEdit") == QString::number(send.taken); }, 10000));
+        WALK(WalkSession::waitFor([&] { return walk::fieldText(wizard, "lineEdit") == QString::number(send.taken); }));
     }
     // Every pulse is in: nothing more is asked.
-    WALK(WalkSession::waitFor([&] { return walk::lineOf(simulator, "askedStepLabel") == kAsksNothing; }, 10000));
+    WALK(WalkSession::waitFor([&] { return walk::lineOf(simulator, "askedStepLabel") == kAsksNothing; }));
     FileDialog::setNextAnswer(saveAs);
     return walk::closeWith(wizard, wizard->button(QWizard::FinishButton));   // Save
 }
@@ -172,9 +172,9 @@ bool walkStaticWithBeamBreak(QWizard *wizard, QWidget *simulator, const QString 
     WALK(live);
     WALK(WalkSession::waitFor([&] { return walk::fieldText(wizard, "lineEdit") == QStringLiteral("1"); }, 60000));
     walk::press(simulator, "breakBeamButton");
-    WALK(WalkSession::waitFor([live] { return live->lastState() == 0; }, 10000));
+    WALK(WalkSession::waitFor([live] { return live->lastState() == 0; }));
     walk::press(simulator, "restoreBeamButton");
-    WALK(WalkSession::waitFor([live] { return live->lastState() == 2; }, 10000));
+    WALK(WalkSession::waitFor([live] { return live->lastState() == 2; }));
     WALK(WalkSession::waitFor(
         [&] { return walk::fieldText(wizard, "lineEdit") == QStringLiteral("Static data collection complete"); }, 90000));
     // With the last point taken the operator is asked nothing more and leaves the SMR there.
@@ -213,7 +213,7 @@ bool walkBirdbathToResult(QWizard *wizard, const std::function<bool()> &onOutsid
     WALK(size);
     if (!size->isChecked())
         walk::tick(size);
-    WALK(walk::next(wizard, 20000));
+    WALK(walk::next(wizard));
     WALK(walk::next(wizard));   // the set-up picture
     enum { Align = QWizard::CustomButton1, Outside = QWizard::CustomButton2, Inside = QWizard::CustomButton3 };
     const struct
@@ -229,7 +229,7 @@ bool walkBirdbathToResult(QWizard *wizard, const std::function<bool()> &onOutsid
         bool on = step.pick == 0 && walk::next(wizard);
         for (int attempt = 0; !on && attempt < 3; ++attempt) {
             walk::pick(wizard, step.pick, step.times);   // a series may be refused and taken again
-            on = walk::next(wizard, 3000);
+            on = walk::next(wizard, TestWait::kMs / 3);
         }
         WALK(on);
     }
@@ -249,7 +249,7 @@ bool finishAfterAFailedUpload(WalkSession &session, QWizard *wizard, QWidget *si
     QAbstractButton *finish = wizard->button(QWizard::FinishButton);
     walk::click(finish);
     WALK(WalkSession::waitFor(
-        [&] { return walk::lineOf(simulator, "faultStateLabel") == QStringLiteral("No fault is waiting."); }, 10000));
+        [&] { return walk::lineOf(simulator, "faultStateLabel") == QStringLiteral("No fault is waiting."); }));
     WALK(wizard->isVisible());
     WALK(session.prmText() == before);
     return walk::closeWith(wizard, finish);
@@ -335,7 +335,7 @@ private slots:
         int outcome = 0;
         const auto watch = walk::whenWizardShows(
             [&](QWizard *wizard) { return walkTtlByHand(wizard, simulator, saveAs); }, &outcome);
-        QVERIFY(session.runProcedure("actionTTL_On", outcome, 30000));
+        QVERIFY(session.runProcedure("actionTTL_On", outcome));
         QCOMPARE(walk::rowsOf(saveAs).size(), 1 + 5);   // the header, then one row a pulse
         // What the window said of the pulses went with the procedure.
         QCOMPARE(walk::lineOf(simulator, "simulatorStatus"), QString());

@@ -36,7 +36,7 @@ bool save(QWizard *wizard, const QString &saveAs)
 bool startAndSave(QWizard *wizard, const char *countField, const QString &saveAs)
 {
     walk::click(wizard->button(QWizard::CustomButton1));   // Start
-    WALK(WalkSession::waitFor([&] { return walk::fieldText(wizard, countField) == QString::number(kPoints); }, 20000));
+    WALK(WalkSession::waitFor([&] { return walk::fieldText(wizard, countField) == QString::number(kPoints); }));
     return save(wizard, saveAs);
 }
 
@@ -88,7 +88,7 @@ private slots:
         int outcome = 0;
         const auto watch =
             walk::whenWizardShows([&](QWizard *wizard) { return walkDiagnosticData(wizard, saveAs); }, &outcome);
-        QVERIFY(session.runProcedure("actionDiagnostic_Data", outcome, 30000));
+        QVERIFY(session.runProcedure("actionDiagnostic_Data", outcome));
         QVERIFY(MessageBox::lastText().contains(QStringLiteral("Encrypted diagnostic data is saved as ") + saveAs));
         QVERIFY(QFileInfo(saveAs).size() > 0);
         QVERIFY(!walk::rowsOf(saveAs).join(QLatin1Char('\n')).contains(QStringLiteral("Timestamp")));   // never plain
@@ -102,7 +102,7 @@ private slots:
         int outcome = 0;
         const auto watch =
             walk::whenWizardShows([&](QWizard *wizard) { return walkDynamicData(wizard, saveAs); }, &outcome);
-        QVERIFY(session.runProcedure("actionDynamic", outcome, 30000));
+        QVERIFY(session.runProcedure("actionDynamic", outcome));
         const QStringList rows = walk::rowsOf(saveAs);
         QVERIFY2(!rows.isEmpty() && rows.first().startsWith(QStringLiteral("Data collection started time,")),
                  qPrintable(rows.join(QLatin1Char('\n'))));
@@ -126,7 +126,7 @@ private slots:
         int outcome = 0;
         const auto watch =
             walk::whenWizardShows([&](QWizard *wizard) { return walkStaticData(wizard, saveAs); }, &outcome);
-        QVERIFY(session.runProcedure("actionStatic_Measurement", outcome, 90000));
+        QVERIFY(session.runProcedure("actionStatic_Measurement", outcome));
         const QStringList rows = walk::rowsOf(saveAs);
         QVERIFY2(rows.size() == 1 + kPoints, qPrintable(rows.join(QLatin1Char('\n'))));   // the header, a row a point
     }

@@ -18,7 +18,7 @@ bool measureAndWait(QWizard *wizard)
 {
     const int page = wizard->currentId();
     walk::pick(wizard, QWizard::CustomButton2, 1);
-    return WalkSession::waitFor([wizard, page] { return wizard->currentId() != page; }, 15000);
+    return WalkSession::waitFor([wizard, page] { return wizard->currentId() != page; });
 }
 
 // The distance column of a line of the front-back check's log block (NaN when none).
@@ -72,8 +72,8 @@ private slots:
                 return walked;
             },
             &onePoint);
-        QVERIFY(session.runProcedure("actionOne_Point_QVC", onePoint, 60000));
-        QVERIFY(WalkSession::waitFor([&frontBack] { return frontBack != 0; }, 30000));
+        QVERIFY(session.runProcedure("actionOne_Point_QVC", onePoint));
+        QVERIFY(WalkSession::waitFor([&frontBack] { return frontBack != 0; }));
         QCOMPARE(frontBack, 1);
         QVERIFY(std::isfinite(session.prmValue(QStringLiteral("QVC.Param3"))));
         const QString log = session.trackerLog();

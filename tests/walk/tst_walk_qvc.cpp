@@ -20,7 +20,7 @@ bool walkQvc(QWizard *wizard, QString *verdict)
         const int page = wizard->currentId();
         walk::pick(wizard, QWizard::CustomButton1, 1);
         // The page moves on by itself once the tracker has measured the point.
-        WALK(WalkSession::waitFor([wizard, page] { return wizard->currentId() != page; }, 10000));
+        WALK(WalkSession::waitFor([wizard, page] { return wizard->currentId() != page; }));
     }
     *verdict = walk::pageText(wizard);
     return walk::closeWith(wizard, wizard->button(QWizard::CustomButton1));   // Finish/Update

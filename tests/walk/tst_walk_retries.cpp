@@ -50,7 +50,7 @@ bool nextUntil(QWizard *wizard, int pickButton, int picks)
 {
     for (int attempt = 0; attempt < 3; ++attempt) {
         walk::pick(wizard, pickButton, picks);
-        if (walk::next(wizard, 3000))
+        if (walk::next(wizard, TestWait::kMs / 3))
             return true;
     }
     return false;
@@ -62,7 +62,7 @@ bool birdbathToResult(QWidget *window)
     auto *wizard = static_cast<QWizard *>(window);
     auto *size = named<QCheckBox>(wizard, "checkBox_oneHalfSMR");
     WALK(size && size->isChecked());
-    WALK(walk::next(wizard, 20000));
+    WALK(walk::next(wizard));
     WALK(walk::next(wizard));
     WALK(nextUntil(wizard, QWizard::CustomButton1, 2));
     WALK(nextUntil(wizard, QWizard::CustomButton2, 6));
@@ -84,7 +84,7 @@ bool fullQvcToResult(QWidget *window)
     for (int position = 0; position < 4; ++position) {
         const int page = wizard->currentId();
         walk::pick(wizard, QWizard::CustomButton1, 1);
-        WALK(WalkSession::waitFor([wizard, page] { return wizard->currentId() != page; }, 10000));
+        WALK(WalkSession::waitFor([wizard, page] { return wizard->currentId() != page; }));
     }
     return true;
 }
@@ -95,7 +95,7 @@ bool onePointQvcToResult(QWidget *window)
     WALK(walk::next(wizard));
     const int page = wizard->currentId();
     walk::pick(wizard, QWizard::CustomButton2, 1);
-    return WalkSession::waitFor([wizard, page] { return wizard->currentId() != page; }, 15000);
+    return WalkSession::waitFor([wizard, page] { return wizard->currentId() != page; });
 }
 
 bool admCalibrationToResult(QWidget *window)
@@ -114,7 +114,7 @@ bool admCalibrationToResult(QWidget *window)
     // The coefficients show once the SMR is back in the birdbath and the line is fitted.
     auto *slope = named<TextWidget>(wizard, "coefA");
     WALK(slope);
-    return WalkSession::waitFor([slope] { return !slope->text().isEmpty(); }, 30000);
+    return WalkSession::waitFor([slope] { return !slope->text().isEmpty(); });
 }
 
 // A one-hour run; its results shown, Update PRM File is offered.
@@ -126,7 +126,7 @@ bool thermalRunToResult(QWidget *dialog)
     WALK(duration && start && results);
     duration->setFocus();
     QTest::keyClick(duration, Qt::Key_End);
-    QTest::qWait(1000);   // the operator carries the SMR in front of the tracker
+    WALK(walk::waitForOperator());   // the operator carries the SMR in front of the tracker
     walk::click(start);
     WALK(WalkSession::waitFor([results] { return results->isEnabled(); }, 90000));
     walk::click(results);
@@ -234,14 +234,14 @@ void WalkRetries::tryAgainOrCancel()
             QAbstractButton *write = p.writeButton(window);
             WALK(write && write->isVisible() && write->isEnabled());
             walk::click(write);
-            WALK(WalkSession::waitFor([boxes] { return errorShownSince(boxes); }, 10000));
+            WALK(WalkSession::waitFor([boxes] { return errorShownSince(boxes); }));
             WALK(window->isVisible());
             refused = session.prmText();
             // The write is offered again.
-            WALK(WalkSession::waitFor([write] { return write->isVisible() && write->isEnabled(); }, 10000));
+            WALK(WalkSession::waitFor([write] { return write->isVisible() && write->isEnabled(); }));
             if (tryAgain) {
                 walk::click(write);
-                WALK(WalkSession::waitFor([&] { return session.prmText() != prmBefore; }, 20000));
+                WALK(WalkSession::waitFor([&] { return session.prmText() != prmBefore; }));
                 if (!p.staysOpen)
                     return true;
             }
@@ -254,7 +254,7 @@ void WalkRetries::tryAgainOrCancel()
         &outcome);
     QVERIFY(session.runProcedure(p.action, outcome, 150000));
     QCOMPARE(refused, prmBefore);
-    QVERIFY(WalkSession::waitFor([&] { return !walk::waitForWindow(p.windowClass, 1); }, 20000));
+    QVERIFY(WalkSession::waitFor([&] { return !walk::waitForWindow(p.windowClass, 1); }));
     QVERIFY(session.waitUntilIdle());
     if (tryAgain)
         QVERIFY(session.prmText() != prmBefore);

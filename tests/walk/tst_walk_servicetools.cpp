@@ -76,7 +76,7 @@ private slots:
             },
             &outcome);
         session.trigger("actionPID_Calibration");
-        QVERIFY(WalkSession::waitFor([&outcome] { return outcome != 0; }, 10000));
+        QVERIFY(WalkSession::waitFor([&outcome] { return outcome != 0; }));
         QCOMPARE(outcome, 1);
         if (accepted) {
             QCOMPARE(session.prmValue(QStringLiteral("Servo3.P")), typed.toDouble());
@@ -121,7 +121,7 @@ private slots:
         QVERIFY(clickButton(dialog, button.constData()));
         const double stepped = before + step;
         // The read-outs from the tracker show the step.
-        WalkSession::waitFor([offset, stepped] { return std::abs(offset->text().toDouble() - stepped) < 1e-4; }, 10000);
+        WalkSession::waitFor([offset, stepped] { return std::abs(offset->text().toDouble() - stepped) < 1e-4; });
         QVERIFY2(std::abs(offset->text().toDouble() - stepped) < 1e-4,
                  qPrintable(QStringLiteral("%1 then %2").arg(before).arg(offset->text())));
         QVERIFY(MessageBox::shown().isEmpty());
@@ -140,7 +140,7 @@ private slots:
             [&](QWidget *dialog) {
                 auto *azimuth = child<QTextBrowser>(dialog, "azTextBrowser");
                 WALK(azimuth);
-                WALK(WalkSession::waitFor([azimuth] { return !azimuth->toPlainText().isEmpty(); }, 3000));
+                WALK(WalkSession::waitFor([azimuth] { return !azimuth->toPlainText().isEmpty(); }));
                 azimuthShown = azimuth->toPlainText();
                 WALK(clickButton(dialog, "azr2RadioButton"));
                 WALK(clickButton(dialog, "calButton"));
@@ -149,7 +149,7 @@ private slots:
             },
             &outcome);
         session.trigger("actionEncoder_Calib");
-        QVERIFY(WalkSession::waitFor([&outcome] { return outcome != 0; }, 10000));
+        QVERIFY(WalkSession::waitFor([&outcome] { return outcome != 0; }));
         QCOMPARE(outcome, 1);
         bool isNumber = false;
         azimuthShown.toDouble(&isNumber);
@@ -179,13 +179,13 @@ private slots:
                 QTest::keyClick(rate, Qt::Key_Down);   // the first rate after "Choose"
                 FileDialog::setNextAnswer(saveAs);
                 WALK(clickButton(capture, "pushBtnStart"));
-                WALK(WalkSession::waitFor([&saveAs] { return QFileInfo::exists(saveAs); }, 10000));
+                WALK(WalkSession::waitFor([&saveAs] { return QFileInfo::exists(saveAs); }));
                 static_cast<QDialog *>(capture)->reject();
                 return true;
             },
             &outcome);
         QVERIFY(clickButton(sensors, "pushBtn_captureData"));
-        QVERIFY(WalkSession::waitFor([&outcome] { return outcome != 0; }, 15000));
+        QVERIFY(WalkSession::waitFor([&outcome] { return outcome != 0; }));
         sensors->close();
         QCOMPARE(outcome, 1);
         QFile file(saveAs);

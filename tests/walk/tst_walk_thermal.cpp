@@ -54,7 +54,7 @@ bool walkThermalRun(QWidget *dialog, ShownResult *shown)
     shown->slopes[1] = child<QLCDNumber>(dialog, "lcdS2")->value();
     WALK(update->isVisible());
     walk::click(update);
-    return WalkSession::waitFor([dialog] { return !dialog->isVisible(); }, 5000);
+    return WalkSession::waitFor([dialog] { return !dialog->isVisible(); });
 }
 
 bool wasShown(const QString &text)
@@ -95,7 +95,7 @@ private slots:
         ShownResult shown;
         const auto watch = walk::whenWindowShows(
             "TempCompStart", [&](QWidget *dialog) { return walkThermalRun(dialog, &shown); }, &outcome);
-        QVERIFY(session.runProcedure("actionTemperature_Comp", outcome, 100000));
+        QVERIFY(session.runProcedure("actionTemperature_Comp", outcome));
 
         // The SMR was where the run wants it, and the run ended in a result the tracker took.
         QVERIFY(!wasShown(QStringLiteral("ADM distance is larger than 1 meter!")));

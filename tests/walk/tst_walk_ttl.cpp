@@ -25,7 +25,7 @@ bool walkTtl(QWizard *wizard, const QString &saveAs)
     walk::click(wizard->button(QWizard::CustomButton1));   // Start
     auto *count = wizard->currentPage()->findChild<QTextEdit *>(QStringLiteral("lineEdit"));
     WALK(count);
-    WALK(WalkSession::waitFor([count] { return count->toPlainText().trimmed() == QString::number(kPulses); }, 10000));
+    WALK(WalkSession::waitFor([count] { return count->toPlainText().trimmed() == QString::number(kPulses); }));
     FileDialog::setNextAnswer(saveAs);
     return walk::closeWith(wizard, wizard->button(QWizard::FinishButton));   // Save
 }
@@ -44,7 +44,7 @@ private slots:
         const QString saveAs = session.workingFolder() + QStringLiteral("/ttl.csv");
         int outcome = 0;
         const auto watch = walk::whenWizardShows([&](QWizard *wizard) { return walkTtl(wizard, saveAs); }, &outcome);
-        QVERIFY(session.runProcedure("actionTTL_On", outcome, 30000));
+        QVERIFY(session.runProcedure("actionTTL_On", outcome));
         QFile file(saveAs);
         QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
         const QStringList rows = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);

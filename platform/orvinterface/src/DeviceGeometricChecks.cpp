@@ -15,6 +15,11 @@ int CORVDevice::getBKCheckingResult(D_VECTOR4& angles, D_VECTOR2& difference, bo
     return tracker_->backSightResult(angles, difference, valid);
 }
 
+int CORVDevice::getBKCheckingDistance(float& backDistance)
+{
+    return tracker_->backSightDistance(backDistance);
+}
+
 int CDevController::startQVC(int mode)
 {
     return device_ ? device_->tracker_->startQvc(mode) : int(ORV_ERR_NOT_CONNECTED);

@@ -52,10 +52,15 @@ int SimulatedTracker::backSightCheck()
     const std::int64_t delay = tasks_.delayFor(backSightMs);
     result = startTask(
         ORV_TASK_BACKSIGHT_CHECK, delay,
-        [this](std::int64_t) {
+        [this](std::int64_t atMs) {
+            // The tracker's own reading at the end of its back sight, kept with the result.
+            const REALTIME_INFO reading = model_.sample(atMs);
             model_.setBackFace(false);
             if (!model_.beamOnTarget())
                 return int(ORV_ERR_BEAM_BROKEN);
+            backSight_.haveDistance = !reading.frontSight && reading.operationMode == ORV_MODE_TRACK
+                                      && !reading.distanceError && std::isfinite(reading.distance);
+            backSight_.distance = backSight_.haveDistance ? reading.distance : 0.0f;
             const Polar target = toPolar(model_.target());
             const GeometricErrorModel::Difference d
                 = geometry_.frontBackDifference(prm_, target.elevation, target.distance);
@@ -94,6 +99,20 @@ int SimulatedTracker::backSightResult(D_VECTOR4& angles, D_VECTOR2& difference, 
     valid = true;
     const QString args = QStringLiteral("%1, %2").arg(difference.x, 0, 'g', 9).arg(difference.y, 0, 'g', 9);
     return logged("getBKCheckingResult", args, ORV_OK);
+}
+
+int SimulatedTracker::backSightDistance(float& distance)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    catchUp();
+    if (!connected_)
+        return logged("getBKCheckingDistance", QString(), ORV_ERR_NOT_CONNECTED);
+    if (const int fault = injectedFailure("getBKCheckingDistance"))
+        return logged("getBKCheckingDistance", QString(), fault);
+    if (!backSight_.valid || !backSight_.haveDistance)
+        return logged("getBKCheckingDistance", QString(), ORV_ERR_NO_MEASUREMENT);
+    distance = backSight_.distance;
+    return logged("getBKCheckingDistance", QString::number(double(distance), 'f', 3), ORV_OK);
 }
 
 SimulatedTracker::Completion SimulatedTracker::qvcCompletion()

@@ -146,6 +146,7 @@ public:
     // Geometric checks: back-sight check and quick volumetric check (SimQvc.cpp).
     int backSightCheck();
     int backSightResult(D_VECTOR4& angles, D_VECTOR2& difference, bool& valid);
+    int backSightDistance(float& distance);
     int startQvc(int mode);
     int qvcStatus(int& pointsTaken, bool& ready, bool& done);
     int qvcPick();
@@ -434,6 +435,8 @@ private:
         bool valid = false;
         D_VECTOR4 angles;
         D_VECTOR2 difference;
+        bool haveDistance = false;   // the check's back sight ended with a valid distance
+        float distance = 0.0f;
     };
     Completion qvcCompletion();
     void beginQvcPoint(int generation);

@@ -109,6 +109,10 @@ public:
     // while no check has ended successfully.
     int BKSightChecking();
     int getBKCheckingResult(D_VECTOR4& angles, D_VECTOR2& difference, bool& valid);
+    // The distance (mm) the tracker read in back sight at the end of the check that
+    // getBKCheckingResult gives, kept with that result until the next check ends successfully;
+    // ORV_ERR_NO_MEASUREMENT when no check has, or when it had no valid distance in back sight.
+    int getBKCheckingDistance(float& backDistance);
 
     // Diagnostics and TTL capture. The TTL capture is armed with this overload (mode 13; the
     // two floats and the last two integers are not used, count is the record count) and takes
