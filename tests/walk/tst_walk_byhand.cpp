@@ -228,7 +228,9 @@ bool walkBirdbathToResult(QWizard *wizard, const std::function<bool()> &onOutsid
         }
         bool on = step.pick == 0 && walk::next(wizard);
         for (int attempt = 0; !on && attempt < 3; ++attempt) {
-            walk::pick(wizard, step.pick, step.times);   // a series may be refused and taken again
+            // A series may be refused and taken again. After a re-home the page may ask for its
+            // series to start over (Next) instead of a pick: the wait for Pick is shorter there.
+            walk::pick(wizard, step.pick, step.times, onOutsideTarget2 ? TestWait::kMs / 6 : TestWait::kMs);
             on = walk::next(wizard, TestWait::kMs / 3);
         }
         WALK(on);
