@@ -12,4 +12,15 @@ function(veltar_layer name)
     AUTOUIC_SEARCH_PATHS ${CMAKE_CURRENT_SOURCE_DIR}/forms)
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${L_LINKS})
+  veltar_batch_sources(${name})
+endfunction()
+
+# veltar_batch_sources(target): with VELTAR_UNITY_BUILD, the target's sources are compiled in
+# batches, each batch one translation unit. A name a source keeps to itself (anonymous namespace,
+# static) must then be unique in its library: the same name twice fails to compile, or, for two
+# functions of other parameters, overloads where each source meant its own.
+function(veltar_batch_sources target)
+  if(VELTAR_UNITY_BUILD)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
+  endif()
 endfunction()

@@ -2,7 +2,6 @@
 
 #include "CaptureOwner.h"
 
-#include <QCoreApplication>
 
 #include <mutex>
 #include <new>
@@ -20,11 +19,6 @@ void keepAside(std::unique_ptr<GDATCAP_TYPE[]> cells)
     static std::vector<std::unique_ptr<GDATCAP_TYPE[]>> kept;
     std::lock_guard<std::mutex> lock(mutex);
     kept.push_back(std::move(cells));
-}
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("CaptureBuffer", text);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <orvinterface/ORVInterface.h>
 
+#include <QCoreApplication>
 #include <QString>
 #include <QtGlobal>
 
@@ -19,6 +20,8 @@
 //   unsigned n = buffer.clamp(fifo.recordsCaptured);
 class CaptureBuffer
 {
+    Q_DECLARE_TR_FUNCTIONS(CaptureBuffer)
+
 public:
     // Buffers of this size or more are refused before allocating.
     static constexpr quint64 byteLimit = quint64(1) << 32;

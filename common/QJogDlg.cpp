@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kStatusTimeoutMs = 2000;
+constexpr int kJogStatusTimeoutMs = 2000;
 constexpr float kSearchSpeed = 40.0f;
 
 } // namespace
@@ -117,7 +117,7 @@ void QJogDlg::on_jogButton_clicked()
     std::array<unsigned short, CORVDevice::ORV_TEXT_BUFFER_SIZE> text{};
     device->getORVErrorMessage(text.data(), m_lastResult);
     text.back() = 0;
-    m_host->mainStatusBar()->showMessage(QString::fromUtf16(text.data()), kStatusTimeoutMs);
+    m_host->mainStatusBar()->showMessage(QString::fromUtf16(text.data()), kJogStatusTimeoutMs);
 }
 
 void QJogDlg::on_pushButton_clicked()

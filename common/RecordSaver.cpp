@@ -6,21 +6,16 @@
 #include <FileDialog.h>
 #include <MessageBox.h>
 
-#include <QCoreApplication>
 #include <QDir>
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("RecordSaver", text);
-}
-
 bool discardConfirmed(QWidget *parent, quint32 records)
 {
-    return MessageBox::question(parent, tr(appTitle),
-                                tr("Records captured and not saved: %1. Without a file name they are discarded.\n"
-                                   "Discard them anyway?")
+    return MessageBox::question(parent, RecordSaver::tr(appTitle),
+                                QCoreApplication::translate("RecordSaver",
+                                                            "Records captured and not saved: %1. Without a file "
+                                                            "name they are discarded.\nDiscard them anyway?")
                                     .arg(records),
                                 QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel)
            == QMessageBox::Ok;
@@ -28,9 +23,10 @@ bool discardConfirmed(QWidget *parent, quint32 records)
 
 void reportFailure(QWidget *parent, const QString &fileName, const QString &why)
 {
-    MessageBox::warning(parent, tr(appTitle),
-                        tr("The records could not be saved as %1: %2\nThe records are kept: please choose another "
-                           "name.")
+    MessageBox::warning(parent, RecordSaver::tr(appTitle),
+                        QCoreApplication::translate("RecordSaver",
+                                                    "The records could not be saved as %1: %2\nThe records are "
+                                                    "kept: please choose another name.")
                             .arg(QDir::toNativeSeparators(fileName), why));
 }
 

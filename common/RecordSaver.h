@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <functional>
@@ -15,6 +16,8 @@ class WriteProgress;
 // frees its records only on Saved or Discarded.
 class RecordSaver
 {
+    Q_DECLARE_TR_FUNCTIONS(RecordSaver)
+
 public:
     enum class Outcome { Saved, Kept, Discarded };
     // Runs on a worker thread: it must read nothing that changes meanwhile.

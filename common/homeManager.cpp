@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr int kStatusTimeoutMs = 2000;
+constexpr int kHomeStatusTimeoutMs = 2000;
 constexpr int kBirdBathRow = 1;
 constexpr int kColumnCount = 7;
 const char *const kValueNames[] = {"X", "Y", "Z", "AZ", "EL"};
@@ -279,7 +279,7 @@ void homeManager::sizeColumnsToContents()
 
 void homeManager::showStatus(const QString &text)
 {
-    m_host->mainStatusBar()->showMessage(text, kStatusTimeoutMs);
+    m_host->mainStatusBar()->showMessage(text, kHomeStatusTimeoutMs);
 }
 
 void homeManager::updateButtons()

@@ -3,7 +3,6 @@
 #include "WholeWriteDevice.h"
 #include "WriteProgress.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,11 +16,6 @@
 namespace {
 
 constexpr int maxLinkDepth = 40;
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("SafeFileWriter", text);
-}
 
 void setError(QString *error, const QString &text)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QIODevice>
 #include <QString>
 
@@ -15,6 +16,8 @@ class WriteProgress;
 // gives it ("No space left on device").
 class SafeFileWriter
 {
+    Q_DECLARE_TR_FUNCTIONS(SafeFileWriter)
+
 public:
     // Writes the content into the device it is given; false with the reason in error.
     using Content = std::function<bool(QIODevice &device, QString *error)>;

@@ -7,16 +7,16 @@
 
 namespace {
 
-const DataWizard::Frame frame{"diagnosticDataWzdClass",
-                              QT_TRANSLATE_NOOP("DataWizard", "Dynamic Data Collection Wizard"),
-                              QT_TRANSLATE_NOOP("DataWizard", "Diagnostic Data Collection Wizard"),
-                              ":/rsc/image/Diagnostic_Data_Collection.png",
-                              DataWizard::OwnBackNextTexts | DataWizard::ClosingSound};
+const DataWizard::Frame kDiagnosticDataFrame{"diagnosticDataWzdClass",
+                                             QT_TRANSLATE_NOOP("DataWizard", "Dynamic Data Collection Wizard"),
+                                             QT_TRANSLATE_NOOP("DataWizard", "Diagnostic Data Collection Wizard"),
+                                             ":/rsc/image/Diagnostic_Data_Collection.png",
+                                             DataWizard::OwnBackNextTexts | DataWizard::ClosingSound};
 
 } // namespace
 
 diagnosticDataWzd::diagnosticDataWzd(ProcedureHost *host)
-    : DataWizard(host, frame)
+    : DataWizard(host, kDiagnosticDataFrame)
     , m_intro(new diagnosticDataIntro(host))
     , m_select(new diagnosticDataSelect(host))
     , m_measure(new diagnosticDataMeasure(host, m_intro, m_select))

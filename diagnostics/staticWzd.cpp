@@ -5,16 +5,16 @@
 
 namespace {
 
-const DataWizard::Frame frame{"staticWzdClass",
-                              QT_TRANSLATE_NOOP("DataWizard", "Static Measurement Wizard"),
-                              QT_TRANSLATE_NOOP("DataWizard", "Static Measurement Wizard"),
-                              nullptr,
-                              DataWizard::OwnBackNextTexts | DataWizard::ClosingSound};
+const DataWizard::Frame kStaticFrame{"staticWzdClass",
+                                     QT_TRANSLATE_NOOP("DataWizard", "Static Measurement Wizard"),
+                                     QT_TRANSLATE_NOOP("DataWizard", "Static Measurement Wizard"),
+                                     nullptr,
+                                     DataWizard::OwnBackNextTexts | DataWizard::ClosingSound};
 
 } // namespace
 
 staticWzd::staticWzd(ProcedureHost *host)
-    : DataWizard(host, frame)
+    : DataWizard(host, kStaticFrame)
     , m_intro(new staticIntro)
     , m_measure(new staticMeasure(host, m_intro))
 {

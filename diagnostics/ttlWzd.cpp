@@ -5,16 +5,16 @@
 
 namespace {
 
-const DataWizard::Frame frame{"ttlWzdClass",
-                              QT_TRANSLATE_NOOP("DataWizard", "TTL Measurement Wizard"),
-                              QT_TRANSLATE_NOOP("DataWizard", "TTL Data Collection Wizard"),
-                              nullptr,
-                              {}};
+const DataWizard::Frame kTtlFrame{"ttlWzdClass",
+                                  QT_TRANSLATE_NOOP("DataWizard", "TTL Measurement Wizard"),
+                                  QT_TRANSLATE_NOOP("DataWizard", "TTL Data Collection Wizard"),
+                                  nullptr,
+                                  {}};
 
 } // namespace
 
 ttlWzd::ttlWzd(ProcedureHost *host)
-    : DataWizard(host, frame)
+    : DataWizard(host, kTtlFrame)
     , m_intro(new ttlIntro)
     , m_measure(new ttlMeasure(host, m_intro))
 {

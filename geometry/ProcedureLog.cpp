@@ -22,6 +22,11 @@ bool ProcedureLog::isOpen()
     return LogFile::stream() != nullptr;
 }
 
+QString ProcedureLog::number(double value, int decimals)
+{
+    return QStringLiteral("%1").arg(value, 10, 'f', decimals);
+}
+
 bool ProcedureLog::line(const QString &text)
 {
     QTextStream *out = LogFile::stream();

@@ -23,6 +23,9 @@ public:
 
     static bool isOpen();
 
+    // A number as the log's columns show it: right-aligned in ten characters.
+    static QString number(double value, int decimals);
+
 private:
     ProcedureLog() = delete;
 };

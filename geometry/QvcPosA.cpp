@@ -4,12 +4,12 @@
 
 namespace {
 
-const QvcPointPage::Point kPoint = {QvcWizard::PosAPageId, QT_TRANSLATE_NOOP("QvcPointPage", "Full QVC : Point A"),
-                                    ":/rsc/image/QVC_ILLUSTR1.PNG", QvcPointPage::DistanceRule::Below, 1000.0, -0.5, 0.5,
-                                    ":/rsc/image/QVC_BOXRED.PNG", "posA"};
+const QvcPointPage::Point kPointA = {QvcWizard::PosAPageId, QT_TRANSLATE_NOOP("QvcPointPage", "Full QVC : Point A"),
+                                     ":/rsc/image/QVC_ILLUSTR1.PNG", QvcPointPage::DistanceRule::Below, 1000.0, -0.5, 0.5,
+                                     ":/rsc/image/QVC_BOXRED.PNG", "posA"};
 
 } // namespace
 
-QvcPosA::QvcPosA(ProcedureHost *host) : QvcPointPage(host, kPoint)
+QvcPosA::QvcPosA(ProcedureHost *host) : QvcPointPage(host, kPointA)
 {
 }

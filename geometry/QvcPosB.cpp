@@ -4,12 +4,12 @@
 
 namespace {
 
-const QvcPointPage::Point kPoint = {QvcWizard::PosBPageId, QT_TRANSLATE_NOOP("QvcPointPage", "Full QVC : Point B"),
-                                    ":/rsc/image/QVC_ILLUSTR2.PNG", QvcPointPage::DistanceRule::AtLeast, 3000.0, -0.5, 0.5,
-                                    ":/rsc/image/QVC_BOXRED.PNG", "posB"};
+const QvcPointPage::Point kPointB = {QvcWizard::PosBPageId, QT_TRANSLATE_NOOP("QvcPointPage", "Full QVC : Point B"),
+                                     ":/rsc/image/QVC_ILLUSTR2.PNG", QvcPointPage::DistanceRule::AtLeast, 3000.0, -0.5, 0.5,
+                                     ":/rsc/image/QVC_BOXRED.PNG", "posB"};
 
 } // namespace
 
-QvcPosB::QvcPosB(ProcedureHost *host) : QvcPointPage(host, kPoint)
+QvcPosB::QvcPosB(ProcedureHost *host) : QvcPointPage(host, kPointB)
 {
 }

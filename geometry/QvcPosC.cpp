@@ -4,12 +4,12 @@
 
 namespace {
 
-const QvcPointPage::Point kPoint = {QvcWizard::PosCPageId, QT_TRANSLATE_NOOP("QvcPointPage", "Full QVC : Point C"),
-                                    ":/rsc/image/QVC_ILLUSTR3.PNG", QvcPointPage::DistanceRule::Any, 0.0, 50.0, 60.0,
-                                    ":/rsc/image/QVC_BOXGREEN.PNG", "posC"};
+const QvcPointPage::Point kPointC = {QvcWizard::PosCPageId, QT_TRANSLATE_NOOP("QvcPointPage", "Full QVC : Point C"),
+                                     ":/rsc/image/QVC_ILLUSTR3.PNG", QvcPointPage::DistanceRule::Any, 0.0, 50.0, 60.0,
+                                     ":/rsc/image/QVC_BOXGREEN.PNG", "posC"};
 
 } // namespace
 
-QvcPosC::QvcPosC(ProcedureHost *host) : QvcPointPage(host, kPoint)
+QvcPosC::QvcPosC(ProcedureHost *host) : QvcPointPage(host, kPointC)
 {
 }

@@ -8,13 +8,13 @@
 
 namespace {
 
-const QvcPointPage::Point kPoint = {QvcWizard::PosDPageId, QT_TRANSLATE_NOOP("QvcPointPage", "Full QVC : Point D"),
-                                    ":/rsc/image/QVC_ILLUSTR4.PNG", QvcPointPage::DistanceRule::Any, 0.0, -60.0, -50.0,
-                                    ":/rsc/image/QVC_BOXGREEN.PNG", "posD"};
+const QvcPointPage::Point kPointD = {QvcWizard::PosDPageId, QT_TRANSLATE_NOOP("QvcPointPage", "Full QVC : Point D"),
+                                     ":/rsc/image/QVC_ILLUSTR4.PNG", QvcPointPage::DistanceRule::Any, 0.0, -60.0, -50.0,
+                                     ":/rsc/image/QVC_BOXGREEN.PNG", "posD"};
 
 } // namespace
 
-QvcPosD::QvcPosD(ProcedureHost *host) : QvcPointPage(host, kPoint)
+QvcPosD::QvcPosD(ProcedureHost *host) : QvcPointPage(host, kPointD)
 {
     connect(host->taskReports(), &TaskReportSource::taskReport, this, &QvcPosD::QvcDone);
 }

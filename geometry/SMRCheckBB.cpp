@@ -4,14 +4,14 @@
 
 namespace {
 
-const SmrCapturePage::Setup kSetup = {SMRCheckWzd::BirdbathPageId,
-                                      QT_TRANSLATE_NOOP("SmrCapturePage", "SMR Check at BirdBath Position - Step 2/4"),
-                                      QT_TRANSLATE_NOOP("SmrCapturePage", "Tilting SMR Degree:"), 6,
-                                      ":/rsc/image/smrCheckComplete1.png"};
+const SmrCapturePage::Setup kBirdbathSetup = {SMRCheckWzd::BirdbathPageId,
+                                              QT_TRANSLATE_NOOP("SmrCapturePage", "SMR Check at BirdBath Position - Step 2/4"),
+                                              QT_TRANSLATE_NOOP("SmrCapturePage", "Tilting SMR Degree:"), 6,
+                                              ":/rsc/image/smrCheckComplete1.png"};
 
 } // namespace
 
-SMRCheckBB::SMRCheckBB(ProcedureHost *host) : SmrCapturePage(host, kSetup)
+SMRCheckBB::SMRCheckBB(ProcedureHost *host) : SmrCapturePage(host, kBirdbathSetup)
 {
     rowLabels = QStringList{tr("0°"), tr("90°"), tr("180°"), tr("270°"), tr("20° (L)"), tr("20° (R)")};
 }

@@ -1,5 +1,6 @@
 #include "SmrCheckReport.h"
 
+#include "ProcedureLog.h"
 #include "SmrSpread.h"
 #include "ReportFragment.h"
 
@@ -8,11 +9,6 @@
 #include <QTextStream>
 
 namespace {
-
-QString logValue(double value, int decimals)
-{
-    return QStringLiteral("%1").arg(value, 10, 'f', decimals);
-}
 
 QString reportValue(double value)
 {
@@ -31,8 +27,10 @@ void SmrCheckReport::writeHeader(QTextStream &out, const QString &serialNumber, 
 
 void SmrCheckReport::writePickLine(QTextStream &out, const QString &label, const Record &shown)
 {
-    const QString x = logValue(shown.x, 4), y = logValue(shown.y, 4), z = logValue(shown.z, 4);
-    const QString adm = logValue(shown.admIntensity, 4);
+    const QString x = ProcedureLog::number(shown.x, 4);
+    const QString y = ProcedureLog::number(shown.y, 4);
+    const QString z = ProcedureLog::number(shown.z, 4);
+    const QString adm = ProcedureLog::number(shown.admIntensity, 4);
     if (label.isEmpty()) {
         out << QStringLiteral("X = %1\tY = %2\tZ = %3\tADM Intensity =%4").arg(x, y, z, adm) << Qt::endl << Qt::endl;
         return;
@@ -51,12 +49,14 @@ void SmrCheckReport::writeRmsLines(QTextStream &out, const Record *records, int 
         zs[i] = records[i].z;
         adms[i] = records[i].admIntensity;
     }
-    const auto length = [lengthFactor](float rms) { return logValue(double(float(rms * lengthFactor)), 6); };
+    const auto length = [lengthFactor](float rms) {
+        return ProcedureLog::number(double(float(rms * lengthFactor)), 6);
+    };
     out << Qt::endl;
     out << "SMR Check at BirdBath X Position Measurement - RMS: " << length(SmrSpread::of(xs, n).rms) << Qt::endl;
     out << "SMR Check at BirdBath y Position Measurement - RMS: " << length(SmrSpread::of(ys, n).rms) << Qt::endl;
     out << "SMR Check at BirdBath z Position Measurement - RMS: " << length(SmrSpread::of(zs, n).rms) << Qt::endl;
-    out << "SMR Check at BirdBath ADM Intensity Measurement - RMS: " << logValue(SmrSpread::of(adms, n).rms, 6)
+    out << "SMR Check at BirdBath ADM Intensity Measurement - RMS: " << ProcedureLog::number(SmrSpread::of(adms, n).rms, 6)
         << Qt::endl;
     out << Qt::endl;
 }

@@ -12,7 +12,6 @@ namespace {
 
 constexpr quint32 kScaleBarRight = 0x100;
 constexpr int kHomeTask = ORV_TASK_HOME;
-constexpr int kHomeWaitLimitMs = 120000;
 
 } // namespace
 
@@ -71,7 +70,7 @@ bool bbPreintrowzd::validatePage()
         return false;
     host->setHomeSmrIndex(index);
     CORVDevice *device = host->device();
-    TaskWaiter::waitWhileRunning(device, kHomeTask, kHomeWaitLimitMs);
+    TaskWaiter::waitWhileRunning(device, kHomeTask, TaskWaiter::kHomeWaitLimitMs);
     const int result = device->Home(index);
     if (result != ORV_OK) {
         device->DisplayORVErrorMessage(result);

@@ -24,11 +24,6 @@ const char *const kRelaunch =
     QT_TRANSLATE_NOOP("bbresultwzd", "If the user clicked Finish Button to rewrite PRM file, in order to apply this "
                                      "reference value, the user has to close VeltarCAL-Pro and relaunch again.");
 
-QString logValue(double value, int decimals)
-{
-    return QStringLiteral("%1").arg(value, 10, 'f', decimals);
-}
-
 } // namespace
 
 bbresultwzd::bbresultwzd(ProcedureHost *procedureHost)
@@ -198,8 +193,9 @@ void bbresultwzd::writeFirstLogBlock(const float first[3], const float second[3]
                                    : QString::fromLatin1(conventional[index][0]);
         const QString b = scaleBar ? QStringLiteral("Estimated Birdbath Distance : %1")
                                    : QString::fromLatin1(conventional[index][1]);
-        ProcedureLog::line(a.arg(logValue(first[index], 3)) + QStringLiteral("\t\t") + b.arg(logValue(second[index], 3))
-                           + QStringLiteral("\t\t") + QStringLiteral("Error : %1").arg(logValue(correction[index], 3)));
+        ProcedureLog::line(a.arg(ProcedureLog::number(first[index], 3)) + QStringLiteral("\t\t")
+                           + b.arg(ProcedureLog::number(second[index], 3)) + QStringLiteral("\t\t")
+                           + QStringLiteral("Error : %1").arg(ProcedureLog::number(correction[index], 3)));
     }
 }
 
@@ -244,9 +240,9 @@ void bbresultwzd::showRow(int index, float first, float second)
     widgets.first->setText(shown(first));
     widgets.second->setText(shown(second));
     widgets.difference->setText(shown(correction[index]));
-    ProcedureLog::line(QString::fromLatin1(labels[index]).arg(logValue(first, 6)) + QStringLiteral("\t\t")
-                       + QStringLiteral("Inside Distance : %1").arg(logValue(second, 6)) + QStringLiteral("\t\t")
-                       + QStringLiteral("Difference : %1").arg(logValue(correction[index], 6)));
+    ProcedureLog::line(QString::fromLatin1(labels[index]).arg(ProcedureLog::number(first, 6)) + QStringLiteral("\t\t")
+                       + QStringLiteral("Inside Distance : %1").arg(ProcedureLog::number(second, 6)) + QStringLiteral("\t\t")
+                       + QStringLiteral("Difference : %1").arg(ProcedureLog::number(correction[index], 6)));
 }
 
 void bbresultwzd::appendNotes()

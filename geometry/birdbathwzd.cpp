@@ -26,13 +26,6 @@
 
 #include <QAbstractButton>
 
-namespace {
-
-// The longest Finish waits for a home that is still running before it homes itself.
-constexpr int kHomeWaitLimitMs = 120000;
-
-} // namespace
-
 birdbathwzd::birdbathwzd(ProcedureHost *host)
     : ProcedureWizard(host)
     , savedSmrIndex(host->homeSmrIndex())
@@ -122,7 +115,7 @@ int birdbathwzd::readyToWrite(CORVDevice *device, REALTIME_INFO &record)
     const int result = device->getRTData(record);
     if (result != ORV_OK)
         return result;
-    if (!TaskWaiter::waitWhileRunning(device, BeamLossRehome::kHomeTask, kHomeWaitLimitMs)
+    if (!TaskWaiter::waitWhileRunning(device, BeamLossRehome::kHomeTask, TaskWaiter::kHomeWaitLimitMs)
         || device->getCurrentTask() != 0)
         return ORV_ERR_TASK_RUNNING;
     // The live record does not tell an idle servo from disabled motor power: either way the

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int kPollMs = 50;
+constexpr int kLoggingPollMs = 50;
 constexpr quint32 kCollectionLogDivisor = 100;
 constexpr quint32 kProbeDivisor = 1;
 constexpr int kAveragedDecimals = 3;
@@ -42,7 +42,7 @@ DataLoggingClass::DataLoggingClass(ProcedureHost *host)
     , m_host(host)
     , m_remembered(host->dataLoggingStreams())
     , m_buffer(host->device())
-    , m_poll(kPollMs, host->device(), m_buffer, [this](quint32 records) { onRecords(records); })
+    , m_poll(kLoggingPollMs, host->device(), m_buffer, [this](quint32 records) { onRecords(records); })
 {
     ui->setupUi(this);
     initControls();

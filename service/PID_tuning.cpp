@@ -30,14 +30,14 @@ constexpr float kTrackStep = 2000.0f;
 constexpr float kTrackReturn = 0.001f;
 const char *const kDoneSound = "ORV_Sound/Connected.wav";
 
-struct LoopRow
+struct TuningLoop
 {
     int blockId;
     quint64 mask;
     const char *name;
 };
 
-const LoopRow loopRows[2][2] = {
+const TuningLoop tuningLoops[2][2] = {
     {{1, 0x8, QT_TRANSLATE_NOOP("PID_tuning", "Servo Azimuth")}, {2, 0x4, QT_TRANSLATE_NOOP("PID_tuning", "Servo Elevation")}},
     {{3, 0x40, QT_TRANSLATE_NOOP("PID_tuning", "Track Azimuth")}, {4, 0x100, QT_TRANSLATE_NOOP("PID_tuning", "Track Elevation")}},
 };
@@ -102,7 +102,7 @@ void PID_tuning::setStartLook()
 
 void PID_tuning::loadTuningTarget()
 {
-    const LoopRow &row = loopRows[m_kind][m_axis];
+    const TuningLoop &row = tuningLoops[m_kind][m_axis];
     m_blockId = row.blockId;
     m_mask = TCKDATAMASK(row.mask);
     m_loopName = tr(row.name);

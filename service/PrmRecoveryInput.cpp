@@ -1,15 +1,9 @@
 #include "PrmRecoveryInput.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QRegularExpression>
 
 namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("PRMRecoveryDlg", text);
-}
 
 // The name up to its first dot, when it is a decimal number.
 bool serialOfFileName(const QString &path, qlonglong &serial)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -8,6 +9,8 @@
 // dialog reports them and yields what the transfer needs.
 class PrmRecoveryInput
 {
+    Q_DECLARE_TR_FUNCTIONS(PrmRecoveryInput)
+
 public:
     enum class Problem {
         None,

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int kPollMs = 1000;
+constexpr int kCapturePollMs = 1000;
 constexpr int kGeneralDigits = 6;
 
 // No parent and no caption of their own.
@@ -33,7 +33,7 @@ dynamicDataCapt::dynamicDataCapt(ProcedureHost *host)
     , m_host(host)
     , m_diagnosticMode(host->device())
     , m_buffer(host->device())
-    , m_poll(kPollMs, host->device(), m_buffer, [this](quint32 records) { onRecords(records); })
+    , m_poll(kCapturePollMs, host->device(), m_buffer, [this](quint32 records) { onRecords(records); })
 {
     ui->setupUi(this);
     fillRates();

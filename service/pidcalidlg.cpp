@@ -31,14 +31,14 @@ const double defaultTable[pidcalidlg::ParameterCount][6] = {
     {200, 200, 1000, 1000, 0, 0}, {5, 5, 5, 5, 0, 0},  {4, 4, 4, 4, 0, 0},
 };
 
-struct LoopRow
+struct CalibrationLoop
 {
     int blockId;
     quint64 mask;
 };
 
 // Tracking AZ, Tracking EL, Servo AZ, Servo EL.
-const LoopRow loopRows[4] = {{3, 0x40}, {4, 0x100}, {1, 0x8}, {2, 0x4}};
+const CalibrationLoop calibrationLoops[4] = {{3, 0x40}, {4, 0x100}, {1, 0x8}, {2, 0x4}};
 
 const char *const parameterNames[pidcalidlg::ParameterCount] = {
     QT_TRANSLATE_NOOP("pidcalidlg", "Proportional"), QT_TRANSLATE_NOOP("pidcalidlg", "Integral"),
@@ -124,7 +124,7 @@ void pidcalidlg::selectPidBlock()
         m_controller->SwitchToPreload();
         return;
     }
-    const LoopRow &row = loopRows[entry()];
+    const CalibrationLoop &row = calibrationLoops[entry()];
     m_blockId = row.blockId;
     m_mask = TCKDATAMASK(row.mask);
 }

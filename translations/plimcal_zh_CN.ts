@@ -845,7 +845,7 @@ Tracker %2 may still be in ADM calibration mode with its ADM correction zeroed. 
 <context>
     <name>CaptureBuffer</name>
     <message>
-        <location filename="../common/CaptureBuffer.cpp" line="+91"/>
+        <location filename="../common/CaptureBuffer.cpp" line="+85"/>
         <source>the capture before could not be stopped (device error %1)</source>
         <translation>无法停止上一次采集（设备错误 %1）</translation>
     </message>
@@ -1651,12 +1651,12 @@ Close anyway?</source>
 <context>
     <name>FbMeasure</name>
     <message>
-        <location filename="../geometry/FbMeasure.cpp" line="+22"/>
+        <location filename="../geometry/FbMeasure.cpp" line="+23"/>
         <source>Front-Back Sight Check Procedure</source>
         <translation>正倒镜检查过程</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+37"/>
         <source>Measure</source>
         <translation>测量</translation>
     </message>
@@ -2881,7 +2881,7 @@ The data are kept; please try another file.</source>
         <translation>ORV 跟踪仪</translation>
     </message>
     <message>
-        <location filename="../platform/orvinterface/src/SimInformation.cpp" line="+238"/>
+        <location filename="../platform/orvinterface/src/SimInformation.cpp" line="+237"/>
         <source>Accessory attitudes</source>
         <translation>附件姿态</translation>
     </message>
@@ -3512,7 +3512,7 @@ The data are kept; please try another file.</source>
 <context>
     <name>PrmRecoveryInput</name>
     <message>
-        <location filename="../service/PrmRecoveryInput.cpp" line="+86"/>
+        <location filename="../service/PrmRecoveryInput.cpp" line="+80"/>
         <source>You should select a PRM file to be used as a recovery PRM file!</source>
         <translation>请选择一个 PRM 文件作为恢复用 PRM 文件！</translation>
     </message>
@@ -4058,7 +4058,21 @@ Close anyway?</source>
 <context>
     <name>RecordSaver</name>
     <message>
-        <location filename="../common/RecordSaver.cpp" line="+43"/>
+        <location filename="../common/RecordSaver.cpp" line="+16"/>
+        <source>Records captured and not saved: %1. Without a file name they are discarded.
+Discard them anyway?</source>
+        <translation>已采集但未保存的记录：%1 条。没有文件名时，这些记录将被丢弃。
+仍要丢弃吗？</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The records could not be saved as %1: %2
+The records are kept: please choose another name.</source>
+        <translation>无法将记录保存为 %1：%2
+记录已保留：请选择其他名称。</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Save File</source>
         <translation>保存文件</translation>
     </message>
@@ -4306,7 +4320,7 @@ Close anyway?</source>
 <context>
     <name>SafeFileWriter</name>
     <message>
-        <location filename="../core/SafeFileWriter.cpp" line="+47"/>
+        <location filename="../core/SafeFileWriter.cpp" line="+41"/>
         <source>%1 is not a regular file; please choose another name.</source>
         <translation>%1 不是普通文件；请选择其他名称。</translation>
     </message>
@@ -5726,7 +5740,7 @@ Press Update PRM File to try again.</source>
 <context>
     <name>bbPreintrowzd</name>
     <message>
-        <location filename="../geometry/bbPreintrowzd.cpp" line="+25"/>
+        <location filename="../geometry/bbPreintrowzd.cpp" line="+24"/>
         <source>Tracker Birdbath Calibration</source>
         <translation>跟踪仪鸟巢校准</translation>
     </message>
@@ -5925,7 +5939,7 @@ Press Update PRM File to try again.</source>
         <translation>如果已单击“完成”按钮改写 PRM 文件，则须关闭 VeltarCAL-Pro 并重新启动，新的参考值才会生效。</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+12"/>
         <source>Birdbath Calibration Result</source>
         <translation>鸟巢校准结果</translation>
     </message>
@@ -5945,7 +5959,7 @@ Press Update PRM File to try again.</source>
         <translation>%1 估算鸟巢距离</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+34"/>
         <source>&lt;p&gt;1. Make sure the scale bar is placed and its ends are sighted properly.&lt;/p&gt;</source>
         <translation>&lt;p&gt;1. 确保标准尺已放好，且其两端已正确瞄准。&lt;/p&gt;</translation>
     </message>
@@ -6240,7 +6254,7 @@ Press Update PRM File to try again.</source>
 <context>
     <name>birdbathwzd</name>
     <message>
-        <location filename="../geometry/birdbathwzd.cpp" line="+56"/>
+        <location filename="../geometry/birdbathwzd.cpp" line="+49"/>
         <source>Birdbath Calibration Wizard</source>
         <translation>鸟巢校准向导</translation>
     </message>

@@ -14,7 +14,7 @@ struct FileDialogState
     bool interactive = true;
 };
 
-FileDialogState &state()
+FileDialogState &fileDialogState()
 {
     static FileDialogState s;
     return s;
@@ -22,7 +22,7 @@ FileDialogState &state()
 
 QString answer(const QString &caption, const std::function<QString()> &show)
 {
-    FileDialogState &s = state();
+    FileDialogState &s = fileDialogState();
     s.lastCaption = caption;
     if (!s.answers.isEmpty())
         return s.answers.dequeue();
@@ -69,20 +69,20 @@ QString FileDialog::untitled()
 
 void FileDialog::setNextAnswer(const QString &answer)
 {
-    state().answers.enqueue(answer);
+    fileDialogState().answers.enqueue(answer);
 }
 
 void FileDialog::clearAnswers()
 {
-    state().answers.clear();
+    fileDialogState().answers.clear();
 }
 
 void FileDialog::setInteractive(bool interactive)
 {
-    state().interactive = interactive;
+    fileDialogState().interactive = interactive;
 }
 
 QString FileDialog::lastCaption()
 {
-    return state().lastCaption;
+    return fileDialogState().lastCaption;
 }

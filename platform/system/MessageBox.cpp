@@ -12,7 +12,7 @@ struct MessageBoxState
     bool recording = false;
 };
 
-MessageBoxState &state()
+MessageBoxState &messageBoxState()
 {
     static MessageBoxState s;
     return s;
@@ -34,7 +34,7 @@ MessageBox::Button defaultAnswer(MessageBox::Buttons buttons, MessageBox::Button
 MessageBox::Button MessageBox::ask(QMessageBox::Icon icon, QWidget *parent, const QString &title,
                                    const QString &text, Buttons buttons, Button defaultButton)
 {
-    MessageBoxState &s = state();
+    MessageBoxState &s = messageBoxState();
     if (s.recording)
         s.shown.append({icon, title, text});
     if (!s.answers.isEmpty())
@@ -76,35 +76,35 @@ MessageBox::Button MessageBox::question(QWidget *parent, const QString &title, c
 
 void MessageBox::setNextAnswer(Button answer)
 {
-    state().answers.enqueue(answer);
+    messageBoxState().answers.enqueue(answer);
 }
 
 void MessageBox::clearAnswers()
 {
-    state().answers.clear();
+    messageBoxState().answers.clear();
 }
 
 void MessageBox::setInteractive(bool interactive)
 {
-    state().interactive = interactive;
+    messageBoxState().interactive = interactive;
 }
 
 void MessageBox::setRecording(bool recording)
 {
-    state().recording = recording;
+    messageBoxState().recording = recording;
 }
 
 QList<MessageBox::Shown> MessageBox::shown()
 {
-    return state().shown;
+    return messageBoxState().shown;
 }
 
 QString MessageBox::lastText()
 {
-    return state().shown.isEmpty() ? QString() : state().shown.last().text;
+    return messageBoxState().shown.isEmpty() ? QString() : messageBoxState().shown.last().text;
 }
 
 void MessageBox::clearShown()
 {
-    state().shown.clear();
+    messageBoxState().shown.clear();
 }

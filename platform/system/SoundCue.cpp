@@ -16,7 +16,7 @@ struct SoundState
     QStringList requested;
 };
 
-SoundState &state()
+SoundState &soundState()
 {
     static SoundState s;
     return s;
@@ -36,7 +36,7 @@ bool SoundCue::audioAvailable()
 
 void SoundCue::play(const QString &fileName)
 {
-    SoundState &s = state();
+    SoundState &s = soundState();
     {
         QMutexLocker lock(&s.mutex);
         if (s.recording)
@@ -51,30 +51,30 @@ void SoundCue::play(const QString &fileName)
 
 void SoundCue::setMuted(bool muted)
 {
-    QMutexLocker lock(&state().mutex);
-    state().muted = muted;
+    QMutexLocker lock(&soundState().mutex);
+    soundState().muted = muted;
 }
 
 bool SoundCue::isMuted()
 {
-    QMutexLocker lock(&state().mutex);
-    return state().muted;
+    QMutexLocker lock(&soundState().mutex);
+    return soundState().muted;
 }
 
 void SoundCue::setRecording(bool recording)
 {
-    QMutexLocker lock(&state().mutex);
-    state().recording = recording;
+    QMutexLocker lock(&soundState().mutex);
+    soundState().recording = recording;
 }
 
 QStringList SoundCue::requested()
 {
-    QMutexLocker lock(&state().mutex);
-    return state().requested;
+    QMutexLocker lock(&soundState().mutex);
+    return soundState().requested;
 }
 
 void SoundCue::clearRequested()
 {
-    QMutexLocker lock(&state().mutex);
-    state().requested.clear();
+    QMutexLocker lock(&soundState().mutex);
+    soundState().requested.clear();
 }

@@ -32,6 +32,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTextEdit>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -389,6 +390,7 @@ private slots:
     void savedFileIsTheGoldenFile();
     void unsavedRecordsAreKept_data();
     void unsavedRecordsAreKept();
+    void messagesInTheWindowsLanguage();
 };
 
 void tst_RecordSaves::init()
@@ -498,6 +500,29 @@ void tst_RecordSaves::unsavedRecordsAreKept()
     QStringList after = QDir(folder).entryList(everything);
     after.removeOne(QStringLiteral("saved.data"));
     QCOMPARE(after, before);
+}
+
+// The failure and the discard question read in Chinese where the windows do.
+void tst_RecordSaves::messagesInTheWindowsLanguage()
+{
+    QTranslator chinese;
+    QVERIFY(chinese.load(QStringLiteral(VELTAR_CHINESE_CATALOGUE)));
+    QCoreApplication::installTranslator(&chinese);
+    const auto uninstall = qScopeGuard([&] { QCoreApplication::removeTranslator(&chinese); });
+    DataRun run;
+    QVERIFY(run.host.connectAndHome());
+    FileDialog::setNextAnswer(QStringLiteral("/dev/full"));
+    FileDialog::setNextAnswer(QString());
+    MessageBox::setNextAnswer(QMessageBox::Cancel);   // the records are not let go
+
+    const std::unique_ptr<SavingWindow> window = makeWindow(Window::Sigma);
+    QVERIFY(window->record(run));
+    if (!window->savesAtTheEnd())
+        window->save();
+
+    const QStringList texts = shownTexts();
+    QVERIFY2(!texts.filter(QStringLiteral("无法将记录保存为 /dev/full：")).isEmpty(), qPrintable(texts.join('|')));
+    QVERIFY2(texts.filter(QStringLiteral("仍要丢弃吗？")).size() == 1, qPrintable(texts.join('|')));
 }
 
 QTEST_MAIN(tst_RecordSaves)

@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QTest>
 #include <QRegularExpression>
 #include <QTimer>
@@ -89,6 +90,7 @@ private slots:
 
     void inputChecks_data();
     void inputChecks();
+    void inputProblemsReadInChinese();
     void reachability();
     void pingExitCodes_data();
     void pingExitCodes();
@@ -201,6 +203,24 @@ void PrmRecoveryTest::inputChecks()
         QCOMPARE(input.remoteName(), remoteName);
     } else {
         QVERIFY(!input.message(problem).isEmpty());
+    }
+}
+
+// Every problem the dialog reports reads in Chinese where the windows do.
+void PrmRecoveryTest::inputProblemsReadInChinese()
+{
+    using P = PrmRecoveryInput::Problem;
+    const PrmRecoveryInput input(QStringLiteral("/nowhere/305.prm"), QStringLiteral("305"), {});
+    QTranslator chinese;
+    QVERIFY(chinese.load(QStringLiteral(VELTAR_CHINESE_CATALOGUE)));
+    for (P problem : {P::NoFile, P::NoSerial, P::NoAddress, P::AddressOutOfRange, P::FileNameNotSerial,
+                      P::SerialMismatch, P::FileMissing, P::FileNotRegular, P::FileUnreadable, P::FileEmpty,
+                      P::FileTooLarge}) {
+        const QString english = input.message(problem);
+        QCoreApplication::installTranslator(&chinese);
+        const QString translated = input.message(problem);
+        QCoreApplication::removeTranslator(&chinese);
+        QVERIFY2(translated != english, qPrintable(english));
     }
 }
 

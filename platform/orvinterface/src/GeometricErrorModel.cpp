@@ -1,12 +1,13 @@
 #include "GeometricErrorModel.h"
 
+#include "TrackerGeometry.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace orv {
 namespace {
 
-constexpr double pi = 3.14159265358979323846;
 constexpr double radToDeg = 180.0 / pi;
 
 // Offsets, beam deviations, (unused), squareness, (unused), T-V distance.

@@ -12,8 +12,6 @@ namespace orv {
 
 namespace {
 
-constexpr double degToRad = 3.14159265358979323846 / 180.0;
-
 // An encoder read-head channel: 0..255 around 128, a fine sine of the angle.
 std::uint8_t readHead(double angleDeg, double phase, double lines)
 {

@@ -126,7 +126,6 @@ int SimulatedTracker::levelFrame(double* rotation, double* gravity, double* leve
         result = ORV_ERR_NO_LEVEL_FRAME;
     if (result != ORV_OK)
         return logged("getMVVirtualLevelFrame", QString(), result);
-    constexpr double degToRad = 3.14159265358979323846 / 180.0;
     rotation[0] = level_[1];
     rotation[1] = -level_[0];
     rotation[2] = level_[2];

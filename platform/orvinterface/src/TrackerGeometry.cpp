@@ -3,9 +3,6 @@
 #include <cmath>
 
 namespace orv {
-namespace {
-constexpr double degToRad = 3.14159265358979323846 / 180.0;
-}
 
 Vec3 toCartesian(const Polar& p)
 {

@@ -10,6 +10,9 @@ struct Vec3 {
     double z = 0.0;
 };
 
+inline constexpr double pi = 3.14159265358979323846;
+inline constexpr double degToRad = pi / 180.0;
+
 struct Polar {
     double azimuth = 0.0;
     double elevation = 0.0;

@@ -6,8 +6,6 @@
 namespace orv {
 namespace {
 
-constexpr double pi = 3.14159265358979323846;
-constexpr double degToRad = pi / 180.0;
 constexpr double slewDegPerSecond = 180.0;
 constexpr std::int64_t settleMs = 300;
 
