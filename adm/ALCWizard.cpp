@@ -297,7 +297,7 @@ bool ALCWizard::homeForFinish()
         owner->setTaskState(kHomeTask);
         owner->showWaitDialog();
     }
-    switch (waiter.wait(kHomeWaitLimitMs)) {
+    switch (waiter.wait(TaskWaiter::kHomeWaitLimitMs)) {
     case TaskWaiter::Outcome::Succeeded:
         return true;
     case TaskWaiter::Outcome::Failed:
@@ -308,7 +308,8 @@ bool ALCWizard::homeForFinish()
     if (device)
         device->AbortTask();
     finishResult = ORV_ERR_TIMEOUT;
-    finishFailure = tr("The tracker did not finish homing within %1 seconds.").arg(kHomeWaitLimitMs / 1000);
+    finishFailure =
+        tr("The tracker did not finish homing within %1 seconds.").arg(TaskWaiter::kHomeWaitLimitMs / 1000);
     return false;
 }
 

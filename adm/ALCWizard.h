@@ -27,9 +27,6 @@ class ALCWizard : public ProcedureWizard
 public:
     enum PageId { IntroPageId = 0, ManualPageId = 1, StablePageId = 2, ResultPageId = 3 };
 
-    // The longest a home may take before Finish gives up waiting for it (nominal ms).
-    static constexpr int kHomeWaitLimitMs = 120000;
-
     explicit ALCWizard(ProcedureHost *host);
     ~ALCWizard() override;
 

@@ -10,6 +10,8 @@
 
 namespace {
 
+// The texts name their context: the catalogue's scan takes RecordSaver::tr() outside the class
+// for another one.
 bool discardConfirmed(QWidget *parent, quint32 records)
 {
     return MessageBox::question(parent, RecordSaver::tr(appTitle),

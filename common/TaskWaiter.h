@@ -32,7 +32,7 @@ public:
     // Only until the device no longer runs a task of the code (true), or the limit has passed
     // (false): for letting a task end before another starts. It tells nothing of how it ended.
     static bool waitWhileRunning(CORVDevice *device, int taskCode, int limitMs);
-    // The longest a procedure waits for a home that is still running.
+    // The longest a procedure waits for a home to end (nominal ms).
     static constexpr int kHomeWaitLimitMs = 120000;
 
 private:

@@ -258,7 +258,7 @@ Tracker %2 may still be in ADM calibration mode with its ADM correction zeroed. 
         <translation>回原点</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>The tracker did not finish homing within %1 seconds.</source>
         <translation>跟踪仪未在 %1 秒内完成回原点。</translation>
     </message>
@@ -306,7 +306,7 @@ Tracker %2 may still be in ADM calibration mode with its ADM correction zeroed. 
         <translation>正在上传 PRM 文件</translation>
     </message>
     <message>
-        <location line="-278"/>
+        <location line="-279"/>
         <source>ADM Calibration</source>
         <translation>ADM 校准</translation>
     </message>
@@ -316,7 +316,7 @@ Tracker %2 may still be in ADM calibration mode with its ADM correction zeroed. 
         <translation>无法将跟踪仪置于 ADM 校准模式：%1 其 ADM 参数已恢复；ADM 校准已关闭。</translation>
     </message>
     <message>
-        <location line="+227"/>
+        <location line="+228"/>
         <source>Writing the new coefficients</source>
         <translation>写入新系数</translation>
     </message>
@@ -4058,7 +4058,7 @@ Close anyway?</source>
 <context>
     <name>RecordSaver</name>
     <message>
-        <location filename="../common/RecordSaver.cpp" line="+16"/>
+        <location filename="../common/RecordSaver.cpp" line="+18"/>
         <source>Records captured and not saved: %1. Without a file name they are discarded.
 Discard them anyway?</source>
         <translation>已采集但未保存的记录：%1 条。没有文件名时，这些记录将被丢弃。
