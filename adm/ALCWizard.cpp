@@ -7,6 +7,7 @@
 #include "AdmFinishWrite.h"
 #include "AdmPictures.h"
 #include "AppVersion.h"
+#include "DeviceReason.h"
 #include "LogFile.h"
 #include "MessageBox.h"
 #include "ProcedureHost.h"
@@ -18,6 +19,9 @@
 
 #include <QIcon>
 #include <QTextStream>
+
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -94,13 +98,16 @@ void ALCWizard::enterCalibrationMode()
     const bool firstEntry = !calibrationModeOn;
     setCalibrationMode(true);
     const int zeroed = zeroCorrection(controller, working);
-    if (zeroed != ORV_OK && firstEntry) {
-        restoreSavedParameters();
-        savedForTrackerId = -1;
-        closeWithMessage(tr("The tracker could not be put into ADM calibration mode: %1 Its ADM parameters are put "
-                            "back; the ADM calibration is closed.")
-                             .arg(deviceReason(zeroed)));
+    if (zeroed == ORV_OK || !firstEntry)
+        return;
+    const QString refused = tr("The tracker could not be put into ADM calibration mode: %1").arg(deviceReason(zeroed));
+    if (!restoreSavedParameters()) {
+        tellRestoreFailed(refused);
+        return;
     }
+    savedForTrackerId = -1;
+    closeWithMessage(refused + QLatin1Char(' ') +
+                     tr("Its ADM parameters are put back; the ADM calibration is closed."));
 }
 
 int ALCWizard::zeroCorrection(CDevController &controller, AdmUserParams &working)
@@ -204,33 +211,94 @@ void ALCWizard::closeWithMessage(const QString &text)
         Qt::QueuedConnection);
 }
 
-void ALCWizard::restoreSavedParameters()
+bool ALCWizard::restoreSavedParameters()
 {
-    // The saved parameters are those of the tracker connected then: never put them into
-    // another one connected since.
-    const bool sameTracker = savedForTrackerId >= 0 && connectedTrackerId() == savedForTrackerId;
-    setCalibrationMode(false);
-    if (!sameTracker)
-        return;
+    const int trackerNow = connectedTrackerId();
+    // The saved parameters are those of the tracker connected then: never put them into another
+    // one connected since, which loaded its own from its PRM file.
+    if (savedForTrackerId < 0 || (trackerNow >= 0 && trackerNow != savedForTrackerId)) {
+        setCalibrationMode(false);
+        return true;
+    }
+    restoreFailure = trackerNow < 0 ? deviceReason(ORV_ERR_NOT_CONNECTED) : putBackSavedParameters();
+    if (restoreFailure.isEmpty()) {
+        setCalibrationMode(false);
+        return true;
+    }
+    provisional.putBackFailed(parametersInForce());
+    return false;
+}
+
+// Every call is checked and the parameters are read back: only then are the user's own in force.
+QString ALCWizard::putBackSavedParameters()
+{
     CDevController controller(device());
-    controller.AdmBirdbathCalibSwitch(true);
-    controller.setADMCalibrationSwitch(false);
-    controller.setADMCalibFlag(false);
-    controller.skipABCalibration(false);
-    controller.updateAdmUserParam(savedParams.value);
-    controller.instanceABCfromPrm(savedParams.value);
+    const QList<std::function<int()>> calls = {
+        [&] { return controller.AdmBirdbathCalibSwitch(true); },
+        [&] { return controller.setADMCalibrationSwitch(false); },
+        [&] { return controller.setADMCalibFlag(false); },
+        [&] { return controller.skipABCalibration(false); },
+        [&] { return controller.updateAdmUserParam(savedParams.value); },
+        [&] { return controller.instanceABCfromPrm(savedParams.value); },
+    };
+    for (const auto &call : calls) {
+        const int result = call();
+        if (result != ORV_OK)
+            return deviceReason(result);
+    }
+    AdmUserParams inForce;
+    const int read = controller.getAdmUserParam(inForce.value);
+    if (read != ORV_OK)
+        return deviceReason(read);
+    if (!std::equal(inForce.value, inForce.value + 4, savedParams.value))
+        return tr("The tracker reports other ADM parameters than those written back.");
+    return QString();
+}
+
+QString ALCWizard::parametersInForce() const
+{
+    AdmUserParams inForce;
+    if (CDevController(device()).getAdmUserParam(inForce.value) != ORV_OK)
+        return tr("ADM parameters that could not be read");
+    return parametersText(inForce);
+}
+
+QString ALCWizard::parametersText(const AdmUserParams &params)
+{
+    return tr("B = %1 mm, A = %2").arg(double(params.value[0]), 0, 'g', 7).arg(double(params.value[1]), 0, 'g', 7);
+}
+
+void ALCWizard::tellRestoreFailed(const QString &before)
+{
+    QString text = tr("The ADM parameters could not be put back: %1 The tracker runs on %2 instead of its own %3, "
+                      "and no procedure writes its PRM file until they are back.\n\nPress Cancel to try again, or "
+                      "connect the tracker again: it reloads its PRM file.")
+                       .arg(restoreFailure, provisional.held() ? parametersInForce() : tr("unknown parameters"),
+                            parametersText(savedParams));
+    if (!before.isEmpty())
+        text = before + QLatin1String("\n\n") + text;
+    MessageBox::warning(this, tr(appTitle), text);
 }
 
 void ALCWizard::reject()
 {
     if (endIfTrackerChanged())
         return;
+    cancelRun();
+}
+
+bool ALCWizard::cancelRun(const QString &why)
+{
     if (currentId() != IntroPageId)
         stopCurrentPagePolling();
+    if (!restoreSavedParameters()) {
+        tellRestoreFailed(why);
+        return false;
+    }
     cancelled = true;
-    restoreSavedParameters();
     if (owner)
         owner->homeWithMode(smrIndex);
+    return true;
 }
 
 void ALCWizard::homingDone(TASK_RESULT *report)
@@ -259,10 +327,11 @@ bool ALCWizard::refuseUnusableResult()
     } else {
         return false;
     }
+    if (!cancelRun(why + QLatin1Char(' ') + tr("Nothing was written to the tracker.")))
+        return true;
     MessageBox::warning(this, tr(appTitle),
                         why + QLatin1Char(' ') +
                             tr("Nothing was written to the tracker; its previous ADM parameters are restored."));
-    reject();
     QDialog::accept();
     return true;
 }
@@ -278,13 +347,7 @@ bool ALCWizard::deviceAgreed(int result, const QString &step)
 
 QString ALCWizard::deviceReason(int result) const
 {
-    unsigned short reason[CORVDevice::ORV_TEXT_BUFFER_SIZE] = {};
-    if (CORVDevice *device = this->device())
-        device->getORVErrorMessage(reason, result);
-    const QString text = QString::fromUtf16(reason).trimmed();   // a sentence, ended once
-    if (text.isEmpty())
-        return tr("Device error %1.").arg(result);
-    return text.endsWith(QLatin1Char('.')) || text.endsWith(QLatin1Char('!')) ? text : text + QLatin1Char('.');
+    return DeviceReason::of(device(), result);
 }
 
 bool ALCWizard::homeForFinish()

@@ -19,7 +19,9 @@ struct TASK_RESULT;
 //
 // From the introduction on, the tracker runs in ADM calibration mode with its ADM correction
 // zeroed. Finish writes the new parameters; Cancel, an unusable result, closing the wizard or
-// destroying it puts back the parameters in force when the mode was entered.
+// destroying it puts back the parameters in force when the mode was entered. Until they are
+// confirmed back, the wizard holds them as provisional (no other write may store them) and
+// stays open: Cancel tries again.
 class ALCWizard : public ProcedureWizard
 {
     Q_OBJECT
@@ -55,9 +57,19 @@ public slots:
 
 private:
     void stopCurrentPagePolling();
+    // Cancel's work: the pages stop, the parameters go back and the home that closes the wizard
+    // starts; false, the wizard staying open, where the parameters could not be put back.
+    bool cancelRun(const QString &why = QString());
     void setCalibrationMode(bool on);
     int zeroCorrection(CDevController &controller, AdmUserParams &working);
-    void restoreSavedParameters();
+    // Puts back the parameters in force when the run began; false (the hold stays, the reason in
+    // restoreFailure) unless they are confirmed back or belong to no tracker connected now.
+    bool restoreSavedParameters();
+    QString putBackSavedParameters();   // the reason of the first failure, empty when all went back
+    QString parametersInForce() const;
+    static QString parametersText(const AdmUserParams &params);
+    // The user is told what the tracker runs on now and how to try again; `before` says what led there.
+    void tellRestoreFailed(const QString &before = QString());
     void endForChangedTracker(int trackerNow);
     void endUnsaved(int readResult);
     void closeWithMessage(const QString &text);
@@ -83,6 +95,7 @@ private:
     bool calibrationModeOn = false;
     ProvisionalValues provisional;
     QString finishFailure;
+    QString restoreFailure;
     int finishResult = 0;
     int savedForTrackerId = -1;   // the tracker savedParams were read from
 };

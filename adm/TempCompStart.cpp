@@ -5,6 +5,7 @@
 #include "AtcDataFile.h"
 #include "CaptureOwner.h"
 #include "CoefficientDisplay.h"
+#include "DeviceReason.h"
 #include "MessageBox.h"
 #include "OperatorStep.h"
 #include "PolynomialFit.h"
@@ -87,9 +88,12 @@ TempCompStart::TempCompStart(ProcedureHost *procedureHost)
 
 TempCompStart::~TempCompStart()
 {
-    // Only a dialog that started a run has something to end and coefficients to put back.
-    if (saved || buffer)
-        stopCollection();
+    // Only a dialog that started a run has something to end and coefficients to put back. Where
+    // they cannot be put back the hold stays, and the main window tells at exit.
+    if (saved || buffer) {
+        putBackSavedCoefficients();
+        stopCapture();
+    }
     OperatorStep::ask(OperatorStep::pageLeft());
     data.clear();
     delete ui;
@@ -179,6 +183,9 @@ void TempCompStart::reject()
         if (answer != QMessageBox::Ok)
             return;
     }
+    if (!putBackSavedCoefficients()
+        && tellPutBackFailed(QMessageBox::Retry | QMessageBox::Close) != QMessageBox::Close)
+        return;
     QDialog::reject();
 }
 
@@ -190,6 +197,12 @@ void TempCompStart::startCollection()
     setResultsShown(false);
     data.clear();
     finalCount = 0;
+    // What a new run saves must be the tracker's own values, never those of the run before.
+    if (!putBackSavedCoefficients()) {
+        tellPutBackFailed(QMessageBox::Ok);
+        showIdle();
+        return;
+    }
 
     bool supported = false;
     const int read = thermal->getNewThermalCompValues(supported, savedT0, savedFirst, savedSecond);
@@ -202,8 +215,10 @@ void TempCompStart::startCollection()
     }
     float first[2] = {savedFirst[0], savedFirst[1]};
     float neutral[2] = {0.0f, 0.0f};
-    provisional.hold(device);
     const int reset = thermal->resetThermalCoef(0.0f, first, neutral);
+    // A refused reset changed nothing: there is nothing of this run to hold or to put back.
+    if (reset == ORV_OK)
+        provisional.hold(device);
     saved = true;
     if (reset != 0 || !supported) {
         const auto answer = MessageBox::warning(nullptr, tr("ORV Error!"),
@@ -447,7 +462,6 @@ int TempCompStart::updatePrm()
     std::copy(slopes, slopes + 2, next.second);
     if (!writeBack.run({AtcCoefficientsWrite::update(next)}))
         return writeBack.failure();
-    updated = true;
     provisional.release();
     MessageBox::warning(this, tr(appTitle), tr("Updating ATC Parameters in the PRM file was successful!"));
     return close() ? 1 : 0;
@@ -455,13 +469,13 @@ int TempCompStart::updatePrm()
 
 void TempCompStart::stopCollection()
 {
-    if (saved && !updated) {
-        float t0 = savedT0;
-        float first[2] = {savedFirst[0], savedFirst[1]};
-        float second[2] = {savedSecond[0], savedSecond[1]};
-        if (thermal->resetThermalCoef(t0, first, second) == ORV_OK)
-            provisional.release();
-    }
+    if (!putBackSavedCoefficients())
+        tellPutBackFailed(QMessageBox::Ok);
+    stopCapture();
+}
+
+void TempCompStart::stopCapture()
+{
     CORVDevice *device = host ? host->device() : nullptr;
     const int stopped = device ? device->stopMeasure() : int(ORV_ERR_NOT_CONNECTED);
     if (stopped != 0) {
@@ -474,4 +488,67 @@ void TempCompStart::stopCollection()
     triggerCount = 0;
     ui->progressBar->setValue(0);
     ui->progressBar->show();
+}
+
+bool TempCompStart::putBackSavedCoefficients()
+{
+    if (!provisional.held())
+        return true;
+    putBackFailure = putBackAndReadBack();
+    if (putBackFailure.isEmpty()) {
+        provisional.release();
+        return true;
+    }
+    provisional.putBackFailed(coefficientsInForce());
+    return false;
+}
+
+// Every call is checked and the values are read back: only then are the tracker's own in force.
+QString TempCompStart::putBackAndReadBack()
+{
+    CORVDevice *device = host ? host->device() : nullptr;
+    float t0 = savedT0;
+    float first[2] = {savedFirst[0], savedFirst[1]};
+    float second[2] = {savedSecond[0], savedSecond[1]};
+    int result = thermal->resetThermalCoef(t0, first, second);
+    bool supported = false;
+    if (result == ORV_OK)
+        result = thermal->getNewThermalCompValues(supported, t0, first, second);
+    if (result != ORV_OK)
+        return DeviceReason::of(device, result);
+    const bool same = t0 == savedT0 && std::equal(first, first + 2, savedFirst)
+                      && std::equal(second, second + 2, savedSecond);
+    return same ? QString() : tr("The tracker reports other values than those written back.");
+}
+
+QString TempCompStart::coefficientsInForce() const
+{
+    bool supported = false;
+    float t0 = 0.0f;
+    float first[2] = {0.0f, 0.0f};
+    float second[2] = {0.0f, 0.0f};
+    if (thermal->getNewThermalCompValues(supported, t0, first, second) != ORV_OK)
+        return tr("values that could not be read");
+    return coefficientsText(t0, first, second);
+}
+
+QString TempCompStart::coefficientsText(float t0, const float *first, const float *second)
+{
+    const auto number = [](float value) { return QString::number(double(value), 'g', 7); };
+    return tr("T0 = %1, first slopes %2 and %3, second slopes %4 and %5")
+        .arg(number(t0), number(first[0]), number(first[1]), number(second[0]), number(second[1]));
+}
+
+MessageBox::Button TempCompStart::tellPutBackFailed(MessageBox::Buttons buttons)
+{
+    QString text = tr("The temperature compensation could not be put back: %1\nThe tracker runs on %2, values for "
+                      "this run only, instead of its own %3, and no procedure writes its PRM file until they are "
+                      "back.")
+                       .arg(putBackFailure, coefficientsInForce(), coefficientsText(savedT0, savedFirst, savedSecond));
+    text += buttons.testFlag(QMessageBox::Retry)
+                ? tr("\n\nRetry to try again, or Close: the tracker then keeps these values until it is connected "
+                     "again or restarts.")
+                : tr("\n\nClose the window or start a new run to try again.");
+    const MessageBox::Button defaultButton = buttons.testFlag(QMessageBox::Retry) ? QMessageBox::Retry : QMessageBox::Ok;
+    return MessageBox::warning(this, tr(appTitle), text, buttons, defaultButton);
 }

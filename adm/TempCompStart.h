@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MessageBox.h"
 #include "ProvisionalValues.h"
 #include "convert_unit.h"
 
@@ -76,7 +77,17 @@ protected:
 
 private:
     void startCollection();
+    // Stops the capture and puts back the coefficients in force before the run, telling when they
+    // could not be put back.
     void stopCollection();
+    void stopCapture();
+    // True once the coefficients of before the run are confirmed back in force (or no run changed
+    // them); otherwise the hold stays and putBackFailure says why.
+    bool putBackSavedCoefficients();
+    QString putBackAndReadBack();
+    QString coefficientsInForce() const;
+    static QString coefficientsText(float t0, const float *first, const float *second);
+    MessageBox::Button tellPutBackFailed(MessageBox::Buttons buttons);
     void endOfRun(quint32 captured);
     bool saveAtcData();
     void fillSeries();
@@ -111,8 +122,8 @@ private:
     double firstCoefficients[2] = {0.0, 0.0};
     double secondCoefficients[2] = {0.0, 0.0};
     bool saved = false;
-    bool updated = false;
     bool resultsValid = false;
+    QString putBackFailure;
     REALTIME_INFO realtime;
     DTCKESSENTIALDATA essential;
     convert_unit units;

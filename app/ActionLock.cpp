@@ -1,17 +1,27 @@
 #include "ActionLock.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QWidget>
 
 ActionLock::ActionLock(QList<QAction *> lockedActions, QList<QWidget *> lockedWidgets, QObject *parent)
-    : QObject(parent)
+    : QObject(parent), group(new QActionGroup(this))
 {
-    for (QAction *action : lockedActions) {
-        actions.append(action);
-        connect(action, &QAction::changed, this, [this, action] { keepDisabled(action); });
-    }
+    // The group only locks: the actions stay as independent as they were.
+    group->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
+    for (QAction *action : lockedActions)
+        group->addAction(action);
     for (QWidget *widget : lockedWidgets)
         widgets.append(widget);
+}
+
+// The actions outlive the lock: none keeps a group that is gone.
+ActionLock::~ActionLock()
+{
+    unlock();
+    const QList<QAction *> actions = group->actions();
+    for (QAction *action : actions)
+        group->removeAction(action);
 }
 
 void ActionLock::lock()
@@ -19,13 +29,7 @@ void ActionLock::lock()
     if (isLocked)
         return;
     isLocked = true;
-    for (QAction *action : qAsConst(actions)) {
-        // A hidden action is disabled already; setting it would keep it disabled once shown.
-        if (!action || !action->isVisible())
-            continue;
-        wanted.insert(action, action->isEnabled());
-        setEnabledByLock(action, false);
-    }
+    group->setEnabled(false);
     for (QWidget *widget : qAsConst(widgets)) {
         if (!widget)
             continue;
@@ -39,29 +43,10 @@ void ActionLock::unlock()
     if (!isLocked)
         return;
     isLocked = false;
-    for (QAction *action : qAsConst(actions)) {
-        if (action && wanted.contains(action))
-            setEnabledByLock(action, wanted.value(action));
-    }
+    group->setEnabled(true);
     for (QWidget *widget : qAsConst(widgets)) {
         if (widget)
             widget->setEnabled(wanted.value(widget, true));
     }
     wanted.clear();
-}
-
-// Another part of the window changed an action while it is locked: its wish is kept for later.
-void ActionLock::keepDisabled(QAction *action)
-{
-    if (!isLocked || changingByLock || !action->isEnabled() || !wanted.contains(action))
-        return;
-    wanted.insert(action, true);
-    setEnabledByLock(action, false);
-}
-
-void ActionLock::setEnabledByLock(QAction *action, bool enabled)
-{
-    changingByLock = true;
-    action->setEnabled(enabled);
-    changingByLock = false;
 }

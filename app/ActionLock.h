@@ -6,30 +6,30 @@
 #include <QPointer>
 
 class QAction;
+class QActionGroup;
 class QWidget;
 
 // Keeps a set of actions and widgets disabled while it is locked, and gives each back the state
-// it had. An action that something else enables meanwhile (the end of a connection) stays
-// disabled until the lock ends, and is enabled then. Hidden actions are left alone: they do
-// nothing while hidden.
+// it had. The actions keep their own wish meanwhile: one that the window enables or disables
+// while locked (the end of a connection) takes that state when the lock ends, and one shown
+// while locked stays disabled until then.
 class ActionLock : public QObject
 {
     Q_OBJECT
 
 public:
     ActionLock(QList<QAction *> actions, QList<QWidget *> widgets, QObject *parent = nullptr);
+    ~ActionLock() override;
 
     void lock();
     void unlock();
     bool locked() const { return isLocked; }
 
 private:
-    void keepDisabled(QAction *action);
-    void setEnabledByLock(QAction *action, bool enabled);
-
-    QList<QPointer<QAction>> actions;
+    // A disabled group disables its actions without touching their own enabled state, which
+    // they take again when it is enabled.
+    QActionGroup *group;
     QList<QPointer<QWidget>> widgets;
-    QHash<QObject *, bool> wanted;   // the state each one takes when the lock ends
+    QHash<QObject *, bool> wanted;   // the state each widget takes when the lock ends
     bool isLocked = false;
-    bool changingByLock = false;
 };

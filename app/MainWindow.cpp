@@ -16,6 +16,7 @@
 #include "ProgramStart.h"
 #include "ProcedureClock.h"
 #include "ProgramKey.h"
+#include "ProvisionalValues.h"
 #include "SimulatedOperator.h"
 #include "SimulatorWindow.h"
 #include "Units.h"
@@ -242,6 +243,7 @@ void MainWindow::releaseDeviceUsers()
 {
     ProcedureClock::setTrackerSpeed(1.0);
     GlobalData::releaseCaptures(device());
+    ProvisionalValues::deviceGone(device());
 }
 
 // Once the device is gone.
@@ -294,6 +296,25 @@ void MainWindow::createSimulatorWindow()
                                 [simulated] { simulated->placeNextAsked(); });
     connect(simulated, &SimulatedOperator::stepAsked, simWindow.get(), &SimulatorWindow::showAskedStep);
     simWindow->showAskedStep(simulated->lastAskedText());
+    simWindow->setFactoryResetGuard([this] { return freshTrackerRefusal(); });
+}
+
+// A fresh tracker under a procedure's provisional values would get the old tracker's values back
+// when the procedure puts them back, and a later write would store them.
+QString MainWindow::freshTrackerRefusal() const
+{
+    const QList<ProvisionalValues::Standing> held = ProvisionalValues::standingOn(device());
+    if (held.isEmpty())
+        return QString();
+    const ProvisionalValues::Standing &standing = held.first();
+    if (standing.putBackFailed)
+        return tr("The tracker stays as it is: the %1 could not put the tracker's own values back, and they would "
+                  "go onto the fresh tracker when it tries again. Connect the tracker again first (it reloads its "
+                  "PRM file).")
+            .arg(standing.procedure);
+    return tr("The tracker stays as it is: the %1 holds values in force for its own run only, and would put the "
+              "tracker's old values back onto the fresh tracker when it ends. Finish or cancel the %1 first.")
+        .arg(standing.procedure);
 }
 
 void MainWindow::showSimulatorWindow()

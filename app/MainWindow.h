@@ -311,6 +311,8 @@ private:
     void showLoopbackResult(const QString &text);
     void closeOwnedWindows();
     void releaseOwnedObjects();
+    void tellValuesLeftInForce();
+    QString freshTrackerRefusal() const;
     void releaseDeviceUsers();
     void releaseProgramHooks();
     void deleteAdmWizards();

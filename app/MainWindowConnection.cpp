@@ -6,6 +6,7 @@
 #include "DiagnosticsLog.h"
 #include "LogFile.h"
 #include "ProgramKey.h"
+#include "ProvisionalValues.h"
 #include "configuration.h"
 #include "ui_mainwindow.h"
 
@@ -364,6 +365,8 @@ void MainWindow::reportDamagedParameterFile()
 
 void MainWindow::onConnectReport()
 {
+    // The tracker has loaded its PRM file afresh: values a procedure could not put back are gone.
+    ProvisionalValues::trackerReloaded(device());
     reportDamagedParameterFile();
     orvDevice->EnableCameraMode(false);
     connected = true;

@@ -3,6 +3,7 @@
 #include "AppVersion.h"
 #include "DataSampler.h"
 #include "ProgramKey.h"
+#include "ProvisionalValues.h"
 #include "WaitDlg.h"
 #include "configuration.h"
 #include "ui_mainwindow.h"
@@ -164,6 +165,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
         event->accept();
         closeAccepted = true;
         closeOwnedWindows();
+        tellValuesLeftInForce();
         return;
     }
     const auto answer = MessageBox::question(this, tr(appTitle), tr("You are about to close VeltarCAL-Pro. Is it Ok?"),
@@ -181,6 +183,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
     displayTimer.stop();
     saveIniParameters();
     closeOwnedWindows();
+    tellValuesLeftInForce();
     releaseOwnedObjects();
     event->accept();
     closeAccepted = true;
@@ -210,6 +213,22 @@ void MainWindow::closeOwnedWindows()
         if (window != this && window != waitDialog.get() && window->isVisible())
             window->close();
     }
+}
+
+// Values that a procedure could not put back stay in force on the tracker after the program.
+void MainWindow::tellValuesLeftInForce()
+{
+    QStringList held;
+    for (const ProvisionalValues::Standing &standing : ProvisionalValues::standingOn(device())) {
+        const QString values = standing.valuesInForce.isEmpty() ? tr("the values of its run") : standing.valuesInForce;
+        held << tr("%1: %2").arg(standing.procedure, values);
+    }
+    if (held.isEmpty())
+        return;
+    MessageBox::warning(this, tr(appTitle),
+                        tr("These values could not be put back, and the tracker runs on them until it restarts or "
+                           "is connected again; its PRM file still holds its own values.\n%1")
+                            .arg(held.join(QLatin1Char('\n'))));
 }
 
 void MainWindow::releaseOwnedObjects()

@@ -84,15 +84,36 @@ void PrmWriteBack::showHeldCorrection(int undoResult)
 
 bool PrmWriteBack::refusedForProvisionalValues(const CORVDevice *device)
 {
-    const ProvisionalValues *other = ProvisionalValues::otherOn(device, ownProvisional);
+    const std::optional<ProvisionalValues::Standing> other = ProvisionalValues::otherOn(device, ownProvisional);
     if (!other)
         return false;
     failedResult = kRefusedForProvisionalValues;
     MessageBox::warning(HostWindow::widgetOf(host), QCoreApplication::translate("MainWindow", appTitle),
-                        QCoreApplication::translate("PrmWriteBack",
-                                                    "The PRM file was not written: the %1 is open and holds values "
-                                                    "in force for its own run only, which the PRM file would store "
-                                                    "too. Finish or cancel the %1, then try again.")
-                            .arg(other->procedureName()));
+                        refusalText(*other));
     return true;
+}
+
+QString PrmWriteBack::refusalText(const ProvisionalValues::Standing &standing)
+{
+    if (!standing.putBackFailed)
+        return QCoreApplication::translate("PrmWriteBack",
+                                           "The PRM file was not written: the %1 is open and holds values in force "
+                                           "for its own run only, which the PRM file would store too. Finish or "
+                                           "cancel the %1, then try again.")
+            .arg(standing.procedure);
+    const QString what =
+        QCoreApplication::translate("PrmWriteBack",
+                                    "The PRM file was not written: the %1 could not put the tracker's own values "
+                                    "back, and the tracker runs on values meant for that run only (%2), which the "
+                                    "PRM file would store too.")
+            .arg(standing.procedure, standing.valuesInForce);
+    const QString next =
+        standing.procedureOpen
+            ? QCoreApplication::translate("PrmWriteBack",
+                                          "Cancel the %1 again to put them back, or connect the tracker again (it "
+                                          "reloads its PRM file); then try again.")
+                  .arg(standing.procedure)
+            : QCoreApplication::translate("PrmWriteBack",
+                                          "Connect the tracker again (it reloads its PRM file), then try again.");
+    return what + QLatin1Char(' ') + next;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ProvisionalValues.h"
+
 #include <orvinterface/ORVErrors.h>
 
 #include <QList>
@@ -10,7 +12,6 @@
 class CDevController;
 class CORVDevice;
 class DeviceHost;
-class ProvisionalValues;
 
 // Writes calibration values into the tracker's PRM file: the update calls in order, then the
 // upload, under the wait window "Updating PRM file". Every call is checked: the first failure
@@ -20,8 +21,9 @@ class ProvisionalValues;
 // written unless the upload succeeded.
 // An undo that fails is shown too: the tracker then holds that correction without having stored
 // it, so the next run of the same write-back stores it instead of applying it a second time.
-// While another procedure holds values in force for its own run only (ProvisionalValues), the
-// upload would store those too: the write is refused before any call, and says so.
+// While another procedure holds values in force for its own run only (ProvisionalValues), or
+// could not put the user's values back after its run, the upload would store those too: the
+// write is refused before any call, and says why.
 class PrmWriteBack
 {
 public:
@@ -66,6 +68,7 @@ private:
     void reportFailure(bool atUpload);
     void showHeldCorrection(int undoResult);
     bool refusedForProvisionalValues(const CORVDevice *device);
+    static QString refusalText(const ProvisionalValues::Standing &standing);
 
     DeviceHost *host;
     FailureReport failureReport;

@@ -4,13 +4,34 @@
 
 #include <utility>
 
+struct ProvisionalValues::Hold
+{
+    const CORVDevice *device = nullptr;
+    Standing standing;
+};
+
 namespace {
 
-// Every hold standing in the process; the device says on which tracker connection it stands.
-QList<const ProvisionalValues *> &standingHolds()
+using HoldPointer = std::shared_ptr<ProvisionalValues::Hold>;
+
+// Every hold standing in the process, also those whose procedure has gone; the device says on
+// which tracker connection each stands.
+QList<HoldPointer> &standingHolds()
 {
-    static QList<const ProvisionalValues *> holds;
+    static QList<HoldPointer> holds;
     return holds;
+}
+
+template <typename Predicate>
+void endHoldsWhere(Predicate ends)
+{
+    QList<HoldPointer> &holds = standingHolds();
+    for (int i = holds.size() - 1; i >= 0; --i) {
+        if (ends(*holds.at(i))) {
+            holds.at(i)->device = nullptr;
+            holds.removeAt(i);
+        }
+    }
 }
 
 } // namespace
@@ -22,7 +43,8 @@ ProvisionalValues::ProvisionalValues(QString procedureName)
 
 ProvisionalValues::~ProvisionalValues()
 {
-    release();
+    if (held())
+        current->standing.procedureOpen = false;
 }
 
 void ProvisionalValues::hold(const CORVDevice *device)
@@ -30,23 +52,64 @@ void ProvisionalValues::hold(const CORVDevice *device)
     release();
     if (!device)
         return;
-    heldOn = device;
-    standingHolds().append(this);
+    current = std::make_shared<Hold>();
+    current->device = device;
+    current->standing.procedure = name;
+    standingHolds().append(current);
 }
 
 void ProvisionalValues::release()
 {
-    heldOn = nullptr;
-    standingHolds().removeAll(this);
+    if (!current)
+        return;
+    current->device = nullptr;
+    standingHolds().removeAll(current);
+    current.reset();
 }
 
-const ProvisionalValues *ProvisionalValues::otherOn(const CORVDevice *device, const ProvisionalValues *own)
+void ProvisionalValues::putBackFailed(const QString &valuesInForce)
+{
+    if (!held())
+        return;
+    current->standing.putBackFailed = true;
+    current->standing.valuesInForce = valuesInForce;
+}
+
+bool ProvisionalValues::held() const
+{
+    return current && current->device;
+}
+
+std::optional<ProvisionalValues::Standing> ProvisionalValues::otherOn(const CORVDevice *device,
+                                                                     const ProvisionalValues *own)
 {
     if (!device)
-        return nullptr;
-    for (const ProvisionalValues *hold : standingHolds()) {
-        if (hold != own && hold->heldOn == device)
-            return hold;
+        return std::nullopt;
+    for (const HoldPointer &hold : standingHolds()) {
+        if (hold->device == device && !(own && hold == own->current))
+            return hold->standing;
     }
-    return nullptr;
+    return std::nullopt;
+}
+
+QList<ProvisionalValues::Standing> ProvisionalValues::standingOn(const CORVDevice *device)
+{
+    QList<Standing> found;
+    for (const HoldPointer &hold : standingHolds()) {
+        if (device && hold->device == device)
+            found << hold->standing;
+    }
+    return found;
+}
+
+void ProvisionalValues::trackerReloaded(const CORVDevice *device)
+{
+    endHoldsWhere([device](const Hold &hold) {
+        return hold.device == device && (hold.standing.putBackFailed || !hold.standing.procedureOpen);
+    });
+}
+
+void ProvisionalValues::deviceGone(const CORVDevice *device)
+{
+    endHoldsWhere([device](const Hold &hold) { return hold.device == device; });
 }

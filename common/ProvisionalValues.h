@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+
+#include <memory>
+#include <optional>
 
 class CORVDevice;
 
@@ -10,24 +14,48 @@ class CORVDevice;
 // it would store the provisional values as the tracker's calibration.
 //
 // A procedure keeps one object, holds it when it puts its provisional values in force and
-// releases it when it has put the user's values back or written its own result.
+// releases it only once the user's values are confirmed back in force, or its own result is
+// written. Where putting them back failed the hold stays, even after the procedure's window has
+// gone: only a new connection, on which the tracker reloads its PRM file, ends it then.
 class ProvisionalValues
 {
 public:
+    // What stands on a tracker, as the refusal of another write tells it.
+    struct Standing
+    {
+        QString procedure;
+        QString valuesInForce;   // empty until a put-back failed
+        bool putBackFailed = false;
+        bool procedureOpen = true;   // false once the procedure's window has gone
+    };
+
     explicit ProvisionalValues(QString procedureName);
+    // A hold still standing is left standing: the values it guards may still be in force.
     ~ProvisionalValues();
     ProvisionalValues(const ProvisionalValues &) = delete;
     ProvisionalValues &operator=(const ProvisionalValues &) = delete;
 
     void hold(const CORVDevice *device);
+    // The user's values are confirmed back in force, or the procedure's own result is written.
     void release();
-    bool held() const { return heldOn != nullptr; }
+    // Putting the user's values back failed: the hold stays, saying what the tracker runs on.
+    void putBackFailed(const QString &valuesInForce);
+    bool held() const;
     const QString &procedureName() const { return name; }
 
-    // The hold of a procedure other than `own` on the device, or null when there is none.
-    static const ProvisionalValues *otherOn(const CORVDevice *device, const ProvisionalValues *own);
+    // The hold of a procedure other than `own` on the device, if any.
+    static std::optional<Standing> otherOn(const CORVDevice *device, const ProvisionalValues *own);
+    // Every hold on the device, oldest first.
+    static QList<Standing> standingOn(const CORVDevice *device);
+    // A new connection: the tracker has reloaded its PRM file, so values left in force by a failed
+    // put-back are gone with it. A procedure still in its run keeps its hold.
+    static void trackerReloaded(const CORVDevice *device);
+    // The device is destroyed: nothing can stand on it any more.
+    static void deviceGone(const CORVDevice *device);
+
+    struct Hold;
 
 private:
     QString name;
-    const CORVDevice *heldOn = nullptr;
+    std::shared_ptr<Hold> current;
 };

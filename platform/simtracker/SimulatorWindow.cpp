@@ -296,6 +296,11 @@ void SimulatorWindow::setOperatorHooks(std::function<bool()> followsProcedure,
     refreshFromTracker();
 }
 
+void SimulatorWindow::setFactoryResetGuard(std::function<QString()> refusal)
+{
+    m_factoryResetRefusal = std::move(refusal);
+}
+
 void SimulatorWindow::showAskedStep(const QString &text)
 {
     m_askedStep->setText(text.isEmpty() ? tr("The page asks for nothing.") : tr("The page asks: %1").arg(text));
@@ -555,6 +560,11 @@ void SimulatorWindow::applyClockSpeed()
 
 void SimulatorWindow::freshTracker()
 {
+    const QString refused = m_factoryResetRefusal ? m_factoryResetRefusal() : QString();
+    if (!refused.isEmpty()) {
+        MessageBox::warning(this, windowTitle(), refused);
+        return;
+    }
     const auto answer = MessageBox::question(
         this, windowTitle(),
         tr("Replace the tracker's calibration with its factory values and remove its parameter file?"),

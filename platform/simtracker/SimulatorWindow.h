@@ -39,6 +39,9 @@ public:
     void setOperatorHooks(std::function<bool()> followsProcedure, std::function<void(bool)> setFollowsProcedure,
                           std::function<void()> placeNextAsked);
 
+    // Asked before the tracker is made fresh: why that must wait, or nothing when it may go on.
+    void setFactoryResetGuard(std::function<QString()> refusal);
+
     // The window opens beside the main window at start unless VELTAR_SIM_PANEL is "0".
     static bool opensAtStart();
 
@@ -96,6 +99,7 @@ private:
     std::function<bool()> m_followsProcedure;
     std::function<void(bool)> m_setFollowsProcedure;
     std::function<void()> m_placeNextAsked;
+    std::function<QString()> m_factoryResetRefusal;
 
     QCheckBox *m_followProcedure = nullptr;
     QPushButton *m_placeAsked = nullptr;

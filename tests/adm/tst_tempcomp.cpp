@@ -6,6 +6,7 @@
 #include "FakeProcedureHost.h"
 #include "MainWindowHarness.h"
 #include "ProcedureClock.h"
+#include "PrmWriteBack.h"
 #include "ProvisionalValues.h"
 #include "TempCompStart.h"
 #include "TestWait.h"
@@ -122,6 +123,9 @@ private slots:
     void refusalsBeforeARun();
     void aPositionThatIsNoNumberIsWarnedOf();
     void closingARunningCollectionAsksFirst();
+    void aRefusedPutBackKeepsTheHold_data();
+    void aRefusedPutBackKeepsTheHold();
+    void t0ComesFromTheLastRecordOfTheFirstSet();
     void launcherRunsTheDialogModally();
 };
 
@@ -296,9 +300,9 @@ void TestTempComp::stoppingAndClosingPutTheCoefficientsBack()
              QStringLiteral("2, buffer, 0x7ffffff, 10800, 2, false) -> 0"));
     QCOMPARE(run.prm("ATC.Second1"), 0.0);
     // The zeroed slopes are this run's own: no other write may store them meanwhile.
-    const ProvisionalValues *hold = ProvisionalValues::otherOn(run.h.device(), nullptr);
+    const std::optional<ProvisionalValues::Standing> hold = ProvisionalValues::otherOn(run.h.device(), nullptr);
     QVERIFY(hold);
-    QCOMPARE(hold->procedureName(), QStringLiteral("ADM Temperature Compensation"));
+    QCOMPARE(hold->procedure, QStringLiteral("ADM Temperature Compensation"));
     // The tick asks for the next record only once the last one has arrived.
     QVERIFY(run.h.callCount(QStringLiteral("TrackerCommandTrigger")) == 1);
     QTRY_VERIFY_WITH_TIMEOUT(run.h.callCount(QStringLiteral("TrackerCommandTrigger")) > 2, TestWait::kMs);
@@ -409,6 +413,106 @@ void TestTempComp::closingARunningCollectionAsksFirst()
     dialog.close();
     QVERIFY(!dialog.isVisible());
     QCOMPARE(MessageBox::shown().size(), 2);
+}
+
+void TestTempComp::aRefusedPutBackKeepsTheHold_data()
+{
+    QTest::addColumn<QString>("ending");
+    QTest::newRow("Stop, then a new run") << "stop";
+    QTest::newRow("Close, then Retry") << "retry";
+    QTest::newRow("Close, then Close anyway") << "close";
+}
+
+// Until the tracker's own coefficients are confirmed back in force, no write may store the
+// run's; the user can try again, and a new connection (the tracker reloads its PRM file) ends it.
+void TestTempComp::aRefusedPutBackKeepsTheHold()
+{
+    QFETCH(QString, ending);
+    AtcRun run;
+    const auto anotherWriteStores = [&] { return PrmWriteBack(&run.h).run({}); };
+    const auto slopeInFile = [&] {
+        QFile file(run.h.simulator().prmFilePath());
+        file.open(QIODevice::ReadOnly | QIODevice::Text);
+        const QString text = QString::fromUtf8(file.readAll());
+        const int at = text.indexOf(QStringLiteral("ATC.Second1 = "));
+        return at < 0 ? -1.0f : text.mid(at + 14).section(QLatin1Char('\n'), 0, 0).toFloat();
+    };
+    QVERIFY(anotherWriteStores());
+    const float ownSlope = slopeInFile();
+    QVERIFY(ownSlope != 0.0f);
+
+    auto dialog = std::make_unique<TempCompStart>(&run.h);
+    dialog->show();
+    run.startHourRun(*dialog);
+    QCOMPARE(run.prm("ATC.Second1"), 0.0);
+    // The put-back and the silent one of the dialog's end are refused for the last row.
+    run.h.simulator().failNextCall(QStringLiteral("resetThermalCoef"), ORV_ERR_BEAM_BROKEN,
+                                   ending == QLatin1String("close") ? 2 : 1);
+    MessageBox::clearShown();
+    if (ending == QLatin1String("stop")) {
+        run.in<QPushButton>(*dialog, "StartDataCollectButton")->click();
+    } else {
+        MessageBox::setNextAnswer(QMessageBox::Ok);   // stop the running collection
+        MessageBox::setNextAnswer(ending == QLatin1String("retry") ? QMessageBox::Retry : QMessageBox::Close);
+        run.in<QPushButton>(*dialog, "cancelButton")->click();
+    }
+    const QString told = MessageBox::lastText();
+    QVERIFY2(told.contains(QStringLiteral("could not be put back: The laser beam is broken")), qPrintable(told));
+    QVERIFY2(told.contains(QStringLiteral("second slopes 0 and 0, values for this run only")), qPrintable(told));
+    QCOMPARE(run.prm("ATC.Second1"), 0.0);
+    MessageBox::clearShown();
+    QVERIFY(!anotherWriteStores());
+    QCOMPARE(slopeInFile(), ownSlope);
+
+    if (ending == QLatin1String("stop")) {
+        // A new run puts the tracker's own values back before it saves them again.
+        run.in<QPushButton>(*dialog, "StartDataCollectButton")->click();
+        QVERIFY(dialog->isRunning());
+        run.in<QPushButton>(*dialog, "StartDataCollectButton")->click();
+        QVERIFY(!dialog->isRunning());
+    } else if (ending == QLatin1String("retry")) {
+        QVERIFY(dialog->isVisible());
+        MessageBox::setNextAnswer(QMessageBox::Ok);
+        run.in<QPushButton>(*dialog, "cancelButton")->click();
+        QVERIFY(!dialog->isVisible());
+    } else {
+        QVERIFY(!dialog->isVisible());
+        dialog.reset();
+        QVERIFY(!anotherWriteStores());
+        QVERIFY2(MessageBox::lastText().contains(QStringLiteral("Connect the tracker again")),
+                 qPrintable(MessageBox::lastText()));
+        QVERIFY(run.h.connectAndHome());
+    }
+    QCOMPARE(float(run.prm("ATC.Second1")), ownSlope);
+    QVERIFY(anotherWriteStores());
+    QCOMPARE(slopeInFile(), ownSlope);
+}
+
+// T0 is the ADM temperature of the last record of the first hour's set (record 999), less the mean
+// air temperature. Without noise the warming ADM tells each record from its neighbours by some
+// 0.0027 degC, five times the tolerance: a T0 taken one record early or late fails.
+void TestTempComp::t0ComesFromTheLastRecordOfTheFirstSet()
+{
+    AtcRun run;
+    run.h.simulator().setNoiseEnabled(false);
+    TempCompStart dialog(&run.h);
+    dialog.show();
+    run.startHourRun(dialog);
+    QVERIFY(run.runToEnd(dialog));
+    QVERIFY(dialog.hasResults());
+
+    const auto recordT0 = [&](int record) {
+        double air = 0.0;
+        for (int k = 0; k < 3600; ++k)
+            air += double(float(orv::SimulatorControl::airTemperatureC(run.startedAtMs + 1000 * k)));
+        const float sensor = float(orv::SimulatorControl::admSensorVolts(run.startedAtMs + 1000 * record));
+        return double(20.0f * sensor) - air / 3600;
+    };
+    constexpr double tolerance = 0.0005;
+    QVERIFY(std::fabs(recordT0(998) - recordT0(999)) > 5 * tolerance);
+    QVERIFY(std::fabs(recordT0(1000) - recordT0(999)) > 5 * tolerance);
+    QVERIFY2(std::fabs(dialog.newT0() - recordT0(999)) < tolerance,
+             qPrintable(QStringLiteral("%1 %2").arg(dialog.newT0()).arg(recordT0(999))));
 }
 
 void TestTempComp::launcherRunsTheDialogModally()

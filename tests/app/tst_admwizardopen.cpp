@@ -13,28 +13,41 @@
 
 namespace {
 
-// What a user may still do beside the open wizard: look, hide, leave.
-const char *const onlyShowing[] = {"action_About", "actionAbout_Software", "actionBasic", "action_SwitchCooridinates",
-                                   "actionH_ide", "action_Exit"};
+// What a user may still do beside the open wizard: look, hide, leave. Every other action of the
+// window (procedures, tools, and whatever changes the tracker, the connection or the user mode)
+// waits for the wizard, also one added later.
+const QStringList onlyShowing = {
+    QStringLiteral("action_About"),       QStringLiteral("actionAbout_Software"), QStringLiteral("actionBasic"),
+    QStringLiteral("action_SwitchCooridinates"), QStringLiteral("actionH_ide"), QStringLiteral("action_Show"),
+    QStringLiteral("action_Exit"),        QStringLiteral("actionHelp"),           QStringLiteral("action_Report"),
+    QStringLiteral("actionAbort_Task"),   QStringLiteral("actionPlimcal_Logo"),   QStringLiteral("action_Plimcal_Logo")};
 
-// Procedures, tools and whatever changes the tracker, the connection or the user mode.
-const char *const launchers[] = {
-    "action_ADMLinear",      "actionADM_Verification", "actionADM_Verify",      "actionTemperature_Comp",
-    "actionBirdbath",        "action_Qvc",             "action_OnePointQVC",    "actionOne_Point_QVC",
-    "actionOnePointFBCheck", "actionStatic_Measurement", "actionDiagnostic_Data", "actionTTL_On",
-    "actionDynamic",         "action_Diagnosis",       "actionPID_Calibration", "actionEncoder_Calib",
-    "actionLaseralign",      "actionDynamic_Data",     "actionRtdata",          "actionPRM_Recovery",
-    "action_Home",           "action_Jog",             "action_Connect",        "action_Configuration",
-    "action_NormalUser",     "actionLogin",            "actionVirtual_Level",   "actionHome_Manager"};
+QList<QAction *> launchers(MainWindowHarness &h)
+{
+    QList<QAction *> found;
+    for (QAction *action : h.window()->findChildren<QAction *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!action->menu() && !onlyShowing.contains(action->objectName()))
+            found << action;
+    }
+    return found;
+}
 
 QMap<QString, bool> enabledStates(MainWindowHarness &h)
 {
     QMap<QString, bool> states;
-    for (const char *name : launchers)
-        states.insert(QLatin1String(name), h.child<QAction>(name)->isEnabled());
+    for (QAction *action : launchers(h))
+        states.insert(action->objectName(), action->isEnabled());
     states.insert(QStringLiteral("push_ADM"), h.child<QPushButton>("push_ADM")->isEnabled());
     states.insert(QStringLiteral("push_QVC"), h.child<QPushButton>("push_QVC")->isEnabled());
     return states;
+}
+
+bool cancelAndClose(MainWindowHarness &h, ALCWizard *wizard)
+{
+    wizard->button(QWizard::CancelButton)->click();
+    for (int i = 0; i < 20 && wizard->isVisible(); ++i)
+        h.advance();
+    return !wizard->isVisible();
 }
 
 // Opens the ADM calibration as the user does: its action, then the home it starts first.
@@ -63,43 +76,52 @@ private slots:
         const QMap<QString, bool> before = enabledStates(h);
         QVERIFY(before.value(QStringLiteral("action_Qvc")));
         QVERIFY(before.value(QStringLiteral("push_ADM")));
+        for (const char *name : {"action_AccSearch", "action_Virtual_Level", "actionFront_Back_Sight_Check",
+                                 "actionLanguageSettings", "action_ADMLinear", "actionHome_Manager"})
+            QVERIFY2(before.contains(QLatin1String(name)), name);
 
         ALCWizard *wizard = openCalibration(h);
         QVERIFY(wizard);
         QVERIFY(wizard->inCalibrationMode());
-        for (const char *name : launchers)
-            QVERIFY2(!h.child<QAction>(name)->isEnabled(), name);
+        for (QAction *action : launchers(h))
+            QVERIFY2(!action->isEnabled(), qPrintable(action->objectName()));
         QVERIFY(!h.child<QPushButton>("push_ADM")->isEnabled());
         QVERIFY(!h.child<QPushButton>("push_QVC")->isEnabled());
-        for (const char *name : onlyShowing)
+        for (const char *name : {"action_About", "actionAbout_Software", "actionBasic", "action_SwitchCooridinates",
+                                 "actionH_ide", "action_Exit"})
             QVERIFY2(h.child<QAction>(name)->isEnabled(), name);
         QVERIFY(h.child<QPushButton>("push_report")->isEnabled());
 
         // Cancel re-homes and closes the wizard: every launcher is as it was.
-        wizard->button(QWizard::CancelButton)->click();
-        for (int i = 0; i < 20 && wizard->isVisible(); ++i)
-            h.advance();
-        QVERIFY(!wizard->isVisible());
+        QVERIFY(cancelAndClose(h, wizard));
         QCOMPARE(enabledStates(h), before);
     }
 
-    // An action the window enables while the wizard is open (the end of a connection gives the
-    // Connect action back) comes into force only when the wizard has closed.
-    void anActionEnabledMeanwhileWaitsForTheClose()
+    // What the window does to an action while the wizard is open (the end of a connection gives
+    // the Connect action back, a disconnection takes the procedures away, an entry is shown)
+    // comes into force only when the wizard has closed.
+    void aChangeMeanwhileWaitsForTheClose()
     {
         MainWindowHarness h;
         QVERIFY(h.connectAndHome());
+        QAction *connect = h.child<QAction>("action_Connect");
+        QAction *home = h.child<QAction>("action_Home");
+        QAction *shown = h.child<QAction>("actionTTL_On");
+        shown->setVisible(false);
         ALCWizard *wizard = openCalibration(h);
         QVERIFY(wizard);
-        QAction *connect = h.child<QAction>("action_Connect");
-        connect->setEnabled(true);
-        QVERIFY(!connect->isEnabled());
 
-        wizard->button(QWizard::CancelButton)->click();
-        for (int i = 0; i < 20 && wizard->isVisible(); ++i)
-            h.advance();
-        QVERIFY(!wizard->isVisible());
+        connect->setEnabled(true);
+        home->setEnabled(false);
+        shown->setVisible(true);
+        QVERIFY(!connect->isEnabled());
+        QVERIFY(!home->isEnabled());
+        QVERIFY(!shown->isEnabled());
+
+        QVERIFY(cancelAndClose(h, wizard));
         QVERIFY(connect->isEnabled());
+        QVERIFY(!home->isEnabled());
+        QVERIFY(shown->isEnabled());
     }
 
     // A procedure whose home could not start still waits for the next home; the calibration's

@@ -1,5 +1,6 @@
 #include "FakeProcedureHost.h"
 
+#include "ProvisionalValues.h"
 #include "convert_unit.h"
 
 #include <FileDialog.h>
@@ -36,6 +37,7 @@ FakeProcedureHost::FakeProcedureHost()
 
 FakeProcedureHost::~FakeProcedureHost()
 {
+    ProvisionalValues::deviceGone(m_device.get());
     m_simulator.reset();
     m_device.reset();
     QDir::setCurrent(m_previousFolder);
@@ -87,8 +89,11 @@ void FakeProcedureHost::taskDone(void *result, void *context)
     auto *host = static_cast<FakeProcedureHost *>(context);
     host->m_lastReport = *static_cast<const TASK_RESULT *>(result);
     const TASK_RESULT &report = host->m_lastReport;
-    if (report.taskCode == ORV_TASK_CONNECT)
+    if (report.taskCode == ORV_TASK_CONNECT) {
         host->connected = report.success;
+        if (report.success)
+            ProvisionalValues::trackerReloaded(host->m_device.get());
+    }
     if (report.taskCode == host->currentTaskValue)
         host->currentTaskValue = 0;
     host->waitDialogVisible = false;

@@ -77,6 +77,8 @@ int SimulatedTracker::setAdmUserParams(const float* params)
     QString args;
     if (params)
         args = QStringLiteral("%1, %2, %3, %4").arg(params[0]).arg(params[1]).arg(params[2]).arg(params[3]);
+    if (result == ORV_OK)
+        result = injectedFailure("updateAdmUserParam");
     if (result == ORV_OK) {
         for (int i = 0; i < 4; ++i)
             prm_.setValue(PrmStore::admUserParam + QString::number(i), params[i]);
@@ -91,6 +93,8 @@ int SimulatedTracker::instanceAbc(const float* params)
     int result = connected_ ? ORV_OK : ORV_ERR_NOT_CONNECTED;
     if (result == ORV_OK && !params)
         result = ORV_ERR_INVALID_ARGUMENT;
+    if (result == ORV_OK)
+        result = injectedFailure("instanceABCfromPrm");
     QString args;
     if (result == ORV_OK) {
         std::copy(params, params + 4, abcInstance_);
@@ -206,6 +210,8 @@ int SimulatedTracker::setThermalCoef(const char* operation, float t0, const floa
         result = ORV_ERR_INVALID_ARGUMENT;
     if (result == ORV_OK && prm_.value(PrmStore::atcSupported) == 0.0)
         result = ORV_ERR_NOT_SUPPORTED;
+    if (result == ORV_OK)
+        result = injectedFailure(operation);
     const bool runStarts = result == ORV_OK && QLatin1String(operation) == QLatin1String("resetThermalCoef")
                            && t0 == 0.0f && second[0] == 0.0f && second[1] == 0.0f;
     if (runStarts)

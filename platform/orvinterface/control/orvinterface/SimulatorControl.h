@@ -215,7 +215,8 @@ public:
     // Injected failures: the next `times` calls of the named device operation
     // ("getRTData", "getModel", "TrackerCommandTrigger", "stopMeasure", "startSigmaMeasure",
     // "setSMRADMOffset", "getBKCheckingResult", "getBKCheckingDistance", "updateQVC", "updateOnePointQVC",
-    // "getAdmUserParam", "updateBirdBathCalib", the switches such as "setADMCalibrationSwitch") answer
+    // "getAdmUserParam", "updateAdmUserParam", "instanceABCfromPrm", "resetThermalCoef",
+    // "updateThermalCoef", "updateBirdBathCalib", the switches such as "setADMCalibrationSwitch") answer
     // errorCode and do nothing else; with `after`, only once that many calls of it have passed (a
     // write that goes through and the undo of it that does not). errorCode 0 or times 0 clears it.
     void failNextCall(const QString& operation, int errorCode, int times = 1, int after = 0);
