@@ -87,6 +87,8 @@ QString parameterFileFault(const PRM_FILE_STATE &state)
         return MainWindow::tr("Line %1 holds a value too large for the tracker: \"%2\".").arg(state.line).arg(text);
     case PRM_FILE_MISSING:
         return MainWindow::tr("The parameter %1 is missing.").arg(text);
+    case PRM_FILE_DUPLICATE_KEY:
+        return MainWindow::tr("Line %1 gives a parameter a second time: \"%2\".").arg(state.line).arg(text);
     default:
         return MainWindow::tr("It is damaged.");
     }

@@ -24,8 +24,9 @@ public:
     // (q0..q2 enter as spot x, spot y and level signal), pitchYaw in rad (zeros: computed from q);
     // point, qOut, R0out and R1out may be null. Position-sensor probe: raw = tracker position,
     // the two position signals and the level value; angles out in degrees. Both give the
-    // probe's position and rotation; false for a missing pointer, and (camera probe) when the
-    // orientation solve gives no rotation: nothing is measured and no output is written.
+    // probe's position and rotation; false for a missing pointer, for signals that give no
+    // attitude (as the record path refuses them) and (camera probe) when the orientation solve
+    // gives no rotation: nothing is measured and no output is written.
     virtual bool TotalComp(double* q, double* pos, double* rot, D_VECTOR3& tip, D_VECTOR2& pitchYaw, double* point, double qa,
                            double qb, double qc, double* qOut, double* R0out, double* R1out);
     virtual bool TotalComp(double* raw, double distance, double* pos, double* rot, D_VECTOR3& angles);
@@ -79,6 +80,8 @@ public:
 
     // One raw probe record in, the probe result out (angles in degrees, tip in mm). Before the
     // PRM file has been read only the limit of the tip calibrations' spread test is refreshed.
+    // A record without the beam, or whose signals give no attitude, measures nothing: the
+    // matrices answer 519.
     void updateKVData(const KIVOPROBE_RAWINFO& raw, KIVOPROBE_INFO& info);
 
     // Attitude (degrees) within the probe's range; close-to-limit is true while every angle
@@ -150,8 +153,10 @@ public:
 
 protected:
     bool IsLaserOnKV(const KIVOPROBE_RAWINFO& raw);
-    // Signals s and the level value in, a = (pitch, yaw, roll) in rad out.
-    void CalcAngles(D_VECTOR4 s, double level, D_VECTOR3& a);
+    // Signals s and the level value in, a = (pitch, yaw, roll) in rad out. False, a untouched,
+    // when the signals give no attitude: signals the polynomials do not accept, or a pitch or
+    // yaw that is not a finite angle within a half turn.
+    bool CalcAngles(D_VECTOR4 s, double level, D_VECTOR3& a);
     bool ErrorCompensation(double* x, double* y);
     double AngleSum(double* x, double* y, int row, int col);
     double CalAngle(double a, double b, double c);

@@ -16,6 +16,7 @@ constexpr double toRad = 0.01745329251994;
 constexpr double toDegrees = 57.29577951308;
 const double epsilon = std::sqrt(std::ldexp(1.0, -52));
 constexpr double within = 1e-4;
+constexpr double halfTurn = 180.0; // degrees
 
 float single(double v) { return static_cast<float>(v); }
 
@@ -34,43 +35,44 @@ double COrvKV::PolynomialCurve(double x, int n, const double* c)
     return evaluatePolynomial(x, n, c);
 }
 
-void COrvKV::CalcAngles(D_VECTOR4 s, double level, D_VECTOR3& a)
+bool COrvKV::CalcAngles(D_VECTOR4 s, double level, D_VECTOR3& a)
 {
     const CKivoProbePRM& prm = *probePrm_;
     const int n = prm.getPolynomialSize();
     const JSplineBLandform& yawSurface = prm.getYawSurface();
     const JSplineBLandform& pitchSurface = prm.getPitchSurface();
+    double yaw = 0.0, pitch = 0.0; // degrees, in single precision
     if (yawSurface.IsDefined() && pitchSurface.IsDefined()) {
         double yawPoint[3] = {s.y, s.w, 0.0}, pitchPoint[3] = {s.y, s.w, 0.0};
         yawSurface.Zxy(yawPoint);
         pitchSurface.Zxy(pitchPoint);
-        const double yaw = single(PolynomialCurve(s.y, n, prm.getYawPolynomial()) - yawPoint[2]);
-        const double pitch = single(PolynomialCurve(s.w, n, prm.getPitchPolynomial()) - pitchPoint[2]);
-        if (std::isfinite(yaw) && std::isfinite(pitch)) {
-            a.x = pitch * toRad;
-            a.y = yaw * toRad;
-        }
+        yaw = single(PolynomialCurve(s.y, n, prm.getYawPolynomial()) - yawPoint[2]);
+        pitch = single(PolynomialCurve(s.w, n, prm.getPitchPolynomial()) - pitchPoint[2]);
     } else {
         const double sum = s.x + s.z;
         // Signals are accepted only with a reference and both position signals of 1 or more.
-        if (std::fabs(sum) > 0.0 && std::trunc(s.y) > 0.0 && std::trunc(s.w) > 0.0) {
-            double x = s.y / sum, y = s.w / sum;
-            double yaw = PolynomialCurve(x, n, prm.getYawPolynomial());
-            double pitch = PolynomialCurve(y, n, prm.getPitchPolynomial());
-            if (ErrorCompensation(&x, &y)) {
-                yaw -= x;
-                pitch -= y;
-            }
-            if (std::isfinite(single(yaw)) && std::isfinite(single(pitch))) {
-                a.x = static_cast<double>(single(pitch)) * toRad;
-                a.y = static_cast<double>(single(yaw)) * toRad;
-            }
+        if (!(std::fabs(sum) > 0.0 && std::trunc(s.y) > 0.0 && std::trunc(s.w) > 0.0))
+            return false;
+        double x = s.y / sum, y = s.w / sum;
+        yaw = PolynomialCurve(x, n, prm.getYawPolynomial());
+        pitch = PolynomialCurve(y, n, prm.getPitchPolynomial());
+        if (ErrorCompensation(&x, &y)) {
+            yaw -= x;
+            pitch -= y;
         }
+        yaw = single(yaw);
+        pitch = single(pitch);
     }
+    // A spot far off the sensor or a reference next to nothing gives angles beyond any attitude.
+    if (!(std::fabs(yaw) <= halfTurn && std::fabs(pitch) <= halfTurn))
+        return false;
+    a.x = pitch * toRad;
+    a.y = yaw * toRad;
     bool inRange = false;
     const float roll = CalcSpline(true, prm.getLevelXRawPointer(), prm.getLevelXCalibTable(), prm.getLevelXTableSize() - 1,
                                   single(level), &inRange);
     a.z = std::isfinite(roll) ? roll * toRad : 0.0;
+    return true;
 }
 
 bool COrvKV::ErrorCompensation(double* x, double* y)

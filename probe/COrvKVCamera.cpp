@@ -315,7 +315,8 @@ bool COrvKV::TotalComp(double* q, double* pos, double* rot, D_VECTOR3& tip, D_VE
     double pitch, yaw, roll; // rad
     if (std::fabs(pitchYaw.x) < 1e-12 && std::fabs(pitchYaw.y) < 1e-12) {
         D_VECTOR3 a{0.0, 0.0, 0.0};
-        CalcAngles(D_VECTOR4{0.5, q[0], 0.5, q[1]}, q[2], a);
+        if (!CalcAngles(D_VECTOR4{0.5, q[0], 0.5, q[1]}, q[2], a))
+            return false; // a spot that gives no attitude measures nothing
         pitch = a.x;
         yaw = a.y;
         roll = a.z;

@@ -78,9 +78,11 @@ void COrvKV::positionSensorPath(const KIVOPROBE_RAWINFO& raw, KIVOPROBE_INFO& in
     double tracker[3] = {raw.trackerX, raw.trackerY, raw.trackerZ};
     if (!std::isfinite(tracker[0]) || !std::isfinite(tracker[1]) || !std::isfinite(tracker[2]))
         std::fill(tracker, tracker + 3, 0.0);
-    if (IsLaserOnKV(raw)) {
-        D_VECTOR3 a{0.0, 0.0, 0.0};
-        CalcAngles(D_VECTOR4{raw.signalSum, info.spotX, raw.signalSum, info.spotY}, raw.levelSignal, a);
+    D_VECTOR3 a{0.0, 0.0, 0.0};
+    const D_VECTOR4 signals{raw.signalSum, info.spotX, raw.signalSum, info.spotY};
+    // Signals that give no attitude measure nothing, as a record without the beam.
+    laserOn_ = IsLaserOnKV(raw) && CalcAngles(signals, raw.levelSignal, a);
+    if (laserOn_) {
         double t[9] = {};
         CalRotationMatrix(false, D_VECTOR3{tracker[0], tracker[1], tracker[2]}, a, r, t);
         CrossTalkComp(-r[6], r[8], sys, a);
@@ -136,12 +138,13 @@ void COrvKV::cameraPath(const KIVOPROBE_RAWINFO& raw, KIVOPROBE_INFO& info, doub
     }
     info.spotX = raw.signal1;
     info.spotY = raw.signal2;
-    if (!IsLaserOnKV(raw)) {
+    D_VECTOR3 a{0.0, 0.0, 0.0};
+    const D_VECTOR4 signals{raw.signalSum, raw.signal1, raw.signalSum, raw.signal2};
+    if (!IsLaserOnKV(raw) || !CalcAngles(signals, raw.levelSignal, a)) {
+        laserOn_ = false; // signals that give no attitude measure nothing, as a record without the beam
         cameraLevelRoll(raw, info);
         return;
     }
-    D_VECTOR3 a{0.0, 0.0, 0.0};
-    CalcAngles(D_VECTOR4{raw.signalSum, raw.signal1, raw.signalSum, raw.signal2}, raw.levelSignal, a);
     const double pitch = a.x * toDegrees, yaw = a.y * toDegrees, roll = a.z * toDegrees;
     double q[11] = {pitch, yaw, roll, info.rollEncoder, info.yawEncoder, raw.trackerX, raw.trackerY, raw.trackerZ,
                     raw.trackerX, raw.trackerY, raw.trackerZ};

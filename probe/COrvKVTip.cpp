@@ -332,10 +332,11 @@ bool COrvKV::TotalComp(double* raw, double distance, double* pos, double* rot, D
         level /= rollScale_;
     if (std::fabs(p[4]) > epsilon)
         level /= p[4];
-    raw[5] = level;
 
     D_VECTOR3 a{0.0, 0.0, 0.0};
-    CalcAngles(D_VECTOR4{0.5, raw[3] / divisor, 0.5, raw[4] / divisor}, level, a);
+    if (!CalcAngles(D_VECTOR4{0.5, raw[3] / divisor, 0.5, raw[4] / divisor}, level, a))
+        return false; // signals that give no attitude measure nothing
+    raw[5] = level;
     a.z += p[1] * toRad;
     const D_VECTOR3 position{raw[0], raw[1], raw[2]};
     double r[9], t[9];

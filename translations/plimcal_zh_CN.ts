@@ -2247,6 +2247,11 @@ Close anyway?</source>
     </message>
     <message>
         <location line="+2"/>
+        <source>Line %1 gives a parameter a second time: &quot;%2&quot;.</source>
+        <translation>第 %1 行再次给出了同一参数：“%2”。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>It is damaged.</source>
         <translation>文件已损坏。</translation>
     </message>

@@ -8,7 +8,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDevice>
+#include <QFileInfo>
+#include <QScopeGuard>
 #include <QtTest>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -46,6 +52,15 @@ QByteArray calibratedFile()
     return readAll(f.control().prmFilePath());
 }
 
+// What stands at the parameter file's place instead of a parameter file.
+enum class Entry { LinkToZero, Pipe, Oversized };
+
+bool isPipe(const QString& path)
+{
+    struct stat status {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISFIFO(status.st_mode);
+}
+
 float admIntercept(CORVDevice& device)
 {
     float params[4] = {};
@@ -62,6 +77,8 @@ private slots:
     void wholeFileIsReadAndReportedWhole();
     void damagedFileIsKeptAsideAndReported_data();
     void damagedFileIsKeptAsideAndReported();
+    void entryThatIsNoParameterFileIsKeptAsideUnread_data();
+    void entryThatIsNoParameterFileIsKeptAsideUnread();
     void anEarlierKeptCopyIsNeverReplaced();
     void damagedFileThatCannotBeMovedIsNeverReplaced();
 };
@@ -97,6 +114,8 @@ void TestPrmFile::damagedFileIsKeptAsideAndReported_data()
                           << int(PRM_FILE_OUT_OF_RANGE) << admLine << "ADM.UserParam0 = 1e305";
     QTest::newRow("NaN") << QByteArray(whole).replace("ADM.UserParam0 = 0.5", "ADM.UserParam0 = nan")
                          << int(PRM_FILE_NOT_FINITE) << admLine << "ADM.UserParam0 = nan";
+    QTest::newRow("key given twice") << whole + "ADM.UserParam0 = 0.75\n" << int(PRM_FILE_DUPLICATE_KEY)
+                                     << whole.count('\n') + 1 << "ADM.UserParam0 = 0.75";
 }
 
 // The tracker says what it found, keeps the damaged bytes under a new name and runs on the
@@ -138,6 +157,81 @@ void TestPrmFile::damagedFileIsKeptAsideAndReported()
     QCOMPARE(CDevController(&f.device()).getPRMFileState(state), int(ORV_OK));
     QCOMPARE(state.fault, PRM_FILE_WHOLE);
     QCOMPARE(admIntercept(f.device()), 0.125f);
+}
+
+void TestPrmFile::entryThatIsNoParameterFileIsKeptAsideUnread_data()
+{
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("link to /dev/zero") << int(Entry::LinkToZero) << "not a regular file";
+    QTest::newRow("named pipe") << int(Entry::Pipe) << "not a regular file";
+    QTest::newRow("over 1 MiB") << int(Entry::Oversized) << "too large";
+}
+
+// A link to a device, a named pipe or a file far larger than any parameter file is refused
+// without being read (what waits in the pipe stays there) and set aside like a damaged file:
+// the entry itself is renamed, a link still pointing where it pointed.
+void TestPrmFile::entryThatIsNoParameterFileIsKeptAsideUnread()
+{
+    QFETCH(int, entry);
+    QFETCH(QString, reason);
+
+    const QByteArray whole = calibratedFile();
+    QVERIFY(whole.endsWith("Custom.Key = 7.25\n"));
+    DeviceFixture f;
+    const QString path = f.control().prmFilePath();
+    const QByteArray name = QFile::encodeName(path);
+    QByteArray oversized = whole;
+    int pipe = -1;
+    const auto closePipe = qScopeGuard([&pipe] {
+        if (pipe >= 0)
+            ::close(pipe);
+    });
+    switch (Entry(entry)) {
+    case Entry::LinkToZero:
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        break;
+    case Entry::Pipe:
+        QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+        pipe = ::open(name.constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);   // a writer that never closes
+        QVERIFY(pipe >= 0);
+        QCOMPARE(::write(pipe, whole.constData(), size_t(whole.size())), ssize_t(whole.size()));
+        break;
+    case Entry::Oversized:
+        while (oversized.size() <= 1024 * 1024)
+            oversized += "# a comment line that makes the file larger than any parameter file\n";
+        QVERIFY(writeFile(path, oversized));
+        break;
+    }
+    QVERIFY(f.connect());
+
+    PRM_FILE_STATE state;
+    QCOMPARE(CDevController(&f.device()).getPRMFileState(state), int(ORV_OK));
+    QCOMPARE(state.fault, PRM_FILE_UNREADABLE);
+    QCOMPARE(state.line, 0);
+    QVERIFY2(text(state.text).startsWith(reason), qPrintable(text(state.text)));
+    QCOMPARE(text(state.keptAs), QStringLiteral("tracker-40123.prm.damaged"));
+    QVERIFY(!QFileInfo(path).exists() && !QFileInfo(path).isSymLink());
+    QCOMPARE(admIntercept(f.device()), float(factoryIntercept));
+    QCOMPARE(f.control().prmValue(QStringLiteral("Custom.Key"), -1.0), -1.0);
+
+    const QString kept = QDir(f.stateDirectory()).filePath(QStringLiteral("tracker-40123.prm.damaged"));
+    switch (Entry(entry)) {
+    case Entry::LinkToZero:
+        QVERIFY(QFileInfo(kept).isSymLink());
+        QCOMPARE(QFileInfo(kept).symLinkTarget(), QStringLiteral("/dev/zero"));
+        break;
+    case Entry::Pipe: {
+        QVERIFY(isPipe(kept));
+        QByteArray waiting(whole.size() + 1, '\0');
+        QCOMPARE(::read(pipe, waiting.data(), size_t(waiting.size())), ssize_t(whole.size()));
+        QCOMPARE(waiting.left(whole.size()), whole);
+        break;
+    }
+    case Entry::Oversized:
+        QCOMPARE(readAll(kept), oversized);
+        break;
+    }
 }
 
 void TestPrmFile::anEarlierKeptCopyIsNeverReplaced()

@@ -209,6 +209,8 @@ TEST(PrmStore, DamagedFilesAreRefusedWithTheLineAtFault)
         {"no value", withAdmValue(""), PRM_FILE_NOT_A_PARAMETER, admLine, "ADM.UserParam0 ="},
         {"garbage", QByteArray("\x7f" "ELF\x02\x01\n\x00\x00\x00\n", 11) + whole, PRM_FILE_NOT_A_PARAMETER, 1,
          QStringLiteral("\uFFFDELF\uFFFD\uFFFD")},
+        {"key given twice", QByteArray(whole).replace("Custom.Key = 7.25\n", "BirdBath.Distance0 = 209.75\nCustom.Key = 7.25\n"),
+         PRM_FILE_DUPLICATE_KEY, lines, "BirdBath.Distance0 = 209.75"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -237,4 +239,19 @@ TEST(PrmStore, LargestFloatAndWindowsLineEndsRead)
     PrmStore::LoadFailure failure;
     ASSERT_TRUE(store.load(path, &failure)) << failure.describe(path).toStdString();
     EXPECT_EQ(float(store.value(QStringLiteral("Custom.Key"))), std::numeric_limits<float>::max());
+}
+
+// A link to a whole parameter file is followed and read like the file itself.
+TEST(PrmStore, LinkToAWholeFileIsRead)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString target = dir.filePath(QStringLiteral("elsewhere.prm"));
+    ASSERT_TRUE(writeFile(target, firstVersionFile));
+    const QString path = dir.filePath(QStringLiteral("tracker.prm"));
+    ASSERT_TRUE(QFile::link(target, path));
+    PrmStore store;
+    PrmStore::LoadFailure failure;
+    ASSERT_TRUE(store.load(path, &failure)) << failure.describe(path).toStdString();
+    EXPECT_EQ(store.value(QStringLiteral("BirdBath.Distance0")), 210.012);
 }

@@ -542,3 +542,108 @@ TEST_F(CameraPath, RecordWithoutARotationIsNoMeasurement)
 }
 
 } // namespace
+
+namespace {
+
+// Signals no probe gives: a reference signal near zero or none, a spot far off the sensor, a
+// value that is not a number. Pitch and yaw from them are not finite numbers, or not computed
+// at all, so the record measures nothing, as one without the beam. The single-measurement
+// compensation refuses the same signals, given as it takes them: each spot as a ratio to the
+// whole reference signal.
+struct AbsurdSignals {
+    const char* name;
+    float signalSum, signal1, signal2;
+};
+constexpr float huge = 1e30f;
+const float infinite = std::numeric_limits<float>::infinity();
+const float nan = std::numeric_limits<float>::quiet_NaN();
+const AbsurdSignals absurdSignals[] = {
+    {"reference 1e-30", 1e-30f, 5100.0f, 5100.0f},   {"reference -1e-30", -1e-30f, 5100.0f, 5100.0f},
+    {"reference 1e-40", 1e-40f, 5100.0f, 5100.0f},   {"no reference", 0.0f, 5100.0f, 5100.0f},
+    {"reference not a number", nan, 5100.0f, 5100.0f}, {"spot x 1e30", 40.0f, huge, 5100.0f},
+    {"spot y -1e30", 40.0f, 5100.0f, -huge},         {"both spots 1e30", 40.0f, huge, huge},
+    {"spot x infinite", 40.0f, infinite, 5100.0f},   {"spot y not a number", 40.0f, 5100.0f, nan},
+};
+
+KIVOPROBE_RAWINFO withSignals(KIVOPROBE_RAWINFO raw, const AbsurdSignals& s)
+{
+    raw.signalSum = s.signalSum;
+    raw.signal1 = s.signal1;
+    raw.signal2 = s.signal2;
+    return raw;
+}
+
+double spotRatio(float spot, float signalSum)
+{
+    return static_cast<double>(spot) / (2.0 * static_cast<double>(signalSum));
+}
+
+TEST_F(DataPath, AbsurdSignalsMeasureNothing)
+{
+    read(PrmFixtureOptions());
+    engine.SetProbeTipOffset(D_VECTOR3{10.0, -20.0, 150.0});
+    const KIVOPROBE_RAWINFO good = sensorRecord(3, -2, 20, 2000, 1500, 300);
+    for (const AbsurdSignals& s : absurdSignals) {
+        SCOPED_TRACE(s.name);
+        KIVOPROBE_INFO info{};
+        double r[9], t[16];
+        engine.updateKVData(good, info);
+        ASSERT_EQ(engine.GetRotationMatrix(r), kv::ok) << "an ordinary record measures";
+        EXPECT_NEAR(info.yaw, -2.0, 1e-3);
+
+        engine.updateKVData(withSignals(good, s), info);
+        EXPECT_EQ(engine.GetRotationMatrix(r), kv::laserOff);
+        EXPECT_EQ(engine.GetTransformMatrix(t), kv::laserOff);
+        EXPECT_EQ(info.pitch, 0.0f);
+        EXPECT_EQ(info.yaw, 0.0f);
+        EXPECT_EQ(info.roll, 0.0f);
+        EXPECT_EQ(info.tipX, 0.0f);
+        EXPECT_EQ(info.tipZ, 0.0f);
+        EXPECT_EQ(info.dirZ, 1.0f);
+
+        double raw[6] = {2000, 1500, 300, spotRatio(s.signal1, s.signalSum), spotRatio(s.signal2, s.signalSum), 20};
+        double pos[3] = {1, 2, 3}, rot[9] = {};
+        D_VECTOR3 angles{7, 7, 7};
+        EXPECT_FALSE(engine.TotalComp(raw, 0.0, pos, rot, angles));
+        EXPECT_EQ(pos[0], 1.0);
+        EXPECT_EQ(rot[0], 0.0);
+        EXPECT_EQ(angles.x, 7.0);
+        EXPECT_EQ(raw[5], 20.0);
+    }
+}
+
+TEST_F(CameraPath, AbsurdSignalsMeasureNothing)
+{
+    const KIVOPROBE_RAWINFO good = cameraRecord(500.0f, 620.0f, 1u << 20, 1u << 19, 2500, 700, -200);
+    for (const AbsurdSignals& s : absurdSignals) {
+        SCOPED_TRACE(s.name);
+        KIVOPROBE_INFO measured{};
+        double before[9], r[9], t[16];
+        engine.updateKVData(good, measured);
+        ASSERT_EQ(engine.GetRotationMatrix(before), kv::ok) << "an ordinary record measures";
+
+        KIVOPROBE_INFO info = measured;
+        engine.updateKVData(withSignals(good, s), info);
+        EXPECT_EQ(engine.GetRotationMatrix(r), kv::laserOff);
+        EXPECT_EQ(engine.GetTransformMatrix(t), kv::laserOff);
+        for (int i = 0; i < 9; ++i)
+            EXPECT_EQ(r[i], before[i]) << "the matrices keep the last measurement";
+        EXPECT_EQ(info.pitch, measured.pitch);
+        EXPECT_EQ(info.yaw, measured.yaw);
+        EXPECT_EQ(info.tipX, measured.tipX);
+        EXPECT_EQ(info.tipZ, measured.tipZ);
+        EXPECT_EQ(info.dirZ, measured.dirZ);
+
+        double q[11] = {spotRatio(s.signal1, s.signalSum), spotRatio(s.signal2, s.signalSum), 10.0, measured.rollEncoder,
+                        measured.yawEncoder, 2500, 700, -200, 2500, 700, -200};
+        double pos[3] = {1, 2, 3}, rot[9] = {};
+        D_VECTOR3 tip{7, 7, 7};
+        D_VECTOR2 pitchYaw{0.0, 0.0};
+        EXPECT_FALSE(engine.TotalComp(q, pos, rot, tip, pitchYaw, nullptr, 0.0, 0.0, 0.0, nullptr, nullptr, nullptr));
+        EXPECT_EQ(pos[0], 1.0);
+        EXPECT_EQ(tip.x, 7.0);
+        EXPECT_EQ(pitchYaw.x, 0.0);
+    }
+}
+
+} // namespace

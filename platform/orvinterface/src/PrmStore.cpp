@@ -8,8 +8,14 @@
 #include <QStandardPaths>
 #include <QTextStream>
 
+#include <cerrno>
 #include <cmath>
+#include <iterator>
 #include <limits>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace orv {
 
@@ -69,20 +75,86 @@ QString PrmStore::valueText(const QString& key, double value) const
     return QString::number(written, 'g', QLocale::FloatingPointShortest);
 }
 
+namespace {
+
+// A parameter file is under a kilobyte; a file far larger was not written by a tracker.
+constexpr qint64 largestFile = 1024 * 1024;
+
+// Why an entry with this status is not read as a parameter file; empty when it may be.
+QString refusal(const struct stat& status)
+{
+    if (!S_ISREG(status.st_mode))
+        return QStringLiteral("not a regular file");
+    if (status.st_size > largestFile)
+        return QStringLiteral("too large: %1 bytes, a parameter file has at most %2").arg(status.st_size).arg(largestFile);
+    return QString();
+}
+
+// Reads at most one byte more than largestFile, so that a file that grew past it is seen.
+bool readBounded(int descriptor, QByteArray& content, QString& reason)
+{
+    content.resize(int(largestFile) + 1);
+    int filled = 0;
+    while (filled < content.size()) {
+        const ssize_t got = ::read(descriptor, content.data() + filled, size_t(content.size() - filled));
+        if (got == 0)
+            break;
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            reason = qt_error_string(errno);
+            return false;
+        }
+        filled += int(got);
+    }
+    if (filled > largestFile) {
+        reason = QStringLiteral("too large: more than %1 bytes").arg(largestFile);
+        return false;
+    }
+    content.resize(filled);
+    return true;
+}
+
+// Reads the regular file at path, a link followed, whole. A device, a pipe or a file too large
+// is refused before it is opened; it is opened without blocking and checked again, should
+// one have taken the file's place since.
+bool readRegularFile(const QString& path, QByteArray& content, QString& reason)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat status {};
+    if (::stat(name.constData(), &status) != 0) {
+        reason = qt_error_string(errno);
+        return false;
+    }
+    reason = refusal(status);
+    if (!reason.isEmpty())
+        return false;
+    const int descriptor = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (descriptor < 0) {
+        reason = qt_error_string(errno);
+        return false;
+    }
+    if (::fstat(descriptor, &status) != 0)
+        reason = qt_error_string(errno);
+    else
+        reason = refusal(status);
+    const bool whole = reason.isEmpty() && readBounded(descriptor, content, reason);
+    ::close(descriptor);
+    return whole;
+}
+
+}  // namespace
+
 bool PrmStore::load(const QString& path, LoadFailure* failure)
 {
     LoadFailure found;
-    QFile file(path);
+    QByteArray content;
+    QString reason;
     QMap<QString, double> loaded;
-    if (!file.open(QIODevice::ReadOnly)) {
-        found = {PRM_FILE_UNREADABLE, 0, file.errorString()};
-    } else {
-        const QByteArray content = file.readAll();
-        if (file.error() != QFileDevice::NoError)
-            found = {PRM_FILE_UNREADABLE, 0, file.errorString()};
-        else
-            parse(content, loaded, found);
-    }
+    if (!readRegularFile(path, content, reason))
+        found = {PRM_FILE_UNREADABLE, 0, reason};
+    else
+        parse(content, loaded, found);
     if (found.fault != PRM_FILE_WHOLE) {
         if (failure)
             *failure = found;
@@ -160,6 +232,8 @@ bool PrmStore::parseLine(const QString& text, QMap<QString, double>& loaded, PRM
         fault = PRM_FILE_OUT_OF_RANGE;   // too large for a double, too large for a float
     else if (!ok || key.isEmpty())
         fault = PRM_FILE_NOT_A_PARAMETER;
+    else if (loaded.contains(key))
+        fault = PRM_FILE_DUPLICATE_KEY;   // which value was meant cannot be told
     else
         loaded.insert(key, value);
     return fault == PRM_FILE_WHOLE;
@@ -169,8 +243,8 @@ QString PrmStore::LoadFailure::describe(const QString& path) const
 {
     static const char* const reasons[] = {"read whole", "cannot be read", "holds no parameter", "is cut off",
                                           "expected \"key = number\"", "value not finite",
-                                          "value beyond single precision", "missing key"};
-    const char* reason = fault >= 0 && fault < 8 ? reasons[fault] : "damaged";
+                                          "value beyond single precision", "missing key", "key given twice"};
+    const char* reason = fault >= 0 && fault < int(std::size(reasons)) ? reasons[fault] : "damaged";
     QString where = path;
     if (line > 0)
         where += QStringLiteral(" line %1").arg(line);

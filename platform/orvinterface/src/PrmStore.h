@@ -48,9 +48,10 @@ public:
     bool contains(const QString& key) const { return values_.contains(key); }
     QStringList keys() const { return values_.keys(); }
 
-    // Reads a parameter file whole: every line "key = number" with a value the tracker can hold
-    // in single precision, the last line ended, the keys that every parameter file holds
-    // present. On failure leaves the store as it was and says why.
+    // Reads a parameter file whole: a regular file (a link to one is followed) of at most 1 MiB,
+    // every line "key = number" with a value the tracker can hold in single precision, each key
+    // once, the last line ended, the keys that every parameter file holds present. Anything else
+    // (a device, a pipe) is refused unread. On failure leaves the store as it was and says why.
     bool load(const QString& path, LoadFailure* failure);
     // Writes the whole store to path (temporary file and rename); on failure the old file
     // stays as it was and error says why.

@@ -10,10 +10,28 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <cstdio>
+
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace orv {
 namespace {
 
 constexpr int keptCopiesAtMost = 999;
+
+// Renames the entry itself, a link and not what it points to, never over another entry and
+// never by copying, so that a pipe or a device is not read.
+bool renameEntry(const QString& from, const QString& to)
+{
+    const QByteArray source = QFile::encodeName(from), target = QFile::encodeName(to);
+    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    // A file system without that rename: the second name made first, then the first removed.
+    return (errno == EINVAL || errno == ENOSYS) && ::link(source.constData(), target.constData()) == 0
+           && ::unlink(source.constData()) == 0;
+}
 
 // Renames the damaged file beside itself, never over an earlier kept copy: the new file name,
 // empty when it could not be renamed.
@@ -24,7 +42,7 @@ QString keepAside(const QString& path)
         const QFileInfo info(kept);
         if (info.exists() || info.isSymLink())
             continue;
-        return QFile::rename(path, kept) ? info.fileName() : QString();
+        return renameEntry(path, kept) ? info.fileName() : QString();
     }
     return QString();
 }

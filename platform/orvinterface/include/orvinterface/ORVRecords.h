@@ -614,6 +614,7 @@ enum PRM_FILE_FAULT : std::int32_t {
     PRM_FILE_NOT_FINITE = 5,       // a value is not a number, or infinite
     PRM_FILE_OUT_OF_RANGE = 6,     // a value beyond what the tracker holds (single precision)
     PRM_FILE_MISSING = 7,          // a parameter that every parameter file holds is missing
+    PRM_FILE_DUPLICATE_KEY = 8,    // a line gives a parameter that an earlier line gave
 };
 
 // The parameter file as the last connection found it, 1544 bytes. The text fields are UTF-16,
@@ -628,7 +629,8 @@ struct PRM_FILE_STATE {
     std::int32_t line;             // 4 the line at fault, first line 1; 0 for the file as a whole
     unsigned short file[256];      // 8 the parameter file's path
     unsigned short text[256];      // 520 the line at fault as read, the missing parameter, or
-                                   //     why the file could not be read
+                                   //     why the file could not be read (the system's reason,
+                                   //     "not a regular file" or "too large ...")
     unsigned short keptAs[256];    // 1032 file name of the damaged file's copy, in the same folder
 
     PRM_FILE_STATE() noexcept : fault(PRM_FILE_WHOLE), line(0), file{}, text{}, keptAs{} {}
