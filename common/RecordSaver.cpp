@@ -36,9 +36,9 @@ void reportFailure(QWidget *parent, const QString &fileName, const QString &why)
 
 RecordSaver::Outcome RecordSaver::save(QWidget *parent, const Request &request)
 {
+    QString startPath = request.startPath;
     for (;;) {
-        const QString fileName =
-            FileDialog::getSaveFileName(parent, tr("Save File"), request.startPath, request.filter);
+        const QString fileName = FileDialog::getSaveFileName(parent, tr("Save File"), startPath, request.filter);
         if (request.chosenName)
             request.chosenName(fileName);
         if (fileName.isEmpty())
@@ -52,5 +52,6 @@ RecordSaver::Outcome RecordSaver::save(QWidget *parent, const Request &request)
             return Outcome::Saved;
         if (outcome == BackgroundSave::Outcome::Failed)
             reportFailure(parent, fileName, why);
+        startPath = fileName;
     }
 }

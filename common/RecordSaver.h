@@ -11,9 +11,9 @@ class WriteProgress;
 // The one way a window saves the data it recorded. It asks for a file name and writes the file
 // whole or not at all on a worker thread behind a progress dialog. A write that fails is reported
 // with the system's cause; after it, or after Cancel in the progress dialog, the name is asked
-// again. A name dialog that is cancelled asks whether the records may go: only a yes lets them go
-// (Discarded); a no leaves them with the window (Kept), which offers its Save again. The window
-// frees its records only on Saved or Discarded.
+// again, the dialog proposing the name just tried. A name dialog that is cancelled asks whether
+// the records may go: only a yes lets them go (Discarded); a no leaves them with the window
+// (Kept), which offers its Save again. The window frees its records only on Saved or Discarded.
 class RecordSaver
 {
     Q_DECLARE_TR_FUNCTIONS(RecordSaver)

@@ -76,10 +76,11 @@ void reportpage::fillDocument()
 // A typed name without a suffix gets ".pdf". The file dialog asked only about the name as typed,
 // so a file standing under the longer name is asked about here. A typed name that exists (the
 // dialog asked about it) is kept as it is: it is never turned into another file beside it.
+// After a save that failed or was cancelled the dialog proposes the name just tried.
 QString reportpage::chooseFileName()
 {
     for (;;) {
-        const QString typed = FileDialog::getSaveFileName(this, tr("Export to PDF"), QString(), tr("*.pdf"));
+        const QString typed = FileDialog::getSaveFileName(this, tr("Export to PDF"), m_triedName, tr("*.pdf"));
         if (typed.isEmpty() || !QFileInfo(typed).suffix().isEmpty() || QFileInfo::exists(typed))
             return typed;
         const QString withSuffix = typed + QStringLiteral(".pdf");
@@ -109,6 +110,8 @@ reportpage::ExportResult reportpage::exportPdf()
             return PdfExport::save(*printed, fileName, why, &progress);
         },
         &error, copy);
+    if (outcome != BackgroundSave::Outcome::Saved)
+        m_triedName = fileName;
     if (outcome == BackgroundSave::Outcome::Cancelled)
         return ExportResult::Failed;
     if (outcome == BackgroundSave::Outcome::Failed) {

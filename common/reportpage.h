@@ -42,4 +42,5 @@ private:
     QString m_deviceHtml;
     QString m_realtimeHtml;
     QString m_quickCheckHtml;
+    QString m_triedName;   // the name of the last save that did not succeed
 };

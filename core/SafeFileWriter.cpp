@@ -38,7 +38,7 @@ QString SafeFileWriter::refusal(const QString &fileName)
     struct stat status {};
     if (::stat(QFile::encodeName(fileName).constData(), &status) != 0 || S_ISREG(status.st_mode))
         return QString();
-    return tr("%1 is not a regular file; please choose another name.").arg(QDir::toNativeSeparators(fileName));
+    return tr("%1 is not a regular file").arg(QDir::toNativeSeparators(fileName));
 }
 
 bool SafeFileWriter::save(const QString &fileName, const Content &content, QString *error, QIODevice::OpenMode mode,

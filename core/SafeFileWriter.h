@@ -12,8 +12,8 @@ class WriteProgress;
 // beside it, renamed over the target when everything was written), with the permissions a new
 // file of the user gets, or those of the file it replaces. A symbolic link is followed and its
 // target written; a target that exists and is not a regular file (folder, device, pipe, socket) is
-// refused, so that saving never turns one into a file. A failure names its cause, as the system
-// gives it ("No space left on device").
+// refused, so that saving never turns one into a file. A failure names its cause only, as the
+// system gives it ("No space left on device"): what to do next is for the window to ask.
 class SafeFileWriter
 {
     Q_DECLARE_TR_FUNCTIONS(SafeFileWriter)

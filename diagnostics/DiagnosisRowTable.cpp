@@ -23,14 +23,14 @@ QString general(double value)
     return QStringLiteral("%1").arg(value, 0, 'g', -1);
 }
 
-QString number(const Reading &r, double value)
+QString atReadingPrecision(const Reading &r, double value)
 {
     return fixed(value, r.decimals + 2);
 }
 
 QString length(const Reading &r, float mm)
 {
-    return number(r, double(r.units.convertLength(mm)));
+    return atReadingPrecision(r, double(r.units.convertLength(mm)));
 }
 
 QString trueFalse(bool value)
@@ -68,7 +68,7 @@ using Root = DiagnosisRowTable::Root;
 void addStatusRows(std::vector<Row> &rows, Root root, const char *group)
 {
     rows.push_back({root, group, QT_TRANSLATE_NOOP("DiagnosisWnd", "Level X :"), nullptr, LabelUnit::None,
-                    [](const Reading &r) { return number(r, r.record.accLevelX); }, nullptr});
+                    [](const Reading &r) { return atReadingPrecision(r, r.record.accLevelX); }, nullptr});
     rows.push_back({root, group, QT_TRANSLATE_NOOP("DiagnosisWnd", "Indicator :"), nullptr, LabelUnit::None,
                     [](const Reading &r) { return QString::number(r.record.accIndicator); }, nullptr});
 }
@@ -76,20 +76,20 @@ void addStatusRows(std::vector<Row> &rows, Root root, const char *group)
 void addAngleRows(std::vector<Row> &rows, Root root, const char *group, const char *rollLabel)
 {
     rows.push_back({root, group, QT_TRANSLATE_NOOP("DiagnosisWnd", "Pitch (deg) :"), nullptr, LabelUnit::None,
-                    [](const Reading &r) { return number(r, r.record.accPitch); }, nullptr});
+                    [](const Reading &r) { return atReadingPrecision(r, r.record.accPitch); }, nullptr});
     rows.push_back({root, group, QT_TRANSLATE_NOOP("DiagnosisWnd", "Yaw (deg) :"), nullptr, LabelUnit::None,
-                    [](const Reading &r) { return number(r, r.record.accYaw); }, nullptr});
+                    [](const Reading &r) { return atReadingPrecision(r, r.record.accYaw); }, nullptr});
     rows.push_back({root, group, rollLabel, nullptr, LabelUnit::None,
-                    [](const Reading &r) { return number(r, r.record.accRoll); }, nullptr});
+                    [](const Reading &r) { return atReadingPrecision(r, r.record.accRoll); }, nullptr});
 }
 
 void addEncoderRows(std::vector<Row> &rows, Root root, const char *group, bool withYaw)
 {
     if (withYaw)
         rows.push_back({root, group, QT_TRANSLATE_NOOP("DiagnosisWnd", "Yaw (deg) :"), nullptr, LabelUnit::None,
-                        [](const Reading &r) { return number(r, r.record.accEncoderYaw); }, nullptr});
+                        [](const Reading &r) { return atReadingPrecision(r, r.record.accEncoderYaw); }, nullptr});
     rows.push_back({root, group, QT_TRANSLATE_NOOP("DiagnosisWnd", "Roll (deg) :"), nullptr, LabelUnit::None,
-                    [](const Reading &r) { return number(r, r.record.accEncoderRoll); }, nullptr});
+                    [](const Reading &r) { return atReadingPrecision(r, r.record.accEncoderRoll); }, nullptr});
 }
 
 void addOpticsRows(std::vector<Row> &rows, Root root, const char *group)
@@ -144,9 +144,9 @@ std::vector<Row> makeRows()
             [](const Reading &r) { return length(r, r.record.distance); },
             [](const Reading &r) { return r.record.trueIFM ? QColor(Qt::black) : DiagnosisRowTable::orange; }},
         Row{R::Tracker, "Spherical", QT_TRANSLATE_NOOP("DiagnosisWnd", "Azimuth (deg) :"), nullptr, LabelUnit::None,
-            [](const Reading &r) { return number(r, r.record.azimuth); }, nullptr},
+            [](const Reading &r) { return atReadingPrecision(r, r.record.azimuth); }, nullptr},
         Row{R::Tracker, "Spherical", QT_TRANSLATE_NOOP("DiagnosisWnd", "Elevation (deg) :"), nullptr, LabelUnit::None,
-            [](const Reading &r) { return number(r, r.record.elevation); }, nullptr},
+            [](const Reading &r) { return atReadingPrecision(r, r.record.elevation); }, nullptr},
         Row{R::Tracker, "Cartesian", QT_TRANSLATE_NOOP("DiagnosisWnd", "X (%1):"), QT_TRANSLATE_NOOP("DiagnosisWnd", "X (%1):"), LabelUnit::Length,
             [](const Reading &r) { return length(r, r.record.x); }, nullptr},
         Row{R::Tracker, "Cartesian", QT_TRANSLATE_NOOP("DiagnosisWnd", "Y (%1):"), QT_TRANSLATE_NOOP("DiagnosisWnd", "Y (%1):"), LabelUnit::Length,
@@ -156,25 +156,29 @@ std::vector<Row> makeRows()
         Row{R::Tracker, "ADM IFM Diagnosis", QT_TRANSLATE_NOOP("DiagnosisWnd", "ADM Distance (%1) :"), QT_TRANSLATE_NOOP("DiagnosisWnd", "ADM Distance (%1) :"), LabelUnit::Length,
             [](const Reading &r) { return length(r, r.record.admDistance); }, nullptr},
         Row{R::Tracker, "ADM IFM Diagnosis", QT_TRANSLATE_NOOP("DiagnosisWnd", "ADM Intensity (V) :"), nullptr, LabelUnit::None,
-            [](const Reading &r) { return number(r, r.record.admIntensity) + QStringLiteral("(V)"); }, nullptr},
+            [](const Reading &r) { return atReadingPrecision(r, r.record.admIntensity) + QStringLiteral("(V)"); },
+            nullptr},
         Row{R::Tracker, "ADM IFM Diagnosis", QT_TRANSLATE_NOOP("DiagnosisWnd", "Laser Intensity (V) :"), nullptr, LabelUnit::None,
-            [](const Reading &r) { return number(r, r.record.laserIntensity) + QStringLiteral("(V)"); }, nullptr},
+            [](const Reading &r) { return atReadingPrecision(r, r.record.laserIntensity) + QStringLiteral("(V)"); },
+            nullptr},
         Row{R::Tracker, "ADM IFM Diagnosis", QT_TRANSLATE_NOOP("DiagnosisWnd", "True IFM :"), nullptr, LabelUnit::None,
             [](const Reading &r) { return trueFalse(r.record.trueIFM); },
             [](const Reading &r) { return blackWhenTrue(r.record.trueIFM); }},
         Row{R::Tracker, "ADM IFM Diagnosis", QT_TRANSLATE_NOOP("DiagnosisWnd", "ADM Temp1 (V) :"), QT_TRANSLATE_NOOP("DiagnosisWnd", "ADM Temp1 (V) :"), LabelUnit::None,
-            [](const Reading &r) { return number(r, r.record.admTemperature1); }, nullptr},
+            [](const Reading &r) { return atReadingPrecision(r, r.record.admTemperature1); }, nullptr},
         Row{R::Tracker, "ADM IFM Diagnosis", QT_TRANSLATE_NOOP("DiagnosisWnd", "ADM Temp2 (V) :"), QT_TRANSLATE_NOOP("DiagnosisWnd", "ADM Temp2 (V) :"), LabelUnit::None,
-            [](const Reading &r) { return number(r, r.record.admTemperature2); }, nullptr},
+            [](const Reading &r) { return atReadingPrecision(r, r.record.admTemperature2); }, nullptr},
         Row{R::Tracker, "ADM IFM Diagnosis", QT_TRANSLATE_NOOP("DiagnosisWnd", "Tube Intensity (V) :"), QT_TRANSLATE_NOOP("DiagnosisWnd", "Tube Intensity (V) :"), LabelUnit::None,
-            [](const Reading &r) { return number(r, r.record.tubeIntensity); }, nullptr},
+            [](const Reading &r) { return atReadingPrecision(r, r.record.tubeIntensity); }, nullptr},
         Row{R::Tracker, "ADM IFM Diagnosis", QT_TRANSLATE_NOOP("DiagnosisWnd", "Tube Temperature (%1) :"), QT_TRANSLATE_NOOP("DiagnosisWnd", "Tube Temp (%1) :"), LabelUnit::Temperature,
-            [](const Reading &r) { return number(r, r.units.convertTemperature(r.record.tubeTemperature)); },
+            [](const Reading &r) {
+                return atReadingPrecision(r, r.units.convertTemperature(r.record.tubeTemperature));
+            },
             nullptr},
         Row{R::Tracker, "Level", QT_TRANSLATE_NOOP("DiagnosisWnd", "LevelX :"), nullptr, LabelUnit::None,
-            [](const Reading &r) { return number(r, r.record.levelX); }, nullptr},
+            [](const Reading &r) { return atReadingPrecision(r, r.record.levelX); }, nullptr},
         Row{R::Tracker, "Level", QT_TRANSLATE_NOOP("DiagnosisWnd", "LevelY :"), nullptr, LabelUnit::None,
-            [](const Reading &r) { return number(r, r.record.levelY); }, nullptr},
+            [](const Reading &r) { return atReadingPrecision(r, r.record.levelY); }, nullptr},
         Row{R::Tracker, "Environmental", QT_TRANSLATE_NOOP("DiagnosisWnd", "Air Temperature (%1) :"), QT_TRANSLATE_NOOP("DiagnosisWnd", "Air Temperature (%1) :"), LabelUnit::Temperature,
             [](const Reading &r) { return fixed(r.units.convertTemperature(r.record.airTemperature), 3); }, nullptr},
         Row{R::Tracker, "Environmental", QT_TRANSLATE_NOOP("DiagnosisWnd", "Air Pressure (%1) :"), QT_TRANSLATE_NOOP("DiagnosisWnd", "Air Pressure (%0) :"), LabelUnit::Pressure,
@@ -202,14 +206,14 @@ std::vector<Row> makeRows()
     addProbeRoot(rows, R::KivoProbe, {"Kv_Status", "Kv_Encoders", "Kv_Angles", "Kv_Optics"}, true,
                  QT_TRANSLATE_NOOP("DiagnosisWnd", "IRoll (deg) :"));
     rows.push_back({R::Drx, "Drx_Level", QT_TRANSLATE_NOOP("DiagnosisWnd", "DRX LevelX (deg) :"), nullptr, LabelUnit::None,
-                    [](const Reading &r) { return number(r, r.record.accLevelX); }, nullptr});
+                    [](const Reading &r) { return atReadingPrecision(r, r.record.accLevelX); }, nullptr});
     rows.push_back({R::Drx, "Drx_Level", QT_TRANSLATE_NOOP("DiagnosisWnd", "DRX LevelY (deg) :"), nullptr, LabelUnit::None,
-                    [](const Reading &r) { return number(r, r.record.drxLevelY); }, nullptr});
+                    [](const Reading &r) { return atReadingPrecision(r, r.record.drxLevelY); }, nullptr});
     addAngleRows(rows, R::Drx, "Drx_Encoders", QT_TRANSLATE_NOOP("DiagnosisWnd", "IRoll (deg) :"));
     rows.push_back({R::Drx, "Drx_Angles", QT_TRANSLATE_NOOP("DiagnosisWnd", "DRX AZ (deg) :"), nullptr, LabelUnit::None,
-                    [](const Reading &r) { return number(r, r.record.drxAzimuth); }, nullptr});
+                    [](const Reading &r) { return atReadingPrecision(r, r.record.drxAzimuth); }, nullptr});
     rows.push_back({R::Drx, "Drx_Angles", QT_TRANSLATE_NOOP("DiagnosisWnd", "DRX EL (deg) :"), nullptr, LabelUnit::None,
-                    [](const Reading &r) { return number(r, r.record.drxElevation); }, nullptr});
+                    [](const Reading &r) { return atReadingPrecision(r, r.record.drxElevation); }, nullptr});
     rows.push_back({R::Drx, "Drx_Status", QT_TRANSLATE_NOOP("DiagnosisWnd", "Operation Mode :"), nullptr, LabelUnit::None,
                     [](const Reading &r) { return DiagnosisRowTable::drxModeName(r.record.drxOperationMode); },
                     nullptr});
@@ -219,7 +223,7 @@ std::vector<Row> makeRows()
     rows.push_back({R::LumoProbe2, "Probe_Status", QT_TRANSLATE_NOOP("DiagnosisWnd", "Probe Trigger :"), nullptr, LabelUnit::None,
                     [](const Reading &r) { return trueFalse(r.record.probeTrigger != 0); }, nullptr});
     rows.push_back({R::LumoProbe2, "Probe_Status", QT_TRANSLATE_NOOP("DiagnosisWnd", "Probe Stylus :"), nullptr, LabelUnit::None,
-                    [](const Reading &r) { return number(r, r.record.probeStylus); }, nullptr});
+                    [](const Reading &r) { return atReadingPrecision(r, r.record.probeStylus); }, nullptr});
     addAngleRows(rows, R::LumoProbe2, "Probe_Angles", QT_TRANSLATE_NOOP("DiagnosisWnd", "Roll (deg) :"));
     addOpticsRows(rows, R::LumoProbe2, "Probe_Optics");
     return rows;

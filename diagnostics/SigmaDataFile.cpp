@@ -9,7 +9,7 @@ namespace {
 constexpr int width = 15;
 constexpr int decimals = 6;
 
-QByteArray number(double value)
+QByteArray paddedField(double value)
 {
     return QStringLiteral("%1").arg(value, width, 'f', decimals).toLatin1();
 }
@@ -22,8 +22,9 @@ QByteArray SigmaDataFile::text(const QString &unitLabel, const std::deque<sigmaR
                          .arg(unitLabel)
                          .toUtf8();
     for (const sigmaRecord &r : records) {
-        out += number(r.x) + ',' + number(r.y) + ',' + number(r.z) + ',' + number(r.averageError) + ','
-               + number(r.maximumError) + ',' + number(r.rmsError) + '\n';
+        out += paddedField(r.x) + ',' + paddedField(r.y) + ',' + paddedField(r.z) + ','
+               + paddedField(r.averageError) + ',' + paddedField(r.maximumError) + ',' + paddedField(r.rmsError)
+               + '\n';
     }
     return out;
 }

@@ -20,7 +20,7 @@ FbMeasure::FbMeasure(ProcedureHost *procedureHost)
     , ui(new Ui::FbMeasureClass)
 {
     ui->setupUi(this);
-    setUpCheck(tr("Front-Back Sight Check Procedure"), ":/rsc/image/fbcheck->PNG", ui->coordisplay, ui->dummy);
+    setUpCheck(tr("Front-Back Sight Check Procedure"), ":/rsc/image/fbcheck.PNG", ui->coordisplay, ui->dummy);
     buttons.setHandler(QWizard::CustomButton1, [this] {
         if (QWizard *w = wizard())
             w->setOption(QWizard::HaveCustomButton2, true);

@@ -33,7 +33,7 @@ QString fixed(double value, int decimals)
     return QStringLiteral("%1").arg(value, 12, 'f', decimals);
 }
 
-void setTextIfChanged(QLineEdit *edit, const QString &text)
+void setEditTextIfChanged(QLineEdit *edit, const QString &text)
 {
     if (edit->text() != text)
         edit->setText(text);
@@ -224,15 +224,15 @@ void laseraligndlg::showMode()
 
 void laseraligndlg::readoutStep()
 {
-    setTextIfChanged(ui->timeLineEdit, QString::number(m_heartBeat));
-    setTextIfChanged(ui->laserDistLineEdit, fixed(m_laserDistance, 3));
-    setTextIfChanged(ui->temperatureLineEdit, fixed(m_units.convertTemperature(m_shaftTemperature), 1));
-    setTextIfChanged(ui->vxlineEdit, QString::number(double(m_vxCounts)));
-    setTextIfChanged(ui->vylineEdit, QString::number(double(m_vyCounts)));
-    setTextIfChanged(ui->vxvoltageLineEdit, fixed(m_vxVolts, 2));
-    setTextIfChanged(ui->vyvoltageLineEdit, fixed(m_vyVolts, 2));
-    setTextIfChanged(ui->xoffsetLineEdit, fixed(m_record.hdParams.value[0], 2));
-    setTextIfChanged(ui->yoffsetLineEdit, fixed(m_record.hdParams.value[1], 2));
+    setEditTextIfChanged(ui->timeLineEdit, QString::number(m_heartBeat));
+    setEditTextIfChanged(ui->laserDistLineEdit, fixed(m_laserDistance, 3));
+    setEditTextIfChanged(ui->temperatureLineEdit, fixed(m_units.convertTemperature(m_shaftTemperature), 1));
+    setEditTextIfChanged(ui->vxlineEdit, QString::number(double(m_vxCounts)));
+    setEditTextIfChanged(ui->vylineEdit, QString::number(double(m_vyCounts)));
+    setEditTextIfChanged(ui->vxvoltageLineEdit, fixed(m_vxVolts, 2));
+    setEditTextIfChanged(ui->vyvoltageLineEdit, fixed(m_vyVolts, 2));
+    setEditTextIfChanged(ui->xoffsetLineEdit, fixed(m_record.hdParams.value[0], 2));
+    setEditTextIfChanged(ui->yoffsetLineEdit, fixed(m_record.hdParams.value[1], 2));
     for (QLineEdit *edit : {ui->timeLineEdit, ui->laserDistLineEdit, ui->temperatureLineEdit, ui->vxlineEdit,
                             ui->vylineEdit, ui->vxvoltageLineEdit, ui->vyvoltageLineEdit, ui->xoffsetLineEdit,
                             ui->yoffsetLineEdit})

@@ -31,7 +31,7 @@ const HeadCommands headCommands[] = {
     {ENC_EL_PREPARE, ENC_ELR2_CAL, ENC_ELR2_TOGGLE},
 };
 
-void setTextIfChanged(QTextBrowser *browser, const QString &text)
+void setBrowserTextIfChanged(QTextBrowser *browser, const QString &text)
 {
     if (browser->toPlainText() != text)
         browser->setText(text);
@@ -98,10 +98,10 @@ void nv_encoder_calib::refresh()
     if (m_controller->GetRTDiagData(record) != ORV_OK)
         return;
     m_record = record;
-    setTextIfChanged(ui->azdiffTextBrowser, QString::number(double(m_record.azDiff)));
-    setTextIfChanged(ui->elDiffTextBrowser, QString::number(double(m_record.elDiff)));
-    setTextIfChanged(ui->azTextBrowser, QString::number(double(m_record.curPosY)));
-    setTextIfChanged(ui->elTextBrowser, QString::number(double(m_record.curPosX)));
+    setBrowserTextIfChanged(ui->azdiffTextBrowser, QString::number(double(m_record.azDiff)));
+    setBrowserTextIfChanged(ui->elDiffTextBrowser, QString::number(double(m_record.elDiff)));
+    setBrowserTextIfChanged(ui->azTextBrowser, QString::number(double(m_record.curPosY)));
+    setBrowserTextIfChanged(ui->elTextBrowser, QString::number(double(m_record.curPosX)));
 
     const std::uint8_t pairs[4][2] = {{m_record.azR1Sin, m_record.azR1Cos},
                                       {m_record.azR2Sin, m_record.azR2Cos},

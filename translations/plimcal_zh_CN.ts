@@ -1203,14 +1203,14 @@ Close anyway?</source>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+110"/>
+        <location line="+114"/>
         <location line="+16"/>
         <location line="+6"/>
         <source>Roll (deg) :</source>
         <translation>横滚角 (度)：</translation>
     </message>
     <message>
-        <location line="-126"/>
+        <location line="-130"/>
         <source>Centriod X :</source>
         <translation>质心 X：</translation>
     </message>
@@ -1226,12 +1226,12 @@ Close anyway?</source>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+85"/>
+        <location line="+89"/>
         <source>Operation Mode :</source>
         <translation>工作模式：</translation>
     </message>
     <message>
-        <location line="-78"/>
+        <location line="-82"/>
         <source>Distance Error :</source>
         <translation>距离错误：</translation>
     </message>
@@ -1286,12 +1286,12 @@ Close anyway?</source>
         <translation>ADM 强度 (V)：</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Laser Intensity (V) :</source>
         <translation>激光强度 (V)：</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>True IFM :</source>
         <translation>IFM 有效：</translation>
     </message>
@@ -1321,7 +1321,7 @@ Close anyway?</source>
         <translation>光管温度 (%1)：</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>LevelX :</source>
         <translation>水平X：</translation>
     </message>
@@ -1768,7 +1768,7 @@ Close anyway?</source>
 <context>
     <name>FileDialog</name>
     <message>
-        <location filename="../platform/system/FileDialog.cpp" line="+67"/>
+        <location filename="../platform/system/FileDialog.cpp" line="+70"/>
         <source>untitled</source>
         <translation>未命名</translation>
     </message>
@@ -4325,9 +4325,13 @@ The records are kept: please choose another name.</source>
 <context>
     <name>SafeFileWriter</name>
     <message>
-        <location filename="../core/SafeFileWriter.cpp" line="+41"/>
         <source>%1 is not a regular file; please choose another name.</source>
-        <translation>%1 不是普通文件；请选择其他名称。</translation>
+        <translation type="vanished">%1 不是普通文件；请选择其他名称。</translation>
+    </message>
+    <message>
+        <location filename="../core/SafeFileWriter.cpp" line="+41"/>
+        <source>%1 is not a regular file</source>
+        <translation>%1 不是普通文件</translation>
     </message>
 </context>
 <context>
@@ -8530,7 +8534,7 @@ Please run as administrator if you want to save the position.</source>
         <translation>ORV 跟踪仪报告</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <location line="+5"/>
         <source>Export to PDF</source>
         <translation>导出为 PDF</translation>
@@ -8548,7 +8552,7 @@ Do you want to replace it?</source>
 是否要替换它？</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+30"/>
         <source>The report could not be saved as &quot;%1&quot;:
 %2
 Please choose another file.</source>

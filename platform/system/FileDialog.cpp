@@ -11,6 +11,7 @@ struct FileDialogState
 {
     QQueue<QString> answers;
     QString lastCaption;
+    QString lastStartPath;
     bool interactive = true;
 };
 
@@ -20,10 +21,11 @@ FileDialogState &fileDialogState()
     return s;
 }
 
-QString answer(const QString &caption, const std::function<QString()> &show)
+QString answer(const QString &caption, const QString &dir, const std::function<QString()> &show)
 {
     FileDialogState &s = fileDialogState();
     s.lastCaption = caption;
+    s.lastStartPath = dir;
     if (!s.answers.isEmpty())
         return s.answers.dequeue();
     return s.interactive ? show() : QString();
@@ -48,18 +50,19 @@ QString run(QWidget *parent, const QString &caption, const QString &dir, const Q
 QString FileDialog::getSaveFileName(QWidget *parent, const QString &caption, const QString &dir,
                                     const QString &filter)
 {
-    return answer(caption, [&] { return run(parent, caption, dir, filter, QFileDialog::AnyFile, QFileDialog::AcceptSave); });
+    return answer(caption, dir,
+                  [&] { return run(parent, caption, dir, filter, QFileDialog::AnyFile, QFileDialog::AcceptSave); });
 }
 
 QString FileDialog::getOpenFileName(QWidget *parent, const QString &caption, const QString &dir,
                                     const QString &filter)
 {
-    return answer(caption, [&] { return run(parent, caption, dir, filter, QFileDialog::ExistingFile); });
+    return answer(caption, dir, [&] { return run(parent, caption, dir, filter, QFileDialog::ExistingFile); });
 }
 
 QString FileDialog::getExistingDirectory(QWidget *parent, const QString &caption, const QString &dir)
 {
-    return answer(caption, [&] { return run(parent, caption, dir, QString(), QFileDialog::Directory); });
+    return answer(caption, dir, [&] { return run(parent, caption, dir, QString(), QFileDialog::Directory); });
 }
 
 QString FileDialog::untitled()
@@ -85,4 +88,9 @@ void FileDialog::setInteractive(bool interactive)
 QString FileDialog::lastCaption()
 {
     return fileDialogState().lastCaption;
+}
+
+QString FileDialog::lastStartPath()
+{
+    return fileDialogState().lastStartPath;
 }

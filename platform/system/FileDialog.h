@@ -21,4 +21,6 @@ public:
     static void clearAnswers();
     static void setInteractive(bool interactive);
     static QString lastCaption();
+    // The folder or name the last dialog opened at.
+    static QString lastStartPath();
 };

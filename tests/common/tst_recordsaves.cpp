@@ -342,6 +342,12 @@ QString cause(Failure failure)
     }
 }
 
+// How often a message says what (any case).
+int occurrences(const QString &message, const QString &what)
+{
+    return message.count(what, Qt::CaseInsensitive);
+}
+
 // Presses Cancel in the save's progress dialog as soon as it shows, then lets writers go on.
 struct ProgressCanceller
 {
@@ -367,6 +373,43 @@ struct ProgressCanceller
     ~ProgressCanceller() { WriteProgress::holdWritersForTest(false); }
 };
 
+// A connected run, the first name the case tries (none where the dialog is cancelled) and the
+// name that saves after it.
+struct SaveCase
+{
+    explicit SaveCase(Failure failure)
+        : connected(run.host.connectAndHome())
+        , folder(run.host.workingFolder())
+        , first(firstTarget(failure, folder))
+        , good(folder + QStringLiteral("/saved.data"))
+        , ready(connected && (failure == Failure::CancelledDialog || !first.isEmpty()))
+    {
+    }
+
+    DataRun run;
+    const bool connected;
+    const QString folder;
+    const QString first;
+    const QString good;
+    const bool ready;
+};
+
+// Records in the window and saves as the user does, the first save going wrong as failure has it.
+bool recordAndSave(SavingWindow &window, DataRun &run, Failure failure)
+{
+    std::optional<FilePermissionsBindRoot> asUser;
+    if (failure == Failure::ReadOnlyFolder)
+        asUser.emplace();
+    std::optional<ProgressCanceller> canceller;
+    if (failure == Failure::CancelledProgress)
+        canceller.emplace();
+    if (!window.record(run))
+        return false;
+    if (!window.savesAtTheEnd())
+        window.save();
+    return !canceller || canceller->cancelled;
+}
+
 QStringList shownTexts()
 {
     QStringList texts;
@@ -380,6 +423,23 @@ QStringList shownTexts()
 Q_DECLARE_METATYPE(Window)
 Q_DECLARE_METATYPE(Failure)
 
+namespace {
+
+// A row for each window with each way its first save goes wrong.
+void addFailureRows(bool withCancelledDialog)
+{
+    QTest::addColumn<Window>("which");
+    QTest::addColumn<Failure>("failure");
+    for (const auto &window : windows) {
+        for (const auto &failure : failures) {
+            if (withCancelledDialog || failure.second != Failure::CancelledDialog)
+                QTest::addRow("%s, %s", window.first, failure.first) << window.second << failure.second;
+        }
+    }
+}
+
+} // namespace
+
 class tst_RecordSaves : public QObject
 {
     Q_OBJECT
@@ -390,6 +450,8 @@ private slots:
     void savedFileIsTheGoldenFile();
     void unsavedRecordsAreKept_data();
     void unsavedRecordsAreKept();
+    void nameIsAskedAgainAtTheNameJustTried_data();
+    void nameIsAskedAgainAtTheNameJustTried();
     void messagesInTheWindowsLanguage();
 };
 
@@ -425,12 +487,7 @@ void tst_RecordSaves::savedFileIsTheGoldenFile()
 
 void tst_RecordSaves::unsavedRecordsAreKept_data()
 {
-    QTest::addColumn<Window>("which");
-    QTest::addColumn<Failure>("failure");
-    for (const auto &window : windows) {
-        for (const auto &failure : failures)
-            QTest::addRow("%s, %s", window.first, failure.first) << window.second << failure.second;
-    }
+    addFailureRows(true);
 }
 
 // The first name fails (or the save is cancelled); the name asked again is cancelled and the
@@ -439,14 +496,12 @@ void tst_RecordSaves::unsavedRecordsAreKept()
 {
     QFETCH(Window, which);
     QFETCH(Failure, failure);
-    DataRun run;
-    QVERIFY(run.host.connectAndHome());
-    const QString folder = run.host.workingFolder();
-    const QString first = firstTarget(failure, folder);
-    QVERIFY(failure == Failure::CancelledDialog || !first.isEmpty());
+    SaveCase save(failure);
+    QVERIFY(save.ready);
+    DataRun &run = save.run;
+    const QString &folder = save.folder, &first = save.first, &good = save.good;
     const QDir::Filters everything = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
     const QStringList before = QDir(folder).entryList(everything);
-    const QString good = folder + QStringLiteral("/saved.data");
     if (failure != Failure::CancelledDialog) {
         FileDialog::setNextAnswer(first);
         FileDialog::setNextAnswer(QString());
@@ -457,26 +512,18 @@ void tst_RecordSaves::unsavedRecordsAreKept()
     MessageBox::setNextAnswer(QMessageBox::Cancel);   // the records are not let go
 
     const std::unique_ptr<SavingWindow> window = makeWindow(which);
-    {
-        std::optional<FilePermissionsBindRoot> asUser;
-        if (failure == Failure::ReadOnlyFolder)
-            asUser.emplace();
-        std::optional<ProgressCanceller> canceller;
-        if (failure == Failure::CancelledProgress)
-            canceller.emplace();
-        QVERIFY(window->record(run));
-        if (!window->savesAtTheEnd())
-            window->save();
-        if (canceller)
-            QVERIFY(canceller->cancelled);
-    }
+    QVERIFY(recordAndSave(*window, run, failure));
 
     // Nothing was written where the first save went, and nothing claimed it was.
     const QStringList texts = shownTexts();
     if (!cause(failure).isEmpty()) {
+        // One message, saying its request once and the cause once.
         const QString reported = QStringLiteral("The records could not be saved as %1: ").arg(first);
-        QVERIFY2(!texts.filter(reported).isEmpty(), qPrintable(texts.join('|')));
-        QVERIFY2(!texts.filter(cause(failure)).isEmpty(), qPrintable(texts.join('|')));
+        const QStringList failures = texts.filter(QStringLiteral("could not be saved"));
+        QCOMPARE(failures.size(), 1);
+        QVERIFY2(failures.first().startsWith(reported), qPrintable(failures.first()));
+        QCOMPARE(occurrences(failures.first(), cause(failure)), 1);
+        QCOMPARE(occurrences(failures.first(), QStringLiteral("choose another")), 1);
     } else {
         QVERIFY2(texts.filter(QStringLiteral("could not be saved")).isEmpty(), qPrintable(texts.join('|')));
     }
@@ -502,6 +549,29 @@ void tst_RecordSaves::unsavedRecordsAreKept()
     QCOMPARE(after, before);
 }
 
+void tst_RecordSaves::nameIsAskedAgainAtTheNameJustTried_data()
+{
+    addFailureRows(false);   // only where a name was tried
+}
+
+// The save to the first name fails or is cancelled: the name dialog that comes next opens at
+// that name, and the name given there writes the records.
+void tst_RecordSaves::nameIsAskedAgainAtTheNameJustTried()
+{
+    QFETCH(Window, which);
+    QFETCH(Failure, failure);
+    SaveCase save(failure);
+    QVERIFY(save.ready);
+    FileDialog::setNextAnswer(save.first);
+    FileDialog::setNextAnswer(save.good);
+
+    const std::unique_ptr<SavingWindow> window = makeWindow(which);
+    QVERIFY(recordAndSave(*window, save.run, failure));
+
+    QCOMPARE(FileDialog::lastStartPath(), save.first);
+    QCOMPARE(window->saved(save.good), window->golden());
+}
+
 // The failure and the discard question read in Chinese where the windows do.
 void tst_RecordSaves::messagesInTheWindowsLanguage()
 {
@@ -521,7 +591,10 @@ void tst_RecordSaves::messagesInTheWindowsLanguage()
         window->save();
 
     const QStringList texts = shownTexts();
-    QVERIFY2(!texts.filter(QStringLiteral("无法将记录保存为 /dev/full：")).isEmpty(), qPrintable(texts.join('|')));
+    const QStringList failures = texts.filter(QStringLiteral("无法将记录保存为 /dev/full："));
+    QCOMPARE(failures.size(), 1);
+    QCOMPARE(failures.first().count(QStringLiteral("不是普通文件")), 1);
+    QCOMPARE(failures.first().count(QStringLiteral("请选择")), 1);
     QVERIFY2(texts.filter(QStringLiteral("仍要丢弃吗？")).size() == 1, qPrintable(texts.join('|')));
 }
 

@@ -174,7 +174,11 @@ void ReportDialogTest::typedNameOfAnExistingSpecialFileIsNotTurnedIntoAPdf()
     FileDialog::setNextAnswer(pipe);
     QTest::mouseClick(saveButton(), Qt::LeftButton);
 
-    QVERIFY2(MessageBox::lastText().contains("not a regular file"), qPrintable(MessageBox::lastText()));
+    // One message, saying its request once and the cause once.
+    QCOMPARE(MessageBox::shown().size(), 1);
+    const QString message = MessageBox::lastText();
+    QCOMPARE(message.count("not a regular file"), 1);
+    QCOMPARE(message.count("choose another", Qt::CaseInsensitive), 1);
     QVERIFY(m_report->isVisible());
     QVERIFY(!QFileInfo::exists(pipe + ".pdf"));
     struct stat status {};
@@ -207,9 +211,11 @@ void ReportDialogTest::unwritablePdfIsReportedAndDialogStaysOpen()
     QVERIFY(!QFileInfo::exists(file));
     QVERIFY(shownText().contains("Operation : ADM Calibration"));   // nothing lost: save again elsewhere
 
+    // The name dialog opens again at the name just tried.
     const QString second = m_out->filePath("second try.pdf");
     FileDialog::setNextAnswer(second);
     QTest::mouseClick(saveButton(), Qt::LeftButton);
+    QCOMPARE(FileDialog::lastStartPath(), file);
     QVERIFY(!m_report->isVisible());
     QVERIFY(PdfText::text(second).contains("Operation : ADM Calibration"));
 }

@@ -85,6 +85,7 @@ private slots:
     void backSightIsLoggedWhateverThePollSaw_data();
     void backSightIsLoggedWhateverThePollSaw();
     void backSightTheTrackerDidNotReadIsNotMeasured();
+    void everyPageShowsTheCheckPicture();
 };
 
 void TestFrontBackCheck::init()
@@ -317,6 +318,19 @@ void TestFrontBackCheck::backSightTheTrackerDidNotReadIsNotMeasured()
              qPrintable(lines.at(1)));
     QVERIFY2(lines.at(2).startsWith(QStringLiteral("Difference\t")) && lines.at(2).endsWith(QStringLiteral("\tnot measured")),
              qPrintable(lines.at(2)));
+}
+
+// The intro, measuring and result pages all show the check's side picture.
+void TestFrontBackCheck::everyPageShowsTheCheckPicture()
+{
+    GeoCheckRun run;
+    FbCheck wizard(&run.host);
+    const QImage picture = QImage(QStringLiteral(":/rsc/image/fbcheck.PNG")).convertToFormat(QImage::Format_ARGB32);
+    QVERIFY(!picture.isNull());
+    for (const int id : {FbCheck::IntroPageId, FbCheck::MeasurePageId, FbCheck::ResultPageId}) {
+        const QImage shown = wizard.page(id)->pixmap(QWizard::WatermarkPixmap).toImage();
+        QVERIFY2(shown.convertToFormat(QImage::Format_ARGB32) == picture, qPrintable(QString::number(id)));
+    }
 }
 
 QTEST_MAIN(TestFrontBackCheck)

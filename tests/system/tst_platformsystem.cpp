@@ -117,9 +117,12 @@ void tst_PlatformSystem::messageBoxAnswersQueuedThenDefault()
 void tst_PlatformSystem::fileDialogAnswersQueuedThenCancel()
 {
     FileDialog::setNextAnswer(QStringLiteral("/tmp/a.pdf"));
-    QCOMPARE(FileDialog::getSaveFileName(nullptr, QStringLiteral("Save")), QStringLiteral("/tmp/a.pdf"));
+    QCOMPARE(FileDialog::getSaveFileName(nullptr, QStringLiteral("Save"), QStringLiteral("/tmp/proposed.pdf")),
+             QStringLiteral("/tmp/a.pdf"));
     QCOMPARE(FileDialog::lastCaption(), QStringLiteral("Save"));
+    QCOMPARE(FileDialog::lastStartPath(), QStringLiteral("/tmp/proposed.pdf"));
     QVERIFY(FileDialog::getOpenFileName(nullptr, QStringLiteral("Open")).isEmpty());
+    QCOMPARE(FileDialog::lastStartPath(), QString());
 }
 
 void tst_PlatformSystem::soundCueIsSilentAndRecorded()

@@ -385,11 +385,13 @@ Scene qvc(int place, Cue cue)
     };
 }
 
-// Front sight and back sight of one target: the head turns over and aims again.
+// Front sight and back sight of one target: the head turns over and aims again. Without words
+// the sights are numbered in their order and the turn between them is marked 180°.
 Scene frontBack()
 {
     return [](SceneArtist& a, const QRectF& r) {
-        auto sight = [&](double floorY, bool back, const QString& name) {
+        const int leftAligned = Qt::AlignLeft | Qt::AlignVCenter;
+        auto sight = [&](double floorY, bool back, const QString& name, int step) {
             const double scale = 0.8;
             const QPointF foot(r.left() + 30, floorY);
             const QPointF aperture = a.trackerSide(foot, scale, 0);
@@ -403,14 +405,21 @@ Scene frontBack()
             const QPointF target(r.right() - 20, aperture.y());
             a.beam(aperture, target - QPointF(7, 0));
             a.smr(target, 7, 180);
-            a.text(QRectF(r.left() + 8, floorY - 54, r.width() - 16, 16), name, 11, true, Palette::navy,
-                   Qt::AlignLeft | Qt::AlignVCenter);
+            if (a.wordless())
+                a.text(QRectF(r.left() + 8, floorY - 58, 20, 20), QString::number(step), 15, true, Palette::navy,
+                       leftAligned);
+            else
+                a.text(QRectF(r.left() + 8, floorY - 54, r.width() - 16, 16), name, 11, true, Palette::navy,
+                       leftAligned);
         };
-        sight(r.top() + 80, false, QStringLiteral("Front sight"));
-        sight(r.top() + 190, true, QStringLiteral("Back sight"));
+        sight(r.top() + 80, false, QStringLiteral("Front sight"), 1);
+        sight(r.top() + 190, true, QStringLiteral("Back sight"), 2);
         a.turnArrow(QPointF(r.center().x() + 6, r.top() + 104), 13, 90, -300, Palette::info);
-        a.text(QRectF(r.center().x() + 24, r.top() + 94, 60, 22), QStringLiteral("turn\nover"), 9, false,
-               Palette::muted, Qt::AlignLeft | Qt::AlignVCenter);
+        const QRectF turnLabel(r.center().x() + 24, r.top() + 94, 60, 22);
+        if (a.wordless())
+            a.text(turnLabel, QStringLiteral("180°"), 11, true, Palette::muted, leftAligned);
+        else
+            a.text(turnLabel, QStringLiteral("turn\nover"), 9, false, Palette::muted, leftAligned);
     };
 }
 
@@ -618,8 +627,7 @@ void addQvcPictures(std::vector<PictureSpec>& s)
 
     s.push_back(watermark("watermark1pqvc.PNG", "One Point QVC", frontBack(),
                           "Measure one target in front sight and in back sight", Tone::Info));
-    s.push_back(watermark("fbcheck.PNG", "Front-Back Check", frontBack(),
-                          "Compare front-sight and back-sight angles of one target", Tone::Info));
+    s.push_back(wordlessWatermark("fbcheck.PNG", frontBack(), Tone::Info));
 }
 
 void addSmrCheckPictures(std::vector<PictureSpec>& s)
