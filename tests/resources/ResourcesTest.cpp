@@ -419,9 +419,11 @@ void ResourcesTest::picturesCarryNoWords_data()
           "Full_QVC_Start.png", "QVC_ILLUSTR1.PNG", "QVC_ILLUSTR2.PNG", "QVC_ILLUSTR3.PNG", "QVC_ILLUSTR4.PNG",
           "QVC_Data_Collect_Finish.png"})
         QTest::newRow(name) << QString::fromLatin1(name) << QSize(160, 330) << sideBands;
-    // The front-back check also where the sights were named, right of their numbers.
-    QTest::newRow("fbcheck.PNG") << "fbcheck.PNG" << QSize(160, 330)
-                                 << (sideBands + QVector<QRect>{QRect(32, 60, 120, 16), QRect(32, 170, 120, 16)});
+    // The front-back check and the one-point QVC also where the sights were named, right of their
+    // numbers.
+    for (const char *name : {"fbcheck.PNG", "watermark1pqvc.PNG"})
+        QTest::newRow(name) << QString::fromLatin1(name) << QSize(160, 330)
+                            << (sideBands + QVector<QRect>{QRect(32, 60, 120, 16), QRect(32, 170, 120, 16)});
     for (const char *name :
          {"QVC_BOXGREEN.PNG", "QVC_BOXRED.PNG", "QVC_ARROWUP.PNG", "QVC_ARROWDOWN.PNG", "QVC_Data_Collect.png"})
         QTest::newRow(name) << QString::fromLatin1(name) << QSize(150, 200) << QVector<QRect>{QRect(3, 168, 144, 26)};

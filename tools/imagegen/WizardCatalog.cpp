@@ -625,9 +625,9 @@ void addQvcPictures(std::vector<PictureSpec>& s)
     s.push_back(wordlessCard("QVC_ARROWDOWN.PNG", qvcPictureSize, bigArrowCard(false), Tone::Move));
     s.push_back(wordlessCard("QVC_Data_Collect.png", qvcPictureSize, bigCue(Cue::Wait), Tone::Wait));
 
-    s.push_back(watermark("watermark1pqvc.PNG", "One Point QVC", frontBack(),
-                          "Measure one target in front sight and in back sight", Tone::Info));
-    s.push_back(wordlessWatermark("fbcheck.PNG", frontBack(), Tone::Info));
+    // The one-point QVC and the front-back check measure one target in both sights alike.
+    for (const char* name : {"watermark1pqvc.PNG", "fbcheck.PNG"})
+        s.push_back(wordlessWatermark(name, frontBack(), Tone::Info));
 }
 
 void addSmrCheckPictures(std::vector<PictureSpec>& s)
