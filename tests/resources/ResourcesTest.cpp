@@ -410,10 +410,12 @@ void ResourcesTest::picturesCarryNoWords_data()
           "watermark1.png", "ADMTakePoint.PNG", "ADMTargetWait.PNG", "ADMNextPos.PNG", "Intensity_Warning.PNG",
           "ADMLin_Intensity_Warning.PNG", "watermark2.PNG", "TakePoint.PNG", "TargetWait.PNG", "NextPos.PNG",
           "ADMVerify_Intensity_Warning.PNG",
-          // static, dynamic and TTL data
+          // static, dynamic, diagnostic and TTL data
           "Static_Intro.PNG", "static_Measure.png", "Static_TakePoint.PNG", "Static_TargetWait.PNG",
           "Static_NextPos.PNG", "static_data_finished.png", "Dyn_Intro.PNG", "Dyn_Measure.PNG",
-          "Dyn_Data_Progress.png", "Dyn_Data_Finished.png", "TTL_Intro.PNG", "TTL_Measurement.png", "TTL_Measure.PNG",
+          "Dyn_Data_Progress.png", "Dyn_Data_Finished.png", "Diagnostic_Data_Collection.png",
+          "Diagnostic_Data_Selection.png", "Diagnostic_Data_Measure.png", "Diagnostic_Data_Progress.png",
+          "Diagnostic_Data_Finished.png", "TTL_Intro.PNG", "TTL_Measurement.png", "TTL_Measure.PNG",
           "TTL_Result.PNG",
           // full QVC
           "Full_QVC_Start.png", "QVC_ILLUSTR1.PNG", "QVC_ILLUSTR2.PNG", "QVC_ILLUSTR3.PNG", "QVC_ILLUSTR4.PNG",
@@ -424,6 +426,9 @@ void ResourcesTest::picturesCarryNoWords_data()
     for (const char *name : {"fbcheck.PNG", "watermark1pqvc.PNG"})
         QTest::newRow(name) << QString::fromLatin1(name) << QSize(160, 330)
                             << (sideBands + QVector<QRect>{QRect(32, 60, 120, 16), QRect(32, 170, 120, 16)});
+    // The diagnostic data's list of values also where the values were named, right of their boxes.
+    QTest::newRow("Diagnostic_Data_Selection.png, its list")
+        << "Diagnostic_Data_Selection.png" << QSize(160, 330) << QVector<QRect>{QRect(32, 46, 108, 72)};
     for (const char *name :
          {"QVC_BOXGREEN.PNG", "QVC_BOXRED.PNG", "QVC_ARROWUP.PNG", "QVC_ARROWDOWN.PNG", "QVC_Data_Collect.png"})
         QTest::newRow(name) << QString::fromLatin1(name) << QSize(150, 200) << QVector<QRect>{QRect(3, 168, 144, 26)};

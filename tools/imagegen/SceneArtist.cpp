@@ -494,6 +494,12 @@ void SceneArtist::checklist(const QRectF& box, const QStringList& items, int che
             p_.drawLine(tick.topLeft() + QPointF(2, 5), tick.topLeft() + QPointF(4.5, 8));
             p_.drawLine(tick.topLeft() + QPointF(4.5, 8), tick.topLeft() + QPointF(9, 1));
         }
+        if (wordless_) {
+            // A plain bar where the item's name would stand: the list still reads as a list.
+            p_.fillRect(QRectF(tick.right() + 5, tick.center().y() - 2, box.width() - 32, 4),
+                        Palette::muted.lighter(145));
+            continue;
+        }
         text(QRectF(tick.right() + 5, tick.top() - 3, box.width() - 24, 16), items.at(i), 9.5, false, Palette::ink,
              Qt::AlignLeft | Qt::AlignVCenter);
     }

@@ -674,17 +674,16 @@ void addDataPictures(std::vector<PictureSpec>& s)
     s.push_back(wordlessWatermark("Dyn_Data_Progress.png", dataScene(Data::Dynamic, 0.55, Cue::Wait), Tone::Wait));
     s.push_back(wordlessWatermark("Dyn_Data_Finished.png", dataScene(Data::Dynamic, 1, Cue::Done), Tone::Done));
 
-    const char* diag = "Diagnostic Data";
-    s.push_back(watermark("Diagnostic_Data_Collection.png", diag, dataScene(Data::Diagnostic, -1, Cue::None),
-                          "Record the tracker's sensors for diagnosis", Tone::Info));
-    s.push_back(watermark("Diagnostic_Data_Selection.png", diag, dataScene(Data::Diagnostic, -1, Cue::None, 5),
-                          "The values to record", Tone::Info));
-    s.push_back(watermark("Diagnostic_Data_Measure.png", diag, dataScene(Data::Diagnostic, 0, Cue::Start),
-                          "Press Start to record", Tone::Info));
-    s.push_back(watermark("Diagnostic_Data_Progress.png", diag, dataScene(Data::Diagnostic, 0.55, Cue::Wait),
-                          "Recording. Do not move the tracker", Tone::Wait));
-    s.push_back(watermark("Diagnostic_Data_Finished.png", diag, dataScene(Data::Diagnostic, 1, Cue::Done),
-                          "Recording complete. Save the data", Tone::Done));
+    s.push_back(wordlessWatermark("Diagnostic_Data_Collection.png", dataScene(Data::Diagnostic, -1, Cue::None),
+                                  Tone::Info));
+    s.push_back(wordlessWatermark("Diagnostic_Data_Selection.png",
+                                  dataScene(Data::Diagnostic, -1, Cue::None, 5), Tone::Info));
+    s.push_back(wordlessWatermark("Diagnostic_Data_Measure.png", dataScene(Data::Diagnostic, 0, Cue::Start),
+                                  Tone::Info));
+    s.push_back(wordlessWatermark("Diagnostic_Data_Progress.png", dataScene(Data::Diagnostic, 0.55, Cue::Wait),
+                                  Tone::Wait));
+    s.push_back(wordlessWatermark("Diagnostic_Data_Finished.png", dataScene(Data::Diagnostic, 1, Cue::Done),
+                                  Tone::Done));
 
     s.push_back(wordlessWatermark("TTL_Intro.PNG", dataScene(Data::Ttl, -1, Cue::None), Tone::Info));
     s.push_back(wordlessWatermark("TTL_Measurement.png", dataScene(Data::Ttl, 0, Cue::Start), Tone::Info));
