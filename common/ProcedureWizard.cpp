@@ -2,6 +2,7 @@
 
 #include "AppVersion.h"
 #include "MessageBox.h"
+#include "OperatorStep.h"
 #include "ProcedureHost.h"
 #include "WizardGeometry.h"
 
@@ -14,6 +15,7 @@ ProcedureWizard::ProcedureWizard(ProcedureHost *host, Run run)
     if (run == Run::Modal)
         setWindowModality(Qt::WindowModal);   // the host's window only, not every window of the program
     setWizardStyle(QWizard::ModernStyle);
+    connect(this, &QWizard::currentIdChanged, this, &ProcedureWizard::pageShown);
 }
 
 void ProcedureWizard::setUpForm(const char *name, const QSize &size, const char *title)
@@ -45,7 +47,15 @@ void ProcedureWizard::setPages(std::initializer_list<QWizardPage *> pages)
     int id = 0;
     for (QWizardPage *page : pages)
         setPage(id++, page);
+    resultPageId = id - 1;
     setStartId(0);
+}
+
+// A result wants nothing more at the tracker: the SMR stays where it was measured.
+void ProcedureWizard::pageShown(int id)
+{
+    if (id >= 0 && id == resultPageId)
+        OperatorStep::ask(OperatorStep::allTaken());
 }
 
 bool ProcedureWizard::closingConfirmed()

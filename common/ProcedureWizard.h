@@ -10,7 +10,9 @@ class ProcedureHost;
 // the modern style, placed on the screen of the host's window at a quarter of its size and half
 // as large. A wizard the opener runs to its end (exec) is window-modal: it blocks the host's
 // window only, so that a window of its own, such as the simulated tracker's, stays usable beside
-// it. A modeless one is kept by its opener and shown again for each run.
+// it. A modeless one is kept by its opener and shown again for each run. A wizard laid out with
+// setPages ends with its result page: once that shows, nothing more is asked of the operator at
+// the tracker.
 class ProcedureWizard : public QWizard
 {
     Q_OBJECT
@@ -35,7 +37,8 @@ protected:
     // toolkit's own are kept.
     void setButtonTexts(const QString &finishText = QString(), BackNext backNext = BackNext::Own);
     void placeOnHostScreen();
-    // The pages in their order, numbered from 0; the wizard starts on the first.
+    // The pages in their order, numbered from 0; the wizard starts on the first, and the last
+    // shows the procedure's result.
     void setPages(std::initializer_list<QWizardPage *> pages);
 
     // Records taken and not saved, which closing the wizard would drop; none unless a wizard says.
@@ -45,5 +48,8 @@ protected:
     bool closingConfirmed();
 
 private:
+    void pageShown(int id);
+
     ProcedureHost *procedureHost;
+    int resultPageId = -1;   // none
 };

@@ -1,6 +1,7 @@
 #include "BirdbathCapturePage.h"
 
 #include "BirdbathSize.h"
+#include "OperatorStep.h"
 #include "ProcedureHost.h"
 #include "birdbathwzd.h"
 
@@ -78,6 +79,25 @@ void BirdbathCapturePage::pollDevice()
     poll.read(device);
     rehome.tick(device, !LivePoll::captureBeamLost(poll.record()), currentSize);
     capture.updateCount(device);
+}
+
+bool BirdbathCapturePage::triggerPick(REALTIME_INFO &live)
+{
+    if (!buttons.isEnabled(pickButton))
+        return false;
+    CORVDevice *device = host->device();
+    device->getRTData(live);
+    return capture.trigger(device);
+}
+
+void BirdbathCapturePage::pickTaken(int taken, int wanted)
+{
+    if (taken < wanted) {
+        OperatorStep::ask(OperatorStep::pointTaken());
+        return;
+    }
+    buttons.setEnabled(pickButton, false);
+    OperatorStep::ask(OperatorStep::allTaken());
 }
 
 void BirdbathCapturePage::setNextEnabled(bool enabled)

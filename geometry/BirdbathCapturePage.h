@@ -42,6 +42,15 @@ protected:
     void armCapture();
     // The poll's device part: live record, re-home rule, FIFO count.
     void pollDevice();
+    // A Pick: the live record into `live` and one record triggered. A Pick that still arrives
+    // while the page does not offer it (the series has every pick, or waits for the tracker)
+    // triggers nothing and shows nothing. False when nothing was triggered; a refusal of the
+    // device has been shown.
+    bool triggerPick(REALTIME_INFO &live);
+    // After a Pick, with `taken` of the series' `wanted` picks: the operator goes on to the other
+    // target; with every pick taken, Pick is no longer offered and nothing more is asked of the
+    // operator until the next series.
+    void pickTaken(int taken, int wanted);
     void setNextEnabled(bool enabled);
     void hidePage();
 

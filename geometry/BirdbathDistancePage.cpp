@@ -120,12 +120,9 @@ void BirdbathDistancePage::resetPicks()
 
 void BirdbathDistancePage::pick()
 {
-    seriesFailed = false;
-    CORVDevice *device = host->device();
-    device->getRTData(rtData);
-    if (!capture.trigger(device))
+    if (!triggerPick(rtData))
         return;
-    OperatorStep::ask(OperatorStep::pointTaken());
+    seriesFailed = false;
     if (target2Turn && target2Picks < 4) {
         logPick(rtData, true);
         fillColumn(1, rtData);
@@ -145,6 +142,7 @@ void BirdbathDistancePage::pick()
     }
     if (target1Picks + target2Picks < kSeriesRecords)
         std::swap(target1Turn, target2Turn);
+    pickTaken(target1Picks + target2Picks, kSeriesRecords);
 }
 
 void BirdbathDistancePage::logPick(const REALTIME_INFO &record, bool target2)

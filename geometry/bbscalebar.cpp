@@ -95,6 +95,7 @@ void bbscalebar::startPair()
     resetPicks();
     armCapture();
     pairDone = false;
+    buttons.setEnabled(pickButton, true);
 }
 
 void bbscalebar::resetPicks()
@@ -116,12 +117,9 @@ void bbscalebar::resetPicks()
 
 void bbscalebar::pick()
 {
-    solveFailed = false;
-    CORVDevice *device = host->device();
-    device->getRTData(rtData);
-    if (!capture.trigger(device))
+    if (!triggerPick(rtData))
         return;
-    OperatorStep::ask(OperatorStep::pointTaken());
+    solveFailed = false;
     if (target2Turn && target2Picks == 0) {
         takePick(pick2Data, 1);
         ++target2Picks;
@@ -136,6 +134,7 @@ void bbscalebar::pick()
     }
     if (target1Picks + target2Picks < kPairRecords)
         std::swap(target1Turn, target2Turn);
+    pickTaken(target1Picks + target2Picks, kPairRecords);
 }
 
 // The live values at the Pick go to the table and the log; the solve uses the captured ones.

@@ -137,30 +137,44 @@ void BirdbathRun::capturePicks(QWizard::WizardButton pick, const Sighting &first
     }
 }
 
-void BirdbathRun::conventionalToResult(std::initializer_list<int> sizes)
+void BirdbathRun::measureEverySize(QWizard::WizardButton pick, const Sighting &first, const Sighting &second,
+                                  int picks, size_t sizes, const std::function<void()> &afterSeries)
+{
+    for (size_t n = 0; n < sizes; ++n) {
+        capturePicks(pick, first, second, picks);
+        if (afterSeries)
+            afterSeries();
+        QVERIFY(runUntil([&] { return wizard->button(QWizard::NextButton)->isEnabled(); }));
+        next();
+    }
+}
+
+void BirdbathRun::conventionalToOutsideMeasure(std::initializer_list<int> sizes)
 {
     choose(false, sizes);
     QCOMPARE(wizard->currentId(), int(birdbathwzd::OutsideAlignPage));
     align(outside1, outside2);
     QVERIFY(next());
-    for (size_t n = 0; n < sizes.size(); ++n) {
-        capturePicks(QWizard::CustomButton2, outside1, outside2, 6);
-        QVERIFY(runUntil([&] { return wizard->button(QWizard::NextButton)->isEnabled(); }));
-        next();
-    }
+}
+
+void BirdbathRun::conventionalToInsideMeasure(std::initializer_list<int> sizes)
+{
+    conventionalToOutsideMeasure(sizes);
+    measureEverySize(QWizard::CustomButton2, outside1, outside2, 6, sizes.size());
     QCOMPARE(wizard->currentId(), int(birdbathwzd::InsideCommentsPage));
     QVERIFY(next());
     align(inside1, inside2);
     QVERIFY(next());
-    for (size_t n = 0; n < sizes.size(); ++n) {
-        capturePicks(QWizard::CustomButton3, inside1, inside2, 6);
-        QVERIFY(runUntil([&] { return wizard->button(QWizard::NextButton)->isEnabled(); }));
-        next();
-    }
+}
+
+void BirdbathRun::conventionalToResult(std::initializer_list<int> sizes)
+{
+    conventionalToInsideMeasure(sizes);
+    measureEverySize(QWizard::CustomButton3, inside1, inside2, 6, sizes.size());
     QCOMPARE(wizard->currentId(), int(birdbathwzd::ResultPage));
 }
 
-void BirdbathRun::scaleBarToResult(std::initializer_list<int> sizes, double *typedLength)
+void BirdbathRun::scaleBarToMeasure(std::initializer_list<int> sizes, double *typedLength)
 {
     choose(true, sizes);
     QCOMPARE(wizard->currentId(), int(birdbathwzd::ScaleBarLengthPage));
@@ -172,11 +186,12 @@ void BirdbathRun::scaleBarToResult(std::initializer_list<int> sizes, double *typ
     QVERIFY(next());
     align(bar1, bar2);
     QVERIFY(next());
-    for (size_t n = 0; n < sizes.size(); ++n) {
-        capturePicks(QWizard::CustomButton3, bar1, bar2, 2);
-        QVERIFY(runUntil([&] { return wizard->button(QWizard::NextButton)->isEnabled(); }));
-        next();
-    }
+}
+
+void BirdbathRun::scaleBarToResult(std::initializer_list<int> sizes, double *typedLength)
+{
+    scaleBarToMeasure(sizes, typedLength);
+    measureEverySize(QWizard::CustomButton3, bar1, bar2, 2, sizes.size());
     QCOMPARE(wizard->currentId(), int(birdbathwzd::ResultPage));
 }
 

@@ -52,6 +52,16 @@ public:
     // A capture page: the series of the size now measured, alternately on the two targets.
     void capturePicks(QWizard::WizardButton pick, const Sighting &first, const Sighting &second, int picks);
 
+    // A measuring page: the series of every size chosen, each followed by afterSeries (when
+    // given) and Next once the page offers it.
+    void measureEverySize(QWizard::WizardButton pick, const Sighting &first, const Sighting &second, int picks,
+                          size_t sizes, const std::function<void()> &afterSeries = {});
+
+    // The routes up to their measuring pages: the outside and inside distance pages (the outside
+    // one measured on the way) and the scale-bar page.
+    void conventionalToOutsideMeasure(std::initializer_list<int> sizes);
+    void conventionalToInsideMeasure(std::initializer_list<int> sizes);
+    void scaleBarToMeasure(std::initializer_list<int> sizes, double *typedLength = nullptr);
     // Whole routes up to the result page, for the sizes chosen.
     void conventionalToResult(std::initializer_list<int> sizes);
     void scaleBarToResult(std::initializer_list<int> sizes, double *typedLength = nullptr);

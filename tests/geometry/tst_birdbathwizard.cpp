@@ -1,5 +1,6 @@
 #include "BirdbathRun.h"
 
+#include "BirdbathDistancePage.h"
 #include "TextWidget.h"
 #include "bbMeasOut.h"
 #include "bbinputdist.h"
@@ -110,7 +111,7 @@ private slots:
         QVERIFY(bbresultwzd::withinTolerance(run.wizard->resultPage()->correction[1]));
     }
 
-    void scaleBarBackAndAThirdPickKeepResultsWithTheirSize()
+    void scaleBarBackKeepsResultsWithTheirSize()
     {
         BirdbathRun run;
         run.open();
@@ -122,15 +123,6 @@ private slots:
         run.capturePicks(QWizard::CustomButton3, BirdbathRun::bar1, BirdbathRun::bar2, 2);
         bbscalebar *bar = run.wizard->scaleBarPage();
         QVERIFY(run.runUntil([&] { return !bar->remaining[0]; }));
-        // A third Pick triggers the tracker and changes nothing else.
-        const QString cell = bar->findChild<QTableWidget *>(QStringLiteral("rtValue"))->item(2, 0)->text();
-        const int shownBefore = run.deviceMessages.size();
-        const int step = run.host.simulator().scenarioStep();
-        run.click(QWizard::CustomButton3);
-        QVERIFY(run.runUntil([&] { return run.host.simulator().scenarioStep() != step; }));
-        QCOMPARE(run.deviceMessages.size(), shownBefore);
-        QCOMPARE(bar->findChild<QTableWidget *>(QStringLiteral("rtValue"))->item(2, 0)->text(), cell);
-        QVERIFY(run.host.simulator().callLog().filter(QStringLiteral("TrackerCommandTrigger() -> 0")).size() >= 3);
 
         // Back to the alignment and forward again: every chosen size is measured anew.
         run.click(QWizard::BackButton);
@@ -149,6 +141,63 @@ private slots:
         QVERIFY(bar->measured[0] && bar->measured[2] && !bar->measured[1]);
         QVERIFY(qAbs(bar->currentDistance[2] - (orv::SimulatorControl::trueBirdbathDistance(2) + 0.015)) < 1e-3);
         QCOMPARE(bar->distError[1], 0.0f);
+    }
+
+    // Once a size has every pick of its series, Pick is offered no more, through the size's Done
+    // and whether a size remains or not: the user's click does nothing, and a click that reaches
+    // the wizard all the same (one queued before Pick went off) triggers nothing and shows no box.
+    void pickIsOfferedNoMoreOnceASizeHasItsPicks_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::newRow("outside distance") << int(birdbathwzd::OutsideMeasurePage);
+        QTest::newRow("inside distance") << int(birdbathwzd::InsideMeasurePage);
+        QTest::newRow("scale bar") << int(birdbathwzd::ScaleBarMeasurePage);
+    }
+
+    void pickIsOfferedNoMoreOnceASizeHasItsPicks()
+    {
+        QFETCH(int, page);
+        BirdbathRun run;
+        run.open();
+        QWizard::WizardButton pick = QWizard::CustomButton3;
+        BirdbathRun::Sighting first = BirdbathRun::inside1;
+        BirdbathRun::Sighting second = BirdbathRun::inside2;
+        int picks = BirdbathDistancePage::kSeriesRecords;
+        if (page == birdbathwzd::OutsideMeasurePage) {
+            run.conventionalToOutsideMeasure({0, 2});
+            pick = QWizard::CustomButton2;
+            first = BirdbathRun::outside1;
+            second = BirdbathRun::outside2;
+        } else if (page == birdbathwzd::ScaleBarMeasurePage) {
+            run.scaleBarToMeasure({0, 2});
+            first = BirdbathRun::bar1;
+            second = BirdbathRun::bar2;
+            picks = bbscalebar::kPairRecords;
+        } else {
+            run.conventionalToInsideMeasure({0, 2});
+        }
+        QCOMPARE(run.wizard->currentId(), page);
+        auto *measuring = qobject_cast<BirdbathCapturePage *>(run.wizard->currentPage());
+        QVERIFY(measuring);
+        QAbstractButton *pickButton = run.wizard->button(pick);
+        const auto triggers = [&run] {
+            return run.host.simulator().callLog().filter(QStringLiteral("TrackerCommandTrigger(")).size();
+        };
+        int sizesDone = 0;
+        const auto pickAfterDone = [&] {
+            QVERIFY(!pickButton->isEnabled());   // from the last pick on
+            const int size = measuring->currentSize;
+            QVERIFY(run.runUntil([&] { return !measuring->remaining[size]; }));
+            const int triggered = triggers();
+            QTest::mouseClick(pickButton, Qt::LeftButton);
+            emit run.wizard->customButtonClicked(pick);
+            QVERIFY(!pickButton->isEnabled());
+            QCOMPARE(triggers(), triggered);
+            QVERIFY2(run.deviceMessages.isEmpty(), qPrintable(run.deviceMessages.join(QLatin1Char('|'))));
+            ++sizesDone;
+        };
+        run.measureEverySize(pick, first, second, picks, 2, pickAfterDone);
+        QCOMPARE(sizesDone, 2);
     }
 
     void aFailedUploadLeavesThePrmStoreAndTheWizardOpen()

@@ -18,6 +18,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -271,6 +273,19 @@ std::unique_ptr<QObject> whenWizardShows(std::function<bool(QWizard *)> drive, i
 void tick(QAbstractButton *box)
 {
     QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(6, box->height() / 2));
+}
+
+bool startAutomaticAdmCalibration(QWizard *wizard, int points)
+{
+    auto *count = wizard->currentPage()->findChild<QSpinBox *>(QStringLiteral("measurePt"));
+    auto *automatic = wizard->currentPage()->findChild<QRadioButton *>(QStringLiteral("stablePt"));
+    WALK(count && automatic);
+    count->setFocus();
+    count->selectAll();
+    QTest::keyClicks(count, QString::number(points));
+    WALK(count->value() == points);
+    tick(automatic);
+    return next(wizard);
 }
 
 QString fieldText(QWizard *wizard, const char *name)

@@ -90,6 +90,9 @@ std::unique_ptr<QObject> whenWizardShows(std::function<bool(QWizard *)> drive, i
 std::unique_ptr<QObject> whenWindowShows(const char *className, std::function<bool(QWidget *)> drive, int *outcome);
 // Ticks the check box or radio button on its box, as a user does.
 void tick(QAbstractButton *box);
+// On the ADM calibration's first page: that many points, each taken automatically where the SMR
+// comes to rest, and Next to the measuring page.
+bool startAutomaticAdmCalibration(QWizard *wizard, int points);
 // The text a field of the wizard's current page shows (line or text field, label, text widget).
 QString fieldText(QWizard *wizard, const char *name);
 // The text of the first text view of the wizard's current page.

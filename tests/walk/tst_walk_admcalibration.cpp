@@ -7,8 +7,6 @@
 #include <TextWidget.h>
 
 #include <QAction>
-#include <QRadioButton>
-#include <QSpinBox>
 #include <QTest>
 #include <QWizard>
 
@@ -20,15 +18,7 @@ constexpr int kPoints = 4;
 
 bool walkCalibration(QWizard *wizard)
 {
-    auto *points = wizard->currentPage()->findChild<QSpinBox *>(QStringLiteral("measurePt"));
-    auto *automatic = wizard->currentPage()->findChild<QRadioButton *>(QStringLiteral("stablePt"));
-    WALK(points && automatic);
-    points->setFocus();
-    points->selectAll();
-    QTest::keyClicks(points, QString::number(kPoints));
-    WALK(points->value() == kPoints);
-    walk::tick(automatic);
-    WALK(walk::next(wizard));
+    WALK(walk::startAutomaticAdmCalibration(wizard, kPoints));
     const int measuring = wizard->currentId();
     // The page moves on by itself once the points are in and the SMR is back in the birdbath.
     WALK(WalkSession::waitFor([wizard, measuring] { return wizard->currentId() != measuring; }, 60000));

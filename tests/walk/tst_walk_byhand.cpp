@@ -2,22 +2,31 @@
 // mouse and keyboard only: the operator switched off and the SMR placed where the page asks,
 // the SMR taken off the asked place and put back, trigger pulses sent, the beam broken and
 // restored, a PRM upload failed, an error given to the tracker. The window answers beside every
-// procedure, and the procedures take what it does.
+// procedure, and the procedures take what it does. Once a page asks nothing more, the window
+// says so and the operator leaves the SMR where it is.
 
 #include "CoordinateDisplay.h"
+#include "SimulatedOperator.h"
+#include "TextWidget.h"
 #include "WalkSession.h"
 
 #include <FileDialog.h>
 #include <MessageBox.h>
+#include <UserAccount.h>
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QLabel>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
 #include <QWizard>
 
 #include <cmath>
 #include <functional>
+#include <iterator>
 
 namespace {
 
@@ -59,10 +68,10 @@ bool pickOffered(QWizard *wizard)
     return pick->isVisible() && pick->isEnabled();
 }
 
-// The full QVC. By hand, each point is placed with "Place where the page asks", and on point B
-// the beam is broken and brought back before the point is taken: the page says the beam is
-// lost, and takes the point once it is back. Else the operator places the points.
-bool walkQvc(QWizard *wizard, QWidget *simulator, bool byHand, QString *verdict)
+// The full QVC up to its result. By hand, each point is placed with "Place where the page asks",
+// and on point B the beam is broken and brought back before the point is taken: the page says
+// the beam is lost, and takes the point once it is back. Else the operator places the points.
+bool walkQvcToResult(QWizard *wizard, QWidget *simulator, bool byHand)
 {
     wizard->resize(760, 560);   // the point pages draw their readings only with some room
     WALK(walk::next(wizard));
@@ -83,6 +92,13 @@ bool walkQvc(QWizard *wizard, QWidget *simulator, bool byHand, QString *verdict)
         walk::click(wizard->button(QWizard::CustomButton1));   // Pick
         WALK(WalkSession::waitFor([wizard, page] { return wizard->currentId() != page; }));
     }
+    return true;
+}
+
+// The full QVC, its update written.
+bool walkQvc(QWizard *wizard, QWidget *simulator, bool byHand, QString *verdict)
+{
+    WALK(walkQvcToResult(wizard, simulator, byHand));
     *verdict = walk::pageText(wizard);
     return walk::closeWith(wizard, wizard->button(QWizard::CustomButton1));   // Finish/Update
 }
@@ -204,29 +220,67 @@ bool rehomeOnOutsideTarget2(QWidget *simulator, bool following)
     return true;
 }
 
-// The birdbath calibration on the conventional route, the operator placing the SMR, up to its
-// result page, with Apply ticked for the 1.5" size; onOutsideTarget2, if given, runs once the
-// first point of the outside distance is taken.
-bool walkBirdbathToResult(QWizard *wizard, const std::function<bool()> &onOutsideTarget2 = {})
+enum BirdbathPick {
+    NoPick = 0,
+    AlignPick = QWizard::CustomButton1,
+    OutsidePick = QWizard::CustomButton2,
+    InsidePick = QWizard::CustomButton3,
+};
+
+// A birdbath page's series: that many picks, or none (Next alone).
+struct BirdbathStep
+{
+    BirdbathPick pick;
+    int times;
+};
+
+// From the set-up picture on; the scale-bar route from its alignment on.
+const BirdbathStep kConventionalSteps[] = {{NoPick, 0}, {AlignPick, 2}, {OutsidePick, 6},
+                                           {NoPick, 0}, {AlignPick, 2}, {InsidePick, 6}};
+const BirdbathStep kScaleBarSteps[] = {{AlignPick, 2}, {InsidePick, 2}};
+
+// The method page: the 1.5" size on the conventional or the scale-bar route.
+bool chooseOneAndHalfInch(QWizard *wizard, bool scaleBar)
 {
     auto *size = wizard->currentPage()->findChild<QCheckBox *>(QStringLiteral("checkBox_oneHalfSMR"));
-    WALK(size);
+    auto *route = wizard->currentPage()->findChild<QRadioButton *>(scaleBar ? QStringLiteral("radScalebar")
+                                                                            : QStringLiteral("radConventional"));
+    WALK(size && route);
     if (!size->isChecked())
         walk::tick(size);
-    WALK(walk::next(wizard));
-    WALK(walk::next(wizard));   // the set-up picture
-    enum { Align = QWizard::CustomButton1, Outside = QWizard::CustomButton2, Inside = QWizard::CustomButton3 };
-    const struct
-    {
-        int pick;
-        int times;
-    } steps[] = {{Align, 2}, {Outside, 6}, {0, 0}, {Align, 2}, {Inside, 6}};
-    for (const auto &step : steps) {
-        if (step.pick == Outside && onOutsideTarget2) {
-            walk::pick(wizard, Outside, 1);
+    walk::tick(route);
+    return walk::next(wizard);
+}
+
+// The series picked until the page says the size is done; a refused series starts over with Next.
+bool pickUntilDone(QWizard *wizard, int pick, int times)
+{
+    const auto done = [wizard] { return walk::fieldText(wizard, "trk2Val").endsWith(QLatin1String("Done")); };
+    QAbstractButton *next = wizard->button(QWizard::NextButton);
+    for (int attempt = 0; attempt < 3 && !done(); ++attempt) {
+        walk::pick(wizard, pick, times);
+        WALK(WalkSession::waitFor([next] { return next->isEnabled(); }));
+        if (!done())
+            walk::click(next);
+    }
+    return done();
+}
+
+// The birdbath pages step by step, the operator placing the SMR, each series picked until the page
+// lets the user on; on the page of the pick doneOn (if any), only until its size is done.
+// onOutsideTarget2, if given, runs once the first point of the outside distance is taken.
+template <size_t count>
+bool walkBirdbathSteps(QWizard *wizard, const BirdbathStep (&steps)[count], BirdbathPick doneOn,
+                       const std::function<bool()> &onOutsideTarget2 = {})
+{
+    for (const BirdbathStep &step : steps) {
+        if (step.pick == OutsidePick && onOutsideTarget2) {
+            walk::pick(wizard, OutsidePick, 1);
             WALK(onOutsideTarget2());
         }
-        bool on = step.pick == 0 && walk::next(wizard);
+        if (doneOn != NoPick && step.pick == doneOn)
+            return pickUntilDone(wizard, step.pick, step.times);
+        bool on = step.pick == NoPick && walk::next(wizard);
         for (int attempt = 0; !on && attempt < 3; ++attempt) {
             // A series may be refused and taken again. After a re-home the page may ask for its
             // series to start over (Next) instead of a pick: the wait for Pick is shorter there.
@@ -235,6 +289,16 @@ bool walkBirdbathToResult(QWizard *wizard, const std::function<bool()> &onOutsid
         }
         WALK(on);
     }
+    return doneOn == NoPick;
+}
+
+// The birdbath calibration on the conventional route, the operator placing the SMR, up to its
+// result page, with Apply ticked for the 1.5" size; onOutsideTarget2, if given, runs once the
+// first point of the outside distance is taken.
+bool walkBirdbathToResult(QWizard *wizard, const std::function<bool()> &onOutsideTarget2 = {})
+{
+    WALK(chooseOneAndHalfInch(wizard, false));
+    WALK(walkBirdbathSteps(wizard, kConventionalSteps, NoPick, onOutsideTarget2));
     auto *apply = wizard->currentPage()->findChild<QCheckBox *>(QStringLiteral("checkBox_oneHalfSMR"));
     WALK(apply && apply->isEnabled());
     if (!apply->isChecked())
@@ -270,6 +334,121 @@ bool walkBesideTheWindow(WalkSession &session, const char *action,
     return session.runProcedure(action, outcome);
 }
 
+// The operator acts within one reaction of an ask or of the tracker's head coming to rest, and
+// looks as often whether the SMR is still where the page asks: over this many of its reactions a
+// resting operator has had every chance to move the SMR.
+constexpr int kRestingMs = 8 * SimulatedOperator::reactionMs;
+// The window's line on the target follows the tracker at the window's own pace: the line that
+// has held this long tells where the SMR rests.
+constexpr int kSteadyLineMs = 2 * SimulatedOperator::reactionMs;
+
+// Once the tracker is idle, the window's line on the target when it has held still.
+bool targetAtRest(WalkSession &session, QWidget *simulator, QString *line)
+{
+    WALK(session.waitUntilIdle());
+    *line = walk::lineOf(simulator, "targetStateLabel");
+    QElapsedTimer held;
+    held.start();
+    return WalkSession::waitFor([&] {
+        const QString now = walk::lineOf(simulator, "targetStateLabel");
+        if (now != *line) {
+            *line = now;
+            held.restart();
+        }
+        return line->startsWith(QStringLiteral("The target rests")) && held.elapsed() >= kSteadyLineMs;
+    });
+}
+
+// The window says the page asks for nothing, and the SMR, once at rest, stays where it is though
+// the operator follows the procedure.
+bool operatorRests(WalkSession &session, QWidget *simulator)
+{
+    const auto asksNothing = [simulator] { return walk::lineOf(simulator, "askedStepLabel") == kAsksNothing; };
+    WALK(asksNothing());
+    auto *follow = simulator->findChild<QCheckBox *>(QStringLiteral("followProcedureCheck"));
+    WALK(follow && follow->isChecked());
+    QString rest;
+    WALK(targetAtRest(session, simulator, &rest));
+    WALK(!WalkSession::waitFor(
+        [&] { return !asksNothing() || walk::lineOf(simulator, "targetStateLabel") != rest; }, kRestingMs));
+    return true;
+}
+
+bool toOutsideDistanceDone(QWizard *wizard)
+{
+    return chooseOneAndHalfInch(wizard, false) && walkBirdbathSteps(wizard, kConventionalSteps, OutsidePick);
+}
+
+bool toInsideDistanceDone(QWizard *wizard)
+{
+    return chooseOneAndHalfInch(wizard, false) && walkBirdbathSteps(wizard, kConventionalSteps, InsidePick);
+}
+
+bool toScaleBarDone(QWizard *wizard)
+{
+    WALK(chooseOneAndHalfInch(wizard, true));
+    WALK(walk::next(wizard));   // the scale-bar comments
+    WALK(walk::type(wizard->currentPage(), "inputDist", QString::number(SimulatedOperator::scaleBarLengthMm)));
+    WALK(walk::next(wizard));
+    return walkBirdbathSteps(wizard, kScaleBarSteps, InsidePick);
+}
+
+bool toQvcResult(QWizard *wizard)
+{
+    return walkQvcToResult(wizard, nullptr, false);
+}
+
+bool toOnePointQvcResult(QWizard *wizard)
+{
+    WALK(walk::next(wizard));   // the introduction
+    const int page = wizard->currentId();
+    walk::pick(wizard, QWizard::CustomButton2, 1);   // the point beyond 2 m
+    return WalkSession::waitFor([wizard, page] { return wizard->currentId() != page; });
+}
+
+// Three automatic points; the result page has fitted its line.
+bool toAdmCalibrationResult(QWizard *wizard)
+{
+    WALK(walk::startAutomaticAdmCalibration(wizard, 3));
+    return WalkSession::waitFor([wizard] {
+        auto *slope = wizard->currentPage()->findChild<TextWidget *>(QStringLiteral("coefA"));
+        return slope && !slope->text().isEmpty();
+    });
+}
+
+// Automatic points; the user ends the run after the second.
+bool toAdmVerificationResult(QWizard *wizard)
+{
+    auto *automatic = wizard->currentPage()->findChild<QRadioButton *>(QStringLiteral("stablePt"));
+    WALK(automatic);
+    walk::tick(automatic);
+    WALK(walk::next(wizard));
+    const QRegularExpression twoOrMore(QStringLiteral("Measured Points ([2-9]|\\d{2,})$"));
+    WALK(WalkSession::waitFor([&] { return twoOrMore.match(wizard->currentPage()->title()).hasMatch(); }));
+    return walk::next(wizard);
+}
+
+// A page that has every point it asks for, or shows a procedure's result: the procedure of the
+// action walked to it, and the button that then closes its wizard.
+struct AsksNothingCase
+{
+    const char *name;
+    const char *action;
+    bool (*walkTo)(QWizard *);
+    QWizard::WizardButton close;
+    bool scaleBar;   // offered to the machine's administrator
+};
+
+const AsksNothingCase kAsksNothingCases[] = {
+    {"birdbath outside distance, every size done", "actionBirdbath", toOutsideDistanceDone, QWizard::CancelButton, false},
+    {"birdbath inside distance, every size done", "actionBirdbath", toInsideDistanceDone, QWizard::CancelButton, false},
+    {"birdbath scale bar, every size done", "actionBirdbath", toScaleBarDone, QWizard::CancelButton, true},
+    {"full QVC result", "action_Qvc", toQvcResult, QWizard::FinishButton, false},
+    {"one-point QVC result", "actionOne_Point_QVC", toOnePointQvcResult, QWizard::FinishButton, false},
+    {"ADM calibration result", "action_ADMLinear", toAdmCalibrationResult, QWizard::FinishButton, false},
+    {"ADM verification result", "actionADM_Verification", toAdmVerificationResult, QWizard::FinishButton, false},
+};
+
 // The operator following the procedure, or switched off by the user.
 void followingOrNot()
 {
@@ -285,6 +464,30 @@ class WalkByHand : public QObject
     Q_OBJECT
 
 private slots:
+    // Once a page has every point it asks for, or shows the procedure's result, the window says
+    // the page asks for nothing, and the operator, following the procedure, leaves the SMR where
+    // it is.
+    void operatorRestsOnceThePageAsksNothing_data()
+    {
+        QTest::addColumn<int>("index");
+        for (size_t index = 0; index < std::size(kAsksNothingCases); ++index)
+            QTest::newRow(kAsksNothingCases[index].name) << int(index);
+    }
+
+    void operatorRestsOnceThePageAsksNothing()
+    {
+        QFETCH(int, index);
+        const AsksNothingCase &page = kAsksNothingCases[index];
+        if (page.scaleBar)
+            UserAccount::overrideBuiltInAdministrator(true);
+        const auto restore = qScopeGuard([] { UserAccount::overrideBuiltInAdministrator(std::nullopt); });
+        WalkSession session("60");
+        QVERIFY(walkBesideTheWindow(session, page.action, [&](QWizard *wizard, QWidget *simulator) {
+            return page.walkTo(wizard) && operatorRests(session, simulator)
+                   && walk::closeWith(wizard, wizard->button(page.close));
+        }));
+    }
+
     void qvcPointsPlacedByHandAndABeamBreakOnAPointPage()
     {
         WalkSession session("60");

@@ -13,8 +13,6 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QSpinBox>
 #include <QTest>
 #include <QWizard>
 
@@ -101,14 +99,7 @@ bool onePointQvcToResult(QWidget *window)
 bool admCalibrationToResult(QWidget *window)
 {
     auto *wizard = static_cast<QWizard *>(window);
-    auto *points = named<QSpinBox>(wizard, "measurePt");
-    auto *automatic = named<QRadioButton>(wizard, "stablePt");
-    WALK(points && automatic);
-    points->setFocus();
-    points->selectAll();
-    QTest::keyClicks(points, QStringLiteral("4"));
-    walk::tick(automatic);
-    WALK(walk::next(wizard));
+    WALK(walk::startAutomaticAdmCalibration(wizard, 4));
     const int measuring = wizard->currentId();
     WALK(WalkSession::waitFor([wizard, measuring] { return wizard->currentId() != measuring; }, 60000));
     // The coefficients show once the SMR is back in the birdbath and the line is fitted.
