@@ -21,6 +21,7 @@
 #include "SimulatorWindow.h"
 #include "Units.h"
 #include "WaitDlg.h"
+#include "WindowPlacement.h"
 #include "configuration.h"
 #include "dynamicDataDlg.h"
 #include "homeManager.h"
@@ -337,17 +338,11 @@ QRect MainWindow::readoutArea() const
     return area;
 }
 
-// The bars across the top of the window, on screen: its title, menus and tool bars.
+// The bars across the top of the window, on screen: its title, menus and tool bars, the tool bar
+// hidden until a tracker is connected included.
 QRect MainWindow::barsArea() const
 {
-    QRect area = frameGeometry();
-    int bottom = menuBar()->mapToGlobal(QPoint(0, menuBar()->height())).y() - 1;
-    for (QToolBar *bar : findChildren<QToolBar *>()) {
-        if (bar->isVisible() && !bar->isFloating() && toolBarArea(bar) == Qt::TopToolBarArea)
-            bottom = std::max(bottom, bar->mapToGlobal(QPoint(0, bar->height())).y() - 1);
-    }
-    area.setBottom(bottom);
-    return area;
+    return WindowPlacement::barsOf(*this);
 }
 
 void MainWindow::setupWindowGeometry()

@@ -2867,6 +2867,11 @@ The data are kept; please try another file.</source>
     </message>
     <message>
         <location line="+1"/>
+        <source>The home found no target in the birdbath nest. Put the target into the nest and home again.</source>
+        <translation>回原点时未在鸟巢靶座中找到靶球。请将靶球放入靶座后重新回原点。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>No new sigma measurement result is available yet.</source>
         <translation>尚无新的 Sigma 测量结果。</translation>
     </message>

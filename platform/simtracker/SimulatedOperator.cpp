@@ -52,8 +52,9 @@ SimulatedOperator::SimulatedOperator(CORVDevice *device, QObject *parent)
     , simulator(std::make_unique<orv::SimulatorControl>(device))
 {
     // The operator stands in for the tracker's scripted operator, whether it follows or not:
-    // not following, the target stays where the user put it.
+    // not following, the target stays where the user put it, a home too finds it there.
     simulator->setScriptedOperator(false);
+    simulator->setPutsTargetIntoNestForHome(following);
     reaction.setSingleShot(true);
     connect(&reaction, &QTimer::timeout, this, &SimulatedOperator::act);
     watch.setInterval(reactionMs);
@@ -68,6 +69,7 @@ void SimulatedOperator::setFollowsProcedure(bool on)
     if (on == following)
         return;
     following = on;
+    simulator->setPutsTargetIntoNestForHome(on);
     if (following && !done)
         actSoon();
     if (!following)

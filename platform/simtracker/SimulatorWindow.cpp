@@ -60,6 +60,32 @@ constexpr Accessory kAccessories[] = {
 // the target, and a fault asked for may have been used.
 constexpr int watchMs = 250;
 
+struct ShownSizes
+{
+    QSize preferred;
+    QSize minimum;
+};
+
+// The window's sizes as it shows: its lines wrap, as high as they need at a width, and keep the
+// room of their longest texts at the width a show lays them out at. A hidden window is shown off
+// screen for it (which fills its lines, as any show does).
+ShownSizes shownSizes(QWidget &window)
+{
+    const bool hidden = !window.isVisible();
+    if (hidden) {
+        window.setAttribute(Qt::WA_DontShowOnScreen);
+        window.show();
+    }
+    ShownSizes sizes{window.sizeHint(), window.minimumSizeHint()};
+    for (QSize *size : {&sizes.preferred, &sizes.minimum})
+        size->setHeight(std::max(size->height(), window.heightForWidth(size->width())));
+    if (hidden) {
+        window.hide();
+        window.setAttribute(Qt::WA_DontShowOnScreen, false);
+    }
+    return sizes;
+}
+
 QPushButton *button(const QString &text, const char *objectName)
 {
     auto *b = new QPushButton(text);
@@ -318,13 +344,13 @@ void SimulatorWindow::placeBeside(const QWidget *mainWindow, const QRect &bars, 
         return;
     // The frame the window manager gave the main window is the one this window gets.
     const QSize frame = mainWindow->frameGeometry().size() - mainWindow->geometry().size();
-    // Its lines wrap: at the width it wants, as high as they need.
-    QSize preferred = sizeHint();
-    preferred.setHeight(std::max(preferred.height(), heightForWidth(preferred.width())));
+    const QPoint frameTopLeft = mainWindow->geometry().topLeft() - mainWindow->frameGeometry().topLeft();
+    const ShownSizes sizes = shownSizes(*this);
     const QRect outer = WindowPlacement::beside(screen->availableGeometry(), {mainWindow->frameGeometry(), bars, readouts},
-                                                preferred + frame, minimumSizeHint() + frame);
-    resize(outer.size() - frame);
-    move(outer.topLeft());
+                                                sizes.preferred + frame, sizes.minimum + frame);
+    // The window inside the frame: a window measured by a show has a frame the window system
+    // has not told yet, which a move to the frame's corner would leave out.
+    setGeometry(QRect(outer.topLeft() + frameTopLeft, outer.size() - frame));
 }
 
 void SimulatorWindow::showEvent(QShowEvent *event)

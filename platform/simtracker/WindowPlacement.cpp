@@ -1,5 +1,7 @@
 #include "WindowPlacement.h"
 
+#include <QMainWindow>
+#include <QToolBar>
 #include <QVector>
 
 #include <algorithm>
@@ -57,8 +59,27 @@ QRect WindowPlacement::beside(const QRect &screen, const MainWindowAreas &mainWi
         if (!placed.isEmpty())
             return placed;
     }
+    // Too low a screen to clear the bars: as low as it allows, over as little of them as can be.
     if (!strips.isEmpty())
-        return strips.first();
+        return strips.first().translated(0, screen.bottom() - strips.first().bottom());
     const int w = std::min(width, screen.width());
     return at(screen, frame, screen.right() + 1 - w, w, height);
+}
+
+QRect WindowPlacement::barsOf(const QMainWindow &window)
+{
+    const QWidget *menu = window.menuWidget();
+    const int menuBottom = menu && menu->isVisible() ? menu->mapToGlobal(QPoint(0, menu->height())).y() - 1
+                                                     : window.mapToGlobal(QPoint(0, 0)).y() - 1;
+    int bottom = menuBottom;
+    for (QToolBar *bar : window.findChildren<QToolBar *>()) {
+        if (bar->isFloating() || window.toolBarArea(bar) != Qt::TopToolBarArea)
+            continue;
+        const int barBottom = bar->isVisible() ? bar->mapToGlobal(QPoint(0, bar->height())).y() - 1
+                                               : menuBottom + bar->sizeHint().height();
+        bottom = std::max(bottom, barBottom);
+    }
+    QRect area = window.frameGeometry();
+    area.setBottom(bottom);
+    return area;
 }

@@ -121,6 +121,9 @@ private slots:
     void manualPicksAndTheLogBlock();
     void cancelEndsTheMeasurement();
     void everyBeamLossIsFollowedByOneHome();
+    void homesFindTheTargetWhereTheUserLeftIt_data();
+    void homesFindTheTargetWhereTheUserLeftIt();
+    void beamLossHomeWithTheOperatorOffLeavesTheTarget();
     void missingSplineFileIsShownOncePerShowing();
     void noPointTakenLeavesNothingToReport_data();
     void noPointTakenLeavesNothingToReport();
@@ -376,6 +379,82 @@ void TestAdmVerification::everyBeamLossIsFollowedByOneHome()
     QVERIFY(v.collect(5));
     QCOMPARE(run.h.callCount(QStringLiteral("Home")) - homes, 2);
     QVERIFY(std::fabs(GlobalData::verificationSet.ifm[3] - 15000.0f) < 0.1f);
+}
+
+void TestAdmVerification::homesFindTheTargetWhereTheUserLeftIt_data()
+{
+    QTest::addColumn<bool>("operatorOn");
+    QTest::addColumn<bool>("leftInNest");
+    QTest::newRow("operator on, target 3 m in front") << true << false;
+    QTest::newRow("operator off, target in the nest") << false << true;
+    QTest::newRow("operator off, target 3 m in front") << false << false;
+}
+
+// The introduction homes the tracker. The operator puts the target into the nest for it; with
+// the operator off the home finds the target where the user left it: in the nest it locks on,
+// elsewhere it fails, the tracker's error is shown and the target stays. Opened again once the
+// user has put the target into the nest, the verification homes.
+void TestAdmVerification::homesFindTheTargetWhereTheUserLeftIt()
+{
+    QFETCH(bool, operatorOn);
+    QFETCH(bool, leftInNest);
+    AdmRun run;
+    orv::SimulatorControl &simulator = run.h.simulator();
+    QVERIFY(simulator.loadScenario(stationScenario()));
+    simulator.setScriptedOperator(operatorOn);
+    if (leftInNest)
+        simulator.placeTargetInNest(0);
+    else
+        simulator.placeTargetAt(0.0, 0.0, 3000.0);
+    MessageBox::clearShown();
+    Verification v(run);
+    QVERIFY(v.open());
+
+    const bool homes = operatorOn || leftInNest;
+    const QString noTarget = QStringLiteral("The home found no target in the birdbath nest.");
+    QCOMPARE(simulator.shopFloorState().nest, homes ? 0 : -1);
+    QCOMPARE(simulator.shopFloorState().beamOnTarget, homes);
+    QCOMPARE(MessageBox::lastText().startsWith(noTarget), !homes);
+    if (homes)
+        return;
+    QVERIFY(std::fabs(simulator.shopFloorState().distanceMm - 3000.0) < 1e-6);
+
+    simulator.placeTargetInNest(0);
+    v.click(QWizard::CancelButton);
+    QVERIFY(run.advanceUntil([&] { return !v.wizard()->isVisible() && simulator.runningTask() == 0; }));
+    QVERIFY(v.open());
+    QCOMPARE(simulator.shopFloorState().nest, 0);
+    QVERIFY(simulator.shopFloorState().beamOnTarget);
+}
+
+// With the operator off, the home after a beam loss finds no target in the nest: it fails and
+// leaves the target where the user held it.
+void TestAdmVerification::beamLossHomeWithTheOperatorOffLeavesTheTarget()
+{
+    AdmRun run;
+    orv::SimulatorControl &simulator = run.h.simulator();
+    QVERIFY(simulator.loadScenario(stationScenario()));
+    simulator.setScriptedOperator(false);
+    Verification v(run);
+    QVERIFY(v.open());
+    v.choose(false);
+    simulator.placeTargetAt(0.0, 0.0, 3000.0);   // the beam follows it
+    QVERIFY(simulator.shopFloorState().beamOnTarget);
+    const int homes = run.h.callCount(QStringLiteral("Home"));
+    MessageBox::clearShown();
+
+    simulator.breakBeam();
+    QVERIFY(run.runUntil([&] {
+        return run.h.callCount(QStringLiteral("Home")) > homes && simulator.runningTask() == 0
+               && !MessageBox::shown().isEmpty();
+    }));
+    QVERIFY2(MessageBox::lastText().startsWith(QStringLiteral("The home found no target in the birdbath nest.")),
+             qPrintable(MessageBox::lastText()));
+    const orv::ShopFloorState state = simulator.shopFloorState();
+    QCOMPARE(state.nest, -1);
+    QVERIFY(!state.beamOnTarget);
+    QVERIFY(std::fabs(state.distanceMm - 3000.0) < 1e-6);
+    QVERIFY(std::fabs(state.azimuthDeg) < 1e-9);
 }
 
 void TestAdmVerification::missingSplineFileIsShownOncePerShowing()

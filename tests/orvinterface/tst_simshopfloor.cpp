@@ -23,6 +23,8 @@ private slots:
     void freshTrackerForgetsItsCalibrationAndItsFile();
     void freshTrackerKeepsItsCalibrationWhenTheFileCannotBeRemoved();
     void shiftedNestIsAPhysicalErrorThatACalibrationMeasures();
+    void homeFindsTheTargetWhereNobodyMovedIt_data();
+    void homeFindsTheTargetWhereNobodyMovedIt();
 };
 
 void TestSimShopFloor::eachParameterReadFailsOnceWhenAsked()
@@ -156,6 +158,66 @@ void TestSimShopFloor::freshTrackerKeepsItsCalibrationWhenTheFileCannotBeRemoved
     QVERIFY(error.contains(f.control().prmFilePath()));
     QVERIFY(QFile::exists(f.control().prmFilePath()));
     QCOMPARE(f.control().prmValue(QStringLiteral("ADM.UserParam0")), 0.5);
+}
+
+void TestSimShopFloor::homeFindsTheTargetWhereNobodyMovedIt_data()
+{
+    QTest::addColumn<bool>("scripted");     // the scripted operator moves the target
+    QTest::addColumn<bool>("intoNest");     // someone in its stead puts the target into the nest for a home
+    QTest::addColumn<int>("leftInNest");    // the nest the user left the target in; -1: 3000 mm in front
+    QTest::addColumn<bool>("homes");
+    QTest::newRow("scripted operator, target in front") << true << false << -1 << true;
+    QTest::newRow("following operator, target in front") << false << true << -1 << true;
+    QTest::newRow("nobody, target in the nest") << false << false << 0 << true;
+    QTest::newRow("nobody, target in front") << false << false << -1 << false;
+    QTest::newRow("nobody, target in the nest of another size") << false << false << 1 << false;
+}
+
+// Someone puts the target into the nest for each home; without anyone, a home finds it where the
+// user left it and fails unless that is the nest, and a home after the user nests it succeeds.
+void TestSimShopFloor::homeFindsTheTargetWhereNobodyMovedIt()
+{
+    QFETCH(bool, scripted);
+    QFETCH(bool, intoNest);
+    QFETCH(int, leftInNest);
+    QFETCH(bool, homes);
+    DeviceFixture f;
+    f.control().setNoiseEnabled(false);
+    QVERIFY(f.connect());
+    QVERIFY(f.home(0));
+    f.control().setScriptedOperator(scripted);
+    f.control().setPutsTargetIntoNestForHome(intoNest);
+    if (leftInNest >= 0)
+        f.control().placeTargetInNest(leftInNest);
+    else
+        f.control().placeTargetAt(0.0, 0.0, 3000.0);
+    const orv::ShopFloorState left = f.control().shopFloorState();
+
+    f.clearReports();
+    QCOMPARE(f.device().Home(0), int(ORV_OK));
+    f.advance(10000);
+    QCOMPARE(f.reports().size(), std::size_t(1));
+    const TASK_RESULT homed = f.reports().back().result;
+    QCOMPARE(homed.taskCode, int(ORV_TASK_HOME));
+    QCOMPARE(bool(homed.success), homes);
+    const orv::ShopFloorState after = f.control().shopFloorState();
+    if (homes) {
+        QCOMPARE(after.nest, 0);
+        QVERIFY(after.beamOnTarget);
+        QCOMPARE(f.live().operationMode, std::uint32_t(ORV_MODE_TRACK));
+        return;
+    }
+    QCOMPARE(homed.errorCode, int(ORV_ERR_NO_TARGET_IN_NEST));
+    QVERIFY(!after.beamOnTarget);
+    QCOMPARE(after.nest, left.nest);
+    QCOMPARE(after.azimuthDeg, left.azimuthDeg);
+    QCOMPARE(after.elevationDeg, left.elevationDeg);
+    QCOMPARE(after.distanceMm, left.distanceMm);
+
+    f.control().placeTargetInNest(0);
+    QVERIFY(f.home(0));
+    QCOMPARE(f.control().shopFloorState().nest, 0);
+    QVERIFY(f.control().shopFloorState().beamOnTarget);
 }
 
 QTEST_MAIN(TestSimShopFloor)

@@ -185,9 +185,11 @@ private slots:
         QVERIFY(seenAt(fixture, far));
 
         // A following operator may bring it back at any moment from here.
-        if (rehome)
+        if (rehome) {
+            if (!following)
+                fixture.control().placeTargetInNest(0);   // else the home would find no target there
             QVERIFY(fixture.home(0));
-        else
+        } else
             fixture.control().placeTargetAt(0.0, 0.0, 2500.0);
         if (!following)
             QVERIFY(!seenAt(fixture, far));
@@ -198,6 +200,37 @@ private slots:
         } else {
             QTest::qWait(4 * SimulatedOperator::reactionMs);
             QVERIFY(!seenAt(fixture, far));
+        }
+    }
+
+    // Following, the operator puts the SMR into the nest for each home; not following, a home
+    // finds it where the user left it, 3 m in front, and fails there, leaving it alone.
+    void homeFindsTheSmrInTheNestOnlyWhileFollowing_data()
+    {
+        QTest::addColumn<QVector<bool>>("followings");   // set one after the other
+        QTest::newRow("following") << QVector<bool>{true};
+        QTest::newRow("not following") << QVector<bool>{false};
+        QTest::newRow("following again") << QVector<bool>{false, true};
+    }
+
+    void homeFindsTheSmrInTheNestOnlyWhileFollowing()
+    {
+        QFETCH(QVector<bool>, followings);
+        DeviceFixture fixture;
+        QVERIFY(connectQuietAndHome(fixture));
+        SimulatedOperator simulated(&fixture.device());
+        for (bool following : followings)
+            simulated.setFollowsProcedure(following);
+        const bool following = followings.last();
+        fixture.control().placeTargetAt(0.0, 0.0, 3000.0);
+
+        QCOMPARE(fixture.home(0), following);
+        const orv::ShopFloorState state = fixture.control().shopFloorState();
+        QCOMPARE(state.nest, following ? 0 : -1);
+        QCOMPARE(state.beamOnTarget, following);
+        if (!following) {
+            QCOMPARE(fixture.reports().back().result.errorCode, int(ORV_ERR_NO_TARGET_IN_NEST));
+            QVERIFY(std::fabs(state.distanceMm - 3000.0) < 1e-6);
         }
     }
 

@@ -6,6 +6,7 @@
 #include "SimulatorWindow.h"
 #include "TestWait.h"
 #include "UserClicks.h"
+#include "WindowPlacement.h"
 
 #include <MessageBox.h>
 #include <orvinterface/CDevController.h>
@@ -111,6 +112,7 @@ private slots:
     void operatorControlsWaitForTheOperatorHooks();
     void opensAtStartUnlessSwitchedOff_data();
     void opensAtStartUnlessSwitchedOff();
+    void opensBesideTheMainWindowAtTheSizeItKeeps();
 };
 
 void TestSimulatorWindow::init()
@@ -537,6 +539,32 @@ void TestSimulatorWindow::opensAtStartUnlessSwitchedOff()
     else
         qunsetenv("VELTAR_SIM_PANEL");
     QCOMPARE(result, opens);
+}
+
+// Placed beside a main window with room on its right, the window opens there at the size it
+// keeps once shown: as high as its lines need, filled and wrapped as they show. (A small font:
+// the whole window fits the test's screen.)
+void TestSimulatorWindow::opensBesideTheMainWindowAtTheSizeItKeeps()
+{
+    struct SmallFont
+    {
+        const QFont font = QApplication::font();
+        SmallFont()
+        {
+            QFont small = font;
+            small.setPointSize(5);
+            QApplication::setFont(small);
+        }
+        ~SmallFont() { QApplication::setFont(font); }
+    } smallFont;
+    Bench b;
+    QWidget mainWindow;
+    mainWindow.setGeometry(0, 0, 200, 400);
+    b.window.placeBeside(&mainWindow, QRect(0, 0, 200, 60), QRect(0, 60, 200, 340));
+    const QRect placed = b.window.geometry();
+    QCOMPARE(placed.left(), 200 + WindowPlacement::gap);
+    QVERIFY(b.start());
+    QCOMPARE(b.window.size(), placed.size());
 }
 
 QTEST_MAIN(TestSimulatorWindow)

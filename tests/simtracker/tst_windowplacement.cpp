@@ -1,16 +1,14 @@
 // Where the "Simulated tracker" window opens beside the main window: never over the main
 // window's read-outs when the screen leaves a place for it, and below its title, menus and tool
-// bar where the screen leaves it its height there.
+// bar where the screen leaves it its height there, else over as little of them as it can.
 #include "WindowPlacement.h"
 
+#include <QLayout>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QToolBar>
 #include <QtTest>
-
-namespace {
-
-// The main window's title, menus and tool bar: 30 + 25 + 56 px across its top.
-constexpr int kBarsHeight = 111;
-
-} // namespace
 
 class TestWindowPlacement : public QObject
 {
@@ -19,6 +17,8 @@ class TestWindowPlacement : public QObject
 private slots:
     void opensWhereItCoversNoReadout_data();
     void opensWhereItCoversNoReadout();
+    void barsTakeInAToolBarShownLater_data();
+    void barsTakeInAToolBarShownLater();
 };
 
 void TestWindowPlacement::opensWhereItCoversNoReadout_data()
@@ -26,38 +26,61 @@ void TestWindowPlacement::opensWhereItCoversNoReadout_data()
     QTest::addColumn<QRect>("screen");
     QTest::addColumn<QRect>("mainWindow");
     QTest::addColumn<int>("readoutsLeft");   // the read-outs fill the main window right of its dock
+    QTest::addColumn<int>("barsHeight");     // its title, menus and tool bar across its top
+    QTest::addColumn<QSize>("window");       // the size it wants; it narrows by 51 px at the most
     QTest::addColumn<QRect>("expected");
     QTest::addColumn<bool>("clearOfBars");
 
     // The main window at three quarters of the screen, centred, its dock 205 px wide: no room
     // beside it, the window stands over the dock, narrower if need be, below the bars.
-    QTest::newRow("1600x1000") << QRect(0, 0, 1600, 1000) << QRect(200, 125, 1200, 750) << 405
-                               << QRect(0, 244, 397, 590) << true;
-    QTest::newRow("1600x900") << QRect(0, 0, 1600, 900) << QRect(200, 112, 1200, 675) << 405
-                              << QRect(0, 231, 397, 590) << true;
-    QTest::newRow("1920x1080") << QRect(0, 0, 1920, 1080) << QRect(240, 135, 1440, 810) << 445
-                               << QRect(0, 254, 400, 590) << true;
-    QTest::newRow("1920x1200") << QRect(0, 0, 1920, 1200) << QRect(240, 150, 1440, 900) << 445
-                               << QRect(0, 269, 400, 590) << true;
-    // Below the bars the screen leaves less than the window's height: it stands over them.
-    QTest::newRow("1280x800") << QRect(0, 0, 1280, 800) << QRect(160, 100, 960, 600) << 365
-                              << QRect(0, 100, 357, 590) << false;
+    QTest::newRow("1600x1000") << QRect(0, 0, 1600, 1000) << QRect(200, 125, 1200, 750) << 405 << 111
+                               << QSize(400, 590) << QRect(0, 244, 397, 590) << true;
+    QTest::newRow("1600x900") << QRect(0, 0, 1600, 900) << QRect(200, 112, 1200, 675) << 405 << 111
+                              << QSize(400, 590) << QRect(0, 231, 397, 590) << true;
+    QTest::newRow("1920x1080") << QRect(0, 0, 1920, 1080) << QRect(240, 135, 1440, 810) << 445 << 111
+                               << QSize(400, 590) << QRect(0, 254, 400, 590) << true;
+    QTest::newRow("1920x1200") << QRect(0, 0, 1920, 1200) << QRect(240, 150, 1440, 900) << 445 << 111
+                               << QSize(400, 590) << QRect(0, 269, 400, 590) << true;
+    // As the program opens on these screens, its tool bar counted: without a window manager
+    // (menus and tool bar 85 px), and with one (a title of 20 px above them, a frame 2 x 25 px).
+    QTest::newRow("1600x900, program") << QRect(0, 0, 1600, 900) << QRect(200, 112, 1200, 675) << 405 << 85
+                                       << QSize(400, 656) << QRect(0, 205, 397, 656) << true;
+    QTest::newRow("1600x1000, program") << QRect(0, 0, 1600, 1000) << QRect(200, 125, 1200, 750) << 405 << 85
+                                        << QSize(400, 656) << QRect(0, 218, 397, 656) << true;
+    QTest::newRow("1920x1080, program") << QRect(0, 0, 1920, 1080) << QRect(240, 135, 1440, 810) << 445 << 85
+                                        << QSize(400, 656) << QRect(0, 228, 400, 656) << true;
+    QTest::newRow("1600x1000, framed") << QRect(0, 0, 1600, 1000) << QRect(200, 125, 1202, 775) << 406 << 105
+                                       << QSize(402, 681) << QRect(0, 238, 398, 681) << true;
+    QTest::newRow("1920x1080, framed") << QRect(0, 0, 1920, 1080) << QRect(240, 135, 1442, 835) << 446 << 105
+                                       << QSize(402, 681) << QRect(0, 248, 402, 681) << true;
+    // Below the bars the screen leaves just its height, without the gap: it stands right below them.
+    QTest::newRow("1600x900, framed") << QRect(0, 0, 1600, 900) << QRect(200, 112, 1202, 700) << 406 << 105
+                                      << QSize(402, 681) << QRect(0, 219, 398, 681) << true;
+    // Below the bars the screen leaves less than the window's height: at the screen's bottom, over
+    // the lower part of the bars.
+    QTest::newRow("1280x800") << QRect(0, 0, 1280, 800) << QRect(160, 100, 960, 600) << 365 << 111
+                              << QSize(400, 590) << QRect(0, 210, 357, 590) << false;
+    QTest::newRow("1280x800, program") << QRect(0, 0, 1280, 800) << QRect(160, 100, 960, 600) << 365 << 85
+                                       << QSize(400, 656) << QRect(0, 144, 357, 656) << false;
+    QTest::newRow("1280x800, framed") << QRect(0, 0, 1280, 800) << QRect(160, 100, 962, 625) << 366 << 105
+                                      << QSize(402, 681) << QRect(0, 119, 358, 681) << false;
     QTest::newRow("screen lower than the window") << QRect(0, 0, 1600, 500) << QRect(200, 60, 1200, 400) << 405
-                                                  << QRect(0, 0, 397, 500) << false;
+                                                  << 111 << QSize(400, 590) << QRect(0, 0, 397, 500) << false;
     // Room beside the main window: to its right, else to its left.
-    QTest::newRow("room on the right") << QRect(0, 0, 2560, 1440) << QRect(0, 0, 1920, 1080) << 205
-                                       << QRect(1928, 0, 400, 590) << true;
-    QTest::newRow("room on the left") << QRect(0, 0, 2560, 1440) << QRect(600, 40, 1920, 1080) << 805
-                                      << QRect(192, 40, 400, 590) << true;
+    QTest::newRow("room on the right") << QRect(0, 0, 2560, 1440) << QRect(0, 0, 1920, 1080) << 205 << 111
+                                       << QSize(400, 590) << QRect(1928, 0, 400, 590) << true;
+    QTest::newRow("room on the left") << QRect(0, 0, 2560, 1440) << QRect(600, 40, 1920, 1080) << 805 << 111
+                                      << QSize(400, 590) << QRect(192, 40, 400, 590) << true;
     // A strip to the right of the main window, too narrow for the whole window.
-    QTest::newRow("strip on the right") << QRect(0, 0, 1600, 1000) << QRect(0, 125, 1200, 750) << 205
-                                        << QRect(1208, 125, 392, 590) << true;
+    QTest::newRow("strip on the right") << QRect(0, 0, 1600, 1000) << QRect(0, 125, 1200, 750) << 205 << 111
+                                        << QSize(400, 590) << QRect(1208, 125, 392, 590) << true;
     // A second screen to the left of the first.
     QTest::newRow("screen left of the first") << QRect(-1600, 0, 1600, 1000) << QRect(-1400, 125, 1200, 750)
-                                              << -1195 << QRect(-1600, 244, 397, 590) << true;
+                                              << -1195 << 111 << QSize(400, 590) << QRect(-1600, 244, 397, 590)
+                                              << true;
     // Too little room anywhere: at the screen's right edge, whole and on screen.
-    QTest::newRow("no room") << QRect(0, 0, 1024, 768) << QRect(128, 96, 861, 600) << 333
-                             << QRect(624, 96, 400, 590) << false;
+    QTest::newRow("no room") << QRect(0, 0, 1024, 768) << QRect(128, 96, 861, 600) << 333 << 111
+                             << QSize(400, 590) << QRect(624, 96, 400, 590) << false;
 }
 
 void TestWindowPlacement::opensWhereItCoversNoReadout()
@@ -65,17 +88,64 @@ void TestWindowPlacement::opensWhereItCoversNoReadout()
     QFETCH(QRect, screen);
     QFETCH(QRect, mainWindow);
     QFETCH(int, readoutsLeft);
+    QFETCH(int, barsHeight);
+    QFETCH(QSize, window);
     QFETCH(QRect, expected);
     QFETCH(bool, clearOfBars);
     const bool roomSomewhere = QByteArray(QTest::currentDataTag()) != "no room";
     const QRect readouts(QPoint(readoutsLeft, mainWindow.top()), mainWindow.bottomRight());
-    const QRect bars(mainWindow.topLeft(), QSize(mainWindow.width(), kBarsHeight));
-    const QRect placed =
-        WindowPlacement::beside(screen, {mainWindow, bars, readouts}, QSize(400, 590), QSize(349, 590));
+    const QRect bars(mainWindow.topLeft(), QSize(mainWindow.width(), barsHeight));
+    const QSize minimum(window.width() - 51, window.height());
+    const QRect placed = WindowPlacement::beside(screen, {mainWindow, bars, readouts}, window, minimum);
     QCOMPARE(placed, expected);
     QVERIFY(screen.contains(placed));
     QCOMPARE(placed.intersects(readouts), !roomSomewhere);
     QCOMPARE(placed.intersects(bars), !clearOfBars);
+}
+
+void TestWindowPlacement::barsTakeInAToolBarShownLater_data()
+{
+    QTest::addColumn<int>("area");
+    QTest::addColumn<bool>("shownLater");
+    QTest::newRow("tool bar at the top") << int(Qt::TopToolBarArea) << false;
+    QTest::newRow("tool bar at the top, shown later") << int(Qt::TopToolBarArea) << true;
+    QTest::newRow("tool bar at the left") << int(Qt::LeftToolBarArea) << false;
+}
+
+// The bars of a main window reach down to the bottom of its tool bar at the top, shown now or
+// only later (as the program shows its own once a tracker is connected); one at its side is no
+// bar across its top.
+void TestWindowPlacement::barsTakeInAToolBarShownLater()
+{
+    QFETCH(int, area);
+    QFETCH(bool, shownLater);
+    QMainWindow window;
+    window.menuBar()->addMenu(QStringLiteral("Operations"));
+    auto *bar = new QToolBar;
+    bar->setIconSize(QSize(48, 48));
+    QPixmap icon(48, 48);
+    icon.fill(Qt::darkBlue);
+    for (int i = 0; i < 3; ++i)
+        bar->addAction(QIcon(icon), QStringLiteral("Action %1").arg(i));
+    window.addToolBar(Qt::ToolBarArea(area), bar);
+    window.setCentralWidget(new QWidget);
+    window.setGeometry(100, 100, 800, 600);
+    bar->setVisible(!shownLater);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    const QRect bars = WindowPlacement::barsOf(window);
+    bar->show();
+    window.layout()->activate();
+    const QRect menu(window.menuBar()->mapToGlobal(QPoint(0, 0)), window.menuBar()->size());
+    const QRect barOnScreen(bar->mapToGlobal(QPoint(0, 0)), bar->size());
+    QCOMPARE(bars.top(), window.frameGeometry().top());
+    QCOMPARE(bars.width(), window.frameGeometry().width());
+    QVERIFY(bars.contains(menu));
+    if (area == Qt::TopToolBarArea)
+        QCOMPARE(bars.bottom(), barOnScreen.bottom());
+    else
+        QCOMPARE(bars.bottom(), menu.bottom());
 }
 
 QTEST_MAIN(TestWindowPlacement)

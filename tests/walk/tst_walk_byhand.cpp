@@ -24,6 +24,7 @@
 #include <QTest>
 #include <QWizard>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <iterator>
@@ -199,9 +200,20 @@ bool walkStaticWithBeamBreak(QWizard *wizard, QWidget *simulator, const QString 
     return walk::closeWith(wizard, wizard->button(QWizard::FinishButton));   // Save
 }
 
-// On outside target 2 the user breaks the beam: the page re-homes the tracker, which takes the
-// SMR into the nest. Following, the operator brings it back to target 2 once the head is still;
-// not following, "Place where the page asks" does, and the operator then follows again.
+// The tracker's error that a home found no SMR in the nest has been shown.
+bool noTargetInNestShown()
+{
+    const QList<MessageBox::Shown> shown = MessageBox::shown();
+    return std::any_of(shown.begin(), shown.end(), [](const MessageBox::Shown &box) {
+        return box.text.startsWith(QStringLiteral("The home found no target in the birdbath nest."));
+    });
+}
+
+// On outside target 2 the user breaks the beam: the page re-homes the tracker. Following, the
+// operator puts the SMR into the nest for the home and brings it back to target 2 once the head
+// is still. Not following, nobody does: the home finds no SMR in the nest and says so, the SMR
+// stays on target 2 until the user puts it into the nest, the page's next home succeeds, and
+// "Place where the page asks" brings it back to target 2; the operator then follows again.
 bool rehomeOnOutsideTarget2(QWidget *simulator, bool following)
 {
     const QString atTarget2 = QStringLiteral("at azimuth 30.000 deg, elevation 0.000 deg, 3000.0 mm");
@@ -209,8 +221,13 @@ bool rehomeOnOutsideTarget2(QWidget *simulator, bool following)
     WALK(targetRests(simulator, atTarget2));
     if (!following)
         WALK(stopFollowing(simulator));
+    MessageBox::clearShown();
     walk::press(simulator, "breakBeamButton");
     if (!following) {
+        WALK(WalkSession::waitFor(noTargetInNestShown));
+        const QString brokenOnTarget2 = QStringLiteral("The target rests %1. The beam is broken.").arg(atTarget2);
+        WALK(WalkSession::waitFor([&] { return walk::lineOf(simulator, "targetStateLabel") == brokenOnTarget2; }));
+        walk::press(simulator, "placeInNestButton");
         WALK(targetRests(simulator, QStringLiteral("in the 1.5\" nest")));
         walk::press(simulator, "placeAskedButton");
     }

@@ -13,6 +13,7 @@ namespace orv {
 namespace {
 
 const QString birdbathTemperatureKey = QStringLiteral("BirdBath.Temperature");
+constexpr double inNestMm = 0.01;   // a target this near a nest's centre rests in it
 
 bool validSize(int smrIndex)
 {
@@ -93,6 +94,11 @@ Polar SimulatedTracker::trueNest(int smrIndex) const
     Polar nest = TrackerModel::nest(smrIndex);
     nest.distance += nestShiftMm_[std::clamp(smrIndex, 0, 2)];
     return nest;
+}
+
+bool SimulatedTracker::targetInNest(int smrIndex) const
+{
+    return distanceBetween(model_.target(), toCartesian(trueNest(smrIndex))) <= inNestMm;
 }
 
 void SimulatedTracker::setBirdbathNestShift(int smrIndex, double shiftMm)

@@ -37,7 +37,10 @@ int SimulatedTracker::home(int smrIndex)
     // A home that takes the target off a station of an ADM run: the operator brings it back there.
     const bool leftStation = !inNest_ && restIndex_ >= 0;
     result = startSlewTask(ORV_TASK_HOME, nest, homeSettleMs, [this, smrIndex, nest, leftStation](std::int64_t at) {
-        // The operator has put the target into the nest of this size.
+        // The operator puts the target into the nest of this size; with nobody to do it, the
+        // head finds the target only where the user left it.
+        if (!someoneNestsForHome() && !targetInNest(smrIndex))
+            return int(ORV_ERR_NO_TARGET_IN_NEST);
         const double believed = prm_.value(PrmStore::birdbathDistance + QString::number(smrIndex), nest.distance);
         restTargetAt(at, toCartesian(nest), true, TrackerModel::DistanceSource::Ifm, believed - nest.distance);
         lastHomeSmr_ = smrIndex;

@@ -12,6 +12,13 @@ void SimulatedTracker::setScriptedOperator(bool on)
     scriptedOperator_ = on;
 }
 
+void SimulatedTracker::setPutsTargetIntoNestForHome(bool on)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    catchUp();
+    intoNestForHome_ = on;
+}
+
 bool SimulatedTracker::carryToNextStation()
 {
     std::lock_guard<std::mutex> lock(mutex_);

@@ -4,25 +4,19 @@
 #include "SimulatedTracker.h"
 
 namespace orv {
-namespace {
-
-constexpr double inNestMm = 0.01;   // a target this near a nest's centre rests in it
-
-}  // namespace
 
 ShopFloorState SimulatedTracker::shopFloorState()
 {
     std::lock_guard<std::mutex> lock(mutex_);
     catchUp();   // a walk or a due beam break has happened by now
     ShopFloorState state;
-    const Vec3 target = model_.target();
-    const Polar seen = toPolar(target);
+    const Polar seen = toPolar(model_.target());
     state.azimuthDeg = seen.azimuth;
     state.elevationDeg = seen.elevation;
     state.distanceMm = seen.distance;
     state.beamOnTarget = model_.beamOnTarget();
     for (int smrIndex = 0; smrIndex < 3 && state.nest < 0; ++smrIndex) {
-        if (distanceBetween(target, toCartesian(trueNest(smrIndex))) <= inNestMm)
+        if (targetInNest(smrIndex))
             state.nest = smrIndex;
     }
     state.walking = walking_;

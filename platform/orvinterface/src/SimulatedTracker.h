@@ -200,6 +200,8 @@ public:
     // The scripted operator's own moves (SimOperator.cpp): on at first; off, the target moves
     // only when someone carries it.
     void setScriptedOperator(bool on);
+    // Whether someone else puts the target into the nest for each home (off at first).
+    void setPutsTargetIntoNestForHome(bool on);
     bool carryToNextStation();
     void setClockMode(ClockMode mode);
     void setClockSpeed(double factor);
@@ -342,6 +344,8 @@ private:
     static constexpr double thermalStationMm = 750.0;
     bool holdingTarget_ = false;   // a stationary run holds the target until the next home
     bool scriptedOperator_ = true; // the scripted operator moves the target by itself
+    bool intoNestForHome_ = false; // with the scripted operator off, someone still nests the target for a home
+    bool someoneNestsForHome() const { return scriptedOperator_ || intoNestForHome_; }
     void scheduleWalkOut(std::int64_t fromMs, bool backToStation);
     double uncorrectedAdmMm(double trueMm) const;
     void scheduleScanPoint(std::int64_t intervalMs);
@@ -464,6 +468,7 @@ private:
 
     // Birdbath calibration.
     Polar trueNest(int smrIndex) const;   // where the nest truly stands; the caller holds the mutex
+    bool targetInNest(int smrIndex) const;   // the target rests in that nest; the caller holds the mutex
     double nestShiftMm_[3] = {0.0, 0.0, 0.0};
     int failNextUpload_ = 0;
 };

@@ -79,9 +79,15 @@ public:
     int scenarioStep() const;                        // index of the position the target rests at, -1 in the nest
     void setTargetPosition(double xMm, double yMm, double zMm); // the operator puts the target there
     // On at first: the scripted operator moves the target by itself as described above. Off,
-    // the target stays where it is until someone carries it (setTargetPosition, a home, or
-    // carryToNextStation).
+    // the target stays where it is until someone carries it (setTargetPosition,
+    // carryToNextStation, or a home while setPutsTargetIntoNestForHome is on).
     void setScriptedOperator(bool on);
+    // Off at first. On, someone in the scripted operator's stead (an operator who follows the
+    // procedure) puts the target into the birdbath nest of the SMR size for each home. With
+    // neither this nor the scripted operator, a home finds the target where it is: in that nest
+    // it locks on; elsewhere the head turns to the nest, finds no target there and the home task
+    // fails with ORV_ERR_NO_TARGET_IN_NEST, the target left where it was.
+    void setPutsTargetIntoNestForHome(bool on);
     // Carries the target to the scenario's next rest position now, as a trigger would with the
     // scripted operator on. False (nothing moves) while not connected.
     bool carryToNextStation();
