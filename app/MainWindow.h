@@ -312,6 +312,7 @@ private:
     void closeOwnedWindows();
     void releaseOwnedObjects();
     void tellValuesLeftInForce();
+    bool showTaskFailure(int errorCode);
     QString freshTrackerRefusal() const;
     void releaseDeviceUsers();
     void releaseProgramHooks();
@@ -348,6 +349,7 @@ private:
     // Connection and task state.
     bool serviceModeOn = false;
     bool connected = false;
+    bool showingTaskFailure = false;   // a failed task's box is open
     TASK_RESULT taskResult;
     int currentTaskCode = 0;
     int quietAbortTaskCode = 0;   // the task endLeftoverTask aborted, until its report comes

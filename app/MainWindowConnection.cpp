@@ -3,6 +3,7 @@
 #include "AppVersion.h"
 #include "CoordinateDisplay.h"
 #include "DataSampler.h"
+#include "DeviceReason.h"
 #include "DiagnosticsLog.h"
 #include "LogFile.h"
 #include "ProgramKey.h"
@@ -316,7 +317,7 @@ void MainWindow::onFailedReport()
         hideWaitDialog();
         return;
     }
-    orvDevice->DisplayORVErrorMessage(taskResult.errorCode);
+    const bool boxShown = showTaskFailure(taskResult.errorCode);
     if (taskResult.taskCode == ORV_TASK_CONNECT) {
         if (triedLastAddress) {
             statusBar()->showMessage(tr("Last used IP invalid. Please connect again!"), longMessageMs);
@@ -331,7 +332,11 @@ void MainWindow::onFailedReport()
     // A procedure must never open on a tracker whose home failed.
     if (taskResult.taskCode == ORV_TASK_HOME)
         homeFirst.cancelAll();
-    statusBar()->showMessage(tr("Job failed."), shortMessageMs);
+    if (boxShown)
+        statusBar()->showMessage(tr("Job failed."), shortMessageMs);
+    else
+        statusBar()->showMessage(tr("Job failed: %1").arg(DeviceReason::of(device(), taskResult.errorCode)),
+                                 longMessageMs);
     {
         QMutexLocker lock(&taskMutex);
         currentTaskCode = 0;
@@ -339,6 +344,19 @@ void MainWindow::onFailedReport()
     setTrayMenuEnabled(true);
     hideWaitDialog();
     resetTrayMenuToBasics();
+}
+
+// One failure box at a time: a task that fails again while the user reads the last one (a page
+// re-homes on every tick while the beam stays lost) is told in the status bar, not in a box
+// stacked over it. True when the box was shown.
+bool MainWindow::showTaskFailure(int errorCode)
+{
+    if (showingTaskFailure)
+        return false;
+    showingTaskFailure = true;
+    orvDevice->DisplayORVErrorMessage(errorCode);
+    showingTaskFailure = false;
+    return true;
 }
 
 // A parameter file the tracker could not read whole has been set aside at the connection: the user

@@ -17,13 +17,16 @@
 #include <SystemTray.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStatusBar>
 #include <QRegularExpression>
@@ -62,6 +65,7 @@ private slots:
     void failedConnectShowsItsErrorAndClearsTheConnection();
     void damagedParameterFileIsShownAndKeptAtConnect();
     void failedHomeKeepsItPending();
+    void failuresWhileOneIsShownStackNoBoxes();
     void disconnectCancelKeepsEverything();
     void disconnectOkStopsAndLogs();
     void homeReportRunsTheWaitingProcedures();
@@ -383,6 +387,64 @@ void tst_MainWindowConnection::failedHomeKeepsItPending()
     QVERIFY(h.trayMenu()->isEnabled());
     QVERIFY(!h.waitWindow()->isVisible());
     QVERIFY(trackerConnected);
+}
+
+// A page re-homes on every tick while its beam stays lost; with no target in the nest each home
+// fails. The user reads one box, not a pile of them: the failures meanwhile go to the status bar.
+void tst_MainWindowConnection::failuresWhileOneIsShownStackNoBoxes()
+{
+    MainWindowHarness h;
+    QVERIFY(h.connectAndHome());
+    MainWindow *w = h.window();
+    MessageBox::setInteractive(true);
+    const auto quiet = qScopeGuard([] { MessageBox::setInteractive(false); });
+    const auto failingHome = [&] {
+        h.simulator().forceNextTaskResult(false, ORV_ERR_BEAM_BROKEN);
+        QCOMPARE(w->device()->Home(0), int(ORV_OK));
+    };
+    int mostBoxes = 0;
+    int failedMeanwhile = 0;
+    QString statusMeanwhile;
+    const auto shownBoxes = [] {
+        QList<QMessageBox *> boxes;
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *box = qobject_cast<QMessageBox *>(widget);
+            if (box && box->isVisible())
+                boxes << box;
+        }
+        return boxes;
+    };
+    // While the first box is up the page's home fails again, three times.
+    QTimer failer;
+    QObject::connect(&failer, &QTimer::timeout, [&] {
+        if (shownBoxes().isEmpty() || failedMeanwhile >= 3)
+            return;
+        ++failedMeanwhile;
+        failingHome();
+        h.advance(500);
+        statusMeanwhile = w->statusBar()->currentMessage();
+    });
+    // The user reads what shows, and closes it once the failures are over (or boxes pile up).
+    QTimer reader;
+    QObject::connect(&reader, &QTimer::timeout, [&] {
+        const QList<QMessageBox *> boxes = shownBoxes();
+        mostBoxes = std::max(mostBoxes, int(boxes.size()));
+        if (failedMeanwhile < 3 && boxes.size() < 2)
+            return;
+        for (QMessageBox *box : boxes)
+            box->buttons().constFirst()->click();
+    });
+    failer.start(5);
+    reader.start(2);
+    failingHome();
+    h.advance(500);
+    failer.stop();
+    reader.stop();
+
+    QCOMPARE(failedMeanwhile, 3);
+    QCOMPARE(mostBoxes, 1);
+    QVERIFY2(statusMeanwhile.startsWith(QStringLiteral("Job failed: ") + errorText(w, ORV_ERR_BEAM_BROKEN)),
+             qPrintable(statusMeanwhile));
 }
 
 void tst_MainWindowConnection::disconnectCancelKeepsEverything()
