@@ -177,7 +177,7 @@
 <context>
     <name>ALCWizard</name>
     <message>
-        <location filename="../adm/ALCWizard.cpp" line="+43"/>
+        <location filename="../adm/ALCWizard.cpp" line="+47"/>
         <source>ADM Calibration Wizard</source>
         <translation>ADM 校准向导</translation>
     </message>
@@ -199,7 +199,17 @@
         <translation>完成/更新</translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location line="+46"/>
+        <source>The tracker could not be put into ADM calibration mode: %1</source>
+        <translation>无法将跟踪仪置于 ADM 校准模式：%1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Its ADM parameters are put back; the ADM calibration is closed.</source>
+        <translation>其 ADM 参数已恢复；ADM 校准已关闭。</translation>
+    </message>
+    <message>
+        <location line="+70"/>
         <source>Tracker %1 is connected now, but this ADM calibration was started on tracker %2. The calibration has ended and nothing was changed on tracker %1.
 
 Tracker %2 may still be in ADM calibration mode with its ADM correction zeroed. Its ADM parameters before the calibration were: B = %3 mm, A = %4, third parameter %5, birdbath offset %6 mm.</source>
@@ -217,7 +227,36 @@ Tracker %2 may still be in ADM calibration mode with its ADM correction zeroed. 
         <translation>无法从跟踪仪读取 ADM 参数：%1 跟踪仪上没有任何更改；ADM 校准已关闭。</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+57"/>
+        <source>The tracker reports other ADM parameters than those written back.</source>
+        <translation>跟踪仪报告的 ADM 参数与写回的参数不一致。</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>ADM parameters that could not be read</source>
+        <translation>无法读取的 ADM 参数</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>B = %1 mm, A = %2</source>
+        <translation>B = %1 mm，A = %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The ADM parameters could not be put back: %1 The tracker runs on %2 instead of its own %3, and no procedure writes its PRM file until they are back.
+
+Press Cancel to try again, or connect the tracker again: it reloads its PRM file.</source>
+        <translation>无法恢复 ADM 参数：%1 跟踪仪当前使用 %2，而不是其自身的 %3；在参数恢复之前，任何程序都不会写入其 PRM 文件。
+
+请按“取消”重试，或重新连接跟踪仪：它会重新加载其 PRM 文件。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>unknown parameters</source>
+        <translation>未知参数</translation>
+    </message>
+    <message>
+        <location line="+42"/>
         <source>No point was taken.</source>
         <translation>未采集任何点。</translation>
     </message>
@@ -237,22 +276,26 @@ Tracker %2 may still be in ADM calibration mode with its ADM correction zeroed. 
         <translation>所有点都位于同一距离，无法拟合 ADM 修正。</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
+        <source>Nothing was written to the tracker.</source>
+        <translation>未向跟踪仪写入任何内容。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Nothing was written to the tracker; its previous ADM parameters are restored.</source>
         <translation>未向跟踪仪写入任何内容；已恢复其原有的 ADM 参数。</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>%1 failed: %2</source>
         <translation>%1失败：%2</translation>
     </message>
     <message>
-        <location line="+11"/>
         <source>Device error %1.</source>
-        <translation>设备错误 %1。</translation>
+        <translation type="vanished">设备错误 %1。</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+13"/>
         <location line="+10"/>
         <source>Homing</source>
         <translation>回原点</translation>
@@ -306,17 +349,16 @@ Tracker %2 may still be in ADM calibration mode with its ADM correction zeroed. 
         <translation>正在上传 PRM 文件</translation>
     </message>
     <message>
-        <location line="-279"/>
+        <location line="-338"/>
         <source>ADM Calibration</source>
         <translation>ADM 校准</translation>
     </message>
     <message>
-        <location line="+60"/>
         <source>The tracker could not be put into ADM calibration mode: %1 Its ADM parameters are put back; the ADM calibration is closed.</source>
-        <translation>无法将跟踪仪置于 ADM 校准模式：%1 其 ADM 参数已恢复；ADM 校准已关闭。</translation>
+        <translation type="vanished">无法将跟踪仪置于 ADM 校准模式：%1 其 ADM 参数已恢复；ADM 校准已关闭。</translation>
     </message>
     <message>
-        <location line="+228"/>
+        <location line="+347"/>
         <source>Writing the new coefficients</source>
         <translation>写入新系数</translation>
     </message>
@@ -768,13 +810,13 @@ Tracker %2 may still be in ADM calibration mode with its ADM correction zeroed. 
         <translation>目标 #2</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+18"/>
         <location line="+8"/>
         <source>Pick %1 %2</source>
         <translation>拾取第 %1 点 %2</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+73"/>
         <source>RMS Value</source>
         <translation>RMS 值</translation>
     </message>
@@ -1141,6 +1183,14 @@ Close anyway?</source>
         <location line="+7"/>
         <source>Unknown</source>
         <translation>未知</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceReason</name>
+    <message>
+        <location filename="../common/DeviceReason.cpp" line="+14"/>
+        <source>Device error %1.</source>
+        <translation>设备错误 %1。</translation>
     </message>
 </context>
 <context>
@@ -1986,17 +2036,17 @@ Close anyway?</source>
         <translation type="vanished">VeltarCAL-Pro-4.21.0.0</translation>
     </message>
     <message>
-        <location filename="../app/MainWindowConnection.cpp" line="+455"/>
+        <location filename="../app/MainWindowConnection.cpp" line="+478"/>
         <source>No ORV instrument is connected.</source>
         <translation>未连接 ORV 仪器。</translation>
     </message>
     <message>
-        <location filename="../app/MainWindowShell.cpp" line="+169"/>
+        <location filename="../app/MainWindowShell.cpp" line="+171"/>
         <source>You are about to close VeltarCAL-Pro. Is it Ok?</source>
         <translation>即将关闭 VeltarCAL-Pro。确定吗？</translation>
     </message>
     <message>
-        <location filename="../app/MainWindow.cpp" line="+274"/>
+        <location filename="../app/MainWindow.cpp" line="+277"/>
         <source>Simulated tracker clock x%1</source>
         <translation>模拟跟踪仪时钟 x%1</translation>
     </message>
@@ -2011,9 +2061,19 @@ Close anyway?</source>
         <translation>打开模拟跟踪仪窗口</translation>
     </message>
     <message>
-        <location filename="../app/MainWindowConnection.cpp" line="-250"/>
+        <location line="+23"/>
+        <source>The tracker stays as it is: the %1 could not put the tracker&apos;s own values back, and they would go onto the fresh tracker when it tries again. Connect the tracker again first (it reloads its PRM file).</source>
+        <translation>跟踪仪保持不变：%1 未能恢复跟踪仪自身的数值，再次尝试时这些数值会被写到全新的跟踪仪上。请先重新连接跟踪仪（它会重新加载其 PRM 文件）。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The tracker stays as it is: the %1 holds values in force for its own run only, and would put the tracker&apos;s old values back onto the fresh tracker when it ends. Finish or cancel the %1 first.</source>
+        <translation>跟踪仪保持不变：%1 正在使仅供其本次运行使用的数值生效，结束时会把跟踪仪原来的数值恢复到全新的跟踪仪上。请先完成或取消 %1。</translation>
+    </message>
+    <message>
+        <location filename="../app/MainWindowConnection.cpp" line="-269"/>
         <location line="+1"/>
-        <location filename="../app/MainWindowShell.cpp" line="-135"/>
+        <location filename="../app/MainWindowShell.cpp" line="-136"/>
         <source>Connect to any ORV tracking device</source>
         <translation>连接任一 ORV 跟踪设备</translation>
     </message>
@@ -2211,7 +2271,24 @@ Close anyway?</source>
         <translation>打开语言设置</translation>
     </message>
     <message>
-        <location filename="../app/MainWindowConnection.cpp" line="-130"/>
+        <location line="+147"/>
+        <source>the values of its run</source>
+        <translation>其本次运行的数值</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>These values could not be put back, and the tracker runs on them until it restarts or is connected again; its PRM file still holds its own values.
+%1</source>
+        <translation>以下数值未能恢复，跟踪仪将一直使用它们，直到重新启动或重新连接；其 PRM 文件中仍保存着自身的数值。
+%1</translation>
+    </message>
+    <message>
+        <location filename="../app/MainWindowConnection.cpp" line="-132"/>
         <source>It cannot be read: %1.</source>
         <translation>无法读取：%1。</translation>
     </message>
@@ -2323,12 +2400,17 @@ Close anyway?</source>
         <translation>上次使用的 IP 地址无效，请重新连接！</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Job failed.</source>
         <translation>任务失败。</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+2"/>
+        <source>Job failed: %1</source>
+        <translation>任务失败：%1</translation>
+    </message>
+    <message>
+        <location line="+33"/>
         <source>The tracker&apos;s parameter file %1 could not be read whole. %2
 
 The tracker works with its factory parameters now.</source>
@@ -2347,7 +2429,7 @@ The tracker works with its factory parameters now.</source>
         <translation>损坏的文件已以 %1 保留在同一文件夹中；下次写入的校准值将以出厂参数为基础新建参数文件。</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <source>Disconnect</source>
         <translation>断开连接</translation>
     </message>
@@ -3600,15 +3682,30 @@ The data are kept; please try another file.</source>
         <translation>PRM 文件未写入，且修正无法撤销（错误 %1）：跟踪仪现在保存的是已修正的参数，但未存入其 PRM 文件。</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+21"/>
         <source>The PRM file was not written: the %1 is open and holds values in force for its own run only, which the PRM file would store too. Finish or cancel the %1, then try again.</source>
         <translation>未写入 PRM 文件：%1 已打开，并使仅供其本次运行使用的数值生效，PRM 文件会把这些数值一并保存。请先完成或取消 %1，然后重试。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The PRM file was not written: the %1 could not put the tracker&apos;s own values back, and the tracker runs on values meant for that run only (%2), which the PRM file would store too.</source>
+        <translation>未写入 PRM 文件：%1 未能恢复跟踪仪自身的数值，跟踪仪正在使用仅供该次运行的数值（%2），PRM 文件会把这些数值一并保存。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Cancel the %1 again to put them back, or connect the tracker again (it reloads its PRM file); then try again.</source>
+        <translation>请再次取消 %1 以恢复这些数值，或重新连接跟踪仪（它会重新加载其 PRM 文件），然后重试。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Connect the tracker again (it reloads its PRM file), then try again.</source>
+        <translation>请重新连接跟踪仪（它会重新加载其 PRM 文件），然后重试。</translation>
     </message>
 </context>
 <context>
     <name>ProcedureWizard</name>
     <message>
-        <location filename="../common/ProcedureWizard.cpp" line="+30"/>
+        <location filename="../common/ProcedureWizard.cpp" line="+32"/>
         <source>&lt; Back</source>
         <translation>&lt; 上一步</translation>
     </message>
@@ -3623,7 +3720,7 @@ The data are kept; please try another file.</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+30"/>
         <source>Records collected and not saved: %1. Closing the wizard discards them.
 Close anyway?</source>
         <translation>已采集但未保存的记录：%1 条。关闭向导将丢弃这些记录。
@@ -3642,7 +3739,7 @@ Close anyway?</source>
         <translation>建议在 SMR 距跟踪仪 2m 以上、俯仰角在 +/- 5deg 以内时进行单点 QVC。</translation>
     </message>
     <message>
-        <location filename="../geometry/bbscalebar.cpp" line="+205"/>
+        <location filename="../geometry/bbscalebar.cpp" line="+204"/>
         <source>The scale bar length %1 mm cannot be right: its ends were measured at %2 mm and %3 mm, so the bar is between %4 mm and %5 mm long. Go back and enter the bar&apos;s length.</source>
         <translation>标尺长度 %1 mm 不可能正确：其两端测得 %2 mm 和 %3 mm，因此标尺长度在 %4 mm 与 %5 mm 之间。请返回并输入标尺的长度。</translation>
     </message>
@@ -4385,7 +4482,7 @@ The records are kept: please choose another name.</source>
 <context>
     <name>SimulatedOperator</name>
     <message>
-        <location filename="../platform/simtracker/SimulatedOperator.cpp" line="+121"/>
+        <location filename="../platform/simtracker/SimulatedOperator.cpp" line="+123"/>
         <source>SMR into the birdbath nest</source>
         <translation>将 SMR 放入鸟巢靶座</translation>
     </message>
@@ -4483,7 +4580,7 @@ The records are kept: please choose another name.</source>
         <translation>KivoScan3D</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+47"/>
         <source>Simulated tracker</source>
         <translation>模拟跟踪仪</translation>
     </message>
@@ -4617,12 +4714,12 @@ The records are kept: please choose another name.</source>
     </message>
     <message>
         <location line="+10"/>
-        <location line="+283"/>
+        <location line="+288"/>
         <source>End %1</source>
         <translation>端点 %1</translation>
     </message>
     <message>
-        <location line="-276"/>
+        <location line="-281"/>
         <source>Place the scale bar</source>
         <translation>放置标准尺</translation>
     </message>
@@ -4707,7 +4804,7 @@ The records are kept: please choose another name.</source>
         <translation>全新的未校准跟踪仪</translation>
     </message>
     <message numerus="yes">
-        <location line="+237"/>
+        <location line="+242"/>
         <source>%n pulse sent</source>
         <translation>
             <numerusform>已发送 %n 个脉冲</numerusform>
@@ -4741,14 +4838,14 @@ The records are kept: please choose another name.</source>
         <translation>%1，%2。</translation>
     </message>
     <message>
-        <location line="-393"/>
-        <location line="+184"/>
+        <location line="-398"/>
+        <location line="+189"/>
         <source>The page asks for nothing.</source>
         <translation>页面没有任何要求。</translation>
     </message>
     <message>
-        <location line="-182"/>
-        <location line="+182"/>
+        <location line="-187"/>
+        <location line="+187"/>
         <source>The page asks: %1</source>
         <translation>页面要求：%1</translation>
     </message>
@@ -4867,7 +4964,7 @@ The records are kept: please choose another name.</source>
         <translation>模拟时钟以 x%1 速度运行。</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+12"/>
         <source>Replace the tracker&apos;s calibration with its factory values and remove its parameter file?</source>
         <translation>要用出厂值替换跟踪仪的校准并删除其参数文件吗？</translation>
     </message>
@@ -5144,7 +5241,7 @@ The records are kept: please choose another name.</source>
         <translation>Tube_Temperature(C)</translation>
     </message>
     <message>
-        <location filename="../adm/TempCompStart.cpp" line="+27"/>
+        <location filename="../adm/TempCompStart.cpp" line="+28"/>
         <source>Stop Data Collection</source>
         <translation>停止数据采集</translation>
     </message>
@@ -5154,7 +5251,7 @@ The records are kept: please choose another name.</source>
         <translation>ADM 温度补偿</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+63"/>
         <location line="+23"/>
         <source>Start Data Collection</source>
         <translation>开始数据采集</translation>
@@ -5172,7 +5269,7 @@ Close anyway?</source>
 仍要关闭吗？</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+46"/>
         <source>ORV Error!</source>
         <translation>ORV 错误！</translation>
     </message>
@@ -5236,9 +5333,49 @@ Press Update PRM File to try again.</source>
 请按“更新 PRM 文件”重试。</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>Updating ATC Parameters in the PRM file was successful!</source>
         <translation>已成功更新 PRM 文件中的 ATC 参数！</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>The tracker reports other values than those written back.</source>
+        <translation>跟踪仪报告的数值与写回的数值不一致。</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>values that could not be read</source>
+        <translation>无法读取的数值</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>T0 = %1, first slopes %2 and %3, second slopes %4 and %5</source>
+        <translation>T0 = %1，第一组斜率 %2 和 %3，第二组斜率 %4 和 %5</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The temperature compensation could not be put back: %1
+The tracker runs on %2, values for this run only, instead of its own %3, and no procedure writes its PRM file until they are back.</source>
+        <translation>无法恢复温度补偿：%1
+跟踪仪当前使用 %2（仅供本次运行的数值），而不是其自身的 %3；在数值恢复之前，任何程序都不会写入其 PRM 文件。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>
+
+Retry to try again, or Close: the tracker then keeps these values until it is connected again or restarts.</source>
+        <translation>
+
+按“重试”再试一次，或按“关闭”：跟踪仪随后将保留这些数值，直到重新连接或重新启动。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>
+
+Close the window or start a new run to try again.</source>
+        <translation>
+
+关闭窗口或开始新的运行以重试。</translation>
     </message>
 </context>
 <context>
@@ -6051,7 +6188,7 @@ Press Update PRM File to try again.</source>
 <context>
     <name>bbscalebar</name>
     <message>
-        <location filename="../geometry/bbscalebar.cpp" line="-164"/>
+        <location filename="../geometry/bbscalebar.cpp" line="-163"/>
         <source>Target 1</source>
         <translation>目标 1</translation>
     </message>
@@ -6096,13 +6233,13 @@ Press Update PRM File to try again.</source>
         <translation>拾取</translation>
     </message>
     <message>
-        <location line="+35"/>
-        <location line="+30"/>
+        <location line="+36"/>
+        <location line="+27"/>
         <source>Pick %1</source>
         <translation>拾取 %1</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+108"/>
         <source>%1 Done</source>
         <translation>%1 完成</translation>
     </message>
