@@ -87,7 +87,7 @@ public:
     {
         QElapsedTimer clock;
         clock.start();
-        while (dialog.isRunning() && clock.elapsed() < 120000)
+        while (dialog.isRunning() && clock.elapsed() < TestWait::kMs)
             QCoreApplication::processEvents();
         return !dialog.isRunning();
     }

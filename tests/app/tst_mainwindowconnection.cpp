@@ -696,7 +696,7 @@ void tst_MainWindowConnection::dialogClosedWhileHiddenInTheTrayKeepsTheProgram()
     QTimer fallback;   // only when the close did not end the loop
     fallback.setSingleShot(true);
     QObject::connect(&fallback, &QTimer::timeout, [] { QCoreApplication::exit(7); });
-    fallback.start(60000);
+    fallback.start(TestWait::kMs);
     QCOMPARE(QCoreApplication::exec(), 0);
     QApplication::setQuitOnLastWindowClosed(true);
 }

@@ -1,6 +1,7 @@
 #include "DataRun.h"
 
 #include "ProcedureClock.h"
+#include "TestWait.h"
 
 #include <QFile>
 #include <QProcess>
@@ -79,7 +80,7 @@ QByteArray DataRun::descrambled(const QString &path)
     QProcess python;
     python.start(QStringLiteral("python3"),
                  {QStringLiteral(SCRAMBLE_SCRIPT), QStringLiteral("descramble"), QStringLiteral("4713"), path});
-    if (!python.waitForFinished(30000) || python.exitCode() != 0)
+    if (!python.waitForFinished(TestWait::kMs) || python.exitCode() != 0)
         return "<descrambling failed: " + python.readAllStandardError() + ">";
     return python.readAllStandardOutput();
 }

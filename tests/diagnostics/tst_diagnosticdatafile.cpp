@@ -1,6 +1,7 @@
 #include "CaptureColumnTable.h"
 #include "CaptureCsvWriter.h"
 #include "DiagnosticDataFile.h"
+#include "TestWait.h"
 #include "WriteProgress.h"
 
 #include <orvinterface/ORVRecords.h>
@@ -84,7 +85,7 @@ void tst_DiagnosticDataFile::killedSaveLeavesTheOldFileAndNothingReadable()
     }
     QStringList written;
     const bool writing = QTest::qWaitFor([&] { return !(written = writtenFilesOf(child, folder.path())).isEmpty(); },
-                                         60000);
+                                         TestWait::kMs);
     QByteArray onDisk;
     for (const QString &file : written)
         onDisk += readAll(file);

@@ -401,7 +401,7 @@ private slots:
         });
         probe.start(5);
         child<QPushButton>(capture, "pushBtnStart")->click();
-        QTRY_VERIFY_WITH_TIMEOUT(!capture.capturing(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!capture.capturing(), TestWait::kMs);
         QCOMPARE(barWhileSaving, 100);
         QVERIFY(MessageBox::shown().isEmpty());
         QVERIFY(!QFile::exists(first));

@@ -122,7 +122,7 @@ private:
         MessageBox::setNextAnswer(answer);
         host.simulator().clearCallLog();
         QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("updateButton")), Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(dialog.isDone(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(dialog.isDone(), TestWait::kMs);
     }
 
 private slots:

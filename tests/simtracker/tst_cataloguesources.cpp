@@ -1,6 +1,8 @@
 // Every text the program shows goes through the translation catalogue: the script that keeps the
 // catalogue scans each folder of the program that holds texts, the simulated tracker's window
 // with them, and the texts of the device library and the file dialogs reach it.
+#include "TestWait.h"
+
 #include <QDirIterator>
 #include <QProcess>
 #include <QRegularExpression>
@@ -69,7 +71,7 @@ QStringList updateArguments(const QTemporaryDir &dir)
     environment.insert(QStringLiteral("LUPDATE"), fake);
     update.setProcessEnvironment(environment);
     update.start(QStringLiteral("bash"), {sourceDir + QStringLiteral("/tools/update-translations")});
-    if (!update.waitForFinished(60000) || update.exitCode() != 0) {
+    if (!update.waitForFinished(TestWait::kMs) || update.exitCode() != 0) {
         qWarning("%s", update.readAllStandardError().constData());
         return {};
     }
@@ -142,7 +144,7 @@ private slots:
         arguments = arguments.mid(0, ts) << QStringLiteral("-ts") << catalogue;
         QProcess scan;
         scan.start(lupdate, arguments);
-        QVERIFY(scan.waitForFinished(240000));
+        QVERIFY(scan.waitForFinished(4 * TestWait::kMs));
         QVERIFY2(scan.exitCode() == 0, scan.readAllStandardError().constData());
 
         const QSet<QString> messages = catalogueMessages(catalogue);

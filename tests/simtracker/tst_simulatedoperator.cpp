@@ -196,7 +196,7 @@ private slots:
         if (pressed)
             simulated.placeNextAsked();
         if (back) {
-            QVERIFY(QTest::qWaitFor([&] { return seenAt(fixture, far); }, 20 * SimulatedOperator::reactionMs));
+            QVERIFY(QTest::qWaitFor([&] { return seenAt(fixture, far); }, TestWait::kMs));
         } else {
             QTest::qWait(4 * SimulatedOperator::reactionMs);
             QVERIFY(!seenAt(fixture, far));

@@ -282,7 +282,7 @@ void TestSimulatorWindow::changingLinesMoveNothing()
 {
     Bench b;
     QVERIFY(b.start());
-    QVERIFY(QTest::qWaitForWindowExposed(&b.window));
+    QVERIFY(QTest::qWaitForWindowExposed(&b.window, TestWait::kMs));
     auto *apply = b.control<QPushButton>("applyErrorsButton");
     auto *place = b.control<QPushButton>("placeTargetButton");
     const QSize size = b.window.size();

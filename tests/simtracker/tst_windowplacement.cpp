@@ -1,6 +1,7 @@
 // Where the "Simulated tracker" window opens beside the main window: never over the main
 // window's read-outs when the screen leaves a place for it, and below its title, menus and tool
 // bar where the screen leaves it its height there, else over as little of them as it can.
+#include "TestWait.h"
 #include "WindowPlacement.h"
 
 #include <QLayout>
@@ -132,7 +133,7 @@ void TestWindowPlacement::barsTakeInAToolBarShownLater()
     window.setGeometry(100, 100, 800, 600);
     bar->setVisible(!shownLater);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, TestWait::kMs));
 
     const QRect bars = WindowPlacement::barsOf(window);
     bar->show();

@@ -21,7 +21,7 @@ bool walkCalibration(QWizard *wizard)
     WALK(walk::startAutomaticAdmCalibration(wizard, kPoints));
     const int measuring = wizard->currentId();
     // The page moves on by itself once the points are in and the SMR is back in the birdbath.
-    WALK(WalkSession::waitFor([wizard, measuring] { return wizard->currentId() != measuring; }, 60000));
+    WALK(WalkSession::waitFor([wizard, measuring] { return wizard->currentId() != measuring; }));
     // The result shows its coefficients once the SMR is back in the birdbath and the line fitted.
     auto *slope = wizard->currentPage()->findChild<TextWidget *>(QStringLiteral("coefA"));
     WALK(slope);
@@ -64,7 +64,7 @@ private slots:
         QVERIFY(session.start());
         const QString prmBefore = session.prmText();
         QVERIFY(session.trigger("action_ADMLinear"));
-        QWizard *wizard = walk::waitForWizard(60000);
+        QWizard *wizard = walk::waitForWizard();
         QVERIFY(wizard);
         for (const char *name : {"actionPID_Calibration", "action_Qvc", "actionStatic_Measurement", "actionBirdbath",
                                  "actionTemperature_Comp", "actionADM_Verification", "actionDiagnostic_Data"})
@@ -73,7 +73,7 @@ private slots:
         QVERIFY(session.window()->findChild<QAction *>(QStringLiteral("actionAbout_Software"))->isEnabled());
         QCOMPARE(session.prmText(), prmBefore);
 
-        QVERIFY(walk::closeWith(wizard, wizard->button(QWizard::CancelButton), 60000));
+        QVERIFY(walk::closeWith(wizard, wizard->button(QWizard::CancelButton)));
         QVERIFY(session.window()->findChild<QAction *>(QStringLiteral("actionPID_Calibration"))->isEnabled());
         QCOMPARE(session.prmText(), prmBefore);
     }

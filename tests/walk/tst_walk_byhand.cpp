@@ -187,13 +187,13 @@ bool walkStaticWithBeamBreak(QWizard *wizard, QWidget *simulator, const QString 
     WALK(walk::next(wizard));
     auto *live = wizard->currentPage()->findChild<CoordinateDisplay *>(QStringLiteral("rt_value"));
     WALK(live);
-    WALK(WalkSession::waitFor([&] { return walk::fieldText(wizard, "lineEdit") == QStringLiteral("1"); }, 60000));
+    WALK(WalkSession::waitFor([&] { return walk::fieldText(wizard, "lineEdit") == QStringLiteral("1"); }));
     walk::press(simulator, "breakBeamButton");
     WALK(WalkSession::waitFor([live] { return live->lastState() == 0; }));
     walk::press(simulator, "restoreBeamButton");
     WALK(WalkSession::waitFor([live] { return live->lastState() == 2; }));
     WALK(WalkSession::waitFor(
-        [&] { return walk::fieldText(wizard, "lineEdit") == QStringLiteral("Static data collection complete"); }, 90000));
+        [&] { return walk::fieldText(wizard, "lineEdit") == QStringLiteral("Static data collection complete"); }));
     // With the last point taken the operator is asked nothing more and leaves the SMR there.
     WALK(walk::lineOf(simulator, "askedStepLabel") == kAsksNothing);
     FileDialog::setNextAnswer(saveAs);
@@ -573,7 +573,7 @@ private slots:
         int outcome = 0;
         const auto watch = walk::whenWizardShows(
             [&](QWizard *wizard) { return walkStaticWithBeamBreak(wizard, simulator, saveAs); }, &outcome);
-        QVERIFY(session.runProcedure("actionStatic_Measurement", outcome, 120000));
+        QVERIFY(session.runProcedure("actionStatic_Measurement", outcome));
         QCOMPARE(walk::rowsOf(saveAs).size(), 1 + 3);   // the header, a row a point
     }
 

@@ -68,8 +68,7 @@ bool walkStaticData(QWizard *wizard, const QString &saveAs)
     WALK(walk::next(wizard));
     // No Trigger: every point is an automatic one, taken when the operator has brought the SMR to rest.
     WALK(WalkSession::waitFor(
-        [wizard] { return walk::fieldText(wizard, "lineEdit") == QStringLiteral("Static data collection complete"); },
-        60000));
+        [wizard] { return walk::fieldText(wizard, "lineEdit") == QStringLiteral("Static data collection complete"); }));
     return save(wizard, saveAs);
 }
 

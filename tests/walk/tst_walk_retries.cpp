@@ -101,7 +101,7 @@ bool admCalibrationToResult(QWidget *window)
     auto *wizard = static_cast<QWizard *>(window);
     WALK(walk::startAutomaticAdmCalibration(wizard, 4));
     const int measuring = wizard->currentId();
-    WALK(WalkSession::waitFor([wizard, measuring] { return wizard->currentId() != measuring; }, 60000));
+    WALK(WalkSession::waitFor([wizard, measuring] { return wizard->currentId() != measuring; }));
     // The coefficients show once the SMR is back in the birdbath and the line is fitted.
     auto *slope = named<TextWidget>(wizard, "coefA");
     WALK(slope);
@@ -119,7 +119,7 @@ bool thermalRunToResult(QWidget *dialog)
     QTest::keyClick(duration, Qt::Key_End);
     WALK(walk::waitForOperator());   // the operator carries the SMR in front of the tracker
     walk::click(start);
-    WALK(WalkSession::waitFor([results] { return results->isEnabled(); }, 90000));
+    WALK(WalkSession::waitFor([results] { return results->isEnabled(); }, 2 * TestWait::kMs));
     walk::click(results);
     return named<QPushButton>(dialog, "UpdatePRMButton")->isVisible();
 }
@@ -243,7 +243,7 @@ void WalkRetries::tryAgainOrCancel()
             return true;
         },
         &outcome);
-    QVERIFY(session.runProcedure(p.action, outcome, 150000));
+    QVERIFY(session.runProcedure(p.action, outcome, 3 * TestWait::kMs));
     QCOMPARE(refused, prmBefore);
     QVERIFY(WalkSession::waitFor([&] { return !walk::waitForWindow(p.windowClass, 1); }));
     QVERIFY(session.waitUntilIdle());

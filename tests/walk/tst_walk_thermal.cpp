@@ -46,8 +46,8 @@ bool walkThermalRun(QWidget *dialog, ShownResult *shown)
     WALK(duration->currentIndex() == 2);
     WALK(walk::waitForOperator());   // the operator carries the SMR from the nest to in front of the tracker
     walk::click(start);
-    // An hour of records on the tracker's clock; the user waits for the results.
-    WALK(WalkSession::waitFor([results] { return results->isEnabled(); }, 90000));
+    // An hour of records on the tracker's clock, a minute at x60; the user waits for the results.
+    WALK(WalkSession::waitFor([results] { return results->isEnabled(); }, 2 * TestWait::kMs));
     walk::click(results);
     shown->t0 = child<QLCDNumber>(dialog, "lcdT0")->value();
     shown->slopes[0] = child<QLCDNumber>(dialog, "lcdS1")->value();
