@@ -68,7 +68,7 @@ ALCWizard::~ALCWizard()
     stopCurrentPagePolling();
     // Leaving the tracker with its ADM correction zeroed would spoil every later measurement.
     if (calibrationModeOn)
-        restoreSavedParameters();
+        putBackQuietly();
 }
 
 void ALCWizard::enterCalibrationMode()
@@ -101,10 +101,8 @@ void ALCWizard::enterCalibrationMode()
     if (zeroed == ORV_OK || !firstEntry)
         return;
     const QString refused = tr("The tracker could not be put into ADM calibration mode: %1").arg(deviceReason(zeroed));
-    if (!restoreSavedParameters()) {
-        tellRestoreFailed(refused);
+    if (!putBackOrClose(refused))
         return;
-    }
     savedForTrackerId = -1;
     closeWithMessage(refused + QLatin1Char(' ') +
                      tr("Its ADM parameters are put back; the ADM calibration is closed."));
@@ -201,36 +199,64 @@ void ALCWizard::endUnsaved(int readResult)
 
 void ALCWizard::closeWithMessage(const QString &text)
 {
-    // Closed once the page or button that noticed the problem has finished its own step.
+    // Closed once the page or button that noticed the problem has finished its own step; the box
+    // then stands over the main window, not over the wizard that has gone.
     QMetaObject::invokeMethod(
         this,
         [this, text] {
             QDialog::reject();
-            MessageBox::warning(this, tr(appTitle), text);
+            MessageBox::warning(ProcedureHost::widgetOf(owner), tr(appTitle), text);
         },
         Qt::QueuedConnection);
 }
 
-bool ALCWizard::restoreSavedParameters()
+// The saved parameters are those of the tracker connected then: never put them into another one
+// connected since, which loaded its own from its PRM file.
+bool ALCWizard::savedParametersBelongHere() const
 {
     const int trackerNow = connectedTrackerId();
-    // The saved parameters are those of the tracker connected then: never put them into another
-    // one connected since, which loaded its own from its PRM file.
-    if (savedForTrackerId < 0 || (trackerNow >= 0 && trackerNow != savedForTrackerId)) {
-        setCalibrationMode(false);
-        return true;
-    }
-    restoreFailure = trackerNow < 0 ? deviceReason(ORV_ERR_NOT_CONNECTED) : putBackSavedParameters();
-    if (restoreFailure.isEmpty()) {
-        setCalibrationMode(false);
-        return true;
-    }
-    provisional.putBackFailed(parametersInForce());
-    return false;
+    return savedForTrackerId >= 0 && (trackerNow < 0 || trackerNow == savedForTrackerId);
 }
 
-// Every call is checked and the parameters are read back: only then are the user's own in force.
-QString ALCWizard::putBackSavedParameters()
+bool ALCWizard::putBackOrClose(const QString &before)
+{
+    if (!savedParametersBelongHere()) {
+        setCalibrationMode(false);
+        return true;
+    }
+    ValuesPutBack putBack = savedParametersPutBack();
+    const bool back = putBack.untilDoneOrClosed(
+        this, [](ValuesPutBack::Outcome outcome) { return outcome == ValuesPutBack::Outcome::Back; },
+        [&] { return putBackFailedText(putBack, before); });
+    if (!back) {
+        closeLeavingParameters();
+        return false;
+    }
+    setCalibrationMode(false);
+    return true;
+}
+
+void ALCWizard::putBackQuietly()
+{
+    if (!savedParametersBelongHere()) {
+        setCalibrationMode(false);
+        return;
+    }
+    // Where they do not go back, the hold stays on the tracker after the wizard.
+    const ValuesPutBack::Outcome outcome = savedParametersPutBack().run();
+    if (outcome == ValuesPutBack::Outcome::Back || outcome == ValuesPutBack::Outcome::BackPartly)
+        setCalibrationMode(false);
+}
+
+ValuesPutBack ALCWizard::savedParametersPutBack()
+{
+    return ValuesPutBack(provisional, device(),
+                         {tr("The ADM parameters"), parametersText(savedParams), [this] { return putBackCalls(); },
+                          [this] { return parametersInForce(); }});
+}
+
+// The calls that leave ADM calibration mode with the saved parameters; the first refusal stops them.
+int ALCWizard::putBackCalls()
 {
     CDevController controller(device());
     const QList<std::function<int()>> calls = {
@@ -244,40 +270,56 @@ QString ALCWizard::putBackSavedParameters()
     for (const auto &call : calls) {
         const int result = call();
         if (result != ORV_OK)
-            return deviceReason(result);
+            return result;
     }
-    AdmUserParams inForce;
-    const int read = controller.getAdmUserParam(inForce.value);
-    if (read != ORV_OK)
-        return deviceReason(read);
-    if (!std::equal(inForce.value, inForce.value + 4, savedParams.value))
-        return tr("The tracker reports other ADM parameters than those written back.");
-    return QString();
+    return ORV_OK;
 }
 
-QString ALCWizard::parametersInForce() const
+ValuesPutBack::Reading ALCWizard::parametersInForce() const
 {
     AdmUserParams inForce;
-    if (CDevController(device()).getAdmUserParam(inForce.value) != ORV_OK)
-        return tr("ADM parameters that could not be read");
-    return parametersText(inForce);
+    ValuesPutBack::Reading reading;
+    reading.result = CDevController(device()).getAdmUserParam(inForce.value);
+    if (reading.result == ORV_OK) {
+        reading.own = std::equal(inForce.value, inForce.value + 4, savedParams.value);
+        reading.text = parametersText(inForce);
+    }
+    return reading;
 }
 
 QString ALCWizard::parametersText(const AdmUserParams &params)
 {
-    return tr("B = %1 mm, A = %2").arg(double(params.value[0]), 0, 'g', 7).arg(double(params.value[1]), 0, 'g', 7);
+    return tr("B = %1 mm, A = %2, third parameter %3, birdbath offset %4 mm")
+        .arg(double(params.value[0]), 0, 'g', 7)
+        .arg(double(params.value[1]), 0, 'g', 7)
+        .arg(double(params.value[2]), 0, 'g', 7)
+        .arg(double(params.value[3]), 0, 'g', 7);
 }
 
-void ALCWizard::tellRestoreFailed(const QString &before)
+QString ALCWizard::putBackFailedText(const ValuesPutBack &putBack, const QString &before)
 {
-    QString text = tr("The ADM parameters could not be put back: %1 The tracker runs on %2 instead of its own %3, "
-                      "and no procedure writes its PRM file until they are back.\n\nPress Cancel to try again, or "
-                      "connect the tracker again: it reloads its PRM file.")
-                       .arg(restoreFailure, provisional.held() ? parametersInForce() : tr("unknown parameters"),
-                            parametersText(savedParams));
+    QString text =
+        putBack.outcome() == ValuesPutBack::Outcome::BackPartly
+            ? tr("The tracker's own ADM parameters are back in force, but it could not leave ADM calibration "
+                 "mode: %1\n\nRetry to try again, or Close: the wizard closes and the tracker stays in ADM "
+                 "calibration mode until it restarts or is connected again (Operations > Disconnect, then "
+                 "Connect).")
+                  .arg(putBack.reason())
+            : putBack.notBackText() + QLatin1String("\n\n") + ValuesPutBack::retryOrCloseAdvice();
     if (!before.isEmpty())
         text = before + QLatin1String("\n\n") + text;
-    MessageBox::warning(this, tr(appTitle), text);
+    return text;
+}
+
+// The user gave up putting the parameters back: the wizard closes without a home, and the hold
+// stays on the tracker until it reloads its PRM file; nothing here tries again.
+void ALCWizard::closeLeavingParameters()
+{
+    stopCurrentPagePolling();
+    calibrationModeOn = false;
+    savedForTrackerId = -1;
+    cancelled = false;
+    QDialog::reject();
 }
 
 void ALCWizard::reject()
@@ -291,10 +333,8 @@ bool ALCWizard::cancelRun(const QString &why)
 {
     if (currentId() != IntroPageId)
         stopCurrentPagePolling();
-    if (!restoreSavedParameters()) {
-        tellRestoreFailed(why);
+    if (!putBackOrClose(why))
         return false;
-    }
     cancelled = true;
     if (owner)
         owner->homeWithMode(smrIndex);

@@ -3,6 +3,7 @@
 #include "GlobalData.h"
 #include "ProcedureWizard.h"
 #include "ProvisionalValues.h"
+#include "ValuesPutBack.h"
 #include "trkDialog.h"
 
 class ALCIntroPage;
@@ -20,8 +21,9 @@ struct TASK_RESULT;
 // From the introduction on, the tracker runs in ADM calibration mode with its ADM correction
 // zeroed. Finish writes the new parameters; Cancel, an unusable result, closing the wizard or
 // destroying it puts back the parameters in force when the mode was entered. Until they are
-// confirmed back, the wizard holds them as provisional (no other write may store them) and
-// stays open: Cancel tries again.
+// confirmed back, the wizard holds them as provisional (no other write may store them); where the
+// tracker refuses, the user retries or closes the wizard, the hold then standing until the
+// tracker reloads its PRM file.
 class ALCWizard : public ProcedureWizard
 {
     Q_OBJECT
@@ -58,18 +60,23 @@ public slots:
 private:
     void stopCurrentPagePolling();
     // Cancel's work: the pages stop, the parameters go back and the home that closes the wizard
-    // starts; false, the wizard staying open, where the parameters could not be put back.
+    // starts; false where the user closed the wizard with the parameters not put back.
     bool cancelRun(const QString &why = QString());
     void setCalibrationMode(bool on);
     int zeroCorrection(CDevController &controller, AdmUserParams &working);
-    // Puts back the parameters in force when the run began; false (the hold stays, the reason in
-    // restoreFailure) unless they are confirmed back or belong to no tracker connected now.
-    bool restoreSavedParameters();
-    QString putBackSavedParameters();   // the reason of the first failure, empty when all went back
-    QString parametersInForce() const;
+    // Puts back the parameters in force when the run began, asking Retry/Close while the tracker
+    // refuses. True once they are back (or belong to no tracker connected now); false after Close:
+    // the wizard has closed, the tracker keeping what is in force until it reloads its PRM file.
+    bool putBackOrClose(const QString &before);
+    // The wizard is going: one attempt, without a question.
+    void putBackQuietly();
+    bool savedParametersBelongHere() const;
+    ValuesPutBack savedParametersPutBack();
+    int putBackCalls();
+    ValuesPutBack::Reading parametersInForce() const;
     static QString parametersText(const AdmUserParams &params);
-    // The user is told what the tracker runs on now and how to try again; `before` says what led there.
-    void tellRestoreFailed(const QString &before = QString());
+    static QString putBackFailedText(const ValuesPutBack &putBack, const QString &before);
+    void closeLeavingParameters();
     void endForChangedTracker(int trackerNow);
     void endUnsaved(int readResult);
     void closeWithMessage(const QString &text);
@@ -95,7 +102,6 @@ private:
     bool calibrationModeOn = false;
     ProvisionalValues provisional;
     QString finishFailure;
-    QString restoreFailure;
     int finishResult = 0;
     int savedForTrackerId = -1;   // the tracker savedParams were read from
 };

@@ -27,6 +27,13 @@ namespace {
 
 const char *const kStopText = QT_TRANSLATE_NOOP("TempCompStart", "Stop Data Collection");
 
+// The coefficients read back are the user's own; a refused call that changed nothing leaves
+// nothing else to put back.
+bool backInForce(ValuesPutBack::Outcome outcome)
+{
+    return outcome == ValuesPutBack::Outcome::Back || outcome == ValuesPutBack::Outcome::BackPartly;
+}
+
 float cellValue(const GDATCAP_TYPE *record, int cell)
 {
     return record[cell].f;
@@ -183,9 +190,14 @@ void TempCompStart::reject()
         if (answer != QMessageBox::Ok)
             return;
     }
-    if (!putBackSavedCoefficients()
-        && tellPutBackFailed(QMessageBox::Retry | QMessageBox::Close) != QMessageBox::Close)
-        return;
+    // Close in the question gives the put-back up: the hold stays until a new connection, and
+    // nothing tries again when the window goes.
+    if (provisional.held()) {
+        ValuesPutBack putBack = savedCoefficientsPutBack();
+        putBack.untilDoneOrClosed(this, backInForce, [&] {
+            return putBack.notBackText() + QLatin1String("\n\n") + ValuesPutBack::retryOrCloseAdvice();
+        });
+    }
     QDialog::reject();
 }
 
@@ -199,7 +211,7 @@ void TempCompStart::startCollection()
     finalCount = 0;
     // What a new run saves must be the tracker's own values, never those of the run before.
     if (!putBackSavedCoefficients()) {
-        tellPutBackFailed(QMessageBox::Ok);
+        tellPutBackFailed();
         showIdle();
         return;
     }
@@ -448,13 +460,10 @@ int TempCompStart::updatePrm()
             MessageBox::warning(this, tr(appTitle), tr("Unable to update ATC Parameters!"));
             return;
         }
-        unsigned short text[CORVDevice::ORV_TEXT_BUFFER_SIZE] = {};
-        if (host && host->device())
-            host->device()->getORVErrorMessage(text, result);
         MessageBox::warning(this, tr(appTitle),
                             tr("The ATC Parameters could not be stored in the PRM file: %1\nPress Update PRM File "
                                "to try again.")
-                                .arg(QString::fromUtf16(text)));
+                                .arg(DeviceReason::of(host ? host->device() : nullptr, result)));
     });
     AtcCoefficientsWrite::Coefficients next;
     next.t0 = t0New;
@@ -470,7 +479,7 @@ int TempCompStart::updatePrm()
 void TempCompStart::stopCollection()
 {
     if (!putBackSavedCoefficients())
-        tellPutBackFailed(QMessageBox::Ok);
+        tellPutBackFailed();
     stopCapture();
 }
 
@@ -490,46 +499,44 @@ void TempCompStart::stopCapture()
     ui->progressBar->show();
 }
 
+ValuesPutBack TempCompStart::savedCoefficientsPutBack()
+{
+    CORVDevice *device = host ? host->device() : nullptr;
+    return ValuesPutBack(provisional, device,
+                         {tr("The temperature compensation"), coefficientsText(savedT0, savedFirst, savedSecond),
+                          [this] {
+                              float first[2] = {savedFirst[0], savedFirst[1]};
+                              float second[2] = {savedSecond[0], savedSecond[1]};
+                              return thermal->resetThermalCoef(savedT0, first, second);
+                          },
+                          [this] { return coefficientsInForce(); }});
+}
+
 bool TempCompStart::putBackSavedCoefficients()
 {
     if (!provisional.held())
         return true;
-    putBackFailure = putBackAndReadBack();
-    if (putBackFailure.isEmpty()) {
-        provisional.release();
+    ValuesPutBack putBack = savedCoefficientsPutBack();
+    if (backInForce(putBack.run()))
         return true;
-    }
-    provisional.putBackFailed(coefficientsInForce());
+    putBackFailure = putBack.notBackText();
     return false;
 }
 
-// Every call is checked and the values are read back: only then are the tracker's own in force.
-QString TempCompStart::putBackAndReadBack()
-{
-    CORVDevice *device = host ? host->device() : nullptr;
-    float t0 = savedT0;
-    float first[2] = {savedFirst[0], savedFirst[1]};
-    float second[2] = {savedSecond[0], savedSecond[1]};
-    int result = thermal->resetThermalCoef(t0, first, second);
-    bool supported = false;
-    if (result == ORV_OK)
-        result = thermal->getNewThermalCompValues(supported, t0, first, second);
-    if (result != ORV_OK)
-        return DeviceReason::of(device, result);
-    const bool same = t0 == savedT0 && std::equal(first, first + 2, savedFirst)
-                      && std::equal(second, second + 2, savedSecond);
-    return same ? QString() : tr("The tracker reports other values than those written back.");
-}
-
-QString TempCompStart::coefficientsInForce() const
+ValuesPutBack::Reading TempCompStart::coefficientsInForce() const
 {
     bool supported = false;
     float t0 = 0.0f;
     float first[2] = {0.0f, 0.0f};
     float second[2] = {0.0f, 0.0f};
-    if (thermal->getNewThermalCompValues(supported, t0, first, second) != ORV_OK)
-        return tr("values that could not be read");
-    return coefficientsText(t0, first, second);
+    ValuesPutBack::Reading reading;
+    reading.result = thermal->getNewThermalCompValues(supported, t0, first, second);
+    if (reading.result == ORV_OK) {
+        reading.own = t0 == savedT0 && std::equal(first, first + 2, savedFirst)
+                      && std::equal(second, second + 2, savedSecond);
+        reading.text = coefficientsText(t0, first, second);
+    }
+    return reading;
 }
 
 QString TempCompStart::coefficientsText(float t0, const float *first, const float *second)
@@ -539,16 +546,10 @@ QString TempCompStart::coefficientsText(float t0, const float *first, const floa
         .arg(number(t0), number(first[0]), number(first[1]), number(second[0]), number(second[1]));
 }
 
-MessageBox::Button TempCompStart::tellPutBackFailed(MessageBox::Buttons buttons)
+// A Stop or a new run that could not put the values back: the window stays, and both ways of
+// trying again are at hand.
+void TempCompStart::tellPutBackFailed()
 {
-    QString text = tr("The temperature compensation could not be put back: %1\nThe tracker runs on %2, values for "
-                      "this run only, instead of its own %3, and no procedure writes its PRM file until they are "
-                      "back.")
-                       .arg(putBackFailure, coefficientsInForce(), coefficientsText(savedT0, savedFirst, savedSecond));
-    text += buttons.testFlag(QMessageBox::Retry)
-                ? tr("\n\nRetry to try again, or Close: the tracker then keeps these values until it is connected "
-                     "again or restarts.")
-                : tr("\n\nClose the window or start a new run to try again.");
-    const MessageBox::Button defaultButton = buttons.testFlag(QMessageBox::Retry) ? QMessageBox::Retry : QMessageBox::Ok;
-    return MessageBox::warning(this, tr(appTitle), text, buttons, defaultButton);
+    MessageBox::warning(this, tr(appTitle),
+                        putBackFailure + tr("\n\nClose the window or start a new run to try again."));
 }

@@ -2,6 +2,7 @@
 
 #include "MessageBox.h"
 #include "ProvisionalValues.h"
+#include "ValuesPutBack.h"
 #include "convert_unit.h"
 
 #include <orvinterface/ORVRecords.h>
@@ -84,10 +85,10 @@ private:
     // True once the coefficients of before the run are confirmed back in force (or no run changed
     // them); otherwise the hold stays and putBackFailure says why.
     bool putBackSavedCoefficients();
-    QString putBackAndReadBack();
-    QString coefficientsInForce() const;
+    ValuesPutBack savedCoefficientsPutBack();
+    ValuesPutBack::Reading coefficientsInForce() const;
     static QString coefficientsText(float t0, const float *first, const float *second);
-    MessageBox::Button tellPutBackFailed(MessageBox::Buttons buttons);
+    void tellPutBackFailed();
     void endOfRun(quint32 captured);
     bool saveAtcData();
     void fillSeries();

@@ -298,24 +298,28 @@ void MainWindow::createSimulatorWindow()
     connect(simulated, &SimulatedOperator::stepAsked, simWindow.get(), &SimulatorWindow::showAskedStep);
     simWindow->showAskedStep(simulated->lastAskedText());
     simWindow->setFactoryResetGuard([this] { return freshTrackerRefusal(); });
+    connect(simWindow.get(), &SimulatorWindow::trackerMadeFresh, this,
+            [this] { ProvisionalValues::trackerReloaded(device()); });
 }
 
-// A fresh tracker under a procedure's provisional values would get the old tracker's values back
-// when the procedure puts them back, and a later write would store them.
+// A fresh tracker under an open procedure's provisional values would get the old tracker's values
+// back when the procedure puts them back, and a later write would store them. Values that a closed
+// procedure left in force go with the fresh tracker's factory values.
 QString MainWindow::freshTrackerRefusal() const
 {
-    const QList<ProvisionalValues::Standing> held = ProvisionalValues::standingOn(device());
-    if (held.isEmpty())
-        return QString();
-    const ProvisionalValues::Standing &standing = held.first();
-    if (standing.putBackFailed)
-        return tr("The tracker stays as it is: the %1 could not put the tracker's own values back, and they would "
-                  "go onto the fresh tracker when it tries again. Connect the tracker again first (it reloads its "
-                  "PRM file).")
+    for (const ProvisionalValues::Standing &standing : ProvisionalValues::standingOn(device())) {
+        if (!standing.procedureOpen)
+            continue;
+        if (standing.putBackFailed)
+            return tr("The tracker stays as it is: the %1 could not put the tracker's own values back yet, and would "
+                      "put the old values onto the fresh tracker when it tries again. Close the %1 first.")
+                .arg(standing.procedure);
+        return tr("The tracker stays as it is: the %1 holds values in force for its own run only, and would put "
+                  "the tracker's old values back onto the fresh tracker when it ends. Finish or cancel the %1 "
+                  "first.")
             .arg(standing.procedure);
-    return tr("The tracker stays as it is: the %1 holds values in force for its own run only, and would put the "
-              "tracker's old values back onto the fresh tracker when it ends. Finish or cancel the %1 first.")
-        .arg(standing.procedure);
+    }
+    return QString();
 }
 
 void MainWindow::showSimulatorWindow()

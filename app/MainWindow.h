@@ -321,7 +321,7 @@ private:
     void createProcedureLock();
     void lockWhileOpen(QDialog *wizard);
     QString openModelessProcedure() const;
-    bool refusedWhileProcedureOpen();
+    bool procedureStartRefused();
     QString workingDirectory() const;
 
     void clearTaskReport();

@@ -8,12 +8,15 @@
 #include "AppVersion.h"
 #include "OperatorStep.h"
 #include "ProcedureRun.h"
+#include "ProvisionalValues.h"
 #include "SimulatorWindow.h"
 #include "TempCompStart.h"
 #include "WizardGeometry.h"
 #include "ui_mainwindow.h"
 
 #include <MessageBox.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -36,7 +39,7 @@ void reopen(QWizard *wizard, MainWindow *mainWindow)
 
 void MainWindow::openADMLinear()
 {
-    if (!isConnected() || !homeFirst.begin(admCalibrationPending) || refusedWhileProcedureOpen())
+    if (!isConnected() || procedureStartRefused() || !homeFirst.begin(admCalibrationPending))
         return;
     if (trackerType() == 1) {
         MessageBox::warning(this, tr(appTitle), tr("Cannot perform ADM Calibration for an Zandor-Tracker."));
@@ -54,7 +57,7 @@ void MainWindow::openADMLinear()
 
 void MainWindow::openADMVerify()
 {
-    if (!isConnected() || refusedWhileProcedureOpen())
+    if (!isConnected() || procedureStartRefused())
         return;
     if (trackerType() == 1) {
         MessageBox::warning(this, tr(appTitle), tr("Cannot perform ADM Verification for an Zandor-Tracker."));
@@ -75,7 +78,7 @@ void MainWindow::on_push_ADM_clicked()
 
 void MainWindow::TempCompDlgStart()
 {
-    if (!isConnected() || refusedWhileProcedureOpen())
+    if (!isConnected() || procedureStartRefused())
         return;
     const ProcedureRun run(this, ProcedureRun::LockTray);
     TempCompStart dialog(this);
@@ -130,13 +133,26 @@ QString MainWindow::openModelessProcedure() const
     return QString();
 }
 
-// For the calls no disabled action holds back: a home-first procedure that a home resumes.
-bool MainWindow::refusedWhileProcedureOpen()
+// Checked also where no disabled action holds the start back: a home-first procedure that a home
+// resumes. Values that a procedure could not put back would spoil what is measured now, and no
+// result could be stored.
+bool MainWindow::procedureStartRefused()
 {
+    QString why;
     const QString open = openModelessProcedure();
-    if (open.isEmpty())
+    const QList<ProvisionalValues::Standing> held = ProvisionalValues::standingOn(device());
+    const auto leftInForce = std::find_if(held.begin(), held.end(), [](const ProvisionalValues::Standing &standing) {
+        return standing.putBackFailed && !standing.procedureOpen;
+    });
+    if (!open.isEmpty())
+        why = tr("The %1 is open. Finish or cancel it before you start another procedure.").arg(open);
+    else if (leftInForce != held.end())
+        why = tr("The tracker still runs on values that the %1 could not put back (%2): what it measures now would "
+                 "be off, and no result could be stored. Disconnect and connect the tracker again (Operations > "
+                 "Disconnect, then Connect): it reloads its PRM file. Then start the procedure again.")
+                  .arg(leftInForce->procedure, leftInForce->valuesInForce);
+    if (why.isEmpty())
         return false;
-    MessageBox::warning(this, tr(appTitle),
-                        tr("The %1 is open. Finish or cancel it before you start another procedure.").arg(open));
+    MessageBox::warning(this, tr(appTitle), why);
     return true;
 }

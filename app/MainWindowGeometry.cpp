@@ -26,7 +26,7 @@ void MainWindow::birdbathcalib()
     if (!isConnected())
         return;
     setHomeSmrIndex(BirdbathSize::clamped(homeSmrIndex()));
-    if (!homeFirst.begin(birdbathPending) || refusedWhileProcedureOpen())
+    if (procedureStartRefused() || !homeFirst.begin(birdbathPending))
         return;
     ProcedureStartLog::write(device(), tr("Birdbath Calibration started at: "));
     const ProcedureRun run(this, ProcedureRun::RaiseFlag);
@@ -49,7 +49,7 @@ void MainWindow::startQVC()
 {
     if (!isConnected() || refusedForVirtualLevel("Full QVC"))
         return;
-    if (!homeFirst.begin(qvcPending) || refusedWhileProcedureOpen())
+    if (procedureStartRefused() || !homeFirst.begin(qvcPending))
         return;
     if (currentTask() != ORV_TASK_HOME)
         return;
@@ -82,7 +82,7 @@ void MainWindow::onePointQVC()
 {
     if (!isConnected() || refusedForVirtualLevel("One Point QVC"))
         return;
-    if (!homeFirst.begin(onePointQvcPending) || refusedWhileProcedureOpen())
+    if (procedureStartRefused() || !homeFirst.begin(onePointQvcPending))
         return;
     ProcedureStartLog::write(device(), tr("One Point QVC started at: "));
     setOnePointQvcUpdated(false);

@@ -226,8 +226,8 @@ void MainWindow::tellValuesLeftInForce()
     if (held.isEmpty())
         return;
     MessageBox::warning(this, tr(appTitle),
-                        tr("These values could not be put back, and the tracker runs on them until it restarts or "
-                           "is connected again; its PRM file still holds its own values.\n%1")
+                        tr("The tracker runs on values that these procedures could not put back, until it restarts "
+                           "or is connected again; its PRM file still holds its own values.\n%1")
                             .arg(held.join(QLatin1Char('\n'))));
 }
 

@@ -104,16 +104,16 @@ QString PrmWriteBack::refusalText(const ProvisionalValues::Standing &standing)
     const QString what =
         QCoreApplication::translate("PrmWriteBack",
                                     "The PRM file was not written: the %1 could not put the tracker's own values "
-                                    "back, and the tracker runs on values meant for that run only (%2), which the "
-                                    "PRM file would store too.")
+                                    "back, and the tracker runs on %2, which the PRM file would store too.")
             .arg(standing.procedure, standing.valuesInForce);
+    // A procedure still open tries again when it closes; one that has gone never does, and only
+    // the tracker's reload of its PRM file ends the hold then.
     const QString next =
         standing.procedureOpen
-            ? QCoreApplication::translate("PrmWriteBack",
-                                          "Cancel the %1 again to put them back, or connect the tracker again (it "
-                                          "reloads its PRM file); then try again.")
+            ? QCoreApplication::translate("PrmWriteBack", "Close the %1: it tries again to put them back.")
                   .arg(standing.procedure)
             : QCoreApplication::translate("PrmWriteBack",
-                                          "Connect the tracker again (it reloads its PRM file), then try again.");
+                                          "Close this window, disconnect and connect the tracker again (Operations "
+                                          "> Disconnect, then Connect: it reloads its PRM file), then try again.");
     return what + QLatin1Char(' ') + next;
 }

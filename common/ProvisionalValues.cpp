@@ -10,20 +10,13 @@ struct ProvisionalValues::Hold
     Standing standing;
 };
 
-namespace {
-
-using HoldPointer = std::shared_ptr<ProvisionalValues::Hold>;
-
-// Every hold standing in the process, also those whose procedure has gone; the device says on
-// which tracker connection each stands.
-QList<HoldPointer> &standingHolds()
+QList<ProvisionalValues::HoldPointer> &ProvisionalValues::standingHolds()
 {
     static QList<HoldPointer> holds;
     return holds;
 }
 
-template <typename Predicate>
-void endHoldsWhere(Predicate ends)
+void ProvisionalValues::endHoldsWhere(const std::function<bool(const Hold &)> &ends)
 {
     QList<HoldPointer> &holds = standingHolds();
     for (int i = holds.size() - 1; i >= 0; --i) {
@@ -34,8 +27,6 @@ void endHoldsWhere(Predicate ends)
     }
 }
 
-} // namespace
-
 ProvisionalValues::ProvisionalValues(QString procedureName)
     : name(std::move(procedureName))
 {
@@ -43,8 +34,7 @@ ProvisionalValues::ProvisionalValues(QString procedureName)
 
 ProvisionalValues::~ProvisionalValues()
 {
-    if (held())
-        current->standing.procedureOpen = false;
+    abandon();
 }
 
 void ProvisionalValues::hold(const CORVDevice *device)
@@ -73,6 +63,13 @@ void ProvisionalValues::putBackFailed(const QString &valuesInForce)
         return;
     current->standing.putBackFailed = true;
     current->standing.valuesInForce = valuesInForce;
+}
+
+void ProvisionalValues::abandon()
+{
+    if (held())
+        current->standing.procedureOpen = false;
+    current.reset();
 }
 
 bool ProvisionalValues::held() const

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -16,7 +17,8 @@ class CORVDevice;
 // A procedure keeps one object, holds it when it puts its provisional values in force and
 // releases it only once the user's values are confirmed back in force, or its own result is
 // written. Where putting them back failed the hold stays, even after the procedure's window has
-// gone: only a new connection, on which the tracker reloads its PRM file, ends it then.
+// gone or the user gave up putting them back: only a new connection, on which the tracker
+// reloads its PRM file, ends it then.
 class ProvisionalValues
 {
 public:
@@ -40,8 +42,10 @@ public:
     void release();
     // Putting the user's values back failed: the hold stays, saying what the tracker runs on.
     void putBackFailed(const QString &valuesInForce);
+    // The procedure closes without its values back: the hold stays on the tracker, no longer this
+    // object's, until a new connection ends it.
+    void abandon();
     bool held() const;
-    const QString &procedureName() const { return name; }
 
     // The hold of a procedure other than `own` on the device, if any.
     static std::optional<Standing> otherOn(const CORVDevice *device, const ProvisionalValues *own);
@@ -53,9 +57,14 @@ public:
     // The device is destroyed: nothing can stand on it any more.
     static void deviceGone(const CORVDevice *device);
 
-    struct Hold;
-
 private:
+    struct Hold;
+    using HoldPointer = std::shared_ptr<Hold>;
+    // Every hold standing in the process, also those whose procedure has gone; the device says on
+    // which tracker connection each stands.
+    static QList<HoldPointer> &standingHolds();
+    static void endHoldsWhere(const std::function<bool(const Hold &)> &ends);
+
     QString name;
-    std::shared_ptr<Hold> current;
+    HoldPointer current;
 };

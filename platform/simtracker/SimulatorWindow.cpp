@@ -604,6 +604,7 @@ void SimulatorWindow::freshTracker()
                                  .arg(error));
         return;
     }
+    emit trackerMadeFresh();
     refreshFromTracker();
     report(tr("The tracker is fresh and uncalibrated."));
 }

@@ -53,6 +53,8 @@ public:
 signals:
     // The user set the simulated clock's speed.
     void clockSpeedChanged(double speed);
+    // The tracker went back to its factory values: nothing a procedure left in force remains.
+    void trackerMadeFresh();
 
 public slots:
     // The step the page asks of the operator now; none when empty.

@@ -1,5 +1,6 @@
 #include "MessageBox.h"
 
+#include <QApplication>
 #include <QQueue>
 
 namespace {
@@ -31,20 +32,32 @@ MessageBox::Button defaultAnswer(MessageBox::Buttons buttons, MessageBox::Button
 
 } // namespace
 
+QWidget *MessageBox::windowOver(QWidget *parent)
+{
+    for (QWidget *window = parent ? parent->window() : nullptr; window;
+         window = window->parentWidget() ? window->parentWidget()->window() : nullptr) {
+        if (window->isVisible())
+            return window;
+    }
+    QWidget *active = QApplication::activeWindow();
+    return active && active->isVisible() ? active : nullptr;
+}
+
 MessageBox::Button MessageBox::ask(QMessageBox::Icon icon, QWidget *parent, const QString &title,
                                    const QString &text, Buttons buttons, Button defaultButton)
 {
     MessageBoxState &s = messageBoxState();
+    QWidget *over = windowOver(parent);
     if (s.recording)
-        s.shown.append({icon, title, text});
+        s.shown.append({icon, title, text, over != nullptr});
     if (!s.answers.isEmpty())
         return s.answers.dequeue();
     if (!s.interactive)
         return defaultAnswer(buttons, defaultButton);
 
-    QMessageBox box(icon, title, text, buttons, parent);
-    if (parent)
-        box.setWindowModality(Qt::WindowModal);   // a box of one window leaves the others usable
+    QMessageBox box(icon, title, text, buttons, over);
+    // A box of one window leaves the others usable; one asked for without a window blocks them all.
+    box.setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
     if (defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(defaultButton);
     return static_cast<Button>(box.exec());

@@ -10,6 +10,11 @@ class QWidget;
 // queue the next answers; after setInteractive(false) a box without a queued answer is not shown
 // and answers its default button, so no test can hang on a modal box. While recording is on
 // (tests turn it on) every box asked for is kept for shown() until clearShown().
+//
+// A box stands over a visible window: asked for by a window that has just hidden itself (a
+// procedure that ends and then says why), it stands over the nearest visible window that owns
+// that one, else over the active window; a box of a hidden window would open behind the others
+// and block the program unseen.
 class MessageBox
 {
 public:
@@ -21,6 +26,7 @@ public:
         QMessageBox::Icon icon;
         QString title;
         QString text;
+        bool overVisibleWindow = false;   // the window it stands over was visible when it was asked
     };
 
     static Button warning(QWidget *parent, const QString &title, const QString &text,
@@ -41,6 +47,9 @@ public:
     static QList<Shown> shown();
     static QString lastText();
     static void clearShown();
+
+    // The window a box asked for by `parent` stands over; null where no window is visible.
+    static QWidget *windowOver(QWidget *parent);
 
 private:
     static Button ask(QMessageBox::Icon icon, QWidget *parent, const QString &title, const QString &text,

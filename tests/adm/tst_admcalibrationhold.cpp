@@ -56,6 +56,16 @@ bool holdStands(AdmRun &run)
     return !ProvisionalValues::standingOn(run.h.window()->device()).isEmpty();
 }
 
+// The parameters as the messages name them.
+QString ownText(const Params &params)
+{
+    return QStringLiteral("B = %1 mm, A = %2, third parameter %3, birdbath offset %4 mm")
+        .arg(double(params[0]), 0, 'g', 7)
+        .arg(double(params[1]), 0, 'g', 7)
+        .arg(double(params[2]), 0, 'g', 7)
+        .arg(double(params[3]), 0, 'g', 7);
+}
+
 // Puts the tracker's calibration into its PRM file, so that the file tells the user's values from
 // the zeroed ones.
 void storeTheCalibration(AdmRun &run)
@@ -74,11 +84,16 @@ private slots:
     void init();
     void everyEndingReleasesTheHold_data();
     void everyEndingReleasesTheHold();
-    void aRefusedPutBackKeepsTheHoldUntilCancelSucceeds_data();
-    void aRefusedPutBackKeepsTheHoldUntilCancelSucceeds();
-    void aNewConnectionEndsAHoldThatCouldNotBePutBack();
+    void aRefusedPutBackAsksRetryOrClose_data();
+    void aRefusedPutBackAsksRetryOrClose();
+    void closeLeavesTheHoldUntilTheTrackerIsConnectedAgain();
+    void theUsersOwnValuesAreNeverNamedAsTheWrongOnes_data();
+    void theUsersOwnValuesAreNeverNamedAsTheWrongOnes();
+    void aBoxThatEndsTheCalibrationStandsOverAVisibleWindow_data();
+    void aBoxThatEndsTheCalibrationStandsOverAVisibleWindow();
     void exitWithParametersNotPutBackSaysSo();
     void aFreshTrackerWaitsForTheHoldToEnd();
+    void aFreshTrackerEndsAHoldLeftByAClosedCalibration();
 };
 
 void TestAdmCalibrationHold::init()
@@ -130,48 +145,39 @@ void TestAdmCalibrationHold::everyEndingReleasesTheHold()
         QVERIFY(anotherWriteStores(run));
 }
 
-void TestAdmCalibrationHold::aRefusedPutBackKeepsTheHoldUntilCancelSucceeds_data()
+void TestAdmCalibrationHold::aRefusedPutBackAsksRetryOrClose_data()
 {
     QTest::addColumn<QString>("refused");
     QTest::newRow("the parameters") << "updateAdmUserParam";
-    QTest::newRow("their instance") << "instanceABCfromPrm";
     QTest::newRow("a switch") << "setADMCalibrationSwitch";
-    QTest::newRow("the read-back") << "getAdmUserParam";
 }
 
-void TestAdmCalibrationHold::aRefusedPutBackKeepsTheHoldUntilCancelSucceeds()
+// The box names what the tracker runs on and its own values, and Retry does what it says.
+void TestAdmCalibrationHold::aRefusedPutBackAsksRetryOrClose()
 {
     QFETCH(QString, refused);
     AdmRun run;
     storeTheCalibration(run);
     const Params own = paramsInForce(run);
     QVERIFY(run.openWizard());
+    run.h.window()->show();
     run.startMeasuring(3, false);
-    const int homesBefore = run.h.callCount(QStringLiteral("Home"));
+    run.advanceUntil([] { return false; }, 20);   // the page's first task ends
 
     run.h.simulator().failNextCall(refused, ORV_ERR_BEAM_BROKEN);
     MessageBox::clearShown();
+    MessageBox::setNextAnswer(QMessageBox::Retry);
     run.clickWizardButton(QWizard::CancelButton);
-    run.advanceUntil([] { return false; }, 20);
 
-    // The wizard stays, says why and what the tracker runs on; nothing homes or closes it.
-    QVERIFY(run.wizard()->isVisible());
-    QCOMPARE(run.h.callCount(QStringLiteral("Home")), homesBefore);
-    const QString told = MessageBox::lastText();
-    QVERIFY2(told.contains(QStringLiteral("could not be put back")), qPrintable(told));
-    QVERIFY2(told.contains(QStringLiteral("The laser beam is broken")), qPrintable(told));
-    QVERIFY2(told.contains(QStringLiteral("instead of its own B = %1 mm").arg(double(own[0]), 0, 'g', 7)), qPrintable(told));
-    QVERIFY(run.wizard()->provisionalValues().held());
+    QCOMPARE(MessageBox::shown().size(), 1);
+    const MessageBox::Shown box = MessageBox::shown().first();
+    QVERIFY(box.overVisibleWindow);
+    QVERIFY2(box.text.contains(QStringLiteral("could not be put back: The laser beam is broken")), qPrintable(box.text));
+    QVERIFY2(box.text.contains(QStringLiteral("runs on B = 0 mm, A = 0")), qPrintable(box.text));
+    QVERIFY2(box.text.contains(QStringLiteral("instead of its own %1").arg(ownText(own))), qPrintable(box.text));
+    QVERIFY2(box.text.contains(QStringLiteral("Retry to try again, or Close")), qPrintable(box.text));
 
-    // No other write stores what is in force meanwhile.
-    MessageBox::clearShown();
-    QVERIFY(!anotherWriteStores(run));
-    QVERIFY2(MessageBox::lastText().contains(QStringLiteral("could not put the tracker's own values back")),
-             qPrintable(MessageBox::lastText()));
-    QCOMPARE(paramsInFile(run), own);
-
-    // Cancel again: the parameters go back, the home closes the wizard, the hold ends.
-    run.clickWizardButton(QWizard::CancelButton);
+    // Retry put them back: the home closes the wizard, the hold ends, the file keeps the user's values.
     QVERIFY(run.advanceUntil([&] { return !run.wizard()->isVisible(); }));
     QCOMPARE(paramsInForce(run), own);
     QVERIFY(!run.h.simulator().admCalibrationSwitch());
@@ -180,29 +186,149 @@ void TestAdmCalibrationHold::aRefusedPutBackKeepsTheHoldUntilCancelSucceeds()
     QCOMPARE(paramsInFile(run), own);
 }
 
-// The tracker reloads its PRM file on a new connection: what a failed put-back left in force is
-// gone, and with it the reason to hold other writes back.
-void TestAdmCalibrationHold::aNewConnectionEndsAHoldThatCouldNotBePutBack()
+// A tracker that keeps refusing: Close is the way out. Nothing tries again, no other write or
+// procedure goes on the values left in force, and the advice (connect again) can be followed.
+void TestAdmCalibrationHold::closeLeavesTheHoldUntilTheTrackerIsConnectedAgain()
 {
     AdmRun run;
     storeTheCalibration(run);
     const Params own = paramsInForce(run);
     QVERIFY(run.openWizard());
-    run.h.simulator().failNextCall(QStringLiteral("updateAdmUserParam"), ORV_ERR_BEAM_BROKEN);
+    const int homesBefore = run.h.callCount(QStringLiteral("Home"));
+    run.h.simulator().failNextCall(QStringLiteral("updateAdmUserParam"), ORV_ERR_BEAM_BROKEN, 1000);
+    MessageBox::setNextAnswer(QMessageBox::Retry);
+    MessageBox::setNextAnswer(QMessageBox::Close);
+    MessageBox::clearShown();
     run.clickWizardButton(QWizard::CancelButton);
-    QVERIFY(run.wizard()->isVisible());
-    QCOMPARE(run.param(1), 0.0f);
+    run.advanceUntil([] { return false; }, 20);
 
+    QCOMPARE(MessageBox::shown().size(), 2);
+    QVERIFY(!run.wizard()->isVisible());
+    QCOMPARE(run.h.callCount(QStringLiteral("Home")), homesBefore);
+    QCOMPARE(run.param(1), 0.0f);
+    QVERIFY(holdStands(run));
+    const int putBacks = run.h.callCount(QStringLiteral("updateAdmUserParam"));
+
+    MessageBox::clearShown();
+    QVERIFY(!anotherWriteStores(run));
+    QVERIFY2(MessageBox::lastText().contains(QStringLiteral("disconnect and connect the tracker again")),
+             qPrintable(MessageBox::lastText()));
+    QCOMPARE(paramsInFile(run), own);
+    MessageBox::clearShown();
+    run.h.child<QAction>("action_ADMLinear")->trigger();
+    QVERIFY2(MessageBox::lastText().contains(QStringLiteral("still runs on values that the ADM Calibration could "
+                                                            "not put back (B = 0 mm, A = 0")),
+             qPrintable(MessageBox::lastText()));
+    QVERIFY(!run.wizard()->isVisible());
+    QCOMPARE(run.h.callCount(QStringLiteral("updateAdmUserParam")), putBacks);
+
+    auto *connection = run.h.child<QAction>("action_Connect");
+    QVERIFY(connection->isEnabled());
+    run.h.simulator().failNextCall(QStringLiteral("updateAdmUserParam"), 0);
     run.h.pressDisconnect();
     QVERIFY(run.h.connectAndHome());
     QCOMPARE(paramsInForce(run), own);
     QVERIFY(!holdStands(run));
     QVERIFY(anotherWriteStores(run));
     QCOMPARE(paramsInFile(run), own);
+    QVERIFY(run.openWizard());
+}
 
+void TestAdmCalibrationHold::theUsersOwnValuesAreNeverNamedAsTheWrongOnes_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<int>("times");
+    QTest::addColumn<QString>("told");   // empty: no box, the wizard closes
+    QTest::addColumn<bool>("holdStays");
+    QTest::newRow("a read-back refused once") << "read" << 1 << QString() << false;
+    QTest::newRow("every read refused") << "read" << 2
+                                        << "Which values the tracker runs on could not be read (its own are %1)"
+                                        << true;
+    QTest::newRow("a write answered but not made")
+        << "ignore" << 1 << "The tracker reports other values than those written back. The tracker runs on B = 0 mm"
+        << true;
+    QTest::newRow("their instance refused")
+        << "instanceABCfromPrm" << 1
+        << "own ADM parameters are back in force, but it could not leave ADM calibration mode: The laser beam is broken"
+        << false;
+}
+
+void TestAdmCalibrationHold::theUsersOwnValuesAreNeverNamedAsTheWrongOnes()
+{
+    QFETCH(QString, fault);
+    QFETCH(int, times);
+    QFETCH(QString, told);
+    QFETCH(bool, holdStays);
+    AdmRun run;
+    storeTheCalibration(run);
+    const Params own = paramsInForce(run);
+    QVERIFY(run.openWizard());
+    if (fault == QLatin1String("read"))
+        run.h.simulator().failNextCall(QStringLiteral("getAdmUserParam"), ORV_ERR_BEAM_BROKEN, times);
+    else if (fault == QLatin1String("ignore"))
+        run.h.simulator().ignoreNextCall(QStringLiteral("updateAdmUserParam"), times);
+    else
+        run.h.simulator().failNextCall(fault, ORV_ERR_BEAM_BROKEN, times);
+    MessageBox::clearShown();
+    MessageBox::setNextAnswer(QMessageBox::Close);
     run.clickWizardButton(QWizard::CancelButton);
-    QVERIFY(run.advanceUntil([&] { return !run.wizard()->isVisible(); }));
-    QCOMPARE(paramsInForce(run), own);
+    run.advanceUntil([&] { return !run.wizard()->isVisible(); });
+
+    QVERIFY(!run.wizard()->isVisible());
+    QCOMPARE(holdStands(run), holdStays);
+    if (told.isEmpty()) {
+        QVERIFY2(MessageBox::shown().isEmpty(), qPrintable(MessageBox::lastText()));
+        QCOMPARE(paramsInForce(run), own);
+        return;
+    }
+    QCOMPARE(MessageBox::shown().size(), 1);
+    const QString text = MessageBox::lastText();
+    QVERIFY2(text.contains(told.arg(ownText(own))), qPrintable(text));
+    QVERIFY2(!text.contains(QStringLiteral("runs on %1").arg(ownText(own))), qPrintable(text));
+    MessageBox::clearShown();
+    MessageBox::setNextAnswer(QMessageBox::Ok);
+    QVERIFY(run.h.window()->close());
+    const bool exitTellsOfValues = MessageBox::lastText().contains(QStringLiteral("could not put back"));
+    QCOMPARE(exitTellsOfValues, holdStays);
+    QVERIFY2(!MessageBox::lastText().contains(ownText(own)), qPrintable(MessageBox::lastText()));
+}
+
+// The endings that close the wizard and then say why: the box stands over the main window, not
+// over the wizard that has gone (it would open behind the main window and block it unseen).
+void TestAdmCalibrationHold::aBoxThatEndsTheCalibrationStandsOverAVisibleWindow_data()
+{
+    QTest::addColumn<QString>("ending");
+    QTest::newRow("parameters unread") << "unread";
+    QTest::newRow("calibration mode refused") << "mode";
+    QTest::newRow("another tracker") << "tracker";
+}
+
+void TestAdmCalibrationHold::aBoxThatEndsTheCalibrationStandsOverAVisibleWindow()
+{
+    QFETCH(QString, ending);
+    AdmRun run;
+    run.h.window()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(run.h.window()));
+    if (ending == QLatin1String("unread"))
+        run.h.simulator().failNextCall(QStringLiteral("getAdmUserParam"), ORV_ERR_BEAM_BROKEN);
+    else if (ending == QLatin1String("mode"))
+        run.h.simulator().failNextCall(QStringLiteral("setADMCalibFlag"), ORV_ERR_BEAM_BROKEN);
+    MessageBox::clearShown();
+    run.h.child<QAction>("action_ADMLinear")->trigger();
+    if (ending == QLatin1String("tracker")) {
+        QVERIFY(run.advanceUntil([&] { return run.wizard() && run.wizard()->isVisible(); }));
+        run.h.pressDisconnect();
+        run.h.simulator().setTrackerId(AdmRun::kTrackerId + 1);
+        QVERIFY(run.h.connectAndHome());
+        MessageBox::clearShown();
+        run.clickWizardButton(QWizard::CancelButton);
+    }
+    QVERIFY(run.advanceUntil([&] { return !MessageBox::shown().isEmpty(); }));
+    QVERIFY(!run.wizard()->isVisible());
+    const MessageBox::Shown box = MessageBox::shown().last();
+    QVERIFY2(box.text.contains(QStringLiteral("closed")) || box.text.contains(QStringLiteral("has ended")),
+             qPrintable(box.text));
+    QVERIFY(box.overVisibleWindow);
 }
 
 void TestAdmCalibrationHold::exitWithParametersNotPutBackSaysSo()
@@ -217,7 +343,7 @@ void TestAdmCalibrationHold::exitWithParametersNotPutBackSaysSo()
     QVERIFY(run.h.window()->close());
 
     const QString told = MessageBox::lastText();
-    QVERIFY2(told.contains(QStringLiteral("runs on them until it restarts")), qPrintable(told));
+    QVERIFY2(told.contains(QStringLiteral("could not put back, until it restarts")), qPrintable(told));
     QVERIFY2(told.contains(QStringLiteral("ADM Calibration: B = 0 mm, A = 0")), qPrintable(told));
     QCOMPARE(run.param(1), 0.0f);
     QCOMPARE(paramsInFile(run), own);
@@ -246,6 +372,29 @@ void TestAdmCalibrationHold::aFreshTrackerWaitsForTheHoldToEnd()
     MessageBox::setNextAnswer(QMessageBox::Yes);
     fresh->click();
     QVERIFY(!QFile::exists(run.h.simulator().prmFilePath()));
+}
+
+// The fresh tracker's factory values replace what a closed calibration left in force: nothing is
+// left to hold, and the fresh tracker's writes go through.
+void TestAdmCalibrationHold::aFreshTrackerEndsAHoldLeftByAClosedCalibration()
+{
+    AdmRun run;
+    storeTheCalibration(run);
+    QVERIFY(run.openWizard());
+    run.h.simulator().failNextCall(QStringLiteral("updateAdmUserParam"), ORV_ERR_BEAM_BROKEN);
+    MessageBox::setNextAnswer(QMessageBox::Close);
+    run.clickWizardButton(QWizard::CancelButton);
+    QVERIFY(!run.wizard()->isVisible());
+    QVERIFY(holdStands(run));
+
+    auto *fresh = run.h.window()->simulatorWindow()->findChild<QPushButton *>(QStringLiteral("freshTrackerButton"));
+    QVERIFY(fresh);
+    MessageBox::clearShown();
+    MessageBox::setNextAnswer(QMessageBox::Yes);
+    fresh->click();
+    QVERIFY(!QFile::exists(run.h.simulator().prmFilePath()));
+    QVERIFY(!holdStands(run));
+    QVERIFY(anotherWriteStores(run));
 }
 
 QTEST_MAIN(TestAdmCalibrationHold)

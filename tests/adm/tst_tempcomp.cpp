@@ -93,6 +93,18 @@ public:
     }
 
     double prm(const char *key) { return h.simulator().prmValue(QString::fromLatin1(key)); }
+    // A write of another procedure: it stores what is in force.
+    bool anotherWriteStores() { return PrmWriteBack(&h).run({}); }
+    // The warming drift slope as the tracker's PRM file holds it.
+    float slopeInFile()
+    {
+        QFile file(h.simulator().prmFilePath());
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+            return -1.0f;
+        const QString text = QString::fromUtf8(file.readAll());
+        const int at = text.indexOf(QStringLiteral("ATC.Second1 = "));
+        return at < 0 ? -1.0f : text.mid(at + 14).section(QLatin1Char('\n'), 0, 0).toFloat();
+    }
 
     FakeProcedureHost h;
     std::int64_t startedAtMs = 0;
@@ -125,6 +137,8 @@ private slots:
     void closingARunningCollectionAsksFirst();
     void aRefusedPutBackKeepsTheHold_data();
     void aRefusedPutBackKeepsTheHold();
+    void theUsersOwnValuesAreNeverNamedAsTheWrongOnes_data();
+    void theUsersOwnValuesAreNeverNamedAsTheWrongOnes();
     void t0ComesFromTheLastRecordOfTheFirstSet();
     void launcherRunsTheDialogModally();
 };
@@ -429,25 +443,15 @@ void TestTempComp::aRefusedPutBackKeepsTheHold()
 {
     QFETCH(QString, ending);
     AtcRun run;
-    const auto anotherWriteStores = [&] { return PrmWriteBack(&run.h).run({}); };
-    const auto slopeInFile = [&] {
-        QFile file(run.h.simulator().prmFilePath());
-        file.open(QIODevice::ReadOnly | QIODevice::Text);
-        const QString text = QString::fromUtf8(file.readAll());
-        const int at = text.indexOf(QStringLiteral("ATC.Second1 = "));
-        return at < 0 ? -1.0f : text.mid(at + 14).section(QLatin1Char('\n'), 0, 0).toFloat();
-    };
-    QVERIFY(anotherWriteStores());
-    const float ownSlope = slopeInFile();
+    QVERIFY(run.anotherWriteStores());
+    const float ownSlope = run.slopeInFile();
     QVERIFY(ownSlope != 0.0f);
 
     auto dialog = std::make_unique<TempCompStart>(&run.h);
     dialog->show();
     run.startHourRun(*dialog);
     QCOMPARE(run.prm("ATC.Second1"), 0.0);
-    // The put-back and the silent one of the dialog's end are refused for the last row.
-    run.h.simulator().failNextCall(QStringLiteral("resetThermalCoef"), ORV_ERR_BEAM_BROKEN,
-                                   ending == QLatin1String("close") ? 2 : 1);
+    run.h.simulator().failNextCall(QStringLiteral("resetThermalCoef"), ORV_ERR_BEAM_BROKEN);
     MessageBox::clearShown();
     if (ending == QLatin1String("stop")) {
         run.in<QPushButton>(*dialog, "StartDataCollectButton")->click();
@@ -458,34 +462,90 @@ void TestTempComp::aRefusedPutBackKeepsTheHold()
     }
     const QString told = MessageBox::lastText();
     QVERIFY2(told.contains(QStringLiteral("could not be put back: The laser beam is broken")), qPrintable(told));
-    QVERIFY2(told.contains(QStringLiteral("second slopes 0 and 0, values for this run only")), qPrintable(told));
-    QCOMPARE(run.prm("ATC.Second1"), 0.0);
-    MessageBox::clearShown();
-    QVERIFY(!anotherWriteStores());
-    QCOMPARE(slopeInFile(), ownSlope);
+    QVERIFY2(told.contains(QStringLiteral("second slopes 0 and 0 instead of its own")), qPrintable(told));
+    QVERIFY(MessageBox::shown().last().overVisibleWindow);
 
+    if (ending == QLatin1String("retry")) {
+        // Retry tried again at once, and the window closed once they were back.
+        QVERIFY(!dialog->isVisible());
+    } else {
+        QCOMPARE(run.prm("ATC.Second1"), 0.0);
+        MessageBox::clearShown();
+        QVERIFY(!run.anotherWriteStores());
+        QCOMPARE(run.slopeInFile(), ownSlope);
+    }
     if (ending == QLatin1String("stop")) {
         // A new run puts the tracker's own values back before it saves them again.
         run.in<QPushButton>(*dialog, "StartDataCollectButton")->click();
         QVERIFY(dialog->isRunning());
         run.in<QPushButton>(*dialog, "StartDataCollectButton")->click();
         QVERIFY(!dialog->isRunning());
-    } else if (ending == QLatin1String("retry")) {
-        QVERIFY(dialog->isVisible());
-        MessageBox::setNextAnswer(QMessageBox::Ok);
-        run.in<QPushButton>(*dialog, "cancelButton")->click();
+    } else if (ending == QLatin1String("close")) {
+        // Close keeps what it said: nothing tries again when the window goes.
+        QVERIFY(told.contains(QStringLiteral("Close: the window closes and the tracker keeps the values")));
         QVERIFY(!dialog->isVisible());
-    } else {
-        QVERIFY(!dialog->isVisible());
+        const int putBacks = run.h.callCount(QStringLiteral("resetThermalCoef"));
         dialog.reset();
-        QVERIFY(!anotherWriteStores());
-        QVERIFY2(MessageBox::lastText().contains(QStringLiteral("Connect the tracker again")),
+        QCOMPARE(run.h.callCount(QStringLiteral("resetThermalCoef")), putBacks);
+        QCOMPARE(run.prm("ATC.Second1"), 0.0);
+        QVERIFY(!run.anotherWriteStores());
+        QVERIFY2(MessageBox::lastText().contains(QStringLiteral("disconnect and connect the tracker again")),
                  qPrintable(MessageBox::lastText()));
         QVERIFY(run.h.connectAndHome());
     }
     QCOMPARE(float(run.prm("ATC.Second1")), ownSlope);
-    QVERIFY(anotherWriteStores());
-    QCOMPARE(slopeInFile(), ownSlope);
+    QVERIFY(run.anotherWriteStores());
+    QCOMPARE(run.slopeInFile(), ownSlope);
+}
+
+void TestTempComp::theUsersOwnValuesAreNeverNamedAsTheWrongOnes_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<int>("times");
+    QTest::addColumn<QString>("told");   // empty: no box, the coefficients are back
+    QTest::newRow("a read-back refused once") << "read" << 1 << QString();
+    QTest::newRow("every read refused") << "read" << 2
+                                        << "Which values the tracker runs on could not be read (its own are T0 = ";
+    QTest::newRow("a write answered but not made")
+        << "ignore" << 1
+        << "The tracker reports other values than those written back. The tracker runs on T0 = 0, first slopes 20";
+}
+
+// Stop puts the coefficients back and reads them back: what the box says of them is what the
+// tracker reports, never the user's own values as the ones in the way.
+void TestTempComp::theUsersOwnValuesAreNeverNamedAsTheWrongOnes()
+{
+    QFETCH(QString, fault);
+    QFETCH(int, times);
+    QFETCH(QString, told);
+    AtcRun run;
+    QVERIFY(run.anotherWriteStores());
+    const auto number = [&](const char *key) { return QString::number(double(float(run.prm(key))), 'g', 7); };
+    const QString own = QStringLiteral("T0 = %1, first slopes %2 and %3, second slopes %4 and %5")
+                            .arg(number("ATC.T0"), number("ATC.First0"), number("ATC.First1"), number("ATC.Second0"),
+                                 number("ATC.Second1"));
+    TempCompStart dialog(&run.h);
+    dialog.show();
+    run.startHourRun(dialog);
+    if (fault == QLatin1String("read"))
+        run.h.simulator().failNextCall(QStringLiteral("getNewThermalCompValues"), ORV_ERR_BEAM_BROKEN, times);
+    else
+        run.h.simulator().ignoreNextCall(QStringLiteral("resetThermalCoef"), times);
+    MessageBox::clearShown();
+    run.in<QPushButton>(dialog, "StartDataCollectButton")->click();
+    QVERIFY(!dialog.isRunning());
+
+    if (told.isEmpty()) {
+        QVERIFY2(MessageBox::shown().isEmpty(), qPrintable(MessageBox::lastText()));
+        QVERIFY(run.anotherWriteStores());
+        return;
+    }
+    const QString text = MessageBox::lastText();
+    QVERIFY2(text.contains(told), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("its own ") + own) || text.contains(QStringLiteral("its own are ") + own),
+             qPrintable(text));
+    QVERIFY2(!text.contains(QStringLiteral("runs on ") + own), qPrintable(text));
+    QVERIFY(!run.anotherWriteStores());
 }
 
 // T0 is the ADM temperature of the last record of the first hour's set (record 999), less the mean

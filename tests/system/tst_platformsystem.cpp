@@ -7,6 +7,7 @@
 #include "UserAccount.h"
 
 #include <QDataStream>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -23,6 +24,7 @@ private slots:
     void registryRejectsPathWithoutApplication();
     void serviceModeFollowsTheMachineKey();
     void messageBoxAnswersQueuedThenDefault();
+    void aBoxOfAHiddenWindowStandsOverItsVisibleOwner();
     void fileDialogAnswersQueuedThenCancel();
     void soundCueIsSilentAndRecorded();
     void soundCueWithoutAudioDeviceSaysNothing();
@@ -112,6 +114,34 @@ void tst_PlatformSystem::messageBoxAnswersQueuedThenDefault()
     QCOMPARE(shown.at(0).icon, QMessageBox::Question);
     QCOMPARE(shown.at(2).icon, QMessageBox::Warning);
     QCOMPARE(MessageBox::lastText(), QStringLiteral("fourth"));
+}
+
+// A window that closes and then says why must not leave its box behind the others, unseen.
+void tst_PlatformSystem::aBoxOfAHiddenWindowStandsOverItsVisibleOwner()
+{
+    QWidget owner;
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    QDialog closed(&owner);
+    QWidget *insideClosed = new QWidget(&closed);
+    closed.show();
+    closed.hide();
+    QWidget alone;
+
+    QCOMPARE(MessageBox::windowOver(&closed), &owner);
+    QCOMPARE(MessageBox::windowOver(insideClosed), &owner);
+    owner.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&owner));
+    QCOMPARE(MessageBox::windowOver(&alone), &owner);   // no visible owner: the window in use
+    QCOMPARE(MessageBox::windowOver(nullptr), &owner);
+
+    MessageBox::clearShown();
+    MessageBox::warning(&closed, QStringLiteral("T"), QStringLiteral("closed"));
+    owner.hide();
+    MessageBox::warning(&closed, QStringLiteral("T"), QStringLiteral("nothing shown"));
+    QCOMPARE(MessageBox::shown().size(), 2);
+    QVERIFY(MessageBox::shown().at(0).overVisibleWindow);
+    QVERIFY(!MessageBox::shown().at(1).overVisibleWindow);
 }
 
 void tst_PlatformSystem::fileDialogAnswersQueuedThenCancel()

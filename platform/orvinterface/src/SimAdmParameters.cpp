@@ -79,6 +79,8 @@ int SimulatedTracker::setAdmUserParams(const float* params)
         args = QStringLiteral("%1, %2, %3, %4").arg(params[0]).arg(params[1]).arg(params[2]).arg(params[3]);
     if (result == ORV_OK)
         result = injectedFailure("updateAdmUserParam");
+    if (result == ORV_OK && callIgnored("updateAdmUserParam"))
+        return logged("updateAdmUserParam", args + QStringLiteral(" (answered, not made)"), result);
     if (result == ORV_OK) {
         for (int i = 0; i < 4; ++i)
             prm_.setValue(PrmStore::admUserParam + QString::number(i), params[i]);
@@ -95,6 +97,8 @@ int SimulatedTracker::instanceAbc(const float* params)
         result = ORV_ERR_INVALID_ARGUMENT;
     if (result == ORV_OK)
         result = injectedFailure("instanceABCfromPrm");
+    if (result == ORV_OK && callIgnored("instanceABCfromPrm"))
+        return logged("instanceABCfromPrm", QStringLiteral("(answered, not made)"), result);
     QString args;
     if (result == ORV_OK) {
         std::copy(params, params + 4, abcInstance_);
@@ -188,6 +192,8 @@ int SimulatedTracker::thermalCompValues(bool& supported, float& t0, float* first
         result = ORV_ERR_INVALID_ARGUMENT;
     if (result == ORV_OK)
         result = takeReadFailure();
+    if (result == ORV_OK)
+        result = injectedFailure("getNewThermalCompValues");
     if (result == ORV_OK) {
         supported = prm_.value(PrmStore::atcSupported) != 0.0;
         t0 = float(prm_.value(PrmStore::atcT0));
@@ -212,6 +218,8 @@ int SimulatedTracker::setThermalCoef(const char* operation, float t0, const floa
         result = ORV_ERR_NOT_SUPPORTED;
     if (result == ORV_OK)
         result = injectedFailure(operation);
+    if (result == ORV_OK && callIgnored(operation))
+        return logged(operation, args + QStringLiteral(" (answered, not made)"), result);
     const bool runStarts = result == ORV_OK && QLatin1String(operation) == QLatin1String("resetThermalCoef")
                            && t0 == 0.0f && second[0] == 0.0f && second[1] == 0.0f;
     if (runStarts)

@@ -1,4 +1,5 @@
-// The simulated tracker's sigma measurement, and call failures a test injects.
+// The simulated tracker's sigma measurement, and call failures a test injects (also writes that
+// answer success and change nothing).
 
 #include "SimulatedTracker.h"
 
@@ -23,6 +24,27 @@ int SimulatedTracker::injectedFailure(const char* operation)
     if (--found->second.times <= 0)
         injectedFailures_.erase(found);
     return code;
+}
+
+bool SimulatedTracker::callIgnored(const char* operation)
+{
+    if (ignoredCalls_.empty())
+        return false;
+    const auto found = ignoredCalls_.find(QLatin1String(operation));
+    if (found == ignoredCalls_.end())
+        return false;
+    if (--found->second <= 0)
+        ignoredCalls_.erase(found);
+    return true;
+}
+
+void SimulatedTracker::ignoreNextCall(const QString& operation, int times)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (times <= 0)
+        ignoredCalls_.erase(operation);
+    else
+        ignoredCalls_[operation] = times;
 }
 
 void SimulatedTracker::failNextCall(const QString& operation, int errorCode, int times, int after)

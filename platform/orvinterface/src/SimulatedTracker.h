@@ -262,6 +262,7 @@ public:
     // Injected call failures (SimSigma.cpp): after `after` calls that pass, the next `times`
     // calls of the named operation fail with errorCode before they do anything.
     void failNextCall(const QString& operation, int errorCode, int times, int after);
+    void ignoreNextCall(const QString& operation, int times);
     void setProbeButtons(bool triggerPressed, int stylus);
     void setAccessoryIndicator(int indicator);
     void setDrxOperationMode(int mode);
@@ -457,6 +458,7 @@ private:
         int passing = 0;   // calls still to pass before the failures
     };
     int injectedFailure(const char* operation);
+    bool callIgnored(const char* operation);   // answered as done, changing nothing
     int sigmaTriggerLocked();
     void finishSigma(std::uint64_t generation, std::int64_t fromMs, std::int64_t toMs);
     SigmaMeasurement sigma_;
@@ -465,6 +467,7 @@ private:
     std::uint32_t sigmaResults_ = 0;    // results taken since the connection
     std::int64_t lastSigmaDueMs_ = 0;
     std::map<QString, InjectedFailure> injectedFailures_;
+    std::map<QString, int> ignoredCalls_;   // operation, calls still to ignore
 
     // Birdbath calibration.
     Polar trueNest(int smrIndex) const;   // where the nest truly stands; the caller holds the mutex

@@ -123,6 +123,7 @@ void SimulatorControl::failNextCall(const QString& operation, int errorCode, int
 {
     tracker_->failNextCall(operation, errorCode, times, after);
 }
+void SimulatorControl::ignoreNextCall(const QString& operation, int times) { tracker_->ignoreNextCall(operation, times); }
 void SimulatorControl::setProbeButtons(bool triggerPressed, int stylus) { tracker_->setProbeButtons(triggerPressed, stylus); }
 void SimulatorControl::setAccessoryIndicator(int indicator) { tracker_->setAccessoryIndicator(indicator); }
 void SimulatorControl::setDrxOperationMode(int mode) { tracker_->setDrxOperationMode(mode); }

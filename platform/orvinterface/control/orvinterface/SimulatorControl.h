@@ -221,11 +221,15 @@ public:
     // Injected failures: the next `times` calls of the named device operation
     // ("getRTData", "getModel", "TrackerCommandTrigger", "stopMeasure", "startSigmaMeasure",
     // "setSMRADMOffset", "getBKCheckingResult", "getBKCheckingDistance", "updateQVC", "updateOnePointQVC",
-    // "getAdmUserParam", "updateAdmUserParam", "instanceABCfromPrm", "resetThermalCoef",
+    // "getAdmUserParam", "updateAdmUserParam", "instanceABCfromPrm", "getNewThermalCompValues", "resetThermalCoef",
     // "updateThermalCoef", "updateBirdBathCalib", the switches such as "setADMCalibrationSwitch") answer
     // errorCode and do nothing else; with `after`, only once that many calls of it have passed (a
     // write that goes through and the undo of it that does not). errorCode 0 or times 0 clears it.
     void failNextCall(const QString& operation, int errorCode, int times = 1, int after = 0);
+    // A write that the tracker answers as done but does not make: the next `times` calls of
+    // "updateAdmUserParam", "instanceABCfromPrm", "resetThermalCoef" or "updateThermalCoef" answer
+    // success and change nothing (0 clears it).
+    void ignoreNextCall(const QString& operation, int times = 1);
 
     // Accessory readings of the real-time record (all 0 at first): the probe's trigger button
     // and stylus number, the accessory's indicator, and a DRX operation mode that replaces the
