@@ -7,11 +7,12 @@
 #include <QString>
 
 AdmStablePoint::AdmStablePoint(PageWatermark &pageWatermark, const Pictures &shown, int takePointTickCount,
-                               std::function<void()> sendTrigger)
+                               std::function<void()> sendTrigger, std::function<bool()> allPointsTaken)
     : watermark(pageWatermark)
     , pictures(shown)
     , takePointTicks(takePointTickCount)
     , trigger(std::move(sendTrigger))
+    , everyPointTaken(std::move(allPointsTaken))
 {
 }
 
@@ -27,7 +28,7 @@ void AdmStablePoint::restart()
 void AdmStablePoint::tick(int stability, bool beamHeld, float admIntensity, bool mayTrigger)
 {
     beamOkTicks = beamHeld ? beamOkTicks + 1 : 0;
-    if (beamOkTicks == kBeamOkTicksBeforeTrigger + 1)
+    if (beamOkTicks == kBeamOkTicksBeforeTrigger + 1 && asksForMore())
         OperatorStep::ask(OperatorStep::walkAdmLine());   // held long enough: on to a station
 
     if (stability == 1) {
@@ -59,7 +60,7 @@ void AdmStablePoint::takePoint()
     watermark.show(pictures.takePoint);
     takePointShown = true;
     ticksSinceTrigger = 0;
-    OperatorStep::ask(OperatorStep::pointTaken());
+    OperatorStep::ask(asksForMore() ? OperatorStep::pointTaken() : OperatorStep::allTaken());
     SoundCue::play(QStringLiteral("ORV_Sound/Triggered.wav"));
     armed = false;
 }

@@ -9,7 +9,8 @@ class PageWatermark;
 // it. The page's watermark tells the user to wait while the target moves, that a point is taken
 // (held for fewer than takePointTicks ticks while the ADM still sees the target), and to move on
 // once it rests. Once the beam has been held long enough the operator is asked to walk the ADM
-// line; each point taken tells the operator so.
+// line; each point taken tells the operator so, and the point that gives the page every point it
+// asks for tells the operator that nothing more is asked.
 class AdmStablePoint
 {
 public:
@@ -23,9 +24,10 @@ public:
     static constexpr int kBeamOkTicksBeforeTrigger = 80;
     static constexpr float kLowIntensityV = 0.15f;
 
-    // trigger sends the page's trigger of one record to the tracker.
+    // trigger sends the page's trigger of one record to the tracker; everyPointTaken, when given,
+    // tells whether the page has every point it asks for (none given: it always asks for more).
     AdmStablePoint(PageWatermark &watermark, const Pictures &pictures, int takePointTicks,
-                   std::function<void()> trigger);
+                   std::function<void()> trigger, std::function<bool()> everyPointTaken = {});
 
     // A new run of the page: nothing armed, the target taken to rest, the beam not yet held.
     void restart();
@@ -40,11 +42,13 @@ public:
 
 private:
     void takePoint();
+    bool asksForMore() const { return !everyPointTaken || !everyPointTaken(); }
 
     PageWatermark &watermark;
     Pictures pictures;
     int takePointTicks;
     std::function<void()> trigger;
+    std::function<bool()> everyPointTaken;
     bool armed = false;
     int beamOkTicks = 0;
     int lastStability = 1;

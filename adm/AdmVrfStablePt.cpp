@@ -9,7 +9,7 @@
 AdmVrfStablePt::AdmVrfStablePt(ProcedureHost *procedureHost)
     : AdmVrfMeasurePage(procedureHost, kPollMs)
     , picking(watermark, {":/rsc/image/TakePoint.PNG", ":/rsc/image/TargetWait.PNG", ":/rsc/image/NextPos.PNG"},
-              kTakePointTicks, [this] { trigger(); })
+              kTakePointTicks, [this] { trigger(); }, [this] { return everyPointTriggered(); })
 {
 }
 
@@ -18,6 +18,7 @@ AdmVrfStablePt::~AdmVrfStablePt() = default;
 void AdmVrfStablePt::startRun(AdmVrfWzd *verification)
 {
     picking.restart();
+    triggered = 0;
     pointCount = 0;
     verification->pointCount = 0;
     verification->distanceWindow.clearTexts();
@@ -41,9 +42,16 @@ void AdmVrfStablePt::showIntensityFineWatermark()
 
 void AdmVrfStablePt::trigger()
 {
-    const int result = AdmMeasureDisplay::triggerAdmRecord(device());
-    Q_UNUSED(result)   // a trigger that did not go out delivers no point; the next move tries again
+    // A trigger that did not go out delivers no point; the next move tries again.
+    if (AdmMeasureDisplay::triggerAdmRecord(device()) == 0)
+        ++triggered;
     markPointPicked();
+}
+
+// Every record the capture holds room for is on its way: no station further is needed.
+bool AdmVrfStablePt::everyPointTriggered() const
+{
+    return triggered >= GlobalData::verificationSet.targetCount;
 }
 
 void AdmVrfStablePt::afterTick(const REALTIME_INFO &info, quint32 status)

@@ -4,7 +4,8 @@
 #include "AdmVrfMeasurePage.h"
 
 // Measuring page with automatic picking: a point is taken on the first stable tick after the
-// target has been moved, with more than 4 s of unbroken beam before it.
+// target has been moved, with more than 4 s of unbroken beam before it. The trigger that fills
+// the capture leaves the operator at rest.
 class AdmVrfStablePt : public AdmVrfMeasurePage
 {
     Q_OBJECT
@@ -27,6 +28,8 @@ protected:
 
 private:
     void trigger();
+    bool everyPointTriggered() const;
 
     AdmStablePoint picking;
+    quint32 triggered = 0;   // triggers the tracker took in this run
 };

@@ -75,6 +75,7 @@ void BirdbathAlignPage::setVisible(bool visible)
     failHold = false;
     pickBusy = false;
     shown();
+    OperatorStep::ask(setup.firstTarget);
     resetPicks();
     tickCount = 0;
     guidePhase = 0;
@@ -122,7 +123,6 @@ void BirdbathAlignPage::pick()
     }
     pickCount = 0;
     target2Data = poll.record();
-    OperatorStep::ask(OperatorStep::pointTaken());
     logPick(target2Data);
     fillColumn(1, target2Data);
     judge();
@@ -138,6 +138,7 @@ void BirdbathAlignPage::judge()
         watermark.show(setup.passWatermark);
         failHold = false;
         buttons.setEnabled(QWizard::CustomButton1, false);
+        OperatorStep::ask(OperatorStep::allTaken());
         passed();
         ProcedureSounds::play(ProcedureSounds::kMeasureDone);
         return;
@@ -146,6 +147,7 @@ void BirdbathAlignPage::judge()
     failed();
     watermark.show(setup.failWatermark);
     failHold = true;
+    OperatorStep::ask(setup.firstTarget);
     resetPicks();
 }
 

@@ -2,6 +2,7 @@
 
 #include "BeamLossRehome.h"
 #include "LivePoll.h"
+#include "OperatorStep.h"
 #include "PageButtons.h"
 #include "PageWatermark.h"
 #include "convert_unit.h"
@@ -17,11 +18,12 @@ class TextWidget;
 
 // The three alignment gates of the birdbath calibration. The user points the tracker at
 // Target 1 and presses Pick, then at Target 2 and presses Pick; each Pick keeps the record of
-// the last 50 ms tick. The page then tests the two directions: a pass shows "Done" and lets the
-// user go on (Next before that says why the page stays); a failure shows the error picture and
-// asks for Target 1 again. Each showing starts with an empty table. While shown the
-// page polls the tracker, sends it home when the beam is lost (not while a home runs) and
-// cycles its guide pictures; hiding the page stops the poll.
+// the last 50 ms tick. The page then tests the two directions: a pass shows "Done", asks nothing
+// more of the operator and lets the user go on (Next before that says why the page stays); a
+// failure shows the error picture and asks for Target 1 again. Each showing starts with an empty
+// table and asks for Target 1. While shown the page polls the tracker, sends it home when the
+// beam is lost (not while a home runs) and cycles its guide pictures; hiding the page stops the
+// poll.
 class BirdbathAlignPage : public QWizardPage
 {
     Q_OBJECT
@@ -56,6 +58,7 @@ protected:
         const char *failWatermark;
         QList<const char *> guideCycle;
         QStringList rowLabels;
+        OperatorStep firstTarget;   // what the operator is asked for Target 1
     };
 
     BirdbathAlignPage(ProcedureHost *host, const Setup &setup);

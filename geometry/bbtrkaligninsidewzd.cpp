@@ -1,7 +1,6 @@
 #include "bbtrkaligninsidewzd.h"
 
 #include "Azimuth.h"
-#include "OperatorStep.h"
 #include "ProcedureLog.h"
 #include "birdbathwzd.h"
 #include "ui_bbtrkaligninside.h"
@@ -16,7 +15,7 @@ bbtrkaligninsidewzd::bbtrkaligninsidewzd(ProcedureHost *host)
                          ":/rsc/image/Align_in_complete.png", ":/rsc/image/BB_Align_Error.png",
                          {":/rsc/image/Align_in_A.png", ":/rsc/image/Align_in_B.png", ":/rsc/image/Align_in_C.png",
                           ":/rsc/image/Align_in_D.png"},
-                         coordinateRows(host)})
+                         coordinateRows(host), OperatorStep::insideTarget(1)})
     , ui(new Ui::bbtrkaligninsideClass)
 {
     ui->setupUi(this);
@@ -31,7 +30,6 @@ bbtrkaligninsidewzd::~bbtrkaligninsidewzd()
 void bbtrkaligninsidewzd::shown()
 {
     ProcedureLog::endLine(QStringLiteral("Taking Tracker Inside Alignment"));
-    OperatorStep::ask(OperatorStep::insideTarget(1));
 }
 
 bool bbtrkaligninsidewzd::testPair()

@@ -1,7 +1,6 @@
 #include "bbtrkalignsbarwzd.h"
 
 #include "Azimuth.h"
-#include "OperatorStep.h"
 #include "ProcedureHost.h"
 #include "ProcedureLog.h"
 #include "ProcedureSounds.h"
@@ -33,7 +32,7 @@ bbtrkalignsbarwzd::bbtrkalignsbarwzd(ProcedureHost *host)
                          ":/rsc/image/BB_SBar_Alignment_Complete_Error.png",
                          {":/rsc/image/BB_SBar_setup.png", ":/rsc/image/BB_SBar_measure_point_1.png",
                           ":/rsc/image/BB_SBar_measure_point_2.png"},
-                         polarRows(convert_unit(host))})
+                         polarRows(convert_unit(host)), OperatorStep::scaleBarEnd(1)})
     , ui(new Ui::bbtrkalignsbarwzdClass)
 {
     ui->setupUi(this);
@@ -50,7 +49,6 @@ void bbtrkalignsbarwzd::shown()
     CORVDevice *device = host->device();
     if (device->getCurrentTask() != BeamLossRehome::kHomeTask)
         device->Home(host->homeSmrIndex());
-    OperatorStep::ask(OperatorStep::scaleBarEnd(1));
 }
 
 QList<double> bbtrkalignsbarwzd::columnValues(const REALTIME_INFO &record) const

@@ -1,7 +1,6 @@
 #include "bbtrkalignwzd.h"
 
 #include "Azimuth.h"
-#include "OperatorStep.h"
 #include "ProcedureLog.h"
 #include "birdbathwzd.h"
 #include "ui_bbtrkalignwzd.h"
@@ -15,7 +14,7 @@ bbtrkalignwzd::bbtrkalignwzd(ProcedureHost *host)
                          ":/rsc/image/BB_Align_Out.png",
                          ":/rsc/image/Align_out_complete.png", ":/rsc/image/BB_Align_Error.png",
                          {":/rsc/image/Align_out_A.png", ":/rsc/image/Align_out_B.png", ":/rsc/image/Align_out_B2.png"},
-                         coordinateRows(host)})
+                         coordinateRows(host), OperatorStep::outsideTarget(1)})
     , ui(new Ui::bbtrkalignwzdClass)
 {
     ui->setupUi(this);
@@ -30,7 +29,6 @@ bbtrkalignwzd::~bbtrkalignwzd()
 void bbtrkalignwzd::shown()
 {
     ProcedureLog::line(QStringLiteral("Taking Tracker Outside Alignment"));
-    OperatorStep::ask(OperatorStep::outsideTarget(1));
 }
 
 bool bbtrkalignwzd::testPair()

@@ -13,6 +13,8 @@
 #include "CaptureBuffer.h"
 #include "GlobalData.h"
 #include "PlotWidget.h"
+#include "SimulatedOperator.h"
+#include "SimulatorWindow.h"
 #include "TextWidget.h"
 #include "TriggeredCapture.h"
 #include "admvfrintro.h"
@@ -31,11 +33,14 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -133,6 +138,8 @@ private slots:
     void theOtherAdmWizardWaitsForTheOpenOne();
     void aCaptureArmedByAnyOtherOwnerIsNeverPolled_data();
     void aCaptureArmedByAnyOtherOwnerIsNeverPolled();
+    void theStablePageAsksForNothingOnceItsLastPointIsTaken_data();
+    void theStablePageAsksForNothingOnceItsLastPointIsTaken();
 };
 
 void TestAdmVerification::failsBeforeCalibrationAndPassesAfter()
@@ -650,6 +657,52 @@ void TestAdmVerification::aCaptureArmedByAnyOtherOwnerIsNeverPolled()
         QCOMPARE(set.ifm[i], keptIfm[i]);
     run.clickWizardButton(QWizard::CancelButton);
     QVERIFY(run.advanceUntil([&] { return !run.wizard()->isVisible(); }));
+}
+
+void TestAdmVerification::theStablePageAsksForNothingOnceItsLastPointIsTaken_data()
+{
+    QTest::addColumn<int>("points");
+    QTest::newRow("one point") << 1;
+    QTest::newRow("three points") << 3;
+}
+
+// The stable-point page walks the operator on along the ADM line to each station where it takes
+// a point, and to none beyond: its last point taken, it asks for nothing, and the "Simulated
+// tracker" window says so while the page still shows.
+void TestAdmVerification::theStablePageAsksForNothingOnceItsLastPointIsTaken()
+{
+    QFETCH(int, points);
+    AdmRun run;
+    QVERIFY(run.h.simulator().loadScenario(stationScenario()));
+    auto *line = run.h.window()->simulatorWindow()->findChild<QLabel *>(QStringLiteral("askedStepLabel"));
+    QVERIFY(line);
+    struct Shown
+    {
+        int page;
+        QString text;
+    };
+    QList<Shown> shown;   // the window's line each time the page's step changes, and the page then
+    Verification v(run);
+    const QMetaObject::Connection watch = QObject::connect(
+        run.h.window()->simulatedOperator(), &SimulatedOperator::stepAsked, line,
+        [&] { shown.append({v.wizard()->currentId(), line->text()}); });
+    const auto unwatch = qScopeGuard([&] { QObject::disconnect(watch); });
+    QVERIFY(v.open());
+    v.choose(true);
+    QCOMPARE(v.wizard()->currentId(), int(AdmVrfWzd::StablePageId));
+    // The verification's capture holds 5000 points; a smaller one brings its last point in seconds.
+    GlobalData::verificationSet.targetCount = quint32(points);
+    QVERIFY(run.runUntil([&] { return v.wizard()->currentId() == AdmVrfWzd::ResultPageId; }));
+    QCOMPARE(GlobalData::verificationSet.collectedCount, quint32(points));
+
+    const QString walk = QStringLiteral("The page asks: SMR on to the next station of the ADM line");
+    const QString nothing = QStringLiteral("The page asks for nothing.");
+    const auto walks = std::count_if(shown.begin(), shown.end(), [&](const Shown &s) { return s.text == walk; });
+    QCOMPARE(int(walks), points);
+    const auto afterLastWalk = std::find_if(shown.rbegin(), shown.rend(), [&](const Shown &s) { return s.text == walk; }).base();
+    QVERIFY(afterLastWalk != shown.end());
+    QCOMPARE(afterLastWalk->page, int(AdmVrfWzd::StablePageId));
+    QVERIFY(std::all_of(afterLastWalk, shown.end(), [&](const Shown &s) { return s.text == nothing; }));
 }
 
 QTEST_MAIN(TestAdmVerification)

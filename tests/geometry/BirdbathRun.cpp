@@ -157,12 +157,18 @@ void BirdbathRun::conventionalToOutsideMeasure(std::initializer_list<int> sizes)
     QVERIFY(next());
 }
 
-void BirdbathRun::conventionalToInsideMeasure(std::initializer_list<int> sizes)
+void BirdbathRun::conventionalToInsideAlign(std::initializer_list<int> sizes)
 {
     conventionalToOutsideMeasure(sizes);
     measureEverySize(QWizard::CustomButton2, outside1, outside2, 6, sizes.size());
     QCOMPARE(wizard->currentId(), int(birdbathwzd::InsideCommentsPage));
     QVERIFY(next());
+    QCOMPARE(wizard->currentId(), int(birdbathwzd::InsideAlignPage));
+}
+
+void BirdbathRun::conventionalToInsideMeasure(std::initializer_list<int> sizes)
+{
+    conventionalToInsideAlign(sizes);
     align(inside1, inside2);
     QVERIFY(next());
 }
@@ -174,7 +180,7 @@ void BirdbathRun::conventionalToResult(std::initializer_list<int> sizes)
     QCOMPARE(wizard->currentId(), int(birdbathwzd::ResultPage));
 }
 
-void BirdbathRun::scaleBarToMeasure(std::initializer_list<int> sizes, double *typedLength)
+void BirdbathRun::scaleBarToAlign(std::initializer_list<int> sizes, double *typedLength)
 {
     choose(true, sizes);
     QCOMPARE(wizard->currentId(), int(birdbathwzd::ScaleBarLengthPage));
@@ -184,6 +190,12 @@ void BirdbathRun::scaleBarToMeasure(std::initializer_list<int> sizes, double *ty
         *typedLength = length;
     QTest::keyClicks(wizard->findChild<QTextEdit *>(QStringLiteral("inputDist")), QString::number(length, 'f', 6));
     QVERIFY(next());
+    QCOMPARE(wizard->currentId(), int(birdbathwzd::ScaleBarAlignPage));
+}
+
+void BirdbathRun::scaleBarToMeasure(std::initializer_list<int> sizes, double *typedLength)
+{
+    scaleBarToAlign(sizes, typedLength);
     align(bar1, bar2);
     QVERIFY(next());
 }

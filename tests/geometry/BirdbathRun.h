@@ -57,6 +57,10 @@ public:
     void measureEverySize(QWizard::WizardButton pick, const Sighting &first, const Sighting &second, int picks,
                           size_t sizes, const std::function<void()> &afterSeries = {});
 
+    // The routes up to the inside and the scale-bar alignment pages (the outside distances
+    // measured on the way to the inside one).
+    void conventionalToInsideAlign(std::initializer_list<int> sizes);
+    void scaleBarToAlign(std::initializer_list<int> sizes, double *typedLength = nullptr);
     // The routes up to their measuring pages: the outside and inside distance pages (the outside
     // one measured on the way) and the scale-bar page.
     void conventionalToOutsideMeasure(std::initializer_list<int> sizes);

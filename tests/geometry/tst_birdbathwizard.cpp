@@ -1,6 +1,10 @@
 #include "BirdbathRun.h"
 
 #include "BirdbathDistancePage.h"
+#include "NamedChild.h"
+#include "OperatorLink.h"
+#include "SimulatedOperator.h"
+#include "SimulatorWindow.h"
 #include "TextWidget.h"
 #include "bbMeasOut.h"
 #include "bbinputdist.h"
@@ -14,12 +18,78 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QLabel>
 #include <QRadioButton>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QtTest>
+
+namespace {
+
+const QString kAsksNothing = QStringLiteral("The page asks for nothing.");
+
+// The "Simulated tracker" window's line on what the page asks, fed as the main window feeds it:
+// by the simulated operator, who hears every step the pages ask. The operator does not follow
+// the procedure here: the run places the targets itself, through the tracker's scripted operator.
+class AskedStepLine
+{
+public:
+    explicit AskedStepLine(BirdbathRun &run) : link(run.host.device()), window(run.host.device())
+    {
+        link.simulatedOperator()->setFollowsProcedure(false);
+        run.host.simulator().setScriptedOperator(true);
+        QObject::connect(link.simulatedOperator(), &SimulatedOperator::stepAsked, &window,
+                         &SimulatorWindow::showAskedStep);
+    }
+
+    QString text() { return namedChild<QLabel>(&window, "askedStepLabel")->text(); }
+
+private:
+    OperatorLink link;
+    SimulatorWindow window;
+};
+
+// An alignment page: a pair of sightings it verifies, a second sighting that fails it, and the
+// first target it asks the operator for, in the window's words.
+struct AlignmentCase
+{
+    const char *name;
+    int page;
+    BirdbathRun::Sighting first, second, failingSecond;
+    const char *firstTargetAsked;
+};
+
+const AlignmentCase &alignmentCase(int index)
+{
+    static const AlignmentCase cases[] = {
+        {"outside alignment", birdbathwzd::OutsideAlignPage, BirdbathRun::outside1, BirdbathRun::outside2,
+         {21.0, 2.0, 3000.0}, "The page asks: SMR onto outside target 1"},
+        {"inside alignment", birdbathwzd::InsideAlignPage, BirdbathRun::inside1, BirdbathRun::inside2,
+         {110.0, 0.0, 1200.0}, "The page asks: SMR onto inside target 1"},
+        {"scale-bar alignment", birdbathwzd::ScaleBarAlignPage, BirdbathRun::bar1, BirdbathRun::bar2,
+         {0.0, 0.0, 2200.0}, "The page asks: SMR onto scale-bar end 1 (bar 1000.000 mm)"},
+    };
+    return cases[index];
+}
+
+constexpr int kAlignmentCases = 3;
+
+// Opens the wizard and goes the shortest route to the alignment page.
+void openAt(BirdbathRun &run, int page)
+{
+    run.open();
+    if (page == birdbathwzd::InsideAlignPage)
+        run.conventionalToInsideAlign({0});
+    else if (page == birdbathwzd::ScaleBarAlignPage)
+        run.scaleBarToAlign({0});
+    else
+        run.choose(false, {0});
+    QCOMPARE(run.wizard->currentId(), page);
+}
+
+} // namespace
 
 // The birdbath calibration end to end on the simulated tracker, whose SMR sizes carry known
 // birdbath distance errors (0.012, -0.008, 0.015 mm): a run measures the error, Finish writes
@@ -537,6 +607,44 @@ private slots:
         auto *page = run.wizard->currentPage();
         QCOMPARE(page->findChild<TextWidget *>(QStringLiteral("trk1Val"))->text(), QStringLiteral("Pick"));
         run.align(BirdbathRun::outside1, BirdbathRun::outside2);
+        QVERIFY(run.next());
+    }
+
+    // Once the second pick has verified the pair (Done/Done) the page has what it needs: it asks
+    // the operator for nothing more, and the window says so. A pair that fails asks for the first
+    // target again.
+    void alignmentAsksForNothingOnceThePairIsVerified_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("failedFirst");
+        for (int index = 0; index < kAlignmentCases; ++index) {
+            const QByteArray name = alignmentCase(index).name;
+            QTest::newRow(name.constData()) << index << false;
+            QTest::newRow((name + ", after a failed pair").constData()) << index << true;
+        }
+    }
+
+    void alignmentAsksForNothingOnceThePairIsVerified()
+    {
+        QFETCH(int, index);
+        QFETCH(bool, failedFirst);
+        const AlignmentCase &page = alignmentCase(index);
+        BirdbathRun run;
+        AskedStepLine asked(run);
+        openAt(run, page.page);
+        const QString firstTarget = QString::fromLatin1(page.firstTargetAsked);
+        QCOMPARE(asked.text(), firstTarget);
+        const auto prompt = [&](const char *name) {
+            return run.wizard->currentPage()->findChild<TextWidget *>(QString::fromLatin1(name))->text();
+        };
+        if (failedFirst) {
+            run.align(page.first, page.failingSecond);
+            QCOMPARE(prompt("trk1Val"), QStringLiteral("Pick"));
+            QCOMPARE(asked.text(), firstTarget);
+        }
+        run.align(page.first, page.second);
+        QCOMPARE(prompt("trk2Val"), QStringLiteral("Done"));
+        QCOMPARE(asked.text(), kAsksNothing);
         QVERIFY(run.next());
     }
 
