@@ -6,6 +6,7 @@
 #include "ORVUtil.h"
 #include "Polynomial.h"
 #include "ProbePrmReader.h"
+#include "SinglePrecision.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,8 +18,6 @@ constexpr double toDegrees = 57.29577951308;
 const double epsilon = std::sqrt(std::ldexp(1.0, -52));
 constexpr double within = 1e-4;
 constexpr double halfTurn = 180.0; // degrees
-
-float single(double v) { return static_cast<float>(v); }
 
 // asin and acos of values that rounding pushed just outside [-1, 1].
 double safeAsin(double v) { return std::asin(std::clamp(v, -1.0, 1.0)); }

@@ -5,6 +5,7 @@
 #include "KVResult.h"
 #include "Mat3.h"
 #include "ORVUtil.h"
+#include "SinglePrecision.h"
 
 #include <algorithm>
 #include <cmath>
@@ -44,9 +45,7 @@ Mat3 mounting(double yawEncoder, const double* mz)
 // a + b, each component of both rounded to single precision first.
 D_VECTOR3 singleSum(const Vec3& a, const Vec3& b)
 {
-    return {static_cast<double>(static_cast<float>(a[0]) + static_cast<float>(b[0])),
-            static_cast<double>(static_cast<float>(a[1]) + static_cast<float>(b[1])),
-            static_cast<double>(static_cast<float>(a[2]) + static_cast<float>(b[2]))};
+    return {single(a[0]) + single(b[0]), single(a[1]) + single(b[1]), single(a[2]) + single(b[2])};
 }
 
 // Largest departure of R Rt from the identity a solved rotation may show.
@@ -200,7 +199,7 @@ int COrvKV::SolidCubeError(double* q, double* P)
     F_VECTOR2 offset{0.0f, 0.0f};
     probePrm_->getPNYOffset(offset);
     const float squared = 1.0f - offset.x * offset.x - offset.y * offset.y;
-    const Vec3 v = {static_cast<float>(std::sqrt(std::fabs(squared))), offset.x, offset.y};
+    const Vec3 v = {single(std::sqrt(std::fabs(squared))), offset.x, offset.y};
     const double e = norm(v - w);
     const double angle = safeAcos(1.0 - e * e / 2.0);
 

@@ -4,6 +4,7 @@
 #include "AtomicFileWriter.h"
 #include "GlobalCompLog.h"
 #include "KVResult.h"
+#include "SinglePrecision.h"
 #include "Utf16Text.h"
 
 #include <algorithm>
@@ -40,7 +41,7 @@ double COrvKV::tipSpread(int k, double x, D_VECTOR3 ref, double** const sets, co
         return missingSetCost;
     double trial[8];
     std::copy(p, p + 8, trial);
-    trial[k] = static_cast<float>(x);
+    trial[k] = single(x);
     if (Cal_TipOffset(sets[0], ref, counts[0], trial, true) != kv::ok)
         return failedStepCost;
     double tips[setCount][3] = {};

@@ -3,6 +3,7 @@
 
 #include "KVResult.h"
 #include "Mat3.h"
+#include "SinglePrecision.h"
 
 #include <algorithm>
 #include <cmath>
@@ -262,11 +263,11 @@ bool COrvKV::IsStdDevInRange(float* v, int n, double& mean, double limit)
     mean = sum / (n - 2 * trim);
     double squares = 0.0;
     for (int i = trim; i < n - trim; ++i)
-        squares += static_cast<float>((sorted[i] - mean) * (sorted[i] - mean));
+        squares += single((sorted[i] - mean) * (sorted[i] - mean));
     const int kept = static_cast<int>(0.8 * n);
     if (kept <= 1)
         return false;
-    const float spread = static_cast<float>(std::sqrt(squares / (kept - 1)));
+    const float spread = single(std::sqrt(squares / (kept - 1)));
     return limit >= std::fabs(spread);
 }
 

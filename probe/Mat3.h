@@ -1,5 +1,7 @@
 #pragma once
 // 3 x 3 matrices and 3-vectors of doubles, row-major, for the probe geometry.
+#include "SinglePrecision.h"
+
 #include <array>
 #include <cmath>
 
@@ -78,5 +80,5 @@ inline Vec3 singleUnit(const Vec3& v)
     const double n = norm(v);
     if (!(n > 0.0) || !std::isfinite(n))
         return {0.0, 0.0, 1.0};
-    return {static_cast<float>(v[0] / n), static_cast<float>(v[1] / n), static_cast<float>(v[2] / n)};
+    return {single(v[0] / n), single(v[1] / n), single(v[2] / n)};
 }

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <array>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <random>
 #include <string>
@@ -643,6 +644,137 @@ TEST_F(CameraPath, AbsurdSignalsMeasureNothing)
         EXPECT_EQ(pos[0], 1.0);
         EXPECT_EQ(tip.x, 7.0);
         EXPECT_EQ(pitchYaw.x, 0.0);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Pitch and yaw are single-precision values. The expected values are rounded here, through a
+// volatile float so that no optimisation of this test can skip the rounding either.
+float toSingle(double v)
+{
+    volatile float rounded = static_cast<float>(v);
+    return rounded;
+}
+
+// The single-measurement compensation gives the angles in degrees by way of radians.
+double throughRadians(float degrees)
+{
+    constexpr double toRad = 0.01745329251994, toDegrees = 57.29577951308;
+    return static_cast<double>(degrees) * toRad * toDegrees;
+}
+
+// The known calibration: an angle is its signal ratio less 10 degrees.
+double knownAngle(double ratio)
+{
+    return ratio - 10.0;
+}
+
+// Signal ratios in steps of 2^-21 from 1/16 to 1/8 give angles from -9.9375 to -9.875 degrees,
+// where single-precision values lie 2^-20 apart: an odd step falls halfway between two, and the
+// rounding goes to the even one, up for some steps and down for others.
+constexpr double tieStep = 0x1p-21;
+const int tieSteps[] = {131073, 131075, 150001, 150003, 200001, 262143};
+
+TEST_F(DataPath, TotalCompAnglesAreSinglePrecision)
+{
+    read(PrmFixtureOptions());
+    // The position signals as TotalComp takes them (the record's signals over 51).
+    const double signals[][2] = {{9684.9, 510.0}, {510.0, 9684.9}, {1234.567, 7654.321}, {51.0 * 1.1, 51.0 * 19.3}};
+    for (const auto& s : signals) {
+        SCOPED_TRACE(::testing::Message() << s[0] << ", " << s[1]);
+        double raw[6] = {1000, 2000, 500, s[0], s[1], 0};
+        double pos[3], rot[9];
+        D_VECTOR3 angles;
+        ASSERT_TRUE(engine.TotalComp(raw, 0.0, pos, rot, angles));
+        EXPECT_EQ(angles.y, throughRadians(toSingle(knownAngle(s[0] / 51.0))));
+        EXPECT_EQ(angles.x, throughRadians(toSingle(knownAngle(s[1] / 51.0))));
+    }
+}
+
+// The half-turn limit judges the single-precision angle: 180.000003 is 180 in single
+// precision and is accepted; 180.00001 is 180.0000153 and is refused, nothing written.
+TEST_F(DataPath, HalfTurnIsJudgedInSinglePrecision)
+{
+    read(PrmFixtureOptions());
+    struct Case {
+        double yawSignal, pitchSignal;
+        bool accepted;
+    } cases[] = {{9690.000153, 510.0, true}, {510.0, 9690.000153, true}, {9690.00051, 510.0, false}, {510.0, 9690.00051, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.yawSignal << ", " << c.pitchSignal);
+        double raw[6] = {1000, 2000, 500, c.yawSignal, c.pitchSignal, 0};
+        double pos[3], rot[9];
+        D_VECTOR3 angles{7, 7, 7};
+        ASSERT_EQ(engine.TotalComp(raw, 0.0, pos, rot, angles), c.accepted);
+        const double expectedYaw = c.accepted ? throughRadians(toSingle(knownAngle(c.yawSignal / 51.0))) : 7.0;
+        const double expectedPitch = c.accepted ? throughRadians(toSingle(knownAngle(c.pitchSignal / 51.0))) : 7.0;
+        EXPECT_EQ(angles.y, expectedYaw);
+        EXPECT_EQ(angles.x, expectedPitch);
+    }
+}
+
+// Gives the engine a record for pairs of tie ratios (yaw, pitch) and checks the angles of each.
+void expectSingleAnglesAtTies(EngineUnderTest& engine, const std::function<KIVOPROBE_RAWINFO(double, double)>& record)
+{
+    for (int yawStep : tieSteps) {
+        for (int pitchStep : {tieSteps[0], tieSteps[3]}) {
+            const double yawRatio = yawStep * tieStep, pitchRatio = pitchStep * tieStep;
+            SCOPED_TRACE(::testing::Message() << yawStep << ", " << pitchStep);
+            KIVOPROBE_INFO info{};
+            engine.updateKVData(record(yawRatio, pitchRatio), info);
+            double r[9];
+            ASSERT_EQ(engine.GetRotationMatrix(r), kv::ok);
+            EXPECT_EQ(info.yaw, toSingle(knownAngle(yawRatio)));
+            EXPECT_EQ(info.pitch, toSingle(knownAngle(pitchRatio)));
+        }
+    }
+}
+
+TEST_F(DataPath, RecordAnglesAreSinglePrecision)
+{
+    read(PrmFixtureOptions());
+    engine.SetProbeTipOffset(D_VECTOR3{10.0, -20.0, 150.0});
+    expectSingleAnglesAtTies(engine, [](double yawRatio, double pitchRatio) {
+        // A reference of 8 divides the spots by 16; a spot is its signal over 51.
+        KIVOPROBE_RAWINFO raw = sensorRecord(0, 0, 5, 2000, 1500, 300);
+        raw.signalSum = 8.0f;
+        raw.signal1 = static_cast<float>(51.0 * 16.0 * yawRatio);
+        raw.signal2 = static_cast<float>(51.0 * 16.0 * pitchRatio);
+        return raw;
+    });
+}
+
+TEST_F(CameraPath, RecordAnglesAreSinglePrecision)
+{
+    expectSingleAnglesAtTies(engine, [](double yawRatio, double pitchRatio) {
+        // A reference of 8 divides the spots by 16.
+        KIVOPROBE_RAWINFO raw = cameraRecord(static_cast<float>(16.0 * yawRatio), static_cast<float>(16.0 * pitchRatio),
+                                             1u << 20, 1u << 19, 2500, 700, -200);
+        raw.signalSum = 8.0f;
+        return raw;
+    });
+}
+
+// The tip direction is a unit vector of single-precision components.
+TEST_F(DataPath, TipVectorIsSinglePrecision)
+{
+    read(PrmFixtureOptions());
+    double turn[9] = {0, -1, 0, 1, 0, 0, 0, 0, 1}; // a quarter turn about z
+    struct Case {
+        D_VECTOR3 tip;
+        double length;
+    } cases[] = {{{1, 2, 2}, 3}, {{-2, 3, 6}, 7}, {{0.5, -1, 1}, 1.5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.tip.x << ", " << c.tip.y << ", " << c.tip.z);
+        engine.SetProbeTipOffset(c.tip);
+        D_VECTOR3 dir;
+        ASSERT_EQ(engine.Cal_TipVector(dir, turn), kv::ok);
+        EXPECT_EQ(dir.x, toSingle(-c.tip.y / c.length));
+        EXPECT_EQ(dir.y, toSingle(c.tip.x / c.length));
+        EXPECT_EQ(dir.z, toSingle(c.tip.z / c.length));
     }
 }
 
