@@ -455,7 +455,11 @@ void TestAdmCalibration::finishStopsAtAFailedDeviceCall()
     expectParams(run, inCalibrationMode);
     QVERIFY(run.h.simulator().admCalibrationSwitch());
     QCOMPARE(run.h.window()->reportBuffer()->text, reportBefore);
-    QVERIFY(SoundCue::requested().isEmpty());
+    // No cue of a written calibration. The live display's beam cue ("BeamBreak.wav") may sound on
+    // a busy machine: a display tick that falls while the home of Finish has the beam off the
+    // target plays it, as it does for every home.
+    QVERIFY2(!SoundCue::requested().contains(QStringLiteral("ORV_Sound/Connected.wav")),
+             qPrintable(SoundCue::requested().join(QLatin1String(", "))));
 
     // Once the tracker is fit again, Finish goes through.
     QVERIFY(run.advanceUntil([&] { return run.h.simulator().runningTask() == 0; }));

@@ -7,6 +7,11 @@
 
 #include <MessageBox.h>
 #include <RegistryKey.h>
+#include <ServiceMode.h>
+#include <TestWait.h>
+
+#include <QAbstractButton>
+#include <QApplication>
 
 #include <QAction>
 #include <QCoreApplication>
@@ -62,6 +67,8 @@ private slots:
     void probeCalibration();
     void wirelessLoopbackStartsTheTest();
 
+    void shortcutsGivenTwice_data();
+    void shortcutsGivenTwice();
     void hoverHighlightsOnlyTheHoveredAction();
     void aFailedHomeFirstLeavesNoHighlight();
     void hoverOfAFontOnlyAction();
@@ -301,6 +308,63 @@ void tst_Actions::wirelessLoopbackStartsTheTest()
     QCoreApplication::processEvents();
     QCOMPARE(MessageBox::shown().size(), 1);
     QVERIFY(MessageBox::lastText().startsWith(QStringLiteral("Wireless loopback: ")));
+}
+
+void tst_Actions::shortcutsGivenTwice_data()
+{
+    QTest::addColumn<bool>("serviceMode");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("opens");   // the action or button the key triggers; empty: nothing
+    for (bool service : {false, true}) {
+        const char *mode = service ? "service mode" : "normal mode";
+        // Both shown: the key is ambiguous and opens nothing.
+        QTest::addRow("%s, Ctrl+C", mode) << service << "Ctrl+C" << QString();
+        QTest::addRow("%s, Ctrl+S", mode) << service << "Ctrl+S" << QString();
+        // One of the two is hidden: the key opens the shown one.
+        QTest::addRow("%s, Ctrl+V", mode) << service << "Ctrl+V" << "actionADM_Verification";
+        QTest::addRow("%s, Ctrl+P", mode) << service << "Ctrl+P" << "actionOne_Point_QVC";
+        QTest::addRow("%s, Ctrl+F", mode) << service << "Ctrl+F" << "actionFront_Back_Sight_Check";
+    }
+}
+
+// What the README says of the keys that the window gives to two of its actions or buttons.
+void tst_Actions::shortcutsGivenTwice()
+{
+    QFETCH(bool, serviceMode);
+    QFETCH(QString, key);
+    QFETCH(QString, opens);
+    MainWindowHarness h;
+    if (serviceMode) {   // the machine key is there when the program starts
+        RegistryKey machineKey(RegistryKey::Hive::LocalMachine, ServiceMode::keyPath());
+        machineKey.setValue(QStringLiteral("Present"), 1);
+        QVERIFY(machineKey.sync());
+    }
+    MainWindow *w = h.window();
+    QCOMPARE(h.child<QAction>("actionData_Logging")->isVisible(), serviceMode);
+    w->show();
+    QApplication::setActiveWindow(w);
+    QVERIFY(QTest::qWaitForWindowActive(w, TestWait::kMs));
+
+    const QKeySequence sequence(key);
+    QStringList given, triggered;
+    for (QAction *action : w->findChildren<QAction *>()) {
+        if (action->shortcut() != sequence)
+            continue;
+        given << action->objectName();
+        connect(action, &QAction::triggered, w, [&triggered, action] { triggered << action->objectName(); });
+    }
+    for (QAbstractButton *button : w->findChildren<QAbstractButton *>()) {
+        if (button->shortcut() != sequence)
+            continue;
+        given << button->objectName();
+        connect(button, &QAbstractButton::clicked, w, [&triggered, button] { triggered << button->objectName(); });
+    }
+    QCOMPARE(given.size(), 2);
+    if (opens.isEmpty() && key == QLatin1String("Ctrl+C"))
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("QAction::event: Ambiguous shortcut overload: ")
+                                                      + key));
+    QTest::keySequence(w, sequence);
+    QCOMPARE(triggered, opens.isEmpty() ? QStringList() : QStringList{opens});
 }
 
 void tst_Actions::hoverHighlightsOnlyTheHoveredAction()
