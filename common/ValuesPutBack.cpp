@@ -11,15 +11,6 @@
 
 #include <utility>
 
-namespace {
-
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("ValuesPutBack", text);
-}
-
-} // namespace
-
 ValuesPutBack::ValuesPutBack(ProvisionalValues &provisional, CORVDevice *trackerDevice, Values putBackValues)
     : hold(provisional), device(trackerDevice), values(std::move(putBackValues))
 {
@@ -33,8 +24,7 @@ ValuesPutBack::Outcome ValuesPutBack::run()
     if (last == Outcome::Back || last == Outcome::BackPartly)
         hold.release();
     else
-        hold.putBackFailed(last == Outcome::NotBack ? lastReading.text
-                                                    : translated("values that could not be read"));
+        hold.putBackFailed(last == Outcome::NotBack ? lastReading.text : tr("values that could not be read"));
     return last;
 }
 
@@ -60,8 +50,7 @@ ValuesPutBack::Outcome ValuesPutBack::judge(int writeResult, const Reading &inFo
         why = written ? QString() : DeviceReason::of(device, writeResult);
         return written ? Outcome::Back : Outcome::BackPartly;
     }
-    why = written ? translated("The tracker reports other values than those written back.")
-                  : DeviceReason::of(device, writeResult);
+    why = written ? tr("The tracker reports other values than those written back.") : DeviceReason::of(device, writeResult);
     return Outcome::NotBack;
 }
 
@@ -69,12 +58,12 @@ QString ValuesPutBack::notBackText() const
 {
     switch (last) {
     case Outcome::NotBack:
-        return translated("%1 could not be put back: %2 The tracker runs on %3 instead of its own %4, and no "
-                          "procedure writes its PRM file until they are back.")
+        return tr("%1 could not be put back: %2 The tracker runs on %3 instead of its own %4, and no procedure "
+                  "writes its PRM file until they are back.")
             .arg(values.name, why, lastReading.text, values.ownText);
     case Outcome::Unknown:
-        return translated("%1 could not be put back: %2 Which values the tracker runs on could not be read (its "
-                          "own are %3), and no procedure writes its PRM file until they are confirmed back.")
+        return tr("%1 could not be put back: %2 Which values the tracker runs on could not be read (its own are "
+                  "%3), and no procedure writes its PRM file until they are confirmed back.")
             .arg(values.name, why, values.ownText);
     case Outcome::Back:
     case Outcome::BackPartly:
@@ -85,9 +74,8 @@ QString ValuesPutBack::notBackText() const
 
 QString ValuesPutBack::retryOrCloseAdvice()
 {
-    return translated("Retry to try again, or Close: the window closes and the tracker keeps the values in force "
-                      "until it restarts or is connected again (Operations > Disconnect, then Connect), which "
-                      "reloads its PRM file.");
+    return tr("Retry to try again, or Close: the window closes and the tracker keeps the values in force until it "
+              "restarts or is connected again (Operations > Disconnect, then Connect), which reloads its PRM file.");
 }
 
 bool ValuesPutBack::untilDoneOrClosed(QWidget *window, const std::function<bool(Outcome)> &done,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <functional>
@@ -14,6 +15,8 @@ class QWidget;
 // the messages say so; they never name the user's own values as the ones in the way.
 class ValuesPutBack
 {
+    Q_DECLARE_TR_FUNCTIONS(ValuesPutBack)
+
 public:
     // The values in force, as the tracker reports them.
     struct Reading

@@ -204,7 +204,7 @@
         <translation>无法将跟踪仪置于 ADM 校准模式：%1</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>Its ADM parameters are put back; the ADM calibration is closed.</source>
         <translation>其 ADM 参数已恢复；ADM 校准已关闭。</translation>
     </message>
@@ -227,36 +227,50 @@ Tracker %2 may still be in ADM calibration mode with its ADM correction zeroed. 
         <translation>无法从跟踪仪读取 ADM 参数：%1 跟踪仪上没有任何更改；ADM 校准已关闭。</translation>
     </message>
     <message>
-        <location line="+57"/>
         <source>The tracker reports other ADM parameters than those written back.</source>
-        <translation>跟踪仪报告的 ADM 参数与写回的参数不一致。</translation>
+        <translation type="vanished">跟踪仪报告的 ADM 参数与写回的参数不一致。</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>ADM parameters that could not be read</source>
-        <translation>无法读取的 ADM 参数</translation>
+        <translation type="vanished">无法读取的 ADM 参数</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>B = %1 mm, A = %2</source>
-        <translation>B = %1 mm，A = %2</translation>
+        <translation type="vanished">B = %1 mm，A = %2</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>The ADM parameters could not be put back: %1 The tracker runs on %2 instead of its own %3, and no procedure writes its PRM file until they are back.
 
 Press Cancel to try again, or connect the tracker again: it reloads its PRM file.</source>
-        <translation>无法恢复 ADM 参数：%1 跟踪仪当前使用 %2，而不是其自身的 %3；在参数恢复之前，任何程序都不会写入其 PRM 文件。
+        <translation type="vanished">无法恢复 ADM 参数：%1 跟踪仪当前使用 %2，而不是其自身的 %3；在参数恢复之前，任何程序都不会写入其 PRM 文件。
 
 请按“取消”重试，或重新连接跟踪仪：它会重新加载其 PRM 文件。</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>unknown parameters</source>
-        <translation>未知参数</translation>
+        <translation type="vanished">未知参数</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+59"/>
+        <source>The ADM parameters</source>
+        <translation>ADM 参数</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>B = %1 mm, A = %2, third parameter %3, birdbath offset %4 mm</source>
+        <translation>B = %1 mm，A = %2，第三参数 %3，鸟巢偏移 %4 mm</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The tracker&apos;s own ADM parameters are back in force, but it could not leave ADM calibration mode: %1
+
+Retry to try again, or Close: the wizard closes and the tracker stays in ADM calibration mode until it restarts or is connected again (Operations &gt; Disconnect, then Connect).</source>
+        <translation>跟踪仪自身的 ADM 参数已重新生效，但它无法退出 ADM 校准模式：%1
+
+点击“重试”再试一次，或点击“关闭”：向导将关闭，跟踪仪将保持 ADM 校准模式，直到重新启动或重新连接（操作 &gt; 断开连接，然后连接）。</translation>
+    </message>
+    <message>
+        <location line="+55"/>
         <source>No point was taken.</source>
         <translation>未采集任何点。</translation>
     </message>
@@ -349,7 +363,7 @@ Press Cancel to try again, or connect the tracker again: it reloads its PRM file
         <translation>正在上传 PRM 文件</translation>
     </message>
     <message>
-        <location line="-338"/>
+        <location line="-378"/>
         <source>ADM Calibration</source>
         <translation>ADM 校准</translation>
     </message>
@@ -358,7 +372,7 @@ Press Cancel to try again, or connect the tracker again: it reloads its PRM file
         <translation type="vanished">无法将跟踪仪置于 ADM 校准模式：%1 其 ADM 参数已恢复；ADM 校准已关闭。</translation>
     </message>
     <message>
-        <location line="+347"/>
+        <location line="+387"/>
         <source>Writing the new coefficients</source>
         <translation>写入新系数</translation>
     </message>
@@ -634,7 +648,7 @@ Press Cancel to try again, or connect the tracker again: it reloads its PRM file
 <context>
     <name>AdmVrfStablePt</name>
     <message>
-        <location filename="../adm/AdmVrfStablePt.cpp" line="+25"/>
+        <location filename="../adm/AdmVrfStablePt.cpp" line="+26"/>
         <location line="+7"/>
         <source>Measured Points %1</source>
         <translation>已测点 %1</translation>
@@ -735,29 +749,29 @@ Press Cancel to try again, or connect the tracker again: it reloads its PRM file
     </message>
     <message>
         <location line="+12"/>
-        <location line="+19"/>
+        <location line="+20"/>
         <location line="+31"/>
         <source>Pick</source>
         <translation>拾取</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
         <location line="+1"/>
         <source>Done</source>
         <translation>完成</translation>
     </message>
     <message>
-        <location filename="../geometry/bbtrkaligninsidewzd.cpp" line="+14"/>
+        <location filename="../geometry/bbtrkaligninsidewzd.cpp" line="+13"/>
         <source>Birdbath Tracker Inside Alignment</source>
         <translation>鸟巢跟踪仪内侧对准</translation>
     </message>
     <message>
-        <location filename="../geometry/bbtrkalignsbarwzd.cpp" line="+30"/>
+        <location filename="../geometry/bbtrkalignsbarwzd.cpp" line="+29"/>
         <source>ORV Laser Tracker and Scalebar Alignment</source>
         <translation>ORV 激光跟踪仪与标准尺对准</translation>
     </message>
     <message>
-        <location filename="../geometry/bbtrkalignwzd.cpp" line="+14"/>
+        <location filename="../geometry/bbtrkalignwzd.cpp" line="+13"/>
         <source>Birdbath Tracker Outside Alignment</source>
         <translation>鸟巢跟踪仪外侧对准</translation>
     </message>
@@ -1188,7 +1202,7 @@ Close anyway?</source>
 <context>
     <name>DeviceReason</name>
     <message>
-        <location filename="../common/DeviceReason.cpp" line="+14"/>
+        <location filename="../common/DeviceReason.cpp" line="+15"/>
         <source>Device error %1.</source>
         <translation>设备错误 %1。</translation>
     </message>
@@ -2061,12 +2075,16 @@ Close anyway?</source>
         <translation>打开模拟跟踪仪窗口</translation>
     </message>
     <message>
-        <location line="+23"/>
-        <source>The tracker stays as it is: the %1 could not put the tracker&apos;s own values back, and they would go onto the fresh tracker when it tries again. Connect the tracker again first (it reloads its PRM file).</source>
-        <translation>跟踪仪保持不变：%1 未能恢复跟踪仪自身的数值，再次尝试时这些数值会被写到全新的跟踪仪上。请先重新连接跟踪仪（它会重新加载其 PRM 文件）。</translation>
+        <location line="+25"/>
+        <source>The tracker stays as it is: the %1 could not put the tracker&apos;s own values back yet, and would put the old values onto the fresh tracker when it tries again. Close the %1 first.</source>
+        <translation>跟踪仪保持不变：%1 尚未能恢复跟踪仪自身的数值，再次尝试时会把原来的数值写到全新的跟踪仪上。请先关闭 %1。</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <source>The tracker stays as it is: the %1 could not put the tracker&apos;s own values back, and they would go onto the fresh tracker when it tries again. Connect the tracker again first (it reloads its PRM file).</source>
+        <translation type="vanished">跟踪仪保持不变：%1 未能恢复跟踪仪自身的数值，再次尝试时这些数值会被写到全新的跟踪仪上。请先重新连接跟踪仪（它会重新加载其 PRM 文件）。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>The tracker stays as it is: the %1 holds values in force for its own run only, and would put the tracker&apos;s old values back onto the fresh tracker when it ends. Finish or cancel the %1 first.</source>
         <translation>跟踪仪保持不变：%1 正在使仅供其本次运行使用的数值生效，结束时会把跟踪仪原来的数值恢复到全新的跟踪仪上。请先完成或取消 %1。</translation>
     </message>
@@ -2282,9 +2300,15 @@ Close anyway?</source>
     </message>
     <message>
         <location line="+5"/>
+        <source>The tracker runs on values that these procedures could not put back, until it restarts or is connected again; its PRM file still holds its own values.
+%1</source>
+        <translation>跟踪仪正在使用以下程序未能恢复的数值，直到重新启动或重新连接；其 PRM 文件中仍保存着自身的数值。
+%1</translation>
+    </message>
+    <message>
         <source>These values could not be put back, and the tracker runs on them until it restarts or is connected again; its PRM file still holds its own values.
 %1</source>
-        <translation>以下数值未能恢复，跟踪仪将一直使用它们，直到重新启动或重新连接；其 PRM 文件中仍保存着自身的数值。
+        <translation type="vanished">以下数值未能恢复，跟踪仪将一直使用它们，直到重新启动或重新连接；其 PRM 文件中仍保存着自身的数值。
 %1</translation>
     </message>
     <message>
@@ -2459,7 +2483,7 @@ The tracker works with its factory parameters now.</source>
         <translation>Morvik Plus</translation>
     </message>
     <message>
-        <location filename="../app/MainWindowAdm.cpp" line="+42"/>
+        <location filename="../app/MainWindowAdm.cpp" line="+45"/>
         <source>Cannot perform ADM Calibration for an Zandor-Tracker.</source>
         <translation>无法对 Zandor-Tracker 执行 ADM 校准。</translation>
     </message>
@@ -2479,9 +2503,14 @@ The tracker works with its factory parameters now.</source>
         <translation>ADM 验证</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+16"/>
         <source>The %1 is open. Finish or cancel it before you start another procedure.</source>
         <translation>%1 已打开。请先完成或取消它，再开始其他程序。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The tracker still runs on values that the %1 could not put back (%2): what it measures now would be off, and no result could be stored. Disconnect and connect the tracker again (Operations &gt; Disconnect, then Connect): it reloads its PRM file. Then start the procedure again.</source>
+        <translation>跟踪仪仍在使用 %1 未能恢复的数值（%2）：现在的测量结果会有偏差，任何结果也无法保存。请断开并重新连接跟踪仪（操作 &gt; 断开连接，然后连接）：它会重新加载其 PRM 文件。然后重新启动该程序。</translation>
     </message>
     <message>
         <location filename="../app/MainWindowLiveDisplay.cpp" line="+95"/>
@@ -3688,18 +3717,30 @@ The data are kept; please try another file.</source>
     </message>
     <message>
         <location line="+6"/>
+        <source>The PRM file was not written: the %1 could not put the tracker&apos;s own values back, and the tracker runs on %2, which the PRM file would store too.</source>
+        <translation>未写入 PRM 文件：%1 未能恢复跟踪仪自身的数值，跟踪仪正在使用 %2，PRM 文件会把这些数值一并保存。</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Close the %1: it tries again to put them back.</source>
+        <translation>请关闭 %1：它会再次尝试恢复这些数值。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Close this window, disconnect and connect the tracker again (Operations &gt; Disconnect, then Connect: it reloads its PRM file), then try again.</source>
+        <translation>请关闭此窗口，断开并重新连接跟踪仪（操作 &gt; 断开连接，然后连接：它会重新加载其 PRM 文件），然后重试。</translation>
+    </message>
+    <message>
         <source>The PRM file was not written: the %1 could not put the tracker&apos;s own values back, and the tracker runs on values meant for that run only (%2), which the PRM file would store too.</source>
-        <translation>未写入 PRM 文件：%1 未能恢复跟踪仪自身的数值，跟踪仪正在使用仅供该次运行的数值（%2），PRM 文件会把这些数值一并保存。</translation>
+        <translation type="vanished">未写入 PRM 文件：%1 未能恢复跟踪仪自身的数值，跟踪仪正在使用仅供该次运行的数值（%2），PRM 文件会把这些数值一并保存。</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Cancel the %1 again to put them back, or connect the tracker again (it reloads its PRM file); then try again.</source>
-        <translation>请再次取消 %1 以恢复这些数值，或重新连接跟踪仪（它会重新加载其 PRM 文件），然后重试。</translation>
+        <translation type="vanished">请再次取消 %1 以恢复这些数值，或重新连接跟踪仪（它会重新加载其 PRM 文件），然后重试。</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Connect the tracker again (it reloads its PRM file), then try again.</source>
-        <translation>请重新连接跟踪仪（它会重新加载其 PRM 文件），然后重试。</translation>
+        <translation type="vanished">请重新连接跟踪仪（它会重新加载其 PRM 文件），然后重试。</translation>
     </message>
 </context>
 <context>
@@ -3744,7 +3785,7 @@ Close anyway?</source>
         <translation>标尺长度 %1 mm 不可能正确：其两端测得 %2 mm 和 %3 mm，因此标尺长度在 %4 mm 与 %5 mm 之间。请返回并输入标尺的长度。</translation>
     </message>
     <message>
-        <location filename="../geometry/BirdbathAlignPage.cpp" line="+42"/>
+        <location filename="../geometry/BirdbathAlignPage.cpp" line="+44"/>
         <source>The alignment is not verified yet: pick Target 1, then Target 2. Next goes on once both directions are verified.</source>
         <translation>对准尚未验证：请先拾取目标 1，再拾取目标 2。两个方向都验证后，才能单击“下一步”继续。</translation>
     </message>
@@ -4974,7 +5015,7 @@ The records are kept: please choose another name.</source>
         <translation>跟踪仪保留原有校准：无法删除其参数文件（%1）。</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>The tracker is fresh and uncalibrated.</source>
         <translation>跟踪仪已恢复为全新的未校准状态。</translation>
     </message>
@@ -5246,7 +5287,7 @@ The records are kept: please choose another name.</source>
         <translation>停止数据采集</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+45"/>
         <source>ADM Temperature Compensation</source>
         <translation>ADM 温度补偿</translation>
     </message>
@@ -5269,7 +5310,7 @@ Close anyway?</source>
 仍要关闭吗？</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+51"/>
         <source>ORV Error!</source>
         <translation>ORV 错误！</translation>
     </message>
@@ -5326,7 +5367,7 @@ The results are computed from the captured data all the same.</source>
         <translation>无法更新 ATC 参数！</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+4"/>
         <source>The ATC Parameters could not be stored in the PRM file: %1
 Press Update PRM File to try again.</source>
         <translation>ATC 参数无法保存到 PRM 文件：%1
@@ -5338,38 +5379,39 @@ Press Update PRM File to try again.</source>
         <translation>已成功更新 PRM 文件中的 ATC 参数！</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+31"/>
+        <source>The temperature compensation</source>
+        <translation>温度补偿</translation>
+    </message>
+    <message>
         <source>The tracker reports other values than those written back.</source>
-        <translation>跟踪仪报告的数值与写回的数值不一致。</translation>
+        <translation type="vanished">跟踪仪报告的数值与写回的数值不一致。</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>values that could not be read</source>
-        <translation>无法读取的数值</translation>
+        <translation type="vanished">无法读取的数值</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+39"/>
         <source>T0 = %1, first slopes %2 and %3, second slopes %4 and %5</source>
         <translation>T0 = %1，第一组斜率 %2 和 %3，第二组斜率 %4 和 %5</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>The temperature compensation could not be put back: %1
 The tracker runs on %2, values for this run only, instead of its own %3, and no procedure writes its PRM file until they are back.</source>
-        <translation>无法恢复温度补偿：%1
+        <translation type="vanished">无法恢复温度补偿：%1
 跟踪仪当前使用 %2（仅供本次运行的数值），而不是其自身的 %3；在数值恢复之前，任何程序都不会写入其 PRM 文件。</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>
 
 Retry to try again, or Close: the tracker then keeps these values until it is connected again or restarts.</source>
-        <translation>
+        <translation type="vanished">
 
 按“重试”再试一次，或按“关闭”：跟踪仪随后将保留这些数值，直到重新连接或重新启动。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+9"/>
         <source>
 
 Close the window or start a new run to try again.</source>
@@ -5696,6 +5738,34 @@ Close the window or start a new run to try again.</source>
         <location line="+6"/>
         <source>Fahrenheit</source>
         <translation>华氏度</translation>
+    </message>
+</context>
+<context>
+    <name>ValuesPutBack</name>
+    <message>
+        <location filename="../common/ValuesPutBack.cpp" line="+27"/>
+        <source>values that could not be read</source>
+        <translation>无法读取的数值</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>The tracker reports other values than those written back.</source>
+        <translation>跟踪仪报告的数值与写回的数值不一致。</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 could not be put back: %2 The tracker runs on %3 instead of its own %4, and no procedure writes its PRM file until they are back.</source>
+        <translation>无法恢复 %1：%2 跟踪仪当前使用 %3，而不是其自身的 %4；在这些数值恢复之前，任何程序都不会写入其 PRM 文件。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 could not be put back: %2 Which values the tracker runs on could not be read (its own are %3), and no procedure writes its PRM file until they are confirmed back.</source>
+        <translation>无法恢复 %1：%2 无法读取跟踪仪当前使用的数值（其自身的数值为 %3）；在确认这些数值恢复之前，任何程序都不会写入其 PRM 文件。</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Retry to try again, or Close: the window closes and the tracker keeps the values in force until it restarts or is connected again (Operations &gt; Disconnect, then Connect), which reloads its PRM file.</source>
+        <translation>点击“重试”再试一次，或点击“关闭”：窗口将关闭，跟踪仪将继续使用当前生效的数值，直到重新启动或重新连接（操作 &gt; 断开连接，然后连接），重新连接时会重新加载其 PRM 文件。</translation>
     </message>
 </context>
 <context>
