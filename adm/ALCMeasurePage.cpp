@@ -77,11 +77,6 @@ bool ALCMeasurePage::tickMustEnd()
     return alc && alc->endIfTrackerChanged();
 }
 
-int ALCMeasurePage::triggerRecord()
-{
-    return AdmMeasureDisplay::triggerAdmRecord(device());
-}
-
 void ALCMeasurePage::pointsShown(int firstRow, quint32 collected)
 {
     for (int row = firstRow; row < static_cast<int>(collected); ++row)

@@ -33,9 +33,6 @@ protected:
     virtual void afterNewPoints(const REALTIME_INFO &info) { Q_UNUSED(info) }
 
     ALCWizard *alcWizard() const;
-    // Switches the optics to the ADM and triggers one record of the armed capture; the
-    // device library's result of the trigger.
-    int triggerRecord();
 
 private:
     Run procedureRun() const override;

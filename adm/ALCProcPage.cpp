@@ -93,7 +93,7 @@ void ALCProcPage::on_CustomBtn_clicked(int which)
     }
     setCursor(Qt::WaitCursor);
     triggerPending = true;
-    OperatorStep::ask(OperatorStep::pointTaken());
+    OperatorStep::ask(everyPointTriggered() ? OperatorStep::allTaken() : OperatorStep::pointTaken());
     SoundCue::play(QStringLiteral("ORV_Sound/Triggered.wav"));
 }
 

@@ -2,7 +2,8 @@
 
 #include "ALCMeasurePage.h"
 
-// Measuring page with manual picking: each press of the wizard's "Pick" button takes one point.
+// Measuring page with manual picking: each press of the wizard's "Pick" button takes one point;
+// the pick that gives the run its last point leaves the operator at rest.
 class ALCProcPage : public ALCMeasurePage
 {
     Q_OBJECT

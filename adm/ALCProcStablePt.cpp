@@ -11,7 +11,7 @@
 ALCProcStablePt::ALCProcStablePt(ProcedureHost *host, QWidget *parent)
     : ALCMeasurePage(host, tr("Measured Points"), parent)
     , picking(watermark, {AdmPictures::takePoint, AdmPictures::targetWait, AdmPictures::nextPosition}, kTakePointTicks,
-              [this] { awaitingRecord = triggerRecord() == 0; })
+              [this] { awaitingRecord = triggerRecord() == 0; }, [this] { return everyPointTriggered(); })
 {
 }
 

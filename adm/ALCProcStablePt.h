@@ -4,7 +4,8 @@
 #include "AdmStablePoint.h"
 
 // Measuring page with automatic picking: a point is taken each time the target has been moved
-// and has come to rest again, with the beam unbroken for more than 4 s.
+// and has come to rest again, with the beam unbroken for more than 4 s. The trigger that gives
+// the run its last point leaves the operator at rest.
 class ALCProcStablePt : public ALCMeasurePage
 {
     Q_OBJECT

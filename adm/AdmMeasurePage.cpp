@@ -56,6 +56,7 @@ void AdmMeasurePage::setVisible(bool visible)
     display.restart(run.distanceWindow);
     rehome.reset();
     rowsShown = 0;
+    triggersTaken = 0;
     watermark.invalidate();
     beginRun();
 }
@@ -88,6 +89,19 @@ void AdmMeasurePage::prepareTable()
 CORVDevice *AdmMeasurePage::device() const
 {
     return DeviceHost::deviceOf(host);
+}
+
+int AdmMeasurePage::triggerRecord()
+{
+    const int result = AdmMeasureDisplay::triggerAdmRecord(device());
+    if (result == 0)
+        ++triggersTaken;
+    return result;
+}
+
+bool AdmMeasurePage::everyPointTriggered() const
+{
+    return triggersTaken >= family.capture->targetCount;
 }
 
 void AdmMeasurePage::startPolling()

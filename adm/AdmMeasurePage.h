@@ -93,6 +93,11 @@ protected:
     const QString &lengthUnitLabel() const { return unitLabel; }
     // The tracker the page measures with.
     CORVDevice *device() const;
+    // Switches the optics to the ADM and triggers one record of the armed capture; the device
+    // library's result of the trigger. The run counts the triggers the tracker took.
+    int triggerRecord();
+    // Every point of the run is on its way or in: the tracker took as many triggers as it asks.
+    bool everyPointTriggered() const;
 
     template <class ProcedureWizard>
     static Run runIn(ProcedureWizard *wizard)
@@ -145,4 +150,5 @@ private:
     BeamLossRehome rehome;
     QString unitLabel;
     quint32 rowsShown = 0;
+    quint32 triggersTaken = 0;   // triggers the tracker took in this run
 };

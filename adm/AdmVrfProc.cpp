@@ -36,7 +36,7 @@ void AdmVrfProc::on_CustomBtn_clicked(int which)
     // The wizard's buttons reach every page that was connected; only the polling page acts.
     if (which != QWizard::CustomButton2 || triggerPending || !isPolling())
         return;
-    const int result = AdmMeasureDisplay::triggerAdmRecord(device());
+    const int result = triggerRecord();
     if (result != 0) {
         if (CORVDevice *device = this->device())
             device->DisplayORVErrorMessage(result);
@@ -46,7 +46,7 @@ void AdmVrfProc::on_CustomBtn_clicked(int which)
     setCursor(Qt::WaitCursor);
     triggerPending = true;
     markPointPicked();
-    OperatorStep::ask(OperatorStep::pointTaken());
+    OperatorStep::ask(everyPointTriggered() ? OperatorStep::allTaken() : OperatorStep::pointTaken());
     SoundCue::play(QStringLiteral("ORV_Sound/Triggered.wav"));
 }
 

@@ -3,7 +3,8 @@
 #include "AdmVrfMeasurePage.h"
 
 // Measuring page with manual picking: each press of the wizard's "Pick" button takes one
-// point; further presses wait until its record has arrived.
+// point; further presses wait until its record has arrived. The pick that gives the run its last
+// point leaves the operator at rest.
 class AdmVrfProc : public AdmVrfMeasurePage
 {
     Q_OBJECT

@@ -18,7 +18,6 @@ AdmVrfStablePt::~AdmVrfStablePt() = default;
 void AdmVrfStablePt::startRun(AdmVrfWzd *verification)
 {
     picking.restart();
-    triggered = 0;
     pointCount = 0;
     verification->pointCount = 0;
     verification->distanceWindow.clearTexts();
@@ -43,15 +42,8 @@ void AdmVrfStablePt::showIntensityFineWatermark()
 void AdmVrfStablePt::trigger()
 {
     // A trigger that did not go out delivers no point; the next move tries again.
-    if (AdmMeasureDisplay::triggerAdmRecord(device()) == 0)
-        ++triggered;
+    triggerRecord();
     markPointPicked();
-}
-
-// Every record the capture holds room for is on its way: no station further is needed.
-bool AdmVrfStablePt::everyPointTriggered() const
-{
-    return triggered >= GlobalData::verificationSet.targetCount;
 }
 
 void AdmVrfStablePt::afterTick(const REALTIME_INFO &info, quint32 status)

@@ -28,8 +28,6 @@ protected:
 
 private:
     void trigger();
-    bool everyPointTriggered() const;
 
     AdmStablePoint picking;
-    quint32 triggered = 0;   // triggers the tracker took in this run
 };

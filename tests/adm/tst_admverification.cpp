@@ -3,6 +3,7 @@
 // after one it passes.
 
 #include "ALCMeasurePage.h"
+#include "ALCProcPage.h"
 #include "ALCResultPage.h"
 #include "AdmRun.h"
 #include "AdmVrfMeasurePage.h"
@@ -138,8 +139,8 @@ private slots:
     void theOtherAdmWizardWaitsForTheOpenOne();
     void aCaptureArmedByAnyOtherOwnerIsNeverPolled_data();
     void aCaptureArmedByAnyOtherOwnerIsNeverPolled();
-    void theStablePageAsksForNothingOnceItsLastPointIsTaken_data();
-    void theStablePageAsksForNothingOnceItsLastPointIsTaken();
+    void theMeasuringPagesAskForNothingOnceTheirLastPointIsTaken_data();
+    void theMeasuringPagesAskForNothingOnceTheirLastPointIsTaken();
 };
 
 void TestAdmVerification::failsBeforeCalibrationAndPassesAfter()
@@ -659,21 +660,43 @@ void TestAdmVerification::aCaptureArmedByAnyOtherOwnerIsNeverPolled()
     QVERIFY(run.advanceUntil([&] { return !run.wizard()->isVisible(); }));
 }
 
-void TestAdmVerification::theStablePageAsksForNothingOnceItsLastPointIsTaken_data()
+void TestAdmVerification::theMeasuringPagesAskForNothingOnceTheirLastPointIsTaken_data()
 {
+    QTest::addColumn<bool>("calibration");   // else the verification
+    QTest::addColumn<bool>("automatic");     // stable points, else picks
     QTest::addColumn<int>("points");
-    QTest::newRow("one point") << 1;
-    QTest::newRow("three points") << 3;
+    QTest::addColumn<int>("refused");   // the trigger the tracker refuses (1: the first), 0: none
+    QTest::newRow("verification, stable, one point") << false << true << 1 << 0;
+    QTest::newRow("verification, stable, three points") << false << true << 3 << 0;
+    QTest::newRow("verification, picks, one point") << false << false << 1 << 0;
+    QTest::newRow("verification, picks, first refused") << false << false << 2 << 1;
+    QTest::newRow("calibration, stable, three points") << true << true << 3 << 0;
+    QTest::newRow("calibration, stable, last refused") << true << true << 3 << 3;
+    QTest::newRow("calibration, picks, three points") << true << false << 3 << 0;
+    QTest::newRow("calibration, picks, second refused") << true << false << 3 << 2;
 }
 
-// The stable-point page walks the operator on along the ADM line to each station where it takes
-// a point, and to none beyond: its last point taken, it asks for nothing, and the "Simulated
-// tracker" window says so while the page still shows.
-void TestAdmVerification::theStablePageAsksForNothingOnceItsLastPointIsTaken()
+// A measuring page walks the operator on along the ADM line to each station where it takes a
+// point, and to none beyond: its last point taken, it asks for nothing, and the "Simulated
+// tracker" window says so while the page still shows. A trigger the tracker refuses is no point
+// taken: the stable-point page walks on to try again, a pick is tried again where the SMR stands.
+void TestAdmVerification::theMeasuringPagesAskForNothingOnceTheirLastPointIsTaken()
 {
+    QFETCH(bool, calibration);
+    QFETCH(bool, automatic);
     QFETCH(int, points);
-    AdmRun run;
-    QVERIFY(run.h.simulator().loadScenario(stationScenario()));
+    QFETCH(int, refused);
+    AdmRun run;   // its rail serves the calibration
+    Verification v(run);
+    if (!calibration)
+        QVERIFY(run.h.simulator().loadScenario(stationScenario()));
+    // The SMR goes only where the page asks: the operator who follows the procedure carries it,
+    // not the tracker's scripted one.
+    run.h.simulator().setScriptedOperator(false);
+    run.h.window()->simulatedOperator()->setFollowsProcedure(true);
+    const auto wizard = [&]() -> QWizard * {
+        return calibration ? static_cast<QWizard *>(run.wizard()) : static_cast<QWizard *>(v.wizard());
+    };
     auto *line = run.h.window()->simulatorWindow()->findChild<QLabel *>(QStringLiteral("askedStepLabel"));
     QVERIFY(line);
     struct Shown
@@ -682,26 +705,61 @@ void TestAdmVerification::theStablePageAsksForNothingOnceItsLastPointIsTaken()
         QString text;
     };
     QList<Shown> shown;   // the window's line each time the page's step changes, and the page then
-    Verification v(run);
     const QMetaObject::Connection watch = QObject::connect(
         run.h.window()->simulatedOperator(), &SimulatedOperator::stepAsked, line,
-        [&] { shown.append({v.wizard()->currentId(), line->text()}); });
+        [&] { shown.append({wizard() ? wizard()->currentId() : -1, line->text()}); });
     const auto unwatch = qScopeGuard([&] { QObject::disconnect(watch); });
-    QVERIFY(v.open());
-    v.choose(true);
-    QCOMPARE(v.wizard()->currentId(), int(AdmVrfWzd::StablePageId));
-    // The verification's capture holds 5000 points; a smaller one brings its last point in seconds.
-    GlobalData::verificationSet.targetCount = quint32(points);
-    QVERIFY(run.runUntil([&] { return v.wizard()->currentId() == AdmVrfWzd::ResultPageId; }));
-    QCOMPARE(GlobalData::verificationSet.collectedCount, quint32(points));
+
+    const AdmCaptureSet &set = calibration ? GlobalData::calibrationSet : GlobalData::verificationSet;
+    int measuringId = 0;
+    int resultId = 0;
+    if (calibration) {
+        QVERIFY(run.openWizard());
+        run.startMeasuring(points, automatic);
+        measuringId = automatic ? ALCWizard::StablePageId : ALCWizard::ManualPageId;
+        resultId = ALCWizard::ResultPageId;
+    } else {
+        QVERIFY(v.open());
+        v.choose(automatic);
+        // The verification's capture holds 5000 points; a smaller one brings its last point in seconds.
+        GlobalData::verificationSet.targetCount = quint32(points);
+        measuringId = automatic ? AdmVrfWzd::StablePageId : AdmVrfWzd::ManualPageId;
+        resultId = AdmVrfWzd::ResultPageId;
+    }
+    QCOMPARE(wizard()->currentId(), measuringId);
+    if (refused > 0)
+        run.h.simulator().failNextCall(QStringLiteral("TrackerCommandTrigger"), ORV_ERR_BEAM_BROKEN, 1, refused - 1);
+    const auto onResult = [&] { return wizard()->currentId() == resultId; };
+    if (!automatic) {
+        // A Pick at each station the operator has walked to, once the point before is in; a refused
+        // Pick is pressed again where the SMR stands.
+        const auto pickPending = [&] {
+            QWizardPage *page = wizard()->page(measuringId);
+            return calibration ? qobject_cast<ALCProcPage *>(page)->isTriggerPending()
+                               : qobject_cast<AdmVrfProc *>(page)->isTriggerPending();
+        };
+        const auto readyToPick = [&] {
+            REALTIME_INFO info;
+            run.h.window()->device()->getRTData(info);
+            return !info.pathError && info.operationMode == ORV_MODE_TRACK && !pickPending()
+                   && run.h.simulator().scenarioStep() == int(set.collectedCount);
+        };
+        const int picks = points + (refused > 0 ? 1 : 0);
+        for (int pick = 0; pick < picks; ++pick) {
+            QVERIFY(run.runUntil(readyToPick));
+            wizard()->button(QWizard::CustomButton2)->click();
+        }
+    }
+    QVERIFY(run.runUntil(onResult));
+    QCOMPARE(set.collectedCount, quint32(points));
 
     const QString walk = QStringLiteral("The page asks: SMR on to the next station of the ADM line");
     const QString nothing = QStringLiteral("The page asks for nothing.");
     const auto walks = std::count_if(shown.begin(), shown.end(), [&](const Shown &s) { return s.text == walk; });
-    QCOMPARE(int(walks), points);
+    QCOMPARE(int(walks), points + (automatic && refused > 0 ? 1 : 0));
     const auto afterLastWalk = std::find_if(shown.rbegin(), shown.rend(), [&](const Shown &s) { return s.text == walk; }).base();
     QVERIFY(afterLastWalk != shown.end());
-    QCOMPARE(afterLastWalk->page, int(AdmVrfWzd::StablePageId));
+    QCOMPARE(afterLastWalk->page, measuringId);
     QVERIFY(std::all_of(afterLastWalk, shown.end(), [&](const Shown &s) { return s.text == nothing; }));
 }
 
