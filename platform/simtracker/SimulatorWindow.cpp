@@ -4,7 +4,6 @@
 #include "StateLine.h"
 #include "TrackerErrorsTab.h"
 #include "TypedNumber.h"
-#include "WindowPlacement.h"
 
 #include <MessageBox.h>
 #include <orvinterface/ORVErrors.h>
@@ -23,6 +22,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -60,30 +61,42 @@ constexpr Accessory kAccessories[] = {
 // the target, and a fault asked for may have been used.
 constexpr int watchMs = 250;
 
-struct ShownSizes
+// A hidden window shown off screen for as long as it is measured: a show fills its lines and
+// lays them out at their width, as the window will show.
+class ShownOffScreen
 {
-    QSize preferred;
-    QSize minimum;
+public:
+    explicit ShownOffScreen(QWidget &window)
+        : m_window(window)
+        , m_hidden(!window.isVisible())
+    {
+        if (m_hidden) {
+            m_window.setAttribute(Qt::WA_DontShowOnScreen);
+            m_window.show();
+        }
+    }
+    ~ShownOffScreen()
+    {
+        if (m_hidden) {
+            m_window.hide();
+            m_window.setAttribute(Qt::WA_DontShowOnScreen, false);
+        }
+    }
+    ShownOffScreen(const ShownOffScreen &) = delete;
+    ShownOffScreen &operator=(const ShownOffScreen &) = delete;
+
+private:
+    QWidget &m_window;
+    const bool m_hidden;
 };
 
-// The window's sizes as it shows: its lines wrap, as high as they need at a width, and keep the
-// room of their longest texts at the width a show lays them out at. A hidden window is shown off
-// screen for it (which fills its lines, as any show does).
-ShownSizes shownSizes(QWidget &window)
+// The frame the window system gave a window: none before it was first shown.
+QMargins frameMarginsOf(const QWidget &window)
 {
-    const bool hidden = !window.isVisible();
-    if (hidden) {
-        window.setAttribute(Qt::WA_DontShowOnScreen);
-        window.show();
-    }
-    ShownSizes sizes{window.sizeHint(), window.minimumSizeHint()};
-    for (QSize *size : {&sizes.preferred, &sizes.minimum})
-        size->setHeight(std::max(size->height(), window.heightForWidth(size->width())));
-    if (hidden) {
-        window.hide();
-        window.setAttribute(Qt::WA_DontShowOnScreen, false);
-    }
-    return sizes;
+    const QRect inner = window.geometry();
+    const QRect outer = window.frameGeometry();
+    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                    outer.bottom() - inner.bottom());
 }
 
 QPushButton *button(const QString &text, const char *objectName)
@@ -102,6 +115,32 @@ SimulatorWindow::SimulatorWindow(CORVDevice *device, QWidget *parent)
     setObjectName(QStringLiteral("simulatorWindow"));
     setWindowTitle(tr("Simulated tracker"));
 
+    m_scroll = new QScrollArea;
+    m_scroll->setObjectName(QStringLiteral("simulatorScroll"));
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QWidget *content = createContent();
+    m_scroll->setWidget(content);
+    // As narrow as the content allows; where the window scrolls, its scroll bar takes the place
+    // of the content's right margin first, and whatever more it needs comes on top.
+    const int scrollBar = m_scroll->verticalScrollBar()->sizeHint().width();
+    m_scroll->setMinimumWidth(content->minimumSizeHint().width()
+                              + std::max(0, scrollBar - content->layout()->contentsMargins().right()));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(QMargins());
+    layout->addWidget(m_scroll);
+    refreshFromTracker();
+}
+
+SimulatorWindow::~SimulatorWindow() = default;
+
+// ---------------------------------------------------------------------------------------------
+// Layout
+
+// The tabs, and under them the lines on the shop floor's state and the last report.
+QWidget *SimulatorWindow::createContent()
+{
     auto *tabs = new QTabWidget;
     tabs->setObjectName(QStringLiteral("simulatorTabs"));
     tabs->addTab(createTargetTab(), tr("Target"));
@@ -118,18 +157,29 @@ SimulatorWindow::SimulatorWindow(CORVDevice *device, QWidget *parent)
     m_watch.setInterval(watchMs);
     connect(&m_watch, &QTimer::timeout, this, &SimulatorWindow::showShopFloorState);
 
-    auto *layout = new QVBoxLayout(this);
+    auto *content = new QWidget;
+    auto *layout = new QVBoxLayout(content);
     layout->addWidget(tabs);
     layout->addWidget(m_targetState);
     layout->addWidget(m_faultState);
     layout->addWidget(m_status);
-    refreshFromTracker();
+    return content;
 }
 
-SimulatorWindow::~SimulatorWindow() = default;
+QSize SimulatorWindow::sizeHint() const
+{
+    // A scroll area's own hint stops at a few lines of text.
+    const int width = m_scroll->widget()->sizeHint().width();
+    return QSize(width, heightAt(width));
+}
 
-// ---------------------------------------------------------------------------------------------
-// Layout
+// The height the content takes at that width: its lines wrap into more rows on a narrower one.
+int SimulatorWindow::heightAt(int width) const
+{
+    const QWidget *content = m_scroll->widget();
+    const int height = content->heightForWidth(width);
+    return height >= 0 ? height : content->sizeHint().height();
+}
 
 QWidget *SimulatorWindow::createTargetTab()
 {
@@ -342,15 +392,22 @@ void SimulatorWindow::placeBeside(const QWidget *mainWindow, const QRect &bars, 
     const QScreen *screen = mainWindow->screen();
     if (!screen)
         return;
-    // The frame the window manager gave the main window is the one this window gets.
-    const QSize frame = mainWindow->frameGeometry().size() - mainWindow->geometry().size();
-    const QPoint frameTopLeft = mainWindow->geometry().topLeft() - mainWindow->frameGeometry().topLeft();
-    const ShownSizes sizes = shownSizes(*this);
-    const QRect outer = WindowPlacement::beside(screen->availableGeometry(), {mainWindow->frameGeometry(), bars, readouts},
-                                                sizes.preferred + frame, sizes.minimum + frame);
-    // The window inside the frame: a window measured by a show has a frame the window system
-    // has not told yet, which a move to the frame's corner would leave out.
-    setGeometry(QRect(outer.topLeft() + frameTopLeft, outer.size() - frame));
+    const QMargins frame = WindowPlacement::expectedFrame(frameMarginsOf(*this), frameMarginsOf(*mainWindow));
+    // The geometry inside the frame: a window not shown yet is framed around it where it is put.
+    setGeometry(geometryBeside(screen->availableGeometry(), {mainWindow->frameGeometry(), bars, readouts}, frame));
+}
+
+QRect SimulatorWindow::geometryBeside(const QRect &screen, const WindowPlacement::MainWindowAreas &mainWindow,
+                                      const QMargins &frame)
+{
+    const ShownOffScreen shown(*this);
+    WindowPlacement::Wanted wanted{sizeHint(), minimumSizeHint().width()};
+    QRect placed = WindowPlacement::beside(screen, mainWindow, wanted, frame);
+    if (placed.width() != wanted.preferred.width()) {
+        wanted.preferred.setHeight(heightAt(placed.width()));
+        placed = WindowPlacement::beside(screen, mainWindow, wanted, frame);
+    }
+    return placed;
 }
 
 void SimulatorWindow::showEvent(QShowEvent *event)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "WindowPlacement.h"
+
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -13,6 +15,7 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 class QSpinBox;
 class StateLine;
 class TrackerErrorsTab;
@@ -45,10 +48,18 @@ public:
     // The window opens beside the main window at start unless VELTAR_SIM_PANEL is "0".
     static bool opensAtStart();
 
-    // Places the window beside the main window, within its screen, where it covers neither the
-    // main window's bars (title, menus, tool bar) nor its read-outs (their areas in screen
-    // coordinates) if it can (WindowPlacement).
+    // Places the window beside the main window, within its screen's available area, where its
+    // frame never covers the main window's bars (title, menus, tool bar) and covers its read-outs
+    // (their areas in screen coordinates) only when the screen leaves no other place
+    // (WindowPlacement); shorter than it wants where the screen is too low, it scrolls.
     void placeBeside(const QWidget *mainWindow, const QRect &bars, const QRect &readouts);
+    // The geometry placeBeside gives the window on a screen of that available area, for a frame
+    // of those margins.
+    QRect geometryBeside(const QRect &screen, const WindowPlacement::MainWindowAreas &mainWindow,
+                         const QMargins &frame);
+
+    // The whole of its content, unscrolled.
+    QSize sizeHint() const override;
 
 signals:
     // The user set the simulated clock's speed.
@@ -69,6 +80,8 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    QWidget *createContent();
+    int heightAt(int width) const;
     QWidget *createTargetTab();
     QWidget *createShopFloorTab();
     QWidget *createFaultsTab();
@@ -103,6 +116,7 @@ private:
     std::function<void()> m_placeNextAsked;
     std::function<QString()> m_factoryResetRefusal;
 
+    QScrollArea *m_scroll = nullptr;
     QCheckBox *m_followProcedure = nullptr;
     QPushButton *m_placeAsked = nullptr;
     StateLine *m_askedStep = nullptr;

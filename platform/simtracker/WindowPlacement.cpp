@@ -2,7 +2,6 @@
 
 #include <QMainWindow>
 #include <QToolBar>
-#include <QVector>
 
 #include <algorithm>
 
@@ -16,25 +15,39 @@ QRect at(const QRect &screen, const QRect &mainWindow, int x, int width, int hei
     return QRect(x, y, width, h);
 }
 
-// The window placed in a strip, moved below the main window's bars when it would cover them;
-// empty when the screen leaves it too little height there.
-QRect clearOfBars(const QRect &screen, const WindowPlacement::MainWindowAreas &mainWindow, const QRect &placed,
-                  const QSize &preferred, const QSize &minimum)
+// The gap between the window and the bars, given the room between them and the screen's edge:
+// narrower where that leaves the window its whole height.
+int gapWithin(int room, int height)
 {
-    if (!placed.intersects(mainWindow.bars))
-        return placed;
-    const int y = mainWindow.bars.bottom() + 1 + WindowPlacement::gap;
-    const int h = std::min(preferred.height(), screen.bottom() + 1 - y);
-    if (h < minimum.height())
-        return QRect();
-    return QRect(placed.left(), y, placed.width(), h);
+    const int spare = room - height;
+    return spare >= 0 && spare < WindowPlacement::gap ? spare : WindowPlacement::gap;
 }
 
-} // namespace
-
-QRect WindowPlacement::beside(const QRect &screen, const MainWindowAreas &mainWindow, const QSize &preferred,
-                              const QSize &minimum)
+// The window placed in a strip, moved off the main window's bars when it would cover them: below
+// them, or above the main window where the screen leaves more height there; only a screen with
+// no room on either side leaves it where it was.
+QRect clearOfBars(const QRect &screen, const QRect &bars, const QRect &placed, int height)
 {
+    if (!placed.intersects(bars))
+        return placed;
+    const int roomBelow = screen.bottom() - bars.bottom();
+    const int gapBelow = gapWithin(roomBelow, height);
+    const int below = std::min(height, roomBelow - gapBelow);
+    const int roomAbove = bars.top() - screen.top();
+    const int gapAbove = gapWithin(roomAbove, height);
+    const int above = std::min(height, roomAbove - gapAbove);
+    if (below >= above && below > 0)
+        return QRect(placed.left(), bars.bottom() + 1 + gapBelow, placed.width(), below);
+    if (above > 0)
+        return QRect(placed.left(), bars.top() - gapAbove - above, placed.width(), above);
+    return placed;
+}
+
+// The frame of the window (its outer size) placed on the screen.
+QRect outerBeside(const QRect &screen, const WindowPlacement::MainWindowAreas &mainWindow, const QSize &preferred,
+                  int minimumWidth)
+{
+    constexpr int gap = WindowPlacement::gap;
     const QRect &frame = mainWindow.frame;
     const QRect &readouts = mainWindow.readouts;
     const int width = preferred.width();
@@ -44,26 +57,37 @@ QRect WindowPlacement::beside(const QRect &screen, const MainWindowAreas &mainWi
     if (frame.left() - gap - width >= screen.left())
         return at(screen, frame, frame.left() - gap - width, width, height);
 
-    // The strips beside the read-outs, the left one first.
-    QVector<QRect> strips;
+    // The strips beside the read-outs, the left one first; else the screen's right edge.
+    QRect strip;
     const int leftRoom = readouts.left() - gap - screen.left();
-    if (leftRoom >= minimum.width())
-        strips << at(screen, frame, screen.left(), std::min(width, leftRoom), height);
     const int rightRoom = screen.right() - gap - readouts.right();
-    if (rightRoom >= minimum.width()) {
-        const int w = std::min(width, rightRoom);
-        strips << at(screen, frame, screen.right() + 1 - w, w, height);
+    if (leftRoom >= minimumWidth) {
+        strip = at(screen, frame, screen.left(), std::min(width, leftRoom), height);
+    } else {
+        const int w = std::min(width, rightRoom >= minimumWidth ? rightRoom : screen.width());
+        strip = at(screen, frame, screen.right() + 1 - w, w, height);
     }
-    for (const QRect &strip : strips) {
-        const QRect placed = clearOfBars(screen, mainWindow, strip, preferred, minimum);
-        if (!placed.isEmpty())
-            return placed;
-    }
-    // Too low a screen to clear the bars: as low as it allows, over as little of them as can be.
-    if (!strips.isEmpty())
-        return strips.first().translated(0, screen.bottom() - strips.first().bottom());
-    const int w = std::min(width, screen.width());
-    return at(screen, frame, screen.right() + 1 - w, w, height);
+    return clearOfBars(screen, mainWindow.bars, strip, height);
+}
+
+} // namespace
+
+QRect WindowPlacement::beside(const QRect &screen, const MainWindowAreas &mainWindow, const Wanted &window,
+                              const QMargins &frame)
+{
+    const QSize frameSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+    const QRect outer = outerBeside(screen, mainWindow, window.preferred + frameSize,
+                                    window.minimumWidth + frameSize.width());
+    return outer.marginsRemoved(frame);
+}
+
+QMargins WindowPlacement::expectedFrame(const QMargins &own, const QMargins &mainWindow)
+{
+    if (!own.isNull())
+        return own;
+    if (!mainWindow.isNull())
+        return mainWindow;
+    return unknownFrame;
 }
 
 QRect WindowPlacement::barsOf(const QMainWindow &window)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QRect>
 #include <QSize>
 
@@ -7,17 +8,22 @@ class QMainWindow;
 
 // Where a helper window opens beside a main window: to its right or left when the screen has
 // room there, else in the strip of the screen beside the main window's read-outs (over whatever
-// else of the main window lies there), narrower down to its minimum if need be, and below the
-// main window's bars (title, menus, tool bar) where the screen leaves it its minimum height
-// there, else at the screen's bottom, over as little of the bars as it can; only when no place
-// leaves the read-outs free does it stand at the screen's right edge.
-// All rectangles are outer (frame) geometries in screen coordinates.
+// else of the main window lies there), narrower down to its minimum width if need be; only when
+// no strip is wide enough does it stand at the screen's right edge. Its frame never covers the
+// main window's bars (title, menus, tool bar): it stands below them, or above the main window
+// where the screen leaves more room there, as high as it wants and the screen allows; a window
+// given less height than it wants scrolls.
 class WindowPlacement
 {
 public:
     static constexpr int gap = 8;
 
-    // The main window, and what of it the helper window should leave free.
+    // The frame assumed for a window whose window manager has not framed it yet, nor the main
+    // window: a title bar and thin borders.
+    static constexpr QMargins unknownFrame{2, 30, 2, 6};
+
+    // The main window, and what of it the helper window should leave free; frame geometries in
+    // screen coordinates.
     struct MainWindowAreas
     {
         QRect frame;
@@ -25,8 +31,21 @@ public:
         QRect readouts;
     };
 
-    static QRect beside(const QRect &screen, const MainWindowAreas &mainWindow, const QSize &preferred,
-                        const QSize &minimum);
+    // The helper window's own size, inside its frame.
+    struct Wanted
+    {
+        QSize preferred;
+        int minimumWidth = 0;
+    };
+
+    // The helper window's geometry inside a frame of those margins, on the screen's available
+    // area.
+    static QRect beside(const QRect &screen, const MainWindowAreas &mainWindow, const Wanted &window,
+                        const QMargins &frame);
+
+    // The frame a window will have: its own once it has been shown in one, else the main window's
+    // (the same window manager frames both), else unknownFrame.
+    static QMargins expectedFrame(const QMargins &own, const QMargins &mainWindow);
 
     // The bars across the top of a shown main window: its title, its menu bar and the tool bars
     // of its top area. A tool bar hidden for now (until a tracker is connected, say) counts at the

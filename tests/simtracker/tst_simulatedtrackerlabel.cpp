@@ -6,8 +6,10 @@
 #include "NamedChild.h"
 #include "SimulatedOperator.h"
 #include "SimulatorWindow.h"
+#include "TestWait.h"
 #include "UserClicks.h"
 #include "WaitDlg.h"
+#include "WindowPlacement.h"
 #include "WindowSystemInput.h"
 
 #include <MessageBox.h>
@@ -18,6 +20,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTextEdit>
 #include <QWizard>
@@ -31,6 +36,7 @@ class TestSimulatedTrackerLabel : public QObject
 
 private slots:
     void statusBarLabelOpensTheWindow();
+    void windowOpensClearOfTheBarsAndScrollsOnALowScreen();
     void targetPlacedInTheWindowShowsInTheLiveDistance();
     void clockSpeedSetInTheWindowShowsInTheStatusBar();
     void followCheckBoxSteersTheMainWindowsOperator();
@@ -90,6 +96,27 @@ void TestSimulatedTrackerLabel::statusBarLabelOpensTheWindow()
     QVERIFY(simulator->isVisible());
     QVERIFY(simulator->isWindow());
     QCOMPARE(simulator->windowTitle(), QStringLiteral("Simulated tracker"));
+}
+
+// The test's screen (800 x 600) leaves no room beside the read-outs and less height below the
+// main window's menus and tool bar than the window wants: it stands below them on the screen,
+// shorter, and scrolls to its last controls.
+void TestSimulatedTrackerLabel::windowOpensClearOfTheBarsAndScrollsOnALowScreen()
+{
+    MainWindowHarness h;
+    SimulatorWindow *simulator = openBeside(h);
+    QVERIFY(simulator);
+    QVERIFY(QTest::qWaitForWindowExposed(simulator, TestWait::kMs));
+    const QRect frame = simulator->frameGeometry();
+    const QRect bars = WindowPlacement::barsOf(*h.window());
+    QVERIFY2(!frame.intersects(bars),
+             qPrintable(QStringLiteral("frame from %1, bars down to %2").arg(frame.top()).arg(bars.bottom())));
+    QVERIFY(simulator->screen()->availableGeometry().contains(frame));
+    QVERIFY(simulator->height() < simulator->sizeHint().height());
+    QVERIFY(namedChild<QScrollArea>(simulator, "simulatorScroll")->verticalScrollBar()->isVisible());
+
+    clickInSimulator(simulator, "breakBeamButton");
+    QVERIFY(!h.simulator().shopFloorState().beamOnTarget);
 }
 
 void TestSimulatedTrackerLabel::targetPlacedInTheWindowShowsInTheLiveDistance()

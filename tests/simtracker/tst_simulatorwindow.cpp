@@ -15,14 +15,20 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTranslator>
 #include <QtTest>
 
 #include <cmath>
 #include <functional>
+
+Q_DECLARE_METATYPE(QMargins)
 
 namespace {
 
@@ -90,6 +96,23 @@ struct Bench
     QString line(const char *name) { return namedChild<QLabel>(&window, name)->text(); }
 };
 
+// The application's font for as long as it lives.
+class ApplicationFont
+{
+public:
+    explicit ApplicationFont(const QFont &font)
+        : m_previous(QApplication::font())
+    {
+        QApplication::setFont(font);
+    }
+    ~ApplicationFont() { QApplication::setFont(m_previous); }
+    ApplicationFont(const ApplicationFont &) = delete;
+    ApplicationFont &operator=(const ApplicationFont &) = delete;
+
+private:
+    const QFont m_previous;
+};
+
 } // namespace
 
 class TestSimulatorWindow : public QObject
@@ -113,6 +136,8 @@ private slots:
     void opensAtStartUnlessSwitchedOff_data();
     void opensAtStartUnlessSwitchedOff();
     void opensBesideTheMainWindowAtTheSizeItKeeps();
+    void opensClearOfTheMainWindowsBarsOnEveryScreen_data();
+    void opensClearOfTheMainWindowsBarsOnEveryScreen();
 };
 
 void TestSimulatorWindow::init()
@@ -546,25 +571,91 @@ void TestSimulatorWindow::opensAtStartUnlessSwitchedOff()
 // the whole window fits the test's screen.)
 void TestSimulatorWindow::opensBesideTheMainWindowAtTheSizeItKeeps()
 {
-    struct SmallFont
-    {
-        const QFont font = QApplication::font();
-        SmallFont()
-        {
-            QFont small = font;
-            small.setPointSize(5);
-            QApplication::setFont(small);
-        }
-        ~SmallFont() { QApplication::setFont(font); }
-    } smallFont;
+    QFont small = QApplication::font();
+    small.setPointSize(5);
+    const ApplicationFont smallFont(small);
     Bench b;
     QWidget mainWindow;
     mainWindow.setGeometry(0, 0, 200, 400);
     b.window.placeBeside(&mainWindow, QRect(0, 0, 200, 60), QRect(0, 60, 200, 340));
     const QRect placed = b.window.geometry();
-    QCOMPARE(placed.left(), 200 + WindowPlacement::gap);
+    // Neither window has a frame yet: it keeps room for the one it will get.
+    QCOMPARE(placed.left(), 200 + WindowPlacement::gap + WindowPlacement::unknownFrame.left());
     QVERIFY(b.start());
     QCOMPARE(b.window.size(), placed.size());
+}
+
+void TestSimulatorWindow::opensClearOfTheMainWindowsBarsOnEveryScreen_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<bool>("chinese");
+    QTest::addColumn<QMargins>("frame");            // the window manager's, around each window
+    QTest::addColumn<QMargins>("mainWindowFrame");  // the main window's, as known when the window opens
+
+    const QMargins none;
+    const QMargins titleBar(1, 30, 1, 4);
+    for (const QSize screen : {QSize(1280, 800), QSize(1600, 900), QSize(1600, 1000), QSize(1920, 1080)}) {
+        for (const bool chinese : {false, true}) {
+            const QString name = QStringLiteral("%1x%2, %3, ").arg(screen.width()).arg(screen.height())
+                                     .arg(QLatin1String(chinese ? "Chinese" : "English"));
+            QTest::newRow(qPrintable(name + QStringLiteral("no window manager")))
+                << screen << chinese << none << none;
+            QTest::newRow(qPrintable(name + QStringLiteral("title bar"))) << screen << chinese << titleBar << titleBar;
+            QTest::newRow(qPrintable(name + QStringLiteral("title bar not known yet")))
+                << screen << chinese << titleBar << none;
+        }
+    }
+}
+
+// As the program opens on these screens (in the font it has on a desktop without a theme of its
+// own, the main window at three quarters of the screen, centred, its menus and tool bar 86 px
+// high, its dock 205 px wide): the window's frame stays on the screen, off the main window's
+// bars and read-outs; shown there, it keeps the size it was given, and where that is less than
+// its content it scrolls, its content cut at most by its empty right margin.
+void TestSimulatorWindow::opensClearOfTheMainWindowsBarsOnEveryScreen()
+{
+    QFETCH(QSize, screen);
+    QFETCH(bool, chinese);
+    QFETCH(QMargins, frame);
+    QFETCH(QMargins, mainWindowFrame);
+    QTranslator catalogue;
+    if (chinese) {
+        QVERIFY(catalogue.load(QStringLiteral(VELTAR_CHINESE_CATALOGUE)));
+        QCoreApplication::installTranslator(&catalogue);
+    }
+    const auto removeCatalogue = qScopeGuard([&catalogue] { QCoreApplication::removeTranslator(&catalogue); });
+    const ApplicationFont programFont(QFont(QStringLiteral("Sans Serif"), 9));
+    Bench b;
+    QCOMPARE(b.window.windowTitle() != QStringLiteral("Simulated tracker"), chinese);
+
+    const QRect available(QPoint(0, 0), screen);
+    const QRect mainWindow(screen.width() / 8 + frame.left(), screen.height() / 8 + frame.top(),
+                           3 * screen.width() / 4, 3 * screen.height() / 4);
+    const QRect mainFrame = mainWindow.marginsAdded(frame);
+    const QRect bars(mainFrame.topLeft(), QPoint(mainFrame.right(), mainWindow.top() + 85));
+    const QRect readouts(QPoint(mainWindow.left() + 205, mainFrame.top()), mainFrame.bottomRight());
+    const QMargins expected = WindowPlacement::expectedFrame(QMargins(), mainWindowFrame);
+    const QRect placed = b.window.geometryBeside(available, {mainFrame, bars, readouts}, expected);
+    const QRect outer = placed.marginsAdded(frame);
+    const auto where = [&] {
+        QString text;
+        QDebug(&text) << "frame" << outer << "bars" << bars << "read-outs" << readouts;
+        return text.toLocal8Bit();
+    };
+    QVERIFY2(!outer.intersects(bars), where());
+    QVERIFY2(available.contains(outer), where());
+    QVERIFY2(!outer.intersects(readouts), where());
+
+    b.window.setGeometry(placed);
+    QVERIFY(b.start());
+    QVERIFY(QTest::qWaitForWindowExposed(&b.window, TestWait::kMs));
+    QCOMPARE(b.window.size(), placed.size());
+    auto *scroll = namedChild<QScrollArea>(&b.window, "simulatorScroll");
+    QWidget *content = scroll->widget();
+    const bool shorter = placed.height() < b.window.sizeHint().height();
+    QCOMPARE(scroll->verticalScrollBar()->isVisible(), shorter);
+    const int hidden = content->width() - scroll->viewport()->width();
+    QVERIFY2(hidden <= content->layout()->contentsMargins().right(), qPrintable(QString::number(hidden)));
 }
 
 QTEST_MAIN(TestSimulatorWindow)

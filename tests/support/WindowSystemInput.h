@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -12,9 +13,20 @@
 // overloads hand the event to the widget whatever blocks it.) The window must be shown.
 namespace windowSystem {
 
-// A click where a user clicks: a check box or radio button on its box, anything else in its middle.
+// A widget in a scroll area brought into view, as a user scrolls to it.
+inline void scrollTo(QWidget *widget)
+{
+    for (QWidget *parent = widget->parentWidget(); parent; parent = parent->parentWidget()) {
+        if (auto *area = qobject_cast<QScrollArea *>(parent))
+            area->ensureWidgetVisible(widget, 0, 0);
+    }
+}
+
+// A click where a user clicks, scrolled to first: a check box or radio button on its box,
+// anything else in its middle.
 inline void click(QWidget *widget)
 {
+    scrollTo(widget);
     QWidget *window = widget->window();
     const bool box = qobject_cast<QCheckBox *>(widget) || qobject_cast<QRadioButton *>(widget);
     const QPoint at = box ? QPoint(6, widget->height() / 2) : widget->rect().center();
