@@ -480,7 +480,7 @@ Retry to try again, or Close: the wizard closes and the tracker stays in ADM cal
 <context>
     <name>AdmMeasurePage</name>
     <message>
-        <location filename="../adm/AdmMeasurePage.cpp" line="+79"/>
+        <location filename="../adm/AdmMeasurePage.cpp" line="+80"/>
         <source>IFM (%1)</source>
         <translation>IFM (%1)</translation>
     </message>
@@ -648,7 +648,7 @@ Retry to try again, or Close: the wizard closes and the tracker stays in ADM cal
 <context>
     <name>AdmVrfStablePt</name>
     <message>
-        <location filename="../adm/AdmVrfStablePt.cpp" line="+26"/>
+        <location filename="../adm/AdmVrfStablePt.cpp" line="+25"/>
         <location line="+7"/>
         <source>Measured Points %1</source>
         <translation>已测点 %1</translation>
@@ -4576,7 +4576,7 @@ The records are kept: please choose another name.</source>
 <context>
     <name>SimulatorWindow</name>
     <message>
-        <location filename="../platform/simtracker/SimulatorWindow.cpp" line="+48"/>
+        <location filename="../platform/simtracker/SimulatorWindow.cpp" line="+49"/>
         <source>No accessory (SMR)</source>
         <translation>无附件 (SMR)</translation>
     </message>
@@ -4621,12 +4621,12 @@ The records are kept: please choose another name.</source>
         <translation>KivoScan3D</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+59"/>
         <source>Simulated tracker</source>
         <translation>模拟跟踪仪</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+30"/>
         <source>Target</source>
         <translation>目标</translation>
     </message>
@@ -4646,7 +4646,7 @@ The records are kept: please choose another name.</source>
         <translation>故障与时钟</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+35"/>
         <source>Operator</source>
         <translation>操作员</translation>
     </message>
@@ -4755,12 +4755,12 @@ The records are kept: please choose another name.</source>
     </message>
     <message>
         <location line="+10"/>
-        <location line="+288"/>
+        <location line="+295"/>
         <source>End %1</source>
         <translation>端点 %1</translation>
     </message>
     <message>
-        <location line="-281"/>
+        <location line="-288"/>
         <source>Place the scale bar</source>
         <translation>放置标准尺</translation>
     </message>
@@ -4845,7 +4845,7 @@ The records are kept: please choose another name.</source>
         <translation>全新的未校准跟踪仪</translation>
     </message>
     <message numerus="yes">
-        <location line="+242"/>
+        <location line="+249"/>
         <source>%n pulse sent</source>
         <translation>
             <numerusform>已发送 %n 个脉冲</numerusform>
@@ -4879,7 +4879,7 @@ The records are kept: please choose another name.</source>
         <translation>%1，%2。</translation>
     </message>
     <message>
-        <location line="-398"/>
+        <location line="-405"/>
         <location line="+189"/>
         <source>The page asks for nothing.</source>
         <translation>页面没有任何要求。</translation>
@@ -4891,7 +4891,7 @@ The records are kept: please choose another name.</source>
         <translation>页面要求：%1</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+106"/>
         <source>The target rests in the %1.</source>
         <translation>目标放在 %1 中。</translation>
     </message>
