@@ -305,7 +305,7 @@ QString ALCWizard::putBackFailedText(const ValuesPutBack &putBack, const QString
                  "calibration mode until it restarts or is connected again (Operations > Disconnect, then "
                  "Connect).")
                   .arg(putBack.reason())
-            : putBack.notBackText() + QLatin1String("\n\n") + ValuesPutBack::retryOrCloseAdvice();
+            : putBack.notBackRetryOrCloseText();
     if (!before.isEmpty())
         text = before + QLatin1String("\n\n") + text;
     return text;

@@ -194,9 +194,7 @@ void TempCompStart::reject()
     // nothing tries again when the window goes.
     if (provisional.held()) {
         ValuesPutBack putBack = savedCoefficientsPutBack();
-        putBack.untilDoneOrClosed(this, backInForce, [&] {
-            return putBack.notBackText() + QLatin1String("\n\n") + ValuesPutBack::retryOrCloseAdvice();
-        });
+        putBack.untilDoneOrClosed(this, backInForce, [&] { return putBack.notBackRetryOrCloseText(); });
     }
     QDialog::reject();
 }

@@ -72,10 +72,12 @@ QString ValuesPutBack::notBackText() const
     return QString();
 }
 
-QString ValuesPutBack::retryOrCloseAdvice()
+QString ValuesPutBack::notBackRetryOrCloseText() const
 {
-    return tr("Retry to try again, or Close: the window closes and the tracker keeps the values in force until it "
-              "restarts or is connected again (Operations > Disconnect, then Connect), which reloads its PRM file.");
+    const QString advice = tr("Retry to try again, or Close: the window closes and the tracker keeps the values in force "
+                              "until it restarts or is connected again (Operations > Disconnect, then Connect), which "
+                              "reloads its PRM file.");
+    return notBackText() + QLatin1String("\n\n") + advice;
 }
 
 bool ValuesPutBack::untilDoneOrClosed(QWidget *window, const std::function<bool(Outcome)> &done,

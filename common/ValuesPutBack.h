@@ -49,8 +49,8 @@ public:
     const QString &reason() const { return why; }
     // What the tracker runs on instead of the user's values; empty after Back or BackPartly.
     QString notBackText() const;
-    // The advice of a Retry/Close box: what Close leaves in force, and what ends that.
-    static QString retryOrCloseAdvice();
+    // notBackText with the advice of a Retry/Close box: what Close leaves in force, and what ends that.
+    QString notBackRetryOrCloseText() const;
 
     // Runs until `done` holds of the outcome, asking Retry/Close over the window in between with
     // the text `told` gives. True once done; false after Close: the hold stays on the tracker,

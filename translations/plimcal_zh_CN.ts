@@ -5310,7 +5310,7 @@ Close anyway?</source>
 仍要关闭吗？</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+49"/>
         <source>ORV Error!</source>
         <translation>ORV 错误！</translation>
     </message>
