@@ -189,11 +189,16 @@ void tst_StaticData::pathErrorHoldsTheAutomaticTrigger()
     run.host.stabilityAnswer = 1;
     run.runTicks(3);
     QCOMPARE(triggers(run), 0);
-    // "Trigger" still takes a point at once.
+    // "Trigger" asks the tracker, which refuses a point without a beam: nothing is counted.
     SoundCue::clearRequested();
+    run.deviceMessages.clear();
     wizard.button(QWizard::CustomButton1)->click();
     QCOMPARE(triggers(run), 1);
-    QVERIFY(SoundCue::requested().contains(QStringLiteral("ORV_Sound/Triggered.wav")));
+    QVERIFY(!SoundCue::requested().contains(QStringLiteral("ORV_Sound/Triggered.wav")));
+    QCOMPARE(run.deviceMessages.size(), 1);
+    QVERIFY(run.deviceMessages.first().contains(QStringLiteral("beam is broken")));
+    run.runTicks(3);
+    QCOMPARE(wizard.findChild<QLineEdit *>(QStringLiteral("lineEdit"))->text(), QStringLiteral("0"));
     wizard.reject();
 }
 

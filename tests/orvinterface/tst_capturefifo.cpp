@@ -65,9 +65,9 @@ TEST(CaptureFifoTriggered, WritesRecordsInMaskOrderAndNeverPastTheCount)
     CaptureFifo fifo;
     GuardedBuffer buffer(2 * 3);
     ASSERT_EQ(fifo.arm(TCK_CAPTURE_TRIGGERED_AVERAGED, buffer.cells.data(), TCKDATAMASK(0x600010), 2, 0), ORV_OK);
-    EXPECT_EQ(fifo.trigger(recordWithDistance(100.0f), 0), ORV_OK);
-    EXPECT_EQ(fifo.trigger(recordWithDistance(200.0f), 0), ORV_OK);
-    EXPECT_EQ(fifo.trigger(recordWithDistance(300.0f), 0), ORV_ERR_CAPTURE_FULL);
+    EXPECT_EQ(fifo.trigger(recordWithDistance(100.0f), 0, 0), ORV_OK);
+    EXPECT_EQ(fifo.trigger(recordWithDistance(200.0f), 0, 0), ORV_OK);
+    EXPECT_EQ(fifo.trigger(recordWithDistance(300.0f), 0, 0), ORV_ERR_CAPTURE_FULL);
     fifo.flush(0, {});
     EXPECT_EQ(fifo.info().recordsCaptured, 2u);
     EXPECT_FLOAT_EQ(buffer.cells[0].f, 100.0f);
@@ -83,11 +83,31 @@ TEST(CaptureFifoTriggered, AveragedRecordAppearsWhenItsPeriodHasPassed)
     GuardedBuffer buffer(1);
     ASSERT_EQ(fifo.arm(TCK_CAPTURE_TRIGGERED_AVERAGED, buffer.cells.data(), TCKDATAMASK(1ull << 4), 1, 2), ORV_OK);
     EXPECT_EQ(fifo.averagingMs(), 2000);
-    ASSERT_EQ(fifo.trigger(recordWithDistance(5.0f), 2000), ORV_OK);
+    ASSERT_EQ(fifo.trigger(recordWithDistance(5.0f), 0, 2000), ORV_OK);
     fifo.flush(1999, {});
     EXPECT_EQ(fifo.info().recordsCaptured, 0u);
     fifo.flush(2000, {});
     EXPECT_EQ(fifo.info().recordsCaptured, 1u);
+}
+
+TEST(CaptureFifoTriggered, ARecordWhoseAveragingLostTheBeamCarriesItsErrors)
+{
+    CaptureFifo fifo;
+    GuardedBuffer buffer(2 * 2);
+    ASSERT_EQ(fifo.arm(TCK_CAPTURE_TRIGGERED_AVERAGED, buffer.cells.data(), TCKDATAMASK((1ull << 11) | (1ull << 12)), 2, 1),
+              ORV_OK);
+    REALTIME_INFO good = recordWithDistance(1.0f);
+    good.distanceError = false;
+    ASSERT_EQ(fifo.trigger(good, 0, 1000), ORV_OK);
+    ASSERT_EQ(fifo.trigger(good, 1000, 2000), ORV_OK);
+    // The beam left the target at 1500 ms: inside the second record's period only.
+    auto beamHeld = [](std::int64_t from, std::int64_t to) { return !(1500 > from && 1500 <= to); };
+    fifo.flush(2000, {}, beamHeld);
+    ASSERT_EQ(fifo.info().recordsCaptured, 2u);
+    EXPECT_EQ(buffer.cells[0].i, 0);  // distance error (bit 11), first record
+    EXPECT_EQ(buffer.cells[1].i, 0);  // path error (bit 12)
+    EXPECT_EQ(buffer.cells[2].i, 1);
+    EXPECT_EQ(buffer.cells[3].i, 1);
 }
 
 TEST(CaptureFifoContinuous, RecordsFollowTheRateCodeAndStopAtTheCount)
@@ -127,7 +147,7 @@ TEST(CaptureFifoStop, NothingIsWrittenAfterStopOrANewArm)
 
     ASSERT_EQ(fifo.arm(TCK_CAPTURE_TRIGGERED, second.cells.data(), TCKDATAMASK(1ull << 4), 10, 0), ORV_OK);
     EXPECT_EQ(fifo.info().recordsCaptured, 0u);
-    fifo.trigger(recordWithDistance(1.0f), 0);
+    fifo.trigger(recordWithDistance(1.0f), 0, 0);
     // A pending record of the old capture must not land in the new buffer either.
     ASSERT_EQ(fifo.arm(TCK_CAPTURE_TRIGGERED, first.cells.data() + 2, TCKDATAMASK(1ull << 4), 1, 0), ORV_OK);
     fifo.flush(100, sampler);
@@ -157,5 +177,5 @@ TEST(CaptureFifoArm, RefusesWhatItCannotCapture)
     EXPECT_EQ(fifo.arm(TCK_CAPTURE_TRIGGERED, cell, TCKDATAMASK(0), 1, 1), ORV_ERR_INVALID_ARGUMENT);
     EXPECT_EQ(fifo.arm(TCK_CAPTURE_TRIGGERED, cell, TCKDATAMASK(1), 0, 1), ORV_ERR_INVALID_ARGUMENT);
     EXPECT_FALSE(fifo.armed());
-    EXPECT_EQ(fifo.trigger(recordWithDistance(1.0f), 0), ORV_ERR_CAPTURE_NOT_ARMED);
+    EXPECT_EQ(fifo.trigger(recordWithDistance(1.0f), 0, 0), ORV_ERR_CAPTURE_NOT_ARMED);
 }

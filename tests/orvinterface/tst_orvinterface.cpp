@@ -92,6 +92,8 @@ private slots:
     void scenarioBeamBreakAndFileErrors();
     void scheduledBeamBreak();
     void captureNeverWritesPastItsCount();
+    void aTriggerWithoutBeamIsRefusedAndRecordsNothing();
+    void aRecordWhoseAveragingSawTheBeamBreakIsFlagged();
     void captureCellOrderAdmDistanceBeforeIntensity();
     void averagedCaptureWaitsForItsPeriod();
     void continuousCaptureStopsAtStopAndAtNewArm();
@@ -540,6 +542,44 @@ void TestOrvInterface::captureNeverWritesPastItsCount()
     QCOMPARE(controller.TrackerCapturingOperation(TCK_CAPTURE_TRIGGERED, nullptr, TCKDATAMASK(1), 1, 0, status, false),
              int(ORV_ERR_INVALID_ARGUMENT));
     QVERIFY(status == nullptr);
+}
+
+void TestOrvInterface::aTriggerWithoutBeamIsRefusedAndRecordsNothing()
+{
+    DeviceFixture f;
+    QVERIFY(f.connect());
+    QVERIFY(f.home());
+    Capture capture(f.device(), TCKDATAMASK(0xE01C), 2);
+    QCOMPARE(capture.armResult, int(ORV_OK));
+    f.control().breakBeam();
+    QCOMPARE(f.device().TrackerCommandTrigger(), int(ORV_ERR_BEAM_BROKEN));
+    f.advance(2000);
+    QCOMPARE(recordsCaptured(f.device()), 0u);
+    QVERIFY(capture.untouchedFrom(0));
+
+    // Once the beam holds the target again, the same capture takes its point.
+    QVERIFY(f.home());
+    QCOMPARE(f.device().TrackerCommandTrigger(), int(ORV_OK));
+    f.advance(10);
+    QCOMPARE(recordsCaptured(f.device()), 1u);
+}
+
+void TestOrvInterface::aRecordWhoseAveragingSawTheBeamBreakIsFlagged()
+{
+    DeviceFixture f;
+    QVERIFY(f.connect());
+    QVERIFY(f.home());
+    // Distance error (bit 11) and path error (bit 12), averaged over 1 s.
+    Capture capture(f.device(), TCKDATAMASK((1ull << 11) | (1ull << 12)), 1, 1);
+    QCOMPARE(capture.armResult, int(ORV_OK));
+    QCOMPARE(f.device().TrackerCommandTrigger(), int(ORV_OK));
+    f.advance(300);
+    f.control().breakBeam();
+    QVERIFY(f.home());  // the beam is back before the period ends; the record saw it broken
+    f.advance(2000);
+    QCOMPARE(recordsCaptured(f.device()), 1u);
+    QCOMPARE(capture.cells[0].i, 1);
+    QCOMPARE(capture.cells[1].i, 1);
 }
 
 void TestOrvInterface::captureCellOrderAdmDistanceBeforeIntensity()

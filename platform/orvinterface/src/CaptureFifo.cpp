@@ -118,7 +118,7 @@ std::int64_t CaptureFifo::averagingMs() const
     return mode_ == TCK_CAPTURE_TRIGGERED_AVERAGED || mode_ == TCK_CAPTURE_TRIGGERED ? std::int64_t(period_) * 1000 : 0;
 }
 
-int CaptureFifo::trigger(const REALTIME_INFO& record, std::int64_t dueMs)
+int CaptureFifo::trigger(const REALTIME_INFO& record, std::int64_t takenMs, std::int64_t dueMs)
 {
     if (!armed())
         return ORV_ERR_CAPTURE_NOT_ARMED;
@@ -126,7 +126,7 @@ int CaptureFifo::trigger(const REALTIME_INFO& record, std::int64_t dueMs)
         return ORV_ERR_CAPTURE_MODE;
     if (full())
         return ORV_ERR_CAPTURE_FULL;
-    pending_.push_back(Pending{record, dueMs});
+    pending_.push_back(Pending{record, takenMs, dueMs});
     return ORV_OK;
 }
 
@@ -155,10 +155,15 @@ int CaptureFifo::pulse(const REALTIME_INFO& record)
     return ORV_OK;
 }
 
-void CaptureFifo::flush(std::int64_t nowMs, const Sampler& sampleAt)
+void CaptureFifo::flush(std::int64_t nowMs, const Sampler& sampleAt, const BeamHeld& beamHeld)
 {
     while (armed() && !pending_.empty() && pending_.front().dueMs <= nowMs) {
-        write(pending_.front().record);
+        Pending& due = pending_.front();
+        if (beamHeld && !beamHeld(due.takenMs, due.dueMs)) {
+            due.record.distanceError = true;
+            due.record.pathError = true;
+        }
+        write(due.record);
         pending_.pop_front();
     }
     const std::int64_t interval = intervalForRateCode(period_);

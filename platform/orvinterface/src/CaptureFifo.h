@@ -18,6 +18,8 @@ namespace orv {
 class CaptureFifo {
 public:
     using Sampler = std::function<REALTIME_INFO(std::int64_t atMs)>;
+    // Whether the beam held the target all through a triggered record's averaging period.
+    using BeamHeld = std::function<bool(std::int64_t fromMs, std::int64_t toMs)>;
 
     // Field numbers of a mask in cell order.
     static std::vector<int> cellOrder(TCKDATAMASK mask);
@@ -43,14 +45,15 @@ public:
     // Averaging period of a triggered record, ms.
     std::int64_t averagingMs() const;
 
-    // Triggered modes: one record taken now, written once dueMs has come.
-    int trigger(const REALTIME_INFO& record, std::int64_t dueMs);
+    // Triggered modes: one record taken at takenMs, written once dueMs has come.
+    int trigger(const REALTIME_INFO& record, std::int64_t takenMs, std::int64_t dueMs);
     // Continuous mode: the first record at nowMs, then one per interval.
     int startContinuous(std::int64_t nowMs);
     // TTL mode: one record per pulse, written at once.
     int pulse(const REALTIME_INFO& record);
-    // Writes the records due at nowMs.
-    void flush(std::int64_t nowMs, const Sampler& sampleAt);
+    // Writes the records due at nowMs. A triggered record whose averaging period the beam did
+    // not hold all through is written with its distance and path errors set.
+    void flush(std::int64_t nowMs, const Sampler& sampleAt, const BeamHeld& beamHeld = {});
 
     FIFO_INFO info() const;
 
@@ -62,6 +65,7 @@ public:
 private:
     struct Pending {
         REALTIME_INFO record;
+        std::int64_t takenMs;
         std::int64_t dueMs;
     };
     void write(const REALTIME_INFO& record);

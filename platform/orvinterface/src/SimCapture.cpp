@@ -90,11 +90,14 @@ int SimulatedTracker::trigger()
         flushCapture();
         return logged("TrackerCommandTrigger", QString(), result);
     }
+    // Without a distance there is nothing to average: the tracker refuses the point.
+    if (!model_.distanceValid())
+        return logged("TrackerCommandTrigger", QString(), ORV_ERR_BEAM_BROKEN);
     // One record, averaged over the capture's period; then the operator moves on.
     const std::int64_t averaging = fifo_.averagingMs();
     const std::int64_t due = std::max(now(), lastTriggerDueMs_) + averaging;
     const double noiseScale = 1.0 / std::sqrt(double(std::max<std::int64_t>(1, averaging)));
-    const int result = fifo_.trigger(model_.sample(now(), noiseScale), due);
+    const int result = fifo_.trigger(model_.sample(now(), noiseScale), now(), due);
     if (result == ORV_OK) {
         lastTriggerDueMs_ = due;
         if (operatorMovesAfterTrigger())

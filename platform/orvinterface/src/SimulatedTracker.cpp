@@ -78,7 +78,9 @@ void SimulatedTracker::flushCapture()
     if (!fifo_.armed() || QThread::currentThread() != captureThread_)
         return;
     touchArmedBuffer();
-    fifo_.flush(eventNowMs_, [this](std::int64_t atMs) { return model_.sample(atMs); });
+    fifo_.flush(
+        eventNowMs_, [this](std::int64_t atMs) { return model_.sample(atMs); },
+        [this](std::int64_t fromMs, std::int64_t toMs) { return !model_.beamLostBetween(fromMs, toMs); });
 }
 
 int SimulatedTracker::logged(const char* operation, const QString& arguments, int result)

@@ -82,6 +82,7 @@ Polar TrackerModel::headAngles(std::int64_t nowMs) const
 void TrackerModel::startSlew(double azimuth, double elevation, std::int64_t nowMs, std::int64_t endMs)
 {
     const Polar from = headAngles(nowMs);
+    noteBeamLoss(nowMs);
     locked_ = false;
     distanceSource_ = DistanceSource::None;
     slewFrom_ = from;
@@ -113,10 +114,27 @@ void TrackerModel::breakBeam(std::int64_t nowMs)
         return;
     slewFrom_ = slewTo_ = headAngles(nowMs);
     slewStartMs_ = slewEndMs_ = nowMs;
+    noteBeamLoss(nowMs);
     locked_ = false;
     distanceSource_ = DistanceSource::None;
     if (mode_ == ORV_MODE_TRACK)
         mode_ = ORV_MODE_TRACK_IDLE;
+}
+
+void TrackerModel::noteBeamLoss(std::int64_t nowMs)
+{
+    if (!locked_)
+        return;
+    constexpr std::size_t kept = 32;
+    beamLossesMs_.push_back(nowMs);
+    if (beamLossesMs_.size() > kept)
+        beamLossesMs_.pop_front();
+}
+
+bool TrackerModel::beamLostBetween(std::int64_t fromMs, std::int64_t toMs) const
+{
+    return std::any_of(beamLossesMs_.begin(), beamLossesMs_.end(),
+                       [fromMs, toMs](std::int64_t lossMs) { return lossMs > fromMs && lossMs <= toMs; });
 }
 
 void TrackerModel::applyLevelFrame(bool applied, double levelX, double levelY)

@@ -6,6 +6,7 @@
 #include "TrackerGeometry.h"
 
 #include <cstdint>
+#include <deque>
 #include <random>
 
 namespace orv {
@@ -55,6 +56,11 @@ public:
     // the distance the tracker believes and the true one.
     void lockOnTarget(std::int64_t nowMs, DistanceSource source, double ifmOffsetMm = 0.0);
     void breakBeam(std::int64_t nowMs);
+    // The beam left the target at some moment after fromMs and up to toMs (a record averaged
+    // over that period holds no valid distance, whatever the beam does by its end).
+    bool beamLostBetween(std::int64_t fromMs, std::int64_t toMs) const;
+    // The tracker measures a distance now: the beam holds the target and a distance source runs.
+    bool distanceValid() const { return locked_ && distanceSource_ != DistanceSource::None; }
 
     // The head sights in back face (during a back-sight check).
     bool backFace() const { return backFace_; }
@@ -117,6 +123,9 @@ private:
     std::int64_t slewEndMs_ = 0;
 
     bool locked_ = false;
+    void noteBeamLoss(std::int64_t nowMs);
+    // The latest moments the beam left the target, oldest first; enough for any averaging period.
+    std::deque<std::int64_t> beamLossesMs_;
     DistanceSource distanceSource_ = DistanceSource::None;
     double ifmOffsetMm_ = 0.0;
     double lastDistanceMm_ = 0.0;
