@@ -1,6 +1,7 @@
 #include "pidcalidlg.h"
 
 #include "AppVersion.h"
+#include "DeviceReason.h"
 #include "PidGainsWrite.h"
 #include "ProcedureClock.h"
 #include "DeviceHost.h"
@@ -84,6 +85,7 @@ void pidcalidlg::initController()
     fillModeCombo();
     ui->azRadioButton->setChecked(true);
     selectPidBlock();
+    readLoopGains();
     enableGroups();
     showRanges();
     showValues();
@@ -133,6 +135,39 @@ void pidcalidlg::enableGroups()
 {
     ui->preloadGroupBox->setEnabled(m_mode == Preload);
     ui->valuesGroupBox->setEnabled(m_mode != Preload);
+    enableUpdate();
+}
+
+// Update never writes over gains the dialog does not know: it waits for a read, or a Default.
+void pidcalidlg::enableUpdate()
+{
+    ui->updateButton->setEnabled(m_mode == Preload || m_gainsKnown[size_t(entry())]);
+}
+
+// The selected loop's gains in force, as the tracker reports them; damping and tachometer gain
+// are not part of the loop's block and keep the dialog's values.
+void pidcalidlg::readLoopGains()
+{
+    if (m_mode == Preload)
+        return;
+    PIDBLK block;
+    const int result = m_controller->GetSystemParams(&block, m_blockId);
+    const bool known = result == ORV_OK && std::isfinite(block.proportional) && std::isfinite(block.integral)
+                       && std::isfinite(block.derivative) && std::isfinite(block.windup);
+    m_gainsKnown[size_t(entry())] = known;
+    if (!known) {
+        const QString reason = result == ORV_OK ? tr("The tracker reported a gain that is not a number.")
+                                                : DeviceReason::of(m_host->device(), result);
+        MessageBox::warning(this, tr(appTitle),
+                            tr("The gains in force of the selected loop could not be read from the tracker. %1\n\n"
+                               "Update stays unavailable for this loop until they are read: select the loop again "
+                               "to read them, or write the defaults with Default.")
+                                .arg(reason));
+        return;
+    }
+    const float gains[Damping] = {block.proportional, block.integral, block.derivative, block.windup};
+    for (int p = 0; p < Damping; ++p)
+        m_current[p][entry()] = double(gains[p]);
 }
 
 void pidcalidlg::showRanges()
@@ -150,16 +185,23 @@ void pidcalidlg::showValues()
 {
     const auto fields = valueFields();
     for (int p = 0; p < ParameterCount; ++p) {
+        QString text;
         if (m_mode == Preload)
-            fields[size_t(p)]->setText(p == TachGain ? QStringLiteral("0") : QString());
+            text = p == TachGain ? QStringLiteral("0") : QString();
+        else if (p < Damping && !m_gainsKnown[size_t(entry())])
+            text.clear();   // nothing shown as in force that the tracker did not report
         else
-            fields[size_t(p)]->setText(QStringLiteral("%1").arg(m_current[p][entry()]));
+            text = QStringLiteral("%1").arg(m_current[p][entry()]);
+        fields[size_t(p)]->setText(text);
+        if (p < Damping)
+            m_shownGains[size_t(p)] = text;
     }
 }
 
 void pidcalidlg::selectionChanged()
 {
     selectPidBlock();
+    readLoopGains();
     enableGroups();
     showRanges();
     showValues();
@@ -183,13 +225,19 @@ void pidcalidlg::on_elRadioButton_clicked()
     selectionChanged();
 }
 
-// The typed values, when every one is a number within the range shown beside it.
+// The typed values, when every one is a number within the range shown beside it. A gain field
+// left as it was shown keeps the exact gain in force, which its shown digits may round.
 bool pidcalidlg::takeTypedValues(std::array<double, ParameterCount> &typed)
 {
     const auto fields = valueFields();
     for (int p = 0; p < ParameterCount; ++p) {
+        const QString text = fields[size_t(p)]->text();
+        if (p < Damping && m_gainsKnown[size_t(entry())] && text == m_shownGains[size_t(p)]) {
+            typed[size_t(p)] = m_current[p][entry()];
+            continue;
+        }
         bool ok = false;
-        const double value = fields[size_t(p)]->text().trimmed().toDouble(&ok);
+        const double value = text.trimmed().toDouble(&ok);
         typed[size_t(p)] = value;
         if (!ok || !std::isfinite(value) || value < m_minimum[p][entry()] || value > m_maximum[p][entry()]) {
             MessageBox::warning(this, tr(appTitle),
@@ -205,22 +253,27 @@ bool pidcalidlg::takeTypedValues(std::array<double, ParameterCount> &typed)
 
 // The values become the entry's current ones only once the loop holds them in the PRM file; a
 // failed write (its message shown) leaves the loop, and the entry, with the gains it had.
-void pidcalidlg::writeSelectedBlock(const std::array<double, ParameterCount> &values)
+bool pidcalidlg::writeSelectedBlock(const std::array<double, ParameterCount> &values)
 {
     PIDBLK block{static_cast<float>(values[Proportional]), static_cast<float>(values[Integral]),
                  static_cast<float>(values[Derivative]), static_cast<float>(values[Windup])};
     if (!PidGainsWrite::write(m_host, m_blockId, block))
-        return;
+        return false;
+    const float written[Damping] = {block.proportional, block.integral, block.derivative, block.windup};
     for (int p = 0; p < ParameterCount; ++p)
-        m_current[p][entry()] = values[size_t(p)];
+        m_current[p][entry()] = p < Damping ? double(written[p]) : values[size_t(p)];
+    m_gainsKnown[size_t(entry())] = true;
+    enableUpdate();
+    return true;
 }
 
 void pidcalidlg::on_updateButton_clicked()
 {
     std::array<double, ParameterCount> typed{};
-    if (m_mode == Preload || !takeTypedValues(typed))
+    if (m_mode == Preload || !m_gainsKnown[size_t(entry())] || !takeTypedValues(typed))
         return;
-    writeSelectedBlock(typed);
+    if (writeSelectedBlock(typed))
+        showValues();   // the gains as the loop holds them now
 }
 
 void pidcalidlg::on_defaultButton_clicked()

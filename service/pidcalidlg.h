@@ -22,8 +22,10 @@ class PidCaliUi;
 }
 
 // Sets the parameters of the tracker's servo loops by hand, per mode (Tracking, Servo, Preload)
-// and axis, from built-in defaults; applies a preload; plots the tracker's position every 10 ms
-// and, on request, the response captured on the selected loop's channel.
+// and axis: shows the gains the selected loop has in force, as the tracker reports them, writes
+// what the user changed of them, or the built-in defaults; applies a preload; plots the
+// tracker's position every 10 ms and, on request, the response captured on the selected loop's
+// channel.
 class pidcalidlg : public QDialog
 {
     Q_OBJECT
@@ -72,8 +74,10 @@ private:
     void setupResponsePlot();
     void drawResponse();
     void selectionChanged();
+    void readLoopGains();
+    void enableUpdate();
     bool takeTypedValues(std::array<double, ParameterCount> &typed);
-    void writeSelectedBlock(const std::array<double, ParameterCount> &values);
+    bool writeSelectedBlock(const std::array<double, ParameterCount> &values);
     int entry() const { return m_mode * 2 + m_axis; }
     std::array<QLineEdit *, ParameterCount> valueFields() const;
     std::array<QLabel *, ParameterCount> rangeFields() const;
@@ -92,6 +96,10 @@ private:
     Table m_current{};
     Table m_minimum{};
     Table m_maximum{};
+    // Per loop entry: whether the gains in force were read (or written) and are shown; the texts
+    // the gain fields were given, so that an untouched field writes the exact gain in force.
+    std::array<bool, 4> m_gainsKnown{};
+    std::array<QString, Damping> m_shownGains;
 
     CaptureBuffer m_buffer;
     void *m_status = nullptr;

@@ -56,21 +56,115 @@ private slots:
         resetServiceSeams();
     }
 
-    void opensOnTrackingAzimuthWithItsDefaultsAndRanges()
+    // The fields show the gains the loop has in force, as the tracker reports them (a tracker's
+    // own block here, not the dialog's built-in defaults); damping and tachometer gain, which the
+    // loop's block does not hold, show the dialog's values.
+    void opensOnTrackingAzimuthWithItsGainsInForceAndRanges()
     {
         FakeProcedureHost host;
         QVERIFY(host.connectAndHome());
+        PIDBLK tuned(450.0f, 7.5f, 1200.0f, 150.0f);
+        QCOMPARE(CDevController(host.device()).SetSystemParams(&tuned, 3), int(ORV_OK));
         pidcalidlg dialog(&host);
         dialog.show();
-        QCOMPARE(shownValues(dialog), (QStringList{"280", "6", "1500", "200", "5", "4"}));
+        QCOMPARE(shownValues(dialog), (QStringList{"450", "7.5", "1200", "150", "5", "4"}));
         for (const char *name : {"proportionalRangeLabel", "integralRangeLabel", "derivativeRangeLabel", "windupRangeLabel"})
             QCOMPARE(child<QLabel>(dialog, name)->text(), QStringLiteral("0 ~ 10000"));
         QVERIFY(child<QLabel>(dialog, "dampingRangeLabel")->text().isEmpty());
         QCOMPARE(dialog.blockId(), 3);
         QCOMPARE(dialog.captureMask(), quint64(0x40));
+        QVERIFY(child<QPushButton>(dialog, "updateButton")->isEnabled());
         QVERIFY(host.simulator().diagnosticMode());
         dialog.close();
         QVERIFY(!host.simulator().diagnosticMode());
+    }
+
+    // A tuning written in one opening is what the next opening shows and keeps: changing one
+    // gain there writes that gain alone, the others as the loop holds them, to the last digit.
+    void aTuningWrittenEarlierIsKeptWhenAnotherGainIsChanged()
+    {
+        FakeProcedureHost host;
+        QVERIFY(host.connectAndHome());
+        {
+            pidcalidlg dialog(&host);
+            dialog.show();
+            QLineEdit *proportional = child<QLineEdit>(dialog, "proportionalLineEdit");
+            proportional->selectAll();
+            QTest::keyClicks(proportional, QStringLiteral("450"));
+            child<QPushButton>(dialog, "updateButton")->click();
+            QCOMPARE(host.simulator().pidBlock(3).proportional, 450.0f);
+            dialog.close();
+        }
+        // A gain in force with more digits than a field shows.
+        PIDBLK fine = host.simulator().pidBlock(3);
+        fine.derivative = 1234.56789f;
+        QCOMPARE(CDevController(host.device()).SetSystemParams(&fine, 3), int(ORV_OK));
+
+        pidcalidlg dialog(&host);
+        dialog.show();
+        QCOMPARE(child<QLineEdit>(dialog, "proportionalLineEdit")->text(), QStringLiteral("450"));
+        QLineEdit *integral = child<QLineEdit>(dialog, "integralLineEdit");
+        integral->selectAll();
+        QTest::keyClicks(integral, QStringLiteral("7"));
+        child<QPushButton>(dialog, "updateButton")->click();
+        const PIDBLK written = host.simulator().pidBlock(3);
+        QCOMPARE(written.proportional, 450.0f);
+        QCOMPARE(written.integral, 7.0f);
+        QCOMPARE(written.derivative, 1234.56789f);
+        QCOMPARE(written.windup, fine.windup);
+        QCOMPARE(host.simulator().prmValue(QStringLiteral("Servo3.P")), 450.0);
+    }
+
+    // Each loop shows its own gains in force when it is selected.
+    void selectingALoopShowsItsGainsInForce()
+    {
+        FakeProcedureHost host;
+        QVERIFY(host.connectAndHome());
+        PIDBLK servoEl(900.0f, 3.0f, 4500.0f, 800.0f);
+        QCOMPARE(CDevController(host.device()).SetSystemParams(&servoEl, 2), int(ORV_OK));
+        pidcalidlg dialog(&host);
+        dialog.show();
+        child<QComboBox>(dialog, "modeComboBox")->setCurrentIndex(1);
+        child<QRadioButton>(dialog, "elRadioButton")->click();
+        QCOMPARE(shownValues(dialog).mid(0, 4), (QStringList{"900", "3", "4500", "800"}));
+        child<QRadioButton>(dialog, "azRadioButton")->click();
+        const PIDBLK servoAz = host.simulator().pidBlock(1);
+        QCOMPARE(child<QLineEdit>(dialog, "proportionalLineEdit")->text(), QString::number(double(servoAz.proportional)));
+    }
+
+    // A loop whose gains could not be read is told, shows no gain as in force and cannot be
+    // updated over them; reading it again, or writing the defaults, makes it known.
+    void aFailedReadIsToldAndKeepsUpdateFromWritingOverUnknownGains()
+    {
+        FakeProcedureHost host;
+        QVERIFY(host.connectAndHome());
+        MessageBox::clearShown();
+        host.simulator().failNextRead(ORV_ERR_TIMEOUT);
+        pidcalidlg dialog(&host);
+        dialog.show();
+        QVERIFY2(MessageBox::lastText().contains(QLatin1String("could not be read")), qPrintable(MessageBox::lastText()));
+        QCOMPARE(shownValues(dialog), (QStringList{"", "", "", "", "5", "4"}));
+        QPushButton *update = child<QPushButton>(dialog, "updateButton");
+        QVERIFY(!update->isEnabled());
+        QLineEdit *integral = child<QLineEdit>(dialog, "integralLineEdit");
+        QTest::keyClicks(integral, QStringLiteral("7"));
+        host.simulator().clearCallLog();
+        update->click();
+        QVERIFY(callsNamed(host, QStringLiteral("SetSystemParams")).isEmpty());
+
+        child<QRadioButton>(dialog, "elRadioButton")->click();
+        child<QRadioButton>(dialog, "azRadioButton")->click();
+        QVERIFY(update->isEnabled());
+        QCOMPARE(child<QLineEdit>(dialog, "proportionalLineEdit")->text(),
+                 QString::number(double(host.simulator().pidBlock(3).proportional)));
+
+        host.simulator().failNextRead(ORV_ERR_TIMEOUT);
+        child<QRadioButton>(dialog, "elRadioButton")->click();
+        QVERIFY(!update->isEnabled());
+        child<QPushButton>(dialog, "defaultButton")->click();
+        QCOMPARE(host.simulator().pidBlock(4).proportional, 220.0f);
+        QVERIFY(update->isEnabled());
+        QCOMPARE(shownValues(dialog), (QStringList{"220", "15", "1000", "200", "5", "4"}));
     }
 
     void defaultWritesTheBlockOfTheSelectedLoop()
