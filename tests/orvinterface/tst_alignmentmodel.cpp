@@ -125,7 +125,7 @@ TEST(AlignmentModel, HeadCommandsNeedThePrepareCommandOfTheirAxis)
 
     // Toggling needs a calibration; then it switches the correction off and on.
     EXPECT_EQ(model.setEncoderMode(ENC_AZ_PREPARE), ORV_OK);
-    EXPECT_EQ(model.setEncoderMode(ENC_AZR2_TOGGLE), ORV_ERR_INVALID_ARGUMENT);
+    EXPECT_EQ(model.setEncoderMode(ENC_AZR2_TOGGLE), ORV_ERR_HEAD_NOT_CALIBRATED);
     for (int mode : {ENC_AZ_PREPARE, ENC_AZR2_CAL, ENC_AZ_PREPARE, ENC_AZR2_TOGGLE})
         EXPECT_EQ(model.setEncoderMode(mode), ORV_OK);
     EXPECT_FALSE(model.correctionApplied(1));

@@ -64,6 +64,7 @@ private slots:
     void headSequences_data();
     void headSequences();
     void refusedPrepareSendsNoHeadCommand();
+    void toggleOnAHeadNotCalibratedSaysItNeedsItsCalibration();
     void singleCommands_data();
     void singleCommands();
     void closeEndsTheDiagnosticMode();
@@ -207,6 +208,24 @@ void EncoderCalibTest::refusedPrepareSendsNoHeadCommand()
     click(m_dialog.get(), "calButton");
     QCOMPARE(encoderCommands(*m_host), QStringList{"24"});
     QCOMPARE(m_libraryMessages.size(), 1);
+}
+
+void EncoderCalibTest::toggleOnAHeadNotCalibratedSaysItNeedsItsCalibration()
+{
+    QVERIFY(m_host->connectAndHome());
+    m_dialog = std::make_unique<nv_encoder_calib>(m_host.get());
+    m_dialog->show();
+    click(m_dialog.get(), "elr1RadioButton");
+    click(m_dialog.get(), "modeButton");
+    QCOMPARE(m_libraryMessages.size(), 1);
+    QVERIFY2(m_libraryMessages.first().contains(QLatin1String("has not been calibrated")), qPrintable(m_libraryMessages.first()));
+    QVERIFY(!m_host->simulator().encoderCorrectionApplied(2));
+
+    // Once calibrated, the same button switches its correction without a word.
+    click(m_dialog.get(), "calButton");
+    click(m_dialog.get(), "modeButton");
+    QCOMPARE(m_libraryMessages.size(), 1);
+    QVERIFY(!m_host->simulator().encoderCorrectionApplied(2));
 }
 
 void EncoderCalibTest::singleCommands_data()

@@ -102,7 +102,7 @@ int AlignmentModel::headCommand(int head, bool calibrate)
         return ORV_OK;
     }
     if (!h.calibrated)
-        return ORV_ERR_INVALID_ARGUMENT;
+        return ORV_ERR_HEAD_NOT_CALIBRATED;
     h.corrected = !h.corrected;
     return ORV_OK;
 }
