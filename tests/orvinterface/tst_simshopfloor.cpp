@@ -25,6 +25,8 @@ private slots:
     void shiftedNestIsAPhysicalErrorThatACalibrationMeasures();
     void homeFindsTheTargetWhereNobodyMovedIt_data();
     void homeFindsTheTargetWhereNobodyMovedIt();
+    void remoteHomeFindsTheTargetWhereNobodyMovedIt_data();
+    void remoteHomeFindsTheTargetWhereNobodyMovedIt();
 };
 
 void TestSimShopFloor::eachParameterReadFailsOnceWhenAsked()
@@ -218,6 +220,58 @@ void TestSimShopFloor::homeFindsTheTargetWhereNobodyMovedIt()
     QVERIFY(f.home(0));
     QCOMPARE(f.control().shopFloorState().nest, 0);
     QVERIFY(f.control().shopFloorState().beamOnTarget);
+}
+
+void TestSimShopFloor::remoteHomeFindsTheTargetWhereNobodyMovedIt_data()
+{
+    QTest::addColumn<bool>("scripted");
+    QTest::addColumn<bool>("intoNest");
+    QTest::addColumn<double>("leftAtMm");   // the user left the target straight ahead at this distance
+    QTest::addColumn<bool>("homes");
+    QTest::newRow("scripted operator, target elsewhere") << true << false << 3000.0 << true;
+    QTest::newRow("following operator, target elsewhere") << false << true << 3000.0 << true;
+    QTest::newRow("nobody, target at the position") << false << false << 2000.0 << true;
+    QTest::newRow("nobody, target 2 mm off the position") << false << false << 2002.0 << true;
+    QTest::newRow("nobody, target elsewhere") << false << false << 3000.0 << false;
+}
+
+// A remote home to a position (2000 mm straight ahead): someone carries the target there, or,
+// without anyone, the beam catches it only where the user left it, and the home fails with its
+// own error, the target left where it was.
+void TestSimShopFloor::remoteHomeFindsTheTargetWhereNobodyMovedIt()
+{
+    QFETCH(bool, scripted);
+    QFETCH(bool, intoNest);
+    QFETCH(double, leftAtMm);
+    QFETCH(bool, homes);
+    DeviceFixture f;
+    f.control().setNoiseEnabled(false);
+    QVERIFY(f.connect());
+    QVERIFY(f.home(0));
+    f.control().setScriptedOperator(scripted);
+    f.control().setPutsTargetIntoNestForHome(intoNest);
+    f.control().placeTargetAt(0.0, 0.0, leftAtMm);
+
+    RESET_CARTESIAN position;
+    position.x = 2000.0f;
+    position.ifm = true;
+    position.mode = 1;
+    f.clearReports();
+    QCOMPARE(f.device().RemoteHome(position), int(ORV_OK));
+    f.advance(10000);
+    QCOMPARE(f.reports().size(), std::size_t(1));
+    const TASK_RESULT homed = f.reports().back().result;
+    QCOMPARE(bool(homed.success), homes);
+    const orv::ShopFloorState after = f.control().shopFloorState();
+    if (homes) {
+        QVERIFY(after.beamOnTarget);
+        QCOMPARE(after.distanceMm, scripted || intoNest ? 2000.0 : leftAtMm);
+        return;
+    }
+    QCOMPARE(homed.errorCode, int(ORV_ERR_NO_TARGET_AT_POSITION));
+    QVERIFY(!after.beamOnTarget);
+    QCOMPARE(after.distanceMm, leftAtMm);
+    QCOMPARE(after.nest, -1);
 }
 
 QTEST_MAIN(TestSimShopFloor)

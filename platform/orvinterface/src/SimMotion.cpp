@@ -15,6 +15,7 @@ constexpr std::int64_t indexSearchMs = 2000;
 constexpr double azimuthLimitDeg = 270.0;
 constexpr double elevationLowDeg = -60.0;
 constexpr double elevationHighDeg = 79.0;
+constexpr double remoteHomeCatchMm = 5.0;   // the beam sent to a remote home catches a target this near it
 
 bool anglesInRange(double azimuth, double elevation)
 {
@@ -67,7 +68,15 @@ int SimulatedTracker::remoteHome(const RESET_CARTESIAN& p)
     const bool ifm = p.ifm;
     result = startSlewTask(ORV_TASK_HOME, Polar{p.azimuth, p.elevation, 0.0}, homeSettleMs,
                            [this, position, ifm](std::int64_t at) {
-                               restTargetAt(at, position, false,
+                               // The operator brings the target to the position; with nobody to do
+                               // it, the beam catches the target only where the user left it.
+                               Vec3 target = position;
+                               if (!someoneNestsForHome()) {
+                                   if (distanceBetween(model_.target(), position) > remoteHomeCatchMm)
+                                       return int(ORV_ERR_NO_TARGET_AT_POSITION);
+                                   target = model_.target();
+                               }
+                               restTargetAt(at, target, false,
                                             ifm ? TrackerModel::DistanceSource::Ifm
                                                 : TrackerModel::DistanceSource::AdmOnly);
                                return int(ORV_OK);
