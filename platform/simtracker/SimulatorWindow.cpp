@@ -466,7 +466,8 @@ void SimulatorWindow::keepRoomForTheLongestLines()
     farthest.taskFailureWaiting = farthest.uploadFailureWaiting = farthest.readFailureWaiting = true;
     m_targetState->keepRoomFor({targetText(farthest)});
     m_faultState->keepRoomFor({faultText(farthest)});
-    m_status->keepRoomFor({beamNotRestoredText(), ttlPulsesText(10000, 10000), TrackerErrorsTab::noneEditedText()});
+    m_status->keepRoomFor({beamNotRestoredText(), ttlPulsesText(10000, 10000), TrackerErrorsTab::noneEditedText(),
+                           TrackerErrorsTab::notKeptText(), TrackerErrorsTab::damagedFileText()});
 }
 
 // What is true of the shop floor now: where the target is, whether the beam holds it, and the
@@ -476,6 +477,7 @@ void SimulatorWindow::showShopFloorState()
     const orv::ShopFloorState state = m_control->shopFloorState();
     m_targetState->setText(targetText(state));
     m_faultState->setText(faultText(state));
+    m_errorsTab->reportDamagedErrorsFile();
 }
 
 QString SimulatorWindow::targetText(const orv::ShopFloorState &state) const
@@ -650,14 +652,15 @@ void SimulatorWindow::freshTracker()
     }
     const auto answer = MessageBox::question(
         this, windowTitle(),
-        tr("Replace the tracker's calibration with its factory values and remove its parameter file?"),
+        tr("Replace the tracker's calibration with its factory values, give it the errors of a new tracker and "
+           "remove its parameter file and the file of its errors?"),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes)
         return;
     QString error;
     if (!m_control->resetToFactory(&error)) {
         MessageBox::critical(this, windowTitle(),
-                             tr("The tracker keeps its calibration: its parameter file cannot be removed (%1).")
+                             tr("The tracker keeps its calibration and its errors: a file of them cannot be removed (%1).")
                                  .arg(error));
         return;
     }

@@ -1,6 +1,9 @@
 #include "TrackerErrorsTab.h"
 
+#include <MessageBox.h>
 #include <orvinterface/SimulatorControl.h>
+
+#include <QDir>
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -119,10 +122,51 @@ void TrackerErrorsTab::applyEdited()
     for (const auto &change : edited)
         change.first->set(change.second);
     showTrackerErrors();
-    emit reported(edited.empty() ? noneEditedText() : tr("The tracker's errors are set."));
+    if (edited.empty()) {
+        emit reported(noneEditedText());
+        return;
+    }
+    const QString notKept = m_control.trackerErrorsNotKept();
+    if (notKept.isEmpty()) {
+        emit reported(tr("The tracker's errors are set."));
+        return;
+    }
+    emit reported(notKeptText());
+    MessageBox::warning(this, window()->windowTitle(),
+                        tr("The tracker's errors are set, but they could not be kept for its next start: %1")
+                            .arg(QDir::toNativeSeparators(notKept)));
+}
+
+void TrackerErrorsTab::reportDamagedErrorsFile()
+{
+    orv::DamagedErrorsFile found;
+    if (!m_control.takeDamagedErrorsFile(found))
+        return;
+    QString text = tr("The file of the tracker's own errors could not be read whole: %1.\n\n"
+                      "The tracker has the errors of a new tracker now.")
+                       .arg(QDir::toNativeSeparators(found.failure));
+    text += QLatin1Char(' ');
+    if (found.keptAs.isEmpty())
+        text += tr("The damaged file could not be moved aside, so the errors set from now on are not kept until "
+                   "it is repaired or removed.");
+    else
+        text += tr("The damaged file was kept as %1 in the same folder.").arg(found.keptAs);
+    showTrackerErrors();
+    emit reported(damagedFileText());
+    MessageBox::warning(this, window()->windowTitle(), text);
 }
 
 QString TrackerErrorsTab::noneEditedText()
 {
     return tr("No error was edited: the tracker's errors are as they were.");
+}
+
+QString TrackerErrorsTab::notKeptText()
+{
+    return tr("The tracker's errors are set, but not kept for its next start.");
+}
+
+QString TrackerErrorsTab::damagedFileText()
+{
+    return tr("The file of the tracker's errors was damaged: a new tracker's errors are used.");
 }

@@ -30,8 +30,14 @@ public:
     // Shows the tracker's errors as they are now; edits not applied are dropped.
     void showTrackerErrors();
 
-    // What Apply reports when no field was edited.
+    // What Apply reports when no field was edited, and when the errors set could not be kept;
+    // what the tab reports of a damaged file of the errors.
     static QString noneEditedText();
+    static QString notKeptText();
+    static QString damagedFileText();
+
+    // Tells, once, of a damaged file of the tracker's errors that the tracker set aside.
+    void reportDamagedErrorsFile();
 
 signals:
     void reported(const QString &text);

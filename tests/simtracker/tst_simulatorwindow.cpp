@@ -5,6 +5,7 @@
 #include "SimulatedOperator.h"
 #include "SimulatorWindow.h"
 #include "TestWait.h"
+#include "TrackerErrorsTab.h"
 #include "UserClicks.h"
 #include "WindowPlacement.h"
 
@@ -22,6 +23,7 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
 
@@ -128,6 +130,8 @@ private slots:
     void changingLinesMoveNothing();
     void clockSpeedSetsHowFastSimulatedTimeRuns();
     void freshTrackerAfterConfirmationOnly();
+    void errorsThatCannotBeKeptAreNotReportedAsSet();
+    void aDamagedFileOfTheErrorsIsToldOnce();
     void stateLinesSayWhatIsTrueNow();
     void errorsApplyLeavesTheCalibrationAndWhatWasNotEdited();
     void typedValuesAreRefusedWithAMessage_data();
@@ -370,14 +374,62 @@ void TestSimulatorWindow::freshTrackerAfterConfirmationOnly()
     b.click("freshTrackerButton");
     QCOMPARE(c.admUserParam(0), 0.5f);
     QVERIFY(QFile::exists(c.prmFilePath()));
+    QCOMPARE(c.birdbathNestShift(2), 0.25);
+    QVERIFY(QFile::exists(c.trackerErrorsFilePath()));
 
     MessageBox::setNextAnswer(QMessageBox::Yes);
     b.click("freshTrackerButton");
     QCOMPARE(c.admUserParam(0), factoryIntercept);
     QVERIFY(!QFile::exists(c.prmFilePath()));
-    // The birdbath distance is the factory's again; where the nest stands is the instrument's own.
+    // The birdbath distance is the factory's again, and the instrument has a new tracker's errors,
+    // which no file holds any more.
     QVERIFY(near(c.prmValue(QStringLiteral("BirdBath.Distance2")), orv::SimulatorControl::trueBirdbathDistance(2) + 0.015, 1e-9));
-    QCOMPARE(b.control<QLineEdit>("birdbathOffset2Edit")->text(), QStringLiteral("0.25"));
+    QCOMPARE(b.control<QLineEdit>("birdbathOffset2Edit")->text(), QStringLiteral("0"));
+    QVERIFY(!QFile::exists(c.trackerErrorsFilePath()));
+}
+
+// Apply whose errors cannot be written for the next start says so, and why, instead of "set".
+void TestSimulatorWindow::errorsThatCannotBeKeptAreNotReportedAsSet()
+{
+    Bench b;
+    QVERIFY(b.start());
+    QTemporaryDir dir;
+    const QString blocker = dir.filePath(QStringLiteral("file"));
+    QFile(blocker).open(QIODevice::WriteOnly);
+    b.f.control().setStateDirectory(blocker + QStringLiteral("/state"));
+    MessageBox::clearShown();
+    b.type("zAxisOffsetEdit", QStringLiteral("0.5"));
+    b.click("applyErrorsButton");
+    QCOMPARE(b.f.control().geometricError(2), 0.5);
+    QCOMPARE(b.status(), TrackerErrorsTab::notKeptText());
+    QCOMPARE(MessageBox::shown().size(), 1);
+    QVERIFY2(MessageBox::lastText().contains(blocker), qPrintable(MessageBox::lastText()));
+
+    b.f.control().setStateDirectory(b.f.stateDirectory());
+    b.type("zAxisOffsetEdit", QStringLiteral("0.25"));
+    b.click("applyErrorsButton");
+    QCOMPARE(b.status(), QStringLiteral("The tracker's errors are set."));
+}
+
+// A damaged file of the errors, found when the tracker first reads it, is told once over the
+// window, and the tab shows the errors the tracker has now.
+void TestSimulatorWindow::aDamagedFileOfTheErrorsIsToldOnce()
+{
+    Bench b;
+    b.f.control().setTrackerId(40777);   // a tracker whose file was not read yet
+    QFile damaged(b.f.control().trackerErrorsFilePath());
+    QVERIFY(damaged.open(QIODevice::WriteOnly));
+    damaged.write("Geometric.Error0 = 0.5\nGeometric.Err");
+    damaged.close();
+    MessageBox::clearShown();
+    QVERIFY(b.start());
+    QTRY_COMPARE_WITH_TIMEOUT(b.status(), TrackerErrorsTab::damagedFileText(), TestWait::kMs);
+    QCOMPARE(MessageBox::shown().size(), 1);
+    QVERIFY(MessageBox::lastText().contains(QStringLiteral("tracker-40777.errors.damaged")));
+    QCOMPARE(b.control<QLineEdit>("squarenessEdit")->text(), QStringLiteral("0"));
+    b.window.hide();
+    b.window.show();
+    QCOMPARE(MessageBox::shown().size(), 1);
 }
 
 // The window's lines follow the shop floor, whoever changed it: a home restores the beam the

@@ -145,6 +145,11 @@ bool readRegularFile(const QString& path, QByteArray& content, QString& reason)
 
 }  // namespace
 
+bool PrmStore::readWhole(const QString& path, QByteArray& content, QString& reason)
+{
+    return readRegularFile(path, content, reason);
+}
+
 bool PrmStore::load(const QString& path, LoadFailure* failure)
 {
     LoadFailure found;

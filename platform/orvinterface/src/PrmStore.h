@@ -57,6 +57,10 @@ public:
     // stays as it was and error says why.
     bool save(const QString& path, int trackerId, QString* error) const;
 
+    // Reads a regular file (a link to one is followed) of at most 1 MiB whole; a device or a
+    // pipe is refused unread. On failure reason says why.
+    static bool readWhole(const QString& path, QByteArray& content, QString& reason);
+
     // Folder of the simulated tracker's own files: $VELTAR_SIM_STATE_DIR, else a folder
     // in the application's local data location.
     static QString defaultStateDirectory();

@@ -104,13 +104,17 @@ bool SimulatedTracker::targetInNest(int smrIndex) const
 void SimulatedTracker::setBirdbathNestShift(int smrIndex, double shiftMm)
 {
     std::lock_guard<std::mutex> lock(mutex_);
-    if (validSize(smrIndex) && std::isfinite(shiftMm))
-        nestShiftMm_[smrIndex] = shiftMm;
+    if (!validSize(smrIndex) || !std::isfinite(shiftMm))
+        return;
+    useTrackerErrorsFile();
+    nestShiftMm_[smrIndex] = shiftMm;
+    keepTrackerErrors();
 }
 
-double SimulatedTracker::birdbathNestShift(int smrIndex) const
+double SimulatedTracker::birdbathNestShift(int smrIndex)
 {
     std::lock_guard<std::mutex> lock(mutex_);
+    useTrackerErrorsFile();
     return nestShiftMm_[std::clamp(smrIndex, 0, 2)];
 }
 

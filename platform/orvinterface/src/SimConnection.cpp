@@ -77,6 +77,7 @@ void SimulatedTracker::onConnected()
 {
     readPrmFile();
     applyPrmToModel();
+    useTrackerErrorsFile();
     power_ = true;
     model_.setAccessoryModel(accessory_);
     model_.setMode(ORV_MODE_IDLE);

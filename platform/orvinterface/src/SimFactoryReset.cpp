@@ -1,5 +1,6 @@
-// A fresh, uncalibrated tracker: the parameter store back to its factory values and the
-// parameter file gone, so that a new connection also starts from the factory values.
+// A fresh, uncalibrated tracker: the parameter store back to its factory values, the instrument's
+// own errors those of a new tracker, and both files gone, so that a new connection, or a new
+// start, also starts from them.
 
 #include "SimulatedTracker.h"
 
@@ -11,14 +12,18 @@ bool SimulatedTracker::resetToFactory(QString* error)
 {
     std::lock_guard<std::mutex> lock(mutex_);
     catchUp();
+    if (!removeTrackerErrorsFile(error))
+        return false;
     QFile file(prmPathUnlocked());
     if (file.exists() && !file.remove()) {
         if (error)
             *error = QStringLiteral("%1: %2").arg(file.fileName(), file.errorString());
+        keepTrackerErrors();   // the errors' file back as it was
         return false;
     }
     resetPrm();
     applyPrmToModel();
+    applyTrackerErrors(TrackerErrorsFile::Errors{});
     return true;
 }
 

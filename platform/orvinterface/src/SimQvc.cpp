@@ -287,12 +287,15 @@ int SimulatedTracker::updateOnePointQvc(const float* beamDeviations)
 void SimulatedTracker::setGeometricError(int parameter, double value)
 {
     std::lock_guard<std::mutex> lock(mutex_);
+    useTrackerErrorsFile();
     geometry_.setError(parameter, value);
+    keepTrackerErrors();
 }
 
-double SimulatedTracker::geometricError(int parameter) const
+double SimulatedTracker::geometricError(int parameter)
 {
     std::lock_guard<std::mutex> lock(mutex_);
+    useTrackerErrorsFile();
     return geometry_.error(parameter);
 }
 

@@ -225,19 +225,23 @@ void SimulatedTracker::setAdmError(double scale, double offsetMm)
 {
     std::lock_guard<std::mutex> lock(mutex_);
     catchUp();
+    useTrackerErrorsFile();
     model_.adm().scaleError = scale;
     model_.adm().offsetErrorMm = offsetMm;
+    keepTrackerErrors();
 }
 
-double SimulatedTracker::admScaleError() const
+double SimulatedTracker::admScaleError()
 {
     std::lock_guard<std::mutex> lock(mutex_);
+    useTrackerErrorsFile();
     return model_.adm().scaleError;
 }
 
-double SimulatedTracker::admOffsetErrorMm() const
+double SimulatedTracker::admOffsetErrorMm()
 {
     std::lock_guard<std::mutex> lock(mutex_);
+    useTrackerErrorsFile();
     return model_.adm().offsetErrorMm;
 }
 

@@ -12,6 +12,7 @@
 #include "SigmaMeasurement.h"
 #include "SimClock.h"
 #include "TaskRunner.h"
+#include "TrackerErrorsFile.h"
 #include "TrackerModel.h"
 
 #include <QSet>
@@ -155,7 +156,7 @@ public:
     int updateQvc(const float* results);
     int updateOnePointQvc(const float* beamDeviations);
     void setGeometricError(int parameter, double value);
-    double geometricError(int parameter) const;
+    double geometricError(int parameter);
     int qvcPointsTaken() const;
     void failNextQvcResultRead(int errorCode);
 
@@ -168,7 +169,7 @@ public:
     // The nest of an SMR size may stand off its nominal distance: a physical error of the
     // tracker (0 at first) that its birdbath distance knows nothing of until a calibration.
     void setBirdbathNestShift(int smrIndex, double shiftMm);
-    double birdbathNestShift(int smrIndex) const;
+    double birdbathNestShift(int smrIndex);
     void placeTargetInNest(int smrIndex);
     double birdbathTemperature(int smrIndex) const;
     void placeScaleBar(const Vec3& end1, const Vec3& end2);
@@ -218,8 +219,8 @@ public:
     int runningTask() const;
     bool switchState(Switch which) const;
     void setAdmError(double scale, double offsetMm);
-    double admScaleError() const;
-    double admOffsetErrorMm() const;
+    double admScaleError();
+    double admOffsetErrorMm();
     float admUserParam(int index) const;
     void setThermalDrift(double warmUpSlopeMmPerV, double settledSlopeMmPerV, std::int64_t kneeMs);
     void setAdmSplineFilePresent(bool present);
@@ -277,7 +278,24 @@ public:
     bool resetToFactory(QString* error);
     ShopFloorState shopFloorState();   // SimShopFloorState.cpp
 
+    // The file of the instrument's own errors (SimTrackerErrors.cpp).
+    QString trackerErrorsFilePath() const;
+    QString trackerErrorsNotKept() const;
+    bool takeDamagedErrorsFile(DamagedErrorsFile& found);
+
 private:
+    // The instrument's own errors and their file (SimTrackerErrors.cpp); the caller holds the mutex.
+    QString errorsPathUnlocked() const;
+    TrackerErrorsFile::Errors trackerErrorsUnlocked() const;
+    void applyTrackerErrors(const TrackerErrorsFile::Errors& errors);
+    void useTrackerErrorsFile();
+    void keepTrackerErrors();
+    bool removeTrackerErrorsFile(QString* error);
+    QString errorsFile_;             // the file the errors in memory belong to; empty: none used yet
+    bool errorsHeld_ = false;        // a damaged file that could not be moved aside lies there
+    QString errorsNotKept_;          // why the last write of the errors failed
+    DamagedErrorsFile damagedErrors_;
+
     // The operator walking the target along the beam (SimOperatorWalk.cpp).
     void walkStep(std::uint64_t generation);
     bool walking_ = false;

@@ -103,6 +103,9 @@ void SimulatorControl::setServoReadFault(bool failing) { tracker_->setServoReadF
 
 void SimulatorControl::setGeometricError(int parameter, double value) { tracker_->setGeometricError(parameter, value); }
 double SimulatorControl::geometricError(int parameter) const { return tracker_->geometricError(parameter); }
+QString SimulatorControl::trackerErrorsFilePath() const { return tracker_->trackerErrorsFilePath(); }
+QString SimulatorControl::trackerErrorsNotKept() const { return tracker_->trackerErrorsNotKept(); }
+bool SimulatorControl::takeDamagedErrorsFile(DamagedErrorsFile& found) { return tracker_->takeDamagedErrorsFile(found); }
 
 void SimulatorControl::setBeamDeviation(double tAxisDeg, double zAxisDeg)
 {

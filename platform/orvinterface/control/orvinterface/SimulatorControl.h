@@ -28,6 +28,15 @@ struct ShopFloorState {
     bool readFailureWaiting = false;    // the next parameter read will fail
 };
 
+// A file of the tracker's own errors that could not be read whole, found when the tracker
+// first used its state folder; the tracker then has a new tracker's errors.
+struct DamagedErrorsFile {
+    QString path;
+    QString failure;    // why it could not be read whole, with the line at fault
+    QString keptAs;     // its new name beside itself; empty: it could not be moved and is not written over
+    bool found = false;
+};
+
 enum class ClockMode {
     RealTime,  // simulated time follows the real clock, times the speed factor (default)
     Manual,    // simulated time moves only through SimulatorControl::advanceClock
@@ -131,6 +140,16 @@ public:
     QString prmFilePath() const;
     double prmValue(const QString& key, double fallback = 0.0) const;
     void setPrmValue(const QString& key, double value);
+
+    // The tracker's own errors (the geometric errors, the ADM error and the birdbath nest shifts
+    // below) last as the instrument does: they are kept whole in trackerErrorsFilePath(), beside
+    // the parameter file, each time one is set, and read back when the tracker first uses that
+    // folder (at its connection, or when they are asked for or set). trackerErrorsNotKept() says
+    // why the last setting could not be kept (empty when it was); takeDamagedErrorsFile() hands
+    // over, once, a damaged file found and set aside.
+    QString trackerErrorsFilePath() const;
+    QString trackerErrorsNotKept() const;
+    bool takeDamagedErrorsFile(DamagedErrorsFile& found);
 
     // Geometric errors of the tracker, in the order of the quick volumetric check's results:
     // 0 squareness (deg), 1 T-axis offset (mm), 2 Z-axis offset (mm), 3 T-axis beam deviation
@@ -260,8 +279,9 @@ public:
     // getNewThermalCompValues, getABCOffset, GetSystemParams, getQVCTolerance) answers
     // errorCode and reads nothing (0: no failure).
     void failNextRead(int errorCode);
-    // A fresh, uncalibrated tracker: the parameter store back to its factory values and the
-    // parameter file removed. On failure nothing changes and error says why.
+    // A fresh, uncalibrated tracker: the parameter store back to its factory values, its own
+    // errors those of a new tracker, and the parameter file and the file of its errors removed.
+    // On failure nothing changes and error says why.
     bool resetToFactory(QString* error = nullptr);
     // Where the target is and which faults still wait, as one reading.
     ShopFloorState shopFloorState() const;
