@@ -207,9 +207,24 @@ bool DataLoggingClass::startAveragedCapture()
                                              period, m_status, false)
         == ORV_OK)
         m_buffer.setArmed();
-    m_host->device()->TrackerCommandTrigger();
+    m_refusalTold = false;
+    m_firstTriggerOwed = !trigger();
     m_poll.start();
     return true;
+}
+
+bool DataLoggingClass::trigger()
+{
+    const int result = m_host->device()->TrackerCommandTrigger();
+    if (result == ORV_OK) {
+        m_refusalTold = false;
+        return true;
+    }
+    if (!m_refusalTold) {
+        m_refusalTold = true;
+        m_host->device()->DisplayORVErrorMessage(result);
+    }
+    return false;
 }
 
 void DataLoggingClass::onRecords(quint32 n)
@@ -222,12 +237,9 @@ void DataLoggingClass::onRecords(quint32 n)
         m_triggered = 0;
         return;
     }
-    if (n > m_triggered) {
-        const int result = m_host->device()->TrackerCommandTrigger();
-        if (result != ORV_OK) {
-            m_host->device()->DisplayORVErrorMessage(result);
-            return;
-        }
+    if (m_firstTriggerOwed) {
+        m_firstTriggerOwed = !trigger();
+    } else if (n > m_triggered && trigger()) {
         SoundCue::play(QStringLiteral("ORV_Sound/Triggered.wav"));
         ++m_triggered;
     }

@@ -53,6 +53,9 @@ private:
     void sendChangedStreams();
     bool startAveragedCapture();
     void onRecords(quint32 records);
+    // Sends a trigger; true when the tracker took it. A refusal (no valid distance while the beam
+    // is broken: no record is taken) is told once until a trigger is taken again.
+    bool trigger();
     // True when the records were saved or the user chose to discard them; false when they are
     // kept after a failed or cancelled save, for another STOP.
     bool saveAveragedData(unsigned records);
@@ -71,6 +74,8 @@ private:
 
     int m_pointCount = 0;
     quint32 m_triggered = 0;
+    bool m_firstTriggerOwed = false;   // the capture's first trigger was refused: sent again at each poll
+    bool m_refusalTold = false;
     quint32 m_lastCount = 0;
     bool m_unsaved = false;   // kept after a save: the buffer holds m_lastCount records for another try
     CaptureBuffer m_buffer;

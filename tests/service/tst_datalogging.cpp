@@ -201,6 +201,32 @@ private slots:
         QCOMPARE(host.lastPathValue, file);
     }
 
+    // Without a valid distance the tracker takes no record: its refusal is told once, not at each
+    // poll, no record is counted, and the capture goes on once the beam holds the target again.
+    void aRefusedTriggerIsToldOnceAndTheCaptureGoesOnWithTheBeam()
+    {
+        Bench bench(QStringLiteral("1"), QStringLiteral("3"));
+        QVERIFY(bench.connected);
+        FakeProcedureHost &host = bench.host;
+        DataLoggingClass &dialog = bench.dialog;
+        const QString file = host.workingFolder() + QStringLiteral("/beam.csv");
+        FileDialog::setNextAnswer(file);
+        host.simulator().breakBeam();
+        host.simulator().clearCallLog();
+        QTest::mouseClick(child<QPushButton>(dialog, "okButton"), Qt::LeftButton);
+        const QString refused = QStringLiteral("TrackerCommandTrigger() -> %1").arg(int(ORV_ERR_BEAM_BROKEN));
+        QTRY_VERIFY_WITH_TIMEOUT(deviceCalls(host, refused).size() >= 3, TestWait::kMs);
+        QCOMPARE(deviceCalls(host, QStringLiteral("DisplayORVErrorMessage(")).size(), 1);
+        QCOMPARE(child<TextWidget>(dialog, "pointWidget")->text(), QStringLiteral("0"));
+        QVERIFY(dialog.capturing());
+
+        QVERIFY(host.simulator().restoreBeam());
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog.isVisible(), TestWait::kMs);
+        QCOMPARE(fileLines(file).size(), 4);
+        QCOMPARE(deviceCalls(host, QStringLiteral("TrackerCommandTrigger() -> 0")).size(), 3);
+        QCOMPARE(deviceCalls(host, QStringLiteral("DisplayORVErrorMessage(")).size(), 1);
+    }
+
     void stopSavesTheRecordsSeenSoFar()
     {
         Bench bench(QStringLiteral("1"), QStringLiteral("10"));
