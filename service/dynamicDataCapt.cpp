@@ -18,6 +18,10 @@ namespace {
 
 constexpr int kCapturePollMs = 1000;
 constexpr int kGeneralDigits = 6;
+constexpr int laserDistanceBit = 4;
+constexpr int distanceErrorBit = 11;
+constexpr int pathErrorBit = 12;
+constexpr int admDistanceBit = 22;
 
 // No parent and no caption of their own.
 void tell(const QString &text)
@@ -111,6 +115,13 @@ void dynamicDataCapt::buildMask()
             bits |= quint64(1) << field.bit;
             ++m_fieldCount;
         }
+    }
+    // A distance taken while the beam did not hold the target stays in the log, marked by the
+    // record's beam flags beside it.
+    constexpr quint64 distances = (quint64(1) << laserDistanceBit) | (quint64(1) << admDistanceBit);
+    if (bits & distances) {
+        bits |= (quint64(1) << distanceErrorBit) | (quint64(1) << pathErrorBit);
+        m_fieldCount += 2;
     }
     m_mask = TCKDATAMASK(bits);
 }

@@ -216,14 +216,15 @@ private slots:
 
         child<QComboBox>(capture, "comboBoxRate")->setCurrentIndex(0);   // no rate: the mask is built first
         child<QPushButton>(capture, "pushBtnStart")->click();
-        QCOMPARE(capture.mask(), quint64(0x200'01FD));
-        QCOMPARE(capture.fieldCount(), 9u);
+        // The laser distance comes with the beam flags of its record.
+        QCOMPARE(capture.mask(), quint64(0x200'19FD));
+        QCOMPARE(capture.fieldCount(), 11u);
 
         child<QCheckBox>(capture, "chk_AirHumidty")->setChecked(true);
         child<QRadioButton>(capture, "rad_selectAll")->click();
         QVERIFY(!child<QGroupBox>(capture, "groupBox")->isEnabled());
         child<QPushButton>(capture, "pushBtnStart")->click();
-        QCOMPARE(capture.fieldCount(), 19u);
+        QCOMPARE(capture.fieldCount(), 21u);
         QVERIFY(child<QCheckBox>(capture, "chk_AirHumidty")->isChecked());
     }
 
@@ -315,13 +316,52 @@ private slots:
         int id = 0;
         host.device()->getTrackerID(id);
         QCOMPARE(lines[1], QStringLiteral("Tracker S/N: %1").arg(id));
-        QCOMPARE(lines[2], QStringLiteral("PacketSize: 9, Record: 10"));
+        QCOMPARE(lines[2], QStringLiteral("PacketSize: 11, Record: 10"));
         QVERIFY(lines[3].startsWith(QStringLiteral("Created: ")));
         QCOMPARE(lines[4], QString());
         QCOMPARE(lines[5], QStringLiteral("Duration: 1s, Period: 100ms, DataSet: 10"));
-        QCOMPARE(lines[6], QStringLiteral("TIME AZ EL PHOTOX-DISP PHOTOX-INT PHOTOY-DISP PHOTOY-INT Laser_Distance LASERTube_Int "));
+        QCOMPARE(lines[6], QStringLiteral("TIME AZ EL PHOTOX-DISP PHOTOX-INT PHOTOY-DISP PHOTOY-INT Laser_Distance "
+                                          "Distance_Error Path_Error LASERTube_Int "));
         QCOMPARE(lines.size(), 7 + 10 + 1);
-        QCOMPARE(lines[7].count(QLatin1Char(' ')), 9);
+        QCOMPARE(lines[7].count(QLatin1Char(' ')), 11);
+    }
+
+    void distanceRecordsCarryTheirBeamFlags_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<bool>("flagged");
+        QTest::newRow("laser distance") << QStringLiteral("chk_laserDist") << true;
+        QTest::newRow("ADM distance") << QStringLiteral("chk_admDist") << true;
+        QTest::newRow("no distance") << QStringLiteral("chk_airTemp") << false;
+    }
+    // Records taken while the beam is broken keep their place in the log; a log with a distance
+    // shows, record by record, that the distance is not valid.
+    void distanceRecordsCarryTheirBeamFlags()
+    {
+        QFETCH(QString, box);
+        QFETCH(bool, flagged);
+        CaptureBench bench(QStringLiteral("5"));
+        QVERIFY(bench.connected);
+        dynamicDataCapt &capture = bench.capture;
+        child<QRadioButton>(capture, "rad_unselectAll")->click();
+        capture.findChild<QCheckBox *>(box)->setChecked(true);
+        const QString file = bench.host.workingFolder() + QStringLiteral("/flags.txt");
+        FileDialog::setNextAnswer(file);
+        bench.host.simulator().breakBeam();
+        child<QPushButton>(capture, "pushBtnStart")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!capture.capturing(), TestWait::kMs);
+
+        QFile log(file);
+        QVERIFY(log.open(QIODevice::ReadOnly | QIODevice::Text));
+        const QStringList lines = QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 6 + 5);
+        QCOMPARE(lines[5].endsWith(QLatin1String("Distance_Error Path_Error ")), flagged);
+        for (int i = 6; i < lines.size(); ++i) {
+            const QStringList cells = lines[i].split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            QCOMPARE(cells.size(), flagged ? 3 : 1);
+            if (flagged)
+                QCOMPARE(cells.mid(1), (QStringList{QStringLiteral("True"), QStringLiteral("True")}));
+        }
     }
 
     // A save that fails, or a save dialog that is cancelled without discarding, asks for a name
