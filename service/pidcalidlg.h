@@ -98,7 +98,7 @@ private:
     Table m_maximum{};
     // Per loop entry: whether the gains in force were read (or written) and are shown; the texts
     // the gain fields were given, so that an untouched field writes the exact gain in force.
-    std::array<bool, 4> m_gainsKnown{};
+    std::array<bool, 6> m_gainsKnown{};
     std::array<QString, Damping> m_shownGains;
 
     CaptureBuffer m_buffer;

@@ -4,7 +4,6 @@
 #include <orvinterface/SimulatorControl.h>
 
 #include <QDir>
-
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLineEdit>
