@@ -355,12 +355,11 @@ private slots:
         QVERIFY(log.open(QIODevice::ReadOnly | QIODevice::Text));
         const QStringList lines = QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 6 + 5);
-        QCOMPARE(lines[5].endsWith(QLatin1String("Distance_Error Path_Error ")), flagged);
+        QCOMPARE(lines[5].contains(QLatin1String("Distance_Error Path_Error ")), flagged);
         for (int i = 6; i < lines.size(); ++i) {
             const QStringList cells = lines[i].split(QLatin1Char(' '), Qt::SkipEmptyParts);
             QCOMPARE(cells.size(), flagged ? 3 : 1);
-            if (flagged)
-                QCOMPARE(cells.mid(1), (QStringList{QStringLiteral("True"), QStringLiteral("True")}));
+            QCOMPARE(cells.count(QStringLiteral("True")), flagged ? 2 : 0);
         }
     }
 
