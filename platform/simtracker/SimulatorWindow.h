@@ -107,6 +107,7 @@ private:
     void failNextTask();
     void failNextUpload();
     void failNextRead();
+    void failNextWrite();
     void applyClockSpeed();
     void freshTracker();
 

@@ -217,6 +217,13 @@ void TestSimulatorWindow::eachControlChangesWhatTheTrackerReports()
              CDevController controller(&b.f.device());
              return controller.getAdmUserParam(params) == ORV_ERR_TIMEOUT && controller.getAdmUserParam(params) == ORV_OK;
          }},
+        {"refuse the next write", [](Bench &b) { b.click("failNextWriteButton"); },
+         [](Bench &b) {
+             float params[4] = {0.5f, 1e-5f, 0.0f, 1000.0f};
+             CDevController controller(&b.f.device());
+             return controller.updateAdmUserParam(params) == ORV_ERR_TIMEOUT && b.f.control().admUserParam(0) != 0.5f
+                    && controller.updateAdmUserParam(params) == ORV_OK && b.f.control().admUserParam(0) == 0.5f;
+         }},
         {"set the tracker's errors",
          [](Bench &b) {
              b.type("squarenessEdit", QStringLiteral("0.002"));
@@ -325,6 +332,7 @@ void TestSimulatorWindow::changingLinesMoveNothing()
             b.click("failNextTaskButton");
             b.click("failNextUploadButton");
             b.click("failNextReadButton");
+            b.click("failNextWriteButton");
         },
         [&] { b.click("placeInNestButton"); },
         [&] { b.window.showAskedStep(SimulatedOperator::askedText(SimulatedOperator::Ask::ThermalStation, 0)); },
@@ -399,10 +407,17 @@ void TestSimulatorWindow::stateLinesSayWhatIsTrueNow()
 
     b.click("failNextUploadButton");
     b.click("failNextReadButton");
-    QCOMPARE(b.line("faultStateLabel"),
-             QStringLiteral("The next PRM upload will fail. The next parameter read will fail."));
+    b.click("failNextWriteButton");
+    QCOMPARE(b.line("faultStateLabel"), QStringLiteral("The next PRM upload will fail. The next parameter read will "
+                                                       "fail. The next parameter write will be refused."));
     CDevController controller(&b.f.device());
     QCOMPARE(controller.uploadPRMFile(), int(ORV_ERR_PRM_WRITE));
+    QTRY_COMPARE_WITH_TIMEOUT(b.line("faultStateLabel"),
+                              QStringLiteral("The next parameter read will fail. The next parameter write will be "
+                                             "refused."),
+                              TestWait::kMs);
+    float params[4] = {0.5f, 1e-5f, 0.0f, 1000.0f};
+    QCOMPARE(controller.updateAdmUserParam(params), int(ORV_ERR_TIMEOUT));
     QTRY_COMPARE_WITH_TIMEOUT(b.line("faultStateLabel"), QStringLiteral("The next parameter read will fail."),
                               TestWait::kMs);
 

@@ -26,6 +26,7 @@ struct ShopFloorState {
     bool taskFailureWaiting = false;    // the next task will fail
     bool uploadFailureWaiting = false;  // the next PRM upload will fail
     bool readFailureWaiting = false;    // the next parameter read will fail
+    bool writeFailureWaiting = false;   // the next parameter write will be refused
 };
 
 enum class ClockMode {
@@ -260,6 +261,10 @@ public:
     // getNewThermalCompValues, getABCOffset, GetSystemParams, getQVCTolerance) answers
     // errorCode and reads nothing (0: no failure).
     void failNextRead(int errorCode);
+    // The next write of the tracker's parameters (updateAdmUserParam, instanceABCfromPrm,
+    // resetThermalCoef, updateThermalCoef, updateBirdBathCalib, updateBirdBathCalibTemp, updateQVC,
+    // updateOnePointQVC, SetSystemParams) answers errorCode and changes nothing (0: no failure).
+    void failNextWrite(int errorCode);
     // A fresh, uncalibrated tracker: the parameter store back to its factory values and the
     // parameter file removed. On failure nothing changes and error says why.
     bool resetToFactory(QString* error = nullptr);
