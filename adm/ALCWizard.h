@@ -63,6 +63,7 @@ private:
     // starts; false where the user closed the wizard with the parameters not put back.
     bool cancelRun(const QString &why = QString());
     void setCalibrationMode(bool on);
+    static ProvisionalValues::Reading zeroedCorrectionInForce(CORVDevice *device);
     int zeroCorrection(CDevController &controller, AdmUserParams &working);
     // Puts back the parameters in force when the run began, asking Retry/Close while the tracker
     // refuses. True once they are back (or belong to no tracker connected now); false after Close:
@@ -72,7 +73,7 @@ private:
     void putBackQuietly();
     bool savedParametersBelongHere() const;
     ValuesPutBack savedParametersPutBack();
-    int putBackCalls();
+    ValuesPutBack::Refusal putBackCalls();
     ValuesPutBack::Reading parametersInForce() const;
     static QString parametersText(const AdmUserParams &params);
     static QString putBackFailedText(const ValuesPutBack &putBack, const QString &before);

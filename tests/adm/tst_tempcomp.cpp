@@ -482,7 +482,7 @@ void TestTempComp::aRefusedPutBackKeepsTheHold()
         QVERIFY(!dialog->isRunning());
     } else if (ending == QLatin1String("close")) {
         // Close keeps what it said: nothing tries again when the window goes.
-        QVERIFY(told.contains(QStringLiteral("Close: the window closes and the tracker keeps the values")));
+        QVERIFY(told.contains(QStringLiteral("Close: the window closes and the tracker keeps what is in force")));
         QVERIFY(!dialog->isVisible());
         const int putBacks = run.h.callCount(QStringLiteral("resetThermalCoef"));
         dialog.reset();

@@ -361,7 +361,7 @@ private slots:
         const QByteArray prmBefore = prmFile(host);
         const QList<double> before = w.inForce(host);
         ProvisionalValues adm(QStringLiteral("ADM Calibration"));
-        adm.hold(host.device());
+        adm.hold(host.device(), {});
         MessageBox::clearShown();
         host.simulator().clearCallLog();
 
@@ -392,7 +392,7 @@ private slots:
         QVERIFY(holder.connectAndHome());
         QVERIFY(other.connectAndHome());
         ProvisionalValues adm(QStringLiteral("ADM Calibration"));
-        adm.hold(holder.device());
+        adm.hold(holder.device(), {});
         const Writer w = pidGains();
         QVERIFY(PrmWriteBack(&other).run(w.updates(other)));
         QVERIFY(!PrmWriteBack(&holder).run(w.updates(holder)));
