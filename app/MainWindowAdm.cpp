@@ -155,9 +155,8 @@ bool MainWindow::procedureStartRefused()
         why = tr("The %1 is open. Finish or cancel it before you start another procedure.").arg(open);
     else if (leftInForce != held.end())
         why = tr("The tracker still runs on what the %1 could not put back (%2): what it measures now would be off, "
-                 "and no result could be stored. Disconnect and connect the tracker again (%3): it reloads its PRM "
-                 "file. Then start the procedure again.")
-                  .arg(leftInForce->procedure, leftInForce->valuesInForce, ProvisionalValues::reconnectText());
+                 "and no result could be stored. %3 Then start the procedure again.")
+                  .arg(leftInForce->procedure, leftInForce->valuesInForce, ProvisionalValues::reconnectAdvice());
     if (why.isEmpty())
         return false;
     MessageBox::warning(this, tr(appTitle), why);

@@ -112,9 +112,7 @@ QString PrmWriteBack::refusalText(const ProvisionalValues::Standing &standing)
         standing.procedureOpen
             ? QCoreApplication::translate("PrmWriteBack", "Close the %1: it tries again to put them back.")
                   .arg(standing.procedure)
-            : QCoreApplication::translate("PrmWriteBack",
-                                          "Close this window, disconnect and connect the tracker again (%1: it "
-                                          "reloads its PRM file), then try again.")
-                  .arg(ProvisionalValues::reconnectText());
+            : QCoreApplication::translate("PrmWriteBack", "Close this window. %1 Then try again.")
+                  .arg(ProvisionalValues::reconnectAdvice());
     return what + QLatin1Char(' ') + next;
 }

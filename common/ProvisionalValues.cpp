@@ -146,3 +146,10 @@ QString ProvisionalValues::reconnectText()
 {
     return QCoreApplication::translate("ProvisionalValues", "Operations > Disconnect, then Connect");
 }
+
+QString ProvisionalValues::reconnectAdvice()
+{
+    return QCoreApplication::translate("ProvisionalValues",
+                                       "Disconnect and connect the tracker again (%1): it reloads its PRM file.")
+        .arg(reconnectText());
+}

@@ -72,8 +72,10 @@ public:
     // The device is destroyed: nothing can stand on it any more.
     static void deviceGone(const CORVDevice *device);
 
-    // How the user ends a hold left on the tracker: the menu path of a new connection.
+    // How the user ends a hold left on the tracker: the menu path of a new connection, and the
+    // sentence that advises it.
     static QString reconnectText();
+    static QString reconnectAdvice();
     // What a hold says the tracker runs on where the values in force could not be read.
     static QString unreadValuesText();
 

@@ -396,8 +396,14 @@ void SimulatorWindow::placeBeside(const QWidget *mainWindow, const QRect &bars, 
     if (!screen)
         return;
     const QMargins frame = WindowPlacement::expectedFrame(frameMarginsOf(*this), frameMarginsOf(*mainWindow));
+    placeBeside(screen->availableGeometry(), {mainWindow->frameGeometry(), bars, readouts}, frame);
+}
+
+void SimulatorWindow::placeBeside(const QRect &screen, const WindowPlacement::MainWindowAreas &mainWindow,
+                                  const QMargins &frame)
+{
     // The geometry inside the frame: a window not shown yet is framed around it where it is put.
-    setGeometry(geometryBeside(screen->availableGeometry(), {mainWindow->frameGeometry(), bars, readouts}, frame));
+    setGeometry(geometryBeside(screen, mainWindow, frame));
 }
 
 QRect SimulatorWindow::geometryBeside(const QRect &screen, const WindowPlacement::MainWindowAreas &mainWindow,

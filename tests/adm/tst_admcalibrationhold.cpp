@@ -213,7 +213,7 @@ void TestAdmCalibrationHold::closeLeavesTheHoldUntilTheTrackerIsConnectedAgain()
 
     MessageBox::clearShown();
     QVERIFY(!anotherWriteStores(run));
-    QVERIFY2(MessageBox::lastText().contains(QStringLiteral("disconnect and connect the tracker again")),
+    QVERIFY2(MessageBox::lastText().contains(QStringLiteral("Disconnect and connect the tracker again")),
              qPrintable(MessageBox::lastText()));
     QCOMPARE(paramsInFile(run), own);
     MessageBox::clearShown();

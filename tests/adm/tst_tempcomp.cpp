@@ -489,7 +489,7 @@ void TestTempComp::aRefusedPutBackKeepsTheHold()
         QCOMPARE(run.h.callCount(QStringLiteral("resetThermalCoef")), putBacks);
         QCOMPARE(run.prm("ATC.Second1"), 0.0);
         QVERIFY(!run.anotherWriteStores());
-        QVERIFY2(MessageBox::lastText().contains(QStringLiteral("disconnect and connect the tracker again")),
+        QVERIFY2(MessageBox::lastText().contains(QStringLiteral("Disconnect and connect the tracker again")),
                  qPrintable(MessageBox::lastText()));
         QVERIFY(run.h.connectAndHome());
     }

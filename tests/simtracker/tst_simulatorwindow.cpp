@@ -650,7 +650,8 @@ void TestSimulatorWindow::opensClearOfTheMainWindowsBarsOnEveryScreen()
     const QRect bars(mainFrame.topLeft(), QPoint(mainFrame.right(), mainWindow.top() + 85));
     const QRect readouts(QPoint(mainWindow.left() + 205, mainFrame.top()), mainFrame.bottomRight());
     const QMargins expected = WindowPlacement::expectedFrame(QMargins(), mainWindowFrame);
-    const QRect placed = b.window.geometryBeside(available, {mainFrame, bars, readouts}, expected);
+    b.window.placeBeside(available, {mainFrame, bars, readouts}, expected);
+    const QRect placed = b.window.geometry();
     const QRect outer = placed.marginsAdded(frame);
     const auto where = [&] {
         QString text;
