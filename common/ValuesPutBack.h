@@ -56,8 +56,6 @@ public:
 
     // One attempt. The hold ends after Back, and stays after any other outcome.
     Outcome run();
-    Outcome outcome() const { return last; }
-    bool back() const { return last == Outcome::Back; }
     // What the tracker runs on instead of the user's values, and why; empty after Back.
     QString notBackText() const;
     // notBackText with the advice of a Retry/Close box: what Close leaves in force, and what ends that.
