@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -103,7 +104,6 @@ void ALCWizard::enterCalibrationMode()
     const QString refused = tr("The tracker could not be put into ADM calibration mode: %1").arg(deviceReason(zeroed));
     if (!putBackOrClose(refused))
         return;
-    savedForTrackerId = -1;
     closeWithMessage(refused + QLatin1Char(' ') +
                      tr("Its ADM parameters are put back; the ADM calibration is closed."));
 }
@@ -122,13 +122,31 @@ int ALCWizard::zeroCorrection(CDevController &controller, AdmUserParams &working
     return result;
 }
 
+// Out of calibration mode, the saved parameters are back in force (or the run ended without
+// them): nothing of this run is left to put back, onto this tracker or any other connected later.
 void ALCWizard::setCalibrationMode(bool on)
 {
     calibrationModeOn = on;
-    if (on)
-        provisional.hold(device());
-    else
+    if (!on) {
         provisional.release();
+        savedForTrackerId = -1;
+        return;
+    }
+    CORVDevice *device = this->device();
+    provisional.hold(device, [device] { return zeroedCorrectionInForce(device); });
+}
+
+// Held beyond the wizard: reads the tracker without it.
+ProvisionalValues::Reading ALCWizard::zeroedCorrectionInForce(CORVDevice *device)
+{
+    AdmUserParams inForce;
+    ProvisionalValues::Reading reading;
+    reading.result = CDevController(device).getAdmUserParam(inForce.value);
+    if (reading.result == ORV_OK) {
+        reading.provisional = inForce.value[0] == 0.0f && inForce.value[1] == 0.0f;
+        reading.text = parametersText(inForce);
+    }
+    return reading;
 }
 
 void ALCWizard::stopCurrentPagePolling()
@@ -169,7 +187,6 @@ bool ALCWizard::endIfTrackerChanged()
 void ALCWizard::endForChangedTracker(int trackerNow)
 {
     stopCurrentPagePolling();
-    setCalibrationMode(false);
     cancelled = false;
     if (owner)
         owner->hideWaitDialog();
@@ -185,7 +202,7 @@ void ALCWizard::endForChangedTracker(int trackerNow)
             .arg(double(saved.value[1]), 0, 'g', 7)
             .arg(double(saved.value[2]), 0, 'g', 7)
             .arg(double(saved.value[3]), 0, 'g', 7);
-    savedForTrackerId = -1;
+    setCalibrationMode(false);
     closeWithMessage(text);
 }
 
@@ -225,10 +242,7 @@ bool ALCWizard::putBackOrClose(const QString &before)
         return true;
     }
     ValuesPutBack putBack = savedParametersPutBack();
-    const bool back = putBack.untilDoneOrClosed(
-        this, [](ValuesPutBack::Outcome outcome) { return outcome == ValuesPutBack::Outcome::Back; },
-        [&] { return putBackFailedText(putBack, before); });
-    if (!back) {
+    if (!putBack.untilBackOrClosed(this, [&] { return putBackFailedText(putBack, before); })) {
         closeLeavingParameters();
         return false;
     }
@@ -243,8 +257,7 @@ void ALCWizard::putBackQuietly()
         return;
     }
     // Where they do not go back, the hold stays on the tracker after the wizard.
-    const ValuesPutBack::Outcome outcome = savedParametersPutBack().run();
-    if (outcome == ValuesPutBack::Outcome::Back || outcome == ValuesPutBack::Outcome::BackPartly)
+    if (savedParametersPutBack().run() == ValuesPutBack::Outcome::Back)
         setCalibrationMode(false);
 }
 
@@ -256,23 +269,24 @@ ValuesPutBack ALCWizard::savedParametersPutBack()
 }
 
 // The calls that leave ADM calibration mode with the saved parameters; the first refusal stops them.
-int ALCWizard::putBackCalls()
+ValuesPutBack::Refusal ALCWizard::putBackCalls()
 {
     CDevController controller(device());
-    const QList<std::function<int()>> calls = {
-        [&] { return controller.AdmBirdbathCalibSwitch(true); },
-        [&] { return controller.setADMCalibrationSwitch(false); },
-        [&] { return controller.setADMCalibFlag(false); },
-        [&] { return controller.skipABCalibration(false); },
-        [&] { return controller.updateAdmUserParam(savedParams.value); },
-        [&] { return controller.instanceABCfromPrm(savedParams.value); },
+    const QList<std::pair<QString, std::function<int()>>> calls = {
+        {tr("switch its birdbath calibration back on"), [&] { return controller.AdmBirdbathCalibSwitch(true); }},
+        {tr("leave ADM calibration mode"), [&] { return controller.setADMCalibrationSwitch(false); }},
+        {tr("clear its ADM calibration flag"), [&] { return controller.setADMCalibFlag(false); }},
+        {tr("switch its AB calibration back on"), [&] { return controller.skipABCalibration(false); }},
+        {tr("write the ADM parameters"), [&] { return controller.updateAdmUserParam(savedParams.value); }},
+        {tr("take the ADM parameters into its ADM instance"),
+         [&] { return controller.instanceABCfromPrm(savedParams.value); }},
     };
     for (const auto &call : calls) {
-        const int result = call();
+        const int result = call.second();
         if (result != ORV_OK)
-            return result;
+            return {result, call.first};
     }
-    return ORV_OK;
+    return {};
 }
 
 ValuesPutBack::Reading ALCWizard::parametersInForce() const
@@ -298,21 +312,15 @@ QString ALCWizard::parametersText(const AdmUserParams &params)
 
 QString ALCWizard::putBackFailedText(const ValuesPutBack &putBack, const QString &before)
 {
-    QString text =
-        putBack.outcome() == ValuesPutBack::Outcome::BackPartly
-            ? tr("The tracker's own ADM parameters are back in force, but it could not leave ADM calibration "
-                 "mode: %1\n\nRetry to try again, or Close: the wizard closes and the tracker stays in ADM "
-                 "calibration mode until it restarts or is connected again (Operations > Disconnect, then "
-                 "Connect).")
-                  .arg(putBack.reason())
-            : putBack.notBackRetryOrCloseText();
+    QString text = putBack.notBackRetryOrCloseText();
     if (!before.isEmpty())
         text = before + QLatin1String("\n\n") + text;
     return text;
 }
 
 // The user gave up putting the parameters back: the wizard closes without a home, and the hold
-// stays on the tracker until it reloads its PRM file; nothing here tries again.
+// stays on the tracker until a new connection finds the zeroed correction gone; nothing here
+// tries again.
 void ALCWizard::closeLeavingParameters()
 {
     stopCurrentPagePolling();

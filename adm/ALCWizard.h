@@ -22,8 +22,9 @@ struct TASK_RESULT;
 // zeroed. Finish writes the new parameters; Cancel, an unusable result, closing the wizard or
 // destroying it puts back the parameters in force when the mode was entered. Until they are
 // confirmed back, the wizard holds them as provisional (no other write may store them); where the
-// tracker refuses, the user retries or closes the wizard, the hold then standing until the
-// tracker reloads its PRM file.
+// tracker refuses, the user retries or closes the wizard, the hold then standing until a new
+// connection finds the zeroed correction gone. Once they are back nothing of the run is left to
+// put back: a tracker made fresh or connected after that never gets them.
 class ALCWizard : public ProcedureWizard
 {
     Q_OBJECT
@@ -63,16 +64,18 @@ private:
     // starts; false where the user closed the wizard with the parameters not put back.
     bool cancelRun(const QString &why = QString());
     void setCalibrationMode(bool on);
+    static ProvisionalValues::Reading zeroedCorrectionInForce(CORVDevice *device);
     int zeroCorrection(CDevController &controller, AdmUserParams &working);
     // Puts back the parameters in force when the run began, asking Retry/Close while the tracker
     // refuses. True once they are back (or belong to no tracker connected now); false after Close:
-    // the wizard has closed, the tracker keeping what is in force until it reloads its PRM file.
+    // the wizard has closed, the tracker keeping what is in force until a new connection finds the
+    // zeroed correction gone.
     bool putBackOrClose(const QString &before);
     // The wizard is going: one attempt, without a question.
     void putBackQuietly();
     bool savedParametersBelongHere() const;
     ValuesPutBack savedParametersPutBack();
-    int putBackCalls();
+    ValuesPutBack::Refusal putBackCalls();
     ValuesPutBack::Reading parametersInForce() const;
     static QString parametersText(const AdmUserParams &params);
     static QString putBackFailedText(const ValuesPutBack &putBack, const QString &before);

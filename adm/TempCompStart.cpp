@@ -27,13 +27,6 @@ namespace {
 
 const char *const kStopText = QT_TRANSLATE_NOOP("TempCompStart", "Stop Data Collection");
 
-// The coefficients read back are the user's own; a refused call that changed nothing leaves
-// nothing else to put back.
-bool backInForce(ValuesPutBack::Outcome outcome)
-{
-    return outcome == ValuesPutBack::Outcome::Back || outcome == ValuesPutBack::Outcome::BackPartly;
-}
-
 float cellValue(const GDATCAP_TYPE *record, int cell)
 {
     return record[cell].f;
@@ -194,7 +187,7 @@ void TempCompStart::reject()
     // nothing tries again when the window goes.
     if (provisional.held()) {
         ValuesPutBack putBack = savedCoefficientsPutBack();
-        putBack.untilDoneOrClosed(this, backInForce, [&] { return putBack.notBackRetryOrCloseText(); });
+        putBack.untilBackOrClosed(this, [&] { return putBack.notBackRetryOrCloseText(); });
     }
     QDialog::reject();
 }
@@ -228,7 +221,9 @@ void TempCompStart::startCollection()
     const int reset = thermal->resetThermalCoef(0.0f, first, neutral);
     // A refused reset changed nothing: there is nothing of this run to hold or to put back.
     if (reset == ORV_OK)
-        provisional.hold(device);
+        provisional.hold(device, [device, first = savedFirst[0], slope = savedFirst[1]] {
+            return neutralCompensationInForce(device, first, slope);
+        });
     saved = true;
     if (reset != 0 || !supported) {
         const auto answer = MessageBox::warning(nullptr, tr("ORV Error!"),
@@ -500,14 +495,16 @@ void TempCompStart::stopCapture()
 ValuesPutBack TempCompStart::savedCoefficientsPutBack()
 {
     CORVDevice *device = host ? host->device() : nullptr;
+    // The one call writes only what the read shows.
     return ValuesPutBack(provisional, device,
                          {tr("The temperature compensation"), coefficientsText(savedT0, savedFirst, savedSecond),
                           [this] {
                               float first[2] = {savedFirst[0], savedFirst[1]};
                               float second[2] = {savedSecond[0], savedSecond[1]};
-                              return thermal->resetThermalCoef(savedT0, first, second);
+                              return ValuesPutBack::Refusal{thermal->resetThermalCoef(savedT0, first, second),
+                                                            tr("write the temperature compensation")};
                           },
-                          [this] { return coefficientsInForce(); }});
+                          [this] { return coefficientsInForce(); }, true});
 }
 
 bool TempCompStart::putBackSavedCoefficients()
@@ -515,7 +512,7 @@ bool TempCompStart::putBackSavedCoefficients()
     if (!provisional.held())
         return true;
     ValuesPutBack putBack = savedCoefficientsPutBack();
-    if (backInForce(putBack.run()))
+    if (putBack.run() == ValuesPutBack::Outcome::Back)
         return true;
     putBackFailure = putBack.notBackText();
     return false;
@@ -532,6 +529,24 @@ ValuesPutBack::Reading TempCompStart::coefficientsInForce() const
     if (reading.result == ORV_OK) {
         reading.own = t0 == savedT0 && std::equal(first, first + 2, savedFirst)
                       && std::equal(second, second + 2, savedSecond);
+        reading.text = coefficientsText(t0, first, second);
+    }
+    return reading;
+}
+
+// Held beyond the dialog: reads the tracker without it. A run's neutral compensation is T0 and the
+// second slopes zero over the first slopes the run found.
+ProvisionalValues::Reading TempCompStart::neutralCompensationInForce(CORVDevice *device, float first0, float first1)
+{
+    bool supported = false;
+    float t0 = 0.0f;
+    float first[2] = {0.0f, 0.0f};
+    float second[2] = {0.0f, 0.0f};
+    ProvisionalValues::Reading reading;
+    reading.result = CDevController(device).getNewThermalCompValues(supported, t0, first, second);
+    if (reading.result == ORV_OK) {
+        reading.provisional = t0 == 0.0f && first[0] == first0 && first[1] == first1 && second[0] == 0.0f
+                              && second[1] == 0.0f;
         reading.text = coefficientsText(t0, first, second);
     }
     return reading;

@@ -15,6 +15,7 @@
 #include <memory>
 
 class CDevController;
+class CORVDevice;
 class ProcedureHost;
 
 namespace Ui {
@@ -87,6 +88,7 @@ private:
     bool putBackSavedCoefficients();
     ValuesPutBack savedCoefficientsPutBack();
     ValuesPutBack::Reading coefficientsInForce() const;
+    static ProvisionalValues::Reading neutralCompensationInForce(CORVDevice *device, float first0, float first1);
     static QString coefficientsText(float t0, const float *first, const float *second);
     void tellPutBackFailed();
     void endOfRun(quint32 captured);

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-HomeFirst::HomeFirst(std::function<void()> startHome)
-    : m_startHome(std::move(startHome))
+HomeFirst::HomeFirst(std::function<void()> startHome, std::function<bool()> refused)
+    : m_startHome(std::move(startHome)), m_refused(std::move(refused))
 {
 }
 
@@ -15,6 +15,8 @@ void HomeFirst::add(bool &pending, std::function<void()> launcher)
 bool HomeFirst::begin(bool &pending)
 {
     if (!pending) {
+        if (m_refused && m_refused())
+            return false;
         pending = true;
         m_startHome();
         return false;

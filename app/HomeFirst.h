@@ -11,15 +11,17 @@
 //   if (!isConnected() || !homeFirst.begin(birdbathPending))
 //       return;
 //   ... open the procedure ...
+//
+// A procedure that may not start now is refused before its home: `refused` says why and is true.
 class HomeFirst
 {
 public:
-    explicit HomeFirst(std::function<void()> startHome);
+    explicit HomeFirst(std::function<void()> startHome, std::function<bool()> refused = nullptr);
 
     void add(bool &pending, std::function<void()> launcher);
 
-    // False: the home has just been started, the launcher returns. True: the flag was set and
-    // is now cleared; the launcher opens its procedure.
+    // False: the home has just been started, or the procedure was refused; the launcher returns.
+    // True: the flag was set and is now cleared; the launcher opens its procedure.
     bool begin(bool &pending);
 
     // The home reported success: calls the waiting launchers in order. A home report that
@@ -40,6 +42,7 @@ private:
     };
 
     std::function<void()> m_startHome;
+    std::function<bool()> m_refused;
     std::vector<Procedure> m_procedures;
     bool m_resuming = false;
     bool m_resumeAgain = false;

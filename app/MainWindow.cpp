@@ -299,7 +299,7 @@ void MainWindow::createSimulatorWindow()
     simWindow->showAskedStep(simulated->lastAskedText());
     simWindow->setFactoryResetGuard([this] { return freshTrackerRefusal(); });
     connect(simWindow.get(), &SimulatorWindow::trackerMadeFresh, this,
-            [this] { ProvisionalValues::trackerReloaded(device()); });
+            [this] { ProvisionalValues::trackerMadeFresh(device()); });
 }
 
 // A fresh tracker under an open procedure's provisional values would get the old tracker's values

@@ -124,6 +124,10 @@ public:
     void startDisplayTimer();
     void pauseDisplay();
     bool displayRunning() const;
+    // Whether no procedure may start now (another one is open, or values a closed procedure could
+    // not put back stand on the tracker); true after it has said why. Every procedure's start asks
+    // it (ProcedureRun, and HomeFirst before the home).
+    bool procedureStartRefused();
 
     // The display tick of the 200 ms timer (what timerEvent runs).
     void displayTick();
@@ -301,6 +305,7 @@ private:
     void applyUnitFactors();
     void onConnectReport();
     void reportDamagedParameterFile();
+    void endHoldsOfValuesGone();
     void onHomeReport();
     void onVirtualLevelReport();
     void onFailedReport();
@@ -321,7 +326,6 @@ private:
     void createProcedureLock();
     void lockWhileOpen(QDialog *wizard);
     QString openModelessProcedure() const;
-    bool procedureStartRefused();
     QString workingDirectory() const;
 
     void clearTaskReport();
@@ -402,7 +406,7 @@ private:
     unsigned char loggingStreams[7];
 
     // The procedures that home first, resumed in this order by the home report.
-    HomeFirst homeFirst{[this] { homeDevice(); }};
+    HomeFirst homeFirst{[this] { homeDevice(); }, [this] { return procedureStartRefused(); }};
 
     StabilityWindow stability;
     TaskReportSource reportSource;

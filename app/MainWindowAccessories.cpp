@@ -117,6 +117,8 @@ void MainWindow::SixDAngles()
 void MainWindow::KivoProbeOffset()
 {
     const ProcedureRun run(this, ProcedureRun::LockTray);
+    if (!run.mayStart())
+        return;
     lastDeviceResult = orvDevice->openAccOffsetDlg();
 }
 

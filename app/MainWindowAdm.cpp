@@ -39,7 +39,7 @@ void reopen(QWizard *wizard, MainWindow *mainWindow)
 
 void MainWindow::openADMLinear()
 {
-    if (!isConnected() || procedureStartRefused() || !homeFirst.begin(admCalibrationPending))
+    if (!isConnected() || !homeFirst.begin(admCalibrationPending))
         return;
     if (trackerType() == 1) {
         MessageBox::warning(this, tr(appTitle), tr("Cannot perform ADM Calibration for an Zandor-Tracker."));
@@ -47,6 +47,8 @@ void MainWindow::openADMLinear()
     }
     // Modeless: the flag and the tray lock last only while the wizard is made and shown.
     const ProcedureRun run(this, ProcedureRun::LockTray | ProcedureRun::RaiseFlag);
+    if (!run.mayStart())
+        return;
     if (!admCalibrationWizard) {
         admCalibrationWizard = std::make_unique<ALCWizard>(this);
         connect(admCalibrationWizard.get(), &QDialog::finished, this, &MainWindow::operatorRests);
@@ -57,12 +59,15 @@ void MainWindow::openADMLinear()
 
 void MainWindow::openADMVerify()
 {
-    if (!isConnected() || procedureStartRefused())
+    if (!isConnected())
         return;
     if (trackerType() == 1) {
         MessageBox::warning(this, tr(appTitle), tr("Cannot perform ADM Verification for an Zandor-Tracker."));
         return;
     }
+    const ProcedureRun run(this, ProcedureRun::Options());
+    if (!run.mayStart())
+        return;
     if (!admVerificationWizard) {
         admVerificationWizard = std::make_unique<AdmVrfWzd>(this);
         connect(admVerificationWizard.get(), &QDialog::finished, this, &MainWindow::operatorRests);
@@ -78,9 +83,11 @@ void MainWindow::on_push_ADM_clicked()
 
 void MainWindow::TempCompDlgStart()
 {
-    if (!isConnected() || procedureStartRefused())
+    if (!isConnected())
         return;
     const ProcedureRun run(this, ProcedureRun::LockTray);
+    if (!run.mayStart())
+        return;
     TempCompStart dialog(this);
     run.exec(dialog);
 }
@@ -147,10 +154,9 @@ bool MainWindow::procedureStartRefused()
     if (!open.isEmpty())
         why = tr("The %1 is open. Finish or cancel it before you start another procedure.").arg(open);
     else if (leftInForce != held.end())
-        why = tr("The tracker still runs on values that the %1 could not put back (%2): what it measures now would "
-                 "be off, and no result could be stored. Disconnect and connect the tracker again (Operations > "
-                 "Disconnect, then Connect): it reloads its PRM file. Then start the procedure again.")
-                  .arg(leftInForce->procedure, leftInForce->valuesInForce);
+        why = tr("The tracker still runs on what the %1 could not put back (%2): what it measures now would be off, "
+                 "and no result could be stored. %3 Then start the procedure again.")
+                  .arg(leftInForce->procedure, leftInForce->valuesInForce, ProvisionalValues::reconnectAdvice());
     if (why.isEmpty())
         return false;
     MessageBox::warning(this, tr(appTitle), why);

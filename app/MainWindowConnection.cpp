@@ -383,11 +383,28 @@ void MainWindow::reportDamagedParameterFile()
     MessageBox::warning(this, tr(appTitle), text);
 }
 
+// A tracker that reloads its PRM file on the connection no longer runs on what a procedure could
+// not put back; one without a file keeps it, and is not trusted before its values are read.
+void MainWindow::endHoldsOfValuesGone()
+{
+    QStringList staying;
+    for (const ProvisionalValues::Standing &standing : ProvisionalValues::trackerConnected(device()))
+        staying << tr("%1: %2").arg(standing.procedure, standing.valuesInForce);
+    if (staying.isEmpty())
+        return;
+    hideWaitDialog();
+    MessageBox::warning(this, tr(appTitle),
+                        tr("The tracker still runs on what these procedures could not put back: connecting again "
+                           "did not bring back values of its PRM file.\n%1\n\nNo procedure starts and no PRM file is "
+                           "written until other values are in force: restart the tracker, or connect it again "
+                           "(%2) once its PRM file is there.")
+                            .arg(staying.join(QLatin1Char('\n')), ProvisionalValues::reconnectText()));
+}
+
 void MainWindow::onConnectReport()
 {
-    // The tracker has loaded its PRM file afresh: values a procedure could not put back are gone.
-    ProvisionalValues::trackerReloaded(device());
     reportDamagedParameterFile();
+    endHoldsOfValuesGone();
     orvDevice->EnableCameraMode(false);
     connected = true;
     virtualLevelApplied = false;

@@ -33,6 +33,8 @@ void MainWindow::diagnosticData()
         return;
     dataSelectionMode = 0;
     const ProcedureRun run(this, ProcedureRun::RaiseFlag | ProcedureRun::PauseDisplay);
+    if (!run.mayStart())
+        return;
     diagnosticDataWzd wizard(this);
     run.exec(wizard);
 }
@@ -43,6 +45,8 @@ void MainWindow::staticMeasure()
         return;
     dataSelectionMode = 1;
     const ProcedureRun run(this, ProcedureRun::Options());
+    if (!run.mayStart())
+        return;
     staticWzd wizard(this);
     dialogRunning = false;
     run.exec(wizard);
@@ -53,6 +57,8 @@ void MainWindow::TTL_On()
     if (!isConnected())
         return;
     const ProcedureRun run(this, ProcedureRun::RaiseFlag);
+    if (!run.mayStart())
+        return;
     ttlWzd wizard(this);
     run.exec(wizard);
 }
@@ -60,6 +66,8 @@ void MainWindow::TTL_On()
 void MainWindow::rtDataDlgStart()
 {
     const ProcedureRun run(this, ProcedureRun::LockTray);
+    if (!run.mayStart())
+        return;
     realtimedatadlg dialog(this);
     run.exec(dialog);
 }
@@ -70,6 +78,8 @@ void MainWindow::dynamicMeasure()
         return;
     dataSelectionMode = 0;
     const ProcedureRun run(this, ProcedureRun::RaiseFlag | ProcedureRun::PauseDisplay);
+    if (!run.mayStart())
+        return;
     dynamicWzd wizard(this);
     run.exec(wizard);
 }
@@ -79,6 +89,8 @@ void MainWindow::sigmaMeasure()
     if (!isConnected())
         return;
     const ProcedureRun run(this, ProcedureRun::RaiseFlag);
+    if (!run.mayStart())
+        return;
     sigmaWzd wizard(this);
     run.exec(wizard);
 }
@@ -88,6 +100,8 @@ void MainWindow::openDiagnosis()
     if (!isConnected())
         return;
     const ProcedureRun run(this, ProcedureRun::LockTray);
+    if (!run.mayStart())
+        return;
     deleteDiagnosisWindow();
     diagnosisWindow = std::make_unique<DiagnosisWnd>(dataSampler(), this);
     diagnosisWindow->show();

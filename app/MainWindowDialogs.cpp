@@ -71,7 +71,7 @@ void MainWindow::openLanguageSettingsPage()
 
 void MainWindow::openConfigDialogBasedOnPage(int page_number)
 {
-    const ProcedureRun run(this, ProcedureRun::LockTray);
+    const ProcedureRun run(this, ProcedureRun::LockTray | ProcedureRun::NoProcedure);
     createConfigDialog();
     defaultHome *system = configDialog->systemPage();
     system->setErrorBand(stableThreshold);

@@ -26,10 +26,12 @@ void MainWindow::birdbathcalib()
     if (!isConnected())
         return;
     setHomeSmrIndex(BirdbathSize::clamped(homeSmrIndex()));
-    if (procedureStartRefused() || !homeFirst.begin(birdbathPending))
+    if (!homeFirst.begin(birdbathPending))
+        return;
+    const ProcedureRun run(this, ProcedureRun::RaiseFlag);
+    if (!run.mayStart())
         return;
     ProcedureStartLog::write(device(), tr("Birdbath Calibration started at: "));
-    const ProcedureRun run(this, ProcedureRun::RaiseFlag);
     birdbathwzd wizard(this);
     run.exec(wizard);
     endLeftoverTask();
@@ -49,23 +51,25 @@ void MainWindow::startQVC()
 {
     if (!isConnected() || refusedForVirtualLevel("Full QVC"))
         return;
-    if (procedureStartRefused() || !homeFirst.begin(qvcPending))
+    if (!homeFirst.begin(qvcPending))
         return;
     if (currentTask() != ORV_TASK_HOME)
         return;
-    ProcedureClock::sleep(1);
-    ProcedureStartLog::write(device(), tr("\n\n\n Full QVC started at: "));
-    // The full QVC writes nothing to the tracker log; the log is closed while it runs.
-    LogFile::closeIfOpen();
-    CDevController controller(device());
-    const int started = controller.startQVC(2);
-    if (started != ORV_OK) {
-        orvDevice->DisplayORVErrorMessage(started);
-        LogFile::reopen();
-        return;
-    }
     {
         const ProcedureRun run(this, ProcedureRun::RaiseFlag);
+        if (!run.mayStart())
+            return;
+        ProcedureClock::sleep(1);
+        ProcedureStartLog::write(device(), tr("\n\n\n Full QVC started at: "));
+        // The full QVC writes nothing to the tracker log; the log is closed while it runs.
+        LogFile::closeIfOpen();
+        CDevController controller(device());
+        const int started = controller.startQVC(2);
+        if (started != ORV_OK) {
+            orvDevice->DisplayORVErrorMessage(started);
+            LogFile::reopen();
+            return;
+        }
         QvcWizard wizard(this);
         run.exec(wizard);
     }
@@ -82,12 +86,14 @@ void MainWindow::onePointQVC()
 {
     if (!isConnected() || refusedForVirtualLevel("One Point QVC"))
         return;
-    if (procedureStartRefused() || !homeFirst.begin(onePointQvcPending))
+    if (!homeFirst.begin(onePointQvcPending))
         return;
-    ProcedureStartLog::write(device(), tr("One Point QVC started at: "));
-    setOnePointQvcUpdated(false);
     {
         const ProcedureRun run(this, ProcedureRun::RaiseFlag);
+        if (!run.mayStart())
+            return;
+        ProcedureStartLog::write(device(), tr("One Point QVC started at: "));
+        setOnePointQvcUpdated(false);
         OnePtQvcWzd wizard(this);
         run.exec(wizard);
     }
@@ -103,6 +109,8 @@ void MainWindow::onePointFB()
     if (!isConnected())
         return;
     const ProcedureRun run(this, ProcedureRun::RaiseFlag);
+    if (!run.mayStart())
+        return;
     FbCheck wizard(this);
     run.exec(wizard);
 }
@@ -116,6 +124,8 @@ void MainWindow::on_push_FB_clicked()
 void MainWindow::smrCheck()
 {
     const ProcedureRun run(this, ProcedureRun::RaiseFlag);
+    if (!run.mayStart())
+        return;
     SMRCheckWzd wizard(this);
     run.exec(wizard);
     orvDevice->AbortTask();

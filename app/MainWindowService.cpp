@@ -26,6 +26,8 @@ void MainWindow::connectServiceActions()
 void MainWindow::pidCaliDlgStart()
 {
     const ProcedureRun run(this, ProcedureRun::LockTray);
+    if (!run.mayStart())
+        return;
     pidcalidlg dialog(this);
     run.exec(dialog);
 }
@@ -43,6 +45,8 @@ void MainWindow::rawDataLogging()
     if (!isConnected())
         return;
     const ProcedureRun run(this, ProcedureRun::LockTray);
+    if (!run.mayStart())
+        return;
     DataLoggingClass dialog(this);
     run.exec(dialog);
 }
@@ -105,6 +109,8 @@ void MainWindow::laserAlignDlgStart()
 void MainWindow::encoderCalibDlg()
 {
     const ProcedureRun run(this, ProcedureRun::LockTray);
+    if (!run.mayStart())
+        return;
     nv_encoder_calib dialog(this);
     run.exec(dialog);
 }
@@ -119,7 +125,8 @@ void MainWindow::recoverPRM()
     MessageBox::information(this, tr(appTitle),
                             tr("Select stored PRM file of ORV Laser Tracker. It will be in the USB memory stick provided "
                                "by ORV. This PRM file alone should be used for recovery process!"));
-    const ProcedureRun run(this, ProcedureRun::LockTray);
+    // Made while no tracker is connected: nothing stands on one.
+    const ProcedureRun run(this, ProcedureRun::LockTray | ProcedureRun::NoProcedure);
     PRMRecoveryDlg dialog(this);
     run.exec(dialog);
 }

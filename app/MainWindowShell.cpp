@@ -226,9 +226,9 @@ void MainWindow::tellValuesLeftInForce()
     if (held.isEmpty())
         return;
     MessageBox::warning(this, tr(appTitle),
-                        tr("The tracker runs on values that these procedures could not put back, until it restarts "
-                           "or is connected again; its PRM file still holds its own values.\n%1")
-                            .arg(held.join(QLatin1Char('\n'))));
+                        tr("The tracker keeps what these procedures could not put back, until it restarts or is "
+                           "connected again (%1); its PRM file still holds its own values.\n%2")
+                            .arg(ProvisionalValues::reconnectText(), held.join(QLatin1Char('\n'))));
 }
 
 void MainWindow::releaseOwnedObjects()

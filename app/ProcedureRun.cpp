@@ -10,6 +10,9 @@ ProcedureRun::ProcedureRun(MainWindow *window, Options options)
     : m_window(window)
     , m_options(options)
 {
+    m_refused = !(m_options & NoProcedure) && m_window->procedureStartRefused();
+    if (m_refused)
+        m_options = Options();
     if (m_options & LockTray)
         m_window->setTrayMenuEnabled(false);
     if (m_options & RaiseFlag) {
@@ -32,6 +35,8 @@ ProcedureRun::~ProcedureRun()
 
 int ProcedureRun::exec(QDialog &window) const
 {
+    if (m_refused)
+        return QDialog::Rejected;
     SimulatorWindow *simulator = m_window->simulatorWindow();
     if (simulator)
         simulator->procedureOpened();

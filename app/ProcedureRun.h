@@ -10,8 +10,13 @@ class QDialog;
 // a beam break only then), the display timer stopped. The end of the run puts each back:
 //
 //   const ProcedureRun run(this, ProcedureRun::RaiseFlag | ProcedureRun::PauseDisplay);
+//   if (!run.mayStart())
+//       return;
 //   diagnosticDataWzd wizard(this);
 //   run.exec(wizard);
+//
+// Every procedure starts here: where one may not start now (MainWindow::procedureStartRefused),
+// the run holds nothing, says why, and mayStart is false.
 class ProcedureRun
 {
 public:
@@ -19,6 +24,7 @@ public:
         LockTray = 0x1,       // tray menu disabled for the run, enabled after it
         RaiseFlag = 0x2,      // procedureRunning raised for the run, as it was after it
         PauseDisplay = 0x4,   // display timer stopped for the run, started at its period after it
+        NoProcedure = 0x8,    // a window of settings or files that works on no tracker: never refused
     };
     Q_DECLARE_FLAGS(Options, Option)
 
@@ -26,6 +32,8 @@ public:
     ~ProcedureRun();
     ProcedureRun(const ProcedureRun &) = delete;
     ProcedureRun &operator=(const ProcedureRun &) = delete;
+
+    bool mayStart() const { return !m_refused; }
 
     // Runs the procedure's window to its end (runModal); once it has closed, whoever stands in
     // for the operator at the tracker is told that nothing more is asked, and the "Simulated
@@ -40,6 +48,7 @@ private:
     MainWindow *m_window;
     Options m_options;
     bool m_flagBefore = false;
+    bool m_refused = false;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(ProcedureRun::Options)

@@ -103,17 +103,16 @@ QString PrmWriteBack::refusalText(const ProvisionalValues::Standing &standing)
             .arg(standing.procedure);
     const QString what =
         QCoreApplication::translate("PrmWriteBack",
-                                    "The PRM file was not written: the %1 could not put the tracker's own values "
-                                    "back, and the tracker runs on %2, which the PRM file would store too.")
+                                    "The PRM file was not written: the %1 could not wholly put back what it changed "
+                                    "on the tracker, which runs on %2; the PRM file would store that too.")
             .arg(standing.procedure, standing.valuesInForce);
-    // A procedure still open tries again when it closes; one that has gone never does, and only
-    // the tracker's reload of its PRM file ends the hold then.
+    // A procedure still open tries again when it closes; one that has gone never does, and only a
+    // new connection that finds its values gone ends the hold then.
     const QString next =
         standing.procedureOpen
             ? QCoreApplication::translate("PrmWriteBack", "Close the %1: it tries again to put them back.")
                   .arg(standing.procedure)
-            : QCoreApplication::translate("PrmWriteBack",
-                                          "Close this window, disconnect and connect the tracker again (Operations "
-                                          "> Disconnect, then Connect: it reloads its PRM file), then try again.");
+            : QCoreApplication::translate("PrmWriteBack", "Close this window. %1 Then try again.")
+                  .arg(ProvisionalValues::reconnectAdvice());
     return what + QLatin1Char(' ') + next;
 }

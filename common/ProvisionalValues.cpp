@@ -1,31 +1,39 @@
 #include "ProvisionalValues.h"
 
-#include <QList>
+#include <orvinterface/ORVErrors.h>
+
+#include <QCoreApplication>
 
 #include <utility>
 
+// One hold on a tracker connection, and every hold standing in the process, also those whose
+// procedure has gone.
 struct ProvisionalValues::Hold
 {
     const CORVDevice *device = nullptr;
     Standing standing;
-};
+    Read read;
 
-QList<ProvisionalValues::HoldPointer> &ProvisionalValues::standingHolds()
-{
-    static QList<HoldPointer> holds;
-    return holds;
-}
+    // A new connection may end it: its procedure is no longer in its run.
+    bool endedByReload() const { return standing.putBackFailed || !standing.procedureOpen; }
 
-void ProvisionalValues::endHoldsWhere(const std::function<bool(const Hold &)> &ends)
-{
-    QList<HoldPointer> &holds = standingHolds();
-    for (int i = holds.size() - 1; i >= 0; --i) {
-        if (ends(*holds.at(i))) {
-            holds.at(i)->device = nullptr;
-            holds.removeAt(i);
+    static QList<std::shared_ptr<Hold>> &all()
+    {
+        static QList<std::shared_ptr<Hold>> holds;
+        return holds;
+    }
+
+    static void endWhere(const std::function<bool(Hold &)> &ends)
+    {
+        QList<std::shared_ptr<Hold>> &holds = all();
+        for (int i = holds.size() - 1; i >= 0; --i) {
+            if (ends(*holds.at(i))) {
+                holds.at(i)->device = nullptr;
+                holds.removeAt(i);
+            }
         }
     }
-}
+};
 
 ProvisionalValues::ProvisionalValues(QString procedureName)
     : name(std::move(procedureName))
@@ -37,7 +45,7 @@ ProvisionalValues::~ProvisionalValues()
     abandon();
 }
 
-void ProvisionalValues::hold(const CORVDevice *device)
+void ProvisionalValues::hold(const CORVDevice *device, Read read)
 {
     release();
     if (!device)
@@ -45,7 +53,8 @@ void ProvisionalValues::hold(const CORVDevice *device)
     current = std::make_shared<Hold>();
     current->device = device;
     current->standing.procedure = name;
-    standingHolds().append(current);
+    current->read = std::move(read);
+    Hold::all().append(current);
 }
 
 void ProvisionalValues::release()
@@ -53,7 +62,7 @@ void ProvisionalValues::release()
     if (!current)
         return;
     current->device = nullptr;
-    standingHolds().removeAll(current);
+    Hold::all().removeAll(current);
     current.reset();
 }
 
@@ -82,7 +91,7 @@ std::optional<ProvisionalValues::Standing> ProvisionalValues::otherOn(const CORV
 {
     if (!device)
         return std::nullopt;
-    for (const HoldPointer &hold : standingHolds()) {
+    for (const std::shared_ptr<Hold> &hold : Hold::all()) {
         if (hold->device == device && !(own && hold == own->current))
             return hold->standing;
     }
@@ -92,21 +101,55 @@ std::optional<ProvisionalValues::Standing> ProvisionalValues::otherOn(const CORV
 QList<ProvisionalValues::Standing> ProvisionalValues::standingOn(const CORVDevice *device)
 {
     QList<Standing> found;
-    for (const HoldPointer &hold : standingHolds()) {
+    for (const std::shared_ptr<Hold> &hold : Hold::all()) {
         if (device && hold->device == device)
             found << hold->standing;
     }
     return found;
 }
 
-void ProvisionalValues::trackerReloaded(const CORVDevice *device)
+// A tracker without a PRM file to reload keeps the values in force on a connection: only a read
+// tells that the provisional ones are gone.
+QList<ProvisionalValues::Standing> ProvisionalValues::trackerConnected(const CORVDevice *device)
 {
-    endHoldsWhere([device](const Hold &hold) {
-        return hold.device == device && (hold.standing.putBackFailed || !hold.standing.procedureOpen);
+    QList<Standing> staying;
+    Hold::endWhere([&](Hold &hold) {
+        if (hold.device != device || !hold.endedByReload())
+            return false;
+        const Reading inForce = hold.read ? hold.read() : Reading{ORV_ERR_NOT_CONNECTED, true, QString()};
+        if (inForce.result == ORV_OK && !inForce.provisional)
+            return true;
+        hold.standing.putBackFailed = true;
+        hold.standing.valuesInForce = inForce.result == ORV_OK ? inForce.text : unreadValuesText();
+        staying.prepend(hold.standing);
+        return false;
     });
+    return staying;
+}
+
+void ProvisionalValues::trackerMadeFresh(const CORVDevice *device)
+{
+    Hold::endWhere([device](const Hold &hold) { return hold.device == device && hold.endedByReload(); });
 }
 
 void ProvisionalValues::deviceGone(const CORVDevice *device)
 {
-    endHoldsWhere([device](const Hold &hold) { return hold.device == device; });
+    Hold::endWhere([device](const Hold &hold) { return hold.device == device; });
+}
+
+QString ProvisionalValues::unreadValuesText()
+{
+    return QCoreApplication::translate("ProvisionalValues", "values that could not be read");
+}
+
+QString ProvisionalValues::reconnectText()
+{
+    return QCoreApplication::translate("ProvisionalValues", "Operations > Disconnect, then Connect");
+}
+
+QString ProvisionalValues::reconnectAdvice()
+{
+    return QCoreApplication::translate("ProvisionalValues",
+                                       "Disconnect and connect the tracker again (%1): it reloads its PRM file.")
+        .arg(reconnectText());
 }

@@ -17,8 +17,8 @@ class CORVDevice;
 // A procedure keeps one object, holds it when it puts its provisional values in force and
 // releases it only once the user's values are confirmed back in force, or its own result is
 // written. Where putting them back failed the hold stays, even after the procedure's window has
-// gone or the user gave up putting them back: only a new connection, on which the tracker
-// reloads its PRM file, ends it then.
+// gone or the user gave up putting them back: only a new connection on which the provisional
+// values are read back as gone, or a tracker made fresh, ends it then.
 class ProvisionalValues
 {
 public:
@@ -31,19 +31,30 @@ public:
         bool procedureOpen = true;   // false once the procedure's window has gone
     };
 
+    // The values in force, read from the tracker to tell whether the provisional ones are gone.
+    struct Reading
+    {
+        int result = 0;             // the read's device result
+        bool provisional = true;    // the provisional values are still in force
+        QString text;               // the values in force, as the messages name them
+    };
+    using Read = std::function<Reading()>;
+
     explicit ProvisionalValues(QString procedureName);
     // A hold still standing is left standing: the values it guards may still be in force.
     ~ProvisionalValues();
     ProvisionalValues(const ProvisionalValues &) = delete;
     ProvisionalValues &operator=(const ProvisionalValues &) = delete;
 
-    void hold(const CORVDevice *device);
+    // `read` tells, after a new connection, whether the provisional values are still in force; it
+    // may outlive the procedure, so it holds nothing of its window.
+    void hold(const CORVDevice *device, Read read);
     // The user's values are confirmed back in force, or the procedure's own result is written.
     void release();
     // Putting the user's values back failed: the hold stays, saying what the tracker runs on.
     void putBackFailed(const QString &valuesInForce);
     // The procedure closes without its values back: the hold stays on the tracker, no longer this
-    // object's, until a new connection ends it.
+    // object's, until a new connection or a fresh tracker ends it.
     void abandon();
     bool held() const;
 
@@ -51,20 +62,26 @@ public:
     static std::optional<Standing> otherOn(const CORVDevice *device, const ProvisionalValues *own);
     // Every hold on the device, oldest first.
     static QList<Standing> standingOn(const CORVDevice *device);
-    // A new connection: the tracker has reloaded its PRM file, so values left in force by a failed
-    // put-back are gone with it. A procedure still in its run keeps its hold.
-    static void trackerReloaded(const CORVDevice *device);
+    // A new connection. A hold whose put-back failed, or whose procedure has gone, ends where the
+    // values in force are read and are no longer the provisional ones; the others stay, saying
+    // what is in force now, and are returned. A procedure still in its run keeps its hold.
+    static QList<Standing> trackerConnected(const CORVDevice *device);
+    // The tracker went back to its factory values: what a failed put-back left in force is gone.
+    // A procedure still in its run keeps its hold.
+    static void trackerMadeFresh(const CORVDevice *device);
     // The device is destroyed: nothing can stand on it any more.
     static void deviceGone(const CORVDevice *device);
 
+    // How the user ends a hold left on the tracker: the menu path of a new connection, and the
+    // sentence that advises it.
+    static QString reconnectText();
+    static QString reconnectAdvice();
+    // What a hold says the tracker runs on where the values in force could not be read.
+    static QString unreadValuesText();
+
 private:
     struct Hold;
-    using HoldPointer = std::shared_ptr<Hold>;
-    // Every hold standing in the process, also those whose procedure has gone; the device says on
-    // which tracker connection each stands.
-    static QList<HoldPointer> &standingHolds();
-    static void endHoldsWhere(const std::function<bool(const Hold &)> &ends);
 
     QString name;
-    HoldPointer current;
+    std::shared_ptr<Hold> current;
 };

@@ -18,13 +18,13 @@ ValuesPutBack::ValuesPutBack(ProvisionalValues &provisional, CORVDevice *tracker
 
 ValuesPutBack::Outcome ValuesPutBack::run()
 {
-    const int written = values.write ? values.write() : int(ORV_ERR_NOT_CONNECTED);
+    lastRefusal = values.write ? values.write() : Refusal{ORV_ERR_NOT_CONNECTED, QString()};
     lastReading = readBack();
-    last = judge(written, lastReading);
-    if (last == Outcome::Back || last == Outcome::BackPartly)
+    last = judge(lastRefusal, lastReading);
+    if (last == Outcome::Back)
         hold.release();
     else
-        hold.putBackFailed(last == Outcome::NotBack ? lastReading.text : tr("values that could not be read"));
+        hold.putBackFailed(standingText());
     return last;
 }
 
@@ -39,19 +39,35 @@ ValuesPutBack::Reading ValuesPutBack::readBack()
     return reading;
 }
 
-ValuesPutBack::Outcome ValuesPutBack::judge(int writeResult, const Reading &inForce)
+ValuesPutBack::Outcome ValuesPutBack::judge(const Refusal &refusal, const Reading &inForce)
 {
-    const bool written = writeResult == ORV_OK;
+    const bool written = refusal.result == ORV_OK;
     if (inForce.result != ORV_OK) {
-        why = DeviceReason::of(device, written ? inForce.result : writeResult);
+        why = DeviceReason::of(device, written ? inForce.result : refusal.result);
         return Outcome::Unknown;
     }
     if (inForce.own) {
-        why = written ? QString() : DeviceReason::of(device, writeResult);
-        return written ? Outcome::Back : Outcome::BackPartly;
+        why = written ? QString() : DeviceReason::of(device, refusal.result);
+        return written || values.readShowsEveryCall ? Outcome::Back : Outcome::BackPartly;
     }
-    why = written ? tr("The tracker reports other values than those written back.") : DeviceReason::of(device, writeResult);
+    why = written ? tr("The tracker reports other values than those written back.") : DeviceReason::of(device, refusal.result);
     return Outcome::NotBack;
+}
+
+// What the hold tells the other writes and procedures the tracker runs on.
+QString ValuesPutBack::standingText() const
+{
+    switch (last) {
+    case Outcome::NotBack:
+        return lastReading.text;
+    case Outcome::Unknown:
+        return ProvisionalValues::unreadValuesText();
+    case Outcome::BackPartly:
+        return tr("its own values, though it refused to %1").arg(lastRefusal.step);
+    case Outcome::Back:
+        break;
+    }
+    return QString();
 }
 
 QString ValuesPutBack::notBackText() const
@@ -65,8 +81,11 @@ QString ValuesPutBack::notBackText() const
         return tr("%1 could not be put back: %2 Which values the tracker runs on could not be read (its own are "
                   "%3), and no procedure writes its PRM file until they are confirmed back.")
             .arg(values.name, why, values.ownText);
-    case Outcome::Back:
     case Outcome::BackPartly:
+        return tr("%1 are back in force, but the tracker refused to %2: %3 No procedure writes its PRM file "
+                  "until the put-back has gone through.")
+            .arg(values.name, lastRefusal.step, why);
+    case Outcome::Back:
         break;
     }
     return QString();
@@ -74,16 +93,15 @@ QString ValuesPutBack::notBackText() const
 
 QString ValuesPutBack::notBackRetryOrCloseText() const
 {
-    const QString advice = tr("Retry to try again, or Close: the window closes and the tracker keeps the values in force "
-                              "until it restarts or is connected again (Operations > Disconnect, then Connect), which "
-                              "reloads its PRM file.");
+    const QString advice = tr("Retry to try again, or Close: the window closes and the tracker keeps what is in force "
+                              "until it restarts or is connected again (%1), which reloads its PRM file.")
+                               .arg(ProvisionalValues::reconnectText());
     return notBackText() + QLatin1String("\n\n") + advice;
 }
 
-bool ValuesPutBack::untilDoneOrClosed(QWidget *window, const std::function<bool(Outcome)> &done,
-                                      const std::function<QString()> &told)
+bool ValuesPutBack::untilBackOrClosed(QWidget *window, const std::function<QString()> &told)
 {
-    while (!done(run())) {
+    while (run() != Outcome::Back) {
         const MessageBox::Button answer =
             MessageBox::warning(window, QCoreApplication::translate("MainWindow", appTitle), told(),
                                 QMessageBox::Retry | QMessageBox::Close, QMessageBox::Retry);

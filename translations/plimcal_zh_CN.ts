@@ -4815,6 +4815,11 @@ The records are kept: please choose another name.</source>
         <translation>使下一次参数读取失败</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>Refuse the next parameter write</source>
+        <translation>拒绝下一次参数写入</translation>
+    </message>
+    <message>
         <location line="+9"/>
         <source>Clock</source>
         <translation>时钟</translation>
@@ -4929,6 +4934,11 @@ The records are kept: please choose another name.</source>
         <location line="+2"/>
         <source>The next parameter read will fail.</source>
         <translation>下一次参数读取将失败。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The next parameter write will be refused.</source>
+        <translation>下一次参数写入将被拒绝。</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -324,13 +324,16 @@ QWidget *SimulatorWindow::createFaultsTab()
     auto *failTask = button(tr("Fail the next task"), "failNextTaskButton");
     auto *failUpload = button(tr("Fail the next PRM upload"), "failNextUploadButton");
     auto *failRead = button(tr("Fail the next parameter read"), "failNextReadButton");
+    auto *failWrite = button(tr("Refuse the next parameter write"), "failNextWriteButton");
     auto *faultLayout = new QVBoxLayout(faultBox);
     faultLayout->addWidget(failTask);
     faultLayout->addWidget(failUpload);
     faultLayout->addWidget(failRead);
+    faultLayout->addWidget(failWrite);
     connect(failTask, &QPushButton::clicked, this, &SimulatorWindow::failNextTask);
     connect(failUpload, &QPushButton::clicked, this, &SimulatorWindow::failNextUpload);
     connect(failRead, &QPushButton::clicked, this, &SimulatorWindow::failNextRead);
+    connect(failWrite, &QPushButton::clicked, this, &SimulatorWindow::failNextWrite);
 
     auto *clockBox = new QGroupBox(tr("Clock"));
     m_clockSpeed = TypedNumber::field("clockSpeedEdit", tr("Simulated ms per real ms"));
@@ -393,8 +396,14 @@ void SimulatorWindow::placeBeside(const QWidget *mainWindow, const QRect &bars, 
     if (!screen)
         return;
     const QMargins frame = WindowPlacement::expectedFrame(frameMarginsOf(*this), frameMarginsOf(*mainWindow));
+    placeBeside(screen->availableGeometry(), {mainWindow->frameGeometry(), bars, readouts}, frame);
+}
+
+void SimulatorWindow::placeBeside(const QRect &screen, const WindowPlacement::MainWindowAreas &mainWindow,
+                                  const QMargins &frame)
+{
     // The geometry inside the frame: a window not shown yet is framed around it where it is put.
-    setGeometry(geometryBeside(screen->availableGeometry(), {mainWindow->frameGeometry(), bars, readouts}, frame));
+    setGeometry(geometryBeside(screen, mainWindow, frame));
 }
 
 QRect SimulatorWindow::geometryBeside(const QRect &screen, const WindowPlacement::MainWindowAreas &mainWindow,
@@ -464,6 +473,7 @@ void SimulatorWindow::keepRoomForTheLongestLines()
     farthest.distanceMm = farthestMm;
     farthest.walking = true;
     farthest.taskFailureWaiting = farthest.uploadFailureWaiting = farthest.readFailureWaiting = true;
+    farthest.writeFailureWaiting = true;
     m_targetState->keepRoomFor({targetText(farthest)});
     m_faultState->keepRoomFor({faultText(farthest)});
     m_status->keepRoomFor({beamNotRestoredText(), ttlPulsesText(10000, 10000), TrackerErrorsTab::noneEditedText(),
@@ -505,6 +515,8 @@ QString SimulatorWindow::faultText(const orv::ShopFloorState &state)
         faults << tr("The next PRM upload will fail.");
     if (state.readFailureWaiting)
         faults << tr("The next parameter read will fail.");
+    if (state.writeFailureWaiting)
+        faults << tr("The next parameter write will be refused.");
     return faults.isEmpty() ? tr("No fault is waiting.") : faults.join(QLatin1Char(' '));
 }
 
@@ -630,6 +642,12 @@ void SimulatorWindow::failNextUpload()
 void SimulatorWindow::failNextRead()
 {
     m_control->failNextRead(ORV_ERR_TIMEOUT);
+    changed();
+}
+
+void SimulatorWindow::failNextWrite()
+{
+    m_control->failNextWrite(ORV_ERR_TIMEOUT);
     changed();
 }
 

@@ -53,10 +53,8 @@ public:
     // (their areas in screen coordinates) only when the screen leaves no other place
     // (WindowPlacement); shorter than it wants where the screen is too low, it scrolls.
     void placeBeside(const QWidget *mainWindow, const QRect &bars, const QRect &readouts);
-    // The geometry placeBeside gives the window on a screen of that available area, for a frame
-    // of those margins.
-    QRect geometryBeside(const QRect &screen, const WindowPlacement::MainWindowAreas &mainWindow,
-                         const QMargins &frame);
+    // The same on a screen of that available area, for a frame of those margins.
+    void placeBeside(const QRect &screen, const WindowPlacement::MainWindowAreas &mainWindow, const QMargins &frame);
 
     // The whole of its content, unscrolled.
     QSize sizeHint() const override;
@@ -80,6 +78,10 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    // Measures the window's content laid out as it will show (a hidden window is shown off screen
+    // meanwhile).
+    QRect geometryBeside(const QRect &screen, const WindowPlacement::MainWindowAreas &mainWindow,
+                         const QMargins &frame);
     QWidget *createContent();
     int heightAt(int width) const;
     QWidget *createTargetTab();
@@ -107,6 +109,7 @@ private:
     void failNextTask();
     void failNextUpload();
     void failNextRead();
+    void failNextWrite();
     void applyClockSpeed();
     void freshTracker();
 

@@ -94,6 +94,8 @@ private slots:
     void exitWithParametersNotPutBackSaysSo();
     void aFreshTrackerWaitsForTheHoldToEnd();
     void aFreshTrackerEndsAHoldLeftByAClosedCalibration();
+    void aFreshTrackerAfterAPutBackKeepsItsFactoryValues();
+    void aConnectionThatReloadsNothingKeepsTheHold();
 };
 
 void TestAdmCalibrationHold::init()
@@ -211,13 +213,13 @@ void TestAdmCalibrationHold::closeLeavesTheHoldUntilTheTrackerIsConnectedAgain()
 
     MessageBox::clearShown();
     QVERIFY(!anotherWriteStores(run));
-    QVERIFY2(MessageBox::lastText().contains(QStringLiteral("disconnect and connect the tracker again")),
+    QVERIFY2(MessageBox::lastText().contains(QStringLiteral("Disconnect and connect the tracker again")),
              qPrintable(MessageBox::lastText()));
     QCOMPARE(paramsInFile(run), own);
     MessageBox::clearShown();
     run.h.child<QAction>("action_ADMLinear")->trigger();
-    QVERIFY2(MessageBox::lastText().contains(QStringLiteral("still runs on values that the ADM Calibration could "
-                                                            "not put back (B = 0 mm, A = 0")),
+    QVERIFY2(MessageBox::lastText().contains(QStringLiteral("still runs on what the ADM Calibration could not put "
+                                                            "back (B = 0 mm, A = 0")),
              qPrintable(MessageBox::lastText()));
     QVERIFY(!run.wizard()->isVisible());
     QCOMPARE(run.h.callCount(QStringLiteral("updateAdmUserParam")), putBacks);
@@ -247,10 +249,14 @@ void TestAdmCalibrationHold::theUsersOwnValuesAreNeverNamedAsTheWrongOnes_data()
     QTest::newRow("a write answered but not made")
         << "ignore" << 1 << "The tracker reports other values than those written back. The tracker runs on B = 0 mm"
         << true;
+    // Back in force, but not wholly put back: the question and the hold come from the same outcome,
+    // and the box names the call that was refused.
     QTest::newRow("their instance refused")
         << "instanceABCfromPrm" << 1
-        << "own ADM parameters are back in force, but it could not leave ADM calibration mode: The laser beam is broken"
-        << false;
+        << "The ADM parameters are back in force, but the tracker refused to take the ADM parameters into its ADM "
+           "instance: The laser beam is broken"
+        << true;
+
 }
 
 void TestAdmCalibrationHold::theUsersOwnValuesAreNeverNamedAsTheWrongOnes()
@@ -394,6 +400,92 @@ void TestAdmCalibrationHold::aFreshTrackerEndsAHoldLeftByAClosedCalibration()
     fresh->click();
     QVERIFY(!QFile::exists(run.h.simulator().prmFilePath()));
     QVERIFY(!holdStands(run));
+    QVERIFY(anotherWriteStores(run));
+}
+
+// The first Cancel put the tracker's own parameters back, but its home failed: the wizard stays
+// open with nothing left to put back. A fresh tracker made then keeps its factory values through
+// the second Cancel, and a later write stores those, not the old tracker's calibration.
+void TestAdmCalibrationHold::aFreshTrackerAfterAPutBackKeepsItsFactoryValues()
+{
+    AdmRun run;
+    run.h.simulator().setPrmValue(QStringLiteral("ADM.UserParam0"), 0.028197246);
+    run.h.simulator().setPrmValue(QStringLiteral("ADM.UserParam1"), 2.4926134e-05);
+    storeTheCalibration(run);
+    const Params own = paramsInForce(run);
+    QVERIFY(run.openWizard());
+    SimulatorWindow *simWindow = run.h.window()->simulatorWindow();
+    simWindow->findChild<QPushButton *>(QStringLiteral("failNextTaskButton"))->click();
+    MessageBox::clearShown();
+    run.clickWizardButton(QWizard::CancelButton);
+    run.advanceUntil([] { return false; }, 20);   // the home that would close the wizard fails
+    QVERIFY(run.wizard()->isVisible());
+    QCOMPARE(paramsInForce(run), own);
+    QVERIFY(!holdStands(run));
+
+    MessageBox::clearShown();
+    MessageBox::setNextAnswer(QMessageBox::Yes);
+    simWindow->findChild<QPushButton *>(QStringLiteral("freshTrackerButton"))->click();
+    QVERIFY(!QFile::exists(run.h.simulator().prmFilePath()));
+    const Params factory = paramsInForce(run);
+    QVERIFY(factory != own);
+
+    run.clickWizardButton(QWizard::CancelButton);
+    QVERIFY(run.advanceUntil([&] { return !run.wizard()->isVisible(); }));
+    QCOMPARE(paramsInForce(run), factory);
+    QVERIFY(anotherWriteStores(run));
+    QCOMPARE(paramsInFile(run), factory);
+}
+
+// Without a PRM file a connection reloads nothing: the zeroed correction stays in force, and so
+// does the hold, and the user is told what the tracker runs on. The put-back is refused by hand,
+// through the Simulated tracker window.
+void TestAdmCalibrationHold::aConnectionThatReloadsNothingKeepsTheHold()
+{
+    AdmRun run;
+    QVERIFY(!QFile::exists(run.h.simulator().prmFilePath()));
+    QVERIFY(run.openWizard());
+    SimulatorWindow *simWindow = run.h.window()->simulatorWindow();
+    simWindow->findChild<QPushButton *>(QStringLiteral("failNextWriteButton"))->click();
+    MessageBox::clearShown();
+    MessageBox::setNextAnswer(QMessageBox::Close);
+    run.clickWizardButton(QWizard::CancelButton);
+    QVERIFY(!run.wizard()->isVisible());
+    QVERIFY2(MessageBox::lastText().contains(QStringLiteral("could not be put back: The tracker did not answer in time")),
+             qPrintable(MessageBox::lastText()));
+    QCOMPARE(run.param(1), 0.0f);
+    QVERIFY(holdStands(run));
+
+    MessageBox::clearShown();
+    run.h.pressDisconnect();
+    QVERIFY(run.h.connectAndHome());
+    QCOMPARE(run.param(0), 0.0f);
+    QCOMPARE(run.param(1), 0.0f);
+    QVERIFY(holdStands(run));
+    QStringList told;
+    for (const MessageBox::Shown &box : MessageBox::shown())
+        told << box.text;
+    QVERIFY2(told.filter(QStringLiteral("connecting again did not bring back values of its PRM file"))
+                 .filter(QStringLiteral("ADM Calibration: B = 0 mm, A = 0"))
+                 .size() == 1,
+             qPrintable(told.join(QLatin1String("\n---\n"))));
+
+    QVERIFY(!anotherWriteStores(run));
+    QVERIFY(!QFile::exists(run.h.simulator().prmFilePath()));
+    for (const char *procedure : {"action_ADMLinear", "actionTemperature_Comp"}) {
+        MessageBox::clearShown();
+        run.h.child<QAction>(procedure)->trigger();
+        QVERIFY2(MessageBox::lastText().contains(QStringLiteral("still runs on what the ADM Calibration could not "
+                                                                "put back (B = 0 mm, A = 0")),
+                 qPrintable(MessageBox::lastText()));
+    }
+    QVERIFY(!run.wizard()->isVisible());
+
+    // The fresh tracker's factory values end it.
+    MessageBox::setNextAnswer(QMessageBox::Yes);
+    simWindow->findChild<QPushButton *>(QStringLiteral("freshTrackerButton"))->click();
+    QVERIFY(!holdStands(run));
+    QVERIFY(run.param(1) != 0.0f);
     QVERIFY(anotherWriteStores(run));
 }
 

@@ -137,6 +137,8 @@ private slots:
     void closingARunningCollectionAsksFirst();
     void aRefusedPutBackKeepsTheHold_data();
     void aRefusedPutBackKeepsTheHold();
+    void aConnectionEndsTheHoldOnlyWhereTheRunsValuesAreGone_data();
+    void aConnectionEndsTheHoldOnlyWhereTheRunsValuesAreGone();
     void theUsersOwnValuesAreNeverNamedAsTheWrongOnes_data();
     void theUsersOwnValuesAreNeverNamedAsTheWrongOnes();
     void t0ComesFromTheLastRecordOfTheFirstSet();
@@ -429,6 +431,51 @@ void TestTempComp::closingARunningCollectionAsksFirst()
     QCOMPARE(MessageBox::shown().size(), 2);
 }
 
+void TestTempComp::aConnectionEndsTheHoldOnlyWhereTheRunsValuesAreGone_data()
+{
+    QTest::addColumn<bool>("prmFile");
+    QTest::newRow("the tracker reloads its PRM file") << true;
+    QTest::newRow("the tracker has no PRM file") << false;
+}
+
+// The put-back refused (the tracker refuses the next parameter write) and given up: a new
+// connection ends the hold where it finds the run's neutral compensation gone, and only there.
+void TestTempComp::aConnectionEndsTheHoldOnlyWhereTheRunsValuesAreGone()
+{
+    QFETCH(bool, prmFile);
+    AtcRun run;
+    if (prmFile)
+        QVERIFY(run.anotherWriteStores());
+    QCOMPARE(QFile::exists(run.h.simulator().prmFilePath()), prmFile);
+    const double ownT0 = run.prm("ATC.T0");
+    QVERIFY(ownT0 != 0.0);
+    auto dialog = std::make_unique<TempCompStart>(&run.h);
+    dialog->show();
+    run.startHourRun(*dialog);
+    QCOMPARE(run.prm("ATC.T0"), 0.0);
+    run.h.simulator().failNextWrite(ORV_ERR_TIMEOUT);
+    MessageBox::setNextAnswer(QMessageBox::Ok);   // stop the running collection
+    MessageBox::setNextAnswer(QMessageBox::Close);
+    run.in<QPushButton>(*dialog, "cancelButton")->click();
+    QVERIFY(!dialog->isVisible());
+    dialog.reset();
+    QVERIFY(ProvisionalValues::otherOn(run.h.device(), nullptr));
+
+    QVERIFY(run.h.connectAndHome());
+    const std::optional<ProvisionalValues::Standing> hold = ProvisionalValues::otherOn(run.h.device(), nullptr);
+    QCOMPARE(bool(hold), !prmFile);
+    if (prmFile) {
+        QCOMPARE(run.prm("ATC.T0"), ownT0);
+        QVERIFY(run.anotherWriteStores());
+        return;
+    }
+    QCOMPARE(run.prm("ATC.T0"), 0.0);
+    QVERIFY2(hold->valuesInForce.startsWith(QStringLiteral("T0 = 0, first slopes")), qPrintable(hold->valuesInForce));
+    QVERIFY(!hold->procedureOpen);
+    QVERIFY(!run.anotherWriteStores());
+    QVERIFY(!QFile::exists(run.h.simulator().prmFilePath()));
+}
+
 void TestTempComp::aRefusedPutBackKeepsTheHold_data()
 {
     QTest::addColumn<QString>("ending");
@@ -482,14 +529,14 @@ void TestTempComp::aRefusedPutBackKeepsTheHold()
         QVERIFY(!dialog->isRunning());
     } else if (ending == QLatin1String("close")) {
         // Close keeps what it said: nothing tries again when the window goes.
-        QVERIFY(told.contains(QStringLiteral("Close: the window closes and the tracker keeps the values")));
+        QVERIFY(told.contains(QStringLiteral("Close: the window closes and the tracker keeps what is in force")));
         QVERIFY(!dialog->isVisible());
         const int putBacks = run.h.callCount(QStringLiteral("resetThermalCoef"));
         dialog.reset();
         QCOMPARE(run.h.callCount(QStringLiteral("resetThermalCoef")), putBacks);
         QCOMPARE(run.prm("ATC.Second1"), 0.0);
         QVERIFY(!run.anotherWriteStores());
-        QVERIFY2(MessageBox::lastText().contains(QStringLiteral("disconnect and connect the tracker again")),
+        QVERIFY2(MessageBox::lastText().contains(QStringLiteral("Disconnect and connect the tracker again")),
                  qPrintable(MessageBox::lastText()));
         QVERIFY(run.h.connectAndHome());
     }

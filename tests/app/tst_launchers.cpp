@@ -5,12 +5,16 @@
 #include "ModalDriver.h"
 #include "ProcedureRun.h"
 #include "ProcedureStartLog.h"
+#include "ProvisionalValues.h"
+#include "SimulatorWindow.h"
 #include "SimulatorCalls.h"
 #include "WaitDlg.h"
 
 #include <MessageBox.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QDialog>
 #include <QMenu>
@@ -32,6 +36,8 @@ private slots:
     void qvcLaunchersRefuseWhileLevelFrameInForce();
     void zandorTrackerIsHomedThenRefused();
     void procedureRunHoldsAndRestores();
+    void everyProcedureIsRefusedOnValuesLeftInForce_data();
+    void everyProcedureIsRefusedOnValuesLeftInForce();
     void procedureStartLinesNeedTheLog();
     void procedureStartLinesFormat();
 };
@@ -269,6 +275,53 @@ void tst_Launchers::procedureRunHoldsAndRestores()
         QVERIFY(w->procedureRunning());
     }
     QVERIFY(!w->procedureRunning());
+}
+
+void tst_Launchers::everyProcedureIsRefusedOnValuesLeftInForce_data()
+{
+    QTest::addColumn<QString>("launcher");   // an action, or a dock button
+    for (const char *name :
+         {"action_ADMLinear", "actionADM_Verification", "push_ADM", "actionTemperature_Comp", "actionBirdbath",
+          "action_Qvc", "push_QVC", "actionOne_Point_QVC", "actionFront_Back_Sight_Check", "actionTTL_On",
+          "actionStatic_Measurement", "actionDiagnostic_Data", "actionDynamic", "actionRtdata", "action_Diagnosis",
+          "actionPID_Calibration", "actionEncoder_Calib"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+// Values that a closed procedure could not put back stand on the tracker: whatever would measure
+// on them or store them is refused before it homes or opens, and says what is in force.
+void tst_Launchers::everyProcedureIsRefusedOnValuesLeftInForce()
+{
+    QFETCH(QString, launcher);
+    MainWindowHarness h;
+    QVERIFY(h.connectAndHome());
+    ProvisionalValues left(QStringLiteral("ADM Calibration"));
+    left.hold(h.window()->device(), {});
+    left.putBackFailed(QStringLiteral("B = 0 mm, A = 0"));
+    left.abandon();
+    h.simulator().clearCallLog();
+    MessageBox::clearShown();
+
+    bool opened = false;
+    const auto modal = onNextModal([&](QWidget *) { opened = true; });
+    if (auto *action = h.window()->findChild<QAction *>(launcher)) {
+        QVERIFY(action->isEnabled());
+        action->trigger();
+    } else {
+        h.child<QPushButton>(qPrintable(launcher))->click();
+    }
+    h.advance(5000);
+
+    QVERIFY(!opened);
+    QCOMPARE(countCalls(h.simulator(), QStringLiteral("Home")), 0);
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        const bool own = window == h.window() || window == h.window()->simulatorWindow() || window == h.waitWindow();
+        QVERIFY2(own || !window->isVisible(), window->metaObject()->className());
+    }
+    QCOMPARE(MessageBox::shown().size(), 1);
+    QVERIFY2(MessageBox::lastText().contains(
+                 QStringLiteral("still runs on what the ADM Calibration could not put back (B = 0 mm, A = 0)")),
+             qPrintable(MessageBox::lastText()));
 }
 
 void tst_Launchers::procedureStartLinesNeedTheLog()

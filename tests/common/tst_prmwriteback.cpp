@@ -361,7 +361,7 @@ private slots:
         const QByteArray prmBefore = prmFile(host);
         const QList<double> before = w.inForce(host);
         ProvisionalValues adm(QStringLiteral("ADM Calibration"));
-        adm.hold(host.device());
+        adm.hold(host.device(), {});
         MessageBox::clearShown();
         host.simulator().clearCallLog();
 
@@ -384,6 +384,46 @@ private slots:
         QCOMPARE(MessageBox::shown().size(), 1);
     }
 
+    void aConnectionEndsOnlyHoldsWhoseValuesAreReadGone_data()
+    {
+        QTest::addColumn<int>("readResult");
+        QTest::addColumn<bool>("provisional");   // the read finds the provisional values in force
+        QTest::addColumn<bool>("inItsRun");      // the procedure is still in its run
+        QTest::addColumn<bool>("ends");
+        QTest::newRow("read gone") << int(ORV_OK) << false << false << true;
+        QTest::newRow("read still in force") << int(ORV_OK) << true << false << false;
+        QTest::newRow("read refused") << int(ORV_ERR_TIMEOUT) << false << false << false;
+        QTest::newRow("procedure in its run") << int(ORV_OK) << false << true << false;
+    }
+
+    // A tracker without a PRM file keeps its values on a connection: a hold that a closed procedure
+    // left ends only where a read finds them gone, and otherwise says what is in force.
+    void aConnectionEndsOnlyHoldsWhoseValuesAreReadGone()
+    {
+        QFETCH(int, readResult);
+        QFETCH(bool, provisional);
+        QFETCH(bool, inItsRun);
+        QFETCH(bool, ends);
+        FakeProcedureHost host;
+        int reads = 0;
+        ProvisionalValues adm(QStringLiteral("ADM Calibration"));
+        adm.hold(host.device(), [&] {
+            ++reads;
+            return ProvisionalValues::Reading{readResult, provisional, QStringLiteral("B = 0 mm, A = 0")};
+        });
+        if (!inItsRun) {
+            adm.putBackFailed(QStringLiteral("B = 0 mm, A = 0"));
+            adm.abandon();
+        }
+        const QList<ProvisionalValues::Standing> staying = ProvisionalValues::trackerConnected(host.device());
+        QCOMPARE(ProvisionalValues::standingOn(host.device()).isEmpty(), ends);
+        QCOMPARE(reads, inItsRun ? 0 : 1);
+        QCOMPARE(staying.size(), ends || inItsRun ? 0 : 1);
+        if (!staying.isEmpty())
+            QCOMPARE(staying.first().valuesInForce, readResult == ORV_OK ? QStringLiteral("B = 0 mm, A = 0")
+                                                                         : QStringLiteral("values that could not be read"));
+    }
+
     // A hold stands on the tracker connection it was made on: another device writes.
     void provisionalValuesHoldOnlyTheirOwnDevice()
     {
@@ -392,7 +432,7 @@ private slots:
         QVERIFY(holder.connectAndHome());
         QVERIFY(other.connectAndHome());
         ProvisionalValues adm(QStringLiteral("ADM Calibration"));
-        adm.hold(holder.device());
+        adm.hold(holder.device(), {});
         const Writer w = pidGains();
         QVERIFY(PrmWriteBack(&other).run(w.updates(other)));
         QVERIFY(!PrmWriteBack(&holder).run(w.updates(holder)));

@@ -1,5 +1,6 @@
 // What the operator and the shop floor do by hand to the simulated tracker: the beam brought
-// back, the target walked, a parameter read that fails once, a fresh uncalibrated tracker.
+// back, the target walked, a parameter read that fails once, a parameter write refused once, a
+// fresh uncalibrated tracker.
 #include "DeviceFixture.h"
 #include "FilePermissionsBindRoot.h"
 
@@ -17,6 +18,7 @@ class TestSimShopFloor : public QObject {
 
 private slots:
     void eachParameterReadFailsOnceWhenAsked();
+    void eachParameterWriteIsRefusedOnceWhenAsked();
     void restoredBeamMeasuresTheTargetAfreshWithTheAdm();
     void beamCannotBeRestoredWithoutAConnection();
     void walkingCarriesTheTargetAlongTheBeamUntilHeldStill();
@@ -60,6 +62,89 @@ void TestSimShopFloor::eachParameterReadFailsOnceWhenAsked()
     f.control().failNextRead(0);
     float params[4];
     QCOMPARE(CDevController(&f.device()).getAdmUserParam(params), int(ORV_OK));
+}
+
+// Refused, a write changes nothing; the fault is used by the first write and is then gone.
+void TestSimShopFloor::eachParameterWriteIsRefusedOnceWhenAsked()
+{
+    struct Write {
+        const char* name;
+        std::function<int(CORVDevice&)> call;
+        std::function<double(orv::SimulatorControl&)> written;   // what the write changes
+    };
+    const auto prm = [](const char* key) {
+        return [key](orv::SimulatorControl& c) { return c.prmValue(QString::fromLatin1(key)); };
+    };
+    const Write writes[] = {
+        {"updateAdmUserParam",
+         [](CORVDevice& d) {
+             float p[4] = {0.5f, 1e-5f, 0.0f, 1000.0f};
+             return CDevController(&d).updateAdmUserParam(p);
+         },
+         prm("ADM.UserParam0")},
+        {"instanceABCfromPrm",
+         [](CORVDevice& d) {
+             const float p[4] = {0.5f, 1e-5f, 0.0f, 1000.0f};
+             return CDevController(&d).instanceABCfromPrm(p);
+         },
+         nullptr},
+        {"resetThermalCoef",
+         [](CORVDevice& d) {
+             float first[2] = {20.0f, 0.0f}, second[2] = {0.0f, 0.0f};
+             return CDevController(&d).resetThermalCoef(0.0f, first, second);
+         },
+         prm("ATC.T0")},
+        {"updateThermalCoef",
+         [](CORVDevice& d) {
+             float first[2] = {20.0f, 0.0f}, second[2] = {0.5f, 0.5f};
+             return CDevController(&d).updateThermalCoef(9.0f, first, second);
+         },
+         prm("ATC.T0")},
+        {"updateBirdBathCalib", [](CORVDevice& d) { return CDevController(&d).updateBirdBathCalib(0.25f, 0); },
+         prm("BirdBath.Distance0")},
+        {"updateQVC",
+         [](CORVDevice& d) {
+             float results[14] = {0.001f, 0.01f, 0.01f, 0.001f, 0.001f, 0.01f};
+             return CDevController(&d).updateQVC(results);
+         },
+         prm("QVC.Param0")},
+        {"updateOnePointQVC",
+         [](CORVDevice& d) {
+             const float deviations[2] = {0.001f, 0.002f};
+             return CDevController(&d).updateOnePointQVC(deviations);
+         },
+         prm("QVC.Param3")},
+        {"SetSystemParams",
+         [](CORVDevice& d) {
+             PIDBLK block;
+             block.proportional = 7.5f;
+             return CDevController(&d).SetSystemParams(&block, 1);
+         },
+         [](orv::SimulatorControl& c) { return double(c.pidBlock(1).proportional); }},
+    };
+    for (const Write& write : writes) {
+        DeviceFixture f;
+        QVERIFY(f.connect());
+        const double before = write.written ? write.written(f.control()) : 0.0;
+        f.control().failNextWrite(ORV_ERR_TIMEOUT);
+        QVERIFY2(f.control().shopFloorState().writeFailureWaiting, write.name);
+        QVERIFY2(write.call(f.device()) == ORV_ERR_TIMEOUT, write.name);
+        QVERIFY2(!f.control().shopFloorState().writeFailureWaiting, write.name);
+        if (write.written)
+            QVERIFY2(write.written(f.control()) == before, write.name);
+        QVERIFY2(write.call(f.device()) == ORV_OK, write.name);   // once only
+        if (write.written)
+            QVERIFY2(write.written(f.control()) != before, write.name);
+    }
+    // Reads do not use it up, and a failure asked for and cleared again refuses nothing.
+    DeviceFixture f;
+    QVERIFY(f.connect());
+    f.control().failNextWrite(ORV_ERR_TIMEOUT);
+    float params[4];
+    QCOMPARE(CDevController(&f.device()).getAdmUserParam(params), int(ORV_OK));
+    QVERIFY(f.control().shopFloorState().writeFailureWaiting);
+    f.control().failNextWrite(0);
+    QCOMPARE(CDevController(&f.device()).updateAdmUserParam(params), int(ORV_OK));
 }
 
 void TestSimShopFloor::restoredBeamMeasuresTheTargetAfreshWithTheAdm()

@@ -221,6 +221,13 @@ void TestSimulatorWindow::eachControlChangesWhatTheTrackerReports()
              CDevController controller(&b.f.device());
              return controller.getAdmUserParam(params) == ORV_ERR_TIMEOUT && controller.getAdmUserParam(params) == ORV_OK;
          }},
+        {"refuse the next write", [](Bench &b) { b.click("failNextWriteButton"); },
+         [](Bench &b) {
+             float params[4] = {0.5f, 1e-5f, 0.0f, 1000.0f};
+             CDevController controller(&b.f.device());
+             return controller.updateAdmUserParam(params) == ORV_ERR_TIMEOUT && b.f.control().admUserParam(0) != 0.5f
+                    && controller.updateAdmUserParam(params) == ORV_OK && b.f.control().admUserParam(0) == 0.5f;
+         }},
         {"set the tracker's errors",
          [](Bench &b) {
              b.type("squarenessEdit", QStringLiteral("0.002"));
@@ -329,6 +336,7 @@ void TestSimulatorWindow::changingLinesMoveNothing()
             b.click("failNextTaskButton");
             b.click("failNextUploadButton");
             b.click("failNextReadButton");
+            b.click("failNextWriteButton");
         },
         [&] { b.click("placeInNestButton"); },
         [&] { b.window.showAskedStep(SimulatedOperator::askedText(SimulatedOperator::Ask::ThermalStation, 0)); },
@@ -451,10 +459,17 @@ void TestSimulatorWindow::stateLinesSayWhatIsTrueNow()
 
     b.click("failNextUploadButton");
     b.click("failNextReadButton");
-    QCOMPARE(b.line("faultStateLabel"),
-             QStringLiteral("The next PRM upload will fail. The next parameter read will fail."));
+    b.click("failNextWriteButton");
+    QCOMPARE(b.line("faultStateLabel"), QStringLiteral("The next PRM upload will fail. The next parameter read will "
+                                                       "fail. The next parameter write will be refused."));
     CDevController controller(&b.f.device());
     QCOMPARE(controller.uploadPRMFile(), int(ORV_ERR_PRM_WRITE));
+    QTRY_COMPARE_WITH_TIMEOUT(b.line("faultStateLabel"),
+                              QStringLiteral("The next parameter read will fail. The next parameter write will be "
+                                             "refused."),
+                              TestWait::kMs);
+    float params[4] = {0.5f, 1e-5f, 0.0f, 1000.0f};
+    QCOMPARE(controller.updateAdmUserParam(params), int(ORV_ERR_TIMEOUT));
     QTRY_COMPARE_WITH_TIMEOUT(b.line("faultStateLabel"), QStringLiteral("The next parameter read will fail."),
                               TestWait::kMs);
 
@@ -687,7 +702,8 @@ void TestSimulatorWindow::opensClearOfTheMainWindowsBarsOnEveryScreen()
     const QRect bars(mainFrame.topLeft(), QPoint(mainFrame.right(), mainWindow.top() + 85));
     const QRect readouts(QPoint(mainWindow.left() + 205, mainFrame.top()), mainFrame.bottomRight());
     const QMargins expected = WindowPlacement::expectedFrame(QMargins(), mainWindowFrame);
-    const QRect placed = b.window.geometryBeside(available, {mainFrame, bars, readouts}, expected);
+    b.window.placeBeside(available, {mainFrame, bars, readouts}, expected);
+    const QRect placed = b.window.geometry();
     const QRect outer = placed.marginsAdded(frame);
     const auto where = [&] {
         QString text;

@@ -92,7 +92,7 @@ void FakeProcedureHost::taskDone(void *result, void *context)
     if (report.taskCode == ORV_TASK_CONNECT) {
         host->connected = report.success;
         if (report.success)
-            ProvisionalValues::trackerReloaded(host->m_device.get());
+            ProvisionalValues::trackerConnected(host->m_device.get());
     }
     if (report.taskCode == host->currentTaskValue)
         host->currentTaskValue = 0;

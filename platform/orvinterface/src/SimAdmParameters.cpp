@@ -78,6 +78,8 @@ int SimulatedTracker::setAdmUserParams(const float* params)
     if (params)
         args = QStringLiteral("%1, %2, %3, %4").arg(params[0]).arg(params[1]).arg(params[2]).arg(params[3]);
     if (result == ORV_OK)
+        result = takeWriteFailure();
+    if (result == ORV_OK)
         result = injectedFailure("updateAdmUserParam");
     if (result == ORV_OK && callIgnored("updateAdmUserParam"))
         return logged("updateAdmUserParam", args + QStringLiteral(" (answered, not made)"), result);
@@ -95,6 +97,8 @@ int SimulatedTracker::instanceAbc(const float* params)
     int result = connected_ ? ORV_OK : ORV_ERR_NOT_CONNECTED;
     if (result == ORV_OK && !params)
         result = ORV_ERR_INVALID_ARGUMENT;
+    if (result == ORV_OK)
+        result = takeWriteFailure();
     if (result == ORV_OK)
         result = injectedFailure("instanceABCfromPrm");
     if (result == ORV_OK && callIgnored("instanceABCfromPrm"))
@@ -216,6 +220,8 @@ int SimulatedTracker::setThermalCoef(const char* operation, float t0, const floa
         result = ORV_ERR_INVALID_ARGUMENT;
     if (result == ORV_OK && prm_.value(PrmStore::atcSupported) == 0.0)
         result = ORV_ERR_NOT_SUPPORTED;
+    if (result == ORV_OK)
+        result = takeWriteFailure();
     if (result == ORV_OK)
         result = injectedFailure(operation);
     if (result == ORV_OK && callIgnored(operation))

@@ -55,6 +55,8 @@ int SimulatedTracker::updateBirdbathCalib(float correctionMm, int smrIndex)
         result = injectedFailure("updateBirdBathCalib");
     if (result == ORV_OK && (!validSize(smrIndex) || !std::isfinite(correctionMm)))
         result = ORV_ERR_INVALID_ARGUMENT;
+    if (result == ORV_OK)
+        result = takeWriteFailure();
     if (result == ORV_OK) {
         const QString key = sizeKey(PrmStore::birdbathDistance, smrIndex);
         prm_.setValue(key, prm_.value(key, TrackerModel::nest(smrIndex).distance) - double(correctionMm));
@@ -70,6 +72,8 @@ int SimulatedTracker::updateBirdbathCalibTemp(float temperatureC, int smrIndex)
     int result = connected_ ? ORV_OK : ORV_ERR_NOT_CONNECTED;
     if (result == ORV_OK && (!validSize(smrIndex) || !std::isfinite(temperatureC)))
         result = ORV_ERR_INVALID_ARGUMENT;
+    if (result == ORV_OK)
+        result = takeWriteFailure();
     if (result == ORV_OK)
         prm_.setValue(sizeKey(birdbathTemperatureKey, smrIndex), temperatureC);
     return logged("updateBirdBathCalibTemp", args, result);

@@ -263,6 +263,8 @@ int SimulatedTracker::updateQvc(const float* results)
         result = injectedFailure("updateQVC");
     if (result == ORV_OK && (!results || !allFinite(results, GeometricErrorModel::parameterCount)))
         result = ORV_ERR_INVALID_ARGUMENT;
+    if (result == ORV_OK)
+        result = takeWriteFailure();
     const QString args = results ? floatsText(results, qvcUpdateFloats) : QString();
     if (result == ORV_OK)
         GeometricErrorModel::addCompensation(prm_, 0, results, GeometricErrorModel::parameterCount);
@@ -278,6 +280,8 @@ int SimulatedTracker::updateOnePointQvc(const float* beamDeviations)
         result = injectedFailure("updateOnePointQVC");
     if (result == ORV_OK && (!beamDeviations || !allFinite(beamDeviations, 2)))
         result = ORV_ERR_INVALID_ARGUMENT;
+    if (result == ORV_OK)
+        result = takeWriteFailure();
     const QString args = beamDeviations ? floatsText(beamDeviations, 2) : QString();
     if (result == ORV_OK)
         GeometricErrorModel::addCompensation(prm_, GeometricErrorModel::TBeamDeviation, beamDeviations, 2);

@@ -52,6 +52,8 @@ int SimulatedTracker::setSystemParams(const PIDBLK* block, int loop)
         return logged("SetSystemParams", args, ORV_ERR_NOT_CONNECTED);
     if (!block || !ServoModel::validLoop(loop))
         return logged("SetSystemParams", args, ORV_ERR_INVALID_ARGUMENT);
+    if (const int failure = takeWriteFailure())
+        return logged("SetSystemParams", args, failure);
     const float values[] = {block->proportional, block->integral, block->derivative, block->windup};
     for (int m = 0; m < 4; ++m)
         prm_.setValue(ServoModel::key(loop, members[m]), values[m]);

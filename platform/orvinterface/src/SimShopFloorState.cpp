@@ -23,6 +23,7 @@ ShopFloorState SimulatedTracker::shopFloorState()
     state.taskFailureWaiting = tasks_.nextFailureForced();
     state.uploadFailureWaiting = failNextUpload_ != 0;
     state.readFailureWaiting = failNextRead_ != 0;
+    state.writeFailureWaiting = failNextWrite_ != 0;
     return state;
 }
 

@@ -270,11 +270,12 @@ public:
     void startManualClockAt(std::int64_t ms);
 
     // What the operator and the shop floor do by hand (SimBeamRestore.cpp, SimOperatorWalk.cpp,
-    // SimReadFailure.cpp, SimFactoryReset.cpp).
+    // SimReadFailure.cpp, SimWriteFailure.cpp, SimFactoryReset.cpp).
     bool restoreBeam();
     void setOperatorWalking(bool walking);
     bool operatorWalking() const;
     void failNextRead(int errorCode);
+    void failNextWrite(int errorCode);
     bool resetToFactory(QString* error);
     ShopFloorState shopFloorState();   // SimShopFloorState.cpp
 
@@ -304,6 +305,10 @@ private:
     // The next parameter read fails with this code (SimReadFailure.cpp); the caller holds the mutex.
     int takeReadFailure();
     int failNextRead_ = 0;
+    // The next parameter write is refused with this code (SimWriteFailure.cpp); the caller holds
+    // the mutex.
+    int takeWriteFailure();
+    int failNextWrite_ = 0;
 
     // Diagnostics and TTL capture (SimDiagnostics.cpp).
     void touchArmedBuffer();

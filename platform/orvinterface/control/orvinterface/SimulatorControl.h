@@ -26,6 +26,7 @@ struct ShopFloorState {
     bool taskFailureWaiting = false;    // the next task will fail
     bool uploadFailureWaiting = false;  // the next PRM upload will fail
     bool readFailureWaiting = false;    // the next parameter read will fail
+    bool writeFailureWaiting = false;   // the next parameter write will be refused
 };
 
 // A file of the tracker's own errors that could not be read whole, found when the tracker
@@ -279,6 +280,10 @@ public:
     // getNewThermalCompValues, getABCOffset, GetSystemParams, getQVCTolerance) answers
     // errorCode and reads nothing (0: no failure).
     void failNextRead(int errorCode);
+    // The next write of the tracker's parameters (updateAdmUserParam, instanceABCfromPrm,
+    // resetThermalCoef, updateThermalCoef, updateBirdBathCalib, updateBirdBathCalibTemp, updateQVC,
+    // updateOnePointQVC, SetSystemParams) answers errorCode and changes nothing (0: no failure).
+    void failNextWrite(int errorCode);
     // A fresh, uncalibrated tracker: the parameter store back to its factory values, its own
     // errors those of a new tracker, and the parameter file and the file of its errors removed.
     // On failure nothing changes and error says why.
