@@ -110,7 +110,10 @@ void BirdbathCapturePage::collectPick()
         return;
     }
     armCapture();
-    PickRefusal::beamLeftDuringPoint(this);
+    if (arrival == TriggeredCapture::Arrival::NoBeam)
+        PickRefusal::beamLeftDuringPoint(this);
+    else
+        PickRefusal::recordMissing(this);
 }
 
 void BirdbathCapturePage::pickTaken(int taken, int wanted)

@@ -32,6 +32,13 @@ void PickRefusal::beamLeftDuringPoint(QWidget *page)
                                  "this point again."));
 }
 
+void PickRefusal::recordMissing(QWidget *page)
+{
+    warn(page, QT_TRANSLATE_NOOP("PickRefusal",
+                                 "No point was taken: the tracker did not deliver the point it measured. Pick this "
+                                 "point again."));
+}
+
 void PickRefusal::noBeamForCheck(QWidget *page)
 {
     warn(page, QT_TRANSLATE_NOOP("PickRefusal",

@@ -10,6 +10,7 @@ class PickRefusal
 public:
     static void noBeamAtPick(QWidget *page);
     static void beamLeftDuringPoint(QWidget *page);
+    static void recordMissing(QWidget *page);
     // A back-sight check is not started without a valid distance either.
     static void noBeamForCheck(QWidget *page);
 

@@ -124,13 +124,16 @@ void SmrCapturePage::collectPick()
     const TriggeredCapture::Arrival arrival = capture.arrival(record);
     if (arrival == TriggeredCapture::Arrival::None)
         return;
-    if (arrival == TriggeredCapture::Arrival::NoBeam) {
-        arm();
-        buttons.setEnabled(QWizard::CustomButton2, true);
-        PickRefusal::beamLeftDuringPoint(this);
+    if (arrival == TriggeredCapture::Arrival::Taken) {
+        takePick(record);
         return;
     }
-    takePick(record);
+    arm();
+    buttons.setEnabled(QWizard::CustomButton2, true);
+    if (arrival == TriggeredCapture::Arrival::NoBeam)
+        PickRefusal::beamLeftDuringPoint(this);
+    else
+        PickRefusal::recordMissing(this);
 }
 
 void SmrCapturePage::takePick(const REALTIME_INFO &record)

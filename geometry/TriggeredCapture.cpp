@@ -96,13 +96,20 @@ bool TriggeredCapture::trigger(CORVDevice *device)
         return false;
     }
     awaited = true;
+    arrivalCalls = 0;
     return true;
 }
 
 TriggeredCapture::Arrival TriggeredCapture::arrival(REALTIME_INFO &out)
 {
-    if (!awaited || consumed >= capturedRecords || !record(consumed, out))
+    if (!awaited)
         return Arrival::None;
+    if (consumed >= capturedRecords || !record(consumed, out)) {
+        if (++arrivalCalls < kArrivalLimit)
+            return Arrival::None;
+        awaited = false;
+        return Arrival::Missing;
+    }
     ++consumed;
     awaited = false;
     return validDistance(out) ? Arrival::Taken : Arrival::NoBeam;

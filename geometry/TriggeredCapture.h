@@ -36,11 +36,15 @@ public:
     // Reads the FIFO's count of captured records; skipped when the count is busy.
     void updateCount(CORVDevice *device);
 
-    enum class Arrival { None, Taken, NoBeam };
+    enum class Arrival { None, Taken, NoBeam, Missing };
+    // Calls of arrival() a trigger's record may take to come (the averaging takes a second).
+    static constexpr unsigned kArrivalLimit = 200;
     // A trigger's record is still to come.
     bool waiting() const { return awaited; }
-    // The record of the last trigger once it is captured (call after updateCount): Taken with a
-    // valid distance, NoBeam without one (out holds it either way); None while it is not there.
+    // The record of the last trigger once it is captured (call once per tick after
+    // updateCount): Taken with a valid distance, NoBeam without one (out holds it either way);
+    // None while it is not there; Missing when it has not come within kArrivalLimit calls (the
+    // wait then ends).
     Arrival arrival(REALTIME_INFO &out);
     // A record that carries a distance: neither beam flag set.
     static bool validDistance(const REALTIME_INFO &record);
@@ -70,6 +74,7 @@ private:
     quint32 capturedRecords = 0;
     quint32 consumed = 0;   // records handed out by arrival()
     bool awaited = false;
+    unsigned arrivalCalls = 0;
     QMutex countMutex;
     void *status = nullptr;
 };
