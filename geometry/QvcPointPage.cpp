@@ -68,7 +68,6 @@ QvcPointPage::QvcPointPage(ProcedureHost *procedureHost, const Point &pointValue
     ui->view->setFocusProxy(nullptr);
     ui->view->viewport()->setFocusProxy(this);
     ui->view->setScene(scene);
-
     ui->beamLost->hide();
     scene->addItem(pictureItem);
     for (QGraphicsTextItem *item : {distanceLabel, elevationLabel, distanceValue, elevationValue})
