@@ -1,6 +1,8 @@
 #include "BackSightMeasurement.h"
 
 #include "DeviceHost.h"
+#include "PickRefusal.h"
+#include "TriggeredCapture.h"
 #include "ProcedureSounds.h"
 
 #include <orvinterface/CORVDevice.h>
@@ -16,8 +18,8 @@ BackSightMeasurement::BackSightMeasurement(DeviceHost *procedureHost, QWizardPag
     , watch(procedureHost, DeviceTaskWatch::kBackSightCheckTask, DeviceTaskWatch::kBackSightLimitTicks, this)
 {
     watch.onDone = [this] { reported(); };
-    watch.onTimedOut = [this] { end(Outcome::NoResult); };
-    watch.onFailed = [this](int) { end(Outcome::NoResult); };
+    watch.onTimedOut = [this] { end(Outcome::TimedOut); };
+    watch.onFailed = [this](int errorCode) { end(Outcome::Failed, errorCode); };
 }
 
 void BackSightMeasurement::initialize()
@@ -40,8 +42,10 @@ BackSightMeasurement::Start BackSightMeasurement::start(REALTIME_INFO &info)
     CORVDevice *device = host->device();
     info = REALTIME_INFO();
     device->getRTData(info);
-    if (info.operationMode != ORV_MODE_TRACK || info.distanceError)
+    if (info.operationMode != ORV_MODE_TRACK || !TriggeredCapture::validDistance(info)) {
+        PickRefusal::noBeamForCheck(page);
         return Start::NotTracking;
+    }
     const int result = watch.start([device] { return device->BKSightChecking(); });
     if (result != ORV_OK) {
         device->DisplayORVErrorMessage(result);
@@ -50,6 +54,7 @@ BackSightMeasurement::Start BackSightMeasurement::start(REALTIME_INFO &info)
     field.clear();
     unlogged = false;
     lastOutcome = Outcome::None;
+    lastFailure = 0;
     host->showWaitDialog();
     emit page->completeChanged();
     return Start::Started;
@@ -80,12 +85,13 @@ void BackSightMeasurement::reported()
         sightAngles = angles;
         sightDifference = difference;
     }
-    end(read == ORV_OK ? Outcome::Measured : Outcome::Unreadable);
+    end(read == ORV_OK ? Outcome::Measured : Outcome::Unreadable, read);
 }
 
-void BackSightMeasurement::end(Outcome outcome)
+void BackSightMeasurement::end(Outcome outcome, int failure)
 {
     lastOutcome = outcome;
+    lastFailure = failure;
     unlogged = outcome == Outcome::Measured;
     if (outcome == Outcome::Measured)
         ProcedureSounds::play(ProcedureSounds::kMeasureDone);

@@ -28,7 +28,9 @@ class BackSightMeasurement : public QObject
 
 public:
     enum class Start { Started, AlreadyRunning, NotTracking, Refused };
-    enum class Outcome { None, Measured, NoResult, Unreadable };
+    // Failed: the tracker reported the check failed (failureCode); TimedOut: it never reported;
+    // Unreadable: it reported success but its result could not be read (failureCode).
+    enum class Outcome { None, Measured, Failed, TimedOut, Unreadable };
 
     BackSightMeasurement(DeviceHost *host, QWizardPage *page, QLineEdit *completionField, const QString &fieldName);
 
@@ -37,14 +39,16 @@ public:
     // The page is shown: a new visit waits for a check of its own.
     void pageShown();
 
-    // info receives the live record read for the start. On Refused the device library's message
-    // for the refusal has been shown.
+    // info receives the live record read for the start. On NotTracking (no valid distance to the
+    // target) the page's refusal, and on Refused the device library's message, has been shown.
     Start start(REALTIME_INFO &info);
     // One tick of the page's poll with its live record: the re-home of a lost beam and the time-out.
     void tick(const REALTIME_INFO &info, int smrIndex);
 
     bool running() const { return watch.running(); }
     Outcome outcome() const { return lastOutcome; }
+    // The device's code of a Failed or Unreadable check.
+    int failureCode() const { return lastFailure; }
     // True once for a check measured on this visit: the caller logs it.
     bool takeUnlogged();
 
@@ -57,7 +61,7 @@ public:
 
 private:
     void reported();
-    void end(Outcome outcome);
+    void end(Outcome outcome, int failure = 0);
 
     DeviceHost *host;
     QWizardPage *page;
@@ -67,5 +71,6 @@ private:
     D_VECTOR4 sightAngles;
     D_VECTOR2 sightDifference;
     Outcome lastOutcome = Outcome::None;
+    int lastFailure = 0;
     bool unlogged = false;
 };

@@ -35,6 +35,8 @@ public:
     bool checkRunning() const { return check->running(); }
 
     bool timedOut = false;   // the last check gave no result (time-out, failure, unreadable result)
+    // Why the last check gave no result, as one or two sentences naming what happened.
+    QString noResultReason() const;
 
 protected:
     explicit BackSightPage(ProcedureHost *host);

@@ -3,9 +3,11 @@
 #include "AppVersion.h"
 #include "ProcedureHost.h"
 #include "OperatorStep.h"
+#include "PickRefusal.h"
 #include "ProcedureLog.h"
 #include "ProcedureSounds.h"
 #include "TextWidget.h"
+#include "TriggeredCapture.h"
 
 #include <MessageBox.h>
 #include <orvinterface/CORVDevice.h>
@@ -105,15 +107,30 @@ void BirdbathAlignPage::fillColumn(int column, const REALTIME_INFO &record)
         table->setItem(row, column, new QTableWidgetItem(QStringLiteral("%1").arg(values.at(row), 10, 'f', 3)));
 }
 
+bool BirdbathAlignPage::readPickRecord(REALTIME_INFO &record)
+{
+    // The record read now, after the Pick: the poll's last one may predate a beam that broke
+    // or show the target on its way.
+    record = REALTIME_INFO();
+    CORVDevice *device = host->device();
+    if (device && device->getRTData(record) == ORV_OK && TriggeredCapture::validDistance(record))
+        return true;
+    PickRefusal::noBeamAtPick(this);
+    return false;
+}
+
 void BirdbathAlignPage::pick()
 {
     if (verified || (guardsDoubleClicks() && pickBusy))
+        return;
+    REALTIME_INFO record;
+    if (!readPickRecord(record))
         return;
     failHold = false;
     pickBusy = guardsDoubleClicks();
     if (pickCount == 0) {
         pickCount = 1;
-        target1Data = poll.record();
+        target1Data = record;
         OperatorStep::ask(OperatorStep::pointTaken());
         logPick(target1Data);
         fillColumn(0, target1Data);
@@ -122,7 +139,7 @@ void BirdbathAlignPage::pick()
         return;
     }
     pickCount = 0;
-    target2Data = poll.record();
+    target2Data = record;
     logPick(target2Data);
     fillColumn(1, target2Data);
     judge();

@@ -17,8 +17,8 @@ class QTableWidget;
 class TextWidget;
 
 // The three alignment gates of the birdbath calibration. The user points the tracker at
-// Target 1 and presses Pick, then at Target 2 and presses Pick; each Pick keeps the record of
-// the last 50 ms tick. The page then tests the two directions: a pass shows "Done", asks nothing
+// Target 1 and presses Pick, then at Target 2 and presses Pick; each Pick keeps the record read
+// at the Pick, and only one with a valid distance (otherwise it says why and counts nothing). The page then tests the two directions: a pass shows "Done", asks nothing
 // more of the operator and lets the user go on (Next before that says why the page stays); a
 // failure shows the error picture and asks for Target 1 again. Each showing starts with an empty
 // table and asks for Target 1. While shown the page polls the tracker, sends it home when the
@@ -90,6 +90,7 @@ protected:
 
 private:
     void resetPicks();
+    bool readPickRecord(REALTIME_INFO &record);
     void fillColumn(int column, const REALTIME_INFO &record);
     void judge();
     void showGuidePicture();

@@ -2,6 +2,7 @@
 
 #include "BirdbathSize.h"
 #include "OperatorStep.h"
+#include "PickRefusal.h"
 #include "ProcedureHost.h"
 #include "birdbathwzd.h"
 
@@ -83,11 +84,36 @@ void BirdbathCapturePage::pollDevice()
 
 bool BirdbathCapturePage::triggerPick(REALTIME_INFO &live)
 {
-    if (!buttons.isEnabled(pickButton))
+    if (!buttons.isEnabled(pickButton) || capture.waiting())
         return false;
     CORVDevice *device = host->device();
-    device->getRTData(live);
-    return capture.trigger(device);
+    live = REALTIME_INFO();
+    if (device->getRTData(live) != ORV_OK || !TriggeredCapture::validDistance(live)) {
+        PickRefusal::noBeamAtPick(this);
+        return false;
+    }
+    if (!capture.trigger(device))
+        return false;
+    buttons.setEnabled(pickButton, false);
+    return true;
+}
+
+void BirdbathCapturePage::collectPick()
+{
+    REALTIME_INFO record;
+    const TriggeredCapture::Arrival arrival = capture.arrival(record);
+    if (arrival == TriggeredCapture::Arrival::None)
+        return;
+    buttons.setEnabled(pickButton, true);
+    if (arrival == TriggeredCapture::Arrival::Taken) {
+        pickArrived(record);
+        return;
+    }
+    armCapture();
+    if (arrival == TriggeredCapture::Arrival::NoBeam)
+        PickRefusal::beamLeftDuringPoint(this);
+    else
+        PickRefusal::recordMissing(this);
 }
 
 void BirdbathCapturePage::pickTaken(int taken, int wanted)

@@ -42,11 +42,17 @@ protected:
     void armCapture();
     // The poll's device part: live record, re-home rule, FIFO count.
     void pollDevice();
-    // A Pick: the live record into `live` and one record triggered. A Pick that still arrives
-    // while the page does not offer it (the series has every pick, or waits for the tracker)
-    // triggers nothing and shows nothing. False when nothing was triggered; a refusal of the
-    // device has been shown.
+    // A Pick: the live record into `live` and one record triggered, only while the tracker has
+    // a valid distance. A Pick that still arrives while the page does not offer it (the series
+    // has every pick, the record of the last Pick is still to come, or the page waits for the
+    // tracker) triggers nothing and shows nothing. False when nothing was triggered; the
+    // refusal has been shown. Pick is offered again once the record is in.
     bool triggerPick(REALTIME_INFO &live);
+    // The poll's part for the record of the last Pick, once captured: one with a valid distance
+    // goes to pickArrived; one without says why, counts nothing and re-arms the capture (the
+    // page keeps the records it took).
+    void collectPick();
+    virtual void pickArrived(const REALTIME_INFO &captured) = 0;
     // After a Pick, with `taken` of the series' `wanted` picks: the operator goes on to the other
     // target; with every pick taken, Pick is no longer offered and nothing more is asked of the
     // operator until the next series.

@@ -120,9 +120,18 @@ void BirdbathDistancePage::resetPicks()
 
 void BirdbathDistancePage::pick()
 {
-    if (!triggerPick(rtData))
+    if (triggerPick(rtData))
+        seriesFailed = false;
+}
+
+// The record of a Pick is in, with a valid distance: the pick counts, with the live values of
+// the moment of the Pick in the log and the table.
+void BirdbathDistancePage::pickArrived(const REALTIME_INFO &captured)
+{
+    const int taken = target1Picks + target2Picks;
+    if (taken >= kSeriesRecords)
         return;
-    seriesFailed = false;
+    seriesRecords[taken] = captured;
     if (target2Turn && target2Picks < 4) {
         logPick(rtData, true);
         fillColumn(1, rtData);
@@ -171,9 +180,12 @@ void BirdbathDistancePage::timerEvent(QTimerEvent *event)
 {
     if (!poll.isTick(event))
         return;
-    if (!evaluated && capture.hasBuffer() && capture.captured() >= unsigned(kSeriesRecords))
+    if (!evaluated && target1Picks + target2Picks >= kSeriesRecords) {
         computeDistances();
+        return;
+    }
     pollDevice();
+    collectPick();
     const REALTIME_INFO &live = poll.record();
     if (waitForTrack && LivePoll::tracking(live) && !live.distanceError) {
         buttons.setEnabled(setup.pickButton, true);
@@ -195,9 +207,7 @@ bool BirdbathDistancePage::seriesPasses(double spread)
 void BirdbathDistancePage::computeDistances()
 {
     evaluated = true;
-    REALTIME_INFO records[4];
-    for (quint32 i = 0; i < 4; ++i)
-        capture.record(i, records[i]);
+    const REALTIME_INFO *records = seriesRecords;
     const double d1 = distanceBetween(records[0], records[1]);
     const double d2 = distanceBetween(records[2], records[3]);
     seriesMean = float((d1 + d2) * 0.5);

@@ -76,6 +76,7 @@ protected:
     void attachForm(QGroupBox *trk1, QGroupBox *trk2, TextWidget *trk1Val, TextWidget *trk2Val, QTableWidget *table);
 
     void timerEvent(QTimerEvent *event) override;
+    void pickArrived(const REALTIME_INFO &captured) override;
 
 private:
     void startSeries();
@@ -92,7 +93,8 @@ private:
     TextWidget *prompt1 = nullptr;
     TextWidget *prompt2 = nullptr;
     QTableWidget *table = nullptr;
-    REALTIME_INFO rtData;
+    REALTIME_INFO rtData;                          // live, at the last Pick
+    REALTIME_INFO seriesRecords[kSeriesRecords];   // the series' records, in the order picked
     bool target1Turn = true;
     bool target2Turn = false;
     int target1Picks = 0;

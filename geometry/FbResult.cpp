@@ -62,7 +62,8 @@ void FbResult::initializePage()
 
 void FbResult::showNoResult()
 {
-    setPrompt(tr("There was no SMR at the position. Redo Front-Back Sight Check."), "#dd0000");
+    setPrompt(fbWizard()->measurePage->noResultReason() + QLatin1Char(' ') + tr("Redo Front-Back Sight Check."),
+              "#dd0000");
     host->device()->Home(0);
     fbWizard()->measurePage->timedOut = false;
 }

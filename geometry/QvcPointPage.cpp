@@ -68,9 +68,6 @@ QvcPointPage::QvcPointPage(ProcedureHost *procedureHost, const Point &pointValue
     ui->view->setFocusProxy(nullptr);
     ui->view->viewport()->setFocusProxy(this);
     ui->view->setScene(scene);
-    ui->beamLost->setText(tr("The tracker lost the beam. Bring the target back into the beam until the tracker "
-                             "tracks it again, then take this point again with Pick; or press Abort to end the "
-                             "check."));
     ui->beamLost->hide();
     scene->addItem(pictureItem);
     for (QGraphicsTextItem *item : {distanceLabel, elevationLabel, distanceValue, elevationValue})
@@ -122,6 +119,7 @@ void QvcPointPage::setVisible(bool visible)
     if (qvc->abortWhenSteppedBack())
         return;
     pending = false;
+    pointLost = false;
     OperatorStep::ask(OperatorStep::qvcPosition(point.id - QvcWizard::PosAPageId));
     field.registerField();
     poll.start();
@@ -273,11 +271,33 @@ void QvcPointPage::choosePicture(float elevation)
     scene->update(QRectF());
 }
 
+bool QvcPointPage::beamLost(const REALTIME_INFO &info)
+{
+    return LivePoll::captureBeamLost(info) || info.distanceError;
+}
+
 void QvcPointPage::showBeamState(const REALTIME_INFO &info)
 {
     // With the beam lost the tracker cannot take the point wherever the target is moved, and
     // it does not home while the QVC task runs: the user has to bring it back or give up.
-    ui->beamLost->setVisible(LivePoll::captureBeamLost(info));
+    // Lost while the tracker measures a picked point, the point is spoilt and the tracker has
+    // no way to take it again within this check: it is not counted, and only Abort is left.
+    if (pending && !pointLost && beamLost(info)) {
+        pointLost = true;
+        unsetCursor();
+        if (QWizard *w = wizard())
+            w->setCursor(Qt::ArrowCursor);
+    }
+    if (pointLost) {
+        ui->beamLost->setText(tr("The tracker lost the beam while it measured this point: the check cannot use "
+                                 "it, and the tracker cannot take it again in this check. Press Abort to end the "
+                                 "check, then start the QVC again."));
+        ui->beamLost->setVisible(true);
+        return;
+    }
+    ui->beamLost->setText(tr("The tracker lost the beam. Bring the target back into the beam until the tracker "
+                             "tracks it again, then take this point with Pick; or press Abort to end the check."));
+    ui->beamLost->setVisible(beamLost(info));
 }
 
 void QvcPointPage::pollForDone()
@@ -293,6 +313,8 @@ void QvcPointPage::pollForDone()
 
 void QvcPointPage::completePoint()
 {
+    if (pointLost)
+        return;
     poll.stop();
     unsetCursor();
     if (QWizard *w = wizard())

@@ -22,7 +22,9 @@ class QvcWizard;
 // elevation, black inside the point's window and red outside, and a picture of what to do; the
 // custom button "Pick" is offered while the target is in the window and hands the point to the
 // tracker's QVC task. The point is done when the tracker has measured it (points A to C ask
-// the tracker; point D hears the end of the whole task); the page then moves on by itself.
+// the tracker; point D hears the end of the whole task); the page then moves on by itself. A
+// picked point during whose measuring the page sees the beam lost is never counted: the page
+// stays and says that only Abort is left.
 class QvcPointPage : public QWizardPage
 {
     Q_OBJECT
@@ -63,6 +65,7 @@ public:
     int nextId() const override;
 
     bool pickPending() const { return pending; }
+    bool pointSpoilt() const { return pointLost; }
     bool pickOffered() const;
     // The picture last chosen (":/rsc/image/...").
     QString pictureName() const { return QString::fromLatin1(picture); }
@@ -90,6 +93,7 @@ private:
     void choosePicture(float elevation);
     void pollForDone();
     void showBeamState(const REALTIME_INFO &info);
+    static bool beamLost(const REALTIME_INFO &info);
 
     Point point;
     Ui::QvcPosClass *ui;
@@ -109,6 +113,7 @@ private:
     QString unitLabel;
     const char *picture = nullptr;
     bool pending = false;
+    bool pointLost = false;   // the beam was lost while the tracker measured the picked point
     int pointsAtPick = 0;
     bool distanceOk = false;
     bool elevationOk = false;

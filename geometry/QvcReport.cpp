@@ -23,11 +23,12 @@ QString remarkLines(QvcJudgement::Verdict verdict, bool onScreen)
               << QvcReport::tr("contact ORV technical support.");
         break;
     case QvcJudgement::RepeatabilityError:
+        // The check gave no result: there is nothing to apply to the PRM file.
         lines << (onScreen ? QvcReport::tr(" Target repeatability error! Please do the following:")
                            : QvcReport::tr("Target repeatability error! Please do the following:"))
-              << QvcReport::tr("1. Apply QVC Result to the current PRM file.")
-              << QvcReport::tr("2. Run front-back sight check.")
-              << QvcReport::tr("3. If the result is not within tolerance,") << QvcReport::tr("run QVC again.");
+              << QvcReport::tr("The tracker gave no QVC result: nothing can be applied to the PRM file.")
+              << QvcReport::tr("1. Check that the target stays in the beam at every point.")
+              << QvcReport::tr("2. Run QVC again.");
         break;
     }
     return lines.join(onScreen ? QvcReport::tr("\n") : QvcReport::tr("\r\n"));

@@ -60,6 +60,8 @@ void QvcResult::setVisible(bool visible)
     host->reportBuffer()->append(
         QvcReport::fragment(haveResult ? qvcValues : nullptr, verdict, QDateTime::currentDateTime()));
     buttons.setEnabled(QWizard::CustomButton2, false);
+    // Without a result there is nothing to write: Finish/Update is not offered at all.
+    w->setOption(QWizard::HaveCustomButton1, haveResult);
     buttons.setEnabled(QWizard::CustomButton1, haveResult);
 }
 

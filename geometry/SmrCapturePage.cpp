@@ -1,6 +1,7 @@
 #include "SmrCapturePage.h"
 
 #include "LogFile.h"
+#include "PickRefusal.h"
 #include "ProcedureHost.h"
 #include "ProcedureSounds.h"
 #include "SMRCheckWzd.h"
@@ -100,11 +101,46 @@ void SmrCapturePage::showPrompt()
 
 void SmrCapturePage::pick()
 {
+    if (pickCount >= setup.records || capture.waiting())
+        return;
     CORVDevice *device = host->device();
     REALTIME_INFO info;
-    device->getRTData(info);
-    if (!capture.trigger(device) || pickCount >= setup.records)
+    if (device->getRTData(info) != ORV_OK || !TriggeredCapture::validDistance(info)) {
+        PickRefusal::noBeamAtPick(this);
         return;
+    }
+    if (!capture.trigger(device))
+        return;
+    liveAtPick = info;
+    buttons.setEnabled(QWizard::CustomButton2, false);
+}
+
+// The record of the last Pick once captured: with a valid distance the pick counts (the live
+// values of its moment in the log and the table); without, nothing is counted and the capture
+// is armed afresh for the picks still to take.
+void SmrCapturePage::collectPick()
+{
+    REALTIME_INFO record;
+    const TriggeredCapture::Arrival arrival = capture.arrival(record);
+    if (arrival == TriggeredCapture::Arrival::None)
+        return;
+    if (arrival == TriggeredCapture::Arrival::Taken) {
+        takePick(record);
+        return;
+    }
+    arm();
+    buttons.setEnabled(QWizard::CustomButton2, true);
+    if (arrival == TriggeredCapture::Arrival::NoBeam)
+        PickRefusal::beamLeftDuringPoint(this);
+    else
+        PickRefusal::recordMissing(this);
+}
+
+void SmrCapturePage::takePick(const REALTIME_INFO &record)
+{
+    if (pickCount >= setup.records || pickCount >= kMostRecords)
+        return;
+    const REALTIME_INFO &info = liveAtPick;
     const double factor = host->lengthFactor();
     const SmrCheckReport::Record shown{float(info.x * factor), float(info.y * factor), float(info.z * factor),
                                        info.admIntensity};
@@ -113,11 +149,13 @@ void SmrCapturePage::pick()
         out->flush();
     }
     fillRow(info);
+    taken[pickCount] = record;
     ++pickCount;
-    if (pickCount >= setup.records)
-        buttons.setEnabled(QWizard::CustomButton2, false);
+    buttons.setEnabled(QWizard::CustomButton2, pickCount < setup.records);
     showPrompt();
     ProcedureSounds::play(ProcedureSounds::kMeasureDone);
+    if (pickCount >= setup.records)
+        evaluate();
 }
 
 void SmrCapturePage::fillRow(const REALTIME_INFO &info)
@@ -133,23 +171,19 @@ void SmrCapturePage::timerEvent(QTimerEvent *event)
 {
     if (!poll.isTick(event))
         return;
-    if (!isEvaluated && pickCount >= setup.records && capture.captured() == quint32(setup.records)) {
-        evaluate();
-        return;
-    }
     CORVDevice *device = host->device();
     poll.read(device);
     rehome.tick(device, !LivePoll::captureBeamLost(poll.record()), currentSize);
     capture.updateCount(device);
+    collectPick();
 }
 
 void SmrCapturePage::evaluate()
 {
-    SmrCheckReport::Record records[6];
-    const int count = std::min<int>(setup.records, 6);
+    SmrCheckReport::Record records[kMostRecords];
+    const int count = std::min<int>(setup.records, kMostRecords);
     for (int i = 0; i < count; ++i) {
-        REALTIME_INFO info;
-        capture.record(quint32(i), info);
+        const REALTIME_INFO &info = taken[i];
         records[i] = SmrCheckReport::Record{info.x, info.y, info.z, info.admIntensity};
     }
     if (QTextStream *out = LogFile::stream()) {

@@ -16,10 +16,12 @@ class smrCheckBB;
 class ProcedureHost;
 class SMRCheckWzd;
 
-// A measuring page of the SMR check: each Pick triggers one record of a capture armed when the
-// page is shown, logs and tables the live position. Once the capture holds every record the
-// page asked for, it evaluates them (the spread goes to the tracker log) and only then offers
-// Next. While the tracker is not tracking it is sent home, never while a home runs.
+// A measuring page of the SMR check: each Pick, taken only while the tracker has a valid
+// distance, triggers one record of a capture armed when the page is shown; once that record is
+// in with a valid distance the pick counts and the page logs and tables the live position of
+// the Pick (a record that lost the beam counts nothing and the point is picked again). With
+// every pick counted the page evaluates their records (the spread goes to the tracker log) and
+// only then offers Next. While the tracker is not tracking it is sent home, never while a home runs.
 class SmrCapturePage : public QWizardPage
 {
     Q_OBJECT
@@ -35,6 +37,7 @@ public:
     };
 
     static constexpr int pollMs = 50;
+    static constexpr int kMostRecords = 6;
 
     SmrCapturePage(ProcedureHost *host, const Setup &setup);
     ~SmrCapturePage() override;
@@ -66,6 +69,8 @@ private:
     SMRCheckWzd *smrWizard() const;
     void arm();
     void evaluate();
+    void collectPick();
+    void takePick(const REALTIME_INFO &record);
     void fillRow(const REALTIME_INFO &info);
     void showPrompt();
 
@@ -79,4 +84,6 @@ private:
     int currentSize = 0;
     int pickCount = 0;
     bool isEvaluated = false;
+    REALTIME_INFO liveAtPick;
+    REALTIME_INFO taken[kMostRecords];
 };

@@ -29,9 +29,14 @@ std::vector<int> cellOrder(TCKDATAMASK mask)
     return order;
 }
 
-void setField(REALTIME_INFO &out, int field, float value)
+constexpr std::uint64_t kBeamFlags = (std::uint64_t(1) << TCK_FIELD_DISTANCE_ERROR) | (std::uint64_t(1) << TCK_FIELD_PATH_ERROR);
+
+void setField(REALTIME_INFO &out, int field, GDATCAP_TYPE cell)
 {
+    const float value = cell.f;
     switch (field) {
+    case TCK_FIELD_DISTANCE_ERROR: out.distanceError = cell.i != 0; break;
+    case TCK_FIELD_PATH_ERROR: out.pathError = cell.i != 0; break;
     case TCK_FIELD_AZIMUTH: out.azimuth = value; break;
     case TCK_FIELD_ELEVATION: out.elevation = value; break;
     case TCK_FIELD_DISTANCE: out.distance = value; break;
@@ -52,11 +57,13 @@ bool TriggeredCapture::arm(CORVDevice *device, TCKDATAMASK captureMask, quint32 
 {
     setCaptured(0);
     status = nullptr;
-    fieldMask = captureMask;
+    consumed = 0;
+    awaited = false;
+    fieldMask = captureMask.bits() ? TCKDATAMASK(captureMask.bits() | kBeamFlags) : captureMask;
     // The previous buffer is freed only once the device has let go of it (the new arming).
     const std::unique_ptr<GDATCAP_TYPE[]> previous = std::move(cells);
     armed = 0;
-    const int fields = cellsPerRecord(captureMask);
+    const int fields = cellsPerRecord(fieldMask);
     if (count == 0 || fields == 0) {
         if (previous && device)
             device->stopMeasure();
@@ -64,7 +71,7 @@ bool TriggeredCapture::arm(CORVDevice *device, TCKDATAMASK captureMask, quint32 
     }
     cells.reset(new GDATCAP_TYPE[size_t(count) * size_t(fields)]());
     CDevController controller(device);
-    const int result = controller.TrackerCapturingOperation(kMode, cells.get(), captureMask, count, 1, status, false);
+    const int result = controller.TrackerCapturingOperation(kMode, cells.get(), fieldMask, count, 1, status, false);
     if (result != ORV_OK) {
         cells.reset();
         if (device) {
@@ -88,7 +95,29 @@ bool TriggeredCapture::trigger(CORVDevice *device)
             device->DisplayORVErrorMessage(result);
         return false;
     }
+    awaited = true;
+    arrivalCalls = 0;
     return true;
+}
+
+TriggeredCapture::Arrival TriggeredCapture::arrival(REALTIME_INFO &out)
+{
+    if (!awaited)
+        return Arrival::None;
+    if (consumed >= capturedRecords || !record(consumed, out)) {
+        if (++arrivalCalls < kArrivalLimit)
+            return Arrival::None;
+        awaited = false;
+        return Arrival::Missing;
+    }
+    ++consumed;
+    awaited = false;
+    return validDistance(out) ? Arrival::Taken : Arrival::NoBeam;
+}
+
+bool TriggeredCapture::validDistance(const REALTIME_INFO &record)
+{
+    return !record.distanceError && !record.pathError;
 }
 
 void TriggeredCapture::updateCount(CORVDevice *device)
@@ -108,6 +137,8 @@ void TriggeredCapture::release(CORVDevice *device)
     CaptureOwner::release(this);
     cells.reset();
     armed = 0;
+    consumed = 0;
+    awaited = false;
     setCaptured(0);
 }
 
@@ -135,5 +166,5 @@ void TriggeredCapture::unpack(const GDATCAP_TYPE *recordCells, TCKDATAMASK captu
         return;
     const std::vector<int> order = cellOrder(captureMask);
     for (size_t i = 0; i < order.size(); ++i)
-        setField(out, order[i], recordCells[i].f);
+        setField(out, order[i], recordCells[i]);
 }

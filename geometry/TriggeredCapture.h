@@ -14,6 +14,10 @@ class CORVDevice;
 // tick, the records unpacked into real-time records. The buffer always holds as many records
 // as the capture is armed for, so that further triggers can never write past it. Failures of
 // arming and triggering are shown with the device library's own message.
+//
+// Every capture also carries the records' beam flags (distance and path error): a record whose
+// averaging saw the beam leave has no valid distance. A page that takes one point per Pick
+// waits for the record of its trigger (waiting()) and takes it with arrival() once captured.
 class TriggeredCapture
 {
 public:
@@ -31,6 +35,19 @@ public:
     bool trigger(CORVDevice *device);
     // Reads the FIFO's count of captured records; skipped when the count is busy.
     void updateCount(CORVDevice *device);
+
+    enum class Arrival { None, Taken, NoBeam, Missing };
+    // Calls of arrival() a trigger's record may take to come (the averaging takes a second).
+    static constexpr unsigned kArrivalLimit = 200;
+    // A trigger's record is still to come.
+    bool waiting() const { return awaited; }
+    // The record of the last trigger once it is captured (call once per tick after
+    // updateCount): Taken with a valid distance, NoBeam without one (out holds it either way);
+    // None while it is not there; Missing when it has not come within kArrivalLimit calls (the
+    // wait then ends).
+    Arrival arrival(REALTIME_INFO &out);
+    // A record that carries a distance: neither beam flag set.
+    static bool validDistance(const REALTIME_INFO &record);
     // Stops the capture on the device and frees the buffer.
     void release(CORVDevice *device);
 
@@ -44,7 +61,7 @@ public:
     bool record(quint32 index, REALTIME_INFO &out) const;
 
     // Sets the fields of the mask's bits from one record's cells (azimuth, elevation, distance,
-    // X, Y, Z, ADM intensity, ADM distance; other fields are skipped).
+    // the two beam flags, X, Y, Z, ADM intensity, ADM distance; other fields are skipped).
     static void unpack(const GDATCAP_TYPE *cells, TCKDATAMASK mask, REALTIME_INFO &out);
     static int cellsPerRecord(TCKDATAMASK mask) { return mask.fieldCount(); }
 
@@ -55,6 +72,9 @@ private:
     TCKDATAMASK fieldMask;
     quint32 armed = 0;
     quint32 capturedRecords = 0;
+    quint32 consumed = 0;   // records handed out by arrival()
+    bool awaited = false;
+    unsigned arrivalCalls = 0;
     QMutex countMutex;
     void *status = nullptr;
 };

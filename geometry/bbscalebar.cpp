@@ -117,16 +117,22 @@ void bbscalebar::resetPicks()
 
 void bbscalebar::pick()
 {
-    if (!triggerPick(rtData))
-        return;
-    solveFailed = false;
+    if (triggerPick(rtData))
+        solveFailed = false;
+}
+
+// The record of a Pick is in, with a valid distance: the pick counts.
+void bbscalebar::pickArrived(const REALTIME_INFO &captured)
+{
     if (target2Turn && target2Picks == 0) {
+        pairRecords[1] = captured;
         takePick(pick2Data, 1);
         ++target2Picks;
         ui->trk2Val->setText(QString());
         ui->trk1Val->setText(QString());
     }
     if (target1Turn && target1Picks == 0) {
+        pairRecords[0] = captured;
         takePick(pick1Data, 0);
         ++target1Picks;
         ui->trk2Val->setText(tr("Pick %1").arg(BirdbathSize::label(currentSize)));
@@ -164,12 +170,12 @@ void bbscalebar::timerEvent(QTimerEvent *event)
 {
     if (!poll.isTick(event))
         return;
-    // Further Picks may have added records since the last tick: the pair is the first two.
-    if (!pairDone && capture.hasBuffer() && capture.captured() >= unsigned(kPairRecords))
+    if (!pairDone && target1Picks + target2Picks >= kPairRecords)
         solvePair();
     if (!poll.isActive())
         return;
     pollDevice();
+    collectPick();
     blink();
 }
 
@@ -198,11 +204,13 @@ bool bbscalebar::lengthPlausible(double length, double distance1, double distanc
     return length >= std::fabs(distance2 - distance1) && length <= distance1 + distance2 + margin;
 }
 
-void bbscalebar::refuseLength(double length, double distance1, double distance2)
+void bbscalebar::sayEndsDoNotFit(double length, double distance1, double distance2)
 {
     MessageBox::warning(this, QCoreApplication::translate("MainWindow", appTitle),
-                        tr("The scale bar length %1 mm cannot be right: its ends were measured at %2 mm and %3 mm, "
-                           "so the bar is between %4 mm and %5 mm long. Go back and enter the bar's length.")
+                        tr("The two ends measured do not fit a scale bar of %1 mm: they were measured at %2 mm and "
+                           "%3 mm from the tracker, which only a bar between %4 mm and %5 mm long can join. Put the "
+                           "SMR into the bar's nests and pick both ends again. If the scale bar length %1 mm is not "
+                           "the bar's, go back and enter its length.")
                             .arg(QString::number(length, 'g', 12))
                             .arg(distance1, 0, 'f', 3)
                             .arg(distance2, 0, 'f', 3)
@@ -212,12 +220,8 @@ void bbscalebar::refuseLength(double length, double distance1, double distance2)
 
 void bbscalebar::computeScaleBar(double birdbathDistance)
 {
-    REALTIME_INFO captured1;
-    REALTIME_INFO captured2;
-    if (!capture.record(0, captured1) || !capture.record(1, captured2)) {
-        pairUnsolved();
-        return;
-    }
+    const REALTIME_INFO &captured1 = pairRecords[0];
+    const REALTIME_INFO &captured2 = pairRecords[1];
     offsetRecord = DistanceOffsetRecord();
     offsetRecord.referenceLength = scaleBarLength();
     offsetRecord.currentDistance = birdbathDistance;
@@ -228,7 +232,7 @@ void bbscalebar::computeScaleBar(double birdbathDistance)
     offsetRecord.azimuth2 = captured2.azimuth;
     offsetRecord.elevation2 = captured2.elevation;
     if (!lengthPlausible(offsetRecord.referenceLength, offsetRecord.distance1, offsetRecord.distance2)) {
-        refuseLength(offsetRecord.referenceLength, offsetRecord.distance1, offsetRecord.distance2);
+        sayEndsDoNotFit(offsetRecord.referenceLength, offsetRecord.distance1, offsetRecord.distance2);
         pairUnsolved();
         return;
     }

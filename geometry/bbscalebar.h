@@ -53,6 +53,7 @@ public:
 
 protected:
     void timerEvent(QTimerEvent *event) override;
+    void pickArrived(const REALTIME_INFO &captured) override;
 
 private:
     void clearResults();
@@ -61,14 +62,15 @@ private:
     void solvePair();
     void computeScaleBar(double birdbathDistance);
     void pairUnsolved();
-    void refuseLength(double length, double distance1, double distance2);
+    void sayEndsDoNotFit(double length, double distance1, double distance2);
     void blink();
     void takePick(REALTIME_INFO &kept, int column);
     void fillColumn(int column, const REALTIME_INFO &record);
     double scaleBarLength() const;
 
     Ui::bbscalebarClass *ui;
-    REALTIME_INFO rtData;
+    REALTIME_INFO rtData;              // live, at the last Pick
+    REALTIME_INFO pairRecords[kPairRecords];   // the captured records of the pair's two ends
     bool target1Turn = true;
     bool target2Turn = false;
     bool pairDone = false;

@@ -65,8 +65,8 @@ void conclude1PQVC::initializePage()
 void conclude1PQVC::showInvalid()
 {
     ui->prompt->setHtml(QStringLiteral("<p style=\"font-size:16pt; color:#dd0000;\">%1</p>")
-                            .arg(tr("There was no SMR or tracker took too long to lock on. Please cancel and redo "
-                                    "One Point QVC.")));
+                            .arg(qvcWizard()->measurePage->noResultReason() + QLatin1Char(' ')
+                                 + tr("Please cancel and redo One Point QVC.")));
     buttons.setEnabled(QWizard::CustomButton1, false);
     for (QLineEdit *box : {ui->frontAZ, ui->frontEL, ui->backAZ, ui->backEL, ui->diffAZ, ui->diffEL})
         box->setText(tr("Invalid value"));

@@ -55,7 +55,7 @@ void measure1PQVC::measure()
 
 void measure1PQVC::checkEnded(BackSightMeasurement::Outcome outcome)
 {
-    if (outcome == BackSightMeasurement::Outcome::NoResult)
+    if (outcome == BackSightMeasurement::Outcome::Failed || outcome == BackSightMeasurement::Outcome::TimedOut)
         host->device()->Home(host->homeSmrIndex());
     else
         poll.stop();

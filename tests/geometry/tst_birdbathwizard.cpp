@@ -444,6 +444,39 @@ private slots:
         }
     }
 
+    // The bar's true length typed, but end 1 picked with the SMR still in the birdbath nest: the
+    // page says the ends measured do not fit the bar, not that the length is wrong, and measures
+    // the pair again.
+    void endsThatDoNotFitTheBarAreSaidNotToFit()
+    {
+        BirdbathRun run;
+        run.open();
+        double length = 0.0;
+        run.scaleBarToMeasure({0}, &length);
+        QVERIFY(run.homed());
+        bbscalebar *bar = run.wizard->scaleBarPage();
+        QVERIFY(run.runUntil([&] { return run.wizard->button(QWizard::CustomButton3)->isEnabled(); }));
+        run.place(BirdbathRun::bar1, BirdbathRun::bar2);
+        run.host.simulator().placeTargetInNest(0);
+        run.letPagesTick(20);
+        MessageBox::clearShown();
+        for (int end = 0; end < 2; ++end) {
+            QVERIFY(run.runUntil([&] { return run.wizard->button(QWizard::CustomButton3)->isEnabled(); }));
+            run.click(QWizard::CustomButton3);
+            QVERIFY(run.runUntil([&] { return bar->target1Picks + bar->target2Picks == end + 1 || !MessageBox::shown().isEmpty(); }));
+        }
+        QVERIFY(run.runUntil([] { return !MessageBox::shown().isEmpty(); }));
+        const QString shown = MessageBox::shown().first().text;
+        QVERIFY2(shown.contains(QStringLiteral("The two ends measured do not fit a scale bar of %1 mm")
+                                    .arg(QString::number(length, 'f', 6))),
+                 qPrintable(shown));
+        QVERIFY2(shown.contains(QStringLiteral("pick both ends again")), qPrintable(shown));
+        QVERIFY(!shown.contains(QStringLiteral("cannot be right")));
+        QVERIFY(!bar->measured[0] && bar->remaining[0]);
+        QCOMPARE(bar->target1Picks + bar->target2Picks, 0);   // a new pair of the same size
+        QVERIFY(run.wizard->button(QWizard::CustomButton3)->isEnabled());
+    }
+
     // Whatever the route, Finish never writes a correction beyond the bound, even when ticked.
     void aCorrectionBeyondTheBoundCannotBeApplied()
     {

@@ -75,6 +75,7 @@ class TestFrontBackCheck : public QObject
 private slots:
     void init();
     void injectedDeviationFailsAndACorrectionMakesTheRepeatPass();
+    void failedCheckEndsTheWaitAtOnce_data();
     void failedCheckEndsTheWaitAtOnce();
     void checkWithoutReportTimesOut();
     void nextStaysDisabledWhileARepeatCheckRuns();
@@ -149,19 +150,35 @@ void TestFrontBackCheck::injectedDeviationFailsAndACorrectionMakesTheRepeatPass(
     QVERIFY(report.endsWith(QStringLiteral("<html><br><br></br></br></html>\r\n")));
 }
 
+// The result page names the failure the tracker reported, never a missing SMR that was there.
+void TestFrontBackCheck::failedCheckEndsTheWaitAtOnce_data()
+{
+    QTest::addColumn<int>("error");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("task failed") << int(ORV_ERR_TASK_FAILED)
+                                 << QStringLiteral("could not complete the check: The tracker could not complete the task.");
+    QTest::newRow("task aborted") << int(ORV_ERR_TASK_ABORTED)
+                                  << QStringLiteral("could not complete the check: The task was aborted.");
+    QTest::newRow("beam broken") << int(ORV_ERR_BEAM_BROKEN) << QStringLiteral("lost the beam during the check");
+}
+
 void TestFrontBackCheck::failedCheckEndsTheWaitAtOnce()
 {
+    QFETCH(int, error);
+    QFETCH(QString, named);
     GeoCheckRun run;
     QVERIFY(run.host.connectAndHome());
     run.host.homeSmrIndexValue = 2;
     FbCheck wizard(&run.host);
     QVERIFY(openAtThreeMetres(run, wizard));
-    run.host.simulator().forceNextTaskResult(false, ORV_ERR_TASK_ABORTED);
+    run.host.simulator().forceNextTaskResult(false, error);
     GeoCheckRun::click(wizard, QWizard::CustomButton2);
     // A handful of ticks, not the 1200 of the time-out.
     QVERIFY(run.runUntil([&] { return wizard.currentId() == FbCheck::ResultPageId; }));
     QVERIFY(run.host.simulator().clockMs() < 60000);
-    QVERIFY(prompt(wizard).contains(QStringLiteral("There was no SMR at the position.")));
+    QVERIFY2(prompt(wizard).contains(named), qPrintable(prompt(wizard)));
+    QVERIFY(!prompt(wizard).contains(QStringLiteral("no SMR")));
+    QVERIFY(prompt(wizard).contains(QStringLiteral("Redo Front-Back Sight Check.")));
     QVERIFY(run.host.simulator().callLog().last().startsWith(QStringLiteral("Home(0)"))
             || run.host.simulator().callLog().filter(QStringLiteral("Home(0)")).size() >= 1);
     QVERIFY(wizard.reportText().isEmpty() || !wizard.reportText().contains(QStringLiteral("Front-Back Sight Check.")));
@@ -179,7 +196,8 @@ void TestFrontBackCheck::checkWithoutReportTimesOut()
     QVERIFY(run.runUntil([&] { return wizard.currentId() == FbCheck::ResultPageId; }));
     QVERIFY(run.host.simulator().clockMs() - started > 120000);
     QVERIFY(run.calls(QStringLiteral("AbortTask")) >= 1);
-    QVERIFY(prompt(wizard).contains(QStringLiteral("There was no SMR at the position.")));
+    QVERIFY2(prompt(wizard).contains(QStringLiteral("did not end the check in time: there was no SMR at the position")),
+             qPrintable(prompt(wizard)));
     QCOMPARE(wizard.measurePage->checkCount, 0);
 }
 
@@ -262,7 +280,8 @@ void TestFrontBackCheck::unreadableResultIsNoResult()
     const int blocks = testLogText().count(QStringLiteral("F/B Check\t"));
     run.host.simulator().failNextCall(QStringLiteral("getBKCheckingResult"), ORV_ERR_NO_MEASUREMENT);
     QVERIFY(measureOnce(run, wizard));
-    QVERIFY(prompt(wizard).contains(QStringLiteral("There was no SMR at the position.")));
+    QVERIFY2(prompt(wizard).contains(QStringLiteral("its result could not be read: No accessory measurement")),
+             qPrintable(prompt(wizard)));
     QCOMPARE(wizard.measurePage->checkCount, 0);
     QCOMPARE(testLogText().count(QStringLiteral("F/B Check\t")), blocks);
     QVERIFY(!wizard.reportText().contains(QStringLiteral("Front-Back Sight Check.")));

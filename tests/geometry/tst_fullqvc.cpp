@@ -77,6 +77,8 @@ private slots:
     void imageItemSpansItsPicture();
     void resultsReadBeforePointDIsShownAreKept();
     void beamBreakOnAPointPageSaysHowToGoOn();
+    void beamLostWhileAPointIsMeasuredCountsNothing_data();
+    void beamLostWhileAPointIsMeasuredCountsNothing();
 };
 
 void TestFullQvc::injectedErrorFailsThenItsUpdatePasses()
@@ -180,17 +182,20 @@ void TestFullQvc::failedTaskCannotBeWritten()
     GeoCheckRun run;
     QVERIFY(run.host.connectAndHome());
     QvcWizard wizard(&run.host);
+    run.host.simulator().forceNextTaskResult(false, ORV_ERR_TASK_FAILED);   // the QVC task ends failed
     QVERIFY(startAndOpen(run, wizard));
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 4; ++i)
         QVERIFY(takePoint(run, wizard, kPoints[i]));
-    run.placeTarget(kPoints[3].azimuth, kPoints[3].elevation, kPoints[3].distance);
-    QVERIFY(run.runUntil([&] { return pointPage(wizard)->pickOffered(); }));
-    GeoCheckRun::click(wizard, QWizard::CustomButton1);
-    run.host.simulator().scheduleBeamBreak(500);   // the target leaves point D while it is measured
-    QVERIFY(run.runUntil([&] { return wizard.currentId() == QvcWizard::ResultPageId; }));
+    QCOMPARE(wizard.currentId(), int(QvcWizard::ResultPageId));
     QCOMPARE(wizard.resultPage->verdict, QvcJudgement::RepeatabilityError);
     QVERIFY(!wizard.resultPage->resultAvailable());
+    // Nothing can be applied: Finish/Update is not offered, and the advice does not ask for it.
     QVERIFY(!GeoCheckRun::enabled(wizard, QWizard::CustomButton1));
+    QVERIFY(!GeoCheckRun::shown(wizard, QWizard::CustomButton1));
+    QVERIFY(GeoCheckRun::shown(wizard, QWizard::FinishButton));
+    QVERIFY(!verdictText(wizard).contains(QStringLiteral("Apply")));
+    QVERIFY(verdictText(wizard).contains(QStringLiteral("nothing can be applied")));
+    QVERIFY(!run.host.reportBuffer()->text.contains(QStringLiteral("Apply QVC Result")));
     wizard.resultPage->on_CustomBtn_clicked(QWizard::CustomButton1);
     QCOMPARE(run.calls(QStringLiteral("updateQVC")), 0);
     QCOMPARE(run.calls(QStringLiteral("getQVCTolerance")), 0);
@@ -321,6 +326,55 @@ void TestFullQvc::beamBreakOnAPointPageSaysHowToGoOn()
     // The way out that the message names is there.
     QVERIFY(GeoCheckRun::shown(wizard, QWizard::BackButton));
     QVERIFY(GeoCheckRun::enabled(wizard, QWizard::BackButton));
+    GeoCheckRun::click(wizard, QWizard::BackButton);
+    QCOMPARE(wizard.result(), int(QDialog::Rejected));
+}
+
+// Pick, then the beam breaks while the tracker measures the point: the point is not counted,
+// the page stays, offers no Pick (the tracker cannot take the point again in this check) and
+// says that Abort is the way on. Table over a point the tracker asks for and the last point.
+void TestFullQvc::beamLostWhileAPointIsMeasuredCountsNothing_data()
+{
+    QTest::addColumn<int>("point");
+    QTest::newRow("point A") << 0;
+    QTest::newRow("point D") << 3;
+}
+
+void TestFullQvc::beamLostWhileAPointIsMeasuredCountsNothing()
+{
+    QFETCH(int, point);
+    GeoCheckRun run;
+    QVERIFY(run.host.connectAndHome());
+    QvcWizard wizard(&run.host);
+    wizard.resize(760, 560);
+    QVERIFY(startAndOpen(run, wizard));
+    for (int i = 0; i < point; ++i)
+        QVERIFY(takePoint(run, wizard, kPoints[i]));
+    const int id = wizard.currentId();
+    QvcPointPage *page = pointPage(wizard);
+    run.placeTarget(kPoints[point].azimuth, kPoints[point].elevation, kPoints[point].distance);
+    QVERIFY(run.runUntil([&] { return page->pickOffered(); }));
+    GeoCheckRun::click(wizard, QWizard::CustomButton1);
+    QVERIFY(page->pickPending());
+    run.host.simulator().scheduleBeamBreak(300);
+    QVERIFY(run.runUntil([&] { return page->pointSpoilt(); }));
+    // Long after the tracker has ended the point (and, at D, the whole task).
+    const std::int64_t from = run.host.simulator().clockMs();
+    QVERIFY(run.runUntil([&] { return run.host.simulator().clockMs() - from >= 5000; }));
+    QCOMPARE(wizard.currentId(), id);
+    QVERIFY(!page->pickOffered());
+    QVERIFY(!GeoCheckRun::enabled(wizard, QWizard::NextButton));
+    auto *message = page->findChild<QLabel *>(QStringLiteral("beamLost"));
+    QVERIFY(message && message->isVisible());
+    QVERIFY(message->text().contains(QStringLiteral("Abort")));
+    QVERIFY(!message->text().contains(QStringLiteral("again with Pick")));
+    // The beam back: still nothing to pick on this page.
+    run.host.simulator().restoreBeam();
+    run.placeTarget(kPoints[point].azimuth, kPoints[point].elevation, kPoints[point].distance);
+    QVERIFY(run.runUntil([&] { return run.host.simulator().clockMs() - from >= 6000; }));
+    QVERIFY(!page->pickOffered());
+    QCOMPARE(wizard.currentId(), id);
+    QCOMPARE(run.calls(QStringLiteral("updateQVC")), 0);
     GeoCheckRun::click(wizard, QWizard::BackButton);
     QCOMPARE(wizard.result(), int(QDialog::Rejected));
 }

@@ -174,7 +174,10 @@ void TestOnePointQvc::failedCheckGivesAnInvalidResultThatCannotBeWritten()
     QVERIFY(run.host.simulator().callLog().filter(QStringLiteral("Home(1)")).size() >= 1);
     QCOMPARE(field(wizard, "frontAZ"), QStringLiteral("Invalid value"));
     QVERIFY(!GeoCheckRun::enabled(wizard, QWizard::CustomButton1));
-    QVERIFY(wizard.findChild<QTextEdit *>(QStringLiteral("prompt"))->toPlainText().contains(QStringLiteral("took too long")));
+    // It says what happened: the beam was lost, not that no SMR was there.
+    const QString said = wizard.findChild<QTextEdit *>(QStringLiteral("prompt"))->toPlainText();
+    QVERIFY2(said.contains(QStringLiteral("lost the beam during the check")) && !said.contains(QStringLiteral("no SMR")),
+             qPrintable(said));
     wizard.resultPage->setVisible(true);   // however often it is shown, the button stays off
     QVERIFY(!GeoCheckRun::enabled(wizard, QWizard::CustomButton1));
     QCOMPARE(run.calls(QStringLiteral("updateOnePointQVC")), 0);

@@ -180,6 +180,47 @@ private slots:
         QVERIFY(!capture.record(2, record));
     }
 
+    // Each trigger's record is handed out once it is in, with its beam flags: a record whose
+    // averaging saw the beam leave has no valid distance; one that never comes ends the wait.
+    void arrivalHandsOutEachTriggersRecordWithItsBeamFlags()
+    {
+        FakeProcedureHost host;
+        QVERIFY(host.connectAndHome());
+        host.simulator().setScriptedOperator(false);
+        TriggeredCapture capture;
+        QVERIFY(capture.arm(host.device(), TCKDATAMASK(0xE01C), 3));
+        REALTIME_INFO record;
+        const auto arrived = [&] {
+            capture.updateCount(host.device());
+            return capture.arrival(record);
+        };
+        QCOMPARE(arrived(), TriggeredCapture::Arrival::None);   // nothing triggered
+        QVERIFY(capture.trigger(host.device()));
+        QVERIFY(capture.waiting());
+        TriggeredCapture::Arrival first = TriggeredCapture::Arrival::None;
+        QVERIFY(host.advanceUntil([&] { return (first = arrived()) != TriggeredCapture::Arrival::None; }, 200, 10));
+        QCOMPARE(first, TriggeredCapture::Arrival::Taken);
+        QVERIFY(TriggeredCapture::validDistance(record) && record.distance > 0.0f);
+        QVERIFY(!capture.waiting());
+
+        QVERIFY(capture.trigger(host.device()));
+        host.simulator().scheduleBeamBreak(300);
+        TriggeredCapture::Arrival second = TriggeredCapture::Arrival::None;
+        QVERIFY(host.advanceUntil([&] { return (second = arrived()) != TriggeredCapture::Arrival::None; }, 200, 10));
+        QCOMPARE(second, TriggeredCapture::Arrival::NoBeam);
+        QVERIFY(record.distanceError || record.pathError);
+
+        host.simulator().restoreBeam();
+        host.advance(100);
+        QVERIFY(capture.trigger(host.device()));
+        host.device()->stopMeasure();   // the record will never come
+        TriggeredCapture::Arrival third = TriggeredCapture::Arrival::None;
+        for (unsigned call = 0; call < TriggeredCapture::kArrivalLimit && third == TriggeredCapture::Arrival::None; ++call)
+            third = arrived();
+        QCOMPARE(third, TriggeredCapture::Arrival::Missing);
+        QVERIFY(!capture.waiting());
+    }
+
     void failedArmingLeavesNoBufferAndAPickShowsTheTriggerMessage()
     {
         FakeProcedureHost host;   // not connected: the device refuses

@@ -36,13 +36,15 @@ bool enterSmr(GeoCheckRun &run, SMRCheckWzd &wizard)
            && run.runUntil([&] { return run.host.currentTaskValue == 0; });
 }
 
+// Each Pick counts once its record is in: Pick is offered again only then.
 bool pickAll(GeoCheckRun &run, SMRCheckWzd &wizard, SmrCapturePage *page, int picks)
 {
     for (int i = 0; i < picks; ++i) {
-        GeoCheckRun::click(wizard, QWizard::CustomButton2);
-        if (page->picksTaken() != i + 1)
+        if (!run.runUntil([&] { return GeoCheckRun::enabled(wizard, QWizard::CustomButton2); }))
             return false;
-        run.host.advance(100);
+        GeoCheckRun::click(wizard, QWizard::CustomButton2);
+        if (!run.runUntil([&] { return page->picksTaken() == i + 1; }))
+            return false;
     }
     return true;
 }
@@ -104,15 +106,24 @@ void TestSmrCheck::nextWaitsUntilThePicksAreEvaluated()
     QVERIFY(run.host.simulator().loadScenario(QString::fromLatin1(kScenario)));
     SMRCheckWzd wizard(&run.host);
     QVERIFY(enterSmr(run, wizard));
-    for (int i = 0; i < 6; ++i)
+    // Picks pressed faster than the records come in take one point, not one per press.
+    for (int i = 0; i < 3; ++i)
         GeoCheckRun::click(wizard, QWizard::CustomButton2);
-    QCOMPARE(wizard.birdbathPage->picksTaken(), 6);
-    // Pressed between the sixth pick and the evaluation, Next does nothing.
+    QVERIFY(run.runUntil([&] { return wizard.birdbathPage->picksTaken() == 1; }));
+    for (int i = 1; i < 5; ++i) {
+        QVERIFY(run.runUntil([&] { return GeoCheckRun::enabled(wizard, QWizard::CustomButton2); }));
+        GeoCheckRun::click(wizard, QWizard::CustomButton2);
+        QVERIFY(run.runUntil([&] { return wizard.birdbathPage->picksTaken() == i + 1; }));
+    }
+    // Pressed before every pick is in, Next does nothing.
     QVERIFY(!wizard.birdbathPage->evaluated());
     QVERIFY(!GeoCheckRun::enabled(wizard, QWizard::NextButton));
     GeoCheckRun::click(wizard, QWizard::NextButton);
     QCOMPARE(wizard.currentId(), int(SMRCheckWzd::BirdbathPageId));
+    QVERIFY(run.runUntil([&] { return GeoCheckRun::enabled(wizard, QWizard::CustomButton2); }));
+    GeoCheckRun::click(wizard, QWizard::CustomButton2);
     QVERIFY(run.runUntil([&] { return wizard.birdbathPage->evaluated(); }));
+    QCOMPARE(wizard.birdbathPage->picksTaken(), 6);
     QVERIFY(GeoCheckRun::enabled(wizard, QWizard::NextButton));
     // The kept positions are the captured ones, in the nest.
     for (const SmrCheckReport::Record &pick : wizard.birdbathPage->picks)

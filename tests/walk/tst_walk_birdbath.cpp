@@ -4,6 +4,7 @@
 
 #include "WalkSession.h"
 
+#include <MessageBox.h>
 #include <UserAccount.h>
 
 #include <QAbstractButton>
@@ -85,6 +86,26 @@ bool walkScaleBar(QWizard *wizard, QString *verdict)
     return finish(wizard);
 }
 
+// On the outside alignment: Target 1 picked, the operator at Target 2, "Break the beam" and Pick
+// at once. The page takes no point and says why; once the beam is back (the page homes, the
+// operator brings the SMR to Target 2 again) the pick is taken.
+bool walkBeamBrokenAtTheAlignmentPick(QWizard *wizard, QWidget *simulator, QString *refusal)
+{
+    WALK(chooseOneAndHalfInch(wizard, false));
+    WALK(walk::next(wizard));                          // the set-up picture
+    walk::pick(wizard, AlignPick, 1);                  // Target 1
+    WALK(walk::fieldText(wizard, "trk2Val") == QStringLiteral("Pick"));
+    WALK(walk::waitForOperator());                     // the SMR at Target 2
+    MessageBox::clearShown();
+    walk::press(simulator, "breakBeamButton");
+    walk::click(wizard->button(QWizard::WizardButton(AlignPick)));
+    *refusal = MessageBox::lastText();
+    WALK(walk::fieldText(wizard, "trk2Val") == QStringLiteral("Pick"));
+    walk::pick(wizard, AlignPick, 1);
+    WALK(walk::fieldText(wizard, "trk2Val") == QStringLiteral("Done"));
+    return walk::closeWith(wizard, wizard->button(QWizard::CancelButton));
+}
+
 } // namespace
 
 class WalkBirdbath : public QObject
@@ -123,6 +144,22 @@ private slots:
                 QVERIFY2(verdict.contains(QStringLiteral("result is within tolerance")), qPrintable(verdict));
         }
         QVERIFY(session.trackerLog().contains(QStringLiteral("Birdbath Calibration started at: ")));
+    }
+
+    void beamBrokenAtAnAlignmentPickTakesNoPoint()
+    {
+        WalkSession session("60");
+        QVERIFY(session.start());
+        QWidget *simulator = session.openSimulatorWindow();
+        QVERIFY(simulator);
+        int outcome = 0;
+        QString refusal;
+        const auto watch = walk::whenWizardShows(
+            [&](QWizard *wizard) { return walkBeamBrokenAtTheAlignmentPick(wizard, simulator, &refusal); }, &outcome);
+        QVERIFY(session.runProcedure("actionBirdbath", outcome));
+        QVERIFY2(refusal.contains(QStringLiteral("No point was taken")), qPrintable(refusal));
+        // Only the pair with a valid Target 2 was judged.
+        QCOMPARE(session.trackerLog().count(QStringLiteral("Divergence Verified ---> ")), 1);
     }
 };
 

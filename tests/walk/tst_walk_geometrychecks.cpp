@@ -49,6 +49,18 @@ bool walkOnePointQvc(QWizard *wizard)
     return walk::closeWith(wizard, wizard->button(QWizard::CustomButton1));   // Finish/Update
 }
 
+// "Fail the next task" in the Simulated tracker window with the SMR where the page asks and the
+// beam holding, then Measure: the result page names the failure that happened.
+bool walkFailedFrontBack(QWizard *wizard, QWidget *simulator, QString *said)
+{
+    WALK(walk::next(wizard));                          // the introduction
+    WALK(walk::waitForOperator());
+    walk::press(simulator, "failNextTaskButton");
+    WALK(measureAndWait(wizard));
+    *said = walk::fieldText(wizard, "prompt");
+    return walk::closeWith(wizard, wizard->button(QWizard::FinishButton));
+}
+
 } // namespace
 
 class WalkGeometryChecks : public QObject
@@ -86,6 +98,21 @@ private slots:
         const double back = distanceColumn(block, "BackSight");
         const double difference = distanceColumn(block, "Difference");
         QVERIFY2(front > 2000.0 && std::fabs(back - front) < 1.0 && std::fabs(difference) < 1.0, qPrintable(block));
+    }
+
+    void frontBackNamesTheFailedTask()
+    {
+        WalkSession session("60");
+        QVERIFY(session.start());
+        QWidget *simulator = session.openSimulatorWindow();
+        QVERIFY(simulator);
+        int outcome = 0;
+        QString said;
+        const auto watch = walk::whenWizardShows(
+            [&](QWizard *wizard) { return walkFailedFrontBack(wizard, simulator, &said); }, &outcome);
+        QVERIFY(session.runProcedure("actionFront_Back_Sight_Check", outcome));
+        QVERIFY2(said.contains(QStringLiteral("could not complete the check")), qPrintable(said));
+        QVERIFY2(!said.contains(QStringLiteral("no SMR")), qPrintable(said));
     }
 };
 

@@ -4,6 +4,7 @@
 #include "WalkSession.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QTest>
 #include <QWizard>
 
@@ -24,6 +25,24 @@ bool walkQvc(QWizard *wizard, QString *verdict)
     }
     *verdict = walk::pageText(wizard);
     return walk::closeWith(wizard, wizard->button(QWizard::CustomButton1));   // Finish/Update
+}
+
+// Pick at point A, then "Break the beam" at once, while the tracker measures the point: the page
+// does not count the point, stays on A and leaves Abort as the way on, which ends the check.
+bool walkBeamLostAtPointA(QWizard *wizard, QWidget *simulator, QString *said)
+{
+    wizard->resize(760, 560);
+    WALK(walk::next(wizard));                          // the introduction
+    const int pointA = wizard->currentId();
+    walk::pick(wizard, QWizard::CustomButton1, 1);
+    walk::press(simulator, "breakBeamButton");
+    auto *lost = wizard->currentPage()->findChild<QLabel *>(QStringLiteral("beamLost"));
+    WALK(lost);
+    WALK(WalkSession::waitFor([lost] { return lost->isVisible() && lost->text().contains(QStringLiteral("cannot use it")); }));
+    *said = lost->text();
+    WALK(wizard->currentId() == pointA);
+    WALK(!wizard->button(QWizard::CustomButton1)->isVisible());
+    return walk::closeWith(wizard, wizard->button(QWizard::BackButton));   // Abort
 }
 
 } // namespace
@@ -47,6 +66,22 @@ private slots:
             for (int parameter = 0; parameter < 6; ++parameter)
                 QVERIFY(std::isfinite(session.prmValue(QStringLiteral("QVC.Param%1").arg(parameter))));
         }
+    }
+
+    void beamLostWhileAPointIsMeasuredLeavesOnlyAbort()
+    {
+        // A clock slow enough that the user's click lands while the tracker measures the point.
+        WalkSession session("5");
+        QVERIFY(session.start());
+        QWidget *simulator = session.openSimulatorWindow();
+        QVERIFY(simulator);
+        int outcome = 0;
+        QString said;
+        const auto watch = walk::whenWizardShows(
+            [&](QWizard *wizard) { return walkBeamLostAtPointA(wizard, simulator, &said); }, &outcome);
+        QVERIFY(session.runProcedure("action_Qvc", outcome));
+        QVERIFY2(said.contains(QStringLiteral("Abort")), qPrintable(said));
+        QVERIFY2(!said.contains(QStringLiteral("again with Pick")), qPrintable(said));
     }
 };
 
