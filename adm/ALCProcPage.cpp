@@ -64,7 +64,7 @@ bool ALCProcPage::targetReadyForPick(QString *why)
         *why = tr("The tracker gave no valid reading. No point was taken: press Pick again in a moment.");
         return false;
     }
-    if (info.pathError || info.operationMode != ORV_MODE_TRACK) {
+    if (info.pathError || info.distanceError || info.operationMode != ORV_MODE_TRACK) {
         *why = tr("The beam is not on the target. No point was taken: wait until the tracker tracks the "
                   "target again, then press Pick.");
         return false;
@@ -85,16 +85,17 @@ void ALCProcPage::on_CustomBtn_clicked(int which)
         MessageBox::warning(this, tr(appTitle), why);
         return;
     }
-    const int result = triggerRecord();
-    if (result != 0) {
-        if (CORVDevice *device = this->device())
-            device->DisplayORVErrorMessage(result);
+    if (!triggerRecord())
         return;
-    }
     setCursor(Qt::WaitCursor);
     triggerPending = true;
-    OperatorStep::ask(everyPointTriggered() ? OperatorStep::allTaken() : OperatorStep::pointTaken());
     SoundCue::play(QStringLiteral("ORV_Sound/Triggered.wav"));
+}
+
+void ALCProcPage::recordsGaveNoPoint()
+{
+    triggerPending = false;
+    unsetCursor();
 }
 
 void ALCProcPage::pointArrived(float intensity)

@@ -23,6 +23,8 @@ protected:
     void trackedWithValidRecord() override;
     const char *lowIntensityPicture() const override;
     void pointArrived(float intensity) override;
+    void recordsGaveNoPoint() override;
+    bool picksByHand() const override { return true; }
 
 private:
     bool targetReadyForPick(QString *why);

@@ -11,7 +11,7 @@
 ALCProcStablePt::ALCProcStablePt(ProcedureHost *host, QWidget *parent)
     : ALCMeasurePage(host, tr("Measured Points"), parent)
     , picking(watermark, {AdmPictures::takePoint, AdmPictures::targetWait, AdmPictures::nextPosition}, kTakePointTicks,
-              [this] { awaitingRecord = triggerRecord() == 0; }, [this] { return everyPointTriggered(); })
+              [this] { return awaitingRecord = triggerRecord(); }, [this] { return everyPointOnItsWay(); })
 {
 }
 
@@ -69,8 +69,13 @@ void ALCProcStablePt::pointArrived(float intensity)
     setTitle(tr("Measure Points %1").arg(GlobalData::calibrationSet.collectedCount));
 }
 
+void ALCProcStablePt::recordsGaveNoPoint()
+{
+    awaitingRecord = false;
+}
+
 void ALCProcStablePt::afterNewPoints(const REALTIME_INFO &info)
 {
     const int stability = host ? host->stabilityTest(info.distance) : 1;
-    picking.tick(stability, !info.pathError, info.admIntensity, !awaitingRecord);
+    picking.tick(stability, !info.pathError && !info.distanceError, info.admIntensity, !awaitingRecord);
 }

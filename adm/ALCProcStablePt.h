@@ -27,6 +27,7 @@ protected:
     const char *lowIntensityPicture() const override;
     void pointArrived(float intensity) override;
     void afterNewPoints(const REALTIME_INFO &info) override;
+    void recordsGaveNoPoint() override;
 
 private:
     void birdbathAdmCalibration(ALCWizard *wizard);

@@ -3,7 +3,10 @@
 #include "AdmFormat.h"
 #include "AdmPointTable.h"
 #include "AdmTolerance.h"
+#include "AppVersion.h"
 #include "GlobalData.h"
+#include "MessageBox.h"
+#include "OperatorStep.h"
 #include "ProcedureClock.h"
 #include "ProcedureHost.h"
 #include "TextWidget.h"
@@ -56,7 +59,9 @@ void AdmMeasurePage::setVisible(bool visible)
     display.restart(run.distanceWindow);
     rehome.reset();
     rowsShown = 0;
-    triggersTaken = 0;
+    recordsAwaited = 0;
+    withoutDistanceSeen = 0;
+    operatorHolds = false;
     watermark.invalidate();
     beginRun();
 }
@@ -91,17 +96,26 @@ CORVDevice *AdmMeasurePage::device() const
     return DeviceHost::deviceOf(host);
 }
 
-int AdmMeasurePage::triggerRecord()
+bool AdmMeasurePage::triggerRecord()
 {
-    const int result = AdmMeasureDisplay::triggerAdmRecord(device());
-    if (result == 0)
-        ++triggersTaken;
-    return result;
+    CORVDevice *tracker = device();
+    const int result = AdmMeasureDisplay::triggerAdmRecord(tracker);
+    if (result != 0) {
+        if (tracker)
+            tracker->DisplayORVErrorMessage(result);
+        return false;
+    }
+    ++recordsAwaited;
+    operatorHolds = everyPointOnItsWay();
+    if (!operatorHolds)
+        OperatorStep::ask(OperatorStep::pointTaken());
+    return true;
 }
 
-bool AdmMeasurePage::everyPointTriggered() const
+bool AdmMeasurePage::everyPointOnItsWay() const
 {
-    return triggersTaken >= family.capture->targetCount;
+    const AdmCaptureSet &set = *family.capture;
+    return quint64(set.collectedCount) + recordsAwaited >= set.targetCount;
 }
 
 void AdmMeasurePage::startPolling()
@@ -178,6 +192,9 @@ void AdmMeasurePage::collectNewPoints()
     const AdmCaptureSet &set = *family.capture;
     const int firstRow = static_cast<int>(rowsShown);
     const quint32 collected = qMin<quint32>(set.collectedCount, AdmCaptureSet::capacity);
+    const quint32 withoutDistance = set.withoutDistance - withoutDistanceSeen;
+    withoutDistanceSeen = set.withoutDistance;
+    recordsAwaited -= qMin(recordsAwaited, collected - rowsShown + withoutDistance);
     for (; rowsShown < collected; ++rowsShown) {
         const int row = static_cast<int>(rowsShown);
         AdmPointTable::setPointRow(form.table, row, units.convertLength(set.ifm[row]),
@@ -186,6 +203,27 @@ void AdmMeasurePage::collectNewPoints()
     if (collected > 0)
         form.table->scrollToItem(form.table->item(static_cast<int>(collected) - 1, 0));
     pointsShown(firstRow, collected);
+    if (withoutDistance > 0)
+        tellRecordsWithoutDistance();
+    if (firstRow < int(set.targetCount) && collected >= set.targetCount)
+        OperatorStep::ask(OperatorStep::allTaken());
+}
+
+void AdmMeasurePage::tellRecordsWithoutDistance()
+{
+    recordsGaveNoPoint();
+    // The operator held the target for what was to be the last point: another one is needed.
+    if (operatorHolds && !everyPointOnItsWay()) {
+        operatorHolds = false;
+        OperatorStep::ask(OperatorStep::pointTaken());
+    }
+    const QString again = picksByHand()
+                              ? tr("Press Pick again.")
+                              : tr("Move the target on: a point is taken again where it comes to rest.");
+    MessageBox::warning(this, tr(appTitle),
+                        tr("The beam left the target while the point was measured, so the tracker gave no "
+                           "distance for it: no point was taken. %1")
+                            .arg(again));
 }
 
 bool AdmMeasurePage::validatePage()

@@ -93,11 +93,14 @@ protected:
     const QString &lengthUnitLabel() const { return unitLabel; }
     // The tracker the page measures with.
     CORVDevice *device() const;
-    // Switches the optics to the ADM and triggers one record of the armed capture; the device
-    // library's result of the trigger. The run counts the triggers the tracker took.
-    int triggerRecord();
-    // Every point of the run is on its way or in: the tracker took as many triggers as it asks.
-    bool everyPointTriggered() const;
+    // Switches the optics to the ADM and triggers one record of the armed capture; true when the
+    // tracker took the trigger. A refused trigger counts nothing and the device's message says
+    // why. A taken one walks the operator on, unless its record may give the run's last point:
+    // then the operator holds the target until the record is in.
+    bool triggerRecord();
+    // The points of the run are in or on their way: the points collected and the records still
+    // awaited make up the count the run asks for.
+    bool everyPointOnItsWay() const;
 
     template <class ProcedureWizard>
     static Run runIn(ProcedureWizard *wizard)
@@ -124,6 +127,10 @@ protected:
     virtual void finishTick(const REALTIME_INFO &info, quint32 status) = 0;
     // Leaving forward, after the polling has stopped.
     virtual void pageAccepted() {}
+    // Records have arrived that gave no point (no valid distance): what the page waited for is in.
+    virtual void recordsGaveNoPoint() {}
+    // The user takes each point with Pick; otherwise the page takes it when the target rests.
+    virtual bool picksByHand() const { return false; }
 
     // The page's parts of showing and of the live display.
     virtual void configureButtons(QWizard *wizard) { Q_UNUSED(wizard) }
@@ -142,6 +149,7 @@ private:
     void releaseCustomButtons();
     void updateLiveDisplay(const REALTIME_INFO &info, quint32 status);
     void collectNewPoints();
+    void tellRecordsWithoutDistance();
 
     Family family;
     Form form{};
@@ -150,5 +158,8 @@ private:
     BeamLossRehome rehome;
     QString unitLabel;
     quint32 rowsShown = 0;
-    quint32 triggersTaken = 0;   // triggers the tracker took in this run
+    quint32 recordsAwaited = 0;      // triggers taken in this run whose records have not arrived
+    quint32 withoutDistanceSeen = 0;   // records of this run without a distance, already told
+    // A trigger whose record may be the last point left the operator holding the target.
+    bool operatorHolds = false;
 };

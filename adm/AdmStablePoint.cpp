@@ -7,7 +7,7 @@
 #include <QString>
 
 AdmStablePoint::AdmStablePoint(PageWatermark &pageWatermark, const Pictures &shown, int takePointTickCount,
-                               std::function<void()> sendTrigger, std::function<bool()> allPointsTaken)
+                               std::function<bool()> sendTrigger, std::function<bool()> allPointsTaken)
     : watermark(pageWatermark)
     , pictures(shown)
     , takePointTicks(takePointTickCount)
@@ -56,11 +56,14 @@ void AdmStablePoint::tick(int stability, bool beamHeld, float admIntensity, bool
 
 void AdmStablePoint::takePoint()
 {
-    trigger();
+    armed = false;
+    if (!trigger()) {
+        // Nothing was taken here: on to the next station, where the next rest tries again.
+        OperatorStep::ask(OperatorStep::pointTaken());
+        return;
+    }
     watermark.show(pictures.takePoint);
     takePointShown = true;
     ticksSinceTrigger = 0;
-    OperatorStep::ask(asksForMore() ? OperatorStep::pointTaken() : OperatorStep::allTaken());
     SoundCue::play(QStringLiteral("ORV_Sound/Triggered.wav"));
-    armed = false;
 }

@@ -9,8 +9,9 @@ class PageWatermark;
 // it. The page's watermark tells the user to wait while the target moves, that a point is taken
 // (held for fewer than takePointTicks ticks while the ADM still sees the target), and to move on
 // once it rests. Once the beam has been held long enough the operator is asked to walk the ADM
-// line; each point taken tells the operator so, and the point that gives the page every point it
-// asks for tells the operator that nothing more is asked.
+// line (unless every point the page asks for is in or on its way); a trigger the tracker refuses
+// sends the operator on to try again at the next station. What a taken trigger asks of the
+// operator is the page's to say.
 class AdmStablePoint
 {
 public:
@@ -24,10 +25,11 @@ public:
     static constexpr int kBeamOkTicksBeforeTrigger = 80;
     static constexpr float kLowIntensityV = 0.15f;
 
-    // trigger sends the page's trigger of one record to the tracker; everyPointTaken, when given,
-    // tells whether the page has every point it asks for (none given: it always asks for more).
+    // trigger sends the page's trigger of one record to the tracker and answers whether the
+    // tracker took it; everyPointTaken, when given, tells whether the page has every point it asks
+    // for in or on its way (none given: it always asks for more).
     AdmStablePoint(PageWatermark &watermark, const Pictures &pictures, int takePointTicks,
-                   std::function<void()> trigger, std::function<bool()> everyPointTaken = {});
+                   std::function<bool()> trigger, std::function<bool()> everyPointTaken = {});
 
     // A new run of the page: nothing armed, the target taken to rest, the beam not yet held.
     void restart();
@@ -47,7 +49,7 @@ private:
     PageWatermark &watermark;
     Pictures pictures;
     int takePointTicks;
-    std::function<void()> trigger;
+    std::function<bool()> trigger;
     std::function<bool()> everyPointTaken;
     bool armed = false;
     int beamOkTicks = 0;

@@ -36,17 +36,12 @@ void AdmVrfProc::on_CustomBtn_clicked(int which)
     // The wizard's buttons reach every page that was connected; only the polling page acts.
     if (which != QWizard::CustomButton2 || triggerPending || !isPolling())
         return;
-    const int result = triggerRecord();
-    if (result != 0) {
-        if (CORVDevice *device = this->device())
-            device->DisplayORVErrorMessage(result);
+    if (!triggerRecord())
         return;
-    }
     watermark.show(":/rsc/image/TakePoint.PNG");
     setCursor(Qt::WaitCursor);
     triggerPending = true;
     markPointPicked();
-    OperatorStep::ask(everyPointTriggered() ? OperatorStep::allTaken() : OperatorStep::pointTaken());
     SoundCue::play(QStringLiteral("ORV_Sound/Triggered.wav"));
 }
 
@@ -56,6 +51,12 @@ void AdmVrfProc::pointsArrived(quint32 collected)
     setTitle(tr("Picked Points %1").arg(collected));
     watermark.show(":/rsc/image/watermark2.PNG");
     pointCount = int(collected);
+}
+
+void AdmVrfProc::recordsGaveNoPoint()
+{
+    triggerPending = false;
+    watermark.show(":/rsc/image/watermark2.PNG");
 }
 
 void AdmVrfProc::showIntensityFineWatermark()

@@ -24,6 +24,8 @@ protected:
     void startRun(AdmVrfWzd *wizard) override;
     void pointsArrived(quint32 collected) override;
     void showIntensityFineWatermark() override;
+    void recordsGaveNoPoint() override;
+    bool picksByHand() const override { return true; }
     const char *logColumns() const override;
 
 private:

@@ -9,7 +9,7 @@
 AdmVrfStablePt::AdmVrfStablePt(ProcedureHost *procedureHost)
     : AdmVrfMeasurePage(procedureHost, kPollMs)
     , picking(watermark, {":/rsc/image/TakePoint.PNG", ":/rsc/image/TargetWait.PNG", ":/rsc/image/NextPos.PNG"},
-              kTakePointTicks, [this] { trigger(); }, [this] { return everyPointTriggered(); })
+              kTakePointTicks, [this] { return trigger(); }, [this] { return everyPointOnItsWay(); })
 {
 }
 
@@ -39,17 +39,19 @@ void AdmVrfStablePt::showIntensityFineWatermark()
         watermark.show(":/rsc/image/TakePoint.PNG");
 }
 
-void AdmVrfStablePt::trigger()
+bool AdmVrfStablePt::trigger()
 {
     // A trigger that did not go out delivers no point; the next move tries again.
-    triggerRecord();
+    if (!triggerRecord())
+        return false;
     markPointPicked();
+    return true;
 }
 
 void AdmVrfStablePt::afterTick(const REALTIME_INFO &info, quint32 status)
 {
     const int stability = host ? host->stabilityTest(info.distance) : 1;
-    picking.tick(stability, !info.pathError && status == 0, info.admIntensity);
+    picking.tick(stability, !info.pathError && !info.distanceError && status == 0, info.admIntensity);
 }
 
 const char *AdmVrfStablePt::logColumns() const

@@ -27,7 +27,8 @@ protected:
     const char *logColumns() const override;
 
 private:
-    void trigger();
+    // True when the tracker took the trigger.
+    bool trigger();
 
     AdmStablePoint picking;
 };

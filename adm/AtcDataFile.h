@@ -18,6 +18,8 @@ public:
     // Where each value sits in a record (cells counted from 0).
     enum RecordCell {
         LaserDistanceCell = 4,
+        DistanceErrorCell = 11,   // int cell, 0 or 1
+        PathErrorCell = 12,       // int cell, 0 or 1
         AirTemperatureCell = 16,
         AdmDistanceCell = 21,
         AdmIntensityCell = 22,

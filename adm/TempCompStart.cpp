@@ -173,13 +173,14 @@ bool TempCompStart::confirmOrClose(const QString &text)
 void TempCompStart::reject()
 {
     if (isRunning()) {
-        const auto answer = MessageBox::question(
-            this, tr(appTitle),
-            tr("A data collection is running (%1 of %2 records taken). Closing the window stops it and the "
-               "records taken so far are not used.\nClose anyway?")
-                .arg(triggerCount)
-                .arg(requested),
-            QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel);
+        // The run goes on while the question is up; should it end meanwhile, the question goes.
+        closeQuestion = tr("A data collection is running (%1 of %2 records taken). Closing the window stops it "
+                           "and the records taken so far are not used.\nClose anyway?")
+                            .arg(triggerCount)
+                            .arg(requested);
+        const auto answer = MessageBox::question(this, tr(appTitle), closeQuestion,
+                                                 QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel);
+        closeQuestion.clear();
         if (answer != QMessageBox::Ok)
             return;
     }
@@ -192,9 +193,20 @@ void TempCompStart::reject()
     QDialog::reject();
 }
 
+void TempCompStart::withdrawCloseQuestion()
+{
+    if (closeQuestion.isEmpty())
+        return;
+    for (QMessageBox *box : findChildren<QMessageBox *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (box->isVisible() && box->text() == closeQuestion)
+            box->close();   // answers Cancel: the window stays
+    }
+}
+
 void TempCompStart::startCollection()
 {
     CORVDevice *device = host ? host->device() : nullptr;
+    OperatorStep::ask(OperatorStep::thermalStation());
     resultsValid = false;
     ui->ResultButton->setEnabled(false);
     setResultsShown(false);
@@ -262,8 +274,12 @@ void TempCompStart::startCollection()
     }
     CaptureOwner::claim(this);
     triggerCount = 0;
-    if (device)
-        device->TrackerCommandTrigger();
+    // A tracker without a distance (the beam off the target) refuses the trigger: no run without it.
+    const int firstTrigger = device ? device->TrackerCommandTrigger() : int(ORV_ERR_NOT_CONNECTED);
+    if (firstTrigger != 0) {
+        abandonRun(firstTrigger);
+        return;
+    }
     // The records come at the tracker's pace, one an averaging period: so does the poll for them.
     timer.start(ProcedureClock::trackerRealMs(kTickMs), this);
 }
@@ -287,6 +303,7 @@ void TempCompStart::timerEvent(QTimerEvent *event)
         ++triggerCount;
         const int result = device ? device->TrackerCommandTrigger() : int(ORV_ERR_NOT_CONNECTED);
         if (result != 0) {
+            withdrawCloseQuestion();
             abandonRun(result);
             return;
         }
@@ -304,13 +321,16 @@ void TempCompStart::showProgress(quint32 captured)
 void TempCompStart::endOfRun(quint32 captured)
 {
     timer.stop();
+    withdrawCloseQuestion();
+    // Nothing runs any more: the button starts the next run, and the operator is asked for nothing.
+    showIdle();
+    OperatorStep::ask(OperatorStep::allTaken());
     // The buffer holds no more than was asked for, whatever the device counts.
     finalCount = std::min(captured, requested);
     showProgress(captured);   // full before the saved data and the results are shown
     SoundCue::play(QStringLiteral("ORV_Sound/MeasureDone"));
     saveAtcData();
     computeResults();
-    ui->groupBox->setEnabled(true);
     triggerCount = 0;
 }
 
@@ -320,10 +340,25 @@ void TempCompStart::releaseBuffer()
     buffer.reset();
 }
 
+bool TempCompStart::holdsDistance(const GDATCAP_TYPE *record)
+{
+    if (record[AtcDataFile::DistanceErrorCell].i != 0 || record[AtcDataFile::PathErrorCell].i != 0)
+        return false;
+    for (int cell : {AtcDataFile::LaserDistanceCell, AtcDataFile::AirTemperatureCell, AtcDataFile::AdmDistanceCell,
+                     AtcDataFile::AdmIntensityCell, AtcDataFile::AdmTemperatureCell}) {
+        if (!std::isfinite(cellValue(record, cell)))
+            return false;
+    }
+    return true;
+}
+
 void TempCompStart::fillSeries()
 {
     for (quint32 i = 0; i < finalCount; ++i) {
         const GDATCAP_TYPE *record = buffer.get() + std::size_t(i) * recordSize;
+        // A record averaged while the beam was off the target holds no distance to fit.
+        if (!holdsDistance(record))
+            continue;
         const double x = i;
         const double laser = cellValue(record, AtcDataFile::LaserDistanceCell);
         const double adm = cellValue(record, AtcDataFile::AdmDistanceCell);
@@ -403,9 +438,15 @@ void TempCompStart::computeResults()
         airSum += point.y();
     const double meanAir = airSum > 0.0 ? airSum / data.airTemperature.size() : -1.0;
 
+    // The series hold the records with a distance, x their index in the run: the first set is
+    // those taken before the reference index, and T0 comes from the last of them.
+    const int firstSetSize = int(std::find_if(data.admTemperature.cbegin(), data.admTemperature.cend(),
+                                              [this](const QPointF &point) { return point.x() >= reference; })
+                                 - data.admTemperature.cbegin());
+    const bool reachedReference = reference >= 1 && finalCount >= reference;
     bool t0Computed = false;
-    if (reference >= 1 && quint32(data.airTemperature.size()) >= reference) {
-        const float product = savedFirst[0] * float(data.admTemperature.at(int(reference) - 1).y());
+    if (reachedReference && firstSetSize > 0) {
+        const float product = savedFirst[0] * float(data.admTemperature.at(firstSetSize - 1).y());
         t0New = float(double(product) - meanAir);
         t0Computed = true;
     } else {
@@ -417,12 +458,13 @@ void TempCompStart::computeResults()
             data.fitPoints << QPointF(data.admTemperature.at(i).y(), data.difference.at(i).y());
     }
     const int count = data.fitPoints.size();
-    if (count >= 2 && quint32(count) >= reference && data.firstFit.isEmpty() && data.secondFit.isEmpty()) {
-        data.firstFit = data.fitPoints.mid(0, int(reference));
-        data.secondFit = data.fitPoints.mid(int(reference));
+    if (count >= 2 && reachedReference && data.firstFit.isEmpty() && data.secondFit.isEmpty()) {
+        data.firstFit = data.fitPoints.mid(0, firstSetSize);
+        data.secondFit = data.fitPoints.mid(firstSetSize);
     }
+    const bool enoughPoints = data.firstFit.size() >= kMinFitPoints && data.secondFit.size() >= kMinFitPoints;
 
-    const bool fitted = polyFit();
+    const bool fitted = enoughPoints && polyFit();
     slopes[0] = float(firstCoefficients[1]);
     slopes[1] = float(secondCoefficients[1]);
 
@@ -433,10 +475,24 @@ void TempCompStart::computeResults()
     resultsValid = !data.difference.isEmpty() && t0Computed && fitted
                    && std::isfinite(t0New) && std::isfinite(slopes[0]) && std::isfinite(slopes[1]);
     ui->ResultButton->setEnabled(resultsValid);
-    if (!resultsValid)
+    if (resultsValid)
+        return;
+    const quint32 withDistance = quint32(data.difference.size());
+    if (withDistance < finalCount && reachedReference && !enoughPoints) {
         MessageBox::warning(this, tr(appTitle),
-                            tr("This run gave no usable ATC result (no data, too few records or a temperature "
-                               "that did not change), so nothing can be written to the tracker. Start a new run."));
+                            tr("Only %1 of the %2 records of this run hold a distance: the beam was off the target "
+                               "for the others, which are left out of the fit. The fit needs at least %3 records "
+                               "with a distance before record %4 and %3 from there on, so nothing can be written to "
+                               "the tracker. Start a new run with the target resting in the beam.")
+                                .arg(withDistance)
+                                .arg(finalCount)
+                                .arg(kMinFitPoints)
+                                .arg(reference));
+        return;
+    }
+    MessageBox::warning(this, tr(appTitle),
+                        tr("This run gave no usable ATC result (no data, too few records or a temperature "
+                           "that did not change), so nothing can be written to the tracker. Start a new run."));
 }
 
 int TempCompStart::updatePrm()

@@ -37,6 +37,8 @@ public:
     static constexpr int kTickMs = 100;
     static constexpr float kMaxAdmDistanceMm = 1000.0f;
     static constexpr float kMaxElevationDeg = 1.0f;
+    // Records with a distance that each of the two line fits needs at least.
+    static constexpr int kMinFitPoints = 2;
 
     struct Series {
         QVector<QPointF> admDistance;
@@ -93,7 +95,11 @@ private:
     void tellPutBackFailed();
     void endOfRun(quint32 captured);
     bool saveAtcData();
+    // The series take the records that hold a distance (and numbers in every fitted cell).
     void fillSeries();
+    static bool holdsDistance(const GDATCAP_TYPE *record);
+    // A "Close anyway?" question still up about a run that has ended goes, answered Cancel.
+    void withdrawCloseQuestion();
     void computeResults();
     bool polyFit();
     void showProgress(quint32 captured);
@@ -127,6 +133,7 @@ private:
     bool saved = false;
     bool resultsValid = false;
     QString putBackFailure;
+    QString closeQuestion;   // the question of reject() while it is up
     REALTIME_INFO realtime;
     DTCKESSENTIALDATA essential;
     convert_unit units;

@@ -3,12 +3,15 @@
 #include "CaptureOwner.h"
 
 #include <algorithm>
+#include <cmath>
 
 AdmCaptureSet GlobalData::calibrationSet(5);
 AdmCaptureSet GlobalData::verificationSet(5000);
 
 namespace {
 constexpr std::uint32_t averagingPeriodSeconds = 2;
+// Cells of a record, in the capture's cell order (the ADM distance before its intensity).
+enum RecordCell { IfmCell, DistanceErrorCell, PathErrorCell, AdmCell, IntensityCell };
 // The set armed last of the two: arming one ends the other's capture.
 AdmCaptureSet *armedSet = nullptr;
 }
@@ -43,6 +46,8 @@ void AdmCaptureSet::release(CORVDevice *device)
 bool AdmCaptureSet::begin(CORVDevice *device, bool verification)
 {
     collectedCount = 0;
+    withoutDistance = 0;
+    recordsRead = 0;
     release(device);
     // The other set's capture ends here; its buffer (and its points) stay until it is released.
     if (armedSet && armedSet != this && CaptureOwner::owns(armedSet)) {
@@ -51,7 +56,7 @@ bool AdmCaptureSet::begin(CORVDevice *device, bool verification)
         CaptureOwner::release(armedSet);
     }
 
-    armedCount = std::min(targetCount, capacity);
+    armedCount = capacity;
     buffer = new GDATCAP_TYPE[std::size_t(recordSize) * armedCount];
 
     CDevController controller(device);
@@ -82,16 +87,26 @@ bool AdmCaptureSet::poll(CORVDevice *device)
         return false;
 
     const quint32 available = std::min(info.recordsCaptured, armedCount);
-    if (available <= collectedCount)
+    if (available <= recordsRead)
         return false;
-    for (quint32 k = collectedCount; k < available; ++k) {
-        const GDATCAP_TYPE *record = buffer + std::size_t(k) * recordSize;
-        ifm[k] = record[0].f;
-        adm[k] = record[1].f;
-        intensity[k] = record[2].f;
+    for (; recordsRead < available; ++recordsRead) {
+        const GDATCAP_TYPE *record = buffer + std::size_t(recordsRead) * recordSize;
+        if (!holdsPoint(record) || collectedCount >= capacity) {
+            ++withoutDistance;
+            continue;
+        }
+        ifm[collectedCount] = record[IfmCell].f;
+        adm[collectedCount] = record[AdmCell].f;
+        intensity[collectedCount] = record[IntensityCell].f;
+        ++collectedCount;
     }
-    collectedCount = available;
     return true;
+}
+
+bool AdmCaptureSet::holdsPoint(const GDATCAP_TYPE *record)
+{
+    return record[DistanceErrorCell].i == 0 && record[PathErrorCell].i == 0 && std::isfinite(record[IfmCell].f)
+           && std::isfinite(record[AdmCell].f) && std::isfinite(record[IntensityCell].f);
 }
 
 bool GlobalData::beginCalibrationCapture(CORVDevice *device)

@@ -11,8 +11,11 @@ struct AdmUserParams
     float value[4] = {0.0f, 0.0f, 0.0f, 0.0f};
 };
 
-// The points of one ADM procedure: a triggered capture of IFM distance, ADM distance and ADM
-// intensity (mask 0x600010, three cells per record), copied record by record into the arrays.
+// The points of one ADM procedure: a triggered capture of IFM distance, the distance and path
+// errors, ADM distance and ADM intensity (mask 0x601810, five cells per record). Each record with
+// a valid distance becomes the next point of the arrays; a record that carries either error (the
+// beam left the target while it was averaged) or a value that is no number is counted apart and
+// gives no point.
 struct AdmCaptureSet
 {
     static constexpr quint32 capacity = 5000;
@@ -23,16 +26,20 @@ struct AdmCaptureSet
     AdmCaptureSet &operator=(const AdmCaptureSet &) = delete;
 
     quint32 targetCount;
-    quint32 collectedCount = 0;
+    quint32 collectedCount = 0;    // points: records with a valid distance
+    quint32 withoutDistance = 0;   // records of the capture that gave no point
     AdmUserParams admUserParams;   // used by the calibration set only
     float ifm[capacity] = {};
     float adm[capacity] = {};
     float intensity[capacity] = {};
-    quint32 recordSize = 3;
-    TCKDATAMASK mask = TCKDATAMASK(0x600010);
+    quint32 recordSize = 5;
+    TCKDATAMASK mask = TCKDATAMASK(0x601810);
     GDATCAP_TYPE *buffer = nullptr;   // recordSize x armed count cells, owned
     void *status = nullptr;           // written by the device library, never read
-    quint32 armedCount = 0;           // records the current buffer holds room for
+    // Records the current buffer holds room for: the capacity, so that records without a distance
+    // leave room for the points still to come.
+    quint32 armedCount = 0;
+    quint32 recordsRead = 0;          // records of the current capture already looked at
     // Another owner (the other set, a data collection, a service tool, a measuring page) armed
     // the device's one capture after this one: no more records come here.
     bool takenOver() const;
@@ -40,11 +47,16 @@ struct AdmCaptureSet
     // Arms a new capture (stopping and freeing the previous one, and ending the other set's,
     // which is then taken over); true when the device took it.
     bool begin(CORVDevice *device, bool verification);
-    // Copies every record that arrived in this set's own capture since the last poll; true when
-    // at least one did. Nothing is copied once another owner has armed the device's capture.
+    // Takes every record that arrived in this set's own capture since the last poll (as a point,
+    // or counted in withoutDistance); true when at least one did. Nothing is taken once another
+    // owner has armed the device's capture.
     bool poll(CORVDevice *device);
     // Stops the capture and frees its buffer; the points stay readable.
     void release(CORVDevice *device);
+
+private:
+    // A record with a valid distance and numbers in every cell.
+    static bool holdsPoint(const GDATCAP_TYPE *record);
 };
 
 // The two ADM point sets of the process, which the ADM calibration and verification pages and

@@ -8,6 +8,7 @@
 #include "AdmVrfWzd.h"
 #include "GlobalData.h"
 #include "ProcedureClock.h"
+#include "SimulatedOperator.h"
 #include "TextWidget.h"
 #include "memFile.h"
 
@@ -19,6 +20,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTextEdit>
@@ -88,6 +90,7 @@ private slots:
     void automaticRunRecoversTheAdmError();
     void beamBreakMidRunRehomesAndGoesOn();
     void manualPicksAndAPickWithoutBeam();
+    void aSecondRunCountsItsPointsFromZero();
     void cancelAfterBackRestoresTheOriginalParameters();
     void theDistanceWindowGoesWithItsPage();
     void finishWithoutAValidFitWritesNothing_data();
@@ -220,8 +223,15 @@ void TestAdmCalibration::beamBreakMidRunRehomesAndGoesOn()
     QVERIFY(run.runUntilPage(ALCWizard::ResultPageId));
     // Page start, the re-home after the break, the return to the birdbath: more than two homes.
     QVERIFY(run.h.callCount(QStringLiteral("Home")) - homesBefore >= 3);
-    QCOMPARE(GlobalData::calibrationSet.collectedCount, 10u);
-    QVERIFY(std::fabs(GlobalData::calibrationSet.ifm[5] - 25000.0f) < 0.1f);
+    // The operator carried the target on from 20 m while that record was averaged, and the beam
+    // broke on arrival at 25 m: the 20 m record holds no distance and gives no point. The point at
+    // 25 m is taken once the beam is back, and the run goes round to 2.5 m for its tenth.
+    const AdmCaptureSet &set = GlobalData::calibrationSet;
+    QCOMPARE(set.collectedCount, 10u);
+    QCOMPARE(set.withoutDistance, 1u);
+    for (quint32 i = 0; i < set.collectedCount; ++i)
+        QVERIFY2(std::fabs(set.ifm[i] - 20000.0f) > 1000.0f, qPrintable(QString::number(i)));
+    QVERIFY(std::fabs(set.ifm[4] - 25000.0f) < 0.1f);
     QVERIFY(run.runUntilFitted());
     QVERIFY(std::fabs(run.wizard()->resultPage()->slopeA - expectedFit(run).slope) < 1e-6);
 }
@@ -284,6 +294,51 @@ void TestAdmCalibration::manualPicksAndAPickWithoutBeam()
     run.clickWizardButton(QWizard::FinishButton);
     QCOMPARE(uploads(run), 1);
     QVERIFY(std::fabs(run.param(1) - expectedFit(run).slope) < 2e-6);
+}
+
+// The page counts the records that arrive. A run left by Back while its record was on its way
+// (a record that never comes: the next run arms a capture of its own) leaves nothing counted in
+// the next run, whose first pick walks the operator on and whose last keeps the target still.
+void TestAdmCalibration::aSecondRunCountsItsPointsFromZero()
+{
+    AdmRun run;
+    QVERIFY(run.openWizard());
+    run.startMeasuring(2, false);
+    const auto tracking = [&] {
+        REALTIME_INFO info;
+        run.h.window()->device()->getRTData(info);
+        return !info.pathError && info.operationMode == ORV_MODE_TRACK && run.h.simulator().scenarioStep() >= 0;
+    };
+    QVERIFY(run.runUntil(tracking));
+    run.clickWizardButton(QWizard::CustomButton2);
+    run.clickWizardButton(QWizard::BackButton);
+    QCOMPARE(run.wizard()->currentId(), int(ALCWizard::IntroPageId));
+
+    QStringList asked;
+    const QMetaObject::Connection watch = QObject::connect(run.h.window()->simulatedOperator(),
+                                                           &SimulatedOperator::stepAsked,
+                                                           [&](const QString &text) { asked << text; });
+    const auto unwatch = qScopeGuard([&] { QObject::disconnect(watch); });
+    const QString walk = QStringLiteral("SMR on to the next station of the ADM line");
+    run.startMeasuring(2, false);
+    auto *page = qobject_cast<ALCProcPage *>(run.wizard()->currentPage());
+    QVERIFY(page);
+    QVERIFY(run.runUntil(tracking));
+    asked.clear();
+    run.clickWizardButton(QWizard::CustomButton2);
+    QCOMPARE(asked, QStringList{walk});
+    QVERIFY(run.runUntil([&] { return GlobalData::calibrationSet.collectedCount == 1; }));
+    QCOMPARE(page->title(), QStringLiteral("Picked Points 1"));
+
+    QVERIFY(run.runUntil([&] { return tracking() && !page->isTriggerPending(); }));
+    asked.clear();
+    run.clickWizardButton(QWizard::CustomButton2);
+    QVERIFY(asked.isEmpty());   // the operator holds the target for the last point
+    QVERIFY(run.runUntilPage(ALCWizard::ResultPageId));
+    QCOMPARE(GlobalData::calibrationSet.collectedCount, 2u);
+    QVERIFY(!asked.isEmpty());
+    QVERIFY(!asked.contains(walk));
+    QCOMPARE(asked.first(), QString());   // nothing more is asked
 }
 
 void TestAdmCalibration::cancelAfterBackRestoresTheOriginalParameters()

@@ -141,6 +141,8 @@ private slots:
     void aCaptureArmedByAnyOtherOwnerIsNeverPolled();
     void theMeasuringPagesAskForNothingOnceTheirLastPointIsTaken_data();
     void theMeasuringPagesAskForNothingOnceTheirLastPointIsTaken();
+    void theMeasuringPagesCountOnlyPointsTakenWithTheBeam_data();
+    void theMeasuringPagesCountOnlyPointsTakenWithTheBeam();
 };
 
 void TestAdmVerification::failsBeforeCalibrationAndPassesAfter()
@@ -383,10 +385,18 @@ void TestAdmVerification::everyBeamLossIsFollowedByOneHome()
     QVERIFY(v.open());
     const int homes = run.h.callCount(QStringLiteral("Home"));
     v.choose(true);
-    // Each loss is re-homed once; the operator then brings the target back to its station.
+    // Each loss is re-homed once; the operator then brings the target back to its station. The
+    // operator carried the target on while the record of the station before was averaged: the
+    // loss leaves that record without a distance, and it gives no point.
     QVERIFY(v.collect(5));
-    QCOMPARE(run.h.callCount(QStringLiteral("Home")) - homes, 2);
-    QVERIFY(std::fabs(GlobalData::verificationSet.ifm[3] - 15000.0f) < 0.1f);
+    const AdmCaptureSet &set = GlobalData::verificationSet;
+    QVERIFY(set.withoutDistance >= 2);
+    QCOMPARE(run.h.callCount(QStringLiteral("Home")) - homes, int(set.withoutDistance));
+    QVERIFY(std::fabs(set.ifm[1] - 15000.0f) < 0.1f);
+    for (int i = 0; i < 5; ++i) {
+        const float ifm = set.ifm[i];
+        QVERIFY2(std::fabs(ifm - 1000.0f) > 1.0f && std::fabs(ifm - 5000.0f) > 1.0f, qPrintable(QString::number(ifm)));
+    }
 }
 
 void TestAdmVerification::homesFindTheTargetWhereTheUserLeftIt_data()
@@ -761,6 +771,110 @@ void TestAdmVerification::theMeasuringPagesAskForNothingOnceTheirLastPointIsTake
     QVERIFY(afterLastWalk != shown.end());
     QCOMPARE(afterLastWalk->page, measuringId);
     QVERIFY(std::all_of(afterLastWalk, shown.end(), [&](const Shown &s) { return s.text == nothing; }));
+}
+
+void TestAdmVerification::theMeasuringPagesCountOnlyPointsTakenWithTheBeam_data()
+{
+    QTest::addColumn<bool>("calibration");   // else the verification
+    QTest::addColumn<bool>("automatic");     // stable points, else picks
+    QTest::addColumn<QString>("beam");       // "held", "broken" at the trigger, "lost" while averaged
+    QTest::addColumn<QString>("told");       // what the refusal says; empty: no refusal
+    const QString deviceMessage = QStringLiteral("The laser beam is broken");
+    const QString lostWhileAveraged = QStringLiteral("gave no distance for it: no point was taken");
+    const struct {
+        bool calibration;
+        const char *name;
+    } wizards[] = {{true, "calibration"}, {false, "verification"}};
+    for (const auto &wizard : wizards) {
+        for (bool automatic : {false, true}) {
+            const QByteArray page = QByteArray(wizard.name) + (automatic ? ", stable" : ", picks");
+            // The calibration's Pick looks at the beam itself before it asks the tracker.
+            const QString broken = wizard.calibration && !automatic ? QStringLiteral("No point was taken")
+                                                                    : deviceMessage;
+            QTest::newRow(page + ", beam held") << wizard.calibration << automatic << "held" << QString();
+            QTest::newRow(page + ", beam broken") << wizard.calibration << automatic << "broken" << broken;
+            QTest::newRow(page + ", beam lost while averaged")
+                << wizard.calibration << automatic << "lost" << lostWhileAveraged;
+        }
+    }
+}
+
+// A point is counted, shown and kept only when the tracker measured it with the beam on the
+// target all through its averaging. A trigger refused for want of a beam, or a record whose
+// averaging saw the beam leave, says so and leaves nothing: no point, no row, no log block.
+void TestAdmVerification::theMeasuringPagesCountOnlyPointsTakenWithTheBeam()
+{
+    QFETCH(bool, calibration);
+    QFETCH(bool, automatic);
+    QFETCH(QString, beam);
+    QFETCH(QString, told);
+    AdmRun run;
+    Verification v(run);
+    if (!calibration)
+        QVERIFY(run.h.simulator().loadScenario(stationScenario()));
+    QWizard *wizard = nullptr;
+    if (calibration) {
+        QVERIFY(run.openWizard());
+        run.startMeasuring(3, automatic);
+        wizard = run.wizard();
+    } else {
+        QVERIFY(v.open());
+        v.choose(automatic);
+        wizard = v.wizard();
+    }
+    QWizardPage *page = wizard->currentPage();
+    auto *table = page->findChild<QTableWidget *>(QStringLiteral("table"));
+    const AdmCaptureSet &set = calibration ? GlobalData::calibrationSet : GlobalData::verificationSet;
+    const auto triggers = [&] { return run.h.callCount(QStringLiteral("TrackerCommandTrigger")); };
+    const auto atStation = [&] {
+        REALTIME_INFO info;
+        run.h.window()->device()->getRTData(info);
+        return !info.pathError && !info.distanceError && info.operationMode == ORV_MODE_TRACK
+               && run.h.simulator().scenarioStep() >= 0;
+    };
+    MessageBox::clearShown();
+
+    if (!automatic) {
+        QVERIFY(run.runUntil(atStation));
+        if (beam == QLatin1String("broken"))
+            run.h.simulator().breakBeam();
+        wizard->button(QWizard::CustomButton2)->click();
+    } else {
+        if (beam == QLatin1String("broken"))
+            run.h.simulator().failNextCall(QStringLiteral("TrackerCommandTrigger"), ORV_ERR_BEAM_BROKEN);
+        QVERIFY(run.runUntil([&] { return triggers() == 1; }));
+    }
+    if (beam == QLatin1String("lost")) {
+        QCOMPARE(triggers(), 1);
+        run.h.simulator().scheduleBeamBreak(100);   // while the record is averaged
+        QVERIFY(run.runUntil([&] { return set.withoutDistance == 1; }));
+    }
+
+    if (told.isEmpty()) {
+        QVERIFY(run.runUntil([&] { return set.collectedCount == 1; }));
+        QCOMPARE(set.withoutDistance, 0u);
+        QVERIFY(table->item(0, 0) && !table->item(0, 0)->text().trimmed().isEmpty());
+        QVERIFY2(MessageBox::shown().isEmpty(), qPrintable(MessageBox::lastText()));
+        return;
+    }
+    const QList<MessageBox::Shown> shown = MessageBox::shown();
+    QVERIFY2(std::any_of(shown.begin(), shown.end(), [&](const MessageBox::Shown &box) { return box.text.contains(told); }),
+             qPrintable(MessageBox::lastText()));
+    QCOMPARE(set.collectedCount, 0u);
+    QVERIFY(!table->item(0, 0) || table->item(0, 0)->text().trimmed().isEmpty());
+    QVERIFY2(page->title().endsWith(QStringLiteral(" 0")), qPrintable(page->title()));
+    if (!automatic) {
+        // The page waits for no record: the next Pick is taken.
+        const bool pending = calibration ? qobject_cast<ALCProcPage *>(page)->isTriggerPending()
+                                         : qobject_cast<AdmVrfProc *>(page)->isTriggerPending();
+        QVERIFY(!pending);
+    }
+    if (!calibration) {
+        v.click(QWizard::NextButton);
+        QVERIFY(v.wizard()->resultPage()->findChild<QTextEdit *>(QStringLiteral("resultMsg"))->toPlainText().contains(
+            QStringLiteral("No point was taken")));
+        QVERIFY(!run.trackerLog().contains(QStringLiteral("ADM Verification at: ")));
+    }
 }
 
 QTEST_MAIN(TestAdmVerification)

@@ -5,6 +5,7 @@
 #include "AtcDataFile.h"
 #include "FakeProcedureHost.h"
 #include "MainWindowHarness.h"
+#include "OperatorStep.h"
 #include "ProcedureClock.h"
 #include "PrmWriteBack.h"
 #include "ProvisionalValues.h"
@@ -24,10 +25,12 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QPointer>
 #include <QScopeGuard>
 #include <QTimer>
 #include <QtTest>
 
+#include <functional>
 #include <limits>
 
 #include <cmath>
@@ -54,8 +57,17 @@ public:
         h.simulator().loadScenario(QStringLiteral("polar 0 0 750\n"));
         h.simulator().setTargetPosition(750.0, 0.0, 0.0);
         ProcedureClock::setManual(true);
-        ProcedureClock::setObserver(
-            [this](int nominalMs) { h.simulator().advanceClock(std::int64_t(nominalMs) * kSimulatedPerNominal); });
+        ProcedureClock::setObserver([this](int nominalMs) {
+            const std::int64_t ms = std::int64_t(nominalMs) * kSimulatedPerNominal;
+            if (loseBeamAtTick && loseBeamAtTick(++ticks)) {
+                h.simulator().advanceClock(10);
+                h.simulator().breakBeam();
+                h.simulator().restoreBeam();
+                h.simulator().advanceClock(ms - 10);
+            } else {
+                h.simulator().advanceClock(ms);
+            }
+        });
         MessageBox::clearShown();
     }
     ~AtcRun()
@@ -108,6 +120,10 @@ public:
 
     FakeProcedureHost h;
     std::int64_t startedAtMs = 0;
+    // Tick n (counted from 1) of a run finds the record of the run's trigger n being averaged;
+    // when this answers true the beam leaves the target and comes back meanwhile.
+    std::function<bool(int)> loseBeamAtTick;
+    int ticks = 0;
 };
 
 QByteArray restoredDataFile(const QString &scrambled)
@@ -142,6 +158,10 @@ private slots:
     void theUsersOwnValuesAreNeverNamedAsTheWrongOnes_data();
     void theUsersOwnValuesAreNeverNamedAsTheWrongOnes();
     void t0ComesFromTheLastRecordOfTheFirstSet();
+    void aRunWithoutTheBeamStopsAtItsFirstTrigger();
+    void recordsWithoutADistanceStayOutOfTheFit();
+    void tooFewRecordsWithADistanceOfferNoUpdate();
+    void aQuestionAboutARunThatEndedIsWithdrawn();
     void launcherRunsTheDialogModally();
 };
 
@@ -620,6 +640,131 @@ void TestTempComp::t0ComesFromTheLastRecordOfTheFirstSet()
     QVERIFY(std::fabs(recordT0(1000) - recordT0(999)) > 5 * tolerance);
     QVERIFY2(std::fabs(dialog.newT0() - recordT0(999)) < tolerance,
              qPrintable(QStringLiteral("%1 %2").arg(dialog.newT0()).arg(recordT0(999))));
+}
+
+// The tracker refuses a trigger while the beam is off the target: the run does not start, says
+// why, and leaves the tracker's own coefficients in force.
+void TestTempComp::aRunWithoutTheBeamStopsAtItsFirstTrigger()
+{
+    AtcRun run;
+    run.h.simulator().breakBeam();
+    TempCompStart dialog(&run.h);
+    dialog.show();
+    run.startHourRun(dialog);
+    QVERIFY(!dialog.isRunning());
+    const QStringList told = run.h.calls(QStringLiteral("DisplayORVErrorMessage"));
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(told.first().contains(QString::number(ORV_ERR_BEAM_BROKEN)), qPrintable(told.first()));
+    QCOMPARE(run.in<QPushButton>(dialog, "StartDataCollectButton")->text(), QStringLiteral("Start Data Collection"));
+    QVERIFY(run.in<QGroupBox>(dialog, "groupBox")->isEnabled());
+    QVERIFY(!run.in<QPushButton>(dialog, "ResultButton")->isEnabled());
+    QCOMPARE(run.prm("ATC.T0"), 6.5);
+    QVERIFY(!ProvisionalValues::otherOn(run.h.device(), nullptr));
+}
+
+// A record whose averaging saw the beam leave the target holds no distance: it stays in the data
+// file (its error columns say so) but not in the fit, whose first set still ends at record 1000.
+void TestTempComp::recordsWithoutADistanceStayOutOfTheFit()
+{
+    AtcRun run;
+    TempCompStart dialog(&run.h);
+    dialog.show();
+    run.loseBeamAtTick = [](int tick) { return tick == 500 || tick == 2000; };   // records 499 and 1999
+    run.startHourRun(dialog);
+    QVERIFY(run.runToEnd(dialog));
+    QCOMPARE(dialog.finalRecordCount(), 3600u);
+    QCOMPARE(dialog.series().difference.size(), 3598);
+    QCOMPARE(dialog.series().admTemperature.size(), 3598);
+    QList<double> indices;
+    for (const QPointF &point : dialog.series().difference)
+        indices << point.x();
+    for (double record : {499.0, 1999.0})
+        QVERIFY2(!indices.contains(record), qPrintable(QString::number(record)));
+    for (double record : {498.0, 500.0, 999.0, 1000.0, 1998.0, 2000.0})
+        QVERIFY2(indices.contains(record), qPrintable(QString::number(record)));
+    // The first set is still the records before record 1000, less the one without a distance.
+    QCOMPARE(dialog.series().firstFit.size(), 999);
+    QCOMPARE(dialog.series().secondFit.size(), 2599);
+    QVERIFY(dialog.hasResults());
+    const QByteArray plain = restoredDataFile(QDir::current().filePath(QStringLiteral("ATC_Data_%1.csv").arg(kTrackerId)));
+    QCOMPARE(plain.count("\n"), 3601);
+    QCOMPARE(plain.count(",True,True,"), 2);
+}
+
+// With the beam leaving the target during every record, nothing is left to fit: no result, no
+// update, and the dialog says why.
+void TestTempComp::tooFewRecordsWithADistanceOfferNoUpdate()
+{
+    AtcRun run;
+    TempCompStart dialog(&run.h);
+    dialog.show();
+    run.loseBeamAtTick = [](int) { return true; };
+    run.startHourRun(dialog);
+    QVERIFY(run.runToEnd(dialog));
+    QCOMPARE(dialog.finalRecordCount(), 3600u);
+    QVERIFY(dialog.series().difference.isEmpty());
+    QVERIFY(!dialog.hasResults());
+    QVERIFY(!run.in<QPushButton>(dialog, "ResultButton")->isEnabled());
+    QVERIFY(!run.in<QPushButton>(dialog, "UpdatePRMButton")->isVisible());
+    QVERIFY2(MessageBox::lastText().startsWith(QStringLiteral("Only 0 of the 3600 records of this run hold a distance")),
+             qPrintable(MessageBox::lastText()));
+    QVERIFY(MessageBox::lastText().contains(QStringLiteral("nothing can be written to the tracker")));
+    QCOMPARE(dialog.updatePrm(), int(ORV_ERR_INVALID_ARGUMENT));
+    QCOMPARE(run.h.callCount(QStringLiteral("uploadPRMFile")), 0);
+    QCOMPARE(run.prm("ATC.T0"), 0.0);   // the run's neutral values, until the window goes
+}
+
+// Cancel asks whether to close the running collection; the run goes on under the question. When
+// it ends meanwhile the question goes before the end of the run is told, the window stays with
+// the results, nothing runs any more and nothing more is asked of the operator.
+void TestTempComp::aQuestionAboutARunThatEndedIsWithdrawn()
+{
+    AtcRun run;
+    TempCompStart dialog(&run.h);
+    dialog.show();
+    OperatorStep::Kind lastAsked = OperatorStep::Kind::HoldStill;
+    OperatorStep::setListener([&](const OperatorStep &step) { lastAsked = step.kind; });
+    MessageBox::setInteractive(true);
+    const auto restore = qScopeGuard([] {
+        MessageBox::setInteractive(false);
+        OperatorStep::setListener({});
+    });
+    QPointer<QMessageBox> question;
+    QStringList told;   // each other box, and whether the question was still up under it
+    QTimer reader;
+    QObject::connect(&reader, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || box == question)
+            return;
+        if (box->text().startsWith(QStringLiteral("A data collection is running"))) {
+            question = box;   // left unanswered
+            return;
+        }
+        told << QStringLiteral("%1 %2").arg(question && question->isVisible() ? "over the question:" : "alone:", box->text());
+        box->buttons().constFirst()->click();
+        if (question && question->isVisible() && !dialog.isRunning())
+            question->close();   // no test hangs on a question left behind
+    });
+    reader.start(5);
+    run.startHourRun(dialog);
+    QVERIFY(dialog.isRunning());
+    run.in<QPushButton>(dialog, "cancelButton")->click();   // returns once the question has gone
+
+    QVERIFY(question.isNull() || !question->isVisible());
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(told.first().startsWith(QStringLiteral("alone: The data are encrypted and saved in")), qPrintable(told.first()));
+    QVERIFY(dialog.isVisible());
+    QVERIFY(!dialog.isRunning());
+    QVERIFY(dialog.hasResults());
+    QCOMPARE(dialog.finalRecordCount(), 3600u);
+    QCOMPARE(run.in<QPushButton>(dialog, "StartDataCollectButton")->text(), QStringLiteral("Start Data Collection"));
+    QVERIFY(run.in<QGroupBox>(dialog, "groupBox")->isEnabled());
+    QVERIFY(lastAsked == OperatorStep::Kind::AllTaken);
+
+    // A new run asks for the SMR in front of the tracker again.
+    run.in<QPushButton>(dialog, "StartDataCollectButton")->click();
+    QVERIFY(dialog.isRunning());
+    QVERIFY(lastAsked == OperatorStep::Kind::ThermalStation);
 }
 
 void TestTempComp::launcherRunsTheDialogModally()

@@ -27,6 +27,7 @@ private slots:
     void startValues();
     void pollCopiesEveryNewRecord();
     void pollWithoutNewRecordsChangesNothing();
+    void aRecordWithoutDistanceGivesNoPoint();
     void rearmingStopsTheCaptureFirst();
     void targetAboveCapacityIsBounded();
     void verificationSwitchesTheLibrary();
@@ -40,9 +41,9 @@ void tst_GlobalData::init()
 
 void tst_GlobalData::startValues()
 {
-    QCOMPARE(GlobalData::calibrationSet.recordSize, 3u);
-    QCOMPARE(GlobalData::calibrationSet.mask.bits(), quint64(0x600010));
-    QCOMPARE(GlobalData::verificationSet.mask.bits(), quint64(0x600010));
+    QCOMPARE(GlobalData::calibrationSet.recordSize, 5u);
+    QCOMPARE(GlobalData::calibrationSet.mask.bits(), quint64(0x601810));
+    QCOMPARE(GlobalData::verificationSet.mask.bits(), quint64(0x601810));
     QCOMPARE(GlobalData::verificationSet.targetCount, 5000u);
 }
 
@@ -60,9 +61,9 @@ void tst_GlobalData::pollCopiesEveryNewRecord()
     QCOMPARE(set.collectedCount, 3u);
     for (int k = 0; k < 3; ++k) {
         QVERIFY2(set.ifm[k] > 0.0f, qPrintable(QString::number(k)));
-        QCOMPARE(set.ifm[k], set.buffer[3 * k].f);
-        QCOMPARE(set.adm[k], set.buffer[3 * k + 1].f);
-        QCOMPARE(set.intensity[k], set.buffer[3 * k + 2].f);
+        QCOMPARE(set.ifm[k], set.buffer[5 * k].f);
+        QCOMPARE(set.adm[k], set.buffer[5 * k + 3].f);
+        QCOMPARE(set.intensity[k], set.buffer[5 * k + 4].f);
     }
     QCOMPARE(set.ifm[3], -1.0f);
 }
@@ -77,6 +78,43 @@ void tst_GlobalData::pollWithoutNewRecordsChangesNothing()
     QVERIFY(GlobalData::pollCalibrationPoint(h.window()->device()));
     QVERIFY(!GlobalData::pollCalibrationPoint(h.window()->device()));
     QCOMPARE(GlobalData::calibrationSet.collectedCount, 1u);
+}
+
+// A record whose averaging saw the beam leave the target carries the distance and path errors:
+// it is counted apart, and the next record with a distance becomes the next point.
+void tst_GlobalData::aRecordWithoutDistanceGivesNoPoint()
+{
+    MainWindowHarness h;
+    QVERIFY(h.connectAndHome());
+    CORVDevice *device = h.window()->device();
+    AdmCaptureSet &set = GlobalData::calibrationSet;
+    QVERIFY(GlobalData::beginCalibrationCapture(device));
+    triggerRecords(h, 1);
+
+    QCOMPARE(device->TrackerCommandTrigger(), int(ORV_OK));
+    h.advance(300);
+    h.simulator().breakBeam();
+    h.advance(3000);
+    QVERIFY(GlobalData::pollCalibrationPoint(device));
+    QCOMPARE(set.collectedCount, 1u);
+    QCOMPARE(set.withoutDistance, 1u);
+
+    // The home brings the beam back onto the target: the same capture takes its next point.
+    QCOMPARE(device->Home(0), int(ORV_OK));
+    for (int step = 0; step < 200 && !h.simulator().shopFloorState().beamOnTarget; ++step)
+        h.advance();
+    QCOMPARE(device->TrackerCommandTrigger(), int(ORV_OK));
+    h.advance(3000);
+    QVERIFY(GlobalData::pollCalibrationPoint(device));
+    QCOMPARE(set.collectedCount, 2u);
+    QCOMPARE(set.withoutDistance, 1u);
+    QCOMPARE(set.ifm[1], set.buffer[5 * 2].f);
+    QVERIFY(set.ifm[1] > 0.0f);
+
+    // A new run counts from zero.
+    QVERIFY(GlobalData::beginCalibrationCapture(device));
+    QCOMPARE(set.collectedCount, 0u);
+    QCOMPARE(set.withoutDistance, 0u);
 }
 
 void tst_GlobalData::rearmingStopsTheCaptureFirst()
