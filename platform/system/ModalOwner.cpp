@@ -15,6 +15,12 @@ QWidget *ownerOf(const QWidget *window)
     return window->parentWidget() ? window->parentWidget()->window() : nullptr;
 }
 
+// A box in a disabled window (one that waits on a job of its own) could not be answered.
+bool canTakeABox(const QWidget *window)
+{
+    return window->isVisible() && window->isEnabled();
+}
+
 bool belongsToAWindowKeptApart(const QWidget *window)
 {
     for (const QWidget *w = window; w; w = ownerOf(w)) {
@@ -24,10 +30,10 @@ bool belongsToAWindowKeptApart(const QWidget *window)
     return false;
 }
 
-QWidget *nearestVisible(QWidget *asker)
+QWidget *nearestAbleToTakeIt(QWidget *asker)
 {
     for (QWidget *window = asker ? asker->window() : nullptr; window; window = ownerOf(window)) {
-        if (window->isVisible())
+        if (canTakeABox(window))
             return window;
     }
     return nullptr;
@@ -37,16 +43,16 @@ QWidget *nearestVisible(QWidget *asker)
 QWidget *windowInUse()
 {
     QWidget *active = QApplication::activeWindow();
-    if (active && active->isVisible() && !belongsToAWindowKeptApart(active))
+    if (active && canTakeABox(active) && !belongsToAWindowKeptApart(active))
         return active;
     for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (qobject_cast<QMainWindow *>(window) && window->isVisible() && !ModalOwner::isKeptApart(window))
+        if (qobject_cast<QMainWindow *>(window) && canTakeABox(window) && !ModalOwner::isKeptApart(window))
             return window;
     }
     return nullptr;
 }
 
-// The visible dialog this window has opened over itself, the one in use where there are several,
+// The dialog this window has opened over itself, the one in use where there are several,
 // else the latest; null when it has none.
 QWidget *dialogOver(QWidget *window)
 {
@@ -54,7 +60,7 @@ QWidget *dialogOver(QWidget *window)
     const QWidget *active = QApplication::activeWindow();
     for (QObject *child : window->children()) {
         auto *dialog = qobject_cast<QWidget *>(child);
-        if (!dialog || !dialog->isWindow() || dialog->windowType() != Qt::Dialog || !dialog->isVisible()
+        if (!dialog || !dialog->isWindow() || dialog->windowType() != Qt::Dialog || !canTakeABox(dialog)
             || ModalOwner::isKeptApart(dialog))
             continue;
         for (const QWidget *w = active; w; w = ownerOf(w)) {
@@ -70,7 +76,7 @@ QWidget *dialogOver(QWidget *window)
 
 QWidget *ModalOwner::windowFor(QWidget *asker)
 {
-    QWidget *window = nearestVisible(asker);
+    QWidget *window = nearestAbleToTakeIt(asker);
     if (!window)
         window = windowInUse();
     for (QWidget *above = window ? dialogOver(window) : nullptr; above; above = dialogOver(above))

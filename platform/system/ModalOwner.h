@@ -5,8 +5,8 @@ class QWidget;
 // The window a box or dialog of the program stands over and blocks, as its parent, modal to that
 // window only (Qt::WindowModal): the window that asked for it, or what the user sees of it.
 //
-// A window that has hidden itself (a procedure that ends and then says why) passes the box on to
-// the nearest visible window that owns it. A window under a dialog of its own (a procedure
+// A window that has hidden itself (a procedure that ends and then says why) or is disabled (it
+// waits on a job of its own) passes the box on to the nearest window that owns it and can take it. A window under a dialog of its own (a procedure
 // window, another box) passes the box on to that dialog, so that the box stands over the window
 // that waits on it instead of under it. A box asked for without a window stands over the window
 // in use, else over the main window.

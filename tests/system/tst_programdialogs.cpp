@@ -192,6 +192,9 @@ void tst_ProgramDialogs::boxStandsOverTheWindowThatWaitsOnIt_data()
     // the ADM verification) stands over the procedure window, not hidden under it.
     QTest::newRow("main window under a procedure") << "main" << "main" << "procedure" << apartOnly;
     QTest::newRow("a page of the procedure") << "inside procedure" << "apart" << "procedure" << apartOnly;
+    // A disabled window (it waits on a job of its own) could not take the box's answer.
+    QTest::newRow("main window under a disabled procedure")
+        << "main" << "main" << "main" << QStringList{QStringLiteral("apart")};
     QTest::newRow("procedure closed since") << "closed procedure" << "apart" << "procedure" << apartOnly;
     // Asked without a visible window: over what the user works in, never over the window kept apart.
     QTest::newRow("hidden window of no window") << "alone" << "apart" << "procedure" << apartOnly;
@@ -210,6 +213,8 @@ void tst_ProgramDialogs::boxStandsOverTheWindowThatWaitsOnIt()
     QFETCH(QString, over);
     QFETCH(QStringList, takingClicks);
     Windows windows;
+    if (QByteArray(QTest::currentDataTag()).contains("disabled"))
+        windows.procedure->setEnabled(false);
     windows.byName(inUse)->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(windows.byName(inUse)));
     QWidget *expected = windows.byName(over);
