@@ -371,7 +371,8 @@ void TestSimulatedTrackerLabel::warningOfTheTemperatureCompensationBlocksItsWind
             overCompensation = seen.over == dialog && dialog->inherits("TempCompStart");
             const int chosen = duration->currentIndex();
             windowSystem::click(duration);   // would open its list
-            compensationTookTheClick = QApplication::activePopupWidget() != nullptr || duration->currentIndex() != chosen;
+            compensationTookTheClick =
+                QApplication::activePopupWidget() != nullptr || duration->currentIndex() != chosen;
             if (QWidget *popup = QApplication::activePopupWidget())
                 popup->close();
         });
