@@ -43,6 +43,8 @@ private slots:
     void clockSpeedSetInTheWindowShowsInTheStatusBar();
     void followCheckBoxSteersTheMainWindowsOperator();
     void procedureBlocksTheMainWindowOnly();
+    void everyWindowOfTheMainWindowBlocksItOnly_data();
+    void everyWindowOfTheMainWindowBlocksItOnly();
     void waitWindowAndQuestionsBlockTheMainWindowOnly();
     void waitWindowOfTheFirstConnectionBlocksTheMainWindowShownAfterIt();
     void homeFailureOfTheAdmVerificationStandsOverItsWizard();
@@ -260,6 +262,59 @@ void TestSimulatedTrackerLabel::procedureBlocksTheMainWindowOnly()
     QVERIFY(!trayEnabled);
     QVERIFY(beamBroken);
     QVERIFY(h.trayMenu()->isEnabled());
+}
+
+void TestSimulatedTrackerLabel::everyWindowOfTheMainWindowBlocksItOnly_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("window");   // its class
+    const struct
+    {
+        const char *action;
+        const char *window;
+    } rows[] = {{"actionDiagnostic_Data", "diagnosticDataWzd"},
+                {"actionStatic_Measurement", "staticWzd"},
+                {"actionRtdata", "realtimedatadlg"},
+                {"actionDynamic", "dynamicWzd"},
+                {"actionSigmaMeasurement", "sigmaWzd"},
+                {"actionTemperature_Comp", "TempCompStart"},
+                {"actionPID_Calibration", "pidcalidlg"},
+                {"actionBasic", "newreport"},
+                {"action_About", "AboutDlg"},
+                {"actionAbout_Software", "aboutPlim"},
+                {"action_Qvc", "QvcWizard"},
+                {"actionSMR_Check", "SMRCheckWzd"},
+                {"actionBirdbath", "birdbathwzd"}};
+    for (const auto &row : rows)
+        QTest::newRow(row.action) << QString::fromLatin1(row.action) << QString::fromLatin1(row.window);
+}
+
+// Each window the main window runs to its end (a procedure first homing the tracker included)
+// stands over the main window and blocks it, and no other window.
+void TestSimulatedTrackerLabel::everyWindowOfTheMainWindowBlocksItOnly()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, window);
+    MainWindowHarness h;
+    SimulatorWindow *simulator = openBeside(h);
+    QVERIFY(simulator);
+    QString opened;
+    Standing seen;
+    bool mainWindowAnswered = true;
+    const auto modal = onNextModal([&](QWidget *dialog) {
+        opened = QString::fromLatin1(dialog->metaObject()->className());
+        seen = standingOf(dialog, simulator, h);
+        seen.over = seen.over == h.window() ? seen.over : nullptr;
+        mainWindowAnswered = mainWindowAnswers(h);
+    });
+    h.child<QAction>(qPrintable(action))->trigger();
+    for (int step = 0; step < 100 && opened.isEmpty(); ++step)
+        h.advance();   // a procedure that homes first opens on the home's report
+    QCOMPARE(opened, window);
+    QCOMPARE(seen.over, h.window());
+    QVERIFY(seen.visibleOverIt);
+    QVERIFY(!mainWindowAnswered);
+    QVERIFY(seen.simulatorTakesClicks);
 }
 
 // The wait window and a question of the main window block it as a procedure does, and leave
