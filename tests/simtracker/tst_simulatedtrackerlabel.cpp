@@ -304,7 +304,6 @@ void TestSimulatedTrackerLabel::everyWindowOfTheMainWindowBlocksItOnly()
     const auto modal = onNextModal([&](QWidget *dialog) {
         opened = QString::fromLatin1(dialog->metaObject()->className());
         seen = standingOf(dialog, simulator, h);
-        seen.over = seen.over == h.window() ? seen.over : nullptr;
         mainWindowAnswered = mainWindowAnswers(h);
     });
     h.child<QAction>(qPrintable(action))->trigger();
