@@ -2,6 +2,8 @@
 
 #include "WriteProgress.h"
 
+#include "ModalOwner.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -37,10 +39,11 @@ BackgroundSave::Outcome BackgroundSave::run(QWidget *parent, const QString &what
 
     QProgressDialog dialog(QCoreApplication::translate("BackgroundSave", "Writing %1 ...")
                                .arg(QDir::toNativeSeparators(what)),
-                           QCoreApplication::translate("BackgroundSave", "Cancel"), 0, steps, parent);
+                           QCoreApplication::translate("BackgroundSave", "Cancel"), 0, steps,
+                           ModalOwner::windowFor(parent));
     dialog.setObjectName(QStringLiteral("saveProgress"));
     dialog.setWindowTitle(QCoreApplication::translate("BackgroundSave", "Saving"));
-    dialog.setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
+    dialog.setWindowModality(Qt::WindowModal);   // the saving window's, not the "Simulated tracker" window
     dialog.setAutoReset(false);
     dialog.setAutoClose(false);
     dialog.setMinimumDuration(0);

@@ -23,16 +23,16 @@ constexpr int distanceErrorBit = 11;
 constexpr int pathErrorBit = 12;
 constexpr int admDistanceBit = 22;
 
-// No parent and no caption of their own.
-void tell(const QString &text)
+// No caption of their own.
+void tell(QWidget *window, const QString &text)
 {
-    MessageBox::warning(nullptr, QString(), text);
+    MessageBox::warning(window, QString(), text);
 }
 
 } // namespace
 
-dynamicDataCapt::dynamicDataCapt(ProcedureHost *host)
-    : QDialog(nullptr)
+dynamicDataCapt::dynamicDataCapt(ProcedureHost *host, QWidget *parent)
+    : QDialog(parent)
     , ui(std::make_unique<Ui::dynamicDataCapt>())
     , m_host(host)
     , m_diagnosticMode(host->device())
@@ -131,18 +131,18 @@ void dynamicDataCapt::on_pushBtnStart_clicked()
     bool ok = false;
     const int points = ui->lineEditPoints->text().toInt(&ok, 10);
     if (!ok || points <= 0) {
-        tell(tr("Please check input point number is correct."));
+        tell(this, tr("Please check input point number is correct."));
         return;
     }
     buildMask();
     const bool haveRate = CaptureRateCodes::rateCode(ui->comboBoxRate->currentIndex(), m_rateCode);
     if (m_fieldCount == 0 || !haveRate) {
-        tell(tr("Please check the parameter number /or rate input is correct."));
+        tell(this, tr("Please check the parameter number /or rate input is correct."));
         return;
     }
     QString error;
     if (!m_buffer.allocate(m_fieldCount, unsigned(points), &error)) {
-        tell(tr("The memory allocation failed."));
+        tell(this, tr("The memory allocation failed."));
         return;
     }
     m_pointCount = points;

@@ -25,7 +25,7 @@ class dynamicDataCapt : public QDialog
     Q_OBJECT
 
 public:
-    explicit dynamicDataCapt(ProcedureHost *host);
+    explicit dynamicDataCapt(ProcedureHost *host, QWidget *parent = nullptr);
     ~dynamicDataCapt() override;
 
     quint64 mask() const { return m_mask.bits(); }

@@ -174,8 +174,9 @@ void dynamicDataDlg::mousePressEvent(QMouseEvent *)
 
 void dynamicDataDlg::on_pushBtn_captureData_clicked()
 {
-    dynamicDataCapt capture(m_host);
-    capture.setModal(true);
+    // Modal to this window only: the "Simulated tracker" window goes on taking input meanwhile.
+    dynamicDataCapt capture(m_host, this);
+    capture.setWindowModality(Qt::WindowModal);
     capture.exec();
 }
 

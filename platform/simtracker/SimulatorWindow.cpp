@@ -6,6 +6,7 @@
 #include "TypedNumber.h"
 
 #include <MessageBox.h>
+#include <ModalOwner.h>
 #include <orvinterface/ORVErrors.h>
 #include <orvinterface/SimulatedClock.h>
 #include <orvinterface/SimulatorControl.h>
@@ -114,6 +115,7 @@ SimulatorWindow::SimulatorWindow(CORVDevice *device, QWidget *parent)
 {
     setObjectName(QStringLiteral("simulatorWindow"));
     setWindowTitle(tr("Simulated tracker"));
+    ModalOwner::keepApart(this);   // the shop floor goes on whatever the program asks
 
     m_scroll = new QScrollArea;
     m_scroll->setObjectName(QStringLiteral("simulatorScroll"));

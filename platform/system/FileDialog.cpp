@@ -1,5 +1,7 @@
 #include "FileDialog.h"
 
+#include "ModalOwner.h"
+
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QQueue>
@@ -31,17 +33,16 @@ QString answer(const QString &caption, const QString &dir, const std::function<Q
     return s.interactive ? show() : QString();
 }
 
-// As QFileDialog's own static functions, but a dialog with a parent is modal to the parent's
-// window only.
+// As QFileDialog's own static functions, but the dialog stands over the window ModalOwner gives
+// and is modal to that window only, as a message box.
 QString run(QWidget *parent, const QString &caption, const QString &dir, const QString &filter,
             QFileDialog::FileMode mode, QFileDialog::AcceptMode acceptMode = QFileDialog::AcceptOpen)
 {
-    QFileDialog dialog(parent, caption, dir, filter);
+    QFileDialog dialog(ModalOwner::windowFor(parent), caption, dir, filter);
     dialog.setFileMode(mode);
     dialog.setAcceptMode(acceptMode);
     dialog.setOption(QFileDialog::ShowDirsOnly, mode == QFileDialog::Directory);
-    if (parent)
-        dialog.setWindowModality(Qt::WindowModal);
+    dialog.setWindowModality(Qt::WindowModal);   // exec() would block every window of the program
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 

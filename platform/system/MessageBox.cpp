@@ -1,6 +1,7 @@
 #include "MessageBox.h"
 
-#include <QApplication>
+#include "ModalOwner.h"
+
 #include <QQueue>
 
 namespace {
@@ -34,13 +35,7 @@ MessageBox::Button defaultAnswer(MessageBox::Buttons buttons, MessageBox::Button
 
 QWidget *MessageBox::windowOver(QWidget *parent)
 {
-    for (QWidget *window = parent ? parent->window() : nullptr; window;
-         window = window->parentWidget() ? window->parentWidget()->window() : nullptr) {
-        if (window->isVisible())
-            return window;
-    }
-    QWidget *active = QApplication::activeWindow();
-    return active && active->isVisible() ? active : nullptr;
+    return ModalOwner::windowFor(parent);
 }
 
 MessageBox::Button MessageBox::ask(QMessageBox::Icon icon, QWidget *parent, const QString &title,
@@ -56,8 +51,7 @@ MessageBox::Button MessageBox::ask(QMessageBox::Icon icon, QWidget *parent, cons
         return defaultAnswer(buttons, defaultButton);
 
     QMessageBox box(icon, title, text, buttons, over);
-    // A box of one window leaves the others usable; one asked for without a window blocks them all.
-    box.setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
+    box.setWindowModality(Qt::WindowModal);   // exec() would block every window of the program
     if (defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(defaultButton);
     return static_cast<Button>(box.exec());

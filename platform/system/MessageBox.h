@@ -11,10 +11,8 @@ class QWidget;
 // and answers its default button, so no test can hang on a modal box. While recording is on
 // (tests turn it on) every box asked for is kept for shown() until clearShown().
 //
-// A box stands over a visible window: asked for by a window that has just hidden itself (a
-// procedure that ends and then says why), it stands over the nearest visible window that owns
-// that one, else over the active window; a box of a hidden window would open behind the others
-// and block the program unseen.
+// A box stands over the window ModalOwner gives for the window that asked for it, modal to that
+// window and the windows that own it only: never to the "Simulated tracker" window.
 class MessageBox
 {
 public:
@@ -48,7 +46,8 @@ public:
     static QString lastText();
     static void clearShown();
 
-    // The window a box asked for by `parent` stands over; null where no window is visible.
+    // The window a box asked for by `parent` stands over (ModalOwner); null where no window is
+    // visible.
     static QWidget *windowOver(QWidget *parent);
 
 private:

@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -25,6 +26,7 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTextEdit>
+#include <QWindow>
 #include <QWizard>
 #include <QtTest>
 
@@ -41,8 +43,13 @@ private slots:
     void clockSpeedSetInTheWindowShowsInTheStatusBar();
     void followCheckBoxSteersTheMainWindowsOperator();
     void procedureBlocksTheMainWindowOnly();
+    void everyWindowOfTheMainWindowBlocksItOnly_data();
+    void everyWindowOfTheMainWindowBlocksItOnly();
     void waitWindowAndQuestionsBlockTheMainWindowOnly();
     void waitWindowOfTheFirstConnectionBlocksTheMainWindowShownAfterIt();
+    void homeFailureOfTheAdmVerificationStandsOverItsWizard();
+    void warningOfTheTemperatureCompensationBlocksItsWindowOnly();
+    void captureDialogOfTheDynamicDataBlocksItsWindowOnly();
     void askedStepEndsWithTheProcedure();
     void askedStepEndsWithTheAdmCalibrationWindow();
 
@@ -72,6 +79,37 @@ private:
     static void clickInSimulator(SimulatorWindow *simulator, const char *button)
     {
         windowSystem::click(namedChild<QAbstractButton>(simulator, button));
+    }
+
+    // What the user finds while a box or dialog of the program is up: the window it stands over
+    // (its parent and transient parent, both visible), and whether a click on "Break the beam" or
+    // "Restore the beam" in the simulated tracker's window acts.
+    struct Standing
+    {
+        QWidget *over = nullptr;
+        bool visibleOverIt = false;
+        bool simulatorTakesClicks = false;
+    };
+
+    static Standing standingOf(QWidget *modal, SimulatorWindow *simulator, MainWindowHarness &h)
+    {
+        Standing seen;
+        seen.over = modal->parentWidget();
+        seen.visibleOverIt = modal->isVisible() && seen.over && seen.over->isVisible() && modal->windowHandle()
+                             && modal->windowHandle()->transientParent() == seen.over->windowHandle();
+        const bool beam = h.simulator().shopFloorState().beamOnTarget;
+        clickInSimulator(simulator, beam ? "breakBeamButton" : "restoreBeamButton");
+        seen.simulatorTakesClicks = h.simulator().shopFloorState().beamOnTarget != beam;
+        return seen;
+    }
+
+    static QWidget *topLevel(const char *className)
+    {
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (window->inherits(className) && window->isVisible())
+                return window;
+        }
+        return nullptr;
     }
 };
 
@@ -226,6 +264,58 @@ void TestSimulatedTrackerLabel::procedureBlocksTheMainWindowOnly()
     QVERIFY(h.trayMenu()->isEnabled());
 }
 
+void TestSimulatedTrackerLabel::everyWindowOfTheMainWindowBlocksItOnly_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("window");   // its class
+    const struct
+    {
+        const char *action;
+        const char *window;
+    } rows[] = {{"actionDiagnostic_Data", "diagnosticDataWzd"},
+                {"actionStatic_Measurement", "staticWzd"},
+                {"actionRtdata", "realtimedatadlg"},
+                {"actionDynamic", "dynamicWzd"},
+                {"actionSigmaMeasurement", "sigmaWzd"},
+                {"actionTemperature_Comp", "TempCompStart"},
+                {"actionPID_Calibration", "pidcalidlg"},
+                {"actionBasic", "newreport"},
+                {"action_About", "AboutDlg"},
+                {"actionAbout_Software", "aboutPlim"},
+                {"action_Qvc", "QvcWizard"},
+                {"actionSMR_Check", "SMRCheckWzd"},
+                {"actionBirdbath", "birdbathwzd"}};
+    for (const auto &row : rows)
+        QTest::newRow(row.action) << QString::fromLatin1(row.action) << QString::fromLatin1(row.window);
+}
+
+// Each window the main window runs to its end (a procedure first homing the tracker included)
+// stands over the main window and blocks it, and no other window.
+void TestSimulatedTrackerLabel::everyWindowOfTheMainWindowBlocksItOnly()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, window);
+    MainWindowHarness h;
+    SimulatorWindow *simulator = openBeside(h);
+    QVERIFY(simulator);
+    QString opened;
+    Standing seen;
+    bool mainWindowAnswered = true;
+    const auto modal = onNextModal([&](QWidget *dialog) {
+        opened = QString::fromLatin1(dialog->metaObject()->className());
+        seen = standingOf(dialog, simulator, h);
+        mainWindowAnswered = mainWindowAnswers(h);
+    });
+    h.child<QAction>(qPrintable(action))->trigger();
+    for (int step = 0; step < 100 && opened.isEmpty(); ++step)
+        h.advance();   // a procedure that homes first opens on the home's report
+    QCOMPARE(opened, window);
+    QCOMPARE(seen.over, h.window());
+    QVERIFY(seen.visibleOverIt);
+    QVERIFY(!mainWindowAnswered);
+    QVERIFY(seen.simulatorTakesClicks);
+}
+
 // The wait window and a question of the main window block it as a procedure does, and leave
 // the simulated tracker's window usable: the user can break or restore the beam meanwhile.
 void TestSimulatedTrackerLabel::waitWindowAndQuestionsBlockTheMainWindowOnly()
@@ -271,6 +361,116 @@ void TestSimulatedTrackerLabel::waitWindowOfTheFirstConnectionBlocksTheMainWindo
     QVERIFY(MessageBox::shown().isEmpty());
     QVERIFY(h.runUntilHomed());
     QVERIFY(!h.waitWindow()->isVisible());
+}
+
+// The ADM verification homes on its first page; with no target in the nest the home fails, and
+// the main window's box says why. It stands over the wizard that waits on it (not under it, out
+// of sight), blocks the wizard, and leaves the simulated tracker's window usable.
+void TestSimulatedTrackerLabel::homeFailureOfTheAdmVerificationStandsOverItsWizard()
+{
+    MainWindowHarness h;
+    SimulatorWindow *simulator = openBeside(h);
+    QVERIFY(simulator);
+    h.simulator().setScriptedOperator(false);
+    h.simulator().setTargetPosition(2000.0, 0.0, 0.0);
+
+    MessageBox::setInteractive(true);
+    QString told;
+    Standing seen;
+    bool wizardTookTheClick = true;
+    const auto modal = onNextModal([&](QWidget *box) {
+        told = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))->text();
+        seen = standingOf(box, simulator, h);
+        auto *pick = namedChild<QAbstractButton>(seen.over, "manualPick");
+        const bool picked = pick->isChecked();
+        windowSystem::click(pick);
+        wizardTookTheClick = pick->isChecked() != picked;
+    });
+    h.child<QAction>("actionADM_Verify")->trigger();
+    QWidget *wizard = topLevel("AdmVrfWzd");
+    for (int step = 0; step < 100 && told.isEmpty(); ++step)
+        h.advance();
+    MessageBox::setInteractive(false);
+
+    QVERIFY2(told.contains(QStringLiteral("no target in the birdbath nest")), qPrintable(told));
+    QVERIFY(wizard);
+    QCOMPARE(seen.over, wizard);
+    QVERIFY(seen.visibleOverIt);
+    QVERIFY(!wizardTookTheClick);
+    QVERIFY(seen.simulatorTakesClicks);
+}
+
+// The temperature compensation's warnings are asked for without a window: they stand over the
+// compensation's window and block it, never the simulated tracker's window, in use or not.
+void TestSimulatedTrackerLabel::warningOfTheTemperatureCompensationBlocksItsWindowOnly()
+{
+    MainWindowHarness h;
+    SimulatorWindow *simulator = openBeside(h);
+    QVERIFY(simulator);
+    h.simulator().setScriptedOperator(false);
+    h.simulator().setTargetPosition(1500.0, 0.0, 0.0);
+    simulator->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(simulator));
+
+    MessageBox::setInteractive(true);
+    bool overCompensation = false;
+    QString told;
+    Standing seen;
+    bool compensationTookTheClick = true;
+    const auto modal = onNextModal([&](QWidget *dialog) {
+        auto *duration = namedChild<QComboBox>(dialog, "DurationComboBox");
+        const auto box = onNextModal([&](QWidget *warning) {
+            told = warning->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))->text();
+            seen = standingOf(warning, simulator, h);
+            overCompensation = seen.over == dialog && dialog->inherits("TempCompStart");
+            const int chosen = duration->currentIndex();
+            windowSystem::click(duration);   // would open its list
+            compensationTookTheClick =
+                QApplication::activePopupWidget() != nullptr || duration->currentIndex() != chosen;
+            if (QWidget *popup = QApplication::activePopupWidget())
+                popup->close();
+        });
+        windowSystem::click(namedChild<QAbstractButton>(dialog, "StartDataCollectButton"));
+    });
+    h.child<QAction>("actionTemperature_Comp")->trigger();   // returns once its window has closed
+    MessageBox::setInteractive(false);
+
+    QCOMPARE(told, QStringLiteral("ADM distance is larger than 1 meter!"));
+    QVERIFY(overCompensation);
+    QVERIFY(seen.visibleOverIt);
+    QVERIFY(!compensationTookTheClick);
+    QVERIFY(seen.simulatorTakesClicks);
+}
+
+// NV > Dynamic Data > Capture Data: the capture's parameters are asked in a dialog modal to the
+// dynamic data window only.
+void TestSimulatedTrackerLabel::captureDialogOfTheDynamicDataBlocksItsWindowOnly()
+{
+    MainWindowHarness h;
+    SimulatorWindow *simulator = openBeside(h);
+    QVERIFY(simulator);
+    h.child<QAction>("actionDynamic_Data")->trigger();
+    QWidget *dynamicData = topLevel("dynamicDataDlg");
+    QVERIFY(dynamicData);
+    QVERIFY(QTest::qWaitForWindowExposed(dynamicData));
+
+    bool captureAsked = false;
+    Standing seen;
+    bool dynamicDataTookTheKey = true;
+    const auto modal = onNextModal([&](QWidget *dialog) {
+        captureAsked = dialog->inherits("dynamicDataCapt");
+        seen = standingOf(dialog, simulator, h);
+        windowSystem::key(dynamicData, Qt::Key_Escape);   // would close it
+        dynamicDataTookTheKey = !dynamicData->isVisible();
+    });
+    windowSystem::click(namedChild<QAbstractButton>(dynamicData, "pushBtn_captureData"));
+
+    QVERIFY(captureAsked);
+    QCOMPARE(seen.over, dynamicData);
+    QVERIFY(seen.visibleOverIt);
+    QVERIFY(!dynamicDataTookTheKey);
+    QVERIFY(seen.simulatorTakesClicks);
+    dynamicData->close();
 }
 
 // What the page asked goes from the window when the procedure closes: the operator rests.

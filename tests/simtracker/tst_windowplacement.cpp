@@ -95,6 +95,9 @@ void TestWindowPlacement::opensWhereItCoversNoReadout_data()
     // Too little room anywhere: at the screen's right edge, whole, on screen and below the bars.
     QTest::newRow("no room") << QRect(0, 0, 1024, 768) << QRect(128, 96, 861, 600) << 333 << 111
                              << QSize(400, 590) << none << QRect(624, 215, 400, 553);
+    // The main window maximised: the strip over its dock is narrower than the window can be.
+    QTest::newRow("no room, main window maximised") << QRect(0, 0, 1280, 800) << QRect(0, 0, 1280, 800) << 205
+                                                    << 111 << QSize(400, 590) << none << QRect(880, 119, 400, 590);
 }
 
 void TestWindowPlacement::opensWhereItCoversNoReadout()
@@ -106,7 +109,7 @@ void TestWindowPlacement::opensWhereItCoversNoReadout()
     QFETCH(QSize, window);
     QFETCH(QMargins, frame);
     QFETCH(QRect, expected);
-    const bool roomSomewhere = QByteArray(QTest::currentDataTag()) != "no room";
+    const bool roomSomewhere = !QByteArray(QTest::currentDataTag()).startsWith("no room");
     const QRect readouts(QPoint(readoutsLeft, mainWindow.top()), mainWindow.bottomRight());
     const QRect bars(mainWindow.topLeft(), QSize(mainWindow.width(), barsHeight));
     const QRect placed = WindowPlacement::beside(screen, {mainWindow, bars, readouts}, {window, window.width() - 51},
