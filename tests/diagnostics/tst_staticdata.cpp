@@ -91,11 +91,13 @@ void tst_StaticData::maskFollowsTheTargetModel_data()
     QTest::addColumn<bool>("service");
     QTest::addColumn<QString>("mask");
     QTest::addColumn<quint32>("fields");
-    QTest::newRow("no DRX") << 0L << false << "e01d" << 7u;
-    QTest::newRow("no DRX, service mode") << 320L << true << "e01d" << 7u;
-    QTest::newRow("340") << 340L << false << "7f000e01d" << 14u;
-    QTest::newRow("380") << 380L << false << "7f000e01d" << 14u;
-    QTest::newRow("340, service mode") << 340L << true << "37f000e01d" << 16u;
+    // The capture carries the distance-error and path-error flags (bits 11 and 12) besides the
+    // fields of the file.
+    QTest::newRow("no DRX") << 0L << false << "f81d" << 9u;
+    QTest::newRow("no DRX, service mode") << 320L << true << "f81d" << 9u;
+    QTest::newRow("340") << 340L << false << "7f000f81d" << 16u;
+    QTest::newRow("380") << 380L << false << "7f000f81d" << 16u;
+    QTest::newRow("340, service mode") << 340L << true << "37f000f81d" << 18u;
 }
 
 void tst_StaticData::maskFollowsTheTargetModel()
