@@ -170,6 +170,13 @@ bool diagnosticDataMeasure::writeFile(int model, int decimals)
     const std::vector<GDATCAP_TYPE> kept = m_checked.keptRecords(m_buffer.data(), m_recordsCaptured);
     const void *records = kept.data();
     const unsigned count = m_checked.kept();
+    if (count == 0 && m_checked.invalid() > 0) {
+        // The page stays: Start records anew once the beam holds the target.
+        MessageBox::warning(this, tr(appTitle),
+                            tr("No record holds a valid distance: the beam was lost. Nothing is saved."));
+        startButton()->setEnabled(true);
+        return false;
+    }
     RecordSaver::Request request;
     request.startPath = host()->lastPath();
     request.filter = QStringLiteral("DiagnosticData (*.csv)");
