@@ -1,6 +1,7 @@
 #include "DataRun.h"
 #include "FileDialog.h"
 #include "MessageBox.h"
+#include "OperatorStep.h"
 #include "SoundCue.h"
 #include "WizardDriver.h"
 #include "staticMeasure.h"
@@ -10,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTextEdit>
 #include <QtTest>
@@ -45,6 +47,7 @@ private slots:
     void maskFollowsTheTargetModel();
     void stableTargetLoop();
     void pathErrorHoldsTheAutomaticTrigger();
+    void refusedAutomaticPointIsNoPoint();
     void manualTrigger();
     void manualTriggerWithoutCaptureShowsTheDeviceError();
     void saveWithoutRecordsWarns();
@@ -201,6 +204,38 @@ void tst_StaticData::pathErrorHoldsTheAutomaticTrigger()
     QVERIFY(run.deviceMessages.first().contains(QStringLiteral("beam is broken")));
     run.runTicks(3);
     QCOMPARE(wizard.findChild<QLineEdit *>(QStringLiteral("lineEdit"))->text(), QStringLiteral("0"));
+    wizard.reject();
+}
+
+// The tracker refuses the automatic point: nothing is counted, the page says why, and the
+// operator is not told that a point was taken (he would carry the target on).
+void tst_StaticData::refusedAutomaticPointIsNoPoint()
+{
+    DataRun run;
+    QVERIFY(run.host.connectAndHome());
+    QList<OperatorStep::Kind> asked;
+    OperatorStep::setListener([&](const OperatorStep &step) { asked << step.kind; });
+    const auto noListener = qScopeGuard([] { OperatorStep::setListener({}); });
+    staticWzd wizard(&run.host);
+    openMeasuringPage(wizard);
+    asked.clear();
+    run.host.stabilityAnswer = 1;
+    run.runTicks(85);
+    QCOMPARE(asked, QList<OperatorStep::Kind>{OperatorStep::Kind::HoldStill});
+    run.host.simulator().failNextCall(QStringLiteral("TrackerCommandTrigger"), ORV_ERR_BEAM_BROKEN);
+    run.host.simulator().clearCallLog();
+    run.host.stabilityAnswer = 0;
+    run.runTicks(1);
+    run.host.stabilityAnswer = 1;
+    run.runTicks(60);
+    QCOMPARE(triggers(run), 1);
+    QCOMPARE(asked, QList<OperatorStep::Kind>{OperatorStep::Kind::HoldStill});
+    QCOMPARE(wizard.measurePage()->recordsCaptured(), 0u);
+    QCOMPARE(wizard.findChild<QLineEdit *>(QStringLiteral("lineEdit"))->text(), QStringLiteral("0"));
+    auto *note = wizard.findChild<QLabel *>(QStringLiteral("beamNote"));
+    QVERIFY(note && note->isVisible());
+    QVERIFY2(note->text().startsWith(QStringLiteral("The automatic point was refused: The laser beam is broken.")),
+             qPrintable(note->text()));
     wizard.reject();
 }
 
