@@ -19,6 +19,7 @@
 #include <FileDialog.h>
 #include <MessageBox.h>
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -73,13 +74,18 @@ Page openPage(const QString &name, DataRun &run)
         page.counted = [wizard] { return wizard->measurePage()->collectedCount(); };
         page.complete = [wizard] { return wizard->button(QWizard::CustomButton1)->isEnabled(); };
         page.headLines = 5;
-    } else if (name == QLatin1String("diagnostic")) {
+    } else if (name.startsWith(QLatin1String("diagnostic"))) {
         auto *wizard = new diagnosticDataWzd(host);
         page.wizard.reset(wizard);
         wizard->show();
-        WizardDriver::type(*wizard, "inputPoints", QStringLiteral("5"));
-        wizard->findChild<QComboBox *>(QStringLiteral("comboBox"))->setCurrentIndex(3);
-        wizard->button(QWizard::NextButton)->click();   // every field, the two flags among them
+        WizardDriver::type(*wizard, "inputPoints", QStringLiteral("20"));
+        wizard->findChild<QComboBox *>(QStringLiteral("comboBox"))->setCurrentIndex(2);   // 10 per second
+        wizard->button(QWizard::NextButton)->click();
+        // Every field, the two flags among them; or the user's choice of time stamp and X, Y, Z.
+        if (name.endsWith(QLatin1String("chosen"))) {
+            for (const char *box : {"rad_options", "chk_timestamp", "chk_curX", "chk_curY", "chk_curZ"})
+                wizard->currentPage()->findChild<QAbstractButton *>(QLatin1String(box))->click();
+        }
         page.take = [wizard] { wizard->button(QWizard::CustomButton1)->click(); };
         page.counted = [wizard] { return wizard->measurePage()->recordsCaptured(); };
         page.complete = [wizard] { return wizard->button(QWizard::CustomButton1)->isEnabled(); };
@@ -150,9 +156,16 @@ void TestPointsWithoutBeam::pointNeedsTheBeam_data()
     QTest::newRow("ttl, beam on") << "ttl" << Beam::On << 3u << 3u << "" << "" << "" << 0;
     QTest::newRow("ttl, beam broken: the pulses keep their records, flagged")
         << "ttl" << Beam::BrokenBefore << 3u << 3u << "" << "" << "" << 3;
-    QTest::newRow("diagnostic data, beam on") << "diagnostic" << Beam::On << 5u << 5u << "" << "" << "" << 0;
+    QTest::newRow("diagnostic data, beam on") << "diagnostic" << Beam::On << 20u << 20u << "" << "" << "" << 0;
     QTest::newRow("diagnostic data, beam broken: every record kept, flagged")
-        << "diagnostic" << Beam::BrokenBefore << 5u << 5u << "" << "" << "" << 5;
+        << "diagnostic" << Beam::BrokenBefore << 20u << 20u << "" << "" << "" << 20;
+    QTest::newRow("diagnostic data without the flags, beam on")
+        << "diagnostic, chosen" << Beam::On << 20u << 20u << "" << "" << "" << 0;
+    QTest::newRow("diagnostic data without the flags, beam broken")
+        << "diagnostic, chosen" << Beam::BrokenBefore << 0u << 0u << "" << "The beam was lost: 20 records"
+        << "No record holds a valid distance: the beam was lost. Nothing is saved." << 0;
+    QTest::newRow("diagnostic data without the flags, beam lost during the run")
+        << "diagnostic, chosen" << Beam::LostDuring << 1u << 19u << "" << "The beam was lost" << "" << 0;
 }
 
 void TestPointsWithoutBeam::pointNeedsTheBeam()
