@@ -4,6 +4,8 @@
 #include "ProcedureClock.h"
 #include "ProcedureHost.h"
 
+#include <QBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QTimerEvent>
 
@@ -75,4 +77,34 @@ void DataMeasurePage::showDeviceError(int code) const
 {
     if (code != 0 && m_host->device())
         m_host->device()->DisplayORVErrorMessage(code);
+}
+
+QString DataMeasurePage::deviceErrorText(int code) const
+{
+    unsigned short text[256] = {};
+    if (m_host->device())
+        m_host->device()->getORVErrorMessage(text, code);
+    text[255] = 0;
+    return QString::fromUtf16(text);
+}
+
+void DataMeasurePage::setBeamNote(const QString &text)
+{
+    if (!m_beamNote) {
+        if (text.isEmpty())
+            return;
+        m_beamNote = new QLabel(this);
+        m_beamNote->setObjectName(QStringLiteral("beamNote"));
+        m_beamNote->setWordWrap(true);
+        m_beamNote->setStyleSheet(QStringLiteral("color:red;font-weight:bold"));
+        if (auto *box = qobject_cast<QBoxLayout *>(layout()))
+            box->addWidget(m_beamNote);
+    }
+    m_beamNote->setText(text);
+    m_beamNote->setVisible(!text.isEmpty());
+}
+
+QString DataMeasurePage::beamNote() const
+{
+    return m_beamNote ? m_beamNote->text() : QString();
 }

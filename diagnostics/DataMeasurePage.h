@@ -7,6 +7,7 @@
 
 class DataWizard;
 class ProcedureHost;
+class QLabel;
 
 // The measuring page of a data collection wizard: it owns the capture, saves it when the wizard
 // is accepted and stops and releases it when the wizard is rejected (the stop completes the
@@ -41,6 +42,12 @@ protected:
     virtual void releaseRecords() = 0;
     // Shows the device library's own message for a failed call.
     void showDeviceError(int code) const;
+    // The device library's text for a code, without showing it.
+    QString deviceErrorText(int code) const;
+    // The line under the page's own widgets that says which points were refused or left out for
+    // want of a valid distance (object name "beamNote"); an empty text hides it.
+    void setBeamNote(const QString &text);
+    QString beamNote() const;
 
     // The page's poll: poll() every nominalMs of procedure time (ProcedureClock).
     void startPolling(int nominalMs);
@@ -54,4 +61,5 @@ private:
     int m_pollMs = 0;
     ProcedureHost *m_host;
     bool m_connected = false;
+    QLabel *m_beamNote = nullptr;
 };

@@ -15,10 +15,10 @@ void StableTargetLoop::reset()
     m_takingPoint = false;
 }
 
-StableTargetLoop::Tick StableTargetLoop::step(int stability, bool pathError, float admIntensity)
+StableTargetLoop::Tick StableTargetLoop::step(int stability, bool noDistance, float admIntensity)
 {
     Tick tick;
-    m_pathClear = pathError ? 0 : m_pathClear + 1;
+    m_pathClear = noDistance ? 0 : m_pathClear + 1;
     const bool armed = m_rearm == Rearm::AfterAnyUnstable || m_armed;
 
     if (stability == stable && m_previous != stable && m_pathClear > pathClearTicks && armed) {

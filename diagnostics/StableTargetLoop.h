@@ -1,11 +1,12 @@
 #pragma once
 
 // The stable-target loop of the measuring pages that take a point by themselves: every tick it
-// is given the stable-target test's result (0 moving, 1 stable, 2 settling), the path-error flag
-// and the ADM intensity, and says whether to trigger now and which picture to show.
+// is given the stable-target test's result (0 moving, 1 stable, 2 settling), whether the tracker
+// lacks a valid distance (a path or distance error) and the ADM intensity, and says whether to
+// trigger now and which picture to show.
 //
 // A point is taken when the target has become stable (the result changes to 1) after more than
-// pathClearTicks ticks without a path error, and only once per rest: the static page needs the
+// pathClearTicks ticks with a valid distance, and only once per rest: the static page needs the
 // target to have moved (a result of 0) before the next automatic point, the sigma page any
 // result other than 1. After a point the take-point picture is held for fewer than
 // takePointTicks ticks while the ADM still sees the target.
@@ -35,7 +36,7 @@ public:
 
     // The state of a page that has just been shown: nothing armed, the previous result stable.
     void reset();
-    Tick step(int stability, bool pathError, float admIntensity);
+    Tick step(int stability, bool noDistance, float admIntensity);
 
     // A point taken by hand: its picture is held as after an automatic one.
     void noteManualPoint() { m_takingPoint = true; }

@@ -55,7 +55,11 @@ void diagnosticDataMeasure::setVisible(bool visible)
     m_pointCount = m_intro->pointCount();
     CaptureRateCodes::rateCode(m_intro->rateIndex(), m_rateCode);
     m_status = nullptr;
-    m_select->getMask(m_mask.low, m_mask.high, m_fieldCount);
+    TCKDATAMASK chosen;
+    quint32 fields = 0;
+    m_select->getMask(chosen.low, chosen.high, fields);
+    m_checked = BeamCheckedRecords(chosen.bits());
+    setBeamNote(QString());
     offerCustomButton(tr("Start"));
     if (wizard())
         wizard()->button(QWizard::FinishButton)->setEnabled(true);
@@ -72,7 +76,7 @@ void diagnosticDataMeasure::start()
     setPixmap(QWizard::WatermarkPixmap, QPixmap(QStringLiteral(":/rsc/image/Diagnostic_Data_Progress.png")));
     startButton()->setEnabled(false);
     QString why;
-    if (!m_buffer.allocate(m_fieldCount, m_pointCount, &why)) {
+    if (!m_buffer.allocate(m_checked.captureFields(), m_pointCount, &why)) {
         MessageBox::warning(this, tr(appTitle), tr("Cannot allocate memory: %1").arg(why));
         return;
     }
@@ -81,13 +85,16 @@ void diagnosticDataMeasure::start()
         return;
     }
     m_recordsCaptured = 0;
+    m_checked.reset();
+    setBeamNote(QString());
     startPolling(pollMs);
 }
 
 bool diagnosticDataMeasure::arm()
 {
     CDevController controller(host()->device());
-    const int armed = controller.TrackerCapturingOperation(TCK_CAPTURE_CONTINUOUS, m_buffer.data(), m_mask,
+    const int armed = controller.TrackerCapturingOperation(TCK_CAPTURE_CONTINUOUS, m_buffer.data(),
+                                                           TCKDATAMASK(m_checked.captureMask()),
                                                            m_pointCount, m_rateCode, m_status, false);
     if (armed != 0) {
         showDeviceError(armed);
@@ -111,7 +118,16 @@ void diagnosticDataMeasure::poll()
     if (n >= m_pointCount)
         finishCollection();
     m_recordsCaptured = n;
-    ui->data_count->setText(QString::number(n));
+    m_checked.scan(m_buffer.data(), n);
+    showCount();
+}
+
+void diagnosticDataMeasure::showCount()
+{
+    ui->data_count->setText(QString::number(m_checked.kept()));
+    if (m_checked.keepsEveryRecord() || m_checked.invalid() == 0)
+        return;
+    setBeamNote(tr("The beam was lost: %1 records without a valid distance are left out.").arg(m_checked.invalid()));
 }
 
 void diagnosticDataMeasure::finishCollection()
@@ -148,10 +164,19 @@ bool diagnosticDataMeasure::writeFile(int model, int decimals)
 {
     CaptureCsvWriter::Units units;
     units.decimals = decimals;
-    const CaptureCsvWriter writer = CaptureCsvWriter::forVariant(CaptureColumnTable::diagnostic(model),
-                                                                 m_mask.bits(), m_buffer.fields(), units);
-    const void *records = m_buffer.data();
-    const unsigned count = m_buffer.clamp(m_recordsCaptured);
+    const CaptureCsvWriter writer = CaptureCsvWriter::forVariant(
+        CaptureColumnTable::diagnostic(model), m_checked.fileMask(), m_checked.fileFields(), units);
+    m_checked.scan(m_buffer.data(), m_recordsCaptured);
+    const std::vector<GDATCAP_TYPE> kept = m_checked.keptRecords(m_buffer.data(), m_recordsCaptured);
+    const void *records = kept.data();
+    const unsigned count = m_checked.kept();
+    if (count == 0 && m_checked.invalid() > 0) {
+        // The page stays: Start records anew once the beam holds the target.
+        MessageBox::warning(this, tr(appTitle),
+                            tr("No record holds a valid distance: the beam was lost. Nothing is saved."));
+        startButton()->setEnabled(true);
+        return false;
+    }
     RecordSaver::Request request;
     request.startPath = host()->lastPath();
     request.filter = QStringLiteral("DiagnosticData (*.csv)");

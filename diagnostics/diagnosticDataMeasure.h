@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BeamCheckedRecords.h"
 #include "CaptureBuffer.h"
 #include "DataMeasurePage.h"
 
@@ -12,7 +13,9 @@ class diagnosticDatalMeasureClass;
 }
 
 // Last page of the diagnostic data wizard: a continuous capture of the chosen fields at the
-// chosen rate, counted every 50 ms, saved scrambled as a CSV file.
+// chosen rate, counted every 50 ms, saved scrambled as a CSV file. The capture always carries the
+// distance-error and path-error flags: with both chosen every record is saved, otherwise the
+// records without a valid distance are left out and the page says so.
 class diagnosticDataMeasure : public DataMeasurePage
 {
     Q_OBJECT
@@ -28,9 +31,10 @@ public:
 
     bool saveData() override;
     void stopCollection() override;
-    quint32 unsavedRecords() const override { return m_buffer.isNull() ? 0 : m_recordsCaptured; }
+    quint32 unsavedRecords() const override { return m_buffer.isNull() ? 0 : m_checked.kept(); }
 
-    quint32 recordsCaptured() const { return m_recordsCaptured; }
+    // The records that go to the file among those captured.
+    quint32 recordsCaptured() const { return m_checked.kept(); }
 
 protected:
     void onCustomButton(int which) override;
@@ -41,6 +45,7 @@ private:
     void start();
     bool arm();
     void finishCollection();
+    void showCount();
     bool writeFile(int model, int decimals);
     QAbstractButton *startButton() const;
 
@@ -49,9 +54,8 @@ private:
     const diagnosticDataSelect *m_select;
     quint32 m_pointCount = 0;
     quint32 m_rateCode = 0;
-    TCKDATAMASK m_mask;
-    quint32 m_fieldCount = 0;
+    BeamCheckedRecords m_checked;
     CaptureBuffer m_buffer;
     void *m_status = nullptr;
-    quint32 m_recordsCaptured = 0;
+    quint32 m_recordsCaptured = 0;   // records in the buffer, with or without a valid distance
 };

@@ -44,6 +44,8 @@ void dynamicMeasure::setVisible(bool visible)
     if (!visible)
         return;
     collected = 0;
+    checked.reset();
+    setBeamNote(QString());
     points = intro->pointCount();
     rate = intro->samplingFrequency() ? 1000u / intro->samplingFrequency() : 0u;
     status = nullptr;
@@ -68,17 +70,19 @@ void dynamicMeasure::onCustomButton(int which)
 void dynamicMeasure::startCapture()
 {
     QString why;
-    if (!buffer.allocate(DynamicDataFile::fieldCount, points, &why)) {
+    if (!buffer.allocate(checked.captureFields(), points, &why)) {
         MessageBox::warning(this, tr(appTitle),
                             tr("Cannot  allocate memory: %1, Please enter less number of points").arg(why));
         return;
     }
     collected = 0;
+    checked.reset();
+    setBeamNote(QString());
     ui->data_count->setText(QStringLiteral("0"));
     started = QDateTime::currentDateTime().toString(QStringLiteral("MM-dd-yyyy hh:mm:ss:zzz"));
     CDevController controller(host()->device());
     int result = controller.TrackerCapturingOperation(TCK_CAPTURE_CONTINUOUS, buffer.data(),
-                                                      TCKDATAMASK(DynamicDataFile::maskLowWord), points, rate,
+                                                      TCKDATAMASK(checked.captureMask()), points, rate,
                                                       status, false);
     if (result == ORV_OK) {
         buffer.setArmed();
@@ -98,15 +102,25 @@ void dynamicMeasure::poll()
     FIFO_INFO fifo;
     if (CDevController(host()->device()).TrackerFIFOinformation(fifo) != ORV_OK)
         return;
-    const unsigned count = buffer.clamp(fifo.recordsCaptured);
-    collected = count;
-    if (count >= points) {
+    collected = buffer.clamp(fifo.recordsCaptured);
+    checked.scan(buffer.data(), collected);
+    if (collected >= points) {
         stopPolling();
         SoundCue::play(QStringLiteral("ORV_Sound/MeasureDone"));
-        setWatermark(this, ":/rsc/image/Dyn_Data_Finished.png");
+        // The finished picture only for a run whose every record holds a valid distance.
+        if (checked.invalid() == 0)
+            setWatermark(this, ":/rsc/image/Dyn_Data_Finished.png");
         setStartEnabled(true);
     }
-    ui->data_count->setText(QString::number(count));
+    showCount();
+}
+
+void dynamicMeasure::showCount()
+{
+    ui->data_count->setText(QString::number(checked.valid()));
+    if (checked.invalid() == 0)
+        return;
+    setBeamNote(tr("The beam was lost: %1 records without a valid distance are left out.").arg(checked.invalid()));
 }
 
 void dynamicMeasure::releaseRecords()
@@ -132,13 +146,22 @@ bool dynamicMeasure::saveData()
         close();
         return true;
     }
-    const unsigned count = buffer.clamp(collected);
+    checked.scan(buffer.data(), collected);
+    if (checked.valid() == 0 && checked.invalid() > 0) {
+        // The page stays: Start measures anew once the beam holds the target.
+        MessageBox::warning(this, tr(appTitle),
+                            tr("No record holds a valid distance: the beam was lost. Nothing is saved."));
+        setStartEnabled(true);
+        return false;
+    }
+    const std::vector<GDATCAP_TYPE> records = checked.keptRecords(buffer.data(), collected);
+    const unsigned count = checked.valid();
     RecordSaver::Request request;
     request.startPath = host()->lastPath();
     request.filter = tr("Dynamic_Data (*.csv)");
     request.records = count;
     request.write = [&](const QString &fileName, QString *error, WriteProgress &progress) {
-        return DynamicDataFile::save(fileName, started, buffer.data(), count, decimals, error, &progress);
+        return DynamicDataFile::save(fileName, started, records.data(), count, decimals, error, &progress);
     };
     request.chosenName = [this](const QString &name) { host()->setLastPath(name); };
     return saveRecords(request) != RecordSaver::Outcome::Kept;

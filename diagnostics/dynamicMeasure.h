@@ -1,7 +1,9 @@
 #pragma once
 
+#include "BeamCheckedRecords.h"
 #include "CaptureBuffer.h"
 #include "DataMeasurePage.h"
+#include "DynamicDataFile.h"
 #include "convert_unit.h"
 
 #include <QString>
@@ -14,8 +16,10 @@ class dynamiclMeasureClass;
 }
 
 // Measuring page of the dynamic data wizard: Start arms a continuous capture of time stamp,
-// X, Y, Z, air temperature and air pressure at the chosen rate, the page counts the records
-// every 50 ms, and Save writes them to the dynamic data file.
+// X, Y, Z, air temperature and air pressure at the chosen rate, with the distance-error and
+// path-error flags; the page counts the records every 50 ms, and Save writes those with a valid
+// distance to the dynamic data file (the time stamps show the gaps). The page says when the beam
+// was lost.
 class dynamicMeasure : public DataMeasurePage
 {
     Q_OBJECT
@@ -29,9 +33,10 @@ public:
     void setVisible(bool visible) override;
     bool saveData() override;
     void stopCollection() override;
-    quint32 unsavedRecords() const override { return buffer.isNull() ? 0 : collected; }
+    quint32 unsavedRecords() const override { return buffer.isNull() ? 0 : checked.valid(); }
 
-    unsigned collectedCount() const { return collected; }
+    // The records with a valid distance among those captured.
+    unsigned collectedCount() const { return checked.valid(); }
     unsigned rateCode() const { return rate; }
     QString startTime() const { return started; }
 
@@ -43,10 +48,12 @@ protected:
 private:
     void startCapture();
     void setStartEnabled(bool enabled);
+    void showCount();
 
     std::unique_ptr<Ui::dynamiclMeasureClass> ui;
     const dynamicIntro *intro;
-    unsigned collected = 0;
+    unsigned collected = 0;   // records in the buffer, with or without a valid distance
+    BeamCheckedRecords checked{DynamicDataFile::maskLowWord};
     unsigned points = 0;
     unsigned rate = 0;
     convert_unit units;

@@ -59,6 +59,7 @@ void sigmaMeasure::setVisible(bool visible)
     count = 0;
     started = false;
     loop.reset();
+    setBeamNote(QString());
     band = intro->sigmaBand();
     periodMs = intro->averagePeriodMs();
     units.lengthUnit(unitLabel);
@@ -99,7 +100,8 @@ void sigmaMeasure::poll()
     if (host()->device()->getRTData(live) == ORV_OK) {
         showLive();
         const int stability = host()->stabilityTest(live.distance);
-        const StableTargetLoop::Tick tick = loop.step(stability, live.pathError, live.admIntensity);
+        const bool noDistance = live.pathError || live.distanceError;
+        const StableTargetLoop::Tick tick = loop.step(stability, noDistance, live.admIntensity);
         if (tick.trigger)
             trigger();
         showPicture(tick.picture);
@@ -135,13 +137,19 @@ void sigmaMeasure::pollResult()
     double rms = 0.0;
     if (host()->device()->getSigmaMeasurement(position, running, beamBroken, average, maximum, rms) != ORV_OK)
         return;
+    setTriggerEnabled(true);
+    // A result whose samples were taken without the beam is no measurement: it is not kept.
+    if (beamBroken) {
+        setBeamNote(tr("The beam was broken while the result was measured: it is not counted. Trigger again."));
+        return;
+    }
+    setBeamNote(QString());
     const auto display = [this](double mm) { return double(units.convertLength(float(mm))); };
     const sigmaRecord record{display(position.x), display(position.y), display(position.z),
                              display(average),    display(maximum),    display(rms)};
     records.push_back(record);
     ++count;
     showResult(record);
-    setTriggerEnabled(true);
     SoundCue::play(QStringLiteral("ORV_Sound/Triggered.wav"));
 }
 

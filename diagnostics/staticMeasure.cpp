@@ -62,6 +62,7 @@ void staticMeasure::setVisible(bool visible)
     m_points = m_intro->samplePoints();
     offerCustomButton(tr("Trigger"));
     offerSaveByEnter(false);
+    setBeamNote(QString());
     chooseMask();
     arm();
     startPolling(pollMs);
@@ -73,20 +74,21 @@ void staticMeasure::chooseMask()
     if (CDevController(host()->device()).getTckTargetModelNum(target) != 0)
         target = 0;
     const bool drx = target == 340 || target == 380;
-    m_mask = TCKDATAMASK(!drx ? plainMask : host()->serviceMode() ? drxServiceMask : drxMask);
-    m_fieldCount = quint32(m_mask.fieldCount());
+    const quint64 fileMask = !drx ? plainMask : host()->serviceMode() ? drxServiceMask : drxMask;
+    m_checked = BeamCheckedRecords(fileMask);
 }
 
 void staticMeasure::arm()
 {
     QString why;
-    if (!m_buffer.allocate(m_fieldCount, m_points, &why)) {
+    if (!m_buffer.allocate(m_checked.captureFields(), m_points, &why)) {
         MessageBox::warning(this, tr(appTitle), tr("Cannot allocate memory: %1").arg(why));
         return;
     }
     CDevController controller(host()->device());
-    const int armed = controller.TrackerCapturingOperation(TCK_CAPTURE_TRIGGERED_AVERAGED, m_buffer.data(), m_mask,
-                                                           m_points, m_period, m_status, false);
+    const int armed = controller.TrackerCapturingOperation(TCK_CAPTURE_TRIGGERED_AVERAGED, m_buffer.data(),
+                                                           TCKDATAMASK(m_checked.captureMask()), m_points, m_period,
+                                                           m_status, false);
     if (armed != 0) {
         m_buffer.release();
         showDeviceError(armed);
@@ -95,6 +97,7 @@ void staticMeasure::arm()
     m_buffer.setArmed();
     m_recordsCaptured = 0;
     m_pointsTaken = 0;
+    m_checked.reset();
 }
 
 void staticMeasure::onCustomButton(int)
@@ -105,32 +108,49 @@ void staticMeasure::onCustomButton(int)
         return;
     }
     m_loop.noteManualPoint();
-    pointTaken(true);
+    pointTaken();
     SoundCue::play(QStringLiteral("ORV_Sound/Triggered.wav"));
 }
 
 void staticMeasure::poll()
 {
-    host()->device()->getRTData(m_info);
+    const bool read = host()->device()->getRTData(m_info) == 0;
     showLive(m_info);
     readRecordsCaptured();
+    const bool noDistance = !read || m_info.pathError || m_info.distanceError;
     const int stability = host()->stabilityTest(m_info.distance);
-    const StableTargetLoop::Tick tick = m_loop.step(stability, m_info.pathError, m_info.admIntensity);
-    if (m_loop.pathClearCount() == StableTargetLoop::pathClearTicks + 1 && m_pointsTaken < m_points)
-        OperatorStep::ask(OperatorStep::holdStill());   // ready for a point at the next position
-    if (tick.trigger) {
-        const bool recorded = host()->device()->TrackerCommandTrigger() == 0;   // the automatic point: no sound
-        pointTaken(recorded);
-    }
+    const StableTargetLoop::Tick tick = m_loop.step(stability, noDistance, m_info.admIntensity);
+    askForTheNextPoint();
+    if (tick.trigger)
+        triggerByItself();
     showPicture(tick.picture);
-    showProgress(m_recordsCaptured);
+    showProgress();
+}
+
+// The automatic point needs the target moved to a new position and held still there: that is what
+// the operator is asked, once the beam has held long enough for a point.
+void staticMeasure::askForTheNextPoint()
+{
+    if (m_loop.pathClearCount() == StableTargetLoop::pathClearTicks + 1 && m_pointsTaken < m_points)
+        OperatorStep::ask(OperatorStep::holdStill());
+}
+
+// The automatic point: no sound. A refused one is not a point, and the page says why.
+void staticMeasure::triggerByItself()
+{
+    const int result = host()->device()->TrackerCommandTrigger();
+    if (result != 0) {
+        setBeamNote(tr("The automatic point was refused: %1").arg(deviceErrorText(result)));
+        return;
+    }
+    setBeamNote(QString());
+    pointTaken();
 }
 
 // After the last point the operator is asked nothing more: the target stays where it was measured.
-void staticMeasure::pointTaken(bool recorded)
+void staticMeasure::pointTaken()
 {
-    if (recorded)
-        ++m_pointsTaken;
+    ++m_pointsTaken;
     OperatorStep::ask(m_pointsTaken >= m_points ? OperatorStep::allTaken() : OperatorStep::pointTaken());
 }
 
@@ -139,7 +159,17 @@ void staticMeasure::readRecordsCaptured()
     FIFO_INFO fifo;
     if (CDevController(host()->device()).TrackerFIFOinformation(fifo) == 0)
         m_recordsCaptured = m_buffer.clamp(fifo.recordsCaptured);
-    offerSaveByEnter(m_recordsCaptured > 0);
+    const unsigned leftOut = m_checked.invalid();
+    m_checked.scan(m_buffer.data(), m_recordsCaptured);
+    if (m_checked.invalid() != leftOut)
+        showLeftOut();
+    offerSaveByEnter(m_checked.valid() > 0);
+}
+
+void staticMeasure::showLeftOut()
+{
+    setBeamNote(tr("Points not counted, the beam having left the target while they were averaged: %1")
+                    .arg(m_checked.invalid()));
 }
 
 void staticMeasure::showLive(const REALTIME_INFO &info)
@@ -159,10 +189,11 @@ void staticMeasure::showPicture(StableTargetLoop::Picture picture)
     }
 }
 
-void staticMeasure::showProgress(quint32 n)
+// The count shows the points with a valid distance; the capture is complete once its buffer is full.
+void staticMeasure::showProgress()
 {
-    if (m_points == 0 || n < m_points) {
-        ui->lineEdit->setText(QString::number(n));
+    if (m_points == 0 || m_recordsCaptured < m_points) {
+        ui->lineEdit->setText(QString::number(m_checked.valid()));
         return;
     }
     if (m_loop.takingPoint()) {
@@ -172,7 +203,9 @@ void staticMeasure::showProgress(quint32 n)
     if (wizard())
         wizard()->button(QWizard::CustomButton1)->setEnabled(false);
     ui->lineEdit->setStyleSheet(QStringLiteral("color:black;font-size:18px"));
-    ui->lineEdit->setText(tr("Static data collection complete"));
+    ui->lineEdit->setText(m_checked.invalid() == 0
+                              ? tr("Static data collection complete")
+                              : tr("Static data collection complete: %1 points").arg(m_checked.valid()));
     setWatermark(":/rsc/image/static_data_finished.png");
 }
 
@@ -187,7 +220,7 @@ bool staticMeasure::saveData()
     // Nothing recorded yet: the page stays with its capture armed, so points can still be taken.
     if (m_buffer.armed())
         readRecordsCaptured();
-    if (m_recordsCaptured == 0) {
+    if (m_checked.valid() == 0) {
         MessageBox::warning(this, tr(appTitle), tr("No Static Measurement Data Collected."));
         return false;
     }
@@ -197,8 +230,9 @@ bool staticMeasure::saveData()
         return true;
     }
     m_buffer.markStopped();
-    return saveRecords(GeneralCaptureExport::request(host(), m_mask, m_fieldCount, m_buffer.data(),
-                                                     m_buffer.clamp(m_recordsCaptured)))
+    const std::vector<GDATCAP_TYPE> points = m_checked.keptRecords(m_buffer.data(), m_recordsCaptured);
+    return saveRecords(GeneralCaptureExport::request(host(), TCKDATAMASK(m_checked.fileMask()),
+                                                     m_checked.fileFields(), points.data(), m_checked.valid()))
            != RecordSaver::Outcome::Kept;
 }
 

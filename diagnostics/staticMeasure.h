@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BeamCheckedRecords.h"
 #include "CaptureBuffer.h"
 #include "DataMeasurePage.h"
 #include "StableTargetLoop.h"
@@ -13,7 +14,9 @@ class staticMeasureClass;
 
 // Last page of the static measurement wizard: a triggered capture of averaged records, taken by
 // "Trigger" or by itself when the target has moved and settled again (the stable-target loop,
-// every 50 ms).
+// every 50 ms). Only points with a valid distance count and are saved: the capture carries the
+// distance-error and path-error flags, and a record whose averaging saw the beam leave is left out
+// (the file keeps its columns).
 class staticMeasure : public DataMeasurePage
 {
     Q_OBJECT
@@ -28,11 +31,12 @@ public:
 
     bool saveData() override;
     void stopCollection() override;
-    quint32 unsavedRecords() const override { return m_buffer.isNull() ? 0 : m_recordsCaptured; }
+    quint32 unsavedRecords() const override { return m_buffer.isNull() ? 0 : m_checked.valid(); }
 
-    quint64 mask() const { return m_mask.bits(); }
-    quint32 fieldCount() const { return m_fieldCount; }
-    quint32 recordsCaptured() const { return m_recordsCaptured; }
+    quint64 mask() const { return m_checked.captureMask(); }
+    quint32 fieldCount() const { return m_checked.captureFields(); }
+    // The points with a valid distance among the records captured.
+    quint32 recordsCaptured() const { return m_checked.valid(); }
     QString watermarkName() const { return m_watermark; }
 
 protected:
@@ -44,21 +48,23 @@ private:
     void chooseMask();
     void arm();
     void readRecordsCaptured();
-    void pointTaken(bool recorded);
+    void triggerByItself();
+    void askForTheNextPoint();
+    void pointTaken();
+    void showLeftOut();
     void showLive(const REALTIME_INFO &info);
     void showPicture(StableTargetLoop::Picture picture);
-    void showProgress(quint32 n);
+    void showProgress();
     void setWatermark(const char *name);
 
     std::unique_ptr<Ui::staticMeasureClass> ui;
     const staticIntro *m_intro;
     quint32 m_period = 0;
     quint32 m_points = 0;
-    TCKDATAMASK m_mask;
-    quint32 m_fieldCount = 0;
+    BeamCheckedRecords m_checked;
     CaptureBuffer m_buffer;
     void *m_status = nullptr;
-    quint32 m_recordsCaptured = 0;
+    quint32 m_recordsCaptured = 0;   // records in the buffer, with or without a valid distance
     quint32 m_pointsTaken = 0;   // records the triggers took since the capture was armed
     REALTIME_INFO m_info;
     StableTargetLoop m_loop{StableTargetLoop::Rearm::AfterMove};

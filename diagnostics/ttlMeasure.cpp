@@ -36,7 +36,6 @@ void ttlMeasure::setVisible(bool visible)
     }
     m_running = false;
     m_points = m_intro->points();
-    m_fieldCount = 8;
     offerCustomButton(tr("Start"));
     offerSaveByEnter(false);
     m_mask = TCKDATAMASK(captureMask);
@@ -56,7 +55,7 @@ void ttlMeasure::start()
     m_running = false;
     leaveTtlMode();
     QString why;
-    if (!m_buffer.allocate(m_fieldCount, m_points, &why)) {
+    if (!m_buffer.allocate(fieldCount, m_points, &why)) {
         MessageBox::warning(this, tr(appTitle), tr("Cannot allocate memory: %1").arg(why));
         return;
     }
@@ -125,7 +124,7 @@ bool ttlMeasure::saveData()
         showDeviceError(stopped);
         return true;
     }
-    return saveRecords(GeneralCaptureExport::request(host(), m_mask, m_fieldCount, m_buffer.data(),
+    return saveRecords(GeneralCaptureExport::request(host(), m_mask, fieldCount, m_buffer.data(),
                                                      m_buffer.clamp(m_recordsCaptured)))
            != RecordSaver::Outcome::Kept;
 }

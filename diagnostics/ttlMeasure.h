@@ -11,14 +11,17 @@ class ttlMeasureClass;
 }
 
 // Last page of the TTL data collection wizard: one record per external trigger pulse, counted
-// every 100 ms, exported through the host's capture export.
+// every 100 ms, exported through the host's capture export. Every pulse keeps its record; the
+// distance-error and path-error columns show those taken without a valid distance.
 class ttlMeasure : public DataMeasurePage
 {
     Q_OBJECT
 
 public:
     static constexpr int pollMs = 100;
-    static constexpr quint64 captureMask = 0x0000E01Full;
+    // Time stamp, operation mode, azimuth, elevation, distance, the two error flags, X, Y, Z.
+    static constexpr quint64 captureMask = 0x0000F81Full;
+    static constexpr quint32 fieldCount = 10;
 
     ttlMeasure(ProcedureHost *host, const ttlIntro *intro);
     ~ttlMeasure() override;
@@ -46,7 +49,6 @@ private:
     const ttlIntro *m_intro;
     quint32 m_points = 0;
     TCKDATAMASK m_mask;
-    quint32 m_fieldCount = 8;
     CaptureBuffer m_buffer;
     void *m_status = nullptr;
     bool m_running = false;

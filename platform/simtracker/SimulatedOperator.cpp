@@ -127,7 +127,7 @@ QString SimulatedOperator::askedText(Ask what, int index)
     case Ask::QvcPosition: return tr("SMR to QVC position %1").arg(QChar(QLatin1Char('A').unicode() + index));
     case Ask::BeyondTwoMetres: return tr("SMR beyond 2 m");
     case Ask::ThermalStation: return tr("SMR %1 mm in front of the tracker, level, for the thermal run").arg(kThermalStationMm, 0, 'f', 0);
-    case Ask::HoldStill: return tr("Hold the SMR still");
+    case Ask::HoldStill: return tr("SMR to the next position, then hold it still");
     case Ask::WalkAdmLine: return tr("SMR on to the next station of the ADM line");
     case Ask::TtlPulses: return tr("Send %1 trigger pulses").arg(index);
     }

@@ -1,6 +1,7 @@
 #include "DataRun.h"
 #include "FileDialog.h"
 #include "MessageBox.h"
+#include "OperatorStep.h"
 #include "SoundCue.h"
 #include "WizardDriver.h"
 #include "staticMeasure.h"
@@ -10,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTextEdit>
 #include <QtTest>
@@ -45,6 +47,7 @@ private slots:
     void maskFollowsTheTargetModel();
     void stableTargetLoop();
     void pathErrorHoldsTheAutomaticTrigger();
+    void refusedAutomaticPointIsNoPoint();
     void manualTrigger();
     void manualTriggerWithoutCaptureShowsTheDeviceError();
     void saveWithoutRecordsWarns();
@@ -91,11 +94,13 @@ void tst_StaticData::maskFollowsTheTargetModel_data()
     QTest::addColumn<bool>("service");
     QTest::addColumn<QString>("mask");
     QTest::addColumn<quint32>("fields");
-    QTest::newRow("no DRX") << 0L << false << "e01d" << 7u;
-    QTest::newRow("no DRX, service mode") << 320L << true << "e01d" << 7u;
-    QTest::newRow("340") << 340L << false << "7f000e01d" << 14u;
-    QTest::newRow("380") << 380L << false << "7f000e01d" << 14u;
-    QTest::newRow("340, service mode") << 340L << true << "37f000e01d" << 16u;
+    // The capture carries the distance-error and path-error flags (bits 11 and 12) besides the
+    // fields of the file.
+    QTest::newRow("no DRX") << 0L << false << "f81d" << 9u;
+    QTest::newRow("no DRX, service mode") << 320L << true << "f81d" << 9u;
+    QTest::newRow("340") << 340L << false << "7f000f81d" << 16u;
+    QTest::newRow("380") << 380L << false << "7f000f81d" << 16u;
+    QTest::newRow("340, service mode") << 340L << true << "37f000f81d" << 18u;
 }
 
 void tst_StaticData::maskFollowsTheTargetModel()
@@ -199,6 +204,38 @@ void tst_StaticData::pathErrorHoldsTheAutomaticTrigger()
     QVERIFY(run.deviceMessages.first().contains(QStringLiteral("beam is broken")));
     run.runTicks(3);
     QCOMPARE(wizard.findChild<QLineEdit *>(QStringLiteral("lineEdit"))->text(), QStringLiteral("0"));
+    wizard.reject();
+}
+
+// The tracker refuses the automatic point: nothing is counted, the page says why, and the
+// operator is not told that a point was taken (he would carry the target on).
+void tst_StaticData::refusedAutomaticPointIsNoPoint()
+{
+    DataRun run;
+    QVERIFY(run.host.connectAndHome());
+    QList<OperatorStep::Kind> asked;
+    OperatorStep::setListener([&](const OperatorStep &step) { asked << step.kind; });
+    const auto noListener = qScopeGuard([] { OperatorStep::setListener({}); });
+    staticWzd wizard(&run.host);
+    openMeasuringPage(wizard);
+    asked.clear();
+    run.host.stabilityAnswer = 1;
+    run.runTicks(85);
+    QCOMPARE(asked, QList<OperatorStep::Kind>{OperatorStep::Kind::HoldStill});
+    run.host.simulator().failNextCall(QStringLiteral("TrackerCommandTrigger"), ORV_ERR_BEAM_BROKEN);
+    run.host.simulator().clearCallLog();
+    run.host.stabilityAnswer = 0;
+    run.runTicks(1);
+    run.host.stabilityAnswer = 1;
+    run.runTicks(60);
+    QCOMPARE(triggers(run), 1);
+    QCOMPARE(asked, QList<OperatorStep::Kind>{OperatorStep::Kind::HoldStill});
+    QCOMPARE(wizard.measurePage()->recordsCaptured(), 0u);
+    QCOMPARE(wizard.findChild<QLineEdit *>(QStringLiteral("lineEdit"))->text(), QStringLiteral("0"));
+    auto *note = wizard.findChild<QLabel *>(QStringLiteral("beamNote"));
+    QVERIFY(note && note->isVisible());
+    QVERIFY2(note->text().startsWith(QStringLiteral("The automatic point was refused: The laser beam is broken.")),
+             qPrintable(note->text()));
     wizard.reject();
 }
 

@@ -89,7 +89,7 @@ void tst_TtlData::captureCountsPulsesUntilComplete()
     QStringList log = run.host.simulator().callLog();
     log = log.filter(QRegularExpression(QStringLiteral("^(TrackerCapturingOperation|startTTL|TrackerCommandTrigger)")));
     QCOMPARE(log.size(), 3);
-    QCOMPARE(log.at(0), QStringLiteral("TrackerCapturingOperation(13, buffer, 0xe01f, 25) -> 0"));
+    QCOMPARE(log.at(0), QStringLiteral("TrackerCapturingOperation(13, buffer, 0xf81f, 25) -> 0"));
     QVERIFY(log.at(1).startsWith(QLatin1String("startTTL()")));
     QVERIFY(log.at(2).startsWith(QLatin1String("TrackerCommandTrigger()")));
     QVERIFY(wizard.measurePage()->running());

@@ -200,6 +200,25 @@ bool walkStaticWithBeamBreak(QWizard *wizard, QWidget *simulator, const QString 
     return walk::closeWith(wizard, wizard->button(QWizard::FinishButton));   // Save
 }
 
+// Static data with the operator off: the ask line says what the automatic point waits for (the
+// SMR moved to the next position and held still there), not just to hold it still; no point comes
+// while it rests where it is, and once the user places it where the page asks the point is taken.
+bool walkStaticOperatorOff(QWizard *wizard, QWidget *simulator, const QString &saveAs)
+{
+    WALK(stopFollowing(simulator));
+    WALK(walk::type(wizard->currentPage(), "samplePts", QStringLiteral("1")));
+    WALK(walk::type(wizard->currentPage(), "avgPeriod", QStringLiteral("1")));
+    WALK(walk::next(wizard));
+    WALK(pageAsks(simulator, QStringLiteral("SMR to the next position, then hold it still")));
+    WALK(walk::fieldText(wizard, "lineEdit") == QStringLiteral("0"));
+    walk::press(simulator, "placeAskedButton");
+    WALK(WalkSession::waitFor(
+        [&] { return walk::fieldText(wizard, "lineEdit") == QStringLiteral("Static data collection complete"); }));
+    WALK(walk::lineOf(simulator, "askedStepLabel") == kAsksNothing);
+    FileDialog::setNextAnswer(saveAs);
+    return walk::closeWith(wizard, wizard->button(QWizard::FinishButton));   // Save
+}
+
 // The tracker's error that a home found no SMR in the nest has been shown.
 bool noTargetInNestShown()
 {
@@ -575,6 +594,20 @@ private slots:
             [&](QWizard *wizard) { return walkStaticWithBeamBreak(wizard, simulator, saveAs); }, &outcome);
         QVERIFY(session.runProcedure("actionStatic_Measurement", outcome));
         QCOMPARE(walk::rowsOf(saveAs).size(), 1 + 3);   // the header, a row a point
+    }
+
+    void staticDataAsksForTheNextPositionWithTheOperatorOff()
+    {
+        WalkSession session("60");
+        QVERIFY(session.start());
+        QWidget *simulator = session.openSimulatorWindow();
+        QVERIFY(simulator);
+        const QString saveAs = session.workingFolder() + QStringLiteral("/static.csv");
+        int outcome = 0;
+        const auto watch = walk::whenWizardShows(
+            [&](QWizard *wizard) { return walkStaticOperatorOff(wizard, simulator, saveAs); }, &outcome);
+        QVERIFY(session.runProcedure("actionStatic_Measurement", outcome));
+        QCOMPARE(walk::rowsOf(saveAs).size(), 1 + 1);   // the header, the point
     }
 
     // After the birdbath calibration, an error given on the Tracker errors tab leaves the
