@@ -228,4 +228,4 @@ void TestPointsWithoutBeam::pointNeedsTheBeam()
 }
 
 QTEST_MAIN(TestPointsWithoutBeam)
-#include "tst_pointswithoutbeam.moc"
+#include "tst_datapointswithoutbeam.moc"

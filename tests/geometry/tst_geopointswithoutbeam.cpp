@@ -233,4 +233,4 @@ private:
 };
 
 QTEST_MAIN(TestPointsWithoutBeam)
-#include "tst_pointswithoutbeam.moc"
+#include "tst_geopointswithoutbeam.moc"
