@@ -40,12 +40,12 @@
     </message>
     <message>
         <location line="+10"/>
-        <location line="+62"/>
+        <location line="+63"/>
         <source>Picked Points %1</source>
         <translation>已拾取点 %1</translation>
     </message>
     <message>
-        <location line="-39"/>
+        <location line="-40"/>
         <source>The tracker gave no valid reading. No point was taken: press Pick again in a moment.</source>
         <translation>跟踪仪未给出有效读数，未采集点：请稍后再按“拾取”。</translation>
     </message>
@@ -177,7 +177,7 @@
 <context>
     <name>ALCWizard</name>
     <message>
-        <location filename="../adm/ALCWizard.cpp" line="+47"/>
+        <location filename="../adm/ALCWizard.cpp" line="+48"/>
         <source>ADM Calibration Wizard</source>
         <translation>ADM 校准向导</translation>
     </message>
@@ -204,12 +204,12 @@
         <translation>无法将跟踪仪置于 ADM 校准模式：%1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Its ADM parameters are put back; the ADM calibration is closed.</source>
         <translation>其 ADM 参数已恢复；ADM 校准已关闭。</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+87"/>
         <source>Tracker %1 is connected now, but this ADM calibration was started on tracker %2. The calibration has ended and nothing was changed on tracker %1.
 
 Tracker %2 may still be in ADM calibration mode with its ADM correction zeroed. Its ADM parameters before the calibration were: B = %3 mm, A = %4, third parameter %5, birdbath offset %6 mm.</source>
@@ -251,26 +251,55 @@ Press Cancel to try again, or connect the tracker again: it reloads its PRM file
         <translation type="vanished">未知参数</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+55"/>
         <source>The ADM parameters</source>
         <translation>ADM 参数</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+9"/>
+        <source>switch its birdbath calibration back on</source>
+        <translation>重新开启其鸟巢校准</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>leave ADM calibration mode</source>
+        <translation>退出 ADM 校准模式</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>clear its ADM calibration flag</source>
+        <translation>清除其 ADM 校准标志</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>switch its AB calibration back on</source>
+        <translation>重新开启其 AB 校准</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>write the ADM parameters</source>
+        <translation>写入 ADM 参数</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>take the ADM parameters into its ADM instance</source>
+        <translation>将 ADM 参数载入其 ADM 实例</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>B = %1 mm, A = %2, third parameter %3, birdbath offset %4 mm</source>
         <translation>B = %1 mm，A = %2，第三参数 %3，鸟巢偏移 %4 mm</translation>
     </message>
     <message>
-        <location line="+11"/>
         <source>The tracker&apos;s own ADM parameters are back in force, but it could not leave ADM calibration mode: %1
 
 Retry to try again, or Close: the wizard closes and the tracker stays in ADM calibration mode until it restarts or is connected again (Operations &gt; Disconnect, then Connect).</source>
-        <translation>跟踪仪自身的 ADM 参数已重新生效，但它无法退出 ADM 校准模式：%1
+        <translation type="vanished">跟踪仪自身的 ADM 参数已重新生效，但它无法退出 ADM 校准模式：%1
 
 点击“重试”再试一次，或点击“关闭”：向导将关闭，跟踪仪将保持 ADM 校准模式，直到重新启动或重新连接（操作 &gt; 断开连接，然后连接）。</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+60"/>
         <source>No point was taken.</source>
         <translation>未采集任何点。</translation>
     </message>
@@ -363,7 +392,7 @@ Retry to try again, or Close: the wizard closes and the tracker stays in ADM cal
         <translation>正在上传 PRM 文件</translation>
     </message>
     <message>
-        <location line="-378"/>
+        <location line="-385"/>
         <source>ADM Calibration</source>
         <translation>ADM 校准</translation>
     </message>
@@ -372,7 +401,7 @@ Retry to try again, or Close: the wizard closes and the tracker stays in ADM cal
         <translation type="vanished">无法将跟踪仪置于 ADM 校准模式：%1 其 ADM 参数已恢复；ADM 校准已关闭。</translation>
     </message>
     <message>
-        <location line="+387"/>
+        <location line="+394"/>
         <source>Writing the new coefficients</source>
         <translation>写入新系数</translation>
     </message>
@@ -480,7 +509,7 @@ Retry to try again, or Close: the wizard closes and the tracker stays in ADM cal
 <context>
     <name>AdmMeasurePage</name>
     <message>
-        <location filename="../adm/AdmMeasurePage.cpp" line="+80"/>
+        <location filename="../adm/AdmMeasurePage.cpp" line="+85"/>
         <source>IFM (%1)</source>
         <translation>IFM (%1)</translation>
     </message>
@@ -503,6 +532,21 @@ Retry to try again, or Close: the wizard closes and the tracker stays in ADM cal
         <location line="+1"/>
         <source>IFM(%1)</source>
         <translation>IFM(%1)</translation>
+    </message>
+    <message>
+        <location line="+132"/>
+        <source>Press Pick again.</source>
+        <translation>请再按“拾取”。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move the target on: a point is taken again where it comes to rest.</source>
+        <translation>请继续移动靶球：它停稳的位置将重新采集一个点。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The beam left the target while the point was measured, so the tracker gave no distance for it: no point was taken. %1</source>
+        <translation>测量该点时光束离开了靶球，跟踪仪未给出其距离：未采集点。%1</translation>
     </message>
     <message>
         <location filename="../adm/AdmVrfMeasurePage.cpp" line="+28"/>
@@ -536,12 +580,12 @@ Retry to try again, or Close: the wizard closes and the tracker stays in ADM cal
     <name>AdmVrfProc</name>
     <message>
         <location filename="../adm/AdmVrfProc.cpp" line="+21"/>
-        <location line="+35"/>
+        <location line="+30"/>
         <source>Picked Points %1</source>
         <translation>已拾取点 %1</translation>
     </message>
     <message>
-        <location line="-34"/>
+        <location line="-29"/>
         <source>Pick</source>
         <translation>拾取</translation>
     </message>
@@ -703,9 +747,42 @@ Retry to try again, or Close: the wizard closes and the tracker stays in ADM cal
     </message>
 </context>
 <context>
+    <name>BackSightPage</name>
+    <message>
+        <location filename="../geometry/BackSightPage.cpp" line="+64"/>
+        <source>The tracker did not end the check in time: there was no SMR at the position, or the tracker took too long to lock on.</source>
+        <translation>跟踪仪未能按时结束检查：该位置没有 SMR，或跟踪仪锁定目标耗时过长。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The tracker lost the beam during the check.</source>
+        <translation>检查期间跟踪仪丢失了光束。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The tracker could not complete the check: %1</source>
+        <translation>跟踪仪无法完成检查：%1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The tracker ended the check, but its result could not be read: %1</source>
+        <translation>跟踪仪已结束检查，但无法读取其结果：%1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The tracker&apos;s result of the check lies outside any angle it can measure.</source>
+        <translation>跟踪仪的检查结果超出其可测量的任何角度。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The check gave no result.</source>
+        <translation>检查没有得出结果。</translation>
+    </message>
+</context>
+<context>
     <name>BackgroundSave</name>
     <message>
-        <location filename="../common/BackgroundSave.cpp" line="+38"/>
+        <location filename="../common/BackgroundSave.cpp" line="+40"/>
         <source>Writing %1 ...</source>
         <translation>正在写入 %1 ...</translation>
     </message>
@@ -715,7 +792,7 @@ Retry to try again, or Close: the wizard closes and the tracker stays in ADM cal
         <translation>取消</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Saving</source>
         <translation>正在保存</translation>
     </message>
@@ -723,7 +800,7 @@ Retry to try again, or Close: the wizard closes and the tracker stays in ADM cal
 <context>
     <name>BirdbathAlignPage</name>
     <message>
-        <location filename="../geometry/BirdbathAlignPage.cpp" line="+39"/>
+        <location filename="../geometry/BirdbathAlignPage.cpp" line="+41"/>
         <source>Coordinate X(%1)</source>
         <translation>坐标 X(%1)</translation>
     </message>
@@ -750,7 +827,7 @@ Retry to try again, or Close: the wizard closes and the tracker stays in ADM cal
     <message>
         <location line="+12"/>
         <location line="+20"/>
-        <location line="+31"/>
+        <location line="+46"/>
         <source>Pick</source>
         <translation>拾取</translation>
     </message>
@@ -824,13 +901,13 @@ Retry to try again, or Close: the wizard closes and the tracker stays in ADM cal
         <translation>目标 #2</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+27"/>
         <location line="+8"/>
         <source>Pick %1 %2</source>
         <translation>拾取第 %1 点 %2</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+74"/>
         <source>RMS Value</source>
         <translation>RMS 值</translation>
     </message>
@@ -1063,7 +1140,7 @@ The records are kept: press %3 to save them to another file.</source>
 记录已保留：按 %3 将其保存到另一个文件。</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+97"/>
         <source>Records captured and not saved: %1. Closing the window discards them.
 Close anyway?</source>
         <translation>已采集但未保存的记录：%1 条。关闭窗口将丢弃这些记录。
@@ -1756,12 +1833,16 @@ Close anyway?</source>
         <translation>正倒镜检查结果</translation>
     </message>
     <message>
-        <location line="+34"/>
         <source>There was no SMR at the position. Redo Front-Back Sight Check.</source>
-        <translation>该位置上没有 SMR。请重新进行正倒镜检查。</translation>
+        <translation type="vanished">该位置上没有 SMR。请重新进行正倒镜检查。</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+34"/>
+        <source>Redo Front-Back Sight Check.</source>
+        <translation>请重新进行前后视检查。</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>The result is within spec.&lt;br&gt; You can continue to do the measurement. &lt;/br&gt;</source>
         <translation>结果在规格范围内。&lt;br&gt;可以继续进行测量。&lt;/br&gt;</translation>
     </message>
@@ -1832,7 +1913,7 @@ Close anyway?</source>
 <context>
     <name>FileDialog</name>
     <message>
-        <location filename="../platform/system/FileDialog.cpp" line="+70"/>
+        <location filename="../platform/system/FileDialog.cpp" line="+71"/>
         <source>untitled</source>
         <translation>未命名</translation>
     </message>
@@ -2050,7 +2131,7 @@ Close anyway?</source>
         <translation type="vanished">VeltarCAL-Pro-4.21.0.0</translation>
     </message>
     <message>
-        <location filename="../app/MainWindowConnection.cpp" line="+478"/>
+        <location filename="../app/MainWindowConnection.cpp" line="+495"/>
         <source>No ORV instrument is connected.</source>
         <translation>未连接 ORV 仪器。</translation>
     </message>
@@ -2089,7 +2170,7 @@ Close anyway?</source>
         <translation>跟踪仪保持不变：%1 正在使仅供其本次运行使用的数值生效，结束时会把跟踪仪原来的数值恢复到全新的跟踪仪上。请先完成或取消 %1。</translation>
     </message>
     <message>
-        <location filename="../app/MainWindowConnection.cpp" line="-269"/>
+        <location filename="../app/MainWindowConnection.cpp" line="-286"/>
         <location line="+1"/>
         <location filename="../app/MainWindowShell.cpp" line="-136"/>
         <source>Connect to any ORV tracking device</source>
@@ -2294,15 +2375,22 @@ Close anyway?</source>
         <translation>其本次运行的数值</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+6"/>
+        <source>The tracker keeps what these procedures could not put back, until it restarts or is connected again (%1); its PRM file still holds its own values.
+%2</source>
+        <translation>在跟踪仪重新启动或重新连接（%1）之前，它将保留这些程序未能恢复的数值；其 PRM 文件仍保存其自身的数值。
+%2</translation>
+    </message>
+    <message>
+        <location filename="../app/MainWindowConnection.cpp" line="+182"/>
+        <location filename="../app/MainWindowShell.cpp" line="-5"/>
         <source>%1: %2</source>
         <translation>%1：%2</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>The tracker runs on values that these procedures could not put back, until it restarts or is connected again; its PRM file still holds its own values.
 %1</source>
-        <translation>跟踪仪正在使用以下程序未能恢复的数值，直到重新启动或重新连接；其 PRM 文件中仍保存着自身的数值。
+        <translation type="vanished">跟踪仪正在使用以下程序未能恢复的数值，直到重新启动或重新连接；其 PRM 文件中仍保存着自身的数值。
 %1</translation>
     </message>
     <message>
@@ -2312,7 +2400,7 @@ Close anyway?</source>
 %1</translation>
     </message>
     <message>
-        <location filename="../app/MainWindowConnection.cpp" line="-132"/>
+        <location line="-314"/>
         <source>It cannot be read: %1.</source>
         <translation>无法读取：%1。</translation>
     </message>
@@ -2453,7 +2541,18 @@ The tracker works with its factory parameters now.</source>
         <translation>损坏的文件已以 %1 保留在同一文件夹中；下次写入的校准值将以出厂参数为基础新建参数文件。</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+18"/>
+        <source>The tracker still runs on what these procedures could not put back: connecting again did not bring back values of its PRM file.
+%1
+
+No procedure starts and no PRM file is written until other values are in force: restart the tracker, or connect it again (%2) once its PRM file is there.</source>
+        <translation>跟踪仪仍在使用这些程序未能恢复的数值：重新连接并未恢复其 PRM 文件中的数值。
+%1
+
+在其他数值生效之前，任何程序都不会启动，也不会写入 PRM 文件：请重新启动跟踪仪，或在其 PRM 文件就位后重新连接（%2）。</translation>
+    </message>
+    <message>
+        <location line="+32"/>
         <source>Disconnect</source>
         <translation>断开连接</translation>
     </message>
@@ -2488,12 +2587,12 @@ The tracker works with its factory parameters now.</source>
         <translation>无法对 Zandor-Tracker 执行 ADM 校准。</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>Cannot perform ADM Verification for an Zandor-Tracker.</source>
         <translation>无法对 Zandor 跟踪仪执行 ADM 验证。</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+72"/>
         <source>ADM Calibration</source>
         <translation>ADM 校准</translation>
     </message>
@@ -2509,8 +2608,12 @@ The tracker works with its factory parameters now.</source>
     </message>
     <message>
         <location line="+2"/>
+        <source>The tracker still runs on what the %1 could not put back (%2): what it measures now would be off, and no result could be stored. %3 Then start the procedure again.</source>
+        <translation>跟踪仪仍在使用 %1 未能恢复的数值（%2）：现在的测量结果会有偏差，任何结果也无法保存。%3 然后重新启动该程序。</translation>
+    </message>
+    <message>
         <source>The tracker still runs on values that the %1 could not put back (%2): what it measures now would be off, and no result could be stored. Disconnect and connect the tracker again (Operations &gt; Disconnect, then Connect): it reloads its PRM file. Then start the procedure again.</source>
-        <translation>跟踪仪仍在使用 %1 未能恢复的数值（%2）：现在的测量结果会有偏差，任何结果也无法保存。请断开并重新连接跟踪仪（操作 &gt; 断开连接，然后连接）：它会重新加载其 PRM 文件。然后重新启动该程序。</translation>
+        <translation type="vanished">跟踪仪仍在使用 %1 未能恢复的数值（%2）：现在的测量结果会有偏差，任何结果也无法保存。请断开并重新连接跟踪仪（操作 &gt; 断开连接，然后连接）：它会重新加载其 PRM 文件。然后重新启动该程序。</translation>
     </message>
     <message>
         <location filename="../app/MainWindowLiveDisplay.cpp" line="+95"/>
@@ -2828,12 +2931,12 @@ The data are kept; please try another file.</source>
 </translation>
     </message>
     <message>
-        <location filename="../app/MainWindowGeometry.cpp" line="+31"/>
+        <location filename="../app/MainWindowGeometry.cpp" line="+34"/>
         <source>Birdbath Calibration started at: </source>
         <translation>Birdbath Calibration started at: </translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+29"/>
         <source>
 
 
@@ -2844,12 +2947,12 @@ The data are kept; please try another file.</source>
  Full QVC started at: </translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+32"/>
         <source>One Point QVC started at: </source>
         <translation>One Point QVC started at: </translation>
     </message>
     <message>
-        <location filename="../app/MainWindowService.cpp" line="+116"/>
+        <location filename="../app/MainWindowService.cpp" line="+122"/>
         <source>Please disconnect ORV Laser Tracker to perform PRM recovery operation!</source>
         <translation>请先断开 ORV 激光跟踪仪，再执行 PRM 恢复操作！</translation>
     </message>
@@ -2980,6 +3083,16 @@ The data are kept; please try another file.</source>
         <location line="+1"/>
         <source>The home found no target in the birdbath nest. Put the target into the nest and home again.</source>
         <translation>回原点时未在鸟巢靶座中找到靶球。请将靶球放入靶座后重新回原点。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The encoder read head has not been calibrated yet, so it has no correction to switch. Calibrate the read head first.</source>
+        <translation>编码器读数头尚未校准，因此没有可切换的修正。请先校准该读数头。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The remote home found no target at its position. Put the target at the remote home position and home again.</source>
+        <translation>远程原点位置处未找到靶球。请将靶球放到远程原点位置，然后重新回原点。</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3523,6 +3636,29 @@ The data are kept; please try another file.</source>
     </message>
 </context>
 <context>
+    <name>PickRefusal</name>
+    <message>
+        <location filename="../geometry/PickRefusal.cpp" line="+21"/>
+        <source>No point was taken: the tracker has no valid distance to the target (the beam is broken or its path is blocked). Bring the target back into the beam until the tracker follows it again, then pick this point again.</source>
+        <translation>未采集点：跟踪仪没有到靶球的有效距离（光束中断或光路被遮挡）。请将靶球移回光束中，直到跟踪仪重新跟踪它，然后重新拾取该点。</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>No point was taken: the beam left the target while the tracker measured the point. Bring the target back into the beam until the tracker follows it again, then pick this point again.</source>
+        <translation>未采集点：跟踪仪测量该点时光束离开了靶球。请将靶球移回光束中，直到跟踪仪重新跟踪它，然后重新拾取该点。</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>No point was taken: the tracker did not deliver the point it measured. Pick this point again.</source>
+        <translation>未采集点：跟踪仪未交回其测得的点。请重新拾取该点。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The check was not started: the tracker does not follow the target with a valid distance (the beam is broken or its path is blocked). Bring the target back into the beam until the tracker follows it again, then press Measure again.</source>
+        <translation>检查未开始：跟踪仪未以有效距离跟踪靶球（光束中断或光路被遮挡）。请将靶球移回光束中，直到跟踪仪重新跟踪它，然后再按“测量”。</translation>
+    </message>
+</context>
+<context>
     <name>PidCaliUi</name>
     <message>
         <location filename="../service/forms/PidCaliUi.ui" line="+6"/>
@@ -3717,18 +3853,26 @@ The data are kept; please try another file.</source>
     </message>
     <message>
         <location line="+6"/>
-        <source>The PRM file was not written: the %1 could not put the tracker&apos;s own values back, and the tracker runs on %2, which the PRM file would store too.</source>
-        <translation>未写入 PRM 文件：%1 未能恢复跟踪仪自身的数值，跟踪仪正在使用 %2，PRM 文件会把这些数值一并保存。</translation>
+        <source>The PRM file was not written: the %1 could not wholly put back what it changed on the tracker, which runs on %2; the PRM file would store that too.</source>
+        <translation>未写入 PRM 文件：%1 未能完全恢复其在跟踪仪上更改的内容，跟踪仪正在使用 %2；PRM 文件也会保存这些数值。</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
+        <source>Close this window. %1 Then try again.</source>
+        <translation>请关闭此窗口。%1 然后重试。</translation>
+    </message>
+    <message>
+        <source>The PRM file was not written: the %1 could not put the tracker&apos;s own values back, and the tracker runs on %2, which the PRM file would store too.</source>
+        <translation type="vanished">未写入 PRM 文件：%1 未能恢复跟踪仪自身的数值，跟踪仪正在使用 %2，PRM 文件会把这些数值一并保存。</translation>
+    </message>
+    <message>
+        <location line="-2"/>
         <source>Close the %1: it tries again to put them back.</source>
         <translation>请关闭 %1：它会再次尝试恢复这些数值。</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Close this window, disconnect and connect the tracker again (Operations &gt; Disconnect, then Connect: it reloads its PRM file), then try again.</source>
-        <translation>请关闭此窗口，断开并重新连接跟踪仪（操作 &gt; 断开连接，然后连接：它会重新加载其 PRM 文件），然后重试。</translation>
+        <translation type="vanished">请关闭此窗口，断开并重新连接跟踪仪（操作 &gt; 断开连接，然后连接：它会重新加载其 PRM 文件），然后重试。</translation>
     </message>
     <message>
         <source>The PRM file was not written: the %1 could not put the tracker&apos;s own values back, and the tracker runs on values meant for that run only (%2), which the PRM file would store too.</source>
@@ -3769,6 +3913,24 @@ Close anyway?</source>
     </message>
 </context>
 <context>
+    <name>ProvisionalValues</name>
+    <message>
+        <location filename="../common/ProvisionalValues.cpp" line="+142"/>
+        <source>values that could not be read</source>
+        <translation>无法读取的数值</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Operations &gt; Disconnect, then Connect</source>
+        <translation>操作 &gt; 断开连接，然后连接</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Disconnect and connect the tracker again (%1): it reloads its PRM file.</source>
+        <translation>请断开并重新连接跟踪仪（%1）：它会重新加载其 PRM 文件。</translation>
+    </message>
+</context>
+<context>
     <name>QCoreApplication</name>
     <message>
         <source>Enter the scale bar&apos;s length in millimetres as a positive number, for example 1000.5.</source>
@@ -3780,14 +3942,18 @@ Close anyway?</source>
         <translation>建议在 SMR 距跟踪仪 2m 以上、俯仰角在 +/- 5deg 以内时进行单点 QVC。</translation>
     </message>
     <message>
-        <location filename="../geometry/bbscalebar.cpp" line="+204"/>
         <source>The scale bar length %1 mm cannot be right: its ends were measured at %2 mm and %3 mm, so the bar is between %4 mm and %5 mm long. Go back and enter the bar&apos;s length.</source>
-        <translation>标尺长度 %1 mm 不可能正确：其两端测得 %2 mm 和 %3 mm，因此标尺长度在 %4 mm 与 %5 mm 之间。请返回并输入标尺的长度。</translation>
+        <translation type="vanished">标尺长度 %1 mm 不可能正确：其两端测得 %2 mm 和 %3 mm，因此标尺长度在 %4 mm 与 %5 mm 之间。请返回并输入标尺的长度。</translation>
     </message>
     <message>
         <location filename="../geometry/BirdbathAlignPage.cpp" line="+44"/>
         <source>The alignment is not verified yet: pick Target 1, then Target 2. Next goes on once both directions are verified.</source>
         <translation>对准尚未验证：请先拾取目标 1，再拾取目标 2。两个方向都验证后，才能单击“下一步”继续。</translation>
+    </message>
+    <message>
+        <location filename="../geometry/bbscalebar.cpp" line="+210"/>
+        <source>The two ends measured do not fit a scale bar of %1 mm: they were measured at %2 mm and %3 mm from the tracker, which only a bar between %4 mm and %5 mm long can join. Put the SMR into the bar&apos;s nests and pick both ends again. If the scale bar length %1 mm is not the bar&apos;s, go back and enter its length.</source>
+        <translation>测得的两端与 %1 mm 的标准尺不符：它们距跟踪仪分别为 %2 mm 和 %3 mm，只有长度在 %4 mm 到 %5 mm 之间的标准尺才能连接它们。请将 SMR 放入标准尺的靶座，重新拾取两端。如果 %1 mm 不是该标准尺的长度，请返回并输入其长度。</translation>
     </message>
 </context>
 <context>
@@ -3893,12 +4059,11 @@ Close anyway?</source>
 <context>
     <name>QvcPointPage</name>
     <message>
-        <location filename="../geometry/QvcPointPage.cpp" line="+71"/>
         <source>The tracker lost the beam. Bring the target back into the beam until the tracker tracks it again, then take this point again with Pick; or press Abort to end the check.</source>
-        <translation>跟踪仪丢失了光束。请将靶球移回光束中，直到跟踪仪重新跟踪，然后用“拾取”重新测量此点；或按“中止”结束检查。</translation>
+        <translation type="vanished">跟踪仪丢失了光束。请将靶球移回光束中，直到跟踪仪重新跟踪，然后用“拾取”重新测量此点；或按“中止”结束检查。</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location filename="../geometry/QvcPointPage.cpp" line="+126"/>
         <source>Pick</source>
         <translation>拾取</translation>
     </message>
@@ -3944,6 +4109,16 @@ Close anyway?</source>
         <translation>&lt;font color=red&gt;%2&lt;/font&gt;</translation>
     </message>
     <message>
+        <location line="+45"/>
+        <source>The tracker lost the beam while it measured this point: the check cannot use it, and the tracker cannot take it again in this check. Press Abort to end the check, then start the QVC again.</source>
+        <translation>跟踪仪测量该点时丢失了光束：检查无法使用该点，且跟踪仪在本次检查中无法重新测量它。请按“中止”结束检查，然后重新开始 QVC。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The tracker lost the beam. Bring the target back into the beam until the tracker tracks it again, then take this point with Pick; or press Abort to end the check.</source>
+        <translation>跟踪仪丢失了光束。请将靶球移回光束中，直到跟踪仪重新跟踪它，然后按“拾取”采集该点；或按“中止”结束检查。</translation>
+    </message>
+    <message>
         <location filename="../geometry/QvcPosA.cpp" line="+7"/>
         <source>Full QVC : Point A</source>
         <translation>完整 QVC：A 点</translation>
@@ -3986,23 +4161,21 @@ Close anyway?</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+10"/>
         <source>1. Apply QVC Result to the current PRM file.</source>
         <translation>1. 将 QVC 结果应用到当前 PRM 文件。</translation>
     </message>
     <message>
-        <location line="-9"/>
+        <location line="+1"/>
         <source>2. Run front- back sight check.</source>
         <translation>2. 进行正倒镜检查。</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+9"/>
         <source>2. Run front-back sight check.</source>
         <translation>2. 进行正倒镜检查。</translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="+1"/>
         <source>3. If the result is within tolerance,</source>
         <translation>3. 如果结果在公差范围内，</translation>
     </message>
@@ -4022,7 +4195,7 @@ Close anyway?</source>
         <translation>联系 ORV 技术支持。</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source> Target repeatability error! Please do the following:</source>
         <translation> 目标重复性误差！请执行以下操作：</translation>
     </message>
@@ -4032,14 +4205,27 @@ Close anyway?</source>
         <translation>目标重复性误差！请执行以下操作：</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>3. If the result is not within tolerance,</source>
-        <translation>3. 如果结果不在公差范围内，</translation>
+        <translation type="vanished">3. 如果结果不在公差范围内，</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>run QVC again.</source>
-        <translation>请重新进行 QVC。</translation>
+        <translation type="vanished">请重新进行 QVC。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The tracker gave no QVC result: nothing can be applied to the PRM file.</source>
+        <translation>跟踪仪未给出 QVC 结果：没有可应用到 PRM 文件的内容。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1. Check that the target stays in the beam at every point.</source>
+        <translation>1. 检查靶球在每个点都保持在光束中。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2. Run QVC again.</source>
+        <translation>2. 重新运行 QVC。</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4559,8 +4745,12 @@ The records are kept: please choose another name.</source>
     </message>
     <message>
         <location line="+1"/>
+        <source>SMR to the next position, then hold it still</source>
+        <translation>将 SMR 移到下一个位置，然后保持静止</translation>
+    </message>
+    <message>
         <source>Hold the SMR still</source>
-        <translation>保持 SMR 静止</translation>
+        <translation type="vanished">保持 SMR 静止</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4576,7 +4766,7 @@ The records are kept: please choose another name.</source>
 <context>
     <name>SimulatorWindow</name>
     <message>
-        <location filename="../platform/simtracker/SimulatorWindow.cpp" line="+49"/>
+        <location filename="../platform/simtracker/SimulatorWindow.cpp" line="+50"/>
         <source>No accessory (SMR)</source>
         <translation>无附件 (SMR)</translation>
     </message>
@@ -4626,7 +4816,7 @@ The records are kept: please choose another name.</source>
         <translation>模拟跟踪仪</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Target</source>
         <translation>目标</translation>
     </message>
@@ -4755,12 +4945,12 @@ The records are kept: please choose another name.</source>
     </message>
     <message>
         <location line="+10"/>
-        <location line="+295"/>
+        <location line="+309"/>
         <source>End %1</source>
         <translation>端点 %1</translation>
     </message>
     <message>
-        <location line="-288"/>
+        <location line="-302"/>
         <source>Place the scale bar</source>
         <translation>放置标准尺</translation>
     </message>
@@ -4820,7 +5010,7 @@ The records are kept: please choose another name.</source>
         <translation>拒绝下一次参数写入</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Clock</source>
         <translation>时钟</translation>
     </message>
@@ -4850,7 +5040,7 @@ The records are kept: please choose another name.</source>
         <translation>全新的未校准跟踪仪</translation>
     </message>
     <message numerus="yes">
-        <location line="+249"/>
+        <location line="+260"/>
         <source>%n pulse sent</source>
         <translation>
             <numerusform>已发送 %n 个脉冲</numerusform>
@@ -4884,19 +5074,29 @@ The records are kept: please choose another name.</source>
         <translation>%1，%2。</translation>
     </message>
     <message>
-        <location line="-405"/>
-        <location line="+189"/>
+        <location line="+61"/>
+        <source>Replace the tracker&apos;s calibration with its factory values, give it the errors of a new tracker and remove its parameter file and the file of its errors?</source>
+        <translation>用出厂值替换跟踪仪的校准，赋予其新跟踪仪的误差，并删除其参数文件和误差文件吗？</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The tracker keeps its calibration and its errors: a file of them cannot be removed (%1).</source>
+        <translation>跟踪仪保留其校准和误差：无法删除相应文件（%1）。</translation>
+    </message>
+    <message>
+        <location line="-488"/>
+        <location line="+192"/>
         <source>The page asks for nothing.</source>
         <translation>页面没有任何要求。</translation>
     </message>
     <message>
-        <location line="-187"/>
-        <location line="+187"/>
+        <location line="-190"/>
+        <location line="+190"/>
         <source>The page asks: %1</source>
         <translation>页面要求：%1</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+115"/>
         <source>The target rests in the %1.</source>
         <translation>目标放在 %1 中。</translation>
     </message>
@@ -5005,7 +5205,7 @@ The records are kept: please choose another name.</source>
         <translation>气象站已移除。</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+33"/>
         <source>Clock speed</source>
         <translation>时钟速度</translation>
     </message>
@@ -5015,17 +5215,15 @@ The records are kept: please choose another name.</source>
         <translation>模拟时钟以 x%1 速度运行。</translation>
     </message>
     <message>
-        <location line="+12"/>
         <source>Replace the tracker&apos;s calibration with its factory values and remove its parameter file?</source>
-        <translation>要用出厂值替换跟踪仪的校准并删除其参数文件吗？</translation>
+        <translation type="vanished">要用出厂值替换跟踪仪的校准并删除其参数文件吗？</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>The tracker keeps its calibration: its parameter file cannot be removed (%1).</source>
-        <translation>跟踪仪保留原有校准：无法删除其参数文件（%1）。</translation>
+        <translation type="vanished">跟踪仪保留原有校准：无法删除其参数文件（%1）。</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+26"/>
         <source>The tracker is fresh and uncalibrated.</source>
         <translation>跟踪仪已恢复为全新的未校准状态。</translation>
     </message>
@@ -5033,7 +5231,7 @@ The records are kept: please choose another name.</source>
 <context>
     <name>SmrCapturePage</name>
     <message>
-        <location filename="../geometry/SmrCapturePage.cpp" line="+26"/>
+        <location filename="../geometry/SmrCapturePage.cpp" line="+27"/>
         <source>X</source>
         <translation>X</translation>
     </message>
@@ -5297,7 +5495,7 @@ The records are kept: please choose another name.</source>
         <translation>停止数据采集</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+38"/>
         <source>ADM Temperature Compensation</source>
         <translation>ADM 温度补偿</translation>
     </message>
@@ -5313,14 +5511,14 @@ The records are kept: please choose another name.</source>
         <translation>ORV 警告！</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
         <source>A data collection is running (%1 of %2 records taken). Closing the window stops it and the records taken so far are not used.
 Close anyway?</source>
         <translation>数据采集正在进行（已采集 %1 / %2 条记录）。关闭窗口将停止采集，已采集的记录不会被使用。
 仍要关闭吗？</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+64"/>
         <source>ORV Error!</source>
         <translation>ORV 错误！</translation>
     </message>
@@ -5340,7 +5538,7 @@ Close anyway?</source>
         <translation>俯仰角超出范围！</translation>
     </message>
     <message>
-        <location line="+119"/>
+        <location line="+142"/>
         <source>The ATC data could not be saved in %1: %2
 The results are computed from the captured data all the same.</source>
         <translation>ATC 数据无法保存到 %1：%2
@@ -5362,7 +5560,12 @@ The results are computed from the captured data all the same.</source>
         <translation>ATC 数据已保存到 %1，但无法加密；文件中为明文数据。</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+68"/>
+        <source>Only %1 of the %2 records of this run hold a distance: the beam was off the target for the others, which are left out of the fit. The fit needs at least %3 records with a distance before record %4 and %3 from there on, so nothing can be written to the tracker. Start a new run with the target resting in the beam.</source>
+        <translation>本次运行的 %2 条记录中只有 %1 条含有距离：其余记录测量时光束不在靶球上，已从拟合中剔除。拟合需要第 %4 条记录之前至少 %3 条、从该条起至少 %3 条含距离的记录，因此无法向跟踪仪写入任何内容。请让靶球静置在光束中，开始新的运行。</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>This run gave no usable ATC result (no data, too few records or a temperature that did not change), so nothing can be written to the tracker. Start a new run.</source>
         <translation>本次运行未得到可用的 ATC 结果（无数据、记录过少或温度没有变化），因此无法写入跟踪仪。请重新开始运行。</translation>
     </message>
@@ -5389,9 +5592,14 @@ Press Update PRM File to try again.</source>
         <translation>已成功更新 PRM 文件中的 ATC 参数！</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>The temperature compensation</source>
         <translation>温度补偿</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>write the temperature compensation</source>
+        <translation>写入温度补偿</translation>
     </message>
     <message>
         <source>The tracker reports other values than those written back.</source>
@@ -5402,7 +5610,7 @@ Press Update PRM File to try again.</source>
         <translation type="vanished">无法读取的数值</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+53"/>
         <source>T0 = %1, first slopes %2 and %3, second slopes %4 and %5</source>
         <translation>T0 = %1，第一组斜率 %2 和 %3，第二组斜率 %4 和 %5</translation>
     </message>
@@ -5526,7 +5734,7 @@ Close the window or start a new run to try again.</source>
 <context>
     <name>TrackerErrorsTab</name>
     <message>
-        <location filename="../platform/simtracker/TrackerErrorsTab.cpp" line="+24"/>
+        <location filename="../platform/simtracker/TrackerErrorsTab.cpp" line="+26"/>
         <source>Apply</source>
         <translation>应用</translation>
     </message>
@@ -5661,12 +5869,46 @@ Close the window or start a new run to try again.</source>
         <translation>鸟巢靶座实际位置超出其标称距离的量，mm</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+45"/>
+        <source>The tracker&apos;s errors are set, but they could not be kept for its next start: %1</source>
+        <translation>跟踪仪的误差已设置，但无法保留到下次启动：%1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The file of the tracker&apos;s own errors could not be read whole: %1.
+
+The tracker has the errors of a new tracker now.</source>
+        <translation>无法完整读取跟踪仪自身误差的文件：%1。
+
+跟踪仪现在使用新跟踪仪的误差。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The damaged file could not be moved aside, so the errors set from now on are not kept until it is repaired or removed.</source>
+        <translation>无法移开损坏的文件，因此在修复或删除该文件之前，此后设置的误差不会被保留。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The damaged file was kept as %1 in the same folder.</source>
+        <translation>损坏的文件已在同一文件夹中保存为 %1。</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>No error was edited: the tracker&apos;s errors are as they were.</source>
         <translation>未编辑任何误差：跟踪仪的误差保持不变。</translation>
     </message>
     <message>
-        <location line="-5"/>
+        <location line="+5"/>
+        <source>The tracker&apos;s errors are set, but not kept for its next start.</source>
+        <translation>跟踪仪的误差已设置，但不会保留到下次启动。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The file of the tracker&apos;s errors was damaged: a new tracker&apos;s errors are used.</source>
+        <translation>跟踪仪的误差文件已损坏：使用新跟踪仪的误差。</translation>
+    </message>
+    <message>
+        <location line="-40"/>
         <source>The tracker&apos;s errors are set.</source>
         <translation>已设置跟踪仪的误差。</translation>
     </message>
@@ -5753,17 +5995,21 @@ Close the window or start a new run to try again.</source>
 <context>
     <name>ValuesPutBack</name>
     <message>
-        <location filename="../common/ValuesPutBack.cpp" line="+27"/>
         <source>values that could not be read</source>
-        <translation>无法读取的数值</translation>
+        <translation type="vanished">无法读取的数值</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location filename="../common/ValuesPutBack.cpp" line="+53"/>
         <source>The tracker reports other values than those written back.</source>
         <translation>跟踪仪报告的数值与写回的数值不一致。</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+13"/>
+        <source>its own values, though it refused to %1</source>
+        <translation>其自身的数值，但它拒绝%1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>%1 could not be put back: %2 The tracker runs on %3 instead of its own %4, and no procedure writes its PRM file until they are back.</source>
         <translation>无法恢复 %1：%2 跟踪仪当前使用 %3，而不是其自身的 %4；在这些数值恢复之前，任何程序都不会写入其 PRM 文件。</translation>
     </message>
@@ -5773,9 +6019,18 @@ Close the window or start a new run to try again.</source>
         <translation>无法恢复 %1：%2 无法读取跟踪仪当前使用的数值（其自身的数值为 %3）；在确认这些数值恢复之前，任何程序都不会写入其 PRM 文件。</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+4"/>
+        <source>%1 are back in force, but the tracker refused to %2: %3 No procedure writes its PRM file until the put-back has gone through.</source>
+        <translation>%1 已重新生效，但跟踪仪拒绝%2：%3 在恢复完成之前，任何程序都不会写入其 PRM 文件。</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Retry to try again, or Close: the window closes and the tracker keeps what is in force until it restarts or is connected again (%1), which reloads its PRM file.</source>
+        <translation>点击“重试”再试一次，或点击“关闭”：窗口将关闭，跟踪仪将继续使用当前生效的数值，直到重新启动或重新连接（%1），重新连接时会重新加载其 PRM 文件。</translation>
+    </message>
+    <message>
         <source>Retry to try again, or Close: the window closes and the tracker keeps the values in force until it restarts or is connected again (Operations &gt; Disconnect, then Connect), which reloads its PRM file.</source>
-        <translation>点击“重试”再试一次，或点击“关闭”：窗口将关闭，跟踪仪将继续使用当前生效的数值，直到重新启动或重新连接（操作 &gt; 断开连接，然后连接），重新连接时会重新加载其 PRM 文件。</translation>
+        <translation type="vanished">点击“重试”再试一次，或点击“关闭”：窗口将关闭，跟踪仪将继续使用当前生效的数值，直到重新启动或重新连接（操作 &gt; 断开连接，然后连接），重新连接时会重新加载其 PRM 文件。</translation>
     </message>
 </context>
 <context>
@@ -6268,7 +6523,7 @@ Close the window or start a new run to try again.</source>
 <context>
     <name>bbscalebar</name>
     <message>
-        <location filename="../geometry/bbscalebar.cpp" line="-163"/>
+        <location filename="../geometry/bbscalebar.cpp" line="-169"/>
         <source>Target 1</source>
         <translation>目标 1</translation>
     </message>
@@ -6314,12 +6569,12 @@ Close the window or start a new run to try again.</source>
     </message>
     <message>
         <location line="+36"/>
-        <location line="+27"/>
+        <location line="+33"/>
         <source>Pick %1</source>
         <translation>拾取 %1</translation>
     </message>
     <message>
-        <location line="+108"/>
+        <location line="+106"/>
         <source>%1 Done</source>
         <translation>%1 完成</translation>
     </message>
@@ -6544,12 +6799,16 @@ Close the window or start a new run to try again.</source>
         <translation>单点 QVC 结果</translation>
     </message>
     <message>
-        <location line="+43"/>
         <source>There was no SMR or tracker took too long to lock on. Please cancel and redo One Point QVC.</source>
-        <translation>没有 SMR，或跟踪仪锁定目标耗时过长。请取消并重新进行单点 QVC。</translation>
+        <translation type="vanished">没有 SMR，或跟踪仪锁定目标耗时过长。请取消并重新进行单点 QVC。</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+44"/>
+        <source>Please cancel and redo One Point QVC.</source>
+        <translation>请取消并重新进行单点 QVC。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Invalid value</source>
         <translation>无效值</translation>
     </message>
@@ -7283,7 +7542,7 @@ Close the window or start a new run to try again.</source>
         <translation>Target_Velocity(mps),</translation>
     </message>
     <message>
-        <location filename="../diagnostics/diagnosticDataMeasure.cpp" line="+59"/>
+        <location filename="../diagnostics/diagnosticDataMeasure.cpp" line="+63"/>
         <source>Start</source>
         <translation>开始</translation>
     </message>
@@ -7291,6 +7550,16 @@ Close the window or start a new run to try again.</source>
         <location line="+17"/>
         <source>Cannot allocate memory: %1</source>
         <translation>无法分配内存：%1</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>The beam was lost: %1 records without a valid distance are left out.</source>
+        <translation>光束曾丢失：%1 条没有有效距离的记录已被剔除。</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>No record holds a valid distance: the beam was lost. Nothing is saved.</source>
+        <translation>没有记录含有有效距离：光束已丢失。未保存任何内容。</translation>
     </message>
     <message>
         <source>Save File</source>
@@ -7544,6 +7813,16 @@ The data are kept; please try another file.</source>
     </message>
     <message>
         <location line="+1"/>
+        <source>Distance_Error </source>
+        <translation>Distance_Error </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Path_Error </source>
+        <translation>Path_Error </translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Air_Temp(C) </source>
         <translation>Air_Temp(C) </translation>
     </message>
@@ -7583,7 +7862,7 @@ The data are kept; please try another file.</source>
         <translation>LASERTube_Int </translation>
     </message>
     <message>
-        <location filename="../service/dynamicDataCapt.cpp" line="+71"/>
+        <location filename="../service/dynamicDataCapt.cpp" line="+75"/>
         <source>Choose Rate</source>
         <translation>选择速率</translation>
     </message>
@@ -7613,7 +7892,7 @@ The data are kept; please try another file.</source>
         <translation>333</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+59"/>
         <source>Please check input point number is correct.</source>
         <translation>请检查输入的点数是否正确。</translation>
     </message>
@@ -7883,7 +8162,7 @@ Discard them anyway?</source>
 <context>
     <name>dynamicMeasure</name>
     <message>
-        <location filename="../diagnostics/dynamicMeasure.cpp" line="+50"/>
+        <location filename="../diagnostics/dynamicMeasure.cpp" line="+52"/>
         <source>Start</source>
         <translation>开始</translation>
     </message>
@@ -7893,7 +8172,17 @@ Discard them anyway?</source>
         <translation>无法分配内存：%1，请输入较少的点数</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+48"/>
+        <source>The beam was lost: %1 records without a valid distance are left out.</source>
+        <translation>光束曾丢失：%1 条没有有效距离的记录已被剔除。</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>No record holds a valid distance: the beam was lost. Nothing is saved.</source>
+        <translation>没有记录含有有效距离：光束已丢失。未保存任何内容。</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Dynamic_Data (*.csv)</source>
         <translation>动态数据 (*.csv)</translation>
     </message>
@@ -8535,7 +8824,7 @@ Please run as administrator if you want to save the position.</source>
 <context>
     <name>pidcalidlg</name>
     <message>
-        <location filename="../service/pidcalidlg.cpp" line="+44"/>
+        <location filename="../service/pidcalidlg.cpp" line="+45"/>
         <source>Proportional</source>
         <translation>比例</translation>
     </message>
@@ -8565,7 +8854,7 @@ Please run as administrator if you want to save the position.</source>
         <translation>测速增益</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+71"/>
         <source>Tracking</source>
         <translation>跟踪</translation>
     </message>
@@ -8580,12 +8869,26 @@ Please run as administrator if you want to save the position.</source>
         <translation>预载</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+41"/>
+        <source>The tracker reported a gain that is not a number.</source>
+        <translation>跟踪仪报告的增益不是数字。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The gains in force of the selected loop could not be read from the tracker. %1
+
+Update stays unavailable for this loop until they are read: select the loop again to read them, or write the defaults with Default.</source>
+        <translation>无法从跟踪仪读取所选回路当前生效的增益。%1
+
+在读取这些增益之前，此回路无法“更新”：请重新选择该回路以读取增益，或用“默认”写入默认值。</translation>
+    </message>
+    <message>
+        <location line="+82"/>
         <source>%1 must be a number from %2 to %3.</source>
         <translation>%1必须是 %2 到 %3 之间的数值。</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+56"/>
         <source>Error: Power Enable Failed!</source>
         <translation>错误：电源使能失败！</translation>
     </message>
@@ -8829,12 +9132,17 @@ Please choose another file.</source>
 <context>
     <name>sigmaMeasure</name>
     <message>
-        <location filename="../diagnostics/sigmaMeasure.cpp" line="+65"/>
+        <location filename="../diagnostics/sigmaMeasure.cpp" line="+66"/>
         <source>Trigger</source>
         <translation>触发</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+77"/>
+        <source>The beam was broken while the result was measured: it is not counted. Trigger again.</source>
+        <translation>测量该结果时光束中断：该结果不计入。请再次触发。</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>Average Error(%1)</source>
         <translation>平均误差(%1)</translation>
     </message>
@@ -9006,14 +9314,29 @@ Please choose another file.</source>
         <translation>触发</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>Cannot allocate memory: %1</source>
         <translation>无法分配内存：%1</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+58"/>
+        <source>The automatic point was refused: %1</source>
+        <translation>自动采点被拒绝：%1</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Points not counted, the beam having left the target while they were averaged: %1</source>
+        <translation>因平均期间光束离开靶球而未计入的点：%1</translation>
+    </message>
+    <message>
+        <location line="+36"/>
         <source>Static data collection complete</source>
         <translation>静态数据采集完成</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Static data collection complete: %1 points</source>
+        <translation>静态数据采集完成：%1 个点</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -9081,7 +9404,7 @@ Please choose another file.</source>
         <translation>TTL 数据测量</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+17"/>
         <source>Start</source>
         <translation>开始</translation>
     </message>
