@@ -1,5 +1,6 @@
 #include "TaskWaiter.h"
 
+#include "KeptApartInput.h"
 #include "ProcedureClock.h"
 #include "TaskReportSource.h"
 
@@ -78,7 +79,8 @@ bool TaskWaiter::keepPainted(int limitMs, const std::function<bool()> &done, QEv
     poll.start();
     if (running)
         *running = &loop;
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    const KeptApartInput shopFloorOnly;
+    loop.exec();
     if (running)
         *running = nullptr;
     return done();

@@ -10,7 +10,8 @@ class TaskReportSource;
 struct TASK_RESULT;
 
 // Waits for the end of one device task as its report tells it, keeping the windows painted and
-// the device's reports flowing: a local event loop that leaves user input queued-out. It hears
+// the device's reports flowing: a local event loop in which only the windows kept apart (the
+// shop floor's) take the user's input. It hears
 // reports from its construction on, so make it before the task starts. The time limit is
 // nominal (ProcedureClock). A report that comes while a task of the code still runs belongs to
 // an earlier task and is not heard.

@@ -1,5 +1,6 @@
 #include "ServiceWait.h"
 
+#include "KeptApartInput.h"
 #include "ProcedureClock.h"
 
 #include <QEventLoop>
@@ -27,5 +28,6 @@ void ServiceWait::wait(int nominalMs)
             loop.quit();
     });
     slice.start();
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    const KeptApartInput shopFloorOnly;
+    loop.exec();
 }

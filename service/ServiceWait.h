@@ -2,7 +2,8 @@
 
 // The waits the service dialogs make between the stages of a step (1000 ms, 500 ms). The
 // caller is held for the nominal time (ProcedureClock), while the windows stay painted: a
-// local event loop that leaves user input queued. Timers of the waiting window still fire, so
+// local event loop in which only the windows kept apart (the shop floor's) take the user's
+// input. Timers of the waiting window still fire, so
 // their handlers must tolerate running inside the wait.
 class ServiceWait
 {

@@ -2,16 +2,19 @@
 // and the wait for a device task.
 
 #include "BeamLossRehome.h"
+#include "ModalOwner.h"
 #include "ProcedureClock.h"
 #include "ProcedureHost.h"
 #include "SimulatorCalls.h"
 #include "TaskWaiter.h"
 #include "TestWait.h"
+#include "WindowSystemInput.h"
 
 #include <orvinterface/ORVInterface.h>
 #include <orvinterface/SimulatorControl.h>
 
 #include <QElapsedTimer>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -72,6 +75,7 @@ private slots:
     void waiterEndsWithTheTask();
     void waiterTellsAFailedTask();
     void waiterGivesUpAtItsLimit();
+    void onlyTheWindowKeptApartTakesInputWhileWaiting();
 };
 
 void TestProcedureHelpers::clockScalesNominalTimes_data()
@@ -247,6 +251,43 @@ void TestProcedureHelpers::waiterGivesUpAtItsLimit()
     // 20 ms of real time at this speed; the 4 s of limits taken as real time would be 200 times more.
     QVERIFY(real.elapsed() < 4000);
     QCOMPARE(tracker.device.getCurrentTask(), int(ORV_TASK_HOME));
+}
+
+// While the program waits on a task, the shop floor's window (kept apart) goes on taking the
+// user's clicks; the program's own windows take none, neither then nor once the wait is over.
+void TestProcedureHelpers::onlyTheWindowKeptApartTakesInputWhileWaiting()
+{
+    SimulatedTracker tracker;
+    ProcedureClock::setSpeed(20.0);
+    QWidget shopFloor;
+    QWidget program;
+    ModalOwner::keepApart(&shopFloor);
+    auto *shopFloorButton = new QPushButton(QStringLiteral("Break the beam"), &shopFloor);
+    auto *programButton = new QPushButton(QStringLiteral("Next"), &program);
+    shopFloor.show();
+    program.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&shopFloor));
+    QVERIFY(QTest::qWaitForWindowExposed(&program));
+    int shopFloorClicks = 0;
+    int programClicks = 0;
+    connect(shopFloorButton, &QPushButton::clicked, [&] { ++shopFloorClicks; });
+    connect(programButton, &QPushButton::clicked, [&] { ++programClicks; });
+
+    TaskWaiter waiter(&tracker.device, &tracker.reports, ORV_TASK_HOME);
+    QCOMPARE(tracker.device.Home(0), int(ORV_OK));
+    int clicksDuringWait = -1;
+    QTimer::singleShot(0, [&] {
+        windowSystem::click(shopFloorButton);
+        windowSystem::click(programButton);
+        clicksDuringWait = shopFloorClicks;
+    });
+    QCOMPARE(waiter.wait(kGenerousMs), TaskWaiter::Outcome::Succeeded);
+    QCOMPARE(clicksDuringWait, 1);
+    QCoreApplication::processEvents();
+    QCOMPARE(programClicks, 0);
+
+    windowSystem::click(programButton);
+    QCOMPARE(programClicks, 1);
 }
 
 QTEST_MAIN(TestProcedureHelpers)
