@@ -274,6 +274,7 @@ void TempCompStart::startCollection()
     }
     CaptureOwner::claim(this);
     triggerCount = 0;
+    showWaitingForBeam(false);
     // A tracker without a distance (the beam off the target) refuses the trigger: no run without it.
     const int firstTrigger = device ? device->TrackerCommandTrigger() : int(ORV_ERR_NOT_CONNECTED);
     if (firstTrigger != 0) {
@@ -300,15 +301,25 @@ void TempCompStart::timerEvent(QTimerEvent *event)
         return;
     }
     if (captured > triggerCount) {
-        ++triggerCount;
         const int result = device ? device->TrackerCommandTrigger() : int(ORV_ERR_NOT_CONNECTED);
-        if (result != 0) {
+        // The beam off the target for a while costs an hour's run nothing: the run waits, and the
+        // trigger is asked again at the next tick, until the target is back in the beam.
+        showWaitingForBeam(result == ORV_ERR_BEAM_BROKEN);
+        if (result == 0) {
+            ++triggerCount;
+        } else if (result != ORV_ERR_BEAM_BROKEN) {
             withdrawCloseQuestion();
             abandonRun(result);
             return;
         }
     }
     showProgress(captured);
+}
+
+void TempCompStart::showWaitingForBeam(bool waiting)
+{
+    ui->progressBar->setFormat(waiting ? tr("The beam is off the target: the run waits for it (%p%)")
+                                       : QStringLiteral("%p%"));
 }
 
 void TempCompStart::showProgress(quint32 captured)
@@ -544,6 +555,7 @@ void TempCompStart::stopCapture()
     timer.stop();
     releaseBuffer();
     triggerCount = 0;
+    showWaitingForBeam(false);
     ui->progressBar->setValue(0);
     ui->progressBar->show();
 }

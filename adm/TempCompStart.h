@@ -103,6 +103,7 @@ private:
     void computeResults();
     bool polyFit();
     void showProgress(quint32 captured);
+    void showWaitingForBeam(bool waiting);
     void showIdle();
     // The device refused a step of the run: its message, the stop step, the dialog idle again.
     void abandonRun(int deviceResult);

@@ -59,7 +59,10 @@ public:
         ProcedureClock::setManual(true);
         ProcedureClock::setObserver([this](int nominalMs) {
             const std::int64_t ms = std::int64_t(nominalMs) * kSimulatedPerNominal;
-            if (loseBeamAtTick && loseBeamAtTick(++ticks)) {
+            ++ticks;
+            if (beamOffAtTick)
+                holdBeamOff(beamOffAtTick(ticks));
+            if (loseBeamAtTick && loseBeamAtTick(ticks)) {
                 h.simulator().advanceClock(10);
                 h.simulator().breakBeam();
                 h.simulator().restoreBeam();
@@ -123,7 +126,20 @@ public:
     // Tick n (counted from 1) of a run finds the record of the run's trigger n being averaged;
     // when this answers true the beam leaves the target and comes back meanwhile.
     std::function<bool(int)> loseBeamAtTick;
+    // While this answers true for a tick, the beam stays off the target.
+    std::function<bool(int)> beamOffAtTick;
     int ticks = 0;
+
+private:
+    void holdBeamOff(bool off)
+    {
+        if (off && !beamHeldOff)
+            h.simulator().breakBeam();
+        else if (!off && beamHeldOff)
+            h.simulator().restoreBeam();
+        beamHeldOff = off;
+    }
+    bool beamHeldOff = false;
 };
 
 QByteArray restoredDataFile(const QString &scrambled)
@@ -159,6 +175,7 @@ private slots:
     void theUsersOwnValuesAreNeverNamedAsTheWrongOnes();
     void t0ComesFromTheLastRecordOfTheFirstSet();
     void aRunWithoutTheBeamStopsAtItsFirstTrigger();
+    void aBeamOffTheTargetForAWhilePausesTheRun();
     void recordsWithoutADistanceStayOutOfTheFit();
     void tooFewRecordsWithADistanceOfferNoUpdate();
     void aQuestionAboutARunThatEndedIsWithdrawn();
@@ -660,6 +677,29 @@ void TestTempComp::aRunWithoutTheBeamStopsAtItsFirstTrigger()
     QVERIFY(!run.in<QPushButton>(dialog, "ResultButton")->isEnabled());
     QCOMPARE(run.prm("ATC.T0"), 6.5);
     QVERIFY(!ProvisionalValues::otherOn(run.h.device(), nullptr));
+}
+
+// Thirty ticks without the beam in the middle of an hour's run: the run waits for the beam, says
+// so on its bar, and then goes on to its end with every record it asked for.
+void TestTempComp::aBeamOffTheTargetForAWhilePausesTheRun()
+{
+    AtcRun run;
+    TempCompStart dialog(&run.h);
+    dialog.show();
+    QProgressBar *bar = run.in<QProgressBar>(dialog, "progressBar");
+    QString shownWhileOff;
+    run.beamOffAtTick = [&](int tick) {
+        if (tick == 520)
+            shownWhileOff = bar->text();
+        return tick >= 500 && tick < 530;
+    };
+    run.startHourRun(dialog);
+    QVERIFY(run.runToEnd(dialog));
+    QVERIFY2(shownWhileOff.contains(QStringLiteral("beam is off")), qPrintable(shownWhileOff));
+    QVERIFY(run.h.calls(QStringLiteral("DisplayORVErrorMessage")).isEmpty());
+    QCOMPARE(dialog.finalRecordCount(), 3600u);
+    QVERIFY(dialog.hasResults());
+    QVERIFY(!bar->text().contains(QStringLiteral("beam")));
 }
 
 // A record whose averaging saw the beam leave the target holds no distance: it stays in the data
