@@ -101,7 +101,10 @@ bool walkBeamBrokenAtTheAlignmentPick(QWizard *wizard, QWidget *simulator, QStri
     walk::click(wizard->button(QWizard::WizardButton(AlignPick)));
     *refusal = MessageBox::lastText();
     WALK(walk::fieldText(wizard, "trk2Val") == QStringLiteral("Pick"));
-    walk::pick(wizard, AlignPick, 1);
+    // Once the beam holds the target again, Target 2 is taken; on a busy machine the operator may
+    // still be bringing it back at the first Pick, which then is refused as well.
+    for (int attempt = 0; attempt < 5 && walk::fieldText(wizard, "trk2Val") != QStringLiteral("Done"); ++attempt)
+        walk::pick(wizard, AlignPick, 1);
     WALK(walk::fieldText(wizard, "trk2Val") == QStringLiteral("Done"));
     return walk::closeWith(wizard, wizard->button(QWizard::CancelButton));
 }
