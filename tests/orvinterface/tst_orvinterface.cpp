@@ -673,8 +673,9 @@ void TestOrvInterface::twoThreadsReadLiveData()
     while (reads.load() == 0)
         std::this_thread::yield();
     Capture capture(f.device(), TCKDATAMASK(0xE01C), 200);
-    // Both threads at work together for a good while.
-    for (int i = 0; i < 200 || (reads.load() < 5000 && i < 100000); ++i) {
+    // Both threads at work together for a good while, until the capture is full: a trigger while
+    // a home has the beam off the target is refused.
+    for (int i = 0; i < 100000 && (i < 200 || recordsCaptured(f.device()) < 200u || reads.load() < 5000); ++i) {
         REALTIME_INFO info;
         f.device().getRTData(info);
         f.device().TrackerCommandTrigger();

@@ -259,6 +259,17 @@ QString PrmStore::LoadFailure::describe(const QString& path) const
 
 bool PrmStore::save(const QString& path, int trackerId, QString* error) const
 {
+    QString text;
+    QTextStream out(&text);
+    out << "# Parameter file of simulated tracker " << trackerId << "\n";
+    for (auto it = values_.cbegin(); it != values_.cend(); ++it)
+        out << it.key() << " = " << valueText(it.key(), it.value()) << "\n";
+    out.flush();
+    return writeWhole(path, text.toUtf8(), error);
+}
+
+bool PrmStore::writeWhole(const QString& path, const QByteArray& content, QString* error)
+{
     const QFileInfo info(path);
     if (!QDir().mkpath(info.absolutePath())) {
         if (error)
@@ -266,17 +277,7 @@ bool PrmStore::save(const QString& path, int trackerId, QString* error) const
         return false;
     }
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        if (error)
-            *error = QStringLiteral("%1: %2").arg(path, file.errorString());
-        return false;
-    }
-    QTextStream out(&file);
-    out << "# Parameter file of simulated tracker " << trackerId << "\n";
-    for (auto it = values_.cbegin(); it != values_.cend(); ++it)
-        out << it.key() << " = " << valueText(it.key(), it.value()) << "\n";
-    out.flush();
-    if (out.status() != QTextStream::Ok || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text) || file.write(content) != content.size() || !file.commit()) {
         if (error)
             *error = QStringLiteral("%1: %2").arg(path, file.errorString());
         return false;

@@ -60,6 +60,9 @@ public:
     // Reads a regular file (a link to one is followed) of at most 1 MiB whole; a device or a
     // pipe is refused unread. On failure reason says why.
     static bool readWhole(const QString& path, QByteArray& content, QString& reason);
+    // Writes content whole or not at all (a temporary file renamed over path), making its folder
+    // first. On failure error (if given) says why.
+    static bool writeWhole(const QString& path, const QByteArray& content, QString* error);
 
     // Folder of the simulated tracker's own files: $VELTAR_SIM_STATE_DIR, else a folder
     // in the application's local data location.

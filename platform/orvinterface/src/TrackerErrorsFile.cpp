@@ -104,30 +104,14 @@ bool TrackerErrorsFile::load(const QString& path, Errors& errors, QString* failu
 
 bool TrackerErrorsFile::save(const QString& path, int trackerId, const Errors& errors, QString* error)
 {
-    const QFileInfo info(path);
-    if (!QDir().mkpath(info.absolutePath())) {
-        if (error)
-            *error = QStringLiteral("cannot create the folder %1").arg(info.absolutePath());
-        return false;
-    }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        if (error)
-            *error = QStringLiteral("%1: %2").arg(path, file.errorString());
-        return false;
-    }
-    QTextStream out(&file);
+    QString text;
+    QTextStream out(&text);
     out << "# Own errors of simulated tracker " << trackerId << "\n";
     Errors copy = errors;
     for (const auto& field : fields(copy))
         out << field.first << " = " << QString::number(*field.second, 'g', QLocale::FloatingPointShortest) << "\n";
     out.flush();
-    if (out.status() != QTextStream::Ok || !file.commit()) {
-        if (error)
-            *error = QStringLiteral("%1: %2").arg(path, file.errorString());
-        return false;
-    }
-    return true;
+    return PrmStore::writeWhole(path, text.toUtf8(), error);
 }
 
 }  // namespace orv
