@@ -48,6 +48,16 @@ const QWidget *widgetWindowOf(QObject *receiver)
     return nullptr;
 }
 
+// A window kept apart, or one it owns: its question boxes and the popups of its fields.
+bool belongsToKeptApart(const QWidget *window)
+{
+    for (; window; window = window->parentWidget() ? window->parentWidget()->window() : nullptr) {
+        if (ModalOwner::isKeptApart(window))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 KeptApartInput::KeptApartInput()
@@ -62,8 +72,5 @@ KeptApartInput::~KeptApartInput()
 
 bool KeptApartInput::eventFilter(QObject *receiver, QEvent *event)
 {
-    if (!isUserInput(event->type()))
-        return false;
-    const QWidget *window = widgetWindowOf(receiver);
-    return !(window && ModalOwner::isKeptApart(window));
+    return isUserInput(event->type()) && !belongsToKeptApart(widgetWindowOf(receiver));
 }

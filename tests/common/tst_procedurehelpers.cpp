@@ -263,14 +263,20 @@ void TestProcedureHelpers::onlyTheWindowKeptApartTakesInputWhileWaiting()
     QWidget program;
     ModalOwner::keepApart(&shopFloor);
     auto *shopFloorButton = new QPushButton(QStringLiteral("Break the beam"), &shopFloor);
+    // A question of the shop floor's window is its own, too.
+    auto *shopFloorQuestion = new QWidget(&shopFloor, Qt::Dialog);
+    auto *answerButton = new QPushButton(QStringLiteral("Yes"), shopFloorQuestion);
     auto *programButton = new QPushButton(QStringLiteral("Next"), &program);
     shopFloor.show();
+    shopFloorQuestion->show();
     program.show();
     QVERIFY(QTest::qWaitForWindowExposed(&shopFloor));
+    QVERIFY(QTest::qWaitForWindowExposed(shopFloorQuestion));
     QVERIFY(QTest::qWaitForWindowExposed(&program));
     int shopFloorClicks = 0;
     int programClicks = 0;
     connect(shopFloorButton, &QPushButton::clicked, [&] { ++shopFloorClicks; });
+    connect(answerButton, &QPushButton::clicked, [&] { ++shopFloorClicks; });
     connect(programButton, &QPushButton::clicked, [&] { ++programClicks; });
 
     TaskWaiter waiter(&tracker.device, &tracker.reports, ORV_TASK_HOME);
@@ -278,11 +284,12 @@ void TestProcedureHelpers::onlyTheWindowKeptApartTakesInputWhileWaiting()
     int clicksDuringWait = -1;
     QTimer::singleShot(0, [&] {
         windowSystem::click(shopFloorButton);
+        windowSystem::click(answerButton);
         windowSystem::click(programButton);
         clicksDuringWait = shopFloorClicks;
     });
     QCOMPARE(waiter.wait(kGenerousMs), TaskWaiter::Outcome::Succeeded);
-    QCOMPARE(clicksDuringWait, 1);
+    QCOMPARE(clicksDuringWait, 2);
     QCoreApplication::processEvents();
     QCOMPARE(programClicks, 0);
 
