@@ -193,20 +193,28 @@ bool DataLoggingClass::startAveragedCapture()
 
     m_pointCount = points;
     m_mask = TCKDATAMASK(0x07FFFFFFu);
+    m_checked = BeamCheckedRecords(m_mask.bits());
     m_triggered = 0;
     m_lastCount = 0;
     m_unsaved = false;
+    // As many spare records as points asked for, for records that come without a valid distance.
+    const quint32 capacity = quint32(points) * 2u;
     QString error;
-    if (!m_buffer.allocate(averagedFields, unsigned(points), &error)) {
+    if (!m_buffer.allocate(averagedFields, capacity, &error)) {
         MessageBox::warning(this, title(), tr("Cannot allocate memory: %1").arg(error));
         return false;
     }
     m_status = nullptr;
     CDevController controller(m_host->device());
-    if (controller.TrackerCapturingOperation(TCK_CAPTURE_TRIGGERED_AVERAGED, m_buffer.data(), m_mask, quint32(points),
-                                             period, m_status, false)
-        == ORV_OK)
-        m_buffer.setArmed();
+    const int armed = controller.TrackerCapturingOperation(TCK_CAPTURE_TRIGGERED_AVERAGED, m_buffer.data(), m_mask,
+                                                           capacity, period, m_status, false);
+    if (armed != ORV_OK) {
+        m_host->device()->DisplayORVErrorMessage(armed);
+        m_buffer.release();
+        return false;
+    }
+    m_buffer.setArmed();
+    showCollected();
     m_refusalTold = false;
     m_firstTriggerOwed = !trigger();
     m_poll.start();
@@ -229,7 +237,9 @@ bool DataLoggingClass::trigger()
 
 void DataLoggingClass::onRecords(quint32 n)
 {
-    if (n >= quint32(m_pointCount)) {
+    m_checked.scan(m_buffer.data(), n);
+    showCollected();
+    if (enoughPoints(n)) {
         m_switches[Averaged] = 0;
         m_poll.stop();
         saveAveragedData(n);
@@ -244,7 +254,22 @@ void DataLoggingClass::onRecords(quint32 n)
         ++m_triggered;
     }
     m_lastCount = n;
-    ui->pointWidget->setText(QString::number(m_triggered));
+}
+
+// The points asked for hold a valid distance, or the capture is full.
+bool DataLoggingClass::enoughPoints(quint32 records) const
+{
+    return m_checked.valid() >= unsigned(m_pointCount) || records >= m_buffer.records();
+}
+
+// The readout counts the points with a valid distance; the records without one are told beside it.
+void DataLoggingClass::showCollected()
+{
+    ui->pointWidget->setText(QString::number(m_checked.valid()));
+    const unsigned spoiled = m_checked.invalid();
+    ui->pointLabel->setText(spoiled == 0
+                                ? QCoreApplication::translate("LowLevelDataLog", "Collected points")
+                                : tr("Collected points\n(records without a valid distance: %1)").arg(spoiled));
 }
 
 bool DataLoggingClass::saveAveragedData(unsigned records)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BeamCheckedRecords.h"
 #include "CaptureBuffer.h"
 #include "CapturePoll.h"
 
@@ -17,7 +18,9 @@ class LowLevelDataLog;
 
 // Switches the tracker's own logging streams on and off, and records real-time data averaged by
 // the tracker into a comma-separated file: one averaged record per trigger, the next one as soon
-// as the previous is complete.
+// as the previous is complete. A record whose averaging lost the beam holds no valid distance: the
+// file keeps it with its error flags, but it is not one of the points asked for, so the capture
+// has room for as many more and goes on until the points asked for hold a distance.
 class DataLoggingClass : public QDialog
 {
     Q_OBJECT
@@ -53,6 +56,8 @@ private:
     void sendChangedStreams();
     bool startAveragedCapture();
     void onRecords(quint32 records);
+    bool enoughPoints(quint32 records) const;
+    void showCollected();
     // Sends a trigger; true when the tracker took it. A refusal (no valid distance while the beam
     // is broken: no record is taken) is told once until a trigger is taken again.
     bool trigger();
@@ -80,6 +85,7 @@ private:
     bool m_unsaved = false;   // kept after a save: the buffer holds m_lastCount records for another try
     CaptureBuffer m_buffer;
     TCKDATAMASK m_mask;
+    BeamCheckedRecords m_checked;
     void *m_status = nullptr;
     CapturePoll m_poll;
 };

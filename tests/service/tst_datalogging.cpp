@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -49,6 +50,18 @@ QStringList fileLines(const QString &path)
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return {};
     return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// The Distance_Error word of each record of a saved file.
+QStringList distanceErrorWords(const QStringList &lines)
+{
+    QStringList words;
+    if (lines.isEmpty())
+        return words;
+    const int column = lines[0].split(QLatin1Char(',')).indexOf(QStringLiteral("Distance_Error"));
+    for (int row = 1; row < lines.size(); ++row)
+        words << lines[row].split(QLatin1Char(',')).value(column);
+    return words;
 }
 
 // Ticks the averaged data box and fills in the period and the point count.
@@ -190,7 +203,8 @@ private slots:
         QCOMPARE(child<QPushButton>(dialog, "cancelButton")->text(), QStringLiteral("STOP"));
         QTRY_VERIFY_WITH_TIMEOUT(!dialog.isVisible(), TestWait::kMs);
 
-        QVERIFY(deviceCalls(host, QStringLiteral("TrackerCapturingOperation(2, buffer, 0x7ffffff, 3, 5"))
+        // Armed with room for as many records without a valid distance as points asked for.
+        QVERIFY(deviceCalls(host, QStringLiteral("TrackerCapturingOperation(2, buffer, 0x7ffffff, 6, 5"))
                     .size() == 1);
         QCOMPARE(deviceCalls(host, QStringLiteral("TrackerCommandTrigger() -> 0")).size(), 3);
         QCOMPARE(SoundCue::requested().count(QStringLiteral("ORV_Sound/Triggered.wav")), 2);
@@ -225,6 +239,71 @@ private slots:
         QCOMPARE(fileLines(file).size(), 4);
         QCOMPARE(deviceCalls(host, QStringLiteral("TrackerCommandTrigger() -> 0")).size(), 3);
         QCOMPARE(deviceCalls(host, QStringLiteral("DisplayORVErrorMessage(")).size(), 1);
+    }
+
+    // A record whose averaging lost the beam is kept in the file with its flags but is not one of
+    // the points asked for: the capture goes on until they hold a distance or its room is used up.
+    void aRecordWhoseAveragingLostTheBeamIsNotCounted_data()
+    {
+        QTest::addColumn<QString>("points");
+        QTest::addColumn<int>("spoiled");
+        QTest::addColumn<QString>("collected");
+        QTest::addColumn<QStringList>("flags");
+        const QString yes = QStringLiteral("True");
+        const QString no = QStringLiteral("False");
+        QTest::newRow("one of three, one more taken") << "3" << 1 << "3" << QStringList{yes, no, no, no};
+        QTest::newRow("every record, the capture full") << "1" << 2 << "0" << QStringList{yes, yes};
+    }
+    void aRecordWhoseAveragingLostTheBeamIsNotCounted()
+    {
+        QFETCH(QString, points);
+        QFETCH(int, spoiled);
+        QFETCH(QString, collected);
+        QFETCH(QStringList, flags);
+        Bench bench(QStringLiteral("1"), points);
+        QVERIFY(bench.connected);
+        FakeProcedureHost &host = bench.host;
+        DataLoggingClass &dialog = bench.dialog;
+        const QString file = host.workingFolder() + QStringLiteral("/spoiled.csv");
+        FileDialog::setNextAnswer(file);
+        const QString refused = QStringLiteral("TrackerCommandTrigger() -> %1").arg(int(ORV_ERR_BEAM_BROKEN));
+        // Each break comes half-way through the 1 s averaging of the record triggered next.
+        host.simulator().scheduleBeamBreak(500);
+        QTest::mouseClick(child<QPushButton>(dialog, "okButton"), Qt::LeftButton);
+        for (int k = 1; k <= spoiled; ++k) {
+            const int refusedBefore = deviceCalls(host, refused).size();
+            QTRY_VERIFY_WITH_TIMEOUT(deviceCalls(host, refused).size() > refusedBefore || !dialog.isVisible(),
+                                     TestWait::kMs);
+            QVERIFY(host.simulator().restoreBeam());
+            if (k < spoiled)
+                host.simulator().scheduleBeamBreak(500);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog.isVisible(), TestWait::kMs);
+
+        QCOMPARE(distanceErrorWords(fileLines(file)), flags);
+        QCOMPARE(child<TextWidget>(dialog, "pointWidget")->text(), collected);
+        QCOMPARE(child<QLabel>(dialog, "pointLabel")->text(),
+                 QStringLiteral("Collected points\n(records without a valid distance: %1)").arg(spoiled));
+    }
+
+    // A capture the tracker does not arm is not shown as running.
+    void aCaptureTheTrackerRefusesIsToldAndNotStarted()
+    {
+        FakeProcedureHost host;   // not connected: the tracker arms nothing
+        DataLoggingClass dialog(&host);
+        dialog.show();
+        chooseAveraged(dialog, QStringLiteral("1"), QStringLiteral("3"));
+        QTest::mouseClick(child<QPushButton>(dialog, "okButton"), Qt::LeftButton);
+        QVERIFY(!dialog.capturing());
+        QCOMPARE(deviceCalls(host, QStringLiteral("DisplayORVErrorMessage(")).size(), 1);
+        QVERIFY(deviceCalls(host, QStringLiteral("TrackerCommandTrigger")).isEmpty());
+        QVERIFY(child<QPushButton>(dialog, "okButton")->isEnabled());
+        QCOMPARE(child<QPushButton>(dialog, "cancelButton")->text(), QStringLiteral("CANCEL"));
+        // Nothing was captured: closing asks nothing.
+        MessageBox::clearShown();
+        QTest::mouseClick(child<QPushButton>(dialog, "cancelButton"), Qt::LeftButton);
+        QVERIFY(!dialog.isVisible());
+        QVERIFY(MessageBox::shown().isEmpty());
     }
 
     void stopSavesTheRecordsSeenSoFar()
