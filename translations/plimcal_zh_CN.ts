@@ -1119,7 +1119,7 @@ The data are kept; please try another file.</source>
         <translation>请输入要采集的点数。</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+14"/>
         <source>Cannot allocate memory: %1</source>
         <translation>无法分配内存：%1</translation>
     </message>
@@ -1140,7 +1140,7 @@ The records are kept: press %3 to save them to another file.</source>
 记录已保留：按 %3 将其保存到另一个文件。</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+119"/>
         <source>Records captured and not saved: %1. Closing the window discards them.
 Close anyway?</source>
         <translation>已采集但未保存的记录：%1 条。关闭窗口将丢弃这些记录。
@@ -2110,6 +2110,7 @@ Close anyway?</source>
     </message>
     <message>
         <location line="+12"/>
+        <location filename="../service/DataLoggingClass.cpp" line="-52"/>
         <source>Collected points</source>
         <translation>已采集点数</translation>
     </message>
@@ -3955,6 +3956,13 @@ Close anyway?</source>
         <source>The two ends measured do not fit a scale bar of %1 mm: they were measured at %2 mm and %3 mm from the tracker, which only a bar between %4 mm and %5 mm long can join. Put the SMR into the bar&apos;s nests and pick both ends again. If the scale bar length %1 mm is not the bar&apos;s, go back and enter its length.</source>
         <translation>测得的两端与 %1 mm 的标准尺不符：它们距跟踪仪分别为 %2 mm 和 %3 mm，只有长度在 %4 mm 到 %5 mm 之间的标准尺才能连接它们。请将 SMR 放入标准尺的靶座，重新拾取两端。如果 %1 mm 不是该标准尺的长度，请返回并输入其长度。</translation>
     </message>
+    <message>
+        <location filename="../service/DataLoggingClass.cpp" line="+1"/>
+        <source>Collected points
+(records without a valid distance: %1)</source>
+        <translation>已采集点
+（没有有效距离的记录：%1）</translation>
+    </message>
 </context>
 <context>
     <name>QJogDlg</name>
@@ -5538,7 +5546,12 @@ Close anyway?</source>
         <translation>俯仰角超出范围！</translation>
     </message>
     <message>
-        <location line="+142"/>
+        <location line="+60"/>
+        <source>The beam is off the target: the run waits for it (%p%)</source>
+        <translation>光束不在靶球上：运行正在等待光束（%p%）</translation>
+    </message>
+    <message>
+        <location line="+93"/>
         <source>The ATC data could not be saved in %1: %2
 The results are computed from the captured data all the same.</source>
         <translation>ATC 数据无法保存到 %1：%2
@@ -5592,7 +5605,7 @@ Press Update PRM File to try again.</source>
         <translation>已成功更新 PRM 文件中的 ATC 参数！</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>The temperature compensation</source>
         <translation>温度补偿</translation>
     </message>
