@@ -14,6 +14,8 @@
 
 #include <QAbstractButton>
 
+#include <limits>
+
 namespace {
 
 constexpr quint64 plainMask = 0x0000E01Dull;
@@ -60,6 +62,7 @@ void staticMeasure::setVisible(bool visible)
     m_loop.reset();
     m_period = m_intro->averagingPeriod();
     m_points = m_intro->samplePoints();
+    m_capacity = quint32(qMin<quint64>(2ull * m_points, std::numeric_limits<quint32>::max()));
     offerCustomButton(tr("Trigger"));
     offerSaveByEnter(false);
     setBeamNote(QString());
@@ -81,13 +84,13 @@ void staticMeasure::chooseMask()
 void staticMeasure::arm()
 {
     QString why;
-    if (!m_buffer.allocate(m_checked.captureFields(), m_points, &why)) {
+    if (!m_buffer.allocate(m_checked.captureFields(), m_capacity, &why)) {
         MessageBox::warning(this, tr(appTitle), tr("Cannot allocate memory: %1").arg(why));
         return;
     }
     CDevController controller(host()->device());
     const int armed = controller.TrackerCapturingOperation(TCK_CAPTURE_TRIGGERED_AVERAGED, m_buffer.data(),
-                                                           TCKDATAMASK(m_checked.captureMask()), m_points, m_period,
+                                                           TCKDATAMASK(m_checked.captureMask()), m_capacity, m_period,
                                                            m_status, false);
     if (armed != 0) {
         m_buffer.release();
@@ -100,8 +103,27 @@ void staticMeasure::arm()
     m_checked.reset();
 }
 
+// The points with a valid distance and those triggered whose record has not come in yet.
+quint32 staticMeasure::pointsInOrOnTheirWay() const
+{
+    return m_pointsTaken > m_checked.invalid() ? m_pointsTaken - m_checked.invalid() : 0;
+}
+
+bool staticMeasure::wantsAnotherPoint() const
+{
+    return !runComplete() && pointsInOrOnTheirWay() < m_points && m_pointsTaken < m_capacity;
+}
+
+// Every point asked for has a valid distance, or the capture is full (spoiled records took its room).
+bool staticMeasure::runComplete() const
+{
+    return m_points != 0 && (m_checked.valid() >= m_points || m_recordsCaptured >= m_capacity);
+}
+
 void staticMeasure::onCustomButton(int)
 {
+    if (!wantsAnotherPoint())
+        return;
     const int result = host()->device()->TrackerCommandTrigger();
     if (result != 0) {
         showDeviceError(result);
@@ -131,13 +153,15 @@ void staticMeasure::poll()
 // the operator is asked, once the beam has held long enough for a point.
 void staticMeasure::askForTheNextPoint()
 {
-    if (m_loop.pathClearCount() == StableTargetLoop::pathClearTicks + 1 && m_pointsTaken < m_points)
+    if (m_loop.pathClearCount() == StableTargetLoop::pathClearTicks + 1 && wantsAnotherPoint())
         OperatorStep::ask(OperatorStep::holdStill());
 }
 
 // The automatic point: no sound. A refused one is not a point, and the page says why.
 void staticMeasure::triggerByItself()
 {
+    if (!wantsAnotherPoint())
+        return;
     const int result = host()->device()->TrackerCommandTrigger();
     if (result != 0) {
         setBeamNote(tr("The automatic point was refused: %1").arg(deviceErrorText(result)));
@@ -151,18 +175,24 @@ void staticMeasure::triggerByItself()
 void staticMeasure::pointTaken()
 {
     ++m_pointsTaken;
-    OperatorStep::ask(m_pointsTaken >= m_points ? OperatorStep::allTaken() : OperatorStep::pointTaken());
+    OperatorStep::ask(wantsAnotherPoint() ? OperatorStep::pointTaken() : OperatorStep::allTaken());
 }
 
+// A spoiled record that comes in after the operator was told that every point is taken gives its
+// point back: the operator is asked for the next one again.
 void staticMeasure::readRecordsCaptured()
 {
+    const bool wanted = wantsAnotherPoint();
     FIFO_INFO fifo;
     if (CDevController(host()->device()).TrackerFIFOinformation(fifo) == 0)
         m_recordsCaptured = m_buffer.clamp(fifo.recordsCaptured);
     const unsigned leftOut = m_checked.invalid();
     m_checked.scan(m_buffer.data(), m_recordsCaptured);
-    if (m_checked.invalid() != leftOut)
+    if (m_checked.invalid() != leftOut) {
         showLeftOut();
+        if (!wanted && wantsAnotherPoint())
+            OperatorStep::ask(OperatorStep::holdStill());
+    }
     offerSaveByEnter(m_checked.valid() > 0);
 }
 
@@ -189,21 +219,22 @@ void staticMeasure::showPicture(StableTargetLoop::Picture picture)
     }
 }
 
-// The count shows the points with a valid distance; the capture is complete once its buffer is full.
+// The count shows the points with a valid distance. Trigger waits while the points asked for are
+// in or on their way.
 void staticMeasure::showProgress()
 {
-    if (m_points == 0 || m_recordsCaptured < m_points) {
-        ui->lineEdit->setText(QString::number(m_checked.valid()));
+    if (wizard())
+        wizard()->button(QWizard::CustomButton1)->setEnabled(wantsAnotherPoint());
+    if (!runComplete()) {
+        ui->lineEdit->setText(QString::number(validPoints()));
         return;
     }
     if (m_loop.takingPoint()) {
         SoundCue::play(QStringLiteral("ORV_Sound/MeasureDone"));
         m_loop.clearTakingPoint();
     }
-    if (wizard())
-        wizard()->button(QWizard::CustomButton1)->setEnabled(false);
     ui->lineEdit->setStyleSheet(QStringLiteral("color:black;font-size:18px"));
-    ui->lineEdit->setText(m_checked.invalid() == 0
+    ui->lineEdit->setText(m_checked.valid() >= m_points
                               ? tr("Static data collection complete")
                               : tr("Static data collection complete: %1 points").arg(m_checked.valid()));
     setWatermark(":/rsc/image/static_data_finished.png");
@@ -220,7 +251,7 @@ bool staticMeasure::saveData()
     // Nothing recorded yet: the page stays with its capture armed, so points can still be taken.
     if (m_buffer.armed())
         readRecordsCaptured();
-    if (m_checked.valid() == 0) {
+    if (validPoints() == 0) {
         MessageBox::warning(this, tr(appTitle), tr("No Static Measurement Data Collected."));
         return false;
     }
@@ -230,9 +261,11 @@ bool staticMeasure::saveData()
         return true;
     }
     m_buffer.markStopped();
-    const std::vector<GDATCAP_TYPE> points = m_checked.keptRecords(m_buffer.data(), m_recordsCaptured);
+    // The points asked for and no more: a valid record beyond them came from no trigger of this page.
+    std::vector<GDATCAP_TYPE> points = m_checked.keptRecords(m_buffer.data(), m_recordsCaptured);
+    points.resize(qMin<std::size_t>(points.size(), std::size_t(validPoints()) * m_checked.fileFields()));
     return saveRecords(GeneralCaptureExport::request(host(), TCKDATAMASK(m_checked.fileMask()),
-                                                     m_checked.fileFields(), points.data(), m_checked.valid()))
+                                                     m_checked.fileFields(), points.data(), validPoints()))
            != RecordSaver::Outcome::Kept;
 }
 

@@ -1,8 +1,10 @@
 // Every data page over the simulated tracker with the beam on, broken before the point, and lost
 // while the point is measured: with the beam a point is counted and saved; without it the page
 // refuses or leaves the point out and says so, counts nothing and saves nothing; a pulse capture
-// keeps its records and its file shows which hold no valid distance.
+// keeps its records and its file shows which hold no valid distance. The static page asks for its
+// lost point again, and once the beam is back it is taken.
 
+#include "CoordinateDisplay.h"
 #include "DataRun.h"
 #include "WizardDriver.h"
 #include "diagnosticDataMeasure.h"
@@ -23,6 +25,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QtTest>
 
 #include <functional>
@@ -42,6 +45,9 @@ struct Page
     std::function<unsigned()> counted;
     // The page polls no more: its run or its pulses are complete.
     std::function<bool()> complete = [] { return false; };
+    // With the beam back, the point that was lost while measured is taken again (pages that ask
+    // for it again).
+    std::function<void()> takeAgain;
     int headLines = 1;   // lines of the file before its first record
     std::function<QByteArray(const QString &)> readBack = WizardDriver::readFile;
 };
@@ -54,10 +60,20 @@ Page openPage(const QString &name, DataRun &run)
         auto *wizard = new staticWzd(host);
         page.wizard.reset(wizard);
         wizard->show();
+        WizardDriver::type(*wizard, "samplePts", QStringLiteral("1"));
         WizardDriver::type(*wizard, "avgPeriod", QStringLiteral("1"));
         page.take = [wizard] { wizard->button(QWizard::CustomButton1)->click(); };
         page.counted = [wizard] { return wizard->measurePage()->recordsCaptured(); };
-        page.complete = [wizard] { return wizard->measurePage()->recordsCaptured() == 3; };
+        page.complete = [wizard] {
+            const auto *progress = wizard->currentPage()->findChild<QLineEdit *>(QStringLiteral("lineEdit"));
+            return progress->text().startsWith(QStringLiteral("Static data collection complete"));
+        };
+        page.takeAgain = [wizard, &run] {
+            QVERIFY(run.host.simulator().restoreBeam());
+            auto *live = wizard->currentPage()->findChild<CoordinateDisplay *>(QStringLiteral("rt_value"));
+            QVERIFY(run.ticksUntil([live] { return live->lastState() == 2; }, 200));
+            wizard->button(QWizard::CustomButton1)->click();
+        };
     } else if (name == QLatin1String("sigma")) {
         auto *wizard = new sigmaWzd(host);
         page.wizard.reset(wizard);
@@ -138,9 +154,8 @@ void TestPointsWithoutBeam::pointNeedsTheBeam_data()
     QTest::newRow("static, beam on") << "static" << Beam::On << 1u << 1u << "" << "" << "" << 0;
     QTest::newRow("static, beam broken") << "static" << Beam::BrokenBefore << 0u << 0u << refused << ""
                                          << "No Static Measurement Data Collected." << 0;
-    QTest::newRow("static, beam lost while averaging")
-        << "static" << Beam::LostDuring << 0u << 0u << "" << "Points not counted"
-        << "No Static Measurement Data Collected." << 0;
+    QTest::newRow("static, beam lost while averaging: the point taken again")
+        << "static" << Beam::LostDuring << 1u << 1u << "" << "Points not counted" << "" << 0;
     QTest::newRow("sigma, beam on") << "sigma" << Beam::On << 1u << 1u << "" << "" << "" << 0;
     QTest::newRow("sigma, beam broken") << "sigma" << Beam::BrokenBefore << 0u << 0u << refused << ""
                                         << "No Sigma Measurement Data Collected." << 0;
@@ -195,6 +210,10 @@ void TestPointsWithoutBeam::pointNeedsTheBeam()
         run.host.simulator().breakBeam();
     }
     run.ticksUntil(p.complete, 80);   // longer than any point, result or run of the table takes
+    if (beam == Beam::LostDuring && p.takeAgain) {
+        p.takeAgain();
+        QVERIFY(run.ticksUntil(p.complete, 80));
+    }
 
     const unsigned counted = p.counted();
     QVERIFY2(counted >= minCounted && counted <= maxCounted, qPrintable(QString::number(counted)));

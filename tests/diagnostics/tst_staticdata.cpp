@@ -1,3 +1,4 @@
+#include "CoordinateDisplay.h"
 #include "DataRun.h"
 #include "FileDialog.h"
 #include "MessageBox.h"
@@ -29,10 +30,33 @@ void openMeasuringPage(staticWzd &wizard)
     QCOMPARE(wizard.currentId(), 1);
 }
 
+// The measuring page of a run of so many points, averaged over 1 s.
+void openMeasuringPage(staticWzd &wizard, int points)
+{
+    wizard.show();
+    WizardDriver::type(wizard, "samplePts", QString::number(points));
+    WizardDriver::type(wizard, "avgPeriod", QStringLiteral("1"));
+    wizard.button(QWizard::NextButton)->click();
+    QCOMPARE(wizard.currentId(), 1);
+}
+
 int triggers(DataRun &run)
 {
     return run.calls(QStringLiteral("TrackerCommandTrigger")).size();
 }
+
+QString progress(staticWzd &wizard)
+{
+    return wizard.findChild<QLineEdit *>(QStringLiteral("lineEdit"))->text();
+}
+
+QString beamNote(staticWzd &wizard)
+{
+    auto *note = wizard.findChild<QLabel *>(QStringLiteral("beamNote"));
+    return note && note->isVisible() ? note->text() : QString();
+}
+
+const QString allPointsIn = QStringLiteral("Static data collection complete");
 
 } // namespace
 
@@ -50,6 +74,9 @@ private slots:
     void refusedAutomaticPointIsNoPoint();
     void manualTrigger();
     void manualTriggerWithoutCaptureShowsTheDeviceError();
+    void noTriggerOnceThePointsAreInOrOnTheirWay();
+    void spoiledPointsAreTakenAgain_data();
+    void spoiledPointsAreTakenAgain();
     void saveWithoutRecordsWarns();
     void enterOnTheEmptyMeasuringPageSavesNothing();
     void saveExportsTheRecords();
@@ -117,8 +144,9 @@ void tst_StaticData::maskFollowsTheTargetModel()
     staticWzd wizard(&run.host);
     openMeasuringPage(wizard);
     QCOMPARE(wizard.measurePage()->fieldCount(), fields);
+    // Room for 100 points and as many records spoiled by the beam.
     QCOMPARE(run.calls(QStringLiteral("TrackerCapturingOperation")),
-             QStringList{QStringLiteral("TrackerCapturingOperation(2, buffer, 0x%1, 100, 2, false) -> 0").arg(mask)});
+             QStringList{QStringLiteral("TrackerCapturingOperation(2, buffer, 0x%1, 200, 2, false) -> 0").arg(mask)});
     wizard.reject();
 }
 
@@ -270,6 +298,117 @@ void tst_StaticData::manualTriggerWithoutCaptureShowsTheDeviceError()
     QCOMPARE(run.deviceMessages.size(), 1);
     QVERIFY(SoundCue::requested().isEmpty());
     wizard.reject();
+}
+
+// Two points asked for: a third click while both are averaged sends nothing, and once they are in
+// neither Trigger nor the target moved and held still again takes another.
+void tst_StaticData::noTriggerOnceThePointsAreInOrOnTheirWay()
+{
+    DataRun run;
+    QVERIFY(run.host.connectAndHome());
+    QList<OperatorStep::Kind> asked;
+    OperatorStep::setListener([&](const OperatorStep &step) { asked << step.kind; });
+    const auto noListener = qScopeGuard([] { OperatorStep::setListener({}); });
+    staticWzd wizard(&run.host);
+    openMeasuringPage(wizard, 2);
+    run.host.simulator().clearCallLog();
+    asked.clear();
+    QAbstractButton *trigger = wizard.button(QWizard::CustomButton1);
+    for (int click = 0; click < 3; ++click)
+        trigger->click();
+    QCOMPARE(triggers(run), 2);
+    QCOMPARE(asked, (QList<OperatorStep::Kind>{OperatorStep::Kind::PointTaken, OperatorStep::Kind::AllTaken}));
+    QVERIFY(run.ticksUntil([&] { return progress(wizard) == allPointsIn; }, 200));
+    QVERIFY(!trigger->isEnabled());
+    run.host.stabilityAnswer = 1;
+    run.runTicks(85);
+    run.host.stabilityAnswer = 0;
+    run.runTicks(1);
+    run.host.stabilityAnswer = 1;
+    run.runTicks(30);
+    QCOMPARE(triggers(run), 2);
+    QCOMPARE(asked.last(), OperatorStep::Kind::AllTaken);
+    const QString file = run.host.workingFolder() + QStringLiteral("/static.csv");
+    FileDialog::setNextAnswer(file);
+    wizard.button(QWizard::FinishButton)->click();
+    QVERIFY(!wizard.isVisible());
+    QCOMPARE(WizardDriver::readFile(file).count('\n'), 3);   // the header and the two points
+}
+
+void tst_StaticData::spoiledPointsAreTakenAgain_data()
+{
+    QTest::addColumn<int>("points");
+    QTest::addColumn<QString>("takes");   // per click of Trigger: K the beam kept, L lost while averaged
+    QTest::addColumn<QString>("finalText");
+    QTest::addColumn<int>("saved");       // points in the file; 0: nothing to save
+    QTest::newRow("the last point spoiled, taken again") << 1 << "LK" << allPointsIn << 1;
+    QTest::newRow("a point spoiled among three") << 3 << "KLKK" << allPointsIn << 3;
+    QTest::newRow("twice spoiled, then every point") << 2 << "LKLK" << allPointsIn << 2;
+    QTest::newRow("the capture full of spoiled records")
+        << 1 << "LL" << QStringLiteral("Static data collection complete: 0 points") << 0;
+    QTest::newRow("the capture full, one point in")
+        << 2 << "LLKL" << QStringLiteral("Static data collection complete: 1 points") << 1;
+}
+
+// A point whose record arrives spoiled gives its place back: the operator, told that every point
+// was taken, is asked for the next one again, Trigger takes it, and the run ends with every point
+// asked for unless the capture fills up with spoiled records first.
+void tst_StaticData::spoiledPointsAreTakenAgain()
+{
+    QFETCH(int, points);
+    QFETCH(QString, takes);
+    QFETCH(QString, finalText);
+    QFETCH(int, saved);
+    DataRun run;
+    QVERIFY(run.host.connectAndHome());
+    run.host.simulator().setLazyCaptureWrites(true);
+    QList<OperatorStep::Kind> asked;
+    OperatorStep::setListener([&](const OperatorStep &step) { asked << step.kind; });
+    const auto noListener = qScopeGuard([] { OperatorStep::setListener({}); });
+    staticWzd wizard(&run.host);
+    openMeasuringPage(wizard, points);
+    auto *live = wizard.findChild<CoordinateDisplay *>(QStringLiteral("rt_value"));
+    QAbstractButton *trigger = wizard.button(QWizard::CustomButton1);
+    unsigned kept = 0;
+    int spoiled = 0;
+    for (int n = 0; n < takes.size(); ++n) {
+        const QString step = QStringLiteral("take %1").arg(n + 1);
+        QVERIFY2(run.ticksUntil([&] { return live->lastState() == 2; }, 200), qPrintable(step));
+        QVERIFY2(trigger->isEnabled(), qPrintable(step));
+        trigger->click();
+        if (takes.at(n) == QLatin1Char('L')) {
+            run.runTicks(5);
+            run.host.simulator().breakBeam();
+            ++spoiled;
+            QVERIFY2(run.ticksUntil([&] { return beamNote(wizard).endsWith(QStringLiteral(": %1").arg(spoiled)); }, 200),
+                     qPrintable(step));
+            QVERIFY2(run.host.simulator().restoreBeam(), qPrintable(step));
+        } else {
+            ++kept;
+            QVERIFY2(run.ticksUntil([&] { return wizard.measurePage()->recordsCaptured() == kept; }, 200),
+                     qPrintable(step));
+        }
+        // Until the run is over the operator is asked to go on, never told that all is taken.
+        run.runTicks(1);
+        const bool over = n + 1 == takes.size();
+        QVERIFY2((asked.last() == OperatorStep::Kind::AllTaken) == over, qPrintable(step));
+        QVERIFY2(trigger->isEnabled() == !over, qPrintable(step));
+    }
+    QCOMPARE(progress(wizard), finalText);
+    QCOMPARE(wizard.measurePage()->recordsCaptured(), unsigned(saved));
+    const QString file = run.host.workingFolder() + QStringLiteral("/static.csv");
+    FileDialog::setNextAnswer(file);
+    MessageBox::clearShown();
+    wizard.button(QWizard::FinishButton)->click();
+    if (saved == 0) {
+        QCOMPARE(MessageBox::lastText(), QStringLiteral("No Static Measurement Data Collected."));
+        QVERIFY(!QFile::exists(file));
+        MessageBox::setNextAnswer(QMessageBox::Ok);
+        wizard.reject();
+        return;
+    }
+    QVERIFY(!wizard.isVisible());
+    QCOMPARE(WizardDriver::readFile(file).count('\n'), 1 + saved);
 }
 
 void tst_StaticData::saveWithoutRecordsWarns()
