@@ -48,16 +48,6 @@ const QWidget *widgetWindowOf(QObject *receiver)
     return nullptr;
 }
 
-// A window kept apart, or one it owns: its question boxes and the popups of its fields.
-bool belongsToKeptApart(const QWidget *window)
-{
-    for (; window; window = window->parentWidget() ? window->parentWidget()->window() : nullptr) {
-        if (ModalOwner::isKeptApart(window))
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 KeptApartInput::KeptApartInput()
@@ -72,5 +62,5 @@ KeptApartInput::~KeptApartInput()
 
 bool KeptApartInput::eventFilter(QObject *receiver, QEvent *event)
 {
-    return isUserInput(event->type()) && !belongsToKeptApart(widgetWindowOf(receiver));
+    return isUserInput(event->type()) && !ModalOwner::belongsToKeptApart(widgetWindowOf(receiver));
 }

@@ -21,15 +21,6 @@ bool canTakeABox(const QWidget *window)
     return window->isVisible() && window->isEnabled();
 }
 
-bool belongsToAWindowKeptApart(const QWidget *window)
-{
-    for (const QWidget *w = window; w; w = ownerOf(w)) {
-        if (ModalOwner::isKeptApart(w))
-            return true;
-    }
-    return false;
-}
-
 QWidget *nearestAbleToTakeIt(QWidget *asker)
 {
     for (QWidget *window = asker ? asker->window() : nullptr; window; window = ownerOf(window)) {
@@ -43,7 +34,7 @@ QWidget *nearestAbleToTakeIt(QWidget *asker)
 QWidget *windowInUse()
 {
     QWidget *active = QApplication::activeWindow();
-    if (active && canTakeABox(active) && !belongsToAWindowKeptApart(active))
+    if (active && canTakeABox(active) && !ModalOwner::belongsToKeptApart(active))
         return active;
     for (QWidget *window : QApplication::topLevelWidgets()) {
         if (qobject_cast<QMainWindow *>(window) && canTakeABox(window) && !ModalOwner::isKeptApart(window))
@@ -92,4 +83,13 @@ void ModalOwner::keepApart(QWidget *window)
 bool ModalOwner::isKeptApart(const QWidget *window)
 {
     return window->property(keptApartProperty).toBool();
+}
+
+bool ModalOwner::belongsToKeptApart(const QWidget *window)
+{
+    for (const QWidget *w = window; w; w = ownerOf(w)) {
+        if (isKeptApart(w))
+            return true;
+    }
+    return false;
 }

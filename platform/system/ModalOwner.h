@@ -22,4 +22,6 @@ public:
 
     static void keepApart(QWidget *window);
     static bool isKeptApart(const QWidget *window);
+    // A window kept apart, or one it owns (its questions, the popups of its fields).
+    static bool belongsToKeptApart(const QWidget *window);
 };
