@@ -56,6 +56,9 @@ void conclude1PQVC::initializePage()
     } else {
         showInvalid();
     }
+    // A check without a result leaves nothing in the tracker log: its deviations are no result.
+    if (!valid)
+        return;
     if (QTextStream *out = LogFile::stream()) {
         OnePointQvcReport::writeLogBlock(*out, deviations, host->device());
         out->flush();

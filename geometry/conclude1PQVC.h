@@ -13,7 +13,8 @@ class OnePtQvcWzd;
 class ProcedureHost;
 
 // The result page of the one-point QVC: the front and back sight angles and their differences,
-// or that the result is invalid; half the differences are the beam deviations, logged on entry.
+// or that the result is invalid; half the differences are the beam deviations, logged on entry
+// (a check without a result logs nothing).
 // Finish/Update writes them into the tracker's PRM file and, when they are written, records
 // them in the report and closes the wizard; after a failed write it can be pressed again.
 class conclude1PQVC : public QWizardPage

@@ -169,7 +169,10 @@ void TestOnePointQvc::failedCheckGivesAnInvalidResultThatCannotBeWritten()
     run.placeTarget(0.0, 0.0, 3000.0);
     OnePtQvcWzd wizard(&run.host);
     run.host.simulator().forceNextTaskResult(false, ORV_ERR_BEAM_BROKEN);
+    const int logged = testLogText().size();
     QVERIFY(measure(run, wizard));
+    // A check without a result leaves no result in the tracker log.
+    QVERIFY2(!testLogText().mid(logged).contains(QStringLiteral("Result of One Point QVC")), qPrintable(testLogText().mid(logged)));
     QVERIFY(run.host.simulator().clockMs() < 60000);   // not the 120 s of the time-out
     QVERIFY(run.host.simulator().callLog().filter(QStringLiteral("Home(1)")).size() >= 1);
     QCOMPARE(field(wizard, "frontAZ"), QStringLiteral("Invalid value"));
@@ -226,7 +229,9 @@ void TestOnePointQvc::unreadableResultIsInvalid()
     run.placeTarget(0.0, 0.0, 3000.0);
     OnePtQvcWzd wizard(&run.host);
     run.host.simulator().failNextCall(QStringLiteral("getBKCheckingResult"), ORV_ERR_NO_MEASUREMENT);
+    const int logged = testLogText().size();
     QVERIFY(measure(run, wizard));
+    QVERIFY2(!testLogText().mid(logged).contains(QStringLiteral("Beam Deviation")), qPrintable(testLogText().mid(logged)));
     QCOMPARE(field(wizard, "diffAZ"), QStringLiteral("Invalid value"));
     QVERIFY(!GeoCheckRun::enabled(wizard, QWizard::CustomButton1));
     QVERIFY(!wizard.resultPage->resultValid());

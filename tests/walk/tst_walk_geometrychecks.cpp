@@ -5,6 +5,7 @@
 #include "WalkSession.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QTest>
 #include <QWizard>
 
@@ -61,6 +62,26 @@ bool walkFailedFrontBack(QWizard *wizard, QWidget *simulator, QString *said)
     return walk::closeWith(wizard, wizard->button(QWizard::FinishButton));
 }
 
+// "Follow the procedure" off, the SMR placed where the page asks, Measure, then "Break the beam"
+// while the tracker turns over: the check has no result, and the page says why.
+bool walkBeamBrokenOnePointQvc(QWizard *wizard, QWidget *simulator, QString *said)
+{
+    auto *follow = simulator->findChild<QCheckBox *>(QStringLiteral("followProcedureCheck"));
+    WALK(follow && follow->isChecked());
+    walk::press(simulator, "followProcedureCheck");
+    WALK(!follow->isChecked());
+    WALK(walk::next(wizard));                          // the introduction
+    walk::press(simulator, "placeAskedButton");
+    QAbstractButton *measure = wizard->button(QWizard::CustomButton2);
+    WALK(WalkSession::waitFor([measure] { return measure->isVisible() && measure->isEnabled(); }));
+    const int page = wizard->currentId();
+    walk::click(measure);
+    walk::press(simulator, "breakBeamButton");
+    WALK(WalkSession::waitFor([wizard, page] { return wizard->currentId() != page; }));
+    *said = walk::fieldText(wizard, "prompt") + QLatin1Char('|') + walk::fieldText(wizard, "diffAZ");
+    return walk::closeWith(wizard, wizard->button(QWizard::FinishButton));   // labelled "Cancel"
+}
+
 } // namespace
 
 class WalkGeometryChecks : public QObject
@@ -98,6 +119,25 @@ private slots:
         const double back = distanceColumn(block, "BackSight");
         const double difference = distanceColumn(block, "Difference");
         QVERIFY2(front > 2000.0 && std::fabs(back - front) < 1.0 && std::fabs(difference) < 1.0, qPrintable(block));
+    }
+
+    void onePointQvcWithoutAResultLogsNone()
+    {
+        // A clock slow enough that the beam breaks while the tracker is in back sight.
+        WalkSession session("5");
+        QVERIFY(session.start());
+        QWidget *simulator = session.openSimulatorWindow();
+        QVERIFY(simulator);
+        int outcome = 0;
+        QString said;
+        const auto watch = walk::whenWizardShows(
+            [&](QWizard *wizard) { return walkBeamBrokenOnePointQvc(wizard, simulator, &said); }, &outcome);
+        QVERIFY(session.runProcedure("actionOne_Point_QVC", outcome));
+        QVERIFY2(said.contains(QStringLiteral("lost the beam")) && said.contains(QStringLiteral("Invalid value")),
+                 qPrintable(said));
+        const QString log = session.trackerLog();
+        QVERIFY2(!log.contains(QStringLiteral("Result of One Point QVC")), qPrintable(log));
+        QVERIFY2(!log.contains(QStringLiteral("Beam Deviation")), qPrintable(log));
     }
 
     void frontBackNamesTheFailedTask()
