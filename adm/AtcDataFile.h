@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CaptureColumnTable.h"
+
 #include <orvinterface/ORVRecords.h>
 
 #include <QString>
@@ -16,15 +18,13 @@ public:
     static constexpr int kScrambleMode = 1;
 
     // Where each value sits in a record (cells counted from 0).
-    enum RecordCell {
-        LaserDistanceCell = 4,
-        DistanceErrorCell = 11,   // int cell, 0 or 1
-        PathErrorCell = 12,       // int cell, 0 or 1
-        AirTemperatureCell = 16,
-        AdmDistanceCell = 21,
-        AdmIntensityCell = 22,
-        AdmTemperatureCell = 23,
-    };
+    static constexpr int LaserDistanceCell = CaptureColumnTable::cellIndex(kCaptureMask, TCK_FIELD_DISTANCE);
+    static constexpr int DistanceErrorCell = CaptureColumnTable::cellIndex(kCaptureMask, TCK_FIELD_DISTANCE_ERROR);
+    static constexpr int PathErrorCell = CaptureColumnTable::cellIndex(kCaptureMask, TCK_FIELD_PATH_ERROR);
+    static constexpr int AirTemperatureCell = CaptureColumnTable::cellIndex(kCaptureMask, TCK_FIELD_AIR_TEMPERATURE);
+    static constexpr int AdmDistanceCell = CaptureColumnTable::cellIndex(kCaptureMask, TCK_FIELD_ADM_DISTANCE);
+    static constexpr int AdmIntensityCell = CaptureColumnTable::cellIndex(kCaptureMask, TCK_FIELD_ADM_INTENSITY);
+    static constexpr int AdmTemperatureCell = CaptureColumnTable::cellIndex(kCaptureMask, TCK_FIELD_ADM_TEMPERATURE1);
 
     static QString fileName(int trackerId);
     static QString header();

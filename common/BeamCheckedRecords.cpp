@@ -2,23 +2,11 @@
 
 #include "CaptureColumnTable.h"
 
-#include <algorithm>
-
-namespace {
-
-int cellOf(const std::vector<int> &order, int bit)
-{
-    const auto found = std::find(order.begin(), order.end(), bit);
-    return found == order.end() ? -1 : int(found - order.begin());
-}
-
-} // namespace
-
 BeamCheckedRecords::BeamCheckedRecords(quint64 fileMask)
     : m_fileMask(fileMask)
     , m_cellOrder(CaptureColumnTable::cellOrder(captureMask()))
-    , m_distanceErrorCell(cellOf(m_cellOrder, TCK_FIELD_DISTANCE_ERROR))
-    , m_pathErrorCell(cellOf(m_cellOrder, TCK_FIELD_PATH_ERROR))
+    , m_distanceErrorCell(CaptureColumnTable::cellIndex(captureMask(), TCK_FIELD_DISTANCE_ERROR))
+    , m_pathErrorCell(CaptureColumnTable::cellIndex(captureMask(), TCK_FIELD_PATH_ERROR))
 {
 }
 

@@ -191,8 +191,8 @@ CaptureColumnTable::Variant CaptureColumnTable::dataLogging()
 std::vector<int> CaptureColumnTable::cellOrder(quint64 mask)
 {
     std::vector<int> order;
-    for (int bit = 0; bit < 64; ++bit) {
-        const int recordBit = bit == 21 ? 22 : bit == 22 ? 21 : bit;
+    for (int position = 0; position < 64; ++position) {
+        const int recordBit = recordBitAt(position);
         if (isSet(mask, recordBit))
             order.push_back(recordBit);
     }

@@ -56,9 +56,29 @@ public:
     // Columns of bits 0 to 26 in record order (bit 22 before bit 21).
     static const std::vector<Column> &baseColumns();
 
+    // The record order of all 64 bits: ascending, except that bit 22 (ADM distance) stands
+    // before bit 21 (ADM intensity). Every reader of capture records follows it.
+    static constexpr int recordBitAt(int position)
+    {
+        return position == 21 ? 22 : position == 22 ? 21 : position;
+    }
     // The set bits of mask in record order: the order of the cells in one record.
     static std::vector<int> cellOrder(quint64 mask);
     static int cellCount(quint64 mask);
+    // Where the cell of bit stands in a record of mask (counted from 0); -1 when mask lacks it.
+    static constexpr int cellIndex(quint64 mask, int bit)
+    {
+        int index = 0;
+        for (int position = 0; position < 64; ++position) {
+            const int recordBit = recordBitAt(position);
+            if (!((mask >> recordBit) & 1u))
+                continue;
+            if (recordBit == bit)
+                return index;
+            ++index;
+        }
+        return -1;
+    }
 
     // Accessory header texts of the general export for the set bits 28 to 39 and the model.
     static QStringList accessoryHeaders(int model, quint64 mask);

@@ -1,5 +1,6 @@
 #include "GlobalData.h"
 
+#include "CaptureColumnTable.h"
 #include "CaptureOwner.h"
 
 #include <algorithm>
@@ -10,8 +11,17 @@ AdmCaptureSet GlobalData::verificationSet(5000);
 
 namespace {
 constexpr std::uint32_t averagingPeriodSeconds = 2;
-// Cells of a record, in the capture's cell order (the ADM distance before its intensity).
-enum RecordCell { IfmCell, DistanceErrorCell, PathErrorCell, AdmCell, IntensityCell };
+constexpr int cellOf(int field)
+{
+    return CaptureColumnTable::cellIndex(AdmCaptureSet::captureMask, field);
+}
+constexpr int ifmCell = cellOf(TCK_FIELD_DISTANCE);
+constexpr int distanceErrorCell = cellOf(TCK_FIELD_DISTANCE_ERROR);
+constexpr int pathErrorCell = cellOf(TCK_FIELD_PATH_ERROR);
+constexpr int admCell = cellOf(TCK_FIELD_ADM_DISTANCE);
+constexpr int intensityCell = cellOf(TCK_FIELD_ADM_INTENSITY);
+static_assert(ifmCell >= 0 && distanceErrorCell >= 0 && pathErrorCell >= 0 && admCell >= 0 && intensityCell >= 0,
+              "the capture carries every cell a point is read from");
 // The set armed last of the two: arming one ends the other's capture.
 AdmCaptureSet *armedSet = nullptr;
 }
@@ -91,13 +101,13 @@ bool AdmCaptureSet::poll(CORVDevice *device)
         return false;
     for (; recordsRead < available; ++recordsRead) {
         const GDATCAP_TYPE *record = buffer + std::size_t(recordsRead) * recordSize;
-        if (!holdsPoint(record) || collectedCount >= capacity) {
+        if (!holdsPoint(record)) {
             ++withoutDistance;
             continue;
         }
-        ifm[collectedCount] = record[IfmCell].f;
-        adm[collectedCount] = record[AdmCell].f;
-        intensity[collectedCount] = record[IntensityCell].f;
+        ifm[collectedCount] = record[ifmCell].f;
+        adm[collectedCount] = record[admCell].f;
+        intensity[collectedCount] = record[intensityCell].f;
         ++collectedCount;
     }
     return true;
@@ -105,8 +115,8 @@ bool AdmCaptureSet::poll(CORVDevice *device)
 
 bool AdmCaptureSet::holdsPoint(const GDATCAP_TYPE *record)
 {
-    return record[DistanceErrorCell].i == 0 && record[PathErrorCell].i == 0 && std::isfinite(record[IfmCell].f)
-           && std::isfinite(record[AdmCell].f) && std::isfinite(record[IntensityCell].f);
+    return record[distanceErrorCell].i == 0 && record[pathErrorCell].i == 0 && std::isfinite(record[ifmCell].f)
+           && std::isfinite(record[admCell].f) && std::isfinite(record[intensityCell].f);
 }
 
 bool GlobalData::beginCalibrationCapture(CORVDevice *device)

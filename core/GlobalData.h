@@ -32,12 +32,13 @@ struct AdmCaptureSet
     float ifm[capacity] = {};
     float adm[capacity] = {};
     float intensity[capacity] = {};
-    quint32 recordSize = 5;
-    TCKDATAMASK mask = TCKDATAMASK(0x601810);
+    static constexpr quint64 captureMask = 0x601810;
+    quint32 recordSize = quint32(TCKDATAMASK(captureMask).fieldCount());
+    TCKDATAMASK mask = TCKDATAMASK(captureMask);
     GDATCAP_TYPE *buffer = nullptr;   // recordSize x armed count cells, owned
     void *status = nullptr;           // written by the device library, never read
     // Records the current buffer holds room for: the capacity, so that records without a distance
-    // leave room for the points still to come.
+    // leave room for the points still to come, and the points never outnumber the arrays.
     quint32 armedCount = 0;
     quint32 recordsRead = 0;          // records of the current capture already looked at
     // Another owner (the other set, a data collection, a service tool, a measuring page) armed

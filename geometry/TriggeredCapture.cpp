@@ -1,5 +1,7 @@
 #include "TriggeredCapture.h"
 
+#include "BeamCheckedRecords.h"
+#include "CaptureColumnTable.h"
 #include "CaptureOwner.h"
 
 #include <orvinterface/CDevController.h>
@@ -8,28 +10,6 @@
 #include <vector>
 
 namespace {
-
-// Cell order of a mask: ascending bits, except that ADM distance (22) comes before ADM
-// intensity (21).
-std::vector<int> cellOrder(TCKDATAMASK mask)
-{
-    std::vector<int> order;
-    for (int bit = 0; bit < 64; ++bit) {
-        if (!mask.test(bit))
-            continue;
-        if (bit == TCK_FIELD_ADM_INTENSITY && mask.test(TCK_FIELD_ADM_DISTANCE))
-            continue;
-        if (bit == TCK_FIELD_ADM_DISTANCE && mask.test(TCK_FIELD_ADM_INTENSITY)) {
-            order.push_back(TCK_FIELD_ADM_DISTANCE);
-            order.push_back(TCK_FIELD_ADM_INTENSITY);
-            continue;
-        }
-        order.push_back(bit);
-    }
-    return order;
-}
-
-constexpr std::uint64_t kBeamFlags = (std::uint64_t(1) << TCK_FIELD_DISTANCE_ERROR) | (std::uint64_t(1) << TCK_FIELD_PATH_ERROR);
 
 void setField(REALTIME_INFO &out, int field, GDATCAP_TYPE cell)
 {
@@ -59,7 +39,7 @@ bool TriggeredCapture::arm(CORVDevice *device, TCKDATAMASK captureMask, quint32 
     status = nullptr;
     consumed = 0;
     awaited = false;
-    fieldMask = captureMask.bits() ? TCKDATAMASK(captureMask.bits() | kBeamFlags) : captureMask;
+    fieldMask = captureMask.bits() ? TCKDATAMASK(captureMask.bits() | BeamCheckedRecords::beamFlagBits) : captureMask;
     // The previous buffer is freed only once the device has let go of it (the new arming).
     const std::unique_ptr<GDATCAP_TYPE[]> previous = std::move(cells);
     armed = 0;
@@ -164,7 +144,7 @@ void TriggeredCapture::unpack(const GDATCAP_TYPE *recordCells, TCKDATAMASK captu
 {
     if (!recordCells)
         return;
-    const std::vector<int> order = cellOrder(captureMask);
+    const std::vector<int> order = CaptureColumnTable::cellOrder(captureMask.bits());
     for (size_t i = 0; i < order.size(); ++i)
         setField(out, order[i], recordCells[i]);
 }

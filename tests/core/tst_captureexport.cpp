@@ -269,6 +269,15 @@ void tst_CaptureExport::cellOrderPutsBit22BeforeBit21()
     const std::vector<int> order = CaptureColumnTable::cellOrder((1ull << 4) | (1ull << 21) | (1ull << 22) | (1ull << 23));
     QCOMPARE(order, (std::vector<int>{4, 22, 21, 23}));
     QCOMPARE(CaptureColumnTable::cellCount(0xFFFFFFFFull | (0xFull << 32)), 36);
+    // A cell is found where the order puts it; a bit the mask lacks has no cell.
+    for (const quint64 mask : {quint64(0x601810), quint64(0x7FFFFFF), quint64(0x200000), (1ull << 39) | 0x400001ull}) {
+        const std::vector<int> bits = CaptureColumnTable::cellOrder(mask);
+        for (std::size_t cell = 0; cell < bits.size(); ++cell)
+            QCOMPARE(CaptureColumnTable::cellIndex(mask, bits[cell]), int(cell));
+    }
+    QCOMPARE(CaptureColumnTable::cellIndex(0x601810, 22), 3);
+    QCOMPARE(CaptureColumnTable::cellIndex(0x601810, 21), 4);
+    QCOMPARE(CaptureColumnTable::cellIndex(0x601810, 5), -1);
 }
 
 void tst_CaptureExport::headerAndRowsForAdmBits()
