@@ -1,6 +1,7 @@
 #include "ALCIntroPage.h"
 
 #include "ALCWizard.h"
+#include "AdmPickOption.h"
 #include "AdmPictures.h"
 #include "GlobalData.h"
 #include "PageWatermark.h"
@@ -36,6 +37,8 @@ void ALCIntroPage::setVisible(bool visible)
 
 bool ALCIntroPage::validatePage()
 {
+    if (!AdmPickOption::chosen(this, ui->stablePt, ui->manualPick))
+        return false;
     GlobalData::calibrationSet.targetCount = static_cast<quint32>(ui->measurePt->value());
     return QWizardPage::validatePage();
 }

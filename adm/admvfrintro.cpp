@@ -1,5 +1,6 @@
 #include "admvfrintro.h"
 
+#include "AdmPickOption.h"
 #include "AdmVrfWzd.h"
 #include "GlobalData.h"
 #include "HostWindow.h"
@@ -33,6 +34,8 @@ void admvfrintro::setVisible(bool visible)
 
 bool admvfrintro::validatePage()
 {
+    if (!AdmPickOption::chosen(this, ui->stablePt, ui->manualPick))
+        return false;
     GlobalData::verificationSet.targetCount = AdmCaptureSet::capacity;
     pointPicked = false;
     captureCompleted = false;

@@ -42,14 +42,13 @@ bool QvcWizard::abortWhenSteppedBack()
     const int id = currentId();
     const int last = lastShownId;
     lastShownId = id;
-    if (id >= PosAPageId)
-        checkBegun = true;
     if (id >= last)
         return false;
     setOption(QWizard::NoCancelButton, false);
-    host()->device()->AbortTask();
     if (QAbstractButton *cancel = button(QWizard::CancelButton))
         cancel->click();
+    else
+        reject();
     return true;
 }
 
@@ -67,14 +66,11 @@ void QvcWizard::accept()
     ProcedureSounds::play(ProcedureSounds::kConnected);
 }
 
-// Before the user has left the introduction the check is the opener's, not the user's: it
-// ends without a message. Once the user measures, ending it is the user's abort, reported as such.
+// Cancel on the introduction or the user's own Abort ends the check without a message: the
+// abort the user asked for is no failure to report.
 void QvcWizard::reject()
 {
-    if (checkBegun)
-        host()->device()->AbortTask();
-    else
-        host()->endLeftoverTask();
+    host()->endLeftoverTask();
     QWizard::reject();
     ProcedureSounds::play(ProcedureSounds::kConnected);
 }

@@ -41,5 +41,4 @@ public slots:
 private:
     friend class QvcIntro;
     int lastShownId = -1;
-    bool checkBegun = false;   // a point page has been shown: the running check is the user's
 };

@@ -109,6 +109,8 @@ private slots:
     void refusedOnAZandorTracker();
     void bothAdmWizardsOpenAtOneSizeEveryTime_data();
     void bothAdmWizardsOpenAtOneSizeEveryTime();
+    void nextWithoutAPickOptionSaysToChooseOne_data();
+    void nextWithoutAPickOptionSaysToChooseOne();
 };
 
 void TestAdmCalibration::init()
@@ -735,6 +737,43 @@ void TestAdmCalibration::bothAdmWizardsOpenAtOneSizeEveryTime()
         wizard()->button(QWizard::CancelButton)->click();
         QVERIFY(run.advanceUntil([&] { return !wizard()->isVisible(); }));
     }
+}
+
+// Next on the introduction before a way of picking is chosen: the page stays and says what to do.
+void TestAdmCalibration::nextWithoutAPickOptionSaysToChooseOne_data()
+{
+    bothAdmWizardsOpenAtOneSizeEveryTime_data();
+}
+
+void TestAdmCalibration::nextWithoutAPickOptionSaysToChooseOne()
+{
+    QFETCH(QByteArray, action);
+    AdmRun run;
+    run.h.child<QAction>(action.constData())->trigger();
+    MainWindow *w = run.h.window();
+    QWizard *wizard = nullptr;
+    QVERIFY(run.advanceUntil([&] {
+        wizard = action == "action_ADMLinear" ? static_cast<QWizard *>(w->findChild<ALCWizard *>())
+                                              : static_cast<QWizard *>(w->findChild<AdmVrfWzd *>());
+        return wizard && wizard->isVisible() && run.h.simulator().runningTask() == 0;
+    }));
+    auto *stable = wizard->findChild<QRadioButton *>(QStringLiteral("stablePt"));
+    auto *manual = wizard->findChild<QRadioButton *>(QStringLiteral("manualPick"));
+    QVERIFY(!stable->isChecked() && !manual->isChecked());
+    MessageBox::clearShown();
+    QTest::mouseClick(wizard->button(QWizard::NextButton), Qt::LeftButton);
+    QCOMPARE(wizard->currentId(), 0);
+    QCOMPARE(MessageBox::shown().size(), 1);
+    const QString said = MessageBox::lastText();
+    QVERIFY2(said.contains(QStringLiteral("\"Pick Stable Point\" or \"Pick Manually\"")), qPrintable(said));
+    QVERIFY(MessageBox::shown().first().overVisibleWindow);
+
+    manual->click();
+    QTest::mouseClick(wizard->button(QWizard::NextButton), Qt::LeftButton);
+    QVERIFY(wizard->currentId() != 0);
+    QCOMPARE(MessageBox::shown().size(), 1);
+    wizard->button(QWizard::CancelButton)->click();
+    QVERIFY(run.advanceUntil([&] { return !wizard->isVisible(); }));
 }
 
 QTEST_MAIN(TestAdmCalibration)

@@ -22,8 +22,8 @@ class TestGeoCheckLaunchers : public QObject
 
 private slots:
     void fullQvcHomesFirstAndClosesTheLogWhileItRuns();
-    void fullQvcCancelledBeforeItStartsClosesQuietly_data();
-    void fullQvcCancelledBeforeItStartsClosesQuietly();
+    void fullQvcCancelledOrAbortedClosesQuietly_data();
+    void fullQvcCancelledOrAbortedClosesQuietly();
     void virtualLevelFrameRefusesBothQvcs();
     void writtenOnePointQvcIsFollowedByTheFrontBackCheck();
     void cancelledOnePointQvcIsNotFollowed();
@@ -63,20 +63,18 @@ void TestGeoCheckLaunchers::fullQvcHomesFirstAndClosesTheLogWhileItRuns()
 }
 
 // Cancel or Esc on the introduction ends the check the opener started, without a message: the
-// user has not begun it. The user's Abort of a point page still says that the check was aborted.
-void TestGeoCheckLaunchers::fullQvcCancelledBeforeItStartsClosesQuietly_data()
+// user has not begun it. The user's own Abort of a point page is no failure either: no error box.
+void TestGeoCheckLaunchers::fullQvcCancelledOrAbortedClosesQuietly_data()
 {
     QTest::addColumn<QString>("how");
-    QTest::addColumn<bool>("abortShown");
-    QTest::newRow("Cancel on the introduction") << QStringLiteral("cancel") << false;
-    QTest::newRow("Esc on the introduction") << QStringLiteral("escape") << false;
-    QTest::newRow("Abort on point A") << QStringLiteral("abort") << true;
+    QTest::newRow("Cancel on the introduction") << QStringLiteral("cancel");
+    QTest::newRow("Esc on the introduction") << QStringLiteral("escape");
+    QTest::newRow("Abort on point A") << QStringLiteral("abort");
 }
 
-void TestGeoCheckLaunchers::fullQvcCancelledBeforeItStartsClosesQuietly()
+void TestGeoCheckLaunchers::fullQvcCancelledOrAbortedClosesQuietly()
 {
     QFETCH(QString, how);
-    QFETCH(bool, abortShown);
     MainWindowHarness h;
     QVERIFY(h.connectAndHome());
     MessageBox::clearShown();
@@ -105,7 +103,7 @@ void TestGeoCheckLaunchers::fullQvcCancelledBeforeItStartsClosesQuietly()
     QStringList texts;
     for (const MessageBox::Shown &box : MessageBox::shown())
         texts << box.text;
-    QVERIFY2(texts.contains(QStringLiteral("The task was aborted.")) == abortShown, qPrintable(texts.join(QLatin1Char('|'))));
+    QVERIFY2(texts.isEmpty(), qPrintable(texts.join(QLatin1Char('|'))));
 }
 
 void TestGeoCheckLaunchers::virtualLevelFrameRefusesBothQvcs()
