@@ -28,6 +28,8 @@
 namespace {
 
 const QString crlf = QStringLiteral("\r\n");
+const char *const kDonePicture = ":/rsc/image/watermark2.PNG";
+const char *const kNoPointPicture = ":/rsc/image/ADMVerify_NoPoint.PNG";
 
 QString smrLine(int smrIndex)
 {
@@ -50,7 +52,7 @@ AdmVrfResult::AdmVrfResult(ProcedureHost *procedureHost)
 {
     ui->setupUi(this);
     setTitle(tr("ADM Verification Result"));
-    setPixmap(QWizard::WatermarkPixmap, QPixmap(QStringLiteral(":/rsc/image/watermark2.PNG")));
+    setPixmap(QWizard::WatermarkPixmap, QPixmap(QString::fromLatin1(kDonePicture)));
     setPixmap(QWizard::LogoPixmap, QPixmap(QStringLiteral(":/rsc/image/logo.png")));
     setPixmap(QWizard::BannerPixmap, QPixmap(QStringLiteral(":/rsc/image/banner.png")));
     if (!inServiceMode()) {
@@ -125,6 +127,8 @@ void AdmVrfResult::setVisible(bool visible)
         verification->setOption(QWizard::NoBackButtonOnLastPage, true);
         verification->withholdFinish(!pointsTaken());
     }
+    // No tick over a run that took no point.
+    setPixmap(QWizard::WatermarkPixmap, QPixmap(QString::fromLatin1(pointsTaken() ? kDonePicture : kNoPointPicture)));
     buildReport();
     message.clear();
     ui->addNotes->clear();

@@ -20,7 +20,7 @@ public:
         WalkAdmLine,      // the page has held the target long enough: on to the next station of the ADM line
         TtlPulses,        // send `index` external trigger pulses
         PointTaken,       // the page has taken what it needed where the target is
-        AllTaken,         // the page has every point or pulse it asked for: nothing more is asked of it
+        AllTaken,         // the page has every point or pulse it asked for, or can take no more: nothing is asked
         PageLeft,         // the page that asked is gone: nothing more is asked of it
     };
 

@@ -20,6 +20,7 @@ const char *const kBoxGreen = ":/rsc/image/QVC_BOXGREEN.PNG";
 const char *const kDataCollect = ":/rsc/image/QVC_Data_Collect.png";
 const char *const kArrowDown = ":/rsc/image/QVC_ARROWDOWN.PNG";
 const char *const kArrowUp = ":/rsc/image/QVC_ARROWUP.PNG";
+const char *const kPointLost = ":/rsc/image/QVC_Point_Lost.PNG";
 
 Ui::QvcPosClass *setUpForm(QWizardPage *page)
 {
@@ -256,7 +257,9 @@ void QvcPointPage::placeTexts(int viewWidth, int viewHeight)
 void QvcPointPage::choosePicture(float elevation)
 {
     // The arrows point back into the elevation window.
-    if (distanceOk && elevationOk)
+    if (pointLost)
+        picture = kPointLost;
+    else if (distanceOk && elevationOk)
         picture = kBoxGreen;
     else if (pending)
         picture = kDataCollect;
@@ -287,6 +290,8 @@ void QvcPointPage::showBeamState(const REALTIME_INFO &info)
         unsetCursor();
         if (QWizard *w = wizard())
             w->setCursor(Qt::ArrowCursor);
+        // Nothing the operator does can take the point now.
+        OperatorStep::ask(OperatorStep::allTaken());
     }
     if (pointLost) {
         ui->beamLost->setText(tr("The tracker lost the beam while it measured this point: the check cannot use "

@@ -17,6 +17,13 @@
 
 #include <limits>
 
+namespace {
+
+const char *const kGoodPicture = ":/rsc/image/QVC_Data_Collect_Finish.png";
+const char *const kNotGoodPicture = ":/rsc/image/QVC_Data_Collect_Error.png";
+
+} // namespace
+
 QvcResult::QvcResult(ProcedureHost *procedureHost)
     : ui(new Ui::QvcResultClass)
     , host(procedureHost)
@@ -25,8 +32,7 @@ QvcResult::QvcResult(ProcedureHost *procedureHost)
 {
     ui->setupUi(this);
     setTitle(tr("Full QVC Result"));
-    PageWatermark::dress(this, ":/rsc/image/QVC_Data_Collect_Finish.png", ":/rsc/image/logo.png",
-                         ":/rsc/image/banner.png");
+    PageWatermark::dress(this, kGoodPicture, ":/rsc/image/logo.png", ":/rsc/image/banner.png");
     buttons.setHandler(QWizard::CustomButton1, [this] { on_CustomBtn_clicked(QWizard::CustomButton1); });
 }
 
@@ -57,6 +63,9 @@ void QvcResult::setVisible(bool visible)
 
     judge();
     ui->resultMsg->setHtml(QvcReport::verdictHtml(verdict));
+    // The picture gives the verdict the words give: a tick only for a good QVC.
+    setPixmap(QWizard::WatermarkPixmap,
+              QPixmap(QString::fromLatin1(verdict == QvcJudgement::Good ? kGoodPicture : kNotGoodPicture)));
     host->reportBuffer()->append(
         QvcReport::fragment(haveResult ? qvcValues : nullptr, verdict, QDateTime::currentDateTime()));
     buttons.setEnabled(QWizard::CustomButton2, false);

@@ -522,6 +522,12 @@ void TestAdmVerification::noPointTakenLeavesNothingToReport()
     const QString shown = v.wizard()->resultPage()->findChild<QTextEdit *>(QStringLiteral("resultMsg"))->toPlainText();
     QVERIFY2(shown.contains(QStringLiteral("No point was taken")), qPrintable(shown));
     QVERIFY(!shown.contains(QStringLiteral("Canceled")));
+    // No tick over a run without a point.
+    const auto pictureIs = [&](const char *picture) {
+        return v.wizard()->resultPage()->pixmap(QWizard::WatermarkPixmap).toImage()
+               == QPixmap(QString::fromLatin1(picture)).toImage();
+    };
+    QVERIFY(pictureIs(":/rsc/image/ADMVerify_NoPoint.PNG"));
     QAbstractButton *finish = v.wizard()->button(QWizard::FinishButton);
     QVERIFY(!finish->isVisible());
     QVERIFY(v.wizard()->button(QWizard::CancelButton)->isVisible());
@@ -538,6 +544,7 @@ void TestAdmVerification::noPointTakenLeavesNothingToReport()
     v.click(QWizard::NextButton);
     QCOMPARE(v.wizard()->currentId(), int(AdmVrfWzd::ResultPageId));
     QVERIFY(finish->isVisible() && finish->isEnabled());
+    QVERIFY(pictureIs(":/rsc/image/watermark2.PNG"));
     v.click(QWizard::FinishButton);
     QVERIFY(!v.wizard()->isVisible());
     QVERIFY(reportOf(run).contains(QStringLiteral("Tracker System Check : ADM Verification")));

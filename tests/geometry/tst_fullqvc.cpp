@@ -6,12 +6,14 @@
 #include "QvcPosD.h"
 #include "QvcResult.h"
 #include "QvcWizard.h"
+#include "OperatorStep.h"
 #include "memFile.h"
 
 #include <orvinterface/CDevController.h>
 #include <orvinterface/ORVMessageHook.h>
 
 #include <QLabel>
+#include <QScopeGuard>
 #include <QTextEdit>
 #include <QtTest>
 
@@ -61,6 +63,16 @@ QString verdictText(QvcWizard &wizard)
     return wizard.findChild<QTextEdit *>(QStringLiteral("resultMsg"))->toPlainText();
 }
 
+// The picture beside the result: a tick only for a good QVC.
+bool resultPictureIs(QvcWizard &wizard, const char *picture)
+{
+    return wizard.resultPage->pixmap(QWizard::WatermarkPixmap).toImage()
+           == QPixmap(QString::fromLatin1(picture)).toImage();
+}
+
+const char *const kGoodPicture = ":/rsc/image/QVC_Data_Collect_Finish.png";
+const char *const kNotGoodPicture = ":/rsc/image/QVC_Data_Collect_Error.png";
+
 } // namespace
 
 class TestFullQvc : public QObject
@@ -98,6 +110,7 @@ void TestFullQvc::injectedErrorFailsThenItsUpdatePasses()
         QCOMPARE(wizard.currentId(), int(QvcWizard::ResultPageId));
         QCOMPARE(wizard.resultPage->verdict, QvcJudgement::OutOfTolerance);
         QVERIFY(verdictText(wizard).startsWith(QStringLiteral("Some parameters are out of tolerance.")));
+        QVERIFY(resultPictureIs(wizard, kNotGoodPicture));
         QVERIFY(run.host.reportBuffer()->text.contains(QStringLiteral("<tr><th>T-V Distance(mm)</th><td> 0.050000</td></tr>")));
 
         const int beforeFinish = run.host.simulator().callLog().size();
@@ -125,6 +138,7 @@ void TestFullQvc::injectedErrorFailsThenItsUpdatePasses()
         QVERIFY(takePoint(run, again, place));
     QCOMPARE(again.resultPage->verdict, QvcJudgement::Good);
     QVERIFY(verdictText(again).startsWith(QStringLiteral("The QVC is good.")));
+    QVERIFY(resultPictureIs(again, kGoodPicture));
 }
 
 void TestFullQvc::pickIsOfferedOnlyInsideThePointWindow()
@@ -195,6 +209,7 @@ void TestFullQvc::failedTaskCannotBeWritten()
     QVERIFY(GeoCheckRun::shown(wizard, QWizard::FinishButton));
     QVERIFY(!verdictText(wizard).contains(QStringLiteral("Apply")));
     QVERIFY(verdictText(wizard).contains(QStringLiteral("nothing can be applied")));
+    QVERIFY(resultPictureIs(wizard, kNotGoodPicture));
     QVERIFY(!run.host.reportBuffer()->text.contains(QStringLiteral("Apply QVC Result")));
     wizard.resultPage->on_CustomBtn_clicked(QWizard::CustomButton1);
     QCOMPARE(run.calls(QStringLiteral("updateQVC")), 0);
@@ -354,6 +369,9 @@ void TestFullQvc::beamLostWhileAPointIsMeasuredCountsNothing()
     QvcPointPage *page = pointPage(wizard);
     run.placeTarget(kPoints[point].azimuth, kPoints[point].elevation, kPoints[point].distance);
     QVERIFY(run.runUntil([&] { return page->pickOffered(); }));
+    OperatorStep::Kind lastAsked = OperatorStep::Kind::HoldStill;
+    OperatorStep::setListener([&lastAsked](const OperatorStep &step) { lastAsked = step.kind; });
+    const auto noListener = qScopeGuard([] { OperatorStep::setListener({}); });
     GeoCheckRun::click(wizard, QWizard::CustomButton1);
     QVERIFY(page->pickPending());
     run.host.simulator().scheduleBeamBreak(300);
@@ -368,6 +386,10 @@ void TestFullQvc::beamLostWhileAPointIsMeasuredCountsNothing()
     QVERIFY(message && message->isVisible());
     QVERIFY(message->text().contains(QStringLiteral("Abort")));
     QVERIFY(!message->text().contains(QStringLiteral("again with Pick")));
+    // The picture and the operator agree: the point is lost, nothing is measured or asked for.
+    QCOMPARE(page->pictureName(), QStringLiteral(":/rsc/image/QVC_Point_Lost.PNG"));
+    QCOMPARE(page->cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(lastAsked, OperatorStep::Kind::AllTaken);
     // The beam back: still nothing to pick on this page.
     run.host.simulator().restoreBeam();
     run.placeTarget(kPoints[point].azimuth, kPoints[point].elevation, kPoints[point].distance);

@@ -409,7 +409,7 @@ void ResourcesTest::picturesCarryNoWords_data()
           // ADM calibration and verification
           "watermark1.png", "ADMTakePoint.PNG", "ADMTargetWait.PNG", "ADMNextPos.PNG", "Intensity_Warning.PNG",
           "ADMLin_Intensity_Warning.PNG", "watermark2.PNG", "TakePoint.PNG", "TargetWait.PNG", "NextPos.PNG",
-          "ADMVerify_Intensity_Warning.PNG",
+          "ADMVerify_Intensity_Warning.PNG", "ADMVerify_NoPoint.PNG",
           // static, dynamic, diagnostic and TTL data
           "Static_Intro.PNG", "static_Measure.png", "Static_TakePoint.PNG", "Static_TargetWait.PNG",
           "Static_NextPos.PNG", "static_data_finished.png", "Dyn_Intro.PNG", "Dyn_Measure.PNG",
@@ -419,7 +419,7 @@ void ResourcesTest::picturesCarryNoWords_data()
           "TTL_Result.PNG",
           // full QVC
           "Full_QVC_Start.png", "QVC_ILLUSTR1.PNG", "QVC_ILLUSTR2.PNG", "QVC_ILLUSTR3.PNG", "QVC_ILLUSTR4.PNG",
-          "QVC_Data_Collect_Finish.png"})
+          "QVC_Data_Collect_Finish.png", "QVC_Data_Collect_Error.png"})
         QTest::newRow(name) << QString::fromLatin1(name) << QSize(160, 330) << sideBands;
     // The front-back check and the one-point QVC also where the sights were named, right of their
     // numbers.
@@ -430,7 +430,8 @@ void ResourcesTest::picturesCarryNoWords_data()
     QTest::newRow("Diagnostic_Data_Selection.png, its list")
         << "Diagnostic_Data_Selection.png" << QSize(160, 330) << QVector<QRect>{QRect(32, 46, 108, 72)};
     for (const char *name :
-         {"QVC_BOXGREEN.PNG", "QVC_BOXRED.PNG", "QVC_ARROWUP.PNG", "QVC_ARROWDOWN.PNG", "QVC_Data_Collect.png"})
+         {"QVC_BOXGREEN.PNG", "QVC_BOXRED.PNG", "QVC_ARROWUP.PNG", "QVC_ARROWDOWN.PNG", "QVC_Data_Collect.png",
+          "QVC_Point_Lost.PNG"})
         QTest::newRow(name) << QString::fromLatin1(name) << QSize(150, 200) << QVector<QRect>{QRect(3, 168, 144, 26)};
     QTest::newRow("Sys_Chk_1_FullQVC.png") << "Sys_Chk_1_FullQVC.png" << QSize(139, 130)
                                            << QVector<QRect>{QRect(16, 92, 107, 30)};

@@ -4,6 +4,9 @@
 
 #include "WalkSession.h"
 
+#include <MessageBox.h>
+
+#include <QAbstractButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -31,6 +34,33 @@ bool walkVerification(QWizard *wizard, QString *result)
     WALK(walk::next(wizard));
     *result = walk::pageText(wizard);
     return walk::closeWith(wizard, wizard->button(QWizard::FinishButton));
+}
+
+bool pictureIs(QWizard *wizard, const char *picture)
+{
+    return wizard->currentPage()->pixmap(QWizard::WatermarkPixmap).toImage()
+           == QPixmap(QString::fromLatin1(picture)).toImage();
+}
+
+// Next before a way of picking is chosen, then by hand and Next again before any point: the
+// introduction says to choose, and the result says, in words and picture, that nothing was taken.
+bool walkWithoutAPoint(QWizard *wizard, QStringList *boxes, QString *result)
+{
+    const int intro = wizard->currentId();
+    MessageBox::clearShown();
+    walk::click(wizard->button(QWizard::NextButton));
+    WALK(wizard->currentId() == intro);
+    for (const MessageBox::Shown &box : MessageBox::shown())
+        *boxes << box.text;
+    auto *byHand = wizard->currentPage()->findChild<QRadioButton *>(QStringLiteral("manualPick"));
+    WALK(byHand);
+    walk::tick(byHand);
+    WALK(walk::next(wizard));
+    WALK(walk::next(wizard));
+    *result = walk::pageText(wizard);
+    WALK(pictureIs(wizard, ":/rsc/image/ADMVerify_NoPoint.PNG"));
+    WALK(!pictureIs(wizard, ":/rsc/image/watermark2.PNG"));
+    return walk::closeWith(wizard, wizard->button(QWizard::CancelButton));
 }
 
 } // namespace
@@ -62,6 +92,21 @@ private slots:
         QVERIFY2(collected.hasMatch(), qPrintable(result));
         QVERIFY(collected.captured(1).toInt() >= kPointsWanted);
         QVERIFY(session.trackerLog().contains(QStringLiteral("ADM Verification at: ")));
+    }
+
+    void withoutAChoiceOrAPointItSaysSo()
+    {
+        WalkSession session("60");
+        QVERIFY(session.start());
+        int outcome = 0;
+        QStringList boxes;
+        QString result;
+        const auto watch = walk::whenWizardShows(
+            [&](QWizard *wizard) { return walkWithoutAPoint(wizard, &boxes, &result); }, &outcome);
+        QVERIFY(session.runProcedure("actionADM_Verification", outcome));
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY2(boxes.first().contains(QStringLiteral("Choose how the points are taken")), qPrintable(boxes.first()));
+        QVERIFY2(result.contains(QStringLiteral("No point was taken")), qPrintable(result));
     }
 };
 

@@ -3,6 +3,8 @@
 
 #include "WalkSession.h"
 
+#include <MessageBox.h>
+
 #include <QAbstractButton>
 #include <QLabel>
 #include <QTest>
@@ -42,6 +44,10 @@ bool walkBeamLostAtPointA(QWizard *wizard, QWidget *simulator, QString *said)
     *said = lost->text();
     WALK(wizard->currentId() == pointA);
     WALK(!wizard->button(QWizard::CustomButton1)->isVisible());
+    // The Simulated tracker window no longer asks for position A: the page can take nothing more.
+    WALK(WalkSession::waitFor(
+        [simulator] { return walk::lineOf(simulator, "askedStepLabel") == QStringLiteral("The page asks for nothing."); }));
+    MessageBox::clearShown();
     return walk::closeWith(wizard, wizard->button(QWizard::BackButton));   // Abort
 }
 
@@ -82,6 +88,12 @@ private slots:
         QVERIFY(session.runProcedure("action_Qvc", outcome));
         QVERIFY2(said.contains(QStringLiteral("Abort")), qPrintable(said));
         QVERIFY2(!said.contains(QStringLiteral("again with Pick")), qPrintable(said));
+        // The user's own Abort is answered with no error box.
+        QVERIFY(session.waitUntilIdle());
+        QStringList boxes;
+        for (const MessageBox::Shown &box : MessageBox::shown())
+            boxes << box.text;
+        QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join(QLatin1Char('|'))));
     }
 };
 

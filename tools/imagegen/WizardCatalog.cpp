@@ -567,6 +567,7 @@ void addAdmPictures(std::vector<PictureSpec>& s)
     s.push_back(wordlessWatermark("ADMLin_Intensity_Warning.PNG", rail(Cue::Weak), Tone::Warn));
 
     s.push_back(wordlessWatermark("watermark2.PNG", rail(Cue::Done), Tone::Info));
+    s.push_back(wordlessWatermark("ADMVerify_NoPoint.PNG", rail(Cue::Fail), Tone::Fail));
     addPointCycle(s, nullptr, "TakePoint.PNG", "TargetWait.PNG", "NextPos.PNG");
     s.push_back(wordlessWatermark("ADMVerify_Intensity_Warning.PNG", rail(Cue::Weak), Tone::Warn));
 }
@@ -618,12 +619,14 @@ void addQvcPictures(std::vector<PictureSpec>& s)
     s.push_back(wordlessWatermark("QVC_ILLUSTR3.PNG", qvc(3, Cue::None), Tone::Move));
     s.push_back(wordlessWatermark("QVC_ILLUSTR4.PNG", qvc(4, Cue::None), Tone::Move));
     s.push_back(wordlessWatermark("QVC_Data_Collect_Finish.png", qvc(0, Cue::Done), Tone::Done));
+    s.push_back(wordlessWatermark("QVC_Data_Collect_Error.png", qvc(0, Cue::Fail), Tone::Fail));
 
     s.push_back(wordlessCard("QVC_BOXGREEN.PNG", qvcPictureSize, qvcBox(true), Tone::Done));
     s.push_back(wordlessCard("QVC_BOXRED.PNG", qvcPictureSize, qvcBox(false), Tone::Fail));
     s.push_back(wordlessCard("QVC_ARROWUP.PNG", qvcPictureSize, bigArrowCard(true), Tone::Move));
     s.push_back(wordlessCard("QVC_ARROWDOWN.PNG", qvcPictureSize, bigArrowCard(false), Tone::Move));
     s.push_back(wordlessCard("QVC_Data_Collect.png", qvcPictureSize, bigCue(Cue::Wait), Tone::Wait));
+    s.push_back(wordlessCard("QVC_Point_Lost.PNG", qvcPictureSize, bigCue(Cue::Fail), Tone::Fail));
 
     // The one-point QVC and the front-back check measure one target in both sights alike.
     for (const char* name : {"watermark1pqvc.PNG", "fbcheck.PNG"})
