@@ -77,6 +77,8 @@ void ALCResultPage::setVisible(bool visible)
     ui->addNotes->clear();
     ui->coefA->setText(QString());
     ui->coefB->setText(QString());
+    // A warning picture belongs to the run that gave it, not to the next one.
+    setPixmap(QWizard::WatermarkPixmap, QPixmap(QString::fromLatin1(AdmPictures::watermark)));
     alc->setOption(QWizard::NoBackButtonOnLastPage, true);
     returnToBirdbath();
     timer.start(ProcedureClock::realMs(kPollMs), this);

@@ -541,6 +541,22 @@ void TestAdmCalibration::signalWarnings()
     const QString text = run.wizard()->resultPage()->findChild<QTextEdit *>(QStringLiteral("textEdit"))->toPlainText();
     QVERIFY(text.contains(QStringLiteral("WARNING: ADM Calibration was done at low ADM Intensity.")));
     QVERIFY(text.contains(QStringLiteral("WARNING: Low ADM Intensity at Birbbath was recorded.")));
+    const auto pictureIs = [&](const char *picture) {
+        return run.wizard()->resultPage()->pixmap(QWizard::WatermarkPixmap).toImage()
+               == QPixmap(QString::fromLatin1(picture)).toImage();
+    };
+    QVERIFY(pictureIs(":/rsc/image/Intensity_Warning.PNG"));
+
+    // The next run, with a strong signal throughout, shows no warning, in words or picture.
+    run.clickWizardButton(QWizard::CancelButton);
+    QVERIFY(run.advanceUntil([&] { return !run.wizard()->isVisible() && run.h.simulator().runningTask() == 0; }));
+    QVERIFY(run.openWizard());
+    run.startMeasuring(3, true);
+    QVERIFY(run.runUntilPage(ALCWizard::ResultPageId));
+    QVERIFY(run.runUntilFitted());
+    QVERIFY(!run.wizard()->resultPage()->findChild<QTextEdit *>(QStringLiteral("textEdit"))->toPlainText().contains(
+        QStringLiteral("WARNING")));
+    QVERIFY(pictureIs(":/rsc/image/watermark1.png"));
 }
 
 void TestAdmCalibration::closingTheProgramInCalibrationModeRestores()
