@@ -3,6 +3,7 @@
 #include "CaptureColumnTable.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -20,6 +21,11 @@ BeamCheckedRecords::BeamCheckedRecords(quint64 fileMask)
     , m_distanceErrorCell(cellOf(m_cellOrder, TCK_FIELD_DISTANCE_ERROR))
     , m_pathErrorCell(cellOf(m_cellOrder, TCK_FIELD_PATH_ERROR))
 {
+}
+
+unsigned BeamCheckedRecords::roomFor(unsigned points)
+{
+    return unsigned(std::min<quint64>(2ull * points, std::numeric_limits<unsigned>::max()));
 }
 
 unsigned BeamCheckedRecords::fileFields() const

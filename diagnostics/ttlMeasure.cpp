@@ -49,6 +49,8 @@ void ttlMeasure::onCustomButton(int which)
 
 void ttlMeasure::start()
 {
+    if (!startingAgainConfirmed())
+        return;
     setPixmap(QWizard::WatermarkPixmap, QPixmap(QStringLiteral(":/rsc/image/TTL_Measure.PNG")));
     // A capture that runs is ended (and the TTL mode left) before its buffer is given up.
     stopPolling();
@@ -74,6 +76,8 @@ void ttlMeasure::start()
     }
     device->TrackerCommandTrigger();
     m_recordsCaptured = 0;
+    m_checked.reset();
+    showCount();
     m_running = true;
     startPolling(pollMs);
     OperatorStep::ask(OperatorStep::ttlPulses(int(m_points)));
@@ -84,14 +88,23 @@ void ttlMeasure::poll()
     if (!m_running)
         return;
     readRecordsCaptured();
-    const quint32 n = m_recordsCaptured;
-    if (n >= m_points) {
-        setPixmap(QWizard::WatermarkPixmap, QPixmap(QStringLiteral(":/rsc/image/TTL_Result.PNG")));
+    if (m_recordsCaptured >= m_points) {
+        // The finished picture only when every record holds a valid distance.
+        setPixmap(QWizard::WatermarkPixmap,
+                  QPixmap(m_checked.invalid() == 0 ? QStringLiteral(":/rsc/image/TTL_Result.PNG")
+                                                   : QStringLiteral(":/rsc/image/TTL_Measurement.png")));
         stopPolling();
         OperatorStep::ask(OperatorStep::allTaken());
     }
+    showCount();
+}
+
+void ttlMeasure::showCount()
+{
     ui->lineEdit->setHtml(
-        QStringLiteral("<html><body><font size=\"15\" face=\"MS Shell Dlg 2\" color=\"red\">%1</body></html>").arg(n));
+        QStringLiteral("<html><body><font size=\"15\" face=\"MS Shell Dlg 2\" color=\"red\">%1</body></html>")
+            .arg(m_recordsCaptured));
+    noteRecordsWithoutDistance(m_checked.invalid(), WithoutDistance::Kept);
 }
 
 void ttlMeasure::readRecordsCaptured()
@@ -99,6 +112,7 @@ void ttlMeasure::readRecordsCaptured()
     FIFO_INFO info;
     if (CDevController(host()->device()).TrackerFIFOinformation(info) == 0)
         m_recordsCaptured = m_buffer.clamp(info.recordsCaptured);
+    m_checked.scan(m_buffer.data(), m_recordsCaptured);
     offerSaveByEnter(m_recordsCaptured > 0);
 }
 
