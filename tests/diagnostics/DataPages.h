@@ -41,6 +41,8 @@ struct Page
     // for it again).
     std::function<void()> takeAgain;
     int headLines = 1;   // lines of the file before its first record
+    // The picture of a run ended with a valid distance in every record; empty: the page has none.
+    QString finishedPicture;
     std::function<QByteArray(const QString &)> readBack = WizardDriver::readFile;
 };
 
@@ -82,6 +84,7 @@ inline Page openPage(const QString &name, DataRun &run)
         page.counted = [wizard] { return wizard->measurePage()->collectedCount(); };
         page.complete = [wizard] { return wizard->button(QWizard::CustomButton1)->isEnabled(); };
         page.headLines = 5;
+        page.finishedPicture = QStringLiteral(":/rsc/image/Dyn_Data_Finished.png");
     } else if (name.startsWith(QLatin1String("diagnostic"))) {
         auto *wizard = new diagnosticDataWzd(host);
         page.wizard.reset(wizard);
@@ -101,6 +104,7 @@ inline Page openPage(const QString &name, DataRun &run)
         page.counted = [wizard] { return wizard->measurePage()->recordsCaptured(); };
         page.complete = [wizard] { return wizard->button(QWizard::CustomButton1)->isEnabled(); };
         page.readBack = DataRun::descrambled;
+        page.finishedPicture = QStringLiteral(":/rsc/image/Diagnostic_Data_Finished.png");
     } else {
         auto *wizard = new ttlWzd(host);
         page.wizard.reset(wizard);
@@ -112,6 +116,7 @@ inline Page openPage(const QString &name, DataRun &run)
         };
         page.counted = [wizard] { return wizard->measurePage()->recordsCaptured(); };
         page.complete = [wizard] { return wizard->measurePage()->recordsCaptured() == 3; };
+        page.finishedPicture = QStringLiteral(":/rsc/image/TTL_Result.PNG");
     }
     page.wizard->button(QWizard::NextButton)->click();
     return page;

@@ -123,6 +123,11 @@ void TestPointsWithoutBeam::pointNeedsTheBeam()
         QCOMPARE(beamNote(wizard), QString());
     else
         QVERIFY2(beamNote(wizard).startsWith(note), qPrintable(beamNote(wizard)));
+    // An ended run shows the finished picture exactly when the page says nothing of the beam.
+    if (!p.finishedPicture.isEmpty() && p.complete()) {
+        const QImage shown = wizard.currentPage()->pixmap(QWizard::WatermarkPixmap).toImage();
+        QCOMPARE(shown == QPixmap(p.finishedPicture).toImage(), beamNote(wizard).isEmpty());
+    }
 
     const QString file = run.host.workingFolder() + QStringLiteral("/points.csv");
     FileDialog::setNextAnswer(file);
