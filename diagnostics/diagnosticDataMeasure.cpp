@@ -121,9 +121,14 @@ void diagnosticDataMeasure::poll()
         m_recordsCaptured = m_buffer.clamp(info.recordsCaptured);
     m_checked.scan(m_buffer.data(), m_recordsCaptured);
     showCount();
-    if (m_checked.keepsEveryRecord() ? m_recordsCaptured >= m_pointCount
-                                     : m_checked.holdsEnough(m_pointCount, m_recordsCaptured, m_capacity))
+    if (runComplete())
         finishCollection();
+}
+
+bool diagnosticDataMeasure::runComplete() const
+{
+    return m_checked.keepsEveryRecord() ? m_recordsCaptured >= m_pointCount
+                                        : m_checked.holdsEnough(m_pointCount, m_recordsCaptured, m_capacity);
 }
 
 // The records that go to the file: every one when the file shows the flags, else the points asked
@@ -144,12 +149,19 @@ void diagnosticDataMeasure::finishCollection()
 {
     stopPolling();
     SoundCue::play(QStringLiteral("ORV_Sound/MeasureDone"));
-    // The finished picture only when every record holds a valid distance.
-    setPixmap(QWizard::WatermarkPixmap,
-              QPixmap(m_checked.invalid() == 0 ? QStringLiteral(":/rsc/image/Diagnostic_Data_Finished.png")
-                                               : QStringLiteral(":/rsc/image/Diagnostic_Data_Measure.png")));
-    startButton()->setEnabled(true);
+    showRunEnded();
     wizard()->button(QWizard::FinishButton)->setEnabled(true);
+}
+
+// The finished picture only for a complete run whose every record holds a valid distance,
+// otherwise the picture that asks for Start.
+void diagnosticDataMeasure::showRunEnded()
+{
+    const bool clean = m_pointCount != 0 && runComplete() && m_checked.invalid() == 0;
+    setPixmap(QWizard::WatermarkPixmap,
+              QPixmap(clean ? QStringLiteral(":/rsc/image/Diagnostic_Data_Finished.png")
+                            : QStringLiteral(":/rsc/image/Diagnostic_Data_Measure.png")));
+    startButton()->setEnabled(true);
 }
 
 bool diagnosticDataMeasure::saveData()
@@ -169,6 +181,8 @@ bool diagnosticDataMeasure::saveData()
     wizard()->setCursor(Qt::WaitCursor);
     const bool done = writeFile(accessory, decimals);
     wizard()->setCursor(Qt::ArrowCursor);
+    if (!done)
+        showRunEnded();   // the capture has ended: its records wait for another Save, or a new Start
     return done;
 }
 
@@ -189,7 +203,6 @@ bool diagnosticDataMeasure::writeFile(int model, int decimals)
         // The page stays: Start records anew once the beam holds the target.
         MessageBox::warning(this, tr(appTitle),
                             tr("No record holds a valid distance: the beam was lost. Nothing is saved."));
-        startButton()->setEnabled(true);
         return false;
     }
     RecordSaver::Request request;

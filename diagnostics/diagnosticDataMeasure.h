@@ -45,7 +45,9 @@ protected:
 private:
     void start();
     bool arm();
+    bool runComplete() const;
     void finishCollection();
+    void showRunEnded();
     void showCount();
     bool writeFile(int model, int decimals);
     QAbstractButton *startButton() const;

@@ -89,14 +89,20 @@ void ttlMeasure::poll()
         return;
     readRecordsCaptured();
     if (m_recordsCaptured >= m_points) {
-        // The finished picture only when every record holds a valid distance.
-        setPixmap(QWizard::WatermarkPixmap,
-                  QPixmap(m_checked.invalid() == 0 ? QStringLiteral(":/rsc/image/TTL_Result.PNG")
-                                                   : QStringLiteral(":/rsc/image/TTL_Measurement.png")));
         stopPolling();
-        OperatorStep::ask(OperatorStep::allTaken());
+        showRunEnded();
     }
     showCount();
+}
+
+// Nothing more is asked of the operator. The finished picture only for a run with every pulse
+// asked for, each record with a valid distance.
+void ttlMeasure::showRunEnded()
+{
+    const bool clean = m_recordsCaptured >= m_points && m_checked.invalid() == 0;
+    setPixmap(QWizard::WatermarkPixmap, QPixmap(clean ? QStringLiteral(":/rsc/image/TTL_Result.PNG")
+                                                      : QStringLiteral(":/rsc/image/TTL_Measurement.png")));
+    OperatorStep::ask(OperatorStep::allTaken());
 }
 
 void ttlMeasure::showCount()
@@ -138,9 +144,14 @@ bool ttlMeasure::saveData()
         showDeviceError(stopped);
         return true;
     }
-    return saveRecords(GeneralCaptureExport::request(host(), m_mask, fieldCount, m_buffer.data(),
-                                                     m_buffer.clamp(m_recordsCaptured)))
-           != RecordSaver::Outcome::Kept;
+    if (saveRecords(GeneralCaptureExport::request(host(), m_mask, fieldCount, m_buffer.data(),
+                                                  m_buffer.clamp(m_recordsCaptured)))
+        != RecordSaver::Outcome::Kept)
+        return true;
+    // The capture has ended: its records wait for another Save, or a new Start.
+    m_running = false;
+    showRunEnded();
+    return false;
 }
 
 void ttlMeasure::releaseRecords()

@@ -47,6 +47,7 @@ private:
     void readRecordsCaptured();
     void leaveTtlMode();
     void showCount();
+    void showRunEnded();
 
     std::unique_ptr<Ui::ttlMeasureClass> ui;
     const ttlIntro *m_intro;
