@@ -173,14 +173,16 @@ bool TempCompStart::confirmOrClose(const QString &text)
 void TempCompStart::reject()
 {
     if (isRunning()) {
-        // The run goes on while the question is up; should it end meanwhile, the question goes.
-        closeQuestion = tr("A data collection is running (%1 of %2 records taken). Closing the window stops it "
-                           "and the records taken so far are not used.\nClose anyway?")
-                            .arg(triggerCount)
-                            .arg(requested);
-        const auto answer = MessageBox::question(this, tr(appTitle), closeQuestion,
-                                                 QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel);
-        closeQuestion.clear();
+        // The run goes on while the question is up: its count follows the run, and should the run
+        // end meanwhile, the question goes.
+        const auto answer = closeQuestion.ask(this, tr(appTitle), [this] {
+            if (!isRunning())
+                return QString();
+            return tr("A data collection is running (%1 of %2 records taken). Closing the window stops it "
+                      "and the records taken so far are not used.\nClose anyway?")
+                .arg(triggerCount)
+                .arg(requested);
+        });
         if (answer != QMessageBox::Ok)
             return;
     }
@@ -191,16 +193,6 @@ void TempCompStart::reject()
         putBack.untilBackOrClosed(this, [&] { return putBack.notBackRetryOrCloseText(); });
     }
     QDialog::reject();
-}
-
-void TempCompStart::withdrawCloseQuestion()
-{
-    if (closeQuestion.isEmpty())
-        return;
-    for (QMessageBox *box : findChildren<QMessageBox *>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (box->isVisible() && box->text() == closeQuestion)
-            box->close();   // answers Cancel: the window stays
-    }
 }
 
 void TempCompStart::startCollection()
@@ -308,7 +300,7 @@ void TempCompStart::timerEvent(QTimerEvent *event)
         if (result == 0) {
             ++triggerCount;
         } else if (result != ORV_ERR_BEAM_BROKEN) {
-            withdrawCloseQuestion();
+            closeQuestion.withdraw();
             abandonRun(result);
             return;
         }
@@ -327,12 +319,13 @@ void TempCompStart::showProgress(quint32 captured)
     const quint64 percent = quint64(std::min(captured, requested)) * 100u / std::max<quint32>(requested, 1);
     ui->progressBar->setValue(int(percent));
     ui->progressBar->show();
+    closeQuestion.refresh();
 }
 
 void TempCompStart::endOfRun(quint32 captured)
 {
     timer.stop();
-    withdrawCloseQuestion();
+    closeQuestion.withdraw();
     // Nothing runs any more: the button starts the next run, and the operator is asked for nothing.
     showIdle();
     OperatorStep::ask(OperatorStep::allTaken());

@@ -2,6 +2,7 @@
 
 #include "MessageBox.h"
 #include "ProvisionalValues.h"
+#include "StandingQuestion.h"
 #include "ValuesPutBack.h"
 #include "convert_unit.h"
 
@@ -98,8 +99,6 @@ private:
     // The series take the records that hold a distance (and numbers in every fitted cell).
     void fillSeries();
     static bool holdsDistance(const GDATCAP_TYPE *record);
-    // A "Close anyway?" question still up about a run that has ended goes, answered Cancel.
-    void withdrawCloseQuestion();
     void computeResults();
     bool polyFit();
     void showProgress(quint32 captured);
@@ -134,7 +133,7 @@ private:
     bool saved = false;
     bool resultsValid = false;
     QString putBackFailure;
-    QString closeQuestion;   // the question of reject() while it is up
+    StandingQuestion closeQuestion;   // the question of reject() about a running collection
     REALTIME_INFO realtime;
     DTCKESSENTIALDATA essential;
     convert_unit units;

@@ -2,12 +2,20 @@
 
 #include "CaptureColumnTable.h"
 
+#include <algorithm>
+#include <limits>
+
 BeamCheckedRecords::BeamCheckedRecords(quint64 fileMask)
     : m_fileMask(fileMask)
     , m_cellOrder(CaptureColumnTable::cellOrder(captureMask()))
     , m_distanceErrorCell(CaptureColumnTable::cellIndex(captureMask(), TCK_FIELD_DISTANCE_ERROR))
     , m_pathErrorCell(CaptureColumnTable::cellIndex(captureMask(), TCK_FIELD_PATH_ERROR))
 {
+}
+
+unsigned BeamCheckedRecords::roomFor(unsigned points)
+{
+    return unsigned(std::min<quint64>(2ull * points, std::numeric_limits<unsigned>::max()));
 }
 
 unsigned BeamCheckedRecords::fileFields() const

@@ -28,8 +28,17 @@ public:
     unsigned captureFields() const { return unsigned(m_cellOrder.size()); }
     quint64 fileMask() const { return m_fileMask; }
     unsigned fileFields() const;
-    // The file shows which records hold no valid distance: every record is kept.
-    bool keepsEveryRecord() const { return (m_fileMask & beamFlagBits) == beamFlagBits; }
+    // The file shows which records hold no valid distance (either flag does): every record is kept.
+    bool keepsEveryRecord() const { return (m_fileMask & beamFlagBits) != 0; }
+
+    // A capture that counts only records with a valid distance has room for as many more records
+    // as points asked for, and goes on until the points asked for hold a valid distance or that
+    // room is full.
+    static unsigned roomFor(unsigned points);
+    bool holdsEnough(unsigned points, unsigned records, unsigned room) const
+    {
+        return m_valid >= points || records >= room;
+    }
 
     // Forgets what was scanned: a new capture into the buffer begins.
     void reset();

@@ -60,13 +60,29 @@ void ProcedureWizard::pageShown(int id)
 
 bool ProcedureWizard::closingConfirmed()
 {
-    const quint32 records = unsavedRecords();
-    if (records == 0)
+    return droppingConfirmed(Dropping::ByClosing);
+}
+
+bool ProcedureWizard::startingAgainConfirmed()
+{
+    return droppingConfirmed(Dropping::ByStartingAgain);
+}
+
+bool ProcedureWizard::droppingConfirmed(Dropping how)
+{
+    if (unsavedRecords() == 0)
         return true;
-    return MessageBox::question(this, tr(appTitle),
-                                tr("Records collected and not saved: %1. Closing the wizard discards them.\n"
-                                   "Close anyway?")
-                                    .arg(records),
-                                QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel)
-           == QMessageBox::Ok;
+    const auto words = [this, how] {
+        const quint32 records = unsavedRecords();
+        if (records == 0)
+            return QString();
+        if (how == Dropping::ByStartingAgain)
+            return tr("Records collected and not saved: %1. Starting again discards them.\n"
+                      "Start anyway?")
+                .arg(records);
+        return tr("Records collected and not saved: %1. Closing the wizard discards them.\n"
+                  "Close anyway?")
+            .arg(records);
+    };
+    return recordsQuestion.ask(this, tr(appTitle), words) == QMessageBox::Ok;
 }

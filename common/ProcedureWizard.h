@@ -1,5 +1,7 @@
 #pragma once
 
+#include "StandingQuestion.h"
+
 #include <QWizard>
 
 #include <initializer_list>
@@ -27,6 +29,13 @@ public:
     // Whether the page is the one the wizard shows now.
     bool isCurrent(const QWizardPage *page) const { return currentPage() == page; }
 
+    // A new Start that would drop the records not saved asks first: true when nothing would be
+    // dropped or the user agrees to drop it.
+    bool startingAgainConfirmed();
+    // A question about the records not saved, while it is up, says their count as it is now
+    // (and goes, answered Cancel, once there are none).
+    void unsavedRecordsChanged() { recordsQuestion.refresh(); }
+
 protected:
     enum class BackNext { Own, Toolkit };
 
@@ -48,7 +57,11 @@ protected:
     bool closingConfirmed();
 
 private:
+    enum class Dropping { ByClosing, ByStartingAgain };
+    bool droppingConfirmed(Dropping how);
     void pageShown(int id);
+
+    StandingQuestion recordsQuestion;
 
     ProcedureHost *procedureHost;
     int resultPageId = -1;   // none

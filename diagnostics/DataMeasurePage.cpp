@@ -33,7 +33,15 @@ void DataMeasurePage::timerEvent(QTimerEvent *event)
         return;
     }
     poll();
+    if (DataWizard *w = dataWizard())
+        w->unsavedRecordsChanged();
     ProcedureClock::passed(m_pollMs);
+}
+
+bool DataMeasurePage::startingAgainConfirmed()
+{
+    DataWizard *w = dataWizard();
+    return !w || w->startingAgainConfirmed();
 }
 
 DataWizard *DataMeasurePage::dataWizard() const
@@ -107,4 +115,16 @@ void DataMeasurePage::setBeamNote(const QString &text)
 QString DataMeasurePage::beamNote() const
 {
     return m_beamNote ? m_beamNote->text() : QString();
+}
+
+void DataMeasurePage::noteRecordsWithoutDistance(unsigned records, WithoutDistance how)
+{
+    if (records == 0)
+        setBeamNote(QString());
+    else if (how == WithoutDistance::LeftOut)
+        setBeamNote(tr("The beam was lost: %1 records without a valid distance are left out.").arg(records));
+    else
+        setBeamNote(tr("The beam was lost: %1 records hold no valid distance; the file keeps them, marked in "
+                       "its error columns.")
+                        .arg(records));
 }

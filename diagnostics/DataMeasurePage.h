@@ -34,6 +34,8 @@ protected:
     // onCustomButton(which) (connected once).
     void offerCustomButton(const QString &text);
     virtual void onCustomButton(int which) = 0;
+    // A Start that would drop the records not saved asks first; false when the user keeps them.
+    bool startingAgainConfirmed();
     // Save is the wizard's default button (pressed by Enter) only once something is recorded.
     void offerSaveByEnter(bool recorded);
     // Saves the records through RecordSaver. Saved or discarded, they are freed with
@@ -48,6 +50,10 @@ protected:
     // want of a valid distance (object name "beamNote"); an empty text hides it.
     void setBeamNote(const QString &text);
     QString beamNote() const;
+    // The beam note for records without a valid distance, kept in the file with their error flags
+    // or left out of it; none hides the note.
+    enum class WithoutDistance { Kept, LeftOut };
+    void noteRecordsWithoutDistance(unsigned records, WithoutDistance how);
 
     // The page's poll: poll() every nominalMs of procedure time (ProcedureClock).
     void startPolling(int nominalMs);

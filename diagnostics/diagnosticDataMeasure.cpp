@@ -73,10 +73,14 @@ void diagnosticDataMeasure::onCustomButton(int which)
 
 void diagnosticDataMeasure::start()
 {
+    if (!startingAgainConfirmed())
+        return;
     setPixmap(QWizard::WatermarkPixmap, QPixmap(QStringLiteral(":/rsc/image/Diagnostic_Data_Progress.png")));
     startButton()->setEnabled(false);
+    // A file that leaves out the records without a valid distance has room for as many more.
+    m_capacity = m_checked.keepsEveryRecord() ? m_pointCount : BeamCheckedRecords::roomFor(m_pointCount);
     QString why;
-    if (!m_buffer.allocate(m_checked.captureFields(), m_pointCount, &why)) {
+    if (!m_buffer.allocate(m_checked.captureFields(), m_capacity, &why)) {
         MessageBox::warning(this, tr(appTitle), tr("Cannot allocate memory: %1").arg(why));
         return;
     }
@@ -95,7 +99,7 @@ bool diagnosticDataMeasure::arm()
     CDevController controller(host()->device());
     const int armed = controller.TrackerCapturingOperation(TCK_CAPTURE_CONTINUOUS, m_buffer.data(),
                                                            TCKDATAMASK(m_checked.captureMask()),
-                                                           m_pointCount, m_rateCode, m_status, false);
+                                                           m_capacity, m_rateCode, m_status, false);
     if (armed != 0) {
         showDeviceError(armed);
         return false;
@@ -113,30 +117,51 @@ void diagnosticDataMeasure::poll()
 {
     FIFO_INFO info;
     CDevController controller(host()->device());
-    const quint32 n = controller.TrackerFIFOinformation(info) == 0 ? m_buffer.clamp(info.recordsCaptured)
-                                                                    : m_recordsCaptured;
-    if (n >= m_pointCount)
-        finishCollection();
-    m_recordsCaptured = n;
-    m_checked.scan(m_buffer.data(), n);
+    if (controller.TrackerFIFOinformation(info) == 0)
+        m_recordsCaptured = m_buffer.clamp(info.recordsCaptured);
+    m_checked.scan(m_buffer.data(), m_recordsCaptured);
     showCount();
+    if (runComplete())
+        finishCollection();
+}
+
+bool diagnosticDataMeasure::runComplete() const
+{
+    return m_checked.keepsEveryRecord() ? m_recordsCaptured >= m_pointCount
+                                        : m_checked.holdsEnough(m_pointCount, m_recordsCaptured, m_capacity);
+}
+
+// The records that go to the file: every one when the file shows the flags, else the points asked
+// for that hold a valid distance.
+quint32 diagnosticDataMeasure::recordsCaptured() const
+{
+    return m_checked.keepsEveryRecord() ? m_checked.kept() : qMin<quint32>(m_checked.kept(), m_pointCount);
 }
 
 void diagnosticDataMeasure::showCount()
 {
-    ui->data_count->setText(QString::number(m_checked.kept()));
-    if (m_checked.keepsEveryRecord() || m_checked.invalid() == 0)
-        return;
-    setBeamNote(tr("The beam was lost: %1 records without a valid distance are left out.").arg(m_checked.invalid()));
+    ui->data_count->setText(QString::number(recordsCaptured()));
+    noteRecordsWithoutDistance(m_checked.invalid(),
+                               m_checked.keepsEveryRecord() ? WithoutDistance::Kept : WithoutDistance::LeftOut);
 }
 
 void diagnosticDataMeasure::finishCollection()
 {
     stopPolling();
     SoundCue::play(QStringLiteral("ORV_Sound/MeasureDone"));
-    setPixmap(QWizard::WatermarkPixmap, QPixmap(QStringLiteral(":/rsc/image/Diagnostic_Data_Finished.png")));
-    startButton()->setEnabled(true);
+    showRunEnded();
     wizard()->button(QWizard::FinishButton)->setEnabled(true);
+}
+
+// The finished picture only for a complete run whose every record holds a valid distance,
+// otherwise the picture that asks for Start.
+void diagnosticDataMeasure::showRunEnded()
+{
+    const bool clean = m_pointCount != 0 && runComplete() && m_checked.invalid() == 0;
+    setPixmap(QWizard::WatermarkPixmap,
+              QPixmap(clean ? QStringLiteral(":/rsc/image/Diagnostic_Data_Finished.png")
+                            : QStringLiteral(":/rsc/image/Diagnostic_Data_Measure.png")));
+    startButton()->setEnabled(true);
 }
 
 bool diagnosticDataMeasure::saveData()
@@ -156,6 +181,8 @@ bool diagnosticDataMeasure::saveData()
     wizard()->setCursor(Qt::WaitCursor);
     const bool done = writeFile(accessory, decimals);
     wizard()->setCursor(Qt::ArrowCursor);
+    if (!done)
+        showRunEnded();   // the capture has ended: its records wait for another Save, or a new Start
     return done;
 }
 
@@ -167,14 +194,15 @@ bool diagnosticDataMeasure::writeFile(int model, int decimals)
     const CaptureCsvWriter writer = CaptureCsvWriter::forVariant(
         CaptureColumnTable::diagnostic(model), m_checked.fileMask(), m_checked.fileFields(), units);
     m_checked.scan(m_buffer.data(), m_recordsCaptured);
-    const std::vector<GDATCAP_TYPE> kept = m_checked.keptRecords(m_buffer.data(), m_recordsCaptured);
+    std::vector<GDATCAP_TYPE> kept = m_checked.keptRecords(m_buffer.data(), m_recordsCaptured);
+    // The points asked for and no more: a valid record beyond them came only after the run's end.
+    const unsigned count = recordsCaptured();
+    kept.resize(qMin<std::size_t>(kept.size(), std::size_t(count) * m_checked.fileFields()));
     const void *records = kept.data();
-    const unsigned count = m_checked.kept();
     if (count == 0 && m_checked.invalid() > 0) {
         // The page stays: Start records anew once the beam holds the target.
         MessageBox::warning(this, tr(appTitle),
                             tr("No record holds a valid distance: the beam was lost. Nothing is saved."));
-        startButton()->setEnabled(true);
         return false;
     }
     RecordSaver::Request request;

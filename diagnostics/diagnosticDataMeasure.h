@@ -14,8 +14,9 @@ class diagnosticDatalMeasureClass;
 
 // Last page of the diagnostic data wizard: a continuous capture of the chosen fields at the
 // chosen rate, counted every 50 ms, saved scrambled as a CSV file. The capture always carries the
-// distance-error and path-error flags: with both chosen every record is saved, otherwise the
-// records without a valid distance are left out and the page says so.
+// distance-error and path-error flags: with either chosen every record is saved; otherwise the
+// records without a valid distance are left out, the capture has room for as many more and goes
+// on until the points asked for hold a valid distance. The page says how many records hold none.
 class diagnosticDataMeasure : public DataMeasurePage
 {
     Q_OBJECT
@@ -31,10 +32,10 @@ public:
 
     bool saveData() override;
     void stopCollection() override;
-    quint32 unsavedRecords() const override { return m_buffer.isNull() ? 0 : m_checked.kept(); }
+    quint32 unsavedRecords() const override { return m_buffer.isNull() ? 0 : recordsCaptured(); }
 
     // The records that go to the file among those captured.
-    quint32 recordsCaptured() const { return m_checked.kept(); }
+    quint32 recordsCaptured() const;
 
 protected:
     void onCustomButton(int which) override;
@@ -44,7 +45,9 @@ protected:
 private:
     void start();
     bool arm();
+    bool runComplete() const;
     void finishCollection();
+    void showRunEnded();
     void showCount();
     bool writeFile(int model, int decimals);
     QAbstractButton *startButton() const;
@@ -53,6 +56,7 @@ private:
     const diagnosticDataIntro *m_intro;
     const diagnosticDataSelect *m_select;
     quint32 m_pointCount = 0;
+    quint32 m_capacity = 0;   // records the capture holds
     quint32 m_rateCode = 0;
     BeamCheckedRecords m_checked;
     CaptureBuffer m_buffer;

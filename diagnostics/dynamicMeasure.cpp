@@ -62,6 +62,8 @@ void dynamicMeasure::onCustomButton(int which)
 {
     if (which != QWizard::CustomButton1 || !wizard() || wizard()->currentId() != measurePageId)
         return;
+    if (!startingAgainConfirmed())
+        return;
     setWatermark(this, ":/rsc/image/Dyn_Data_Progress.png");
     setStartEnabled(false);
     startCapture();
@@ -73,6 +75,7 @@ void dynamicMeasure::startCapture()
     if (!buffer.allocate(checked.captureFields(), points, &why)) {
         MessageBox::warning(this, tr(appTitle),
                             tr("Cannot  allocate memory: %1, Please enter less number of points").arg(why));
+        setWatermark(this, ":/rsc/image/Dyn_Measure.PNG");   // nothing runs
         return;
     }
     collected = 0;
@@ -91,7 +94,7 @@ void dynamicMeasure::startCapture()
     if (result != ORV_OK) {
         // Nothing is captured: say why and let the user try again.
         showDeviceError(result);
-        setStartEnabled(true);
+        showRunEnded();
         return;
     }
     startPolling(pollMs);
@@ -107,20 +110,24 @@ void dynamicMeasure::poll()
     if (collected >= points) {
         stopPolling();
         SoundCue::play(QStringLiteral("ORV_Sound/MeasureDone"));
-        // The finished picture only for a run whose every record holds a valid distance.
-        if (checked.invalid() == 0)
-            setWatermark(this, ":/rsc/image/Dyn_Data_Finished.png");
-        setStartEnabled(true);
+        showRunEnded();
     }
     showCount();
+}
+
+// The run has ended, complete or not: the finished picture only for a complete run whose every
+// record holds a valid distance, otherwise the page's first picture, which asks for Start.
+void dynamicMeasure::showRunEnded()
+{
+    const bool clean = points != 0 && collected >= points && checked.invalid() == 0;
+    setWatermark(this, clean ? ":/rsc/image/Dyn_Data_Finished.png" : ":/rsc/image/Dyn_Measure.PNG");
+    setStartEnabled(true);
 }
 
 void dynamicMeasure::showCount()
 {
     ui->data_count->setText(QString::number(checked.valid()));
-    if (checked.invalid() == 0)
-        return;
-    setBeamNote(tr("The beam was lost: %1 records without a valid distance are left out.").arg(checked.invalid()));
+    noteRecordsWithoutDistance(checked.invalid(), WithoutDistance::LeftOut);
 }
 
 void dynamicMeasure::releaseRecords()
@@ -151,7 +158,7 @@ bool dynamicMeasure::saveData()
         // The page stays: Start measures anew once the beam holds the target.
         MessageBox::warning(this, tr(appTitle),
                             tr("No record holds a valid distance: the beam was lost. Nothing is saved."));
-        setStartEnabled(true);
+        showRunEnded();
         return false;
     }
     const std::vector<GDATCAP_TYPE> records = checked.keptRecords(buffer.data(), collected);
@@ -164,7 +171,11 @@ bool dynamicMeasure::saveData()
         return DynamicDataFile::save(fileName, started, records.data(), count, decimals, error, &progress);
     };
     request.chosenName = [this](const QString &name) { host()->setLastPath(name); };
-    return saveRecords(request) != RecordSaver::Outcome::Kept;
+    if (saveRecords(request) != RecordSaver::Outcome::Kept)
+        return true;
+    // The capture has ended: the records wait for another Save, or a new Start.
+    showRunEnded();
+    return false;
 }
 
 void dynamicMeasure::stopCollection()

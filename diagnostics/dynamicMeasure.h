@@ -19,7 +19,8 @@ class dynamiclMeasureClass;
 // X, Y, Z, air temperature and air pressure at the chosen rate, with the distance-error and
 // path-error flags; the page counts the records every 50 ms, and Save writes those with a valid
 // distance to the dynamic data file (the time stamps show the gaps). The page says when the beam
-// was lost.
+// was lost, and its picture shows a finished run only when every record holds a valid distance. A
+// new Start that would drop records not saved asks first.
 class dynamicMeasure : public DataMeasurePage
 {
     Q_OBJECT
@@ -48,6 +49,7 @@ protected:
 private:
     void startCapture();
     void setStartEnabled(bool enabled);
+    void showRunEnded();
     void showCount();
 
     std::unique_ptr<Ui::dynamiclMeasureClass> ui;

@@ -14,8 +14,6 @@
 
 #include <QAbstractButton>
 
-#include <limits>
-
 namespace {
 
 constexpr quint64 plainMask = 0x0000E01Dull;
@@ -62,7 +60,7 @@ void staticMeasure::setVisible(bool visible)
     m_loop.reset();
     m_period = m_intro->averagingPeriod();
     m_points = m_intro->samplePoints();
-    m_capacity = quint32(qMin<quint64>(2ull * m_points, std::numeric_limits<quint32>::max()));
+    m_capacity = BeamCheckedRecords::roomFor(m_points);
     offerCustomButton(tr("Trigger"));
     offerSaveByEnter(false);
     setBeamNote(QString());
@@ -117,7 +115,7 @@ bool staticMeasure::wantsAnotherPoint() const
 // Every point asked for has a valid distance, or the capture is full (spoiled records took its room).
 bool staticMeasure::runComplete() const
 {
-    return m_points != 0 && (m_checked.valid() >= m_points || m_recordsCaptured >= m_capacity);
+    return m_points != 0 && m_checked.holdsEnough(m_points, m_recordsCaptured, m_capacity);
 }
 
 void staticMeasure::onCustomButton(int)
@@ -255,18 +253,19 @@ bool staticMeasure::saveData()
         MessageBox::warning(this, tr(appTitle), tr("No Static Measurement Data Collected."));
         return false;
     }
-    const int stopped = host()->device()->stopMeasure();
-    if (stopped != 0) {
-        showDeviceError(stopped);
-        return true;
-    }
-    m_buffer.markStopped();
+    // The poll rests while the file is chosen, so that no point is taken that the file would miss;
+    // the capture stays armed. Saved or discarded, the records are released and the capture ends;
+    // kept, the run goes on where it was.
+    stopPolling();
     // The points asked for and no more: a valid record beyond them came from no trigger of this page.
     std::vector<GDATCAP_TYPE> points = m_checked.keptRecords(m_buffer.data(), m_recordsCaptured);
     points.resize(qMin<std::size_t>(points.size(), std::size_t(validPoints()) * m_checked.fileFields()));
-    return saveRecords(GeneralCaptureExport::request(host(), TCKDATAMASK(m_checked.fileMask()),
-                                                     m_checked.fileFields(), points.data(), validPoints()))
-           != RecordSaver::Outcome::Kept;
+    const RecordSaver::Outcome outcome = saveRecords(GeneralCaptureExport::request(
+        host(), TCKDATAMASK(m_checked.fileMask()), m_checked.fileFields(), points.data(), validPoints()));
+    if (outcome != RecordSaver::Outcome::Kept)
+        return true;
+    startPolling(pollMs);
+    return false;
 }
 
 void staticMeasure::stopCollection()

@@ -49,6 +49,8 @@ void ttlMeasure::onCustomButton(int which)
 
 void ttlMeasure::start()
 {
+    if (!startingAgainConfirmed())
+        return;
     setPixmap(QWizard::WatermarkPixmap, QPixmap(QStringLiteral(":/rsc/image/TTL_Measure.PNG")));
     // A capture that runs is ended (and the TTL mode left) before its buffer is given up.
     stopPolling();
@@ -74,6 +76,8 @@ void ttlMeasure::start()
     }
     device->TrackerCommandTrigger();
     m_recordsCaptured = 0;
+    m_checked.reset();
+    showCount();
     m_running = true;
     startPolling(pollMs);
     OperatorStep::ask(OperatorStep::ttlPulses(int(m_points)));
@@ -84,14 +88,29 @@ void ttlMeasure::poll()
     if (!m_running)
         return;
     readRecordsCaptured();
-    const quint32 n = m_recordsCaptured;
-    if (n >= m_points) {
-        setPixmap(QWizard::WatermarkPixmap, QPixmap(QStringLiteral(":/rsc/image/TTL_Result.PNG")));
+    if (m_recordsCaptured >= m_points) {
         stopPolling();
-        OperatorStep::ask(OperatorStep::allTaken());
+        showRunEnded();
     }
+    showCount();
+}
+
+// Nothing more is asked of the operator. The finished picture only for a run with every pulse
+// asked for, each record with a valid distance.
+void ttlMeasure::showRunEnded()
+{
+    const bool clean = m_recordsCaptured >= m_points && m_checked.invalid() == 0;
+    setPixmap(QWizard::WatermarkPixmap, QPixmap(clean ? QStringLiteral(":/rsc/image/TTL_Result.PNG")
+                                                      : QStringLiteral(":/rsc/image/TTL_Measurement.png")));
+    OperatorStep::ask(OperatorStep::allTaken());
+}
+
+void ttlMeasure::showCount()
+{
     ui->lineEdit->setHtml(
-        QStringLiteral("<html><body><font size=\"15\" face=\"MS Shell Dlg 2\" color=\"red\">%1</body></html>").arg(n));
+        QStringLiteral("<html><body><font size=\"15\" face=\"MS Shell Dlg 2\" color=\"red\">%1</body></html>")
+            .arg(m_recordsCaptured));
+    noteRecordsWithoutDistance(m_checked.invalid(), WithoutDistance::Kept);
 }
 
 void ttlMeasure::readRecordsCaptured()
@@ -99,6 +118,7 @@ void ttlMeasure::readRecordsCaptured()
     FIFO_INFO info;
     if (CDevController(host()->device()).TrackerFIFOinformation(info) == 0)
         m_recordsCaptured = m_buffer.clamp(info.recordsCaptured);
+    m_checked.scan(m_buffer.data(), m_recordsCaptured);
     offerSaveByEnter(m_recordsCaptured > 0);
 }
 
@@ -124,9 +144,14 @@ bool ttlMeasure::saveData()
         showDeviceError(stopped);
         return true;
     }
-    return saveRecords(GeneralCaptureExport::request(host(), m_mask, fieldCount, m_buffer.data(),
-                                                     m_buffer.clamp(m_recordsCaptured)))
-           != RecordSaver::Outcome::Kept;
+    if (saveRecords(GeneralCaptureExport::request(host(), m_mask, fieldCount, m_buffer.data(),
+                                                  m_buffer.clamp(m_recordsCaptured)))
+        != RecordSaver::Outcome::Kept)
+        return true;
+    // The capture has ended: its records wait for another Save, or a new Start.
+    m_running = false;
+    showRunEnded();
+    return false;
 }
 
 void ttlMeasure::releaseRecords()

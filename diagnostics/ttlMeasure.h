@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BeamCheckedRecords.h"
 #include "CaptureBuffer.h"
 #include "DataMeasurePage.h"
 
@@ -12,7 +13,8 @@ class ttlMeasureClass;
 
 // Last page of the TTL data collection wizard: one record per external trigger pulse, counted
 // every 100 ms, exported through the host's capture export. Every pulse keeps its record; the
-// distance-error and path-error columns show those taken without a valid distance.
+// distance-error and path-error columns show those taken without a valid distance, and the page
+// says how many there are. A new Start that would drop records not saved asks first.
 class ttlMeasure : public DataMeasurePage
 {
     Q_OBJECT
@@ -44,6 +46,8 @@ private:
     void start();
     void readRecordsCaptured();
     void leaveTtlMode();
+    void showCount();
+    void showRunEnded();
 
     std::unique_ptr<Ui::ttlMeasureClass> ui;
     const ttlIntro *m_intro;
@@ -53,4 +57,5 @@ private:
     void *m_status = nullptr;
     bool m_running = false;
     quint32 m_recordsCaptured = 0;
+    BeamCheckedRecords m_checked{captureMask};
 };

@@ -198,7 +198,7 @@ bool DataLoggingClass::startAveragedCapture()
     m_lastCount = 0;
     m_unsaved = false;
     // As many spare records as points asked for, for records that come without a valid distance.
-    const quint32 capacity = quint32(points) * 2u;
+    const quint32 capacity = BeamCheckedRecords::roomFor(unsigned(points));
     QString error;
     if (!m_buffer.allocate(averagedFields, capacity, &error)) {
         MessageBox::warning(this, title(), tr("Cannot allocate memory: %1").arg(error));
@@ -259,7 +259,7 @@ void DataLoggingClass::onRecords(quint32 n)
 // The points asked for hold a valid distance, or the capture is full.
 bool DataLoggingClass::enoughPoints(quint32 records) const
 {
-    return m_checked.valid() >= unsigned(m_pointCount) || records >= m_buffer.records();
+    return m_checked.holdsEnough(unsigned(m_pointCount), records, m_buffer.records());
 }
 
 // The readout counts the points with a valid distance; the records without one are told beside it.

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QQueue>
+#include <QRegularExpression>
 #include <functional>
 
 namespace {
@@ -33,6 +34,17 @@ QString answer(const QString &caption, const QString &dir, const std::function<Q
     return s.interactive ? show() : QString();
 }
 
+// The suffix of a name filter's first pattern: "csv" of "Data (*.csv *.txt)"; none for "*" or "*.*".
+QString suffixOf(const QString &nameFilter)
+{
+    static const QRegularExpression patternsInBrackets(QStringLiteral("\\(([^)]*)\\)"));
+    static const QRegularExpression oneSuffix(QStringLiteral("^\\*\\.(\\w+)$"));
+    const QRegularExpressionMatch bracketed = patternsInBrackets.match(nameFilter);
+    const QString patterns = bracketed.hasMatch() ? bracketed.captured(1) : nameFilter;
+    const QString first = patterns.split(QLatin1Char(' '), Qt::SkipEmptyParts).value(0);
+    return oneSuffix.match(first).captured(1);
+}
+
 // As QFileDialog's own static functions, but the dialog stands over the window ModalOwner gives
 // and is modal to that window only, as a message box.
 QString run(QWidget *parent, const QString &caption, const QString &dir, const QString &filter,
@@ -43,6 +55,12 @@ QString run(QWidget *parent, const QString &caption, const QString &dir, const Q
     dialog.setAcceptMode(acceptMode);
     dialog.setOption(QFileDialog::ShowDirsOnly, mode == QFileDialog::Directory);
     dialog.setWindowModality(Qt::WindowModal);   // exec() would block every window of the program
+    if (acceptMode == QFileDialog::AcceptSave) {
+        // A name typed without a suffix gets the one of the filter shown.
+        dialog.setDefaultSuffix(suffixOf(dialog.selectedNameFilter()));
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                         [&dialog](const QString &filter) { dialog.setDefaultSuffix(suffixOf(filter)); });
+    }
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 

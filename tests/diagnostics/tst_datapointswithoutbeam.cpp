@@ -1,134 +1,22 @@
 // Every data page over the simulated tracker with the beam on, broken before the point, and lost
 // while the point is measured: with the beam a point is counted and saved; without it the page
-// refuses or leaves the point out and says so, counts nothing and saves nothing; a pulse capture
-// keeps its records and its file shows which hold no valid distance. The static page asks for its
+// refuses or leaves the point out and says so, counts nothing and saves nothing; a capture whose
+// file shows either flag keeps its records, its file shows which hold no valid distance and the
+// page says how many. The static page asks for its
 // lost point again, and once the beam is back it is taken.
 
-#include "CoordinateDisplay.h"
-#include "DataRun.h"
-#include "WizardDriver.h"
-#include "diagnosticDataMeasure.h"
-#include "diagnosticDataWzd.h"
-#include "dynamicMeasure.h"
-#include "dynamicWzd.h"
-#include "sigmaMeasure.h"
-#include "sigmaWzd.h"
-#include "staticMeasure.h"
-#include "staticWzd.h"
-#include "ttlMeasure.h"
-#include "ttlWzd.h"
+#include "DataPages.h"
 
 #include <FileDialog.h>
 #include <MessageBox.h>
 
-#include <QAbstractButton>
-#include <QComboBox>
 #include <QFile>
-#include <QLabel>
-#include <QLineEdit>
 #include <QtTest>
-
-#include <functional>
-#include <memory>
 
 enum class Beam { On, BrokenBefore, LostDuring };
 Q_DECLARE_METATYPE(Beam)
 
-namespace {
-
-// One page as the user drives it: its wizard opened on the measuring page, the action that takes
-// a point (a trigger, a run, pulses) and what the page counts.
-struct Page
-{
-    std::unique_ptr<QWizard> wizard;
-    std::function<void()> take;
-    std::function<unsigned()> counted;
-    // The page polls no more: its run or its pulses are complete.
-    std::function<bool()> complete = [] { return false; };
-    // With the beam back, the point that was lost while measured is taken again (pages that ask
-    // for it again).
-    std::function<void()> takeAgain;
-    int headLines = 1;   // lines of the file before its first record
-    std::function<QByteArray(const QString &)> readBack = WizardDriver::readFile;
-};
-
-Page openPage(const QString &name, DataRun &run)
-{
-    FakeProcedureHost *host = &run.host;
-    Page page;
-    if (name == QLatin1String("static")) {
-        auto *wizard = new staticWzd(host);
-        page.wizard.reset(wizard);
-        wizard->show();
-        WizardDriver::type(*wizard, "samplePts", QStringLiteral("1"));
-        WizardDriver::type(*wizard, "avgPeriod", QStringLiteral("1"));
-        page.take = [wizard] { wizard->button(QWizard::CustomButton1)->click(); };
-        page.counted = [wizard] { return wizard->measurePage()->recordsCaptured(); };
-        page.complete = [wizard] {
-            const auto *progress = wizard->currentPage()->findChild<QLineEdit *>(QStringLiteral("lineEdit"));
-            return progress->text().startsWith(QStringLiteral("Static data collection complete"));
-        };
-        page.takeAgain = [wizard, &run] {
-            QVERIFY(run.host.simulator().restoreBeam());
-            auto *live = wizard->currentPage()->findChild<CoordinateDisplay *>(QStringLiteral("rt_value"));
-            QVERIFY(run.ticksUntil([live] { return live->lastState() == 2; }, 200));
-            wizard->button(QWizard::CustomButton1)->click();
-        };
-    } else if (name == QLatin1String("sigma")) {
-        auto *wizard = new sigmaWzd(host);
-        page.wizard.reset(wizard);
-        wizard->show();
-        page.take = [wizard] { wizard->button(QWizard::CustomButton1)->click(); };
-        page.counted = [wizard] { return wizard->measurePage()->resultCount(); };
-    } else if (name == QLatin1String("dynamic")) {
-        auto *wizard = new dynamicWzd(host);
-        page.wizard.reset(wizard);
-        wizard->show();
-        WizardDriver::type(*wizard, "inputPoints", QStringLiteral("20"));
-        WizardDriver::type(*wizard, "inputPoints_2", QStringLiteral("10"));
-        page.take = [wizard] { wizard->button(QWizard::CustomButton1)->click(); };
-        page.counted = [wizard] { return wizard->measurePage()->collectedCount(); };
-        page.complete = [wizard] { return wizard->button(QWizard::CustomButton1)->isEnabled(); };
-        page.headLines = 5;
-    } else if (name.startsWith(QLatin1String("diagnostic"))) {
-        auto *wizard = new diagnosticDataWzd(host);
-        page.wizard.reset(wizard);
-        wizard->show();
-        WizardDriver::type(*wizard, "inputPoints", QStringLiteral("20"));
-        wizard->findChild<QComboBox *>(QStringLiteral("comboBox"))->setCurrentIndex(2);   // 10 per second
-        wizard->button(QWizard::NextButton)->click();
-        // Every field, the two flags among them; or the user's choice of time stamp and X, Y, Z.
-        if (name.endsWith(QLatin1String("chosen"))) {
-            for (const char *box : {"rad_options", "chk_timestamp", "chk_curX", "chk_curY", "chk_curZ"})
-                wizard->currentPage()->findChild<QAbstractButton *>(QLatin1String(box))->click();
-        }
-        page.take = [wizard] { wizard->button(QWizard::CustomButton1)->click(); };
-        page.counted = [wizard] { return wizard->measurePage()->recordsCaptured(); };
-        page.complete = [wizard] { return wizard->button(QWizard::CustomButton1)->isEnabled(); };
-        page.readBack = DataRun::descrambled;
-    } else {
-        auto *wizard = new ttlWzd(host);
-        page.wizard.reset(wizard);
-        wizard->show();
-        WizardDriver::type(*wizard, "inputPoints", QStringLiteral("3"));
-        page.take = [wizard, &run] {
-            wizard->button(QWizard::CustomButton1)->click();
-            run.host.simulator().ttlPulses(3);
-        };
-        page.counted = [wizard] { return wizard->measurePage()->recordsCaptured(); };
-        page.complete = [wizard] { return wizard->measurePage()->recordsCaptured() == 3; };
-    }
-    page.wizard->button(QWizard::NextButton)->click();
-    return page;
-}
-
-QString beamNote(QWizard &wizard)
-{
-    auto *note = wizard.currentPage()->findChild<QLabel *>(QStringLiteral("beamNote"));
-    return note && note->isVisible() ? note->text() : QString();
-}
-
-} // namespace
+using namespace DataPages;
 
 class TestPointsWithoutBeam : public QObject
 {
@@ -137,6 +25,7 @@ class TestPointsWithoutBeam : public QObject
 private slots:
     void pointNeedsTheBeam_data();
     void pointNeedsTheBeam();
+    void recordsLeftOutAreMadeUpFor();
 };
 
 void TestPointsWithoutBeam::pointNeedsTheBeam_data()
@@ -170,14 +59,22 @@ void TestPointsWithoutBeam::pointNeedsTheBeam_data()
         << "dynamic" << Beam::LostDuring << 1u << 19u << "" << "The beam was lost" << "" << 0;
     QTest::newRow("ttl, beam on") << "ttl" << Beam::On << 3u << 3u << "" << "" << "" << 0;
     QTest::newRow("ttl, beam broken: the pulses keep their records, flagged")
-        << "ttl" << Beam::BrokenBefore << 3u << 3u << "" << "" << "" << 3;
+        << "ttl" << Beam::BrokenBefore << 3u << 3u << "" << "The beam was lost: 3 records hold no valid distance" << ""
+        << 3;
     QTest::newRow("diagnostic data, beam on") << "diagnostic" << Beam::On << 20u << 20u << "" << "" << "" << 0;
     QTest::newRow("diagnostic data, beam broken: every record kept, flagged")
-        << "diagnostic" << Beam::BrokenBefore << 20u << 20u << "" << "" << "" << 20;
+        << "diagnostic" << Beam::BrokenBefore << 20u << 20u << "" << "The beam was lost: 20 records hold no valid distance"
+        << "" << 20;
+    QTest::newRow("diagnostic data with the distance error only, beam on")
+        << "diagnostic, distance error" << Beam::On << 20u << 20u << "" << "" << "" << 0;
+    QTest::newRow("diagnostic data with the distance error only, beam broken: every record kept, flagged")
+        << "diagnostic, distance error" << Beam::BrokenBefore << 20u << 20u << ""
+        << "The beam was lost: 20 records hold no valid distance" << "" << 20;
     QTest::newRow("diagnostic data without the flags, beam on")
         << "diagnostic, chosen" << Beam::On << 20u << 20u << "" << "" << "" << 0;
+    // The capture goes on for as many records again, for points with a valid distance.
     QTest::newRow("diagnostic data without the flags, beam broken")
-        << "diagnostic, chosen" << Beam::BrokenBefore << 0u << 0u << "" << "The beam was lost: 20 records"
+        << "diagnostic, chosen" << Beam::BrokenBefore << 0u << 0u << "" << "The beam was lost: 40 records"
         << "No record holds a valid distance: the beam was lost. Nothing is saved." << 0;
     QTest::newRow("diagnostic data without the flags, beam lost during the run")
         << "diagnostic, chosen" << Beam::LostDuring << 1u << 19u << "" << "The beam was lost" << "" << 0;
@@ -209,7 +106,7 @@ void TestPointsWithoutBeam::pointNeedsTheBeam()
         run.runTicks(5);
         run.host.simulator().breakBeam();
     }
-    run.ticksUntil(p.complete, 80);   // longer than any point, result or run of the table takes
+    run.ticksUntil(p.complete, 120);   // longer than any point, result or run of the table takes
     if (beam == Beam::LostDuring && p.takeAgain) {
         p.takeAgain();
         QVERIFY(run.ticksUntil(p.complete, 80));
@@ -226,6 +123,11 @@ void TestPointsWithoutBeam::pointNeedsTheBeam()
         QCOMPARE(beamNote(wizard), QString());
     else
         QVERIFY2(beamNote(wizard).startsWith(note), qPrintable(beamNote(wizard)));
+    // An ended run shows the finished picture exactly when the page says nothing of the beam.
+    if (!p.finishedPicture.isEmpty() && p.complete()) {
+        const QImage shown = wizard.currentPage()->pixmap(QWizard::WatermarkPixmap).toImage();
+        QCOMPARE(shown == QPixmap(p.finishedPicture).toImage(), beamNote(wizard).isEmpty());
+    }
 
     const QString file = run.host.workingFolder() + QStringLiteral("/points.csv");
     FileDialog::setNextAnswer(file);
@@ -244,6 +146,32 @@ void TestPointsWithoutBeam::pointNeedsTheBeam()
     }
     MessageBox::setNextAnswer(QMessageBox::Ok);
     wizard.reject();
+}
+
+// A capture whose file leaves out the records without a distance goes on until the points asked
+// for hold one: the beam broken for a while costs the file nothing.
+void TestPointsWithoutBeam::recordsLeftOutAreMadeUpFor()
+{
+    DataRun run;
+    QVERIFY(run.host.connectAndHome());
+    run.host.simulator().setLazyCaptureWrites(true);
+    Page p = openPage(QStringLiteral("diagnostic, chosen"), run);
+    QWizard &wizard = *p.wizard;
+    p.take();
+    run.runTicks(4);
+    run.host.simulator().breakBeam();
+    run.runTicks(10);
+    QVERIFY(run.host.simulator().restoreBeam());
+    QVERIFY(run.ticksUntil(p.complete, 200));
+    QCOMPARE(p.counted(), 20u);
+    QVERIFY2(beamNote(wizard).startsWith(QStringLiteral("The beam was lost: ")), qPrintable(beamNote(wizard)));
+    QVERIFY(beamNote(wizard).contains(QStringLiteral("left out")));
+
+    const QString file = run.host.workingFolder() + QStringLiteral("/points.csv");
+    FileDialog::setNextAnswer(file);
+    WizardDriver::press(wizard, QWizard::FinishButton);
+    QVERIFY(!wizard.isVisible());
+    QCOMPARE(p.readBack(file).count('\n'), p.headLines + 20);
 }
 
 QTEST_MAIN(TestPointsWithoutBeam)

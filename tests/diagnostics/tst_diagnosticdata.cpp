@@ -599,6 +599,7 @@ void tst_DiagnosticData::restartAfterCompletionCapturesAnew()
     wizard.button(QWizard::CustomButton1)->click();
     QVERIFY(run.ticksUntil([&] { return wizard.measurePage()->recordsCaptured() >= 4; }));
     run.host.simulator().clearCallLog();
+    MessageBox::setNextAnswer(QMessageBox::Ok);   // the records not saved go
     wizard.button(QWizard::CustomButton1)->click();
     const QStringList log = run.host.simulator().callLog();
     QVERIFY(log.size() >= 2);

@@ -58,6 +58,8 @@ private slots:
     void failedArmingLetsTheUserStartAgain();
     void secondStartCountsAnew();
     void failedStopAtCancelIsShown();
+    void pictureOfAnEndedRun_data();
+    void pictureOfAnEndedRun();
 
 private:
     void openAndEnter(const QString &points, const QString &frequency);
@@ -310,6 +312,7 @@ void TestDynamicWzd::secondStartCountsAnew()
     runUntilComplete();
     const QString firstStart = wizard->measurePage()->startTime();
     host->advance(1000);
+    MessageBox::setNextAnswer(QMessageBox::Ok);   // the three records not saved go
     WizardDriver::press(*wizard, QWizard::CustomButton1);
     QVERIFY(!wizard->button(QWizard::CustomButton1)->isEnabled());
     QCOMPARE(wizard->measurePage()->collectedCount(), 0u);
@@ -334,6 +337,57 @@ void TestDynamicWzd::failedStopAtCancelIsShown()
     // The device may still write: the buffer outlives the wizard, which goes without a crash.
     wizard.reset();
     host->advance(5000);
+}
+
+enum class RunEnd { Complete, BeamLostDuringTheRun, NoValidRecord, SavedAndKeptMidRun };
+Q_DECLARE_METATYPE(RunEnd)
+
+void TestDynamicWzd::pictureOfAnEndedRun_data()
+{
+    QTest::addColumn<RunEnd>("end");
+    QTest::addColumn<QString>("picture");
+    const QString finished = QStringLiteral(":/rsc/image/Dyn_Data_Finished.png");
+    const QString startAgain = QStringLiteral(":/rsc/image/Dyn_Measure.PNG");
+    QTest::newRow("complete, every record with a distance") << RunEnd::Complete << finished;
+    QTest::newRow("the beam lost during the run") << RunEnd::BeamLostDuringTheRun << startAgain;
+    QTest::newRow("no record with a distance") << RunEnd::NoValidRecord << startAgain;
+    QTest::newRow("saved mid-run, the records kept") << RunEnd::SavedAndKeptMidRun << startAgain;
+}
+
+// Once a run has ended the page shows no hourglass: the finished picture for a complete run whose
+// every record holds a distance, otherwise the picture that asks for Start, which is enabled.
+void TestDynamicWzd::pictureOfAnEndedRun()
+{
+    QFETCH(RunEnd, end);
+    QFETCH(QString, picture);
+    openAndEnter(QStringLiteral("20"), QStringLiteral("10"));
+    if (end == RunEnd::NoValidRecord)
+        host->simulator().breakBeam();
+    WizardDriver::press(*wizard, QWizard::CustomButton1);
+    run->runTicks(5);
+    if (end == RunEnd::BeamLostDuringTheRun)
+        host->simulator().breakBeam();
+    if (end == RunEnd::SavedAndKeptMidRun) {
+        FileDialog::setNextAnswer(QString());
+        MessageBox::setNextAnswer(QMessageBox::Cancel);   // the records are kept
+        WizardDriver::press(*wizard, QWizard::FinishButton);
+        QVERIFY(wizard->isVisible());
+    } else {
+        runUntilComplete();
+    }
+    if (end == RunEnd::NoValidRecord) {
+        MessageBox::clearShown();
+        WizardDriver::press(*wizard, QWizard::FinishButton);
+        QCOMPARE(MessageBox::lastText(),
+                 QStringLiteral("No record holds a valid distance: the beam was lost. Nothing is saved."));
+    }
+    QVERIFY(wizard->isVisible());
+    QVERIFY(wizard->button(QWizard::CustomButton1)->isEnabled());
+    const QImage shown = wizard->currentPage()->pixmap(QWizard::WatermarkPixmap).toImage();
+    QVERIFY(!shown.isNull());
+    QVERIFY(shown == QPixmap(picture).toImage());
+    MessageBox::setNextAnswer(QMessageBox::Ok);
+    WizardDriver::press(*wizard, QWizard::CancelButton);
 }
 
 QTEST_MAIN(TestDynamicWzd)

@@ -11,7 +11,12 @@
 #include <orvinterface/CDevController.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QScopeGuard>
+#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTextEdit>
@@ -56,6 +61,13 @@ QString beamNote(staticWzd &wizard)
     return note && note->isVisible() ? note->text() : QString();
 }
 
+// Trigger pressed on a page without points, and the point is in.
+void takeOnePoint(DataRun &run, staticWzd &wizard)
+{
+    WizardDriver::press(wizard, QWizard::CustomButton1);
+    QVERIFY(run.ticksUntil([&] { return wizard.measurePage()->recordsCaptured() == 1; }, 200));
+}
+
 const QString allPointsIn = QStringLiteral("Static data collection complete");
 
 } // namespace
@@ -81,6 +93,9 @@ private slots:
     void enterOnTheEmptyMeasuringPageSavesNothing();
     void saveExportsTheRecords();
     void exportThatKeepsTheRecordsLeavesTheWizardOpen();
+    void keptRecordsLeaveTheRunGoingOn();
+    void theCloseQuestionFollowsThePointsTaken();
+    void aNameTypedWithoutSuffixGetsTheFiltersOne();
 };
 
 void tst_StaticData::introHoldsTheUserWithoutNumbers_data()
@@ -492,6 +507,120 @@ void tst_StaticData::exportThatKeepsTheRecordsLeavesTheWizardOpen()
     wizard.button(QWizard::FinishButton)->click();
     QVERIFY(!wizard.isVisible());
     QCOMPARE(WizardDriver::readFile(file).count('\n'), 2);   // the header and the point
+}
+
+// Save, Cancel in the file dialog, Cancel at "Discard them anyway?": the run goes on where it was.
+void tst_StaticData::keptRecordsLeaveTheRunGoingOn()
+{
+    DataRun run;
+    QVERIFY(run.host.connectAndHome());
+    QList<OperatorStep::Kind> asked;
+    OperatorStep::setListener([&](const OperatorStep &step) { asked << step.kind; });
+    const auto noListener = qScopeGuard([] { OperatorStep::setListener({}); });
+    staticWzd wizard(&run.host);
+    openMeasuringPage(wizard, 5);
+    takeOnePoint(run, wizard);
+    FileDialog::setNextAnswer(QString());
+    MessageBox::setNextAnswer(QMessageBox::Cancel);
+    asked.clear();
+    WizardDriver::press(wizard, QWizard::FinishButton);
+    QVERIFY(wizard.isVisible());
+    QVERIFY(!asked.contains(OperatorStep::Kind::AllTaken) && !asked.contains(OperatorStep::Kind::PageLeft));
+
+    // Trigger, and the target moved and held still, take the next points.
+    run.deviceMessages.clear();
+    WizardDriver::press(wizard, QWizard::CustomButton1);
+    QVERIFY(run.ticksUntil([&] { return wizard.measurePage()->recordsCaptured() == 2; }, 200));
+    run.host.stabilityAnswer = 1;
+    run.runTicks(85);
+    run.host.stabilityAnswer = 0;
+    run.runTicks(1);
+    run.host.stabilityAnswer = 1;
+    QVERIFY(run.ticksUntil([&] { return wizard.measurePage()->recordsCaptured() == 3; }, 200));
+    QVERIFY2(run.deviceMessages.isEmpty(), qPrintable(run.deviceMessages.join('\n')));
+    QCOMPARE(beamNote(wizard), QString());
+    const QString file = run.host.workingFolder() + QStringLiteral("/static.csv");
+    FileDialog::setNextAnswer(file);
+    WizardDriver::press(wizard, QWizard::FinishButton);
+    QVERIFY(!wizard.isVisible());
+    QCOMPARE(WizardDriver::readFile(file).count('\n'), 4);   // the header and the three points
+}
+
+// One point, Escape; while "... discard 1 ...?" is up, two more points come in (the target moved and
+// held still): the question says 3, and Cancel keeps the wizard with its three points.
+void tst_StaticData::theCloseQuestionFollowsThePointsTaken()
+{
+    DataRun run;
+    QVERIFY(run.host.connectAndHome());
+    staticWzd wizard(&run.host);
+    openMeasuringPage(wizard, 5);
+    run.host.stabilityAnswer = 1;
+    run.runTicks(85);
+    takeOnePoint(run, wizard);
+
+    int tick = 0;
+    run.onTick = [&](int) {
+        ++tick;
+        run.host.stabilityAnswer = tick % 40 == 1 ? 0 : 1;   // moved, then held still
+    };
+    MessageBox::setInteractive(true);
+    const auto restore = qScopeGuard([&] {
+        MessageBox::setInteractive(false);
+        run.onTick = nullptr;
+    });
+    QStringList questions;   // each text the question showed
+    QTimer reader;
+    QObject::connect(&reader, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        if (questions.isEmpty() || questions.last() != box->text())
+            questions << box->text();
+        const bool threeAsked = wizard.measurePage()->recordsCaptured() == 3 && box->text().contains(QLatin1String(": 3."));
+        if (threeAsked || tick > 400)
+            box->button(QMessageBox::Cancel)->click();
+    });
+    reader.start(5);
+    QTest::keyClick(&wizard, Qt::Key_Escape);   // returns once the question is answered
+
+    const QString question = QStringLiteral("Records collected and not saved: %1. Closing the wizard discards them.\n"
+                                            "Close anyway?");
+    QVERIFY(!questions.isEmpty());
+    QCOMPARE(questions.first(), question.arg(1));
+    QCOMPARE(questions.last(), question.arg(3));
+    QVERIFY(wizard.isVisible());
+    QCOMPARE(wizard.measurePage()->recordsCaptured(), 3u);
+}
+
+// The file dialog itself, a name typed without a suffix: the file is saved with the filter's.
+void tst_StaticData::aNameTypedWithoutSuffixGetsTheFiltersOne()
+{
+    DataRun run;
+    QVERIFY(run.host.connectAndHome());
+    staticWzd wizard(&run.host);
+    openMeasuringPage(wizard, 5);
+    takeOnePoint(run, wizard);
+
+    FileDialog::setInteractive(true);
+    const auto restore = qScopeGuard([] { FileDialog::setInteractive(false); });
+    const QString typed = run.host.workingFolder() + QStringLiteral("/typed");
+    QTimer typist;
+    QObject::connect(&typist, &QTimer::timeout, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        typist.stop();
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name);
+        name->clear();
+        QTest::keyClicks(name, typed);
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    typist.start(5);
+    WizardDriver::press(wizard, QWizard::FinishButton);
+    QVERIFY(!wizard.isVisible());
+    QVERIFY(!QFile::exists(typed));
+    QCOMPARE(WizardDriver::readFile(typed + QStringLiteral(".csv")).count('\n'), 2);   // the header and the point
 }
 
 QTEST_MAIN(tst_StaticData)

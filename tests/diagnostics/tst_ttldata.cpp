@@ -197,6 +197,7 @@ void tst_TtlData::restartMidCaptureStopsBeforeRearming()
     QVERIFY(run.host.connectAndHome());
     ttlWzd wizard(&run.host);
     captureSome(run, wizard, 5);
+    MessageBox::setNextAnswer(QMessageBox::Ok);   // the five records not saved go
     wizard.button(QWizard::CustomButton1)->click();
     const QStringList log = run.host.simulator().callLog().filter(
         QRegularExpression(QStringLiteral("^(stopTTL|stopMeasure|TrackerCapturingOperation)")));
