@@ -113,6 +113,7 @@ private slots:
     void cleanup();
     void keptWindowActsOnNothingWhileAProcedureRuns_data();
     void keptWindowActsOnNothingWhileAProcedureRuns();
+    void captureOpenedBeforeTheProcedureStartsNothing();
     void laserAlignmentHoldsProceduresBack_data();
     void laserAlignmentHoldsProceduresBack();
     void exitKeepsEveryWindowWhenTheCaptureIsKept_data();
@@ -248,6 +249,59 @@ void tst_KeptWindows::keptWindowActsOnNothingWhileAProcedureRuns()
         QVERIFY2(text.startsWith(QStringLiteral("The %1").arg(running)) && text.contains(QLatin1String("is running")),
                  qPrintable(text));
     kept->close();
+}
+
+// The live sensor view's capture window, opened before the procedure, stays open beside it: its
+// Start takes nothing from the tracker while the procedure runs, and works again once it is over.
+void tst_KeptWindows::captureOpenedBeforeTheProcedureStartsNothing()
+{
+    MainWindowHarness h;
+    QVERIFY(startInServiceMode(h));
+    h.child<QAction>("actionDynamic_Data")->trigger();
+    const QPointer<QWidget> sensors = shownWindow("dynamicDataDlg");
+    QVERIFY(sensors);
+    QVERIFY(QTest::qWaitForWindowExposed(sensors, TestWait::kMs));
+
+    int capturesDuringTheRun = -1;
+    QString told;
+    int capturesAfterIt = -1;
+    const auto modal = onNextModal([&](QWidget *capture) {
+        auto *points = namedIn<QLineEdit>(capture, QStringLiteral("lineEditPoints"));
+        points->selectAll();
+        QTest::keyClicks(points, QStringLiteral("3000"));
+        auto *rate = namedIn<QComboBox>(capture, QStringLiteral("comboBoxRate"));
+        rate->setFocus();
+        QTest::keyClick(rate, Qt::Key_Home);
+        QTest::keyClick(rate, Qt::Key_Down);
+        QTest::keyClick(rate, Qt::Key_Down);
+        auto *start = namedIn<QPushButton>(capture, QStringLiteral("pushBtnStart"));
+
+        windowSystem::click(h.child<QPushButton>("push_ADM"));   // the main window takes input beside it
+        QWizard *wizard = h.window()->findChild<QWizard *>();
+        if (!wizard || !wizard->isVisible())
+            return;
+        for (int step = 0; step < 20 && h.waitWindow()->isVisible(); ++step)
+            h.advance();
+        MessageBox::clearShown();
+        windowSystem::click(start);
+        capturesDuringTheRun = countCalls(h.simulator(), QStringLiteral("TrackerCapturingOperation"));
+        told = MessageBox::lastText();
+        wizard->reject();
+
+        windowSystem::click(start);
+        capturesAfterIt = countCalls(h.simulator(), QStringLiteral("TrackerCapturingOperation"));
+        windowSystem::click(namedIn<QPushButton>(capture, QStringLiteral("pushBtnStop")));
+        MessageBox::setNextAnswer(QMessageBox::Ok);   // whatever the capture asks as it goes
+        static_cast<QDialog *>(capture)->reject();
+        MessageBox::clearAnswers();
+    });
+    windowSystem::click(namedIn<QPushButton>(sensors, QStringLiteral("pushBtn_captureData")));
+
+    QCOMPARE(capturesDuringTheRun, 0);
+    QVERIFY2(told.startsWith(QLatin1String("The ADM Verification is running")), qPrintable(told));
+    QCOMPARE(capturesAfterIt, 1);
+    if (sensors)
+        sensors->close();
 }
 
 void tst_KeptWindows::laserAlignmentHoldsProceduresBack_data()
