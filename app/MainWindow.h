@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QMutex>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <functional>
@@ -127,7 +128,13 @@ public:
     // Whether no procedure may start now (another one is open, or values a closed procedure could
     // not put back stand on the tracker); true after it has said why. Every procedure's start asks
     // it (ProcedureRun, and HomeFirst before the home).
-    bool procedureStartRefused();
+    // A window kept open beside the procedures (live views, home manager, laser alignment) is
+    // refused as a procedure is, but not because another such window is open.
+    bool procedureStartRefused(bool keptWindow = false);
+    // The procedure windows that ProcedureRun runs, by their titles, innermost last.
+    void procedureWindowOpened(const QString &title) { proceduresAtWork.append(title); }
+    void procedureWindowClosed() { proceduresAtWork.removeLast(); }
+    QString procedureAtWork() override;
 
     // The display tick of the 200 ms timer (what timerEvent runs).
     void displayTick();
@@ -287,6 +294,9 @@ private:
     // Service and tuning tools (MainWindowService.cpp).
     void connectServiceActions();
     void deleteServiceWindows();
+    // Why no procedure may start while a kept window holds the tracker in a mode of its own (empty:
+    // none does).
+    QString trackerHeldByKeptWindow() const;
 
     static constexpr int longMessageMs = 60000;
 
@@ -314,7 +324,8 @@ private:
     void updateWindowTitle(const QString &suffix);
     bool refusedForVirtualLevel(const char *procedure);
     void showLoopbackResult(const QString &text);
-    void closeOwnedWindows();
+    bool closeOwnedWindows();
+    QWidgetList windowsInClosingOrder() const;
     void releaseOwnedObjects();
     void tellValuesLeftInForce();
     bool showTaskFailure(int errorCode);
@@ -366,6 +377,7 @@ private:
     bool admCalibrationPending = false;
     bool birdbathPending = false;
     bool dialogRunning = false;
+    QStringList proceduresAtWork;
     bool virtualLevelApplied = false;
     bool onePointQvcDone = false;
     int dataSelectionMode = 0;

@@ -18,9 +18,13 @@ void MainWindow::showDeviceError(int result)
         orvDevice->DisplayORVErrorMessage(result);
 }
 
+// The virtual level measures the tracker's level: it starts as a procedure does.
 void MainWindow::performVirtualLevel()
 {
-    if (isConnected())
+    if (!isConnected())
+        return;
+    const ProcedureRun run(this, ProcedureRun::Options());
+    if (run.mayStart())
         virtualLevel();
 }
 
@@ -55,14 +59,20 @@ void MainWindow::virtualLevel()
     showDeviceError(result);
 }
 
+// The probe's tip calibration and scanning measure with the tracker: they start as a procedure does.
 void MainWindow::openKivoProbeCalib()
 {
-    showDeviceError(orvDevice->openAccOffsetDlg());
+    const ProcedureRun run(this, ProcedureRun::Options());
+    if (run.mayStart())
+        showDeviceError(orvDevice->openAccOffsetDlg());
 }
 
 void MainWindow::startProbeScanning()
 {
-    if (isConnected())
+    if (!isConnected())
+        return;
+    const ProcedureRun run(this, ProcedureRun::Options());
+    if (run.mayStart())
         showDeviceError(orvDevice->AccScan(750, false, nullptr, nullptr));
 }
 

@@ -99,7 +99,7 @@ void MainWindow::openDiagnosis()
 {
     if (!isConnected())
         return;
-    const ProcedureRun run(this, ProcedureRun::LockTray);
+    const ProcedureRun run(this, ProcedureRun::LockTray | ProcedureRun::KeptWindow);
     if (!run.mayStart())
         return;
     deleteDiagnosisWindow();

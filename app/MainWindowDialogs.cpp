@@ -169,15 +169,18 @@ void MainWindow::setPrmDirectory()
 // ---------------------------------------------------------------------------------------------
 // Home manager, report, about boxes, jog.
 
+// The home manager moves the tracker and keeps positions it measured: it starts as a procedure
+// does.
 void MainWindow::openHomeManager()
 {
     if (!isConnected())
         return;
-    trayMenu->setEnabled(false);
+    const ProcedureRun run(this, ProcedureRun::LockTray | ProcedureRun::KeptWindow);
+    if (!run.mayStart())
+        return;
     if (!homeManagerDialog)
         homeManagerDialog = std::make_unique<homeManager>(dataSampler(), this);
     homeManagerDialog->show();
-    trayMenu->setEnabled(true);
 }
 
 void MainWindow::generateReport()

@@ -51,9 +51,14 @@ void MainWindow::rawDataLogging()
     run.exec(dialog);
 }
 
+// The live sensor view measures on the tracker: it starts as a procedure does, and once open it is
+// shown again without a second start.
 void MainWindow::dynamicDataDlgStart()
 {
     if (!dynamicDataDialog) {
+        const ProcedureRun run(this, ProcedureRun::KeptWindow);
+        if (!run.mayStart())
+            return;
         dynamicDataDialog = std::make_unique<dynamicDataDlg>(this);
         connect(dynamicDataDialog.get(), &QDialog::rejected, this, &MainWindow::dynamicDataDlgClose);
     }
@@ -93,17 +98,31 @@ void MainWindow::connectAlignmentActions()
 }
 
 // Nothing happens without a tracker. A window already open is brought to the front rather than
-// joined by a second one polling beside it.
+// joined by a second one polling beside it; a new one starts as a procedure does.
 void MainWindow::laserAlignDlgStart()
 {
     if (!connected)
         return;
-    if (!laserAlignDialog)
+    if (!laserAlignDialog) {
+        const ProcedureRun run(this, ProcedureRun::KeptWindow);
+        if (!run.mayStart())
+            return;
         laserAlignDialog = new laseraligndlg(this);
+    }
     laserAlignDialog->show();
     laserAlignDialog->raise();
     laserAlignDialog->activateWindow();
     setTrayMenuEnabled(true);
+}
+
+// The laser alignment switches the tracker's servo mode and motor power as its user asks, beside
+// any procedure's own: a procedure waits until it has closed.
+QString MainWindow::trackerHeldByKeptWindow() const
+{
+    if (!laserAlignDialog || !laserAlignDialog->isVisible())
+        return QString();
+    return tr("The Laser Alignment window is open: it switches the tracker's mode and motor power as its user asks. "
+              "Close it before you start a procedure.");
 }
 
 void MainWindow::encoderCalibDlg()

@@ -1,5 +1,7 @@
 #include "MainWindow.h"
 
+#include "ALCWizard.h"
+#include "AdmVrfWzd.h"
 #include "AppVersion.h"
 #include "DataSampler.h"
 #include "ProgramKey.h"
@@ -16,8 +18,11 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QMenu>
+#include <QPointer>
 #include <QSystemTrayIcon>
 #include <QWindow>
+
+#include <algorithm>
 
 // ---------------------------------------------------------------------------------------------
 // Shell: actions, tray menu, hide and show, closing.
@@ -161,30 +166,30 @@ void MainWindow::updateGUI()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    if (!connected) {
-        event->accept();
-        closeAccepted = true;
-        closeOwnedWindows();
-        tellValuesLeftInForce();
-        return;
-    }
-    const auto answer = MessageBox::question(this, tr(appTitle), tr("You are about to close VeltarCAL-Pro. Is it Ok?"),
-                                             QMessageBox::Ok | QMessageBox::Cancel);
-    if (answer != QMessageBox::Ok) {
+    if (connected
+        && MessageBox::question(this, tr(appTitle), tr("You are about to close VeltarCAL-Pro. Is it Ok?"),
+                                QMessageBox::Ok | QMessageBox::Cancel)
+               != QMessageBox::Ok) {
         event->ignore();
         return;
     }
-
-    if (!lastFilePath.isEmpty()) {
-        RegistryKey key(QString::fromLatin1(programRegistryKey));
-        key.setValue(QStringLiteral("Path"), QFileInfo(lastFilePath).absoluteFilePath());
-        key.sync();
+    // A window whose close the user has refused (a capture that would be lost) keeps the program.
+    if (!closeOwnedWindows()) {
+        event->ignore();
+        return;
     }
-    displayTimer.stop();
-    saveIniParameters();
-    closeOwnedWindows();
+    if (connected) {
+        if (!lastFilePath.isEmpty()) {
+            RegistryKey key(QString::fromLatin1(programRegistryKey));
+            key.setValue(QStringLiteral("Path"), QFileInfo(lastFilePath).absoluteFilePath());
+            key.sync();
+        }
+        displayTimer.stop();
+        saveIniParameters();
+    }
     tellValuesLeftInForce();
-    releaseOwnedObjects();
+    if (connected)
+        releaseOwnedObjects();
     event->accept();
     closeAccepted = true;
 }
@@ -205,14 +210,50 @@ void MainWindow::showEvent(QShowEvent *event)
 }
 
 // Every other window of the program closes with the main window, so that the event loop ends.
-void MainWindow::closeOwnedWindows()
+// The first that refuses ends it, with every window after it (the ADM wizards and the "Simulated
+// tracker" window last of all) as it was.
+bool MainWindow::closeOwnedWindows()
 {
-    deleteAdmWizards();
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (QWidget *window : windows) {
-        if (window != this && window != waitDialog.get() && window->isVisible())
-            window->close();
+    for (const QPointer<QWidget> window : windowsInClosingOrder()) {
+        if (window && window->isVisible() && !window->close())
+            return false;
     }
+    deleteAdmWizards();
+    if (simWindow && simWindow->isVisible())
+        simWindow->close();
+    return true;
+}
+
+// The shown windows that may ask before they close, those that ask first in front: a dialog over
+// another window (a capture's own window), then windows opened by others before their openers.
+// The ADM wizards go without asking (deleted, they put the tracker's values back), and with them
+// the windows they opened.
+QWidgetList MainWindow::windowsInClosingOrder() const
+{
+    const QWidgetList wizards = {admCalibrationWizard.get(), admVerificationWizard.get()};
+    const auto ownedByWizard = [&wizards](const QWidget *window) {
+        return std::any_of(wizards.begin(), wizards.end(), [window](const QWidget *wizard) {
+            return wizard && (window == wizard || wizard->isAncestorOf(window));
+        });
+    };
+    QWidgetList windows;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window != this && window != waitDialog.get() && window != simWindow.get() && window->isVisible()
+            && !ownedByWizard(window))
+            windows << window;
+    }
+    const auto owners = [](const QWidget *window) {
+        int count = 0;
+        for (const QWidget *owner = window->parentWidget(); owner; owner = owner->parentWidget())
+            ++count;
+        return count;
+    };
+    std::stable_sort(windows.begin(), windows.end(), [&owners](const QWidget *a, const QWidget *b) {
+        if (a->isModal() != b->isModal())
+            return a->isModal();
+        return owners(a) > owners(b);
+    });
+    return windows;
 }
 
 // Values that a procedure could not put back stay in force on the tracker after the program.

@@ -10,7 +10,7 @@ ProcedureRun::ProcedureRun(MainWindow *window, Options options)
     : m_window(window)
     , m_options(options)
 {
-    m_refused = !(m_options & NoProcedure) && m_window->procedureStartRefused();
+    m_refused = !(m_options & NoProcedure) && m_window->procedureStartRefused(m_options & KeptWindow);
     if (m_refused)
         m_options = Options();
     if (m_options & LockTray)
@@ -40,7 +40,12 @@ int ProcedureRun::exec(QDialog &window) const
     SimulatorWindow *simulator = m_window->simulatorWindow();
     if (simulator)
         simulator->procedureOpened();
+    const bool atWork = !(m_options & NoProcedure);
+    if (atWork)
+        m_window->procedureWindowOpened(window.windowTitle());
     const int result = runModal(m_window, window);
+    if (atWork)
+        m_window->procedureWindowClosed();
     OperatorStep::ask(OperatorStep::pageLeft());
     if (simulator)
         simulator->procedureClosed();

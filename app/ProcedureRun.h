@@ -25,6 +25,7 @@ public:
         RaiseFlag = 0x2,      // procedureRunning raised for the run, as it was after it
         PauseDisplay = 0x4,   // display timer stopped for the run, started at its period after it
         NoProcedure = 0x8,    // a window of settings or files that works on no tracker: never refused
+        KeptWindow = 0x10,    // a window kept open beside the procedures, started (shown) only here
     };
     Q_DECLARE_FLAGS(Options, Option)
 
@@ -35,7 +36,8 @@ public:
 
     bool mayStart() const { return !m_refused; }
 
-    // Runs the procedure's window to its end (runModal); once it has closed, whoever stands in
+    // Runs the procedure's window to its end (runModal); meanwhile the windows kept open beside
+    // the main window are told that it works on the tracker. Once it has closed, whoever stands in
     // for the operator at the tracker is told that nothing more is asked, and the "Simulated
     // tracker" window that the procedure has closed.
     int exec(QDialog &window) const;

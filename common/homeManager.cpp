@@ -7,6 +7,7 @@
 #include "MessageBox.h"
 #include "ProcedureHost.h"
 #include "RegistryKey.h"
+#include "TrackerInUse.h"
 #include "TreeModel.h"
 #include "convert_unit.h"
 
@@ -314,6 +315,8 @@ void homeManager::startHomeTask(int result)
 
 void homeManager::on_homeButton_clicked()
 {
+    if (TrackerInUse::refuses(m_host, this))
+        return;
     const QModelIndex row = currentRow();
     if (isBirdBathHome(row)) {
         startHomeTask(m_host->device()->Home(row.row()));
@@ -361,6 +364,8 @@ void homeManager::on_deleteButton_clicked()
 
 void homeManager::on_addButton_clicked()
 {
+    if (TrackerInUse::refuses(m_host, this))
+        return;
     REALTIME_INFO snapshot;
     m_sampler->getSnapshot(snapshot);   // lengths in display units
     if (snapshot.operationMode != ORV_MODE_TRACK || snapshot.distanceError) {
@@ -379,6 +384,8 @@ void homeManager::on_addButton_clicked()
 
 void homeManager::on_saveAutoHome_clicked()
 {
+    if (TrackerInUse::refuses(m_host, this))
+        return;
     const QModelIndex row = currentRow();
     if (isRemoteHomeRow(row)) {
         if (RemoteRow *remote = remoteRowAt(row); remote && saveRemoteHome(remote->position))
@@ -392,6 +399,8 @@ void homeManager::on_saveAutoHome_clicked()
 
 void homeManager::on_autoHome_clicked()
 {
+    if (TrackerInUse::refuses(m_host, this))
+        return;
     const std::optional<RESET_CARTESIAN> stored = readStoredPosition();
     if (!stored)
         return;

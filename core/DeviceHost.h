@@ -2,9 +2,10 @@
 
 #include "HostWindow.h"
 
+#include <QString>
+
 class CORVDevice;
 class DataSampler;
-class QString;
 class TaskReportSource;
 
 // What a procedure uses of its host to drive the tracker: the device, the live sampler, the task
@@ -32,6 +33,10 @@ public:
     // on purpose); any other task is aborted, and the report of that abort, the program's own,
     // is no failure to show.
     virtual void endLeftoverTask() = 0;
+
+    // The procedure that works on the tracker now, by its name (empty while none does). The
+    // windows kept open beside the procedures ask it before they act on the tracker.
+    virtual QString procedureAtWork() { return QString(); }
 
     // Wait window.
     virtual void showWaitDialog() = 0;

@@ -7,6 +7,7 @@
 #include "ProcedureClock.h"
 #include "ProcedureHost.h"
 #include "RecordSaver.h"
+#include "TrackerInUse.h"
 #include "ui_dynamicDataCapt.h"
 
 #include <MessageBox.h>
@@ -128,6 +129,8 @@ void dynamicDataCapt::buildMask()
 
 void dynamicDataCapt::on_pushBtnStart_clicked()
 {
+    if (TrackerInUse::refuses(m_host, this))
+        return;
     bool ok = false;
     const int points = ui->lineEditPoints->text().toInt(&ok, 10);
     if (!ok || points <= 0) {

@@ -3,6 +3,7 @@
 #include "ProcedureClock.h"
 #include "ProcedureHost.h"
 #include "ReadoutField.h"
+#include "TrackerInUse.h"
 #include "convert_unit.h"
 #include "dynamicDataCapt.h"
 #include "ui_dynamicDataDialog.h"
@@ -174,6 +175,8 @@ void dynamicDataDlg::mousePressEvent(QMouseEvent *)
 
 void dynamicDataDlg::on_pushBtn_captureData_clicked()
 {
+    if (TrackerInUse::refuses(m_host, this))
+        return;
     // Modal to this window only: the "Simulated tracker" window goes on taking input meanwhile.
     dynamicDataCapt capture(m_host, this);
     capture.setWindowModality(Qt::WindowModal);

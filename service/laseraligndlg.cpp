@@ -6,6 +6,7 @@
 #include "ProcedureHost.h"
 #include "ReadoutField.h"
 #include "ServicePlotStyle.h"
+#include "TrackerInUse.h"
 
 #include <MessageBox.h>
 
@@ -257,7 +258,7 @@ void laseraligndlg::fail(const QString &text)
 
 void laseraligndlg::switchMode(int (CORVDevice::*call)(), const QString &failure)
 {
-    if (!m_controller)
+    if (!m_controller || TrackerInUse::refuses(m_host, this))
         return;
     const int result = (m_host->device()->*call)();
     if (result != ORV_OK)
@@ -281,7 +282,7 @@ void laseraligndlg::on_trackButton_clicked()
 
 void laseraligndlg::on_powerButton_clicked()
 {
-    if (!m_controller)
+    if (!m_controller || TrackerInUse::refuses(m_host, this))
         return;
     if (!m_powerOn) {
         const int result = m_host->device()->PowerEnable();
@@ -307,7 +308,7 @@ void laseraligndlg::on_powerButton_clicked()
 // field 0 is the Vx offset, 1 the Vy offset; the other two values go back as the tracker gave them.
 void laseraligndlg::stepOffset(int field, int stepCounts)
 {
-    if (!m_controller)
+    if (!m_controller || TrackerInUse::refuses(m_host, this))
         return;
     if (!m_haveRecord) {
         fail(tr("Error: The laser parameters have not been read from the tracker yet!"));

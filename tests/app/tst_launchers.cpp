@@ -11,15 +11,90 @@
 #include "WaitDlg.h"
 
 #include <MessageBox.h>
+#include <RegistryKey.h>
+#include <ServiceMode.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QDialog>
+#include <QDockWidget>
 #include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
 #include <QRegularExpression>
 #include <QTest>
+
+#include <algorithm>
+
+namespace {
+
+// What the window offers that works on no tracker, or only ends what holds values in force: it
+// stays at hand while values are left in force. Everything else it offers is refused then.
+const QHash<QString, QString> &keptAtHandOnPurpose()
+{
+    static const QHash<QString, QString> kept = {
+        {"action_Connect", "disconnecting and connecting again ends the values left in force"},
+        {"action_Exit", "the program ends; it says what stays in force"},
+        {"actionH_ide", "the main window only"},
+        {"action_Show", "the main window only"},
+        {"action_SwitchCooridinates", "the read-outs only"},
+        {"actionAbort_Task", "ends a task"},
+        {"action_Home", "the home of the tracker's own: it measures and keeps nothing"},
+        {"action_Configuration", "the program's settings"},
+        {"actionLanguageSettings", "the program's settings"},
+        {"action_About", "shows what the tracker is"},
+        {"actionAbout_Software", "shows what the program is"},
+        {"actionHelp", "shows the help"},
+        {"actionBasic", "the report of what was measured before"},
+        {"push_report", "the report of what was measured before"},
+        {"actionPRM_Recovery", "works only without a tracker"},
+        {"actionWireless_lumoProbe_Strength", "shows the probe's radio signal: it measures and keeps nothing"},
+        {"actionData_Logging", "connected to no launcher: it does nothing"},
+    };
+    return kept;
+}
+
+void addOffered(const QList<QAction *> &actions, QStringList &names)
+{
+    for (QAction *action : actions) {
+        if (!action->isVisible() || action->isSeparator())
+            continue;
+        if (action->menu())
+            addOffered(action->menu()->actions(), names);
+        else if (!action->objectName().isEmpty() && !names.contains(action->objectName()))
+            names << action->objectName();
+    }
+}
+
+// The actions of the menus, tool bars and tray menu and the dock's buttons that a connected
+// window in service mode shows, by object name.
+QStringList offeredLaunchers(MainWindowHarness &h)
+{
+    MainWindow *w = h.window();
+    QStringList names;
+    addOffered(w->menuBar()->actions(), names);
+    for (QToolBar *bar : w->findChildren<QToolBar *>())
+        addOffered(bar->actions(), names);
+    addOffered(h.trayMenu()->actions(), names);
+    for (QDockWidget *dock : w->findChildren<QDockWidget *>()) {
+        for (QAbstractButton *button : dock->findChildren<QAbstractButton *>()) {
+            if (button->isVisibleTo(dock) && !button->objectName().isEmpty() && !names.contains(button->objectName()))
+                names << button->objectName();
+        }
+    }
+    return names;
+}
+
+bool turnServiceModeOn()
+{
+    RegistryKey machineKey(RegistryKey::Hive::LocalMachine, ServiceMode::keyPath());
+    machineKey.setValue(QStringLiteral("Present"), 1);
+    return machineKey.sync();
+}
+
+} // namespace
 
 class tst_Launchers : public QObject
 {
@@ -38,8 +113,15 @@ private slots:
     void procedureRunHoldsAndRestores();
     void everyProcedureIsRefusedOnValuesLeftInForce_data();
     void everyProcedureIsRefusedOnValuesLeftInForce();
+    void everyLauncherOfTheWindowIsRefusedOnValuesLeftInForce_data();
+    void everyLauncherOfTheWindowIsRefusedOnValuesLeftInForce();
     void procedureStartLinesNeedTheLog();
     void procedureStartLinesFormat();
+
+private:
+    // Triggers the launcher (an action, or a dock button) with values left in force, and checks
+    // that it is refused.
+    static void launchOnValuesLeftInForce(const QString &launcher, bool serviceMode);
 };
 
 void tst_Launchers::homeFirstHomesOnceAndResumesInOrder()
@@ -289,11 +371,41 @@ void tst_Launchers::everyProcedureIsRefusedOnValuesLeftInForce_data()
 }
 
 // Values that a closed procedure could not put back stand on the tracker: whatever would measure
-// on them or store them is refused before it homes or opens, and says what is in force.
+// on them or store them is refused before it homes, opens or sends anything, and says what is in
+// force.
 void tst_Launchers::everyProcedureIsRefusedOnValuesLeftInForce()
 {
     QFETCH(QString, launcher);
+    launchOnValuesLeftInForce(launcher, false);
+}
+
+void tst_Launchers::everyLauncherOfTheWindowIsRefusedOnValuesLeftInForce_data()
+{
+    QTest::addColumn<QString>("launcher");
     MainWindowHarness h;
+    QVERIFY(turnServiceModeOn());
+    QVERIFY(h.connectAndHome());
+    const QStringList offered = offeredLaunchers(h);
+    QVERIFY2(offered.size() > 30, qPrintable(offered.join(QLatin1Char(' '))));
+    for (const QString &name : offered) {
+        if (!keptAtHandOnPurpose().contains(name))
+            QTest::newRow(qPrintable(name)) << name;
+    }
+}
+
+// The same, for whatever the window offers now, taken from its menus, tool bar, tray menu and
+// dock: a launcher added later is held to it too.
+void tst_Launchers::everyLauncherOfTheWindowIsRefusedOnValuesLeftInForce()
+{
+    QFETCH(QString, launcher);
+    launchOnValuesLeftInForce(launcher, true);
+}
+
+void tst_Launchers::launchOnValuesLeftInForce(const QString &launcher, bool serviceMode)
+{
+    MainWindowHarness h;
+    if (serviceMode)
+        QVERIFY(turnServiceModeOn());
     QVERIFY(h.connectAndHome());
     ProvisionalValues left(QStringLiteral("ADM Calibration"));
     left.hold(h.window()->device(), {});
@@ -313,7 +425,14 @@ void tst_Launchers::everyProcedureIsRefusedOnValuesLeftInForce()
     h.advance(5000);
 
     QVERIFY(!opened);
-    QCOMPARE(countCalls(h.simulator(), QStringLiteral("Home")), 0);
+    // Only questions: no home, no mode, no task, no live view.
+    const QStringList sent = callsBesidesPolling(h.simulator());
+    QVERIFY2(std::none_of(sent.begin(), sent.end(),
+                          [](const QString &call) {
+                              return !call.startsWith(QLatin1String("get"), Qt::CaseInsensitive)
+                                     && !call.startsWith(QLatin1String("is"));
+                          }),
+             qPrintable(sent.join(QLatin1Char(' '))));
     for (QWidget *window : QApplication::topLevelWidgets()) {
         const bool own = window == h.window() || window == h.window()->simulatorWindow() || window == h.waitWindow();
         QVERIFY2(own || !window->isVisible(), window->metaObject()->className());

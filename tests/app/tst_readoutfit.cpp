@@ -219,6 +219,9 @@ void tst_ReadoutFit::everyReadoutShowsItsWholeValue()
         QVERIFY(QTest::qWaitForWindowExposed(laser, TestWait::kMs));
         h.advance(300);
         fit.lineEdits(laser);
+        // A window of its own, which the main window keeps but does not delete; while it is open
+        // no other tool starts.
+        delete laser;
 
         bool encoderSeen = false;
         const auto modal = onNextModal([&](QWidget *dialog) {
@@ -230,7 +233,6 @@ void tst_ReadoutFit::everyReadoutShowsItsWholeValue()
         });
         h.child<QAction>("actionEncoder_Calib")->trigger();
         QVERIFY(encoderSeen);
-        delete laser;   // a window of its own, which the main window keeps but does not delete
     }
     QCoreApplication::removeTranslator(&catalogue);
 

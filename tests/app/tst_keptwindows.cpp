@@ -1,0 +1,450 @@
+// The windows the main window keeps open beside itself (home manager, live sensor view, diagnosis,
+// laser alignment) while a procedure runs, and closing the program while they are open.
+#include "MainWindowHarness.h"
+#include "ModalDriver.h"
+#include "SimulatorCalls.h"
+#include "SimulatorWindow.h"
+#include "WindowSystemInput.h"
+
+#include <MessageBox.h>
+#include <RegistryKey.h>
+#include <ServiceMode.h>
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTest>
+#include <QTimer>
+#include <QTreeView>
+#include <QWizard>
+
+namespace {
+
+// What the kept windows' controls would send to the tracker: moves, modes, power, tasks, captures.
+const QStringList trackerCommands = {"Home",          "RemoteHome",   "SwitchToIdle",
+                                     "SwitchToPosition", "SwitchToTrack", "PowerEnable",
+                                     "PowerDisable",  "SetHD",        "TrackerCapturingOperation",
+                                     "TrackerCommandTrigger"};
+
+int commandsSent(orv::SimulatorControl &simulator)
+{
+    int sent = 0;
+    for (const QString &name : trackerCommands)
+        sent += countCalls(simulator, name);
+    return sent;
+}
+
+QWidget *shownWindow(const char *className)
+{
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->inherits(className) && window->isVisible())
+            return window;
+    return nullptr;
+}
+
+template <typename T>
+T *namedIn(QWidget *window, const QString &name)
+{
+    T *found = window->findChild<T *>(name);
+    if (!found)
+        qFatal("no %s in %s", qPrintable(name), window->metaObject()->className());
+    return found;
+}
+
+// A row of the home manager chosen as a user does, by a click: the first home of the birdbath
+// group, or the remote home group itself.
+void chooseHomeRow(QWidget *homeManager, const QString &group)
+{
+    auto *list = namedIn<QTreeView>(homeManager, QStringLiteral("homeList"));
+    QAbstractItemModel *model = list->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex top = model->index(row, 0);
+        if (model->data(top).toString() != group)
+            continue;
+        const QModelIndex chosen = group == QLatin1String("Bird Bath") ? model->index(0, 0, top) : top;
+        list->scrollTo(chosen);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualRect(chosen).center());
+        return;
+    }
+    qFatal("the home manager has no group %s", qPrintable(group));
+}
+
+// The user's hand on the boxes that the program shows while it closes: each box is answered as
+// `answer` says for its text.
+class BoxAnswerer
+{
+public:
+    explicit BoxAnswerer(std::function<void(QMessageBox *)> answer)
+    {
+        QObject::connect(&m_poll, &QTimer::timeout, [this, answer] {
+            for (QWidget *window : QApplication::topLevelWidgets()) {
+                auto *box = qobject_cast<QMessageBox *>(window);
+                if (box && box->isVisible() && QApplication::activeModalWidget() == box) {
+                    m_asked << box->text();
+                    answer(box);
+                    return;
+                }
+            }
+        });
+        m_poll.start(5);
+    }
+    QStringList asked() const { return m_asked; }
+
+private:
+    QTimer m_poll;
+    QStringList m_asked;
+};
+
+} // namespace
+
+class tst_KeptWindows : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void keptWindowActsOnNothingWhileAProcedureRuns_data();
+    void keptWindowActsOnNothingWhileAProcedureRuns();
+    void captureOpenedBeforeTheProcedureStartsNothing();
+    void laserAlignmentHoldsProceduresBack_data();
+    void laserAlignmentHoldsProceduresBack();
+    void exitKeepsEveryWindowWhenTheCaptureIsKept_data();
+    void exitKeepsEveryWindowWhenTheCaptureIsKept();
+
+private:
+    // A harness in service mode (its menus offer every kept window), connected and homed.
+    static bool startInServiceMode(MainWindowHarness &h);
+};
+
+void tst_KeptWindows::init()
+{
+    MessageBox::clearShown();
+}
+
+void tst_KeptWindows::cleanup()
+{
+    MessageBox::setInteractive(false);
+    MessageBox::clearAnswers();
+}
+
+bool tst_KeptWindows::startInServiceMode(MainWindowHarness &h)
+{
+    RegistryKey machineKey(RegistryKey::Hive::LocalMachine, ServiceMode::keyPath());
+    machineKey.setValue(QStringLiteral("Present"), 1);
+    if (!machineKey.sync())
+        return false;
+    if (!h.connectAndHome())
+        return false;
+    h.window()->show();
+    return QTest::qWaitForWindowExposed(h.window(), TestWait::kMs);
+}
+
+void tst_KeptWindows::keptWindowActsOnNothingWhileAProcedureRuns_data()
+{
+    QTest::addColumn<QString>("opener");      // the action that opens the kept window
+    QTest::addColumn<QString>("keptWindow");  // its class
+    QTest::addColumn<QStringList>("presses"); // its buttons the user presses meanwhile
+    QTest::addColumn<int>("refusals");        // how many of them are refused
+    QTest::addColumn<QString>("procedure");   // what runs: a modal action or the dock's modeless one
+    QTest::addColumn<QString>("running");     // the name the refusal gives it
+    // Each button pressed with the row it needs chosen first.
+    const QStringList homeManager = {"Bird Bath/homeButton", "autoHome", "Remote Home/addButton", "saveAutoHome"};
+    struct Procedure
+    {
+        const char *launcher;
+        const char *name;
+        bool modal;   // it blocks the main window and the windows it owns: the user reaches none of them
+    };
+    for (const Procedure &procedure : {Procedure{"actionStatic_Measurement", "Static Measurement Wizard", true},
+                                       Procedure{"push_ADM", "ADM Verification", false}}) {
+        const QString launcher = QString::fromLatin1(procedure.launcher);
+        const QString name = QString::fromLatin1(procedure.name);
+        QTest::addRow("home manager, %s", procedure.launcher)
+            << "actionHome_Manager" << "homeManager" << homeManager << (procedure.modal ? 0 : 4) << launcher << name;
+        // A window of its own: no procedure window blocks it.
+        QTest::addRow("live sensor view, %s", procedure.launcher)
+            << "actionDynamic_Data" << "dynamicDataDlg" << QStringList{"pushBtn_captureData"} << 1 << launcher << name;
+        // Its only button stops its own display: nothing to refuse.
+        QTest::addRow("diagnosis window, %s", procedure.launcher)
+            << "action_Diagnosis" << "DiagnosisWnd" << QStringList{"stopButton"} << 0 << launcher << name;
+    }
+}
+
+// Opened before the procedure, the window stays open beside it; while the procedure runs its
+// controls send nothing to the tracker and open nothing, and each refusal names the procedure.
+void tst_KeptWindows::keptWindowActsOnNothingWhileAProcedureRuns()
+{
+    QFETCH(QString, opener);
+    QFETCH(QString, keptWindow);
+    QFETCH(QStringList, presses);
+    QFETCH(int, refusals);
+    QFETCH(QString, procedure);
+    QFETCH(QString, running);
+    MainWindowHarness h;
+    QVERIFY(startInServiceMode(h));
+    h.child<QAction>(qPrintable(opener))->trigger();
+    QWidget *kept = shownWindow(qPrintable(keptWindow));
+    QVERIFY(kept);
+    QVERIFY(QTest::qWaitForWindowExposed(kept, TestWait::kMs));
+
+    // Whatever a press would open is noted and closed again, so that nothing waits on it.
+    QStringList opened;
+    QTimer openedWatch;
+    connect(&openedWatch, &QTimer::timeout, [&opened, kept] {
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            auto *dialog = qobject_cast<QDialog *>(window);
+            if (dialog && dialog->isVisible() && dialog->parentWidget() == kept) {
+                opened << QString::fromLatin1(dialog->metaObject()->className());
+                dialog->reject();
+            }
+        }
+    });
+    openedWatch.start(5);
+
+    bool ran = false;
+    int sentMeanwhile = -1;
+    QStringList told;
+    const auto pressAll = [&] {
+        ran = true;
+        const int before = commandsSent(h.simulator());
+        MessageBox::clearShown();
+        for (const QString &press : presses) {
+            const QStringList rowAndButton = press.split(QLatin1Char('/'));
+            if (rowAndButton.size() == 2)
+                chooseHomeRow(kept, rowAndButton.first());
+            windowSystem::click(namedIn<QAbstractButton>(kept, rowAndButton.last()));
+        }
+        QCoreApplication::processEvents();
+        sentMeanwhile = commandsSent(h.simulator()) - before;
+        for (const MessageBox::Shown &box : MessageBox::shown())
+            told << box.text;
+    };
+    if (procedure.startsWith(QLatin1String("action"))) {
+        const auto modal = onNextModal([&](QWidget *) { pressAll(); });
+        h.child<QAction>(qPrintable(procedure))->trigger();
+    } else {
+        windowSystem::click(h.child<QPushButton>(qPrintable(procedure)));
+        QWizard *wizard = h.window()->findChild<QWizard *>();
+        QVERIFY(wizard && wizard->isVisible());
+        for (int step = 0; step < 20 && h.waitWindow()->isVisible(); ++step)
+            h.advance();   // the wizard's first page homes
+        QVERIFY(!h.waitWindow()->isVisible());
+        pressAll();
+        wizard->reject();
+    }
+
+    QVERIFY(ran);
+    QCOMPARE(sentMeanwhile, 0);
+    QCOMPARE(opened, QStringList());
+    QCOMPARE(told.size(), refusals);
+    for (const QString &text : qAsConst(told))
+        QVERIFY2(text.startsWith(QStringLiteral("The %1").arg(running)) && text.contains(QLatin1String("is running")),
+                 qPrintable(text));
+    kept->close();
+}
+
+// The live sensor view's capture window, opened before the procedure, stays open beside it: its
+// Start takes nothing from the tracker while the procedure runs, and works again once it is over.
+void tst_KeptWindows::captureOpenedBeforeTheProcedureStartsNothing()
+{
+    MainWindowHarness h;
+    QVERIFY(startInServiceMode(h));
+    h.child<QAction>("actionDynamic_Data")->trigger();
+    const QPointer<QWidget> sensors = shownWindow("dynamicDataDlg");
+    QVERIFY(sensors);
+    QVERIFY(QTest::qWaitForWindowExposed(sensors, TestWait::kMs));
+
+    int capturesDuringTheRun = -1;
+    QString told;
+    int capturesAfterIt = -1;
+    const auto modal = onNextModal([&](QWidget *capture) {
+        auto *points = namedIn<QLineEdit>(capture, QStringLiteral("lineEditPoints"));
+        points->selectAll();
+        QTest::keyClicks(points, QStringLiteral("3000"));
+        auto *rate = namedIn<QComboBox>(capture, QStringLiteral("comboBoxRate"));
+        rate->setFocus();
+        QTest::keyClick(rate, Qt::Key_Home);
+        QTest::keyClick(rate, Qt::Key_Down);
+        QTest::keyClick(rate, Qt::Key_Down);
+        auto *start = namedIn<QPushButton>(capture, QStringLiteral("pushBtnStart"));
+
+        windowSystem::click(h.child<QPushButton>("push_ADM"));   // the main window takes input beside it
+        QWizard *wizard = h.window()->findChild<QWizard *>();
+        if (!wizard || !wizard->isVisible())
+            return;
+        for (int step = 0; step < 20 && h.waitWindow()->isVisible(); ++step)
+            h.advance();
+        MessageBox::clearShown();
+        windowSystem::click(start);
+        capturesDuringTheRun = countCalls(h.simulator(), QStringLiteral("TrackerCapturingOperation"));
+        told = MessageBox::lastText();
+        wizard->reject();
+
+        windowSystem::click(start);
+        capturesAfterIt = countCalls(h.simulator(), QStringLiteral("TrackerCapturingOperation"));
+        windowSystem::click(namedIn<QPushButton>(capture, QStringLiteral("pushBtnStop")));
+        MessageBox::setNextAnswer(QMessageBox::Ok);   // whatever the capture asks as it goes
+        static_cast<QDialog *>(capture)->reject();
+        MessageBox::clearAnswers();
+    });
+    windowSystem::click(namedIn<QPushButton>(sensors, QStringLiteral("pushBtn_captureData")));
+
+    QCOMPARE(capturesDuringTheRun, 0);
+    QVERIFY2(told.startsWith(QLatin1String("The ADM Verification is running")), qPrintable(told));
+    QCOMPARE(capturesAfterIt, 1);
+    if (sensors)
+        sensors->close();
+}
+
+void tst_KeptWindows::laserAlignmentHoldsProceduresBack_data()
+{
+    QTest::addColumn<QString>("procedure");
+    QTest::addColumn<QString>("window");   // the procedure's window class
+    QTest::newRow("static measurement") << "actionStatic_Measurement" << "staticWzd";
+    QTest::newRow("ADM verification") << "push_ADM" << "AdmVrfWzd";
+    QTest::newRow("TTL data") << "actionTTL_On" << "ttlWzd";
+}
+
+// The laser alignment switches the tracker's mode and power as its user asks: while it is open no
+// procedure starts, and the refusal says what to do. Closed, it holds nothing back.
+void tst_KeptWindows::laserAlignmentHoldsProceduresBack()
+{
+    QFETCH(QString, procedure);
+    QFETCH(QString, window);
+    MainWindowHarness h;
+    QVERIFY(startInServiceMode(h));
+    h.child<QAction>("actionLaseralign")->trigger();
+    QWidget *alignment = shownWindow("laseraligndlg");
+    QVERIFY(alignment);
+
+    const auto start = [&] {
+        QString opened;
+        const auto modal = onNextModal([&opened](QWidget *dialog) {
+            opened = QString::fromLatin1(dialog->metaObject()->className());
+        });
+        if (auto *action = h.window()->findChild<QAction *>(procedure))
+            action->trigger();
+        else
+            windowSystem::click(h.child<QPushButton>(qPrintable(procedure)));
+        if (QWidget *modeless = shownWindow(qPrintable(window))) {
+            opened = QString::fromLatin1(modeless->metaObject()->className());
+            modeless->close();
+        }
+        return opened;
+    };
+    MessageBox::clearShown();
+    QCOMPARE(start(), QString());
+    QCOMPARE(MessageBox::shown().size(), 1);
+    QVERIFY2(MessageBox::lastText().startsWith(QStringLiteral("The Laser Alignment window is open"))
+                 && MessageBox::lastText().contains(QLatin1String("Close it before you start a procedure.")),
+             qPrintable(MessageBox::lastText()));
+
+    alignment->close();
+    QTRY_VERIFY(!shownWindow("laseraligndlg"));
+    MessageBox::clearShown();
+    QCOMPARE(start(), window);
+}
+
+void tst_KeptWindows::exitKeepsEveryWindowWhenTheCaptureIsKept_data()
+{
+    QTest::addColumn<QString>("answer");   // to the capture's own question
+    QTest::addColumn<bool>("programEnds");
+    QTest::newRow("Cancel clicked") << "Cancel" << false;
+    QTest::newRow("Escape") << "Escape" << false;
+    QTest::newRow("Ok clicked") << "Ok" << true;
+}
+
+// Closing the program while the live sensor view captures: the program asks first, then the
+// capture asks. Kept there, the program and every window stay as they were, the capture runs on;
+// given up, everything closes.
+void tst_KeptWindows::exitKeepsEveryWindowWhenTheCaptureIsKept()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, programEnds);
+    MainWindowHarness h;
+    QVERIFY(startInServiceMode(h));
+    MainWindow *w = h.window();
+    w->showSimulatorWindow();
+    SimulatorWindow *simulator = w->simulatorWindow();
+    QVERIFY(simulator->isVisible());
+    h.child<QAction>("actionDynamic_Data")->trigger();
+    const QPointer<QWidget> sensors = shownWindow("dynamicDataDlg");
+    QVERIFY(sensors);
+    QVERIFY(QTest::qWaitForWindowExposed(sensors, TestWait::kMs));
+
+    bool capturing = false;
+    QStringList asked;
+    bool keptMeanwhile = false;
+    const auto modal = onNextModal([&](QWidget *capture) {
+        auto *points = namedIn<QLineEdit>(capture, QStringLiteral("lineEditPoints"));
+        points->selectAll();
+        QTest::keyClicks(points, QStringLiteral("3000"));
+        auto *rate = namedIn<QComboBox>(capture, QStringLiteral("comboBoxRate"));
+        rate->setFocus();
+        QTest::keyClick(rate, Qt::Key_Home);   // "Choose", then 1 and 10 a second
+        QTest::keyClick(rate, Qt::Key_Down);
+        QTest::keyClick(rate, Qt::Key_Down);
+        if (rate->currentText() != QLatin1String("10"))
+            return;
+        windowSystem::click(namedIn<QPushButton>(capture, QStringLiteral("pushBtnStart")));
+        auto *stop = namedIn<QPushButton>(capture, QStringLiteral("pushBtnStop"));
+        for (int step = 0; step < 100 && !stop->isEnabled(); ++step) {
+            h.advance(50);
+            QTest::qWait(20);   // the capture's poll runs on the program's own clock
+        }
+        capturing = stop->isEnabled();
+        if (!capturing)
+            return;
+
+        MessageBox::setInteractive(true);
+        BoxAnswerer user([&answer](QMessageBox *box) {
+            if (box->text().startsWith(QLatin1String("You are about to close")))
+                windowSystem::click(box->button(QMessageBox::Ok));
+            else if (answer == QLatin1String("Escape"))
+                windowSystem::key(box, Qt::Key_Escape);
+            else
+                windowSystem::click(box->button(answer == QLatin1String("Ok") ? QMessageBox::Ok : QMessageBox::Cancel));
+        });
+        h.child<QAction>("action_Exit")->trigger();
+        MessageBox::setInteractive(false);
+        asked = user.asked();
+        keptMeanwhile = w->isVisible() && simulator->isVisible() && sensors->isVisible() && capture->isVisible()
+                        && stop->isEnabled();
+        if (!capture->isVisible())
+            return;
+        // Ends the kept capture, as the user gives it up.
+        for (int attempt = 0; attempt < 2 && capture->isVisible(); ++attempt) {
+            MessageBox::setNextAnswer(QMessageBox::Ok);
+            static_cast<QDialog *>(capture)->reject();
+        }
+        MessageBox::clearAnswers();
+    });
+    windowSystem::click(namedIn<QPushButton>(sensors, QStringLiteral("pushBtn_captureData")));
+
+    QVERIFY(capturing);
+    QCOMPARE(asked.size(), 2);
+    QVERIFY2(asked.at(0).startsWith(QLatin1String("You are about to close")), qPrintable(asked.at(0)));
+    QVERIFY2(asked.at(1).startsWith(QLatin1String("A data capture is running")), qPrintable(asked.at(1)));
+    QCOMPARE(w->closedForGood(), programEnds);
+    if (programEnds) {
+        QVERIFY(!w->isVisible());
+        QVERIFY(!simulator->isVisible());
+        QVERIFY(!sensors || !sensors->isVisible());
+        return;
+    }
+    QVERIFY(keptMeanwhile);
+    QVERIFY(w->isVisible());
+    QVERIFY(simulator->isVisible());
+    sensors->close();
+}
+
+QTEST_MAIN(tst_KeptWindows)
+#include "tst_keptwindows.moc"
