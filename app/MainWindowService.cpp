@@ -29,7 +29,7 @@ void MainWindow::pidCaliDlgStart()
     if (!run.mayStart())
         return;
     pidcalidlg dialog(this);
-    run.exec(dialog);
+    run.exec(dialog, ui->actionPID_Calibration->text());
 }
 
 void MainWindow::startPIDTuning()
@@ -131,7 +131,7 @@ void MainWindow::encoderCalibDlg()
     if (!run.mayStart())
         return;
     nv_encoder_calib dialog(this);
-    run.exec(dialog);
+    run.exec(dialog, ui->actionEncoder_Calib->text());
 }
 
 void MainWindow::recoverPRM()

@@ -35,6 +35,11 @@ ProcedureRun::~ProcedureRun()
 
 int ProcedureRun::exec(QDialog &window) const
 {
+    return exec(window, window.windowTitle());
+}
+
+int ProcedureRun::exec(QDialog &window, const QString &name) const
+{
     if (m_refused)
         return QDialog::Rejected;
     SimulatorWindow *simulator = m_window->simulatorWindow();
@@ -42,7 +47,7 @@ int ProcedureRun::exec(QDialog &window) const
         simulator->procedureOpened();
     const bool atWork = !(m_options & NoProcedure);
     if (atWork)
-        m_window->procedureWindowOpened(window.windowTitle());
+        m_window->procedureWindowOpened(name);
     const int result = runModal(m_window, window);
     if (atWork)
         m_window->procedureWindowClosed();

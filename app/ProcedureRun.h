@@ -4,6 +4,7 @@
 
 class MainWindow;
 class QDialog;
+class QString;
 
 // What a launcher holds around the window it runs on its stack: the tray menu disabled, the
 // procedure flag MainWindow::procedureRunning raised (the display timer re-homes the tracker after
@@ -41,6 +42,9 @@ public:
     // for the operator at the tracker is told that nothing more is asked, and the "Simulated
     // tracker" window that the procedure has closed.
     int exec(QDialog &window) const;
+    // The same, for a window whose title does not name the procedure: `name` names it where a
+    // window kept open refuses to act while it runs.
+    int exec(QDialog &window, const QString &name) const;
 
     // Runs a window of the main window to its end, modal to the main window and its tray menu
     // only: the "Simulated tracker" window, a window of its own, stays usable beside it.

@@ -176,6 +176,10 @@ void tst_KeptWindows::keptWindowActsOnNothingWhileAProcedureRuns_data()
         QTest::addRow("diagnosis window, %s", procedure.launcher)
             << "action_Diagnosis" << "DiagnosisWnd" << QStringList{"stopButton"} << 0 << launcher << name;
     }
+    // A service tool whose window title names nothing: the refusal names it by its menu entry.
+    QTest::addRow("live sensor view, actionEncoder_Calib")
+        << "actionDynamic_Data" << "dynamicDataDlg" << QStringList{"pushBtn_captureData"} << 1
+        << "actionEncoder_Calib" << "Encoder Calibration";
 }
 
 // Opened before the procedure, the window stays open beside it; while the procedure runs its
