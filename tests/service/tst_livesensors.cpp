@@ -74,6 +74,12 @@ void whenCaptureShows(std::function<void(dynamicDataCapt &)> act)
     poll->start();
 }
 
+// The capture's progress as its bar shows it, in percent.
+int progress(dynamicDataCapt &capture)
+{
+    return capture.findChild<QProgressBar *>(QStringLiteral("progressBar"))->value();
+}
+
 void chooseRate(dynamicDataCapt &capture, int index)
 {
     capture.findChild<QComboBox *>(QStringLiteral("comboBoxRate"))->setCurrentIndex(index);
@@ -515,7 +521,7 @@ private slots:
         dynamicDataCapt &capture = bench.capture;
         if (started) {
             child<QPushButton>(capture, "pushBtnStart")->click();
-            QTRY_VERIFY_WITH_TIMEOUT(capture.recordsTaken() > 0, TestWait::kMs);
+            QTRY_VERIFY_WITH_TIMEOUT(progress(capture) > 0, TestWait::kMs);
         }
         MessageBox::setNextAnswer(QMessageBox::StandardButton(answer));
         QTest::keyClick(&capture, Qt::Key_Escape);
@@ -550,19 +556,18 @@ private slots:
         }
         FileDialog::setNextAnswer(file);
         child<QPushButton>(capture, "pushBtnStart")->click();
-        QTRY_VERIFY_WITH_TIMEOUT(capture.recordsTaken() >= 20, TestWait::kMs);
+        QTRY_VERIFY_WITH_TIMEOUT(progress(capture) >= 1, TestWait::kMs);
         child<QPushButton>(capture, "pushBtnStop")->click();
 
-        const quint32 taken = capture.recordsTaken();
-        QVERIFY(taken < 3000);
         QVERIFY(!capture.capturing());
         QCOMPARE(boxes.waitingAnswers(), 0);
         QCOMPARE(boxes.unexpected(), QStringList());
+        const QStringList rows = logRows(file);
+        const int taken = rows.size();
+        QVERIFY2(taken >= 30 && taken < 3000, qPrintable(QString::number(taken)));
         const QStringList lines = logLines(file);
         QCOMPARE(lines.value(2), QStringLiteral("PacketSize: 9, Record: %1").arg(taken));
         QCOMPARE(lines.value(4), QStringLiteral("Duration: %1s, Period: 1000ms, DataSet: %2").arg(taken).arg(taken));
-        const QStringList rows = logRows(file);
-        QCOMPARE(rows.size(), int(taken));
         QCOMPARE(unmeasuredRows(rows), 0);
         QVERIFY(child<QPushButton>(capture, "pushBtnStart")->isEnabled());
         QVERIFY(!child<QPushButton>(capture, "pushBtnStop")->isEnabled());
@@ -591,7 +596,7 @@ private slots:
         const QString file = host.workingFolder() + QStringLiteral("/lost.txt");
         FileDialog::setNextAnswer(file);
         child<QPushButton>(capture, "pushBtnStart")->click();
-        QTRY_VERIFY_WITH_TIMEOUT(capture.recordsTaken() >= 20, TestWait::kMs);
+        QTRY_VERIFY_WITH_TIMEOUT(progress(capture) >= 1, TestWait::kMs);
 
         CaptureBuffer other(host.device());
         QString error;
@@ -616,10 +621,9 @@ private slots:
         QCOMPARE(MessageBox::shown().size(), 1);
         const QString text = MessageBox::lastText();
         QVERIFY2(text.startsWith(QStringLiteral("The data capture has ended: ")) && text.contains(told), qPrintable(text));
-        const quint32 taken = capture.recordsTaken();
-        QVERIFY2(text.contains(QStringLiteral("Records that came: %1 of 3000.").arg(taken)), qPrintable(text));
         const QStringList rows = logRows(file);
-        QCOMPARE(rows.size(), int(taken));
+        QVERIFY(rows.size() >= 30);
+        QVERIFY2(text.contains(QStringLiteral("Records that came: %1 of 3000.").arg(rows.size())), qPrintable(text));
         QCOMPARE(unmeasuredRows(rows), 0);
         QVERIFY(child<QPushButton>(capture, "pushBtnStart")->isEnabled());
         if (how == 0) {
@@ -655,12 +659,12 @@ private slots:
             child<QLineEdit>(capture, "lineEditPoints")->setText(QStringLiteral("300"));
             chooseRate(capture, ratePerSecond);
             child<QPushButton>(capture, "pushBtnStart")->click();
-            QTRY_VERIFY_WITH_TIMEOUT(capture.recordsTaken() > 0, TestWait::kMs);
+            QTRY_VERIFY_WITH_TIMEOUT(progress(capture) > 0, TestWait::kMs);
             closed = closeTheView ? view.close() : capture.close();
             viewShown = view.isVisible();
             captureShown = capture.isVisible();
             QTRY_VERIFY_WITH_TIMEOUT(!capture.capturing(), TestWait::kMs);
-            ranOn = capture.recordsTaken() == 300;
+            ranOn = progress(capture) == 100;
         });
         child<QPushButton>(view, "pushBtn_captureData")->click();
         QCOMPARE(boxes.waitingAnswers(), 0);

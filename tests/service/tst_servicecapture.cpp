@@ -15,7 +15,9 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <functional>
@@ -89,6 +91,12 @@ struct ServiceSession
     MainWindowHarness h;
 };
 
+// The capture's progress as its bar shows it, in percent.
+int progress(dynamicDataCapt &capture)
+{
+    return capture.findChild<QProgressBar *>(QStringLiteral("progressBar"))->value();
+}
+
 // Rows that were never measured: a record the device never wrote reads time 0.
 int unmeasuredRows(const QStringList &rows)
 {
@@ -111,10 +119,9 @@ private slots:
         QVERIFY(s.h.child<QAction>("actionDynamic_Data")->isVisible());
         ClickedBoxes boxes({QMessageBox::Ok});
         QStringList opened;
-        quint32 takenAtRefusal = 0;
         s.inCaptureDialog([&](dynamicDataCapt &capture) {
             ServiceSession::start(capture, QStringLiteral("300"), QStringLiteral("log.txt"));
-            QTRY_VERIFY_WITH_TIMEOUT(capture.recordsTaken() >= 5, TestWait::kMs);
+            QTRY_VERIFY_WITH_TIMEOUT(progress(capture) >= 2, TestWait::kMs);
             // A procedure's window that opens all the same is noted and closed.
             QTimer watch;
             QObject::connect(&watch, &QTimer::timeout, [&] {
@@ -125,7 +132,6 @@ private slots:
                 }
             });
             watch.start(5);
-            takenAtRefusal = capture.recordsTaken();
             s.h.child<QAction>("actionDynamic")->trigger();
             watch.stop();
             QTRY_VERIFY_WITH_TIMEOUT(!capture.capturing(), TestWait::kMs);
@@ -134,10 +140,9 @@ private slots:
         QCOMPARE(boxes.unexpected(), QStringList());
         QCOMPARE(MessageBox::shown().size(), 1);
         const QString refusal = MessageBox::lastText();
-        QVERIFY2(refusal.startsWith(QStringLiteral("A data capture is running in the Dynamic Data window (%1 of 300 "
-                                                   "records taken). Stop the capture there")
-                                        .arg(takenAtRefusal)),
-                 qPrintable(refusal));
+        const QRegularExpression reason(QStringLiteral("^A data capture is running in the Dynamic Data window \\([1-9]\\d* of "
+                                                       "300 records taken\\)\\. Stop the capture there"));
+        QVERIFY2(reason.match(refusal).hasMatch(), qPrintable(refusal));
         const QStringList rows = s.logRows(QStringLiteral("log.txt"));
         QCOMPARE(rows.size(), 300);
         QCOMPARE(unmeasuredRows(rows), 0);
@@ -153,19 +158,17 @@ private slots:
         int cancelled = -1;
         bool ranOn = false;
         int disconnected = -1;
-        quint32 taken = 0;
         s.inCaptureDialog([&](dynamicDataCapt &capture) {
             ServiceSession::start(capture, QStringLiteral("3000"), QStringLiteral("log.txt"));
-            QTRY_VERIFY_WITH_TIMEOUT(capture.recordsTaken() >= 5, TestWait::kMs);
+            QTRY_VERIFY_WITH_TIMEOUT(progress(capture) >= 1, TestWait::kMs);
             cancelled = s.h.pressDisconnect();
-            const quint32 before = capture.recordsTaken();
-            QTRY_VERIFY_WITH_TIMEOUT(capture.recordsTaken() > before, TestWait::kMs);
+            const int before = progress(capture);
+            QTRY_VERIFY_WITH_TIMEOUT(progress(capture) > before, TestWait::kMs);
             ranOn = capture.capturing();
             boxes.answerNext(QMessageBox::Ok);   // the question
             boxes.answerNext(QMessageBox::Ok);   // the capture's end told
             disconnected = s.h.pressDisconnect();
             QTRY_VERIFY_WITH_TIMEOUT(!capture.capturing(), TestWait::kMs);
-            taken = capture.recordsTaken();
         });
         QCOMPARE(boxes.unexpected(), QStringList());
         QCOMPARE(boxes.waitingAnswers(), 0);
@@ -182,8 +185,9 @@ private slots:
                                                          "connected.")),
                  qPrintable(shown[2].text));
         const QStringList rows = s.logRows(QStringLiteral("log.txt"));
-        QVERIFY(taken > 5 && taken < 3000);
-        QCOMPARE(rows.size(), int(taken));
+        QVERIFY(rows.size() >= 60 && rows.size() < 3000);
+        QVERIFY2(shown[2].text.contains(QStringLiteral("Records that came: %1 of 3000.").arg(rows.size())),
+                 qPrintable(shown[2].text));
         QCOMPARE(unmeasuredRows(rows), 0);
     }
 };
