@@ -337,6 +337,7 @@ private:
     void createProcedureLock();
     void lockWhileOpen(QDialog *wizard);
     QString openModelessProcedure() const;
+    QString runningServiceCapture() const;
     QString workingDirectory() const;
 
     void clearTaskReport();

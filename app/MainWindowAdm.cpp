@@ -158,6 +158,7 @@ bool MainWindow::procedureStartRefused(bool keptWindow)
     QString why;
     const QString open = openModelessProcedure();
     const QString heldByWindow = keptWindow ? QString() : trackerHeldByKeptWindow();
+    const QString capture = runningServiceCapture();
     const QList<ProvisionalValues::Standing> held = ProvisionalValues::standingOn(device());
     const auto leftInForce = std::find_if(held.begin(), held.end(), [](const ProvisionalValues::Standing &standing) {
         return standing.putBackFailed && !standing.procedureOpen;
@@ -166,6 +167,10 @@ bool MainWindow::procedureStartRefused(bool keptWindow)
         why = tr("The %1 is open. Finish or cancel it before you start another procedure.").arg(open);
     else if (!heldByWindow.isEmpty())
         why = heldByWindow;
+    else if (!capture.isEmpty())
+        why = tr("%1 Stop the capture there (the records taken are kept for saving) or let it end before you "
+                 "start a procedure.")
+                  .arg(capture);
     else if (leftInForce != held.end())
         why = tr("The tracker still runs on what the %1 could not put back (%2): what it measures now would be off, "
                  "and no result could be stored. %3 Then start the procedure again.")

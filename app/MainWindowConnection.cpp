@@ -195,9 +195,12 @@ void MainWindow::updateWindowTitle(const QString &suffix)
 
 int MainWindow::disconnectTracker()
 {
-    const auto answer = MessageBox::question(
-        this, tr(appTitle), tr("You are about to disconnect ORV Laser Tracker. Do you wish to continue?"),
-        QMessageBox::Ok | QMessageBox::Cancel);
+    QString question = tr("You are about to disconnect ORV Laser Tracker. Do you wish to continue?");
+    const QString capture = runningServiceCapture();
+    if (!capture.isEmpty())
+        question = tr("%1 Disconnecting ends it; the records taken so far are kept for saving.\nDisconnect anyway?")
+                       .arg(capture);
+    const auto answer = MessageBox::question(this, tr(appTitle), question, QMessageBox::Ok | QMessageBox::Cancel);
     if (answer != QMessageBox::Ok)
         return 0;
 

@@ -8,6 +8,7 @@
 #include "PRMRecoveryDlg.h"
 #include "PID_tuning.h"
 #include "ProcedureRun.h"
+#include "dynamicDataCapt.h"
 #include "dynamicDataDlg.h"
 #include "laseraligndlg.h"
 #include "nv_encoder_calib.h"
@@ -71,6 +72,17 @@ void MainWindow::dynamicDataDlgClose()
     if (!dynamicDataDialog)
         return;
     dynamicDataDialog.release()->deleteLater();
+}
+
+// The capture a service window holds, as a refusal or question names it; empty while none runs.
+QString MainWindow::runningServiceCapture() const
+{
+    const dynamicDataCapt *capture = dynamicDataDialog ? dynamicDataDialog->runningCapture() : nullptr;
+    if (!capture)
+        return QString();
+    return tr("A data capture is running in the Dynamic Data window (%1 of %2 records taken).")
+        .arg(capture->recordsTaken())
+        .arg(capture->pointCount());
 }
 
 // The live sensor view has no parent: it goes with the main window, while the device is there.

@@ -2,7 +2,6 @@
 
 #include "CaptureOwner.h"
 
-
 #include <mutex>
 #include <new>
 #include <vector>
@@ -54,6 +53,11 @@ int CaptureBuffer::stop()
 {
     if (!m_armed)
         return 0;
+    // A capture armed by another owner since has ended this one; it is that owner's to stop.
+    if (!CaptureOwner::owns(this)) {
+        markStopped();
+        return 0;
+    }
     const int result = m_device ? m_device->stopMeasure() : 0;
     if (result == 0)
         markStopped();

@@ -44,7 +44,8 @@ public:
     // The caller ended the capture itself (CORVDevice::stopMeasure answered 0).
     void markStopped();
 
-    // Ends an armed capture with CORVDevice::stopMeasure; 0 when nothing was armed. On failure the
+    // Ends an armed capture with CORVDevice::stopMeasure; 0 when nothing was armed, or when another
+    // owner has armed a capture since (which ended this one and is not stopped). On failure the
     // capture still counts as armed.
     int stop();
     // Stops an armed capture and frees the buffer. Returns the result of the stop; when it failed,

@@ -251,8 +251,6 @@ CaptureColumnTable::Variant CaptureColumnTable::dataLog()
                 {9, QT_TRANSLATE_NOOP("dynamicDataCapt", "TiltX "), Cell::Number, Unit::Plain},
                 {10, QT_TRANSLATE_NOOP("dynamicDataCapt", "TiltY "), Cell::Number, Unit::Plain},
                 {4, QT_TRANSLATE_NOOP("dynamicDataCapt", "Laser_Distance "), Cell::Number, Unit::Plain},
-                {11, QT_TRANSLATE_NOOP("dynamicDataCapt", "Distance_Error "), Cell::Flag, Unit::Plain},
-                {12, QT_TRANSLATE_NOOP("dynamicDataCapt", "Path_Error "), Cell::Flag, Unit::Plain},
                 {16, QT_TRANSLATE_NOOP("dynamicDataCapt", "Air_Temp(C) "), Cell::Number, Unit::Plain},
                 {17, QT_TRANSLATE_NOOP("dynamicDataCapt", "Air_Pressure(mmHg) "), Cell::Number, Unit::Plain},
                 {18, QT_TRANSLATE_NOOP("dynamicDataCapt", "Material_Temp1(C) "), Cell::Number, Unit::Plain},

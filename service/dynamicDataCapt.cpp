@@ -20,8 +20,6 @@ namespace {
 constexpr int kCapturePollMs = 1000;
 constexpr int kGeneralDigits = 6;
 constexpr int laserDistanceBit = 4;
-constexpr int distanceErrorBit = 11;
-constexpr int pathErrorBit = 12;
 constexpr int admDistanceBit = 22;
 
 // No caption of their own.
@@ -38,7 +36,9 @@ dynamicDataCapt::dynamicDataCapt(ProcedureHost *host, QWidget *parent)
     , m_host(host)
     , m_diagnosticMode(host->device())
     , m_buffer(host->device())
-    , m_poll(kCapturePollMs, host->device(), m_buffer, [this](quint32 records) { onRecords(records); })
+    , m_poll(
+          kCapturePollMs, host->device(), m_buffer, [this](quint32 records) { onRecords(records); },
+          [this](CapturePoll::Loss loss, quint32 lastCount) { onLost(loss, lastCount); })
 {
     ui->setupUi(this);
     fillRates();
@@ -49,6 +49,7 @@ dynamicDataCapt::dynamicDataCapt(ProcedureHost *host, QWidget *parent)
         ui->rad_default->setChecked(true);
     }
     ui->pushBtnStop->setEnabled(false);
+    ui->withoutDistanceLabel->hide();
     ui->lineEditPoints->setText(QStringLiteral("3000"));
     ui->comboBoxRate->setCurrentIndex(2);
 }
@@ -117,19 +118,19 @@ void dynamicDataCapt::buildMask()
             ++m_fieldCount;
         }
     }
-    // A distance taken while the beam did not hold the target stays in the log, marked by the
-    // record's beam flags beside it.
-    constexpr quint64 distances = (quint64(1) << laserDistanceBit) | (quint64(1) << admDistanceBit);
-    if (bits & distances) {
-        bits |= (quint64(1) << distanceErrorBit) | (quint64(1) << pathErrorBit);
-        m_fieldCount += 2;
-    }
     m_mask = TCKDATAMASK(bits);
+    // A logged distance is captured with its record's beam flags, so that the dialog can tell how
+    // many records hold no valid distance; the log keeps the columns chosen.
+    constexpr quint64 distances = (quint64(1) << laserDistanceBit) | (quint64(1) << admDistanceBit);
+    m_distanceLogged = (bits & distances) != 0;
+    m_checked = BeamCheckedRecords(bits);
+    m_captureMask = m_distanceLogged ? m_checked.captureMask() : bits;
+    m_captureFields = m_distanceLogged ? m_checked.captureFields() : m_fieldCount;
 }
 
 void dynamicDataCapt::on_pushBtnStart_clicked()
 {
-    if (TrackerInUse::refuses(m_host, this))
+    if (capturing() || TrackerInUse::refuses(m_host, this))
         return;
     bool ok = false;
     const int points = ui->lineEditPoints->text().toInt(&ok, 10);
@@ -144,37 +145,74 @@ void dynamicDataCapt::on_pushBtnStart_clicked()
         return;
     }
     QString error;
-    if (!m_buffer.allocate(m_fieldCount, unsigned(points), &error)) {
+    if (!m_buffer.allocate(m_captureFields, unsigned(points), &error)) {
         tell(this, tr("The memory allocation failed."));
         return;
     }
     m_pointCount = points;
     m_recordsSeen = 0;
+    m_checked.reset();
     m_pointsText = ui->lineEditPoints->text();
     m_rate = ui->comboBoxRate->currentText().toInt();
+    ui->progressBar->setValue(0);
+    if (!arm(points))
+        return;
+    showRunning(true);
+    showWithoutDistance();
     m_poll.start();
-
-    m_status = nullptr;
-    CDevController controller(m_host->device());
-    if (controller.TrackerCapturingOperation(TCK_CAPTURE_CONTINUOUS, m_buffer.data(), m_mask, quint32(points),
-                                             m_rateCode, m_status, false)
-        == ORV_OK)
-        m_buffer.setArmed();
-    m_host->device()->TrackerCommandTrigger();
 }
 
+// Arms the capture and starts it; a capture the tracker refuses is told and not shown as running.
+bool dynamicDataCapt::arm(int points)
+{
+    m_status = nullptr;
+    CDevController controller(m_host->device());
+    int result = controller.TrackerCapturingOperation(TCK_CAPTURE_CONTINUOUS, m_buffer.data(),
+                                                      TCKDATAMASK(m_captureMask), quint32(points), m_rateCode,
+                                                      m_status, false);
+    if (result == ORV_OK) {
+        m_buffer.setArmed();
+        result = m_host->device()->TrackerCommandTrigger();
+    }
+    if (result == ORV_OK)
+        return true;
+    m_buffer.release();
+    m_host->device()->DisplayORVErrorMessage(result);
+    return false;
+}
+
+void dynamicDataCapt::showRunning(bool running)
+{
+    ui->pushBtnStart->setEnabled(!running);
+    ui->pushBtnStop->setEnabled(running);
+}
+
+// Stop ends the capture and keeps what it took: the records are offered for saving.
 void dynamicDataCapt::on_pushBtnStop_clicked()
 {
-    CDevController(m_host->device()).TrackerStopDataCollection();
-    // The poll ends with the capture, so that Start stays usable.
+    if (!capturing())
+        return;
+    CapturePoll::Loss loss = CapturePoll::Loss::Ended;
+    quint32 lastCount = 0;
     m_poll.stop();
+    if (m_poll.lost(&loss, &lastCount)) {
+        onLost(loss, lastCount);
+        return;
+    }
+    CDevController controller(m_host->device());
+    controller.TrackerStopDataCollection();
+    FIFO_INFO info;
+    if (controller.TrackerFIFOinformation(info) == ORV_OK)
+        countRecords(m_buffer.clamp(info.recordsCaptured));
     m_buffer.stop();
-    ui->pushBtnStart->setEnabled(true);
-    ui->pushBtnStop->setEnabled(false);
+    showRunning(false);
+    offerRecords();
 }
 
 void dynamicDataCapt::reject()
 {
+    if (m_offering)
+        return;   // the save dialog or its question stands over the window: answered there
     if (capturing() && m_recordsSeen > 0) {
         const auto answer = MessageBox::question(
             this, tr(appTitle),
@@ -189,64 +227,113 @@ void dynamicDataCapt::reject()
     QDialog::reject();
 }
 
+void dynamicDataCapt::countRecords(quint32 records)
+{
+    m_recordsSeen = qMax(m_recordsSeen, records);
+    if (m_distanceLogged)
+        m_checked.scan(m_buffer.data(), m_recordsSeen);
+    // The bar shows the whole capture before the data log is asked for and written.
+    ui->progressBar->setValue(int(qint64(qMin(m_recordsSeen, quint32(m_pointCount))) * 100 / m_pointCount));
+    showWithoutDistance();
+}
+
+void dynamicDataCapt::showWithoutDistance()
+{
+    ui->withoutDistanceLabel->setVisible(m_distanceLogged);
+    ui->withoutDistanceLabel->setText(tr("Records without a valid distance: %1").arg(m_checked.invalid()));
+}
+
 void dynamicDataCapt::onRecords(quint32 n)
 {
-    m_recordsSeen = n;
-    if (n > 0) {
-        ui->pushBtnStart->setEnabled(false);
-        ui->pushBtnStop->setEnabled(true);
-    }
-    // The bar shows the whole capture before the data log is asked for and written.
-    ui->progressBar->setValue(int(qint64(qMin(n, quint32(m_pointCount))) * 100 / m_pointCount));
+    countRecords(n);
     if (n >= quint32(m_pointCount)) {
         m_poll.stop();
-        saveLog();
-        ui->pushBtnStart->setEnabled(true);
-        ui->pushBtnStop->setEnabled(false);
+        m_buffer.stop();
+        saveLog(n);
+        showRunning(false);
         SoundCue::play(QStringLiteral("ORV_Sound/MeasureDone"));
     }
 }
 
-QByteArray dynamicDataCapt::logPreamble(int trackerId, const QDateTime &created) const
+// The capture ended without this dialog: the device writes no more of it, and only the records
+// counted while it ran are its own.
+void dynamicDataCapt::onLost(CapturePoll::Loss loss, quint32 lastCount)
 {
-    const int points = m_pointsText.toInt();
+    if (loss == CapturePoll::Loss::Ended)
+        countRecords(lastCount);
+    // A capture armed since is not stopped; one the tracker cannot stop keeps its buffer aside.
+    m_buffer.stop();
+    showRunning(false);
+    QString why;
+    switch (loss) {
+    case CapturePoll::Loss::TakenOver:
+        why = tr("The data capture has ended: another capture took the tracker's data collection.");
+        break;
+    case CapturePoll::Loss::NoTracker:
+        why = tr("The data capture has ended: the tracker is no longer connected.");
+        break;
+    case CapturePoll::Loss::Ended:
+        why = tr("The data capture has ended: the tracker holds it no longer (it was restarted, or a fault "
+                 "ended it).");
+        break;
+    }
+    const QString records = m_recordsSeen == 0
+                                ? tr("No record came.")
+                                : tr("Records that came: %1 of %2. They are offered for saving.")
+                                      .arg(m_recordsSeen)
+                                      .arg(m_pointCount);
+    MessageBox::warning(this, tr(appTitle), why + QLatin1Char('\n') + records);
+    offerRecords();
+}
+
+void dynamicDataCapt::offerRecords()
+{
+    if (m_recordsSeen > 0)
+        saveLog(m_recordsSeen);
+    else
+        m_buffer.release();
+}
+
+QByteArray dynamicDataCapt::logPreamble(int trackerId, const QDateTime &created, quint32 records) const
+{
+    // A capture that ended early logs the records it took.
+    const QString recordText = records >= quint32(m_pointCount) ? m_pointsText : QString::number(records);
     QString text;
     text += tr("Pathmor Data Log") + QLatin1Char('\n');
     text += tr("Tracker S/N: %1").arg(trackerId) + QLatin1Char('\n');
-    text += tr("PacketSize: %1, Record: %2").arg(m_fieldCount).arg(m_pointsText) + QLatin1Char('\n');
+    text += tr("PacketSize: %1, Record: %2").arg(m_fieldCount).arg(recordText) + QLatin1Char('\n');
     text += tr("Created: %1").arg(created.toString(QStringLiteral("MM/dd/yyyy hh:mm:ss"))) + QStringLiteral("\n\n");
-    text += tr("Duration: %1s, Period: %2ms, DataSet: %3").arg(points / m_rate).arg(1000 / m_rate).arg(m_pointsText)
+    text += tr("Duration: %1s, Period: %2ms, DataSet: %3")
+                .arg(recordText.toInt() / m_rate)
+                .arg(1000 / m_rate)
+                .arg(recordText)
             + QLatin1Char('\n');
     return text.toUtf8();
 }
 
-void dynamicDataCapt::saveLog()
+void dynamicDataCapt::saveLog(quint32 records)
 {
-    m_poll.stop();
-    if (m_buffer.isNull()) {
-        reject();
-        return;
-    }
-    m_buffer.stop();
+    m_offering = true;
     const QDateTime created = QDateTime::currentDateTime();
     int trackerId = 0;
     m_host->device()->getTrackerID(trackerId);
     const QString proposed = QStringLiteral("T%1_%2").arg(trackerId).arg(created.toString(QStringLiteral("MMddyyyy_hhmmss")));
-    auto writer = CaptureCsvWriter::forVariantInColumnOrder(CaptureColumnTable::dataLog(), m_mask.bits(),
-                                                            m_fieldCount, {});
+    auto writer = CaptureCsvWriter::forVariantInColumnOrder(CaptureColumnTable::dataLog(), m_captureMask,
+                                                            m_captureFields, {});
     writer.setSeparator(' ');
     writer.setGeneralNumbers(kGeneralDigits);
-    writer.setPreamble(logPreamble(trackerId, created));
+    writer.setPreamble(logPreamble(trackerId, created, records));
     RecordSaver::Request request;
     request.startPath = proposed;
     request.filter = QStringLiteral("*.txt");
-    request.records = quint32(m_pointCount);
+    request.records = records;
     request.write = [&](const QString &fileName, QString *error, WriteProgress &progress) {
-        return writer.save(fileName, m_buffer.data(), unsigned(m_pointCount), error, &progress);
+        return writer.save(fileName, m_buffer.data(), unsigned(records), error, &progress);
     };
     request.chosenName = [this](const QString &fileName) { m_host->setLastPath(fileName); };
     // The window has no Save of its own: the records are offered until they are saved or let go.
     while (RecordSaver::save(this, request) == RecordSaver::Outcome::Kept) {
     }
     m_buffer.release();
+    m_offering = false;
 }

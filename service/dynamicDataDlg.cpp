@@ -31,6 +31,7 @@ dynamicDataDlg::dynamicDataDlg(ProcedureHost *host)
     , m_diagnosticMode(host->device())
 {
     ui->setupUi(this);
+    ui->noAnswerLabel->hide();
     showUnits();
     for (QLineEdit *edit : findChildren<QLineEdit *>())
         edit->setAlignment(Qt::AlignRight);
@@ -120,6 +121,7 @@ void dynamicDataDlg::showUnits()
 
 void dynamicDataDlg::showValues()
 {
+    ui->noAnswerLabel->hide();
     showUnits();
     double factor = 1.0;
     double offset = 0.0;
@@ -156,10 +158,12 @@ void dynamicDataDlg::showValues()
     CDevController(m_host->device()).TrackerFIFOinformation(info);
 }
 
+// Only the read-outs: the capture dialog's fields are the user's.
 void dynamicDataDlg::clearValues()
 {
-    for (QLineEdit *edit : findChildren<QLineEdit *>())
-        edit->clear();
+    for (const Readout &readout : readouts())
+        readout.edit->clear();
+    ui->noAnswerLabel->show();
 }
 
 void dynamicDataDlg::mousePressEvent(QMouseEvent *)
@@ -173,18 +177,30 @@ void dynamicDataDlg::mousePressEvent(QMouseEvent *)
     }
 }
 
+const dynamicDataCapt *dynamicDataDlg::runningCapture() const
+{
+    return m_capture && m_capture->capturing() ? m_capture.data() : nullptr;
+}
+
 void dynamicDataDlg::on_pushBtn_captureData_clicked()
 {
     if (TrackerInUse::refuses(m_host, this))
         return;
     // Modal to this window only: the "Simulated tracker" window goes on taking input meanwhile.
-    dynamicDataCapt capture(m_host, this);
-    capture.setWindowModality(Qt::WindowModal);
-    capture.exec();
+    // When this window goes while the dialog runs (the program closes), the dialog goes with it,
+    // and nothing of this window is touched after exec.
+    auto *capture = new dynamicDataCapt(m_host, this);
+    m_capture = capture;
+    capture->setWindowModality(Qt::WindowModal);
+    const QPointer<dynamicDataCapt> open(capture);
+    capture->exec();
+    delete open.data();
 }
 
 void dynamicDataDlg::reject()
 {
+    if (m_capture && m_capture->isVisible() && !m_capture->close())
+        return;
     m_diagnosticMode.release();
     QDialog::reject();
 }

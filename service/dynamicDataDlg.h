@@ -6,12 +6,14 @@
 
 #include <QBasicTimer>
 #include <QDialog>
+#include <QPointer>
 
 #include <array>
 #include <memory>
 
 class ProcedureHost;
 class QLineEdit;
+class dynamicDataCapt;
 
 namespace Ui {
 class dynamicDataDialog;
@@ -19,7 +21,8 @@ class dynamicDataDialog;
 
 // The live sensor view: sixteen values of the tracker's diagnostic record, refreshed every
 // 100 ms while the tracker is in diagnostic mode; a click on the window freezes and thaws the
-// display; "Capture Data" opens the data capture dialog. A top-level window of its own.
+// display; "Capture Data" opens the data capture dialog. A top-level window of its own. While the
+// tracker does not answer, the read-outs are empty and the window says so.
 class dynamicDataDlg : public QDialog
 {
     Q_OBJECT
@@ -29,8 +32,11 @@ public:
     ~dynamicDataDlg() override;
 
     bool isPaused() const { return m_paused; }
+    // The capture dialog while its capture runs, else null.
+    const dynamicDataCapt *runningCapture() const;
 
 public slots:
+    // Closes the capture dialog first: a refusal there keeps this window open too.
     void reject() override;
 
 private slots:
@@ -61,6 +67,7 @@ private:
     DiagnosticModeGuard m_diagnosticMode;
     QBasicTimer m_timer;
     TCKDIAGDATA m_record;
+    QPointer<dynamicDataCapt> m_capture;   // while the capture dialog is open
     bool m_paused = false;
     int m_labelledLengthUnit = -1;        // the units the labels name, -1 before the first
     int m_labelledTemperatureUnit = -1;

@@ -17,6 +17,7 @@ private slots:
     void refusedAllocationIsReported();
     void reallocatingStopsTheArmedCaptureFirst();
     void destructionStopsTheArmedCapture();
+    void releaseLeavesTheCaptureOfANewerOwnerRunning();
     void unarmedBufferNeedsNoStop();
     void failedStopKeepsTheMemory();
     void countIsClampedToTheRecordsHeld();
@@ -131,6 +132,27 @@ void tst_CaptureBuffer::destructionStopsTheArmedCapture()
     m_host->advance(500);
     FIFO_INFO info;
     CDevController(m_host->device()).TrackerFIFOinformation(info);
+}
+
+// Another window armed its capture after this buffer's: freeing this buffer must not stop it.
+void tst_CaptureBuffer::releaseLeavesTheCaptureOfANewerOwnerRunning()
+{
+    m_host->simulator().setLazyCaptureWrites(true);
+    CaptureBuffer newer(m_host->device());
+    QString error;
+    QVERIFY(newer.allocate(2, 50, &error));
+    {
+        CaptureBuffer older(m_host->device());
+        QVERIFY(older.allocate(2, 50, &error));
+        QCOMPARE(armContinuous(older, 50), 0);
+        QCOMPARE(armContinuous(newer, 50), 0);
+    }
+    QCOMPARE(callsNamed(QStringLiteral("stopMeasure")), 0);
+    m_host->advance(1000);
+    FIFO_INFO info;
+    QCOMPARE(CDevController(m_host->device()).TrackerFIFOinformation(info), 0);
+    QVERIFY(info.recordsCaptured > 0);
+    QVERIFY(newer.armed());
 }
 
 void tst_CaptureBuffer::unarmedBufferNeedsNoStop()

@@ -1,3 +1,5 @@
+#include "CaptureBuffer.h"
+#include "ClickedBoxes.h"
 #include "FakeProcedureHost.h"
 #include "ServiceTestClock.h"
 #include "TestWait.h"
@@ -20,6 +22,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QtTest>
 
@@ -38,6 +41,51 @@ QStringList logLines(const QString &path)
         return {};
     return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
+
+// The data rows of a data log: those after its five lines and its header.
+QStringList logRows(const QString &path)
+{
+    return logLines(path).mid(6);
+}
+
+// Rows that were never measured: a record the device never wrote reads time 0.
+int unmeasuredRows(const QStringList &rows)
+{
+    return int(std::count_if(rows.begin(), rows.end(), [](const QString &row) { return row.startsWith(QLatin1String("0 ")); }));
+}
+
+// Acts on the capture dialog once the live view's "Capture Data" has opened it, from inside its
+// exec as a user would; the dialog is closed afterwards when the action leaves it open.
+void whenCaptureShows(std::function<void(dynamicDataCapt &)> act)
+{
+    auto *poll = new QTimer;
+    poll->setInterval(2);
+    QObject::connect(poll, &QTimer::timeout, [poll, act] {
+        auto *capture = qobject_cast<dynamicDataCapt *>(QApplication::activeModalWidget());
+        if (!capture)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        const QPointer<dynamicDataCapt> open(capture);
+        act(*capture);
+        if (open && open->isVisible())
+            open->done(QDialog::Rejected);
+    });
+    poll->start();
+}
+
+// The capture's progress as its bar shows it, in percent.
+int progress(dynamicDataCapt &capture)
+{
+    return capture.findChild<QProgressBar *>(QStringLiteral("progressBar"))->value();
+}
+
+void chooseRate(dynamicDataCapt &capture, int index)
+{
+    capture.findChild<QComboBox *>(QStringLiteral("comboBoxRate"))->setCurrentIndex(index);
+}
+
+constexpr int ratePerSecond = 1;   // the slowest rate: one record per poll of the fast test clock
 
 QString readout(dynamicDataDlg &dialog, const char *name)
 {
@@ -216,15 +264,14 @@ private slots:
 
         child<QComboBox>(capture, "comboBoxRate")->setCurrentIndex(0);   // no rate: the mask is built first
         child<QPushButton>(capture, "pushBtnStart")->click();
-        // The laser distance comes with the beam flags of its record.
-        QCOMPARE(capture.mask(), quint64(0x200'19FD));
-        QCOMPARE(capture.fieldCount(), 11u);
+        QCOMPARE(capture.mask(), quint64(0x200'01FD));
+        QCOMPARE(capture.fieldCount(), 9u);
 
         child<QCheckBox>(capture, "chk_AirHumidty")->setChecked(true);
         child<QRadioButton>(capture, "rad_selectAll")->click();
         QVERIFY(!child<QGroupBox>(capture, "groupBox")->isEnabled());
         child<QPushButton>(capture, "pushBtnStart")->click();
-        QCOMPARE(capture.fieldCount(), 21u);
+        QCOMPARE(capture.fieldCount(), 19u);
         QVERIFY(child<QCheckBox>(capture, "chk_AirHumidty")->isChecked());
     }
 
@@ -316,30 +363,37 @@ private slots:
         int id = 0;
         host.device()->getTrackerID(id);
         QCOMPARE(lines[1], QStringLiteral("Tracker S/N: %1").arg(id));
-        QCOMPARE(lines[2], QStringLiteral("PacketSize: 11, Record: 10"));
+        // The fields chosen make the file: the beam flags captured beside the distance are not among them.
+        QCOMPARE(lines[2], QStringLiteral("PacketSize: 9, Record: 10"));
         QVERIFY(lines[3].startsWith(QStringLiteral("Created: ")));
         QCOMPARE(lines[4], QString());
         QCOMPARE(lines[5], QStringLiteral("Duration: 1s, Period: 100ms, DataSet: 10"));
         QCOMPARE(lines[6], QStringLiteral("TIME AZ EL PHOTOX-DISP PHOTOX-INT PHOTOY-DISP PHOTOY-INT Laser_Distance "
-                                          "Distance_Error Path_Error LASERTube_Int "));
+                                          "LASERTube_Int "));
         QCOMPARE(lines.size(), 7 + 10 + 1);
-        QCOMPARE(lines[7].count(QLatin1Char(' ')), 11);
+        QCOMPARE(lines[7].count(QLatin1Char(' ')), 9);
     }
 
-    void distanceRecordsCarryTheirBeamFlags_data()
+    void recordsWithoutADistanceAreCountedOnTheDialog_data()
     {
         QTest::addColumn<QString>("box");
-        QTest::addColumn<bool>("flagged");
-        QTest::newRow("laser distance") << QStringLiteral("chk_laserDist") << true;
-        QTest::newRow("ADM distance") << QStringLiteral("chk_admDist") << true;
-        QTest::newRow("no distance") << QStringLiteral("chk_airTemp") << false;
+        QTest::addColumn<bool>("beamBroken");
+        QTest::addColumn<QString>("counted");   // empty: the dialog counts nothing
+        QTest::newRow("laser distance, beam broken") << QStringLiteral("chk_laserDist") << true
+                                                     << QStringLiteral("Records without a valid distance: 5");
+        QTest::newRow("ADM distance, beam broken") << QStringLiteral("chk_admDist") << true
+                                                   << QStringLiteral("Records without a valid distance: 5");
+        QTest::newRow("laser distance, beam held") << QStringLiteral("chk_laserDist") << false
+                                                   << QStringLiteral("Records without a valid distance: 0");
+        QTest::newRow("no distance") << QStringLiteral("chk_airTemp") << true << QString();
     }
-    // Records taken while the beam is broken keep their place in the log; a log with a distance
-    // shows, record by record, that the distance is not valid.
-    void distanceRecordsCarryTheirBeamFlags()
+    // Records taken while the beam is broken keep their place in the log, which holds the one
+    // column chosen; the dialog says how many of them hold no valid distance.
+    void recordsWithoutADistanceAreCountedOnTheDialog()
     {
         QFETCH(QString, box);
-        QFETCH(bool, flagged);
+        QFETCH(bool, beamBroken);
+        QFETCH(QString, counted);
         CaptureBench bench(QStringLiteral("5"));
         QVERIFY(bench.connected);
         dynamicDataCapt &capture = bench.capture;
@@ -347,20 +401,21 @@ private slots:
         capture.findChild<QCheckBox *>(box)->setChecked(true);
         const QString file = bench.host.workingFolder() + QStringLiteral("/flags.txt");
         FileDialog::setNextAnswer(file);
-        bench.host.simulator().breakBeam();
+        if (beamBroken)
+            bench.host.simulator().breakBeam();
         child<QPushButton>(capture, "pushBtnStart")->click();
         QTRY_VERIFY_WITH_TIMEOUT(!capture.capturing(), TestWait::kMs);
 
-        QFile log(file);
-        QVERIFY(log.open(QIODevice::ReadOnly | QIODevice::Text));
-        const QStringList lines = QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        const QStringList lines = logLines(file);
         QCOMPARE(lines.size(), 6 + 5);
-        QCOMPARE(lines[5].contains(QLatin1String("Distance_Error Path_Error ")), flagged);
-        for (int i = 6; i < lines.size(); ++i) {
-            const QStringList cells = lines[i].split(QLatin1Char(' '), Qt::SkipEmptyParts);
-            QCOMPARE(cells.size(), flagged ? 3 : 1);
-            QCOMPARE(cells.count(QStringLiteral("True")), flagged ? 2 : 0);
-        }
+        QVERIFY(lines[2].startsWith(QStringLiteral("PacketSize: 1, ")));
+        for (int i = 5; i < lines.size(); ++i)
+            QCOMPARE(lines[i].split(QLatin1Char(' '), Qt::SkipEmptyParts).size(), 1);
+        auto *label = child<QLabel>(capture, "withoutDistanceLabel");
+        QVERIFY(label);
+        QCOMPARE(label->isVisible(), !counted.isEmpty());
+        if (!counted.isEmpty())
+            QCOMPARE(label->text(), counted);
     }
 
     // A save that fails, or a save dialog that is cancelled without discarding, asks for a name
@@ -466,7 +521,7 @@ private slots:
         dynamicDataCapt &capture = bench.capture;
         if (started) {
             child<QPushButton>(capture, "pushBtnStart")->click();
-            QTRY_VERIFY_WITH_TIMEOUT(child<QPushButton>(capture, "pushBtnStop")->isEnabled(), TestWait::kMs);
+            QTRY_VERIFY_WITH_TIMEOUT(progress(capture) > 0, TestWait::kMs);
         }
         MessageBox::setNextAnswer(QMessageBox::StandardButton(answer));
         QTest::keyClick(&capture, Qt::Key_Escape);
@@ -478,12 +533,181 @@ private slots:
             QVERIFY(capture.capturing());
     }
 
+    // Stop ends the capture and keeps what it took, ready to save: saved under the name given, or
+    // kept while the user does not agree to let it go.
+    void stopKeepsTheRecordsTakenReadyToSave_data()
+    {
+        QTest::addColumn<bool>("cancelFirstName");
+        QTest::newRow("saved") << false;
+        QTest::newRow("name cancelled, records kept") << true;
+    }
+    void stopKeepsTheRecordsTakenReadyToSave()
+    {
+        QFETCH(bool, cancelFirstName);
+        CaptureBench bench(QStringLiteral("3000"));
+        QVERIFY(bench.connected);
+        dynamicDataCapt &capture = bench.capture;
+        chooseRate(capture, ratePerSecond);
+        ClickedBoxes boxes;
+        const QString file = bench.host.workingFolder() + QStringLiteral("/stopped.txt");
+        if (cancelFirstName) {
+            FileDialog::setNextAnswer(QString());
+            boxes.answerNext(QMessageBox::Cancel);   // "Discard them anyway?"
+        }
+        FileDialog::setNextAnswer(file);
+        child<QPushButton>(capture, "pushBtnStart")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(progress(capture) >= 1, TestWait::kMs);
+        child<QPushButton>(capture, "pushBtnStop")->click();
+
+        QVERIFY(!capture.capturing());
+        QCOMPARE(boxes.waitingAnswers(), 0);
+        QCOMPARE(boxes.unexpected(), QStringList());
+        const QStringList rows = logRows(file);
+        const int taken = rows.size();
+        QVERIFY2(taken >= 30 && taken < 3000, qPrintable(QString::number(taken)));
+        const QStringList lines = logLines(file);
+        QCOMPARE(lines.value(2), QStringLiteral("PacketSize: 9, Record: %1").arg(taken));
+        QCOMPARE(lines.value(4), QStringLiteral("Duration: %1s, Period: 1000ms, DataSet: %2").arg(taken).arg(taken));
+        QCOMPARE(unmeasuredRows(rows), 0);
+        QVERIFY(child<QPushButton>(capture, "pushBtnStart")->isEnabled());
+        QVERIFY(!child<QPushButton>(capture, "pushBtnStop")->isEnabled());
+    }
+
+    // The capture ends without the dialog: the dialog says so and offers only the records that
+    // came while the capture was its own; a capture armed since by another window runs on.
+    void aLostCaptureIsToldAndKeepsOnlyItsRecords_data()
+    {
+        QTest::addColumn<int>("how");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("another capture armed") << 0 << QStringLiteral("another capture took");
+        QTest::newRow("tracker disconnected") << 1 << QStringLiteral("no longer connected");
+        QTest::newRow("the tracker ended it") << 2 << QStringLiteral("holds it no longer");
+    }
+    void aLostCaptureIsToldAndKeepsOnlyItsRecords()
+    {
+        QFETCH(int, how);
+        QFETCH(QString, told);
+        CaptureBench bench(QStringLiteral("3000"));
+        QVERIFY(bench.connected);
+        FakeProcedureHost &host = bench.host;
+        dynamicDataCapt &capture = bench.capture;
+        chooseRate(capture, ratePerSecond);
+        ClickedBoxes boxes({QMessageBox::Ok});
+        const QString file = host.workingFolder() + QStringLiteral("/lost.txt");
+        FileDialog::setNextAnswer(file);
+        child<QPushButton>(capture, "pushBtnStart")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(progress(capture) >= 1, TestWait::kMs);
+
+        CaptureBuffer other(host.device());
+        QString error;
+        QVERIFY(other.allocate(1, 500, &error));
+        CDevController controller(host.device());
+        void *status = nullptr;
+        if (how == 0) {
+            QCOMPARE(controller.TrackerCapturingOperation(TCK_CAPTURE_CONTINUOUS, other.data(), TCKDATAMASK(0x1), 500,
+                                                          9, status, false),
+                     0);
+            other.setArmed();
+            QCOMPARE(host.device()->TrackerCommandTrigger(), 0);
+        } else if (how == 1) {
+            QCOMPARE(host.device()->DisConnect(), 0);
+        } else {
+            QCOMPARE(controller.TrackerStopDataCollection(), 0);
+        }
+        host.simulator().clearCallLog();
+        QTRY_VERIFY_WITH_TIMEOUT(!capture.capturing(), TestWait::kMs);
+
+        QCOMPARE(boxes.unexpected(), QStringList());
+        QCOMPARE(MessageBox::shown().size(), 1);
+        const QString text = MessageBox::lastText();
+        QVERIFY2(text.startsWith(QStringLiteral("The data capture has ended: ")) && text.contains(told), qPrintable(text));
+        const QStringList rows = logRows(file);
+        QVERIFY(rows.size() >= 30);
+        QVERIFY2(text.contains(QStringLiteral("Records that came: %1 of 3000.").arg(rows.size())), qPrintable(text));
+        QCOMPARE(unmeasuredRows(rows), 0);
+        QVERIFY(child<QPushButton>(capture, "pushBtnStart")->isEnabled());
+        if (how == 0) {
+            QVERIFY(host.simulator().callLog().filter(QRegularExpression(QStringLiteral("^(stopMeasure|TrackerStopDataCollection)\\("))).isEmpty());
+            QVERIFY(other.armed());
+        }
+    }
+
+    // Closing the capture dialog, or the live view it belongs to (as the program's Exit does),
+    // asks while a capture runs; Cancel keeps both windows, the capture and every record.
+    void cancelledCloseKeepsTheCaptureAndItsRecords_data()
+    {
+        QTest::addColumn<bool>("closeTheView");
+        QTest::newRow("the capture dialog") << false;
+        QTest::newRow("the live view") << true;
+    }
+    void cancelledCloseKeepsTheCaptureAndItsRecords()
+    {
+        QFETCH(bool, closeTheView);
+        FakeProcedureHost host;
+        QVERIFY(host.connectAndHome());
+        ServiceTestClock clock(host);
+        dynamicDataDlg view(&host);
+        view.show();
+        ClickedBoxes boxes({QMessageBox::Cancel});
+        const QString file = host.workingFolder() + QStringLiteral("/kept.txt");
+        FileDialog::setNextAnswer(file);
+        bool closed = true;
+        bool viewShown = false;
+        bool captureShown = false;
+        bool ranOn = false;
+        whenCaptureShows([&](dynamicDataCapt &capture) {
+            child<QLineEdit>(capture, "lineEditPoints")->setText(QStringLiteral("300"));
+            chooseRate(capture, ratePerSecond);
+            child<QPushButton>(capture, "pushBtnStart")->click();
+            QTRY_VERIFY_WITH_TIMEOUT(progress(capture) > 0, TestWait::kMs);
+            closed = closeTheView ? view.close() : capture.close();
+            viewShown = view.isVisible();
+            captureShown = capture.isVisible();
+            QTRY_VERIFY_WITH_TIMEOUT(!capture.capturing(), TestWait::kMs);
+            ranOn = progress(capture) == 100;
+        });
+        child<QPushButton>(view, "pushBtn_captureData")->click();
+        QCOMPARE(boxes.waitingAnswers(), 0);
+        QVERIFY(MessageBox::shown().constFirst().text.startsWith(QStringLiteral("A data capture is running (")));
+        QVERIFY(!closed);
+        QVERIFY(viewShown);
+        QVERIFY(captureShown);
+        QVERIFY(ranOn);
+        QCOMPARE(logRows(file).size(), 300);
+    }
+
+    // While no tracker answers, the live view empties its own read-outs and says why; what the
+    // user types into the capture dialog stays.
+    void typedPointsStayWhileNoTrackerAnswers()
+    {
+        FakeProcedureHost host;   // no tracker connected
+        ServiceTestClock clock(host);
+        dynamicDataDlg view(&host);
+        view.show();
+        auto *noAnswer = child<QLabel>(view, "noAnswerLabel");
+        QVERIFY(noAnswer);
+        QTRY_VERIFY_WITH_TIMEOUT(noAnswer->isVisible(), TestWait::kMs);
+        QCOMPARE(noAnswer->text(), QStringLiteral("No tracker answers: no values are shown."));
+        QString typed;
+        whenCaptureShows([&](dynamicDataCapt &capture) {
+            auto *points = child<QLineEdit>(capture, "lineEditPoints");
+            points->selectAll();
+            QTest::keyClicks(points, QStringLiteral("250"));
+            QTest::qWait(50);   // the view's refresh ticks meanwhile
+            typed = points->text();
+        });
+        child<QPushButton>(view, "pushBtn_captureData")->click();
+        QCOMPARE(typed, QStringLiteral("250"));
+        QVERIFY(readout(view, "airTempLineEdit").isEmpty());
+    }
+
     void stopLeavesStartUsable()
     {
         CaptureBench bench(QStringLiteral("1000"));
         QVERIFY(bench.connected);
         FakeProcedureHost &host = bench.host;
         dynamicDataCapt &capture = bench.capture;
+        FileDialog::setNextAnswer(host.workingFolder() + QStringLiteral("/stopped.txt"));
         child<QPushButton>(capture, "pushBtnStart")->click();
         QTRY_VERIFY_WITH_TIMEOUT(child<QPushButton>(capture, "pushBtnStop")->isEnabled(), TestWait::kMs);
         child<QPushButton>(capture, "pushBtnStop")->click();
