@@ -653,7 +653,7 @@ void SimulatorWindow::failNextRead()
 
 void SimulatorWindow::failNextWrite()
 {
-    m_control->failNextWrite(ORV_ERR_TIMEOUT);
+    m_control->failNextWrite(ORV_ERR_WRITE_REFUSED);
     changed();
 }
 

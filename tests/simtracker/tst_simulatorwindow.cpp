@@ -227,7 +227,7 @@ void TestSimulatorWindow::eachControlChangesWhatTheTrackerReports()
          [](Bench &b) {
              float params[4] = {0.5f, 1e-5f, 0.0f, 1000.0f};
              CDevController controller(&b.f.device());
-             return controller.updateAdmUserParam(params) == ORV_ERR_TIMEOUT && b.f.control().admUserParam(0) != 0.5f
+             return controller.updateAdmUserParam(params) == ORV_ERR_WRITE_REFUSED && b.f.control().admUserParam(0) != 0.5f
                     && controller.updateAdmUserParam(params) == ORV_OK && b.f.control().admUserParam(0) == 0.5f;
          }},
         {"set the tracker's errors",
@@ -517,7 +517,7 @@ void TestSimulatorWindow::stateLinesSayWhatIsTrueNow()
                                              "refused."),
                               TestWait::kMs);
     float params[4] = {0.5f, 1e-5f, 0.0f, 1000.0f};
-    QCOMPARE(controller.updateAdmUserParam(params), int(ORV_ERR_TIMEOUT));
+    QCOMPARE(controller.updateAdmUserParam(params), int(ORV_ERR_WRITE_REFUSED));
     QTRY_COMPARE_WITH_TIMEOUT(b.line("faultStateLabel"), QStringLiteral("The next parameter read will fail."),
                               TestWait::kMs);
 
