@@ -230,9 +230,12 @@ void TempCompStart::startCollection()
         });
     saved = true;
     if (reset != 0 || !supported) {
-        const auto answer = MessageBox::warning(nullptr, tr("ORV Error!"),
-                                                tr("This Procedure is not Supported! Check .prm File Settings!"),
-                                                QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok);
+        // A tracker that refuses the reset says why; only one without the compensation points to its file.
+        const QString why = supported ? tr("The ATC parameters could not be set for the run: %1")
+                                            .arg(DeviceReason::of(device, reset))
+                                      : tr("This Procedure is not Supported! Check .prm File Settings!");
+        const auto answer = MessageBox::warning(nullptr, tr("ORV Error!"), why, QMessageBox::Ok | QMessageBox::Cancel,
+                                                QMessageBox::Ok);
         if (answer == QMessageBox::Ok) {
             timer.stop();
             releaseBuffer();
@@ -509,14 +512,15 @@ int TempCompStart::updatePrm()
     writeBack.setOwnProvisionalValues(&provisional);
     writeBack.setWaitWindowShown(false);
     writeBack.setFailureReport([this](int result, bool atUpload) {
+        const QString why = DeviceReason::of(host ? host->device() : nullptr, result);
         if (!atUpload) {
-            MessageBox::warning(this, tr(appTitle), tr("Unable to update ATC Parameters!"));
+            MessageBox::warning(this, tr(appTitle), tr("Unable to update ATC Parameters! %1").arg(why));
             return;
         }
         MessageBox::warning(this, tr(appTitle),
                             tr("The ATC Parameters could not be stored in the PRM file: %1\nPress Update PRM File "
                                "to try again.")
-                                .arg(DeviceReason::of(host ? host->device() : nullptr, result)));
+                                .arg(why));
     });
     AtcCoefficientsWrite::Coefficients next;
     next.t0 = t0New;

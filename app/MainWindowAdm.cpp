@@ -174,7 +174,7 @@ bool MainWindow::procedureStartRefused(bool keptWindow)
     else if (leftInForce != held.end())
         why = tr("The tracker still runs on what the %1 could not put back (%2): what it measures now would be off, "
                  "and no result could be stored. %3 Then start the procedure again.")
-                  .arg(leftInForce->procedure, leftInForce->valuesInForce, ProvisionalValues::reconnectAdvice());
+                  .arg(leftInForce->procedure, leftInForce->valuesInForce, ProvisionalValues::adviceFor(*leftInForce));
     if (why.isEmpty())
         return false;
     MessageBox::warning(this, tr(appTitle), why);

@@ -387,21 +387,39 @@ void MainWindow::reportDamagedParameterFile()
 }
 
 // A tracker that reloads its PRM file on the connection no longer runs on what a procedure could
-// not put back; one without a file keeps it, and is not trusted before its values are read.
+// not put back; one without a file keeps it, and is not trusted before its values are read. The box
+// tells apart values read as still in force from values the tracker would not let be read.
 void MainWindow::endHoldsOfValuesGone()
 {
-    QStringList staying;
-    for (const ProvisionalValues::Standing &standing : ProvisionalValues::trackerConnected(device()))
-        staying << tr("%1: %2").arg(standing.procedure, standing.valuesInForce);
-    if (staying.isEmpty())
+    QStringList kept;
+    QStringList unread;
+    QString keptAdvice;
+    QString unreadAdvice;
+    QString unreadWhy;
+    for (const ProvisionalValues::Standing &standing : ProvisionalValues::trackerConnected(device())) {
+        if (standing.keptByConnection) {
+            kept << tr("%1: %2").arg(standing.procedure, standing.valuesInForce);
+            keptAdvice = ProvisionalValues::adviceFor(standing);
+        } else {
+            unread << standing.procedure;
+            unreadWhy = DeviceReason::of(device(), standing.unreadResult);
+            unreadAdvice = ProvisionalValues::adviceFor(standing);
+        }
+    }
+    QStringList told;
+    if (!kept.isEmpty())
+        told << tr("The tracker still runs on what these procedures could not put back:\n%1\n\nNo procedure "
+                   "starts and no PRM file is written until other values are in force. %2")
+                    .arg(kept.join(QLatin1Char('\n')), keptAdvice);
+    if (!unread.isEmpty())
+        told << tr("After connecting, the values the tracker runs on could not be read: %1 Whether it still runs on "
+                   "what these procedures could not put back is not known:\n%2\n\nNo procedure starts and no PRM "
+                   "file is written until they are read as gone. %3")
+                    .arg(unreadWhy, unread.join(QLatin1Char('\n')), unreadAdvice);
+    if (told.isEmpty())
         return;
     hideWaitDialog();
-    MessageBox::warning(this, tr(appTitle),
-                        tr("The tracker still runs on what these procedures could not put back: connecting again "
-                           "did not bring back values of its PRM file.\n%1\n\nNo procedure starts and no PRM file is "
-                           "written until other values are in force: restart the tracker, or connect it again "
-                           "(%2) once its PRM file is there.")
-                            .arg(staying.join(QLatin1Char('\n')), ProvisionalValues::reconnectText()));
+    MessageBox::warning(this, tr(appTitle), told.join(QLatin1String("\n\n")));
 }
 
 void MainWindow::onConnectReport()

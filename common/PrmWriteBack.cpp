@@ -113,6 +113,6 @@ QString PrmWriteBack::refusalText(const ProvisionalValues::Standing &standing)
             ? QCoreApplication::translate("PrmWriteBack", "Close the %1: it tries again to put them back.")
                   .arg(standing.procedure)
             : QCoreApplication::translate("PrmWriteBack", "Close this window. %1 Then try again.")
-                  .arg(ProvisionalValues::reconnectAdvice());
+                  .arg(ProvisionalValues::adviceFor(standing));
     return what + QLatin1Char(' ') + next;
 }

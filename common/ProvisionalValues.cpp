@@ -116,10 +116,13 @@ QList<ProvisionalValues::Standing> ProvisionalValues::trackerConnected(const COR
     Hold::endWhere([&](Hold &hold) {
         if (hold.device != device || !hold.endedByReload())
             return false;
-        const Reading inForce = hold.read ? hold.read() : Reading{ORV_ERR_NOT_CONNECTED, true, QString()};
+        const Reading inForce =
+            hold.read ? readInForce(hold.read) : Reading{ORV_ERR_NOT_CONNECTED, true, QString()};
         if (inForce.result == ORV_OK && !inForce.provisional)
             return true;
         hold.standing.putBackFailed = true;
+        hold.standing.keptByConnection = inForce.result == ORV_OK;
+        hold.standing.unreadResult = inForce.result;
         hold.standing.valuesInForce = inForce.result == ORV_OK ? inForce.text : unreadValuesText();
         staying.prepend(hold.standing);
         return false;
@@ -151,5 +154,21 @@ QString ProvisionalValues::reconnectAdvice()
 {
     return QCoreApplication::translate("ProvisionalValues",
                                        "Disconnect and connect the tracker again (%1): it reloads its PRM file.")
+        .arg(reconnectText());
+}
+
+QString ProvisionalValues::adviceFor(const Standing &standing)
+{
+    if (standing.unreadResult != ORV_OK)
+        return QCoreApplication::translate("ProvisionalValues",
+                                           "Disconnect and connect the tracker again (%1): the values in force are "
+                                           "read again.")
+            .arg(reconnectText());
+    if (!standing.keptByConnection)
+        return reconnectAdvice();
+    return QCoreApplication::translate("ProvisionalValues",
+                                       "Connecting again did not bring back the values of its PRM file: put its PRM "
+                                       "file back and connect it again (%1), or start it as a fresh tracker on its "
+                                       "factory values.")
         .arg(reconnectText());
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvinterface/ORVErrors.h>
+
 #include <QList>
 #include <QString>
 
@@ -29,6 +31,10 @@ public:
         QString valuesInForce;   // empty until a put-back failed
         bool putBackFailed = false;
         bool procedureOpen = true;   // false once the procedure's window has gone
+        // What the last new connection found: the provisional values still in force (reloading
+        // brought nothing back), or, where not 0, the result of a read that the tracker refused.
+        bool keptByConnection = false;
+        int unreadResult = 0;
     };
 
     // The values in force, read from the tracker to tell whether the provisional ones are gone.
@@ -72,10 +78,25 @@ public:
     // The device is destroyed: nothing can stand on it any more.
     static void deviceGone(const CORVDevice *device);
 
+    // Reads the values in force: a read that the tracker refuses once is tried again before they
+    // count as unknown. The one rule for every read that may end a hold.
+    template <typename Read>
+    static auto readInForce(const Read &read)
+    {
+        auto reading = read();
+        if (reading.result != ORV_OK)
+            reading = read();
+        return reading;
+    }
+
     // How the user ends a hold left on the tracker: the menu path of a new connection, and the
     // sentence that advises it.
     static QString reconnectText();
     static QString reconnectAdvice();
+    // What can end this hold now: a new connection (which reads again what a refused read left
+    // unknown), unless one already found the values still in force; then only the PRM file back,
+    // or a fresh tracker.
+    static QString adviceFor(const Standing &standing);
     // What a hold says the tracker runs on where the values in force could not be read.
     static QString unreadValuesText();
 

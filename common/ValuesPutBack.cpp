@@ -28,15 +28,11 @@ ValuesPutBack::Outcome ValuesPutBack::run()
     return last;
 }
 
-// A read that the tracker refuses once is tried again before the values count as unknown.
 ValuesPutBack::Reading ValuesPutBack::readBack()
 {
     if (!values.read)
         return Reading{ORV_ERR_NOT_CONNECTED, false, QString()};
-    Reading reading = values.read();
-    if (reading.result != ORV_OK)
-        reading = values.read();
-    return reading;
+    return ProvisionalValues::readInForce(values.read);
 }
 
 ValuesPutBack::Outcome ValuesPutBack::judge(const Refusal &refusal, const Reading &inForce)

@@ -32,7 +32,8 @@ struct Attempt
 {
     CURLcode code = CURLE_FAILED_INIT;
     long lastResponse = 0;   // the server's last reply code, 0 when it never answered
-    QString error;
+    QString error;           // the library's text on what failed first
+    QString codeText;        // the library's text for the result
 };
 
 constexpr int pollMs = 50;
@@ -119,7 +120,8 @@ Attempt attemptStore(const CurlCalls &api, const FtpStore::Request &request, boo
 
     attempt.code = perform(api, handle, request);
     api.easyGetinfo(handle, CURLINFO_RESPONSE_CODE, &attempt.lastResponse);
-    attempt.error = QString::fromLocal8Bit(errorText[0] ? errorText : api.easyStrerror(attempt.code));
+    attempt.codeText = QString::fromLocal8Bit(api.easyStrerror(attempt.code));
+    attempt.error = errorText[0] ? QString::fromLocal8Bit(errorText) : attempt.codeText;
     return attempt;
 }
 
@@ -164,6 +166,13 @@ FtpStore::Result resultOf(const Attempt &attempt, bool activeMode)
     case CURLE_OPERATION_TIMEDOUT:
     case CURLE_FTP_ACCEPT_TIMEOUT:
         result.outcome = FtpStore::Outcome::TimedOut;
+        break;
+    // The first text the library gives then is about a local address it looked up on the way,
+    // not about the refusal.
+    case CURLE_FTP_PORT_FAILED:
+    case CURLE_FTP_ACCEPT_FAILED:
+        result.outcome = FtpStore::Outcome::DataConnectionRefused;
+        result.detail = attempt.codeText;
         break;
     case CURLE_COULDNT_RESOLVE_HOST:
     case CURLE_COULDNT_CONNECT:
@@ -217,6 +226,9 @@ QString FtpStore::describe(const Result &result)
         return QCoreApplication::translate("FtpStore", "The tracker refused to store the file.");
     case Outcome::TimedOut:
         return QCoreApplication::translate("FtpStore", "The transfer did not end in time.");
+    case Outcome::DataConnectionRefused:
+        return QCoreApplication::translate("FtpStore", "The tracker's FTP service refused the data connection: %1")
+            .arg(result.detail);
     case Outcome::Cancelled:
         return QCoreApplication::translate("FtpStore",
                                            "The transfer was cancelled; the tracker may hold an incomplete file.");

@@ -32,6 +32,7 @@ public:
         LoginRefused,
         StoreRefused,
         TimedOut,
+        DataConnectionRefused,   // neither a passive nor an active data connection was accepted
         Cancelled,       // the user ended the transfer: the file may or may not have arrived
         Failed,          // any other failure; detail holds libcurl's text
     };

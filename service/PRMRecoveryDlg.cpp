@@ -16,7 +16,9 @@
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QKeyEvent>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScopeGuard>
 #include <QTimer>
@@ -57,6 +59,27 @@ void PRMRecoveryDlg::closeEvent(QCloseEvent *event)
         return;
     }
     QDialog::closeEvent(event);
+}
+
+// While a transfer runs this window takes no input, but a window manager may leave the keyboard
+// here: the keys that answer a dialog answer as the transfer's Cancel.
+bool PRMRecoveryDlg::eventFilter(QObject *watched, QEvent *event)
+{
+    const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+    if (watched == this && m_cancelTransfer && key) {
+        switch (static_cast<QKeyEvent *>(event)->key()) {
+        case Qt::Key_Escape:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            if (event->type() == QEvent::KeyPress)
+                m_cancelTransfer();
+            return true;
+        default:
+            break;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void PRMRecoveryDlg::inform(const QString &text)
@@ -189,7 +212,16 @@ FtpStore::Result PRMRecoveryDlg::transfer(FtpStore::Request request)
     elapsed.start();
     update.start(progressUpdateMs);
     progress.show();
+    // The keys answer as its Cancel does: it takes the keyboard from this window, which the job
+    // disables, and where the keyboard stays here they cancel too.
+    progress.activateWindow();
+    if (auto *cancelButton = progress.findChild<QPushButton *>())
+        cancelButton->setFocus();
+    m_cancelTransfer = [&cancel] { cancel.store(true); };
+    installEventFilter(this);
     BlockingJob::run(this, [&] { result = FtpStore::store(request); });
+    removeEventFilter(this);
+    m_cancelTransfer = nullptr;
     update.stop();
     progress.hide();
     m_busy = false;

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <memory>
 
 class HostWindow;
@@ -38,6 +39,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
     void on_pushButtonOk_clicked();
@@ -53,4 +55,5 @@ private:
     std::unique_ptr<Ui::PRMRecoveryClass> ui;
     quint16 m_ftpPort = defaultFtpPort;
     bool m_busy = false;
+    std::function<void()> m_cancelTransfer;   // set while a transfer runs
 };

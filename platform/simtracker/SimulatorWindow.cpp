@@ -28,6 +28,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -483,13 +484,16 @@ void SimulatorWindow::keepRoomForTheLongestLines()
 }
 
 // What is true of the shop floor now: where the target is, whether the beam holds it, and the
-// faults still waiting for their call.
+// faults still waiting for their call. A damaged file of the errors is told over the window once it
+// is on the screen (the watch comes back to it), not while it is still being shown.
 void SimulatorWindow::showShopFloorState()
 {
     const orv::ShopFloorState state = m_control->shopFloorState();
     m_targetState->setText(targetText(state));
     m_faultState->setText(faultText(state));
-    m_errorsTab->reportDamagedErrorsFile();
+    m_errorsTab->followReadings(state.errorsReadings);
+    if (windowHandle() && windowHandle()->isExposed())
+        m_errorsTab->reportDamagedErrorsFile();
 }
 
 QString SimulatorWindow::targetText(const orv::ShopFloorState &state) const
@@ -649,7 +653,7 @@ void SimulatorWindow::failNextRead()
 
 void SimulatorWindow::failNextWrite()
 {
-    m_control->failNextWrite(ORV_ERR_TIMEOUT);
+    m_control->failNextWrite(ORV_ERR_WRITE_REFUSED);
     changed();
 }
 

@@ -100,6 +100,17 @@ void TrackerErrorsTab::showTrackerErrors()
         field.edit->setText(TypedNumber::text(field.current()));
 }
 
+void TrackerErrorsTab::followReadings(int readings)
+{
+    if (readings == m_readingsShown)
+        return;
+    m_readingsShown = readings;
+    for (const Field &field : m_fields) {
+        if (!field.edit->isModified())
+            field.edit->setText(TypedNumber::text(field.current()));
+    }
+}
+
 void TrackerErrorsTab::showEvent(QShowEvent *event)
 {
     showTrackerErrors();

@@ -38,6 +38,9 @@ public:
 
     // Tells, once, of a damaged file of the tracker's errors that the tracker set aside.
     void reportDamagedErrorsFile();
+    // The tracker took its errors anew (its file read at a connection, a fresh tracker) when the
+    // count of its readings moved on: the fields the user is not editing show them.
+    void followReadings(int readings);
 
 signals:
     void reported(const QString &text);
@@ -62,4 +65,5 @@ private:
 
     orv::SimulatorControl &m_control;
     std::vector<Field> m_fields;
+    int m_readingsShown = 0;
 };

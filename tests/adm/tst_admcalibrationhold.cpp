@@ -14,8 +14,12 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QFile>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -74,6 +78,18 @@ void storeTheCalibration(AdmRun &run)
     QVERIFY(paramsInFile(run)[1] != 0.0f);
 }
 
+// The calibration's put-back refused and given up with Close: the wizard closes and the hold stays
+// on the tracker.
+void leaveTheHoldByClose(AdmRun &run)
+{
+    QVERIFY(run.openWizard());
+    run.h.simulator().failNextCall(QStringLiteral("updateAdmUserParam"), ORV_ERR_BEAM_BROKEN);
+    MessageBox::setNextAnswer(QMessageBox::Close);
+    run.clickWizardButton(QWizard::CancelButton);
+    QVERIFY(!run.wizard()->isVisible());
+    QVERIFY(holdStands(run));
+}
+
 } // namespace
 
 class TestAdmCalibrationHold : public QObject
@@ -96,6 +112,9 @@ private slots:
     void aFreshTrackerEndsAHoldLeftByAClosedCalibration();
     void aFreshTrackerAfterAPutBackKeepsItsFactoryValues();
     void aConnectionThatReloadsNothingKeepsTheHold();
+    void aConnectionWhoseReadIsRefusedSaysSo_data();
+    void aConnectionWhoseReadIsRefusedSaysSo();
+    void aFreshTrackerIsRefusedAtTheRetryOrCloseQuestion();
 };
 
 void TestAdmCalibrationHold::init()
@@ -386,12 +405,9 @@ void TestAdmCalibrationHold::aFreshTrackerEndsAHoldLeftByAClosedCalibration()
 {
     AdmRun run;
     storeTheCalibration(run);
-    QVERIFY(run.openWizard());
-    run.h.simulator().failNextCall(QStringLiteral("updateAdmUserParam"), ORV_ERR_BEAM_BROKEN);
-    MessageBox::setNextAnswer(QMessageBox::Close);
-    run.clickWizardButton(QWizard::CancelButton);
-    QVERIFY(!run.wizard()->isVisible());
-    QVERIFY(holdStands(run));
+    leaveTheHoldByClose(run);
+    if (QTest::currentTestFailed())
+        return;
 
     auto *fresh = run.h.window()->simulatorWindow()->findChild<QPushButton *>(QStringLiteral("freshTrackerButton"));
     QVERIFY(fresh);
@@ -451,7 +467,8 @@ void TestAdmCalibrationHold::aConnectionThatReloadsNothingKeepsTheHold()
     MessageBox::setNextAnswer(QMessageBox::Close);
     run.clickWizardButton(QWizard::CancelButton);
     QVERIFY(!run.wizard()->isVisible());
-    QVERIFY2(MessageBox::lastText().contains(QStringLiteral("could not be put back: The tracker did not answer in time")),
+    QVERIFY2(MessageBox::lastText().contains(QStringLiteral("could not be put back: The tracker refused the parameter "
+                                                            "write")),
              qPrintable(MessageBox::lastText()));
     QCOMPARE(run.param(1), 0.0f);
     QVERIFY(holdStands(run));
@@ -465,19 +482,25 @@ void TestAdmCalibrationHold::aConnectionThatReloadsNothingKeepsTheHold()
     QStringList told;
     for (const MessageBox::Shown &box : MessageBox::shown())
         told << box.text;
-    QVERIFY2(told.filter(QStringLiteral("connecting again did not bring back values of its PRM file"))
-                 .filter(QStringLiteral("ADM Calibration: B = 0 mm, A = 0"))
-                 .size() == 1,
+    const QString advice = QStringLiteral("Connecting again did not bring back the values of its PRM file: put its "
+                                          "PRM file back and connect it again");
+    QVERIFY2(told.filter(advice).filter(QStringLiteral("ADM Calibration: B = 0 mm, A = 0")).size() == 1,
              qPrintable(told.join(QLatin1String("\n---\n"))));
 
+    // Every refusal from now on advises what can still end the hold, not another connection alone.
+    MessageBox::clearShown();
     QVERIFY(!anotherWriteStores(run));
     QVERIFY(!QFile::exists(run.h.simulator().prmFilePath()));
     for (const char *procedure : {"action_ADMLinear", "actionTemperature_Comp"}) {
-        MessageBox::clearShown();
         run.h.child<QAction>(procedure)->trigger();
         QVERIFY2(MessageBox::lastText().contains(QStringLiteral("still runs on what the ADM Calibration could not "
                                                                 "put back (B = 0 mm, A = 0")),
                  qPrintable(MessageBox::lastText()));
+    }
+    QCOMPARE(MessageBox::shown().size(), 3);
+    for (const MessageBox::Shown &box : MessageBox::shown()) {
+        QVERIFY2(box.text.contains(advice), qPrintable(box.text));
+        QVERIFY2(!box.text.contains(QStringLiteral("it reloads its PRM file")), qPrintable(box.text));
     }
     QVERIFY(!run.wizard()->isVisible());
 
@@ -487,6 +510,112 @@ void TestAdmCalibrationHold::aConnectionThatReloadsNothingKeepsTheHold()
     QVERIFY(!holdStands(run));
     QVERIFY(run.param(1) != 0.0f);
     QVERIFY(anotherWriteStores(run));
+}
+
+void TestAdmCalibrationHold::aConnectionWhoseReadIsRefusedSaysSo_data()
+{
+    QTest::addColumn<int>("refusals");   // reads of the values in force refused after the connection
+    QTest::newRow("refused once: read again") << 1;
+    QTest::newRow("refused again") << 2;
+}
+
+// The hold left by a closed calibration, the PRM file there: a connection whose reads of the values
+// in force are refused. One refusal is read again, as after a put-back, and the reloaded values
+// end the hold; where the read stays refused the box names the refused read, not a missing file.
+void TestAdmCalibrationHold::aConnectionWhoseReadIsRefusedSaysSo()
+{
+    QFETCH(int, refusals);
+    AdmRun run;
+    storeTheCalibration(run);
+    const Params own = paramsInForce(run);
+    leaveTheHoldByClose(run);
+    if (QTest::currentTestFailed())
+        return;
+
+    run.h.pressDisconnect();
+    SimulatorWindow *simWindow = run.h.window()->simulatorWindow();
+    simWindow->findChild<QPushButton *>(QStringLiteral("failNextReadButton"))->click();
+    if (refusals > 1)
+        run.h.simulator().failNextCall(QStringLiteral("getAdmUserParam"), ORV_ERR_TIMEOUT, refusals - 1);
+    MessageBox::clearShown();
+    QVERIFY(run.h.connectAndHome());
+    QCOMPARE(paramsInForce(run), own);
+    QStringList told;
+    for (const MessageBox::Shown &box : MessageBox::shown())
+        told << box.text;
+    const QString all = told.join(QLatin1String("\n---\n"));
+    QVERIFY2(!all.contains(QStringLiteral("did not bring back")) && !all.contains(QStringLiteral("once its PRM file")),
+             qPrintable(all));
+
+    if (refusals == 1) {
+        QVERIFY2(told.isEmpty(), qPrintable(all));
+        QVERIFY(!holdStands(run));
+        QVERIFY(run.openWizard());
+        return;
+    }
+    QVERIFY(holdStands(run));
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(told.first().contains(QStringLiteral("After connecting, the values the tracker runs on could not be read: "
+                                                  "The tracker did not answer in time.")),
+             qPrintable(all));
+    QVERIFY2(told.first().contains(QStringLiteral("\nADM Calibration\n")), qPrintable(all));
+    MessageBox::clearShown();
+    run.h.child<QAction>("action_ADMLinear")->trigger();
+    QVERIFY2(MessageBox::lastText().contains(QStringLiteral("Disconnect and connect the tracker again (Operations > "
+                                                            "Disconnect, then Connect): the values in force are read "
+                                                            "again.")),
+             qPrintable(MessageBox::lastText()));
+
+    // As advised: the next connection reads them, and they are the tracker's own.
+    run.h.pressDisconnect();
+    QVERIFY(run.h.connectAndHome());
+    QVERIFY(!holdStands(run));
+    QVERIFY(run.openWizard());
+}
+
+// While a refused put-back asks Retry or Close with the calibration's wizard open, the user asks
+// the Simulated tracker window for a fresh tracker: refused, the calibration named, nothing removed.
+void TestAdmCalibrationHold::aFreshTrackerIsRefusedAtTheRetryOrCloseQuestion()
+{
+    AdmRun run;
+    storeTheCalibration(run);
+    QVERIFY(run.openWizard());
+    run.h.window()->show();
+    auto *fresh = run.h.window()->simulatorWindow()->findChild<QPushButton *>(QStringLiteral("freshTrackerButton"));
+    QVERIFY(fresh);
+    run.h.simulator().failNextCall(QStringLiteral("updateAdmUserParam"), ORV_ERR_BEAM_BROKEN);
+    MessageBox::clearShown();
+    MessageBox::setInteractive(true);
+    const auto silent = qScopeGuard([] { MessageBox::setInteractive(false); });
+
+    QString question;
+    QString refusal;
+    bool fileKept = false;
+    QTimer atTheQuestion;
+    QObject::connect(&atTheQuestion, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || !question.isEmpty())
+            return;
+        question = box->text();
+        // Should the fresh tracker be asked for, it gets its Yes.
+        MessageBox::setNextAnswer(QMessageBox::Yes);
+        fresh->click();
+        refusal = MessageBox::lastText();
+        fileKept = QFile::exists(run.h.simulator().prmFilePath());
+        MessageBox::clearAnswers();
+        box->button(QMessageBox::Close)->click();
+    });
+    atTheQuestion.start(5);
+    run.clickWizardButton(QWizard::CancelButton);
+    QVERIFY(run.advanceUntil([&] { return !run.wizard()->isVisible(); }));
+    atTheQuestion.stop();
+
+    QVERIFY2(question.contains(QStringLiteral("Retry to try again, or Close")), qPrintable(question));
+    QVERIFY2(refusal.contains(QStringLiteral("the ADM Calibration could not put the tracker's own values back yet")),
+             qPrintable(refusal));
+    QVERIFY(fileKept);
+    QVERIFY(holdStands(run));
+    QCOMPARE(run.param(1), 0.0f);
 }
 
 QTEST_MAIN(TestAdmCalibrationHold)

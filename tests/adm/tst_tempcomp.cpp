@@ -165,6 +165,7 @@ private slots:
     void aFileThatCannotBeWrittenLosesNoData();
     void stoppingAndClosingPutTheCoefficientsBack();
     void refusalsBeforeARun();
+    void aRefusedWriteIsToldAsTheTrackersRefusal();
     void aPositionThatIsNoNumberIsWarnedOf();
     void closingARunningCollectionAsksFirst();
     void aRefusedPutBackKeepsTheHold_data();
@@ -311,7 +312,8 @@ void TestTempComp::aFileThatCannotBeWrittenLosesNoData()
         run.in<QPushButton>(dialog, "ResultButton")->click();
         run.h.simulator().setPrmValue(QStringLiteral("ATC.Supported"), 0.0);
         run.in<QPushButton>(dialog, "UpdatePRMButton")->click();
-        QCOMPARE(MessageBox::lastText(), QStringLiteral("Unable to update ATC Parameters!"));
+        QCOMPARE(MessageBox::lastText(),
+                 QStringLiteral("Unable to update ATC Parameters! This tracker does not support the operation."));
         QVERIFY(dialog.isVisible());
 
         // The PRM file cannot be written: said so with the library's reason, the dialog stays.
@@ -426,6 +428,40 @@ void TestTempComp::refusalsBeforeARun()
     MessageBox::setNextAnswer(QMessageBox::Ok);
     run.in<QPushButton>(dialog, "StartDataCollectButton")->click();
     QVERIFY(!dialog.isVisible());
+}
+
+// The tracker refuses a parameter write, at the start of a run and at the update: each box says
+// so with the tracker's own words, and neither blames the PRM file's settings.
+void TestTempComp::aRefusedWriteIsToldAsTheTrackersRefusal()
+{
+    AtcRun run;
+    const QString refused = QStringLiteral("The tracker refused the parameter write");
+    TempCompStart dialog(&run.h);
+    dialog.show();
+    run.h.simulator().failNextWrite(ORV_ERR_WRITE_REFUSED);
+    MessageBox::setNextAnswer(QMessageBox::Cancel);
+    run.startHourRun(dialog);
+    QCOMPARE(MessageBox::shown().size(), 1);
+    QCOMPARE(MessageBox::shown().last().title, QStringLiteral("ORV Error!"));
+    QVERIFY2(MessageBox::lastText().startsWith(QStringLiteral("The ATC parameters could not be set for the run: ")
+                                               + refused),
+             qPrintable(MessageBox::lastText()));
+    QVERIFY(!dialog.isRunning());
+    QCOMPARE(run.prm("ATC.T0"), 6.5);
+
+    MessageBox::clearShown();
+    run.startHourRun(dialog);
+    QVERIFY(run.runToEnd(dialog));
+    QVERIFY(dialog.hasResults());
+    run.in<QPushButton>(dialog, "ResultButton")->click();
+    MessageBox::clearShown();
+    run.h.simulator().failNextWrite(ORV_ERR_WRITE_REFUSED);
+    run.in<QPushButton>(dialog, "UpdatePRMButton")->click();
+    QCOMPARE(MessageBox::shown().size(), 1);
+    QVERIFY2(MessageBox::lastText().startsWith(QStringLiteral("Unable to update ATC Parameters! ") + refused),
+             qPrintable(MessageBox::lastText()));
+    QVERIFY(dialog.isVisible());
+    QVERIFY(dialog.hasResults());
 }
 
 void TestTempComp::aPositionThatIsNoNumberIsWarnedOf()

@@ -386,30 +386,34 @@ private slots:
 
     void aConnectionEndsOnlyHoldsWhoseValuesAreReadGone_data()
     {
-        QTest::addColumn<int>("readResult");
+        QTest::addColumn<int>("refusals");       // reads refused before the tracker answers
         QTest::addColumn<bool>("provisional");   // the read finds the provisional values in force
         QTest::addColumn<bool>("inItsRun");      // the procedure is still in its run
         QTest::addColumn<bool>("ends");
-        QTest::newRow("read gone") << int(ORV_OK) << false << false << true;
-        QTest::newRow("read still in force") << int(ORV_OK) << true << false << false;
-        QTest::newRow("read refused") << int(ORV_ERR_TIMEOUT) << false << false << false;
-        QTest::newRow("procedure in its run") << int(ORV_OK) << false << true << false;
+        QTest::addColumn<int>("reads");
+        QTest::newRow("read gone") << 0 << false << false << true << 1;
+        QTest::newRow("read still in force") << 0 << true << false << false << 1;
+        QTest::newRow("read refused once, gone") << 1 << false << false << true << 2;
+        QTest::newRow("read refused twice") << 2 << false << false << false << 2;
+        QTest::newRow("procedure in its run") << 0 << false << true << false << 0;
     }
 
     // A tracker without a PRM file keeps its values on a connection: a hold that a closed procedure
-    // left ends only where a read finds them gone, and otherwise says what is in force.
+    // left ends only where a read finds them gone, and otherwise says what is in force. A refused
+    // read is tried again once, as after a put-back.
     void aConnectionEndsOnlyHoldsWhoseValuesAreReadGone()
     {
-        QFETCH(int, readResult);
+        QFETCH(int, refusals);
         QFETCH(bool, provisional);
         QFETCH(bool, inItsRun);
         QFETCH(bool, ends);
+        QFETCH(int, reads);
         FakeProcedureHost host;
-        int reads = 0;
+        int readsMade = 0;
         ProvisionalValues adm(QStringLiteral("ADM Calibration"));
         adm.hold(host.device(), [&] {
-            ++reads;
-            return ProvisionalValues::Reading{readResult, provisional, QStringLiteral("B = 0 mm, A = 0")};
+            const int result = readsMade++ < refusals ? int(ORV_ERR_TIMEOUT) : int(ORV_OK);
+            return ProvisionalValues::Reading{result, provisional, QStringLiteral("B = 0 mm, A = 0")};
         });
         if (!inItsRun) {
             adm.putBackFailed(QStringLiteral("B = 0 mm, A = 0"));
@@ -417,11 +421,15 @@ private slots:
         }
         const QList<ProvisionalValues::Standing> staying = ProvisionalValues::trackerConnected(host.device());
         QCOMPARE(ProvisionalValues::standingOn(host.device()).isEmpty(), ends);
-        QCOMPARE(reads, inItsRun ? 0 : 1);
+        QCOMPARE(readsMade, reads);
         QCOMPARE(staying.size(), ends || inItsRun ? 0 : 1);
-        if (!staying.isEmpty())
-            QCOMPARE(staying.first().valuesInForce, readResult == ORV_OK ? QStringLiteral("B = 0 mm, A = 0")
-                                                                         : QStringLiteral("values that could not be read"));
+        if (staying.isEmpty())
+            return;
+        const bool unread = refusals >= reads;
+        QCOMPARE(staying.first().valuesInForce, unread ? QStringLiteral("values that could not be read")
+                                                       : QStringLiteral("B = 0 mm, A = 0"));
+        QCOMPARE(staying.first().unreadResult, unread ? int(ORV_ERR_TIMEOUT) : int(ORV_OK));
+        QCOMPARE(staying.first().keptByConnection, !unread);
     }
 
     // A hold stands on the tracker connection it was made on: another device writes.

@@ -55,6 +55,7 @@ private slots:
     void damagedFileIsSetAsideAndToldOnce_data();
     void damagedFileIsSetAsideAndToldOnce();
     void anEarlierDamagedCopyIsNotReplaced();
+    void askingForTheErrorsLeavesTheirFileAlone();
     void errorsThatCannotBeKeptSayWhy();
     void freshTrackerHasANewTrackersErrorsAndNoFile();
 };
@@ -112,15 +113,23 @@ void TestTrackerErrorsFile::errorsSetBeforeTheConnectionAreKeptWithTheOthers()
 void TestTrackerErrorsFile::damagedFileIsSetAsideAndToldOnce_data()
 {
     QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("told");   // what the failure says after the file's path
     const QByteArray whole = fileWithErrors();
-    QTest::newRow("empty") << QByteArray();
-    QTest::newRow("cut off") << whole.left(whole.size() - 3);
-    QTest::newRow("garbage") << QByteArray("\x01\x02 not a file of errors\n");
-    QTest::newRow("a key missing") << QByteArray(whole).replace("ADM.ScaleError", "# ADM.ScaleError");
-    QTest::newRow("a key twice") << whole + "Geometric.Error1 = 0\n";
-    QTest::newRow("an unknown key") << whole + "Geometric.Error9 = 0\n";
-    QTest::newRow("not a number") << QByteArray(whole).replace("ADM.OffsetErrorMm = 0.05", "ADM.OffsetErrorMm = nan");
-    QTest::newRow("infinite") << QByteArray(whole).replace("ADM.OffsetErrorMm = 0.05", "ADM.OffsetErrorMm = inf");
+    QTest::newRow("empty") << QByteArray() << "the file is empty";
+    QTest::newRow("comments only") << QByteArray("# Own errors of simulated tracker 40123\n\n")
+                                   << "the file holds no error";
+    QTest::newRow("a NUL byte") << QByteArray(whole).replace("\nADM.ScaleError", QByteArray("\nADM.Scale\0Error", 16))
+                                << "line 8 holds a NUL byte: no text file";
+    QTest::newRow("cut off") << whole.left(whole.size() - 3) << "the last line is cut off";
+    QTest::newRow("garbage") << QByteArray("\x01\x02 not a file of errors\n") << "line 1";
+    QTest::newRow("a key missing") << QByteArray(whole).replace("ADM.ScaleError", "# ADM.ScaleError")
+                                   << "missing key ADM.ScaleError";
+    QTest::newRow("a key twice") << whole + "Geometric.Error1 = 0\n" << "line 13 (Geometric.Error1 = 0): key given twice";
+    QTest::newRow("an unknown key") << whole + "Geometric.Error9 = 0\n" << "unknown key Geometric.Error9";
+    QTest::newRow("not a number") << QByteArray(whole).replace("ADM.OffsetErrorMm = 0.05", "ADM.OffsetErrorMm = nan")
+                                  << "line 9 (ADM.OffsetErrorMm = nan): value not finite";
+    QTest::newRow("infinite") << QByteArray(whole).replace("ADM.OffsetErrorMm = 0.05", "ADM.OffsetErrorMm = inf")
+                              << "line 9 (ADM.OffsetErrorMm = inf): value not finite";
 }
 
 // A file that cannot be read whole gives the tracker a new tracker's errors, is renamed beside
@@ -128,6 +137,7 @@ void TestTrackerErrorsFile::damagedFileIsSetAsideAndToldOnce_data()
 void TestTrackerErrorsFile::damagedFileIsSetAsideAndToldOnce()
 {
     QFETCH(QByteArray, content);
+    QFETCH(QString, told);
     DeviceFixture f;
     const QString path = f.control().trackerErrorsFilePath();
     QVERIFY(writeFile(path, content));
@@ -136,7 +146,7 @@ void TestTrackerErrorsFile::damagedFileIsSetAsideAndToldOnce()
     orv::DamagedErrorsFile found;
     QVERIFY(f.control().takeDamagedErrorsFile(found));
     QCOMPARE(found.keptAs, QStringLiteral("tracker-40123.errors.damaged"));
-    QVERIFY(found.failure.startsWith(path));
+    QVERIFY2(found.failure.startsWith(path + QStringLiteral(": ") + told), qPrintable(found.failure));
     QCOMPARE(readAll(path + QStringLiteral(".damaged")), content);
     QVERIFY(!QFile::exists(path));
     QVERIFY(!f.control().takeDamagedErrorsFile(found));
@@ -161,6 +171,33 @@ void TestTrackerErrorsFile::anEarlierDamagedCopyIsNotReplaced()
     QCOMPARE(found.keptAs, QStringLiteral("tracker-40123.errors.damaged-2"));
     QCOMPARE(readAll(path + QStringLiteral(".damaged")), QByteArray("the first damaged file\n"));
     QCOMPARE(readAll(path + QStringLiteral(".damaged-2")), QByteArray("the second\n"));
+}
+
+// Only the tracker's connection (or a fresh tracker, or an error set) takes its file: asking what
+// the errors are, as the Simulated tracker window does whenever it shows, reads what the tracker
+// has and neither reads nor moves the file.
+void TestTrackerErrorsFile::askingForTheErrorsLeavesTheirFileAlone()
+{
+    DeviceFixture f;
+    const QString path = f.control().trackerErrorsFilePath();
+    const QByteArray damaged("Geometric.Error0 = 0.5\nGeometric.Err");
+    QVERIFY(writeFile(path, damaged));
+    const orv::SimulatorControl& asked = f.control();
+    for (int i = 0; i < 6; ++i)
+        QCOMPARE(asked.geometricError(i), 0.0);
+    QCOMPARE(asked.admScaleError(), 25e-6);
+    QCOMPARE(asked.admOffsetErrorMm(), 0.040);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(asked.birdbathNestShift(i), 0.0);
+    orv::DamagedErrorsFile found;
+    QVERIFY(!f.control().takeDamagedErrorsFile(found));
+    QCOMPARE(readAll(path), damaged);
+    QVERIFY(!QFile::exists(path + QStringLiteral(".damaged")));
+
+    QVERIFY(f.connect());
+    QVERIFY(f.control().takeDamagedErrorsFile(found));
+    QVERIFY(!QFile::exists(path));
+    QCOMPARE(readAll(path + QStringLiteral(".damaged")), damaged);
 }
 
 // A state folder that cannot be made: the error is set for this run, and why it could not be

@@ -6,7 +6,7 @@
 
 // A real FTP server on loopback, in a process of its own (ftp_server.py), serving a temporary
 // folder. The behaviour names are the script's: "store", "readonly", "nopassive", "stall",
-// "unconfirmed".
+// "unconfirmed", "nodata".
 class LoopbackFtpServer
 {
 public:

@@ -6,6 +6,7 @@
 #   store       stores what it is given
 #   readonly    accepts the login, refuses every store
 #   nopassive   refuses passive mode (PASV and EPSV), so only active mode works
+#   nodata      refuses every data connection: passive mode and active mode (PORT and EPRT)
 #   stall       takes the data but never confirms the stored file
 #   unconfirmed takes the data and answers the store with an error
 import sys
@@ -24,16 +25,28 @@ def main():
 
     class Handler(FTPHandler):
         def ftp_PASV(self, line):
-            if behaviour == "nopassive":
+            if behaviour in ("nopassive", "nodata"):
                 self.respond("502 Passive mode not offered.")
             else:
                 FTPHandler.ftp_PASV(self, line)
 
         def ftp_EPSV(self, line):
-            if behaviour == "nopassive":
+            if behaviour in ("nopassive", "nodata"):
                 self.respond("502 Passive mode not offered.")
             else:
                 FTPHandler.ftp_EPSV(self, line)
+
+        def ftp_PORT(self, line):
+            if behaviour == "nodata":
+                self.respond("502 Active mode not offered.")
+            else:
+                FTPHandler.ftp_PORT(self, line)
+
+        def ftp_EPRT(self, line):
+            if behaviour == "nodata":
+                self.respond("502 Active mode not offered.")
+            else:
+                FTPHandler.ftp_EPRT(self, line)
 
         def respond(self, resp, logfun=None):
             if resp.startswith("226"):

@@ -26,7 +26,6 @@
 #include <QTest>
 #include <QRegularExpression>
 #include <QTimer>
-#include <QScopeGuard>
 
 Q_DECLARE_METATYPE(PrmRecoveryInput::Problem)
 Q_DECLARE_METATYPE(FtpStore::Outcome)
@@ -77,6 +76,33 @@ void fillDialog(QWidget *dialog, const QString &file, const QString &serial, con
         typeInto(dialog, fields[i], address.value(i));
 }
 
+// The dialog filled in, at the real time limit of 30 s, before a server that never confirms the
+// stored file: Ok starts a transfer that runs until it is cancelled.
+struct StalledRecovery
+{
+    StalledRecovery() { ProcedureClock::setSpeed(1.0); }
+    ~StalledRecovery() { ProcedureClock::setSpeed(20.0); }
+    StalledRecovery(const StalledRecovery &) = delete;
+    StalledRecovery &operator=(const StalledRecovery &) = delete;
+
+    bool open(const QString &file)
+    {
+        if (!server.start(QStringLiteral("stall"), trackerUser, trackerPassword))
+            return false;
+        dialog.setFtpPort(server.port());
+        dialog.show();
+        if (!QTest::qWaitForWindowActive(&dialog))
+            return false;
+        fillDialog(&dialog, file, QStringLiteral("305"), {"127", "0", "0", "1"});
+        MessageBox::setNextAnswer(QMessageBox::Ok);
+        return true;
+    }
+
+    LoopbackFtpServer server;
+    FakeProcedureHost host;
+    PRMRecoveryDlg dialog{&host};
+};
+
 } // namespace
 
 class PrmRecoveryTest : public QObject
@@ -106,6 +132,8 @@ private slots:
     void attemptsThatSendNothing_data();
     void attemptsThatSendNothing();
     void stalledTransferShowsItsTimeLeftAndCancelsAtOnce();
+    void theTransfersKeysAnswerAsItsCancel_data();
+    void theTransfersKeysAnswerAsItsCancel();
 
 private:
     QTemporaryDir m_files;
@@ -283,6 +311,7 @@ void PrmRecoveryTest::storeOutcomes_data()
     QTest::newRow("store refused") << "readonly" << trackerPassword << O::StoreRefused << false;
     QTest::newRow("store answered with an error") << "unconfirmed" << trackerPassword << O::Failed << false;
     QTest::newRow("never confirmed") << "stall" << trackerPassword << O::TimedOut << false;
+    QTest::newRow("no data connection") << "nodata" << trackerPassword << O::DataConnectionRefused << false;
 }
 
 void PrmRecoveryTest::storeOutcomes()
@@ -314,6 +343,8 @@ void PrmRecoveryTest::storeOutcomes()
         QVERIFY(FtpStore::describe(result).isEmpty());
     } else {
         QVERIFY(!FtpStore::describe(result).isEmpty());
+        // The library's first text on a refused data connection is about a local address lookup.
+        QVERIFY2(!FtpStore::describe(result).contains(QStringLiteral("inet_ntop")), qPrintable(FtpStore::describe(result)));
     }
 }
 
@@ -416,6 +447,9 @@ void PrmRecoveryTest::recoveryThroughTheDialog_data()
     QTest::newRow("store refused") << "readonly" << trackerPassword
                                    << failureText + "\n\nThe tracker refused to store the file.";
     QTest::newRow("stalled") << "stall" << trackerPassword << failureText + "\n\nThe transfer did not end in time.";
+    // The user's words, then the library's own text (whatever its version says).
+    QTest::newRow("data connection refused")
+        << "nodata" << trackerPassword << failureText + "\n\nThe tracker's FTP service refused the data connection: ";
 }
 
 void PrmRecoveryTest::recoveryThroughTheDialog()
@@ -449,7 +483,11 @@ void PrmRecoveryTest::recoveryThroughTheDialog()
     const QList<MessageBox::Shown> shown = MessageBox::shown();
     QCOMPARE(shown.size(), 2);
     QCOMPARE(shown.first().icon, QMessageBox::Question);
-    QCOMPARE(shown.last().text, message);
+    if (message.endsWith(QLatin1String(": ")))
+        QVERIFY2(shown.last().text.startsWith(message) && shown.last().text.size() > message.size(),
+                 qPrintable(shown.last().text));
+    else
+        QCOMPARE(shown.last().text, message);
     QCOMPARE(shown.last().icon, QMessageBox::Warning);
     QCOMPARE(dialog.isVisible(), !success);
     QVERIFY(dialog.isEnabled());
@@ -468,16 +506,9 @@ void PrmRecoveryTest::recoveryThroughTheDialog()
 // is, never as success.
 void PrmRecoveryTest::stalledTransferShowsItsTimeLeftAndCancelsAtOnce()
 {
-    ProcedureClock::setSpeed(1.0);
-    const auto fastAgain = qScopeGuard([] { ProcedureClock::setSpeed(20.0); });
-    LoopbackFtpServer server;
-    QVERIFY2(server.start(QStringLiteral("stall"), trackerUser, trackerPassword), qPrintable(server.error()));
-    FakeProcedureHost host;
-    PRMRecoveryDlg dialog(&host);
-    dialog.setFtpPort(server.port());
-    dialog.show();
-    fillDialog(&dialog, m_awkwardFile, QStringLiteral("305"), {"127", "0", "0", "1"});
-    MessageBox::setNextAnswer(QMessageBox::Ok);
+    StalledRecovery stalled;
+    QVERIFY2(stalled.open(m_awkwardFile), qPrintable(stalled.server.error()));
+    PRMRecoveryDlg &dialog = stalled.dialog;
 
     QStringList labels;
     QElapsedTimer sinceCancel;
@@ -516,6 +547,58 @@ void PrmRecoveryTest::stalledTransferShowsItsTimeLeftAndCancelsAtOnce()
     // Without the cancel the stalled transfer would run on to its 30 s deadline; a loaded machine
     // (the sanitizer build runs many tests at once) may take a while longer than the 50 ms look.
     QVERIFY2(cancelMs >= 0 && cancelMs < 20000, qPrintable(QString::number(cancelMs)));
+    QCOMPARE(MessageBox::lastText(),
+             failureText + QStringLiteral("\n\nThe transfer was cancelled; the tracker may hold an incomplete file."));
+    QVERIFY(dialog.isVisible());
+    QVERIFY(dialog.isEnabled());
+}
+
+void PrmRecoveryTest::theTransfersKeysAnswerAsItsCancel_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("keyboardLeftHere");   // the window manager leaves the keyboard on the recovery window
+    const std::pair<const char *, Qt::Key> keys[] = {
+        {"Escape", Qt::Key_Escape}, {"Enter", Qt::Key_Return}, {"Space", Qt::Key_Space}};
+    for (const auto &key : keys) {
+        QTest::addRow("%s at the transfer's window", key.first) << int(key.second) << false;
+        QTest::addRow("%s at the recovery window", key.first) << int(key.second) << true;
+    }
+}
+
+// While the transfer shows its time left, the key a user presses reaches its Cancel, as the mouse
+// does, wherever the keyboard is: the transfer ends and is told as cancelled.
+void PrmRecoveryTest::theTransfersKeysAnswerAsItsCancel()
+{
+    QFETCH(int, key);
+    QFETCH(bool, keyboardLeftHere);
+    StalledRecovery stalled;
+    QVERIFY2(stalled.open(m_awkwardFile), qPrintable(stalled.server.error()));
+    PRMRecoveryDlg &dialog = stalled.dialog;
+
+    bool pressed = false;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, [&] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *progress = qobject_cast<QProgressDialog *>(widget);
+            if (pressed || !progress || !progress->isVisible())
+                continue;
+            QWidget *withKeyboard = keyboardLeftHere ? static_cast<QWidget *>(&dialog) : progress;
+            if (!withKeyboard->isActiveWindow()) {
+                if (keyboardLeftHere)
+                    dialog.activateWindow();
+                continue;
+            }
+            // Where the keyboard is, as for a user at the keyboard.
+            QWidget *focused = QApplication::focusWidget();
+            pressed = true;
+            QTest::keyClick(focused ? focused : QApplication::activeWindow(), Qt::Key(key));
+        }
+    });
+    watch.start(20);
+    QTest::mouseClick(namedChild<QPushButton>(&dialog, "pushButtonOk"), Qt::LeftButton);
+    watch.stop();
+
+    QVERIFY(pressed);
     QCOMPARE(MessageBox::lastText(),
              failureText + QStringLiteral("\n\nThe transfer was cancelled; the tracker may hold an incomplete file."));
     QVERIFY(dialog.isVisible());

@@ -132,6 +132,8 @@ private slots:
     void freshTrackerAfterConfirmationOnly();
     void errorsThatCannotBeKeptAreNotReportedAsSet();
     void aDamagedFileOfTheErrorsIsToldOnce();
+    void aDamagedFileOfTheErrorsIsToldOverTheWindowOnScreen();
+    void theErrorsReadAtTheConnectionShowInTheOpenWindow();
     void stateLinesSayWhatIsTrueNow();
     void errorsApplyLeavesTheCalibrationAndWhatWasNotEdited();
     void typedValuesAreRefusedWithAMessage_data();
@@ -225,7 +227,7 @@ void TestSimulatorWindow::eachControlChangesWhatTheTrackerReports()
          [](Bench &b) {
              float params[4] = {0.5f, 1e-5f, 0.0f, 1000.0f};
              CDevController controller(&b.f.device());
-             return controller.updateAdmUserParam(params) == ORV_ERR_TIMEOUT && b.f.control().admUserParam(0) != 0.5f
+             return controller.updateAdmUserParam(params) == ORV_ERR_WRITE_REFUSED && b.f.control().admUserParam(0) != 0.5f
                     && controller.updateAdmUserParam(params) == ORV_OK && b.f.control().admUserParam(0) == 0.5f;
          }},
         {"set the tracker's errors",
@@ -440,6 +442,52 @@ void TestSimulatorWindow::aDamagedFileOfTheErrorsIsToldOnce()
     QCOMPARE(MessageBox::shown().size(), 1);
 }
 
+// The tracker found the damaged file at its connection; the window opened afterwards tells it once
+// it is on the screen, not while it is being shown (the box would stand over nothing).
+void TestSimulatorWindow::aDamagedFileOfTheErrorsIsToldOverTheWindowOnScreen()
+{
+    Bench b;
+    b.f.control().setTrackerId(40778);
+    QFile damaged(b.f.control().trackerErrorsFilePath());
+    QVERIFY(damaged.open(QIODevice::WriteOnly));
+    damaged.write(QByteArray("Geometric.Error0 = 0.5\n\0\n", 25));
+    damaged.close();
+    QVERIFY(b.f.connect());
+    MessageBox::clearShown();
+    b.window.show();
+    QVERIFY2(MessageBox::shown().isEmpty(), qPrintable(MessageBox::lastText()));
+    QVERIFY(QTest::qWaitForWindowExposed(&b.window));
+    QTRY_COMPARE_WITH_TIMEOUT(MessageBox::shown().size(), 1, TestWait::kMs);
+    QVERIFY(MessageBox::shown().first().overVisibleWindow);
+    QVERIFY2(MessageBox::lastText().contains(QStringLiteral("line 2 holds a NUL byte")), qPrintable(MessageBox::lastText()));
+    QCOMPARE(b.status(), TrackerErrorsTab::damagedFileText());
+}
+
+// The window open before the tracker's connection: the errors its file holds, read at the
+// connection, show in the fields the user is not editing.
+void TestSimulatorWindow::theErrorsReadAtTheConnectionShowInTheOpenWindow()
+{
+    Bench b;
+    {
+        DeviceFixture earlier;
+        earlier.control().setStateDirectory(b.f.stateDirectory());
+        earlier.control().setTrackerId(40779);
+        earlier.control().setGeometricError(2, 0.5);
+        earlier.control().setGeometricError(1, 0.25);
+    }
+    b.f.control().setTrackerId(40779);
+    b.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&b.window));
+    QCOMPARE(b.control<QLineEdit>("zAxisOffsetEdit")->text(), QStringLiteral("0"));
+    b.type("tAxisOffsetEdit", QStringLiteral("0.125"));
+    QVERIFY(b.f.connect());
+    QTRY_COMPARE_WITH_TIMEOUT(b.control<QLineEdit>("zAxisOffsetEdit")->text(), QStringLiteral("0.5"), TestWait::kMs);
+    QCOMPARE(b.control<QLineEdit>("tAxisOffsetEdit")->text(), QStringLiteral("0.125"));
+    b.click("applyErrorsButton");
+    QCOMPARE(b.f.control().geometricError(1), 0.125);
+    QCOMPARE(b.f.control().geometricError(2), 0.5);
+}
+
 // The window's lines follow the shop floor, whoever changed it: a home restores the beam the
 // window broke, a fault asked for is gone once used, the operator's move shows.
 void TestSimulatorWindow::stateLinesSayWhatIsTrueNow()
@@ -469,7 +517,7 @@ void TestSimulatorWindow::stateLinesSayWhatIsTrueNow()
                                              "refused."),
                               TestWait::kMs);
     float params[4] = {0.5f, 1e-5f, 0.0f, 1000.0f};
-    QCOMPARE(controller.updateAdmUserParam(params), int(ORV_ERR_TIMEOUT));
+    QCOMPARE(controller.updateAdmUserParam(params), int(ORV_ERR_WRITE_REFUSED));
     QTRY_COMPARE_WITH_TIMEOUT(b.line("faultStateLabel"), QStringLiteral("The next parameter read will fail."),
                               TestWait::kMs);
 

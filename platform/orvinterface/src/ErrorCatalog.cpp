@@ -36,6 +36,7 @@ QString ErrorCatalog::text(int code, bool* known)
     case ORV_ERR_NO_TARGET_IN_NEST: message = QT_TRANSLATE_NOOP("ORVInterface", "The home found no target in the birdbath nest. Put the target into the nest and home again."); break;
     case ORV_ERR_HEAD_NOT_CALIBRATED: message = QT_TRANSLATE_NOOP("ORVInterface", "The encoder read head has not been calibrated yet, so it has no correction to switch. Calibrate the read head first."); break;
     case ORV_ERR_NO_TARGET_AT_POSITION: message = QT_TRANSLATE_NOOP("ORVInterface", "The remote home found no target at its position. Put the target at the remote home position and home again."); break;
+    case ORV_ERR_WRITE_REFUSED: message = QT_TRANSLATE_NOOP("ORVInterface", "The tracker refused the parameter write and kept the values it had."); break;
     case ORV_ERR_NO_SIGMA_RESULT: message = QT_TRANSLATE_NOOP("ORVInterface", "No new sigma measurement result is available yet."); break;
     case ORV_ERR_SIGMA_NOT_STARTED: message = QT_TRANSLATE_NOOP("ORVInterface", "The sigma measurement has not been started."); break;
     default: break;

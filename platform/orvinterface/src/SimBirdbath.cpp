@@ -115,10 +115,9 @@ void SimulatedTracker::setBirdbathNestShift(int smrIndex, double shiftMm)
     keepTrackerErrors();
 }
 
-double SimulatedTracker::birdbathNestShift(int smrIndex)
+double SimulatedTracker::birdbathNestShift(int smrIndex) const
 {
     std::lock_guard<std::mutex> lock(mutex_);
-    useTrackerErrorsFile();
     return nestShiftMm_[std::clamp(smrIndex, 0, 2)];
 }
 

@@ -24,6 +24,7 @@ bool SimulatedTracker::resetToFactory(QString* error)
     resetPrm();
     applyPrmToModel();
     applyTrackerErrors(TrackerErrorsFile::Errors{});
+    ++errorsReadings_;
     return true;
 }
 

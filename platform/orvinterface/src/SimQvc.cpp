@@ -296,10 +296,9 @@ void SimulatedTracker::setGeometricError(int parameter, double value)
     keepTrackerErrors();
 }
 
-double SimulatedTracker::geometricError(int parameter)
+double SimulatedTracker::geometricError(int parameter) const
 {
     std::lock_guard<std::mutex> lock(mutex_);
-    useTrackerErrorsFile();
     return geometry_.error(parameter);
 }
 

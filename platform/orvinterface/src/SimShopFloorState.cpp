@@ -24,6 +24,7 @@ ShopFloorState SimulatedTracker::shopFloorState()
     state.uploadFailureWaiting = failNextUpload_ != 0;
     state.readFailureWaiting = failNextRead_ != 0;
     state.writeFailureWaiting = failNextWrite_ != 0;
+    state.errorsReadings = errorsReadings_;
     return state;
 }
 

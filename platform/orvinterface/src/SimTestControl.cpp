@@ -231,17 +231,15 @@ void SimulatedTracker::setAdmError(double scale, double offsetMm)
     keepTrackerErrors();
 }
 
-double SimulatedTracker::admScaleError()
+double SimulatedTracker::admScaleError() const
 {
     std::lock_guard<std::mutex> lock(mutex_);
-    useTrackerErrorsFile();
     return model_.adm().scaleError;
 }
 
-double SimulatedTracker::admOffsetErrorMm()
+double SimulatedTracker::admOffsetErrorMm() const
 {
     std::lock_guard<std::mutex> lock(mutex_);
-    useTrackerErrorsFile();
     return model_.adm().offsetErrorMm;
 }
 

@@ -48,9 +48,11 @@ void SimulatedTracker::applyTrackerErrors(const TrackerErrorsFile::Errors& error
         nestShiftMm_[i] = errors.nestShiftMm[i];
 }
 
-// The errors in memory belong to the file at the present path, read the first time the path is
-// used (at a connection, or when the errors are asked for or set). With no file there the errors
-// in memory stay; a damaged one is set aside and the instrument has a new tracker's errors.
+// The errors in memory belong to the file at the present path, read the first time the tracker
+// uses that path: at its connection, when it is made fresh, or before an error set is written
+// there, so that the file keeps the others. Reading them never does: they are read as they are.
+// With no file there the errors in memory stay; a damaged one is set aside and the instrument has
+// a new tracker's errors.
 void SimulatedTracker::useTrackerErrorsFile()
 {
     const QString path = errorsPathUnlocked();
@@ -60,6 +62,7 @@ void SimulatedTracker::useTrackerErrorsFile()
     errorsHeld_ = false;
     if (!entryExists(path))
         return;
+    ++errorsReadings_;
     TrackerErrorsFile::Errors loaded;
     QString failure;
     if (TrackerErrorsFile::load(path, loaded, &failure)) {
@@ -92,7 +95,6 @@ void SimulatedTracker::keepTrackerErrors()
 bool SimulatedTracker::takeDamagedErrorsFile(DamagedErrorsFile& found)
 {
     std::lock_guard<std::mutex> lock(mutex_);
-    useTrackerErrorsFile();
     if (!damagedErrors_.found)
         return false;
     found = std::exchange(damagedErrors_, DamagedErrorsFile{});

@@ -156,7 +156,7 @@ public:
     int updateQvc(const float* results);
     int updateOnePointQvc(const float* beamDeviations);
     void setGeometricError(int parameter, double value);
-    double geometricError(int parameter);
+    double geometricError(int parameter) const;
     int qvcPointsTaken() const;
     void failNextQvcResultRead(int errorCode);
 
@@ -169,7 +169,7 @@ public:
     // The nest of an SMR size may stand off its nominal distance: a physical error of the
     // tracker (0 at first) that its birdbath distance knows nothing of until a calibration.
     void setBirdbathNestShift(int smrIndex, double shiftMm);
-    double birdbathNestShift(int smrIndex);
+    double birdbathNestShift(int smrIndex) const;
     void placeTargetInNest(int smrIndex);
     double birdbathTemperature(int smrIndex) const;
     void placeScaleBar(const Vec3& end1, const Vec3& end2);
@@ -219,8 +219,8 @@ public:
     int runningTask() const;
     bool switchState(Switch which) const;
     void setAdmError(double scale, double offsetMm);
-    double admScaleError();
-    double admOffsetErrorMm();
+    double admScaleError() const;
+    double admOffsetErrorMm() const;
     float admUserParam(int index) const;
     void setThermalDrift(double warmUpSlopeMmPerV, double settledSlopeMmPerV, std::int64_t kneeMs);
     void setAdmSplineFilePresent(bool present);
@@ -296,6 +296,7 @@ private:
     bool errorsHeld_ = false;        // a damaged file that could not be moved aside lies there
     QString errorsNotKept_;          // why the last write of the errors failed
     DamagedErrorsFile damagedErrors_;
+    int errorsReadings_ = 0;         // how often the errors in memory were read anew
 
     // The operator walking the target along the beam (SimOperatorWalk.cpp).
     void walkStep(std::uint64_t generation);

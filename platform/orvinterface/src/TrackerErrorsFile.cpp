@@ -35,8 +35,23 @@ QString lineFault(int line, const QString& text, const char* why)
     return QStringLiteral("line %1 (%2): %3").arg(line).arg(text.trimmed().left(120), QLatin1String(why));
 }
 
+// A file cut before its first line, or one that is no text at all, is told as what it is, not by
+// the line or key that its state happens to miss.
+QString notAFileOfErrors(const QByteArray& content)
+{
+    if (content.isEmpty())
+        return QStringLiteral("the file is empty");
+    const int nul = content.indexOf('\0');
+    if (nul >= 0)
+        return QStringLiteral("line %1 holds a NUL byte: no text file").arg(content.left(nul).count('\n') + 1);
+    return QString();
+}
+
 bool parse(const QByteArray& content, QMap<QString, double>& values, QString& failure)
 {
+    failure = notAFileOfErrors(content);
+    if (!failure.isEmpty())
+        return false;
     QStringList lines = QString::fromUtf8(content).split(QLatin1Char('\n'));
     if (!lines.takeLast().isEmpty()) {
         failure = QStringLiteral("the last line is cut off");
@@ -63,6 +78,10 @@ bool parse(const QByteArray& content, QMap<QString, double>& values, QString& fa
             return false;
         }
         values.insert(key, value);
+    }
+    if (values.isEmpty()) {
+        failure = QStringLiteral("the file holds no error");
+        return false;
     }
     return true;
 }

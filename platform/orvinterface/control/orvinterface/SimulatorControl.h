@@ -27,6 +27,7 @@ struct ShopFloorState {
     bool uploadFailureWaiting = false;  // the next PRM upload will fail
     bool readFailureWaiting = false;    // the next parameter read will fail
     bool writeFailureWaiting = false;   // the next parameter write will be refused
+    int errorsReadings = 0;         // counts each time the tracker took its own errors anew (file, fresh tracker)
 };
 
 // A file of the tracker's own errors that could not be read whole, found when the tracker
@@ -145,7 +146,8 @@ public:
     // The tracker's own errors (the geometric errors, the ADM error and the birdbath nest shifts
     // below) last as the instrument does: they are kept whole in trackerErrorsFilePath(), beside
     // the parameter file, each time one is set, and read back when the tracker first uses that
-    // folder (at its connection, or when they are asked for or set). trackerErrorsNotKept() says
+    // folder (at its connection, when it is made fresh, or before one is set there; asking for
+    // them reads only what the tracker has now). trackerErrorsNotKept() says
     // why the last setting could not be kept (empty when it was); takeDamagedErrorsFile() hands
     // over, once, a damaged file found and set aside.
     QString trackerErrorsFilePath() const;

@@ -29,6 +29,7 @@ enum ORV_ERROR_CODE : int {
     ORV_ERR_NO_TARGET_IN_NEST = 1023,  // a home found no target in the birdbath nest of its SMR size
     ORV_ERR_HEAD_NOT_CALIBRATED = 1024, // an encoder read head's correction switched before it was calibrated
     ORV_ERR_NO_TARGET_AT_POSITION = 1025, // a remote home found no target at its position
+    ORV_ERR_WRITE_REFUSED = 1026,      // the tracker refused a parameter write and changed nothing
 
     // Sigma measurement.
     ORV_ERR_NO_SIGMA_RESULT = 1050,    // no new sigma result since the last one read
