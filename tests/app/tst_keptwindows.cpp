@@ -6,6 +6,7 @@
 #include "SimulatorWindow.h"
 #include "WindowSystemInput.h"
 
+#include <FileDialog.h>
 #include <MessageBox.h>
 #include <RegistryKey.h>
 #include <ServiceMode.h>
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTest>
@@ -294,10 +296,13 @@ void tst_KeptWindows::captureOpenedBeforeTheProcedureStartsNothing()
 
         windowSystem::click(start);
         capturesAfterIt = countCalls(h.simulator(), QStringLiteral("TrackerCapturingOperation"));
+        // Stop offers the records taken for saving: no name, and discarding them is confirmed.
+        FileDialog::setNextAnswer(QString());
+        MessageBox::setNextAnswer(QMessageBox::Ok);
         windowSystem::click(namedIn<QPushButton>(capture, QStringLiteral("pushBtnStop")));
-        MessageBox::setNextAnswer(QMessageBox::Ok);   // whatever the capture asks as it goes
         static_cast<QDialog *>(capture)->reject();
         MessageBox::clearAnswers();
+        FileDialog::clearAnswers();
     });
     windowSystem::click(namedIn<QPushButton>(sensors, QStringLiteral("pushBtn_captureData")));
 
@@ -400,11 +405,13 @@ void tst_KeptWindows::exitKeepsEveryWindowWhenTheCaptureIsKept()
             return;
         windowSystem::click(namedIn<QPushButton>(capture, QStringLiteral("pushBtnStart")));
         auto *stop = namedIn<QPushButton>(capture, QStringLiteral("pushBtnStop"));
-        for (int step = 0; step < 100 && !stop->isEnabled(); ++step) {
+        auto *bar = namedIn<QProgressBar>(capture, QStringLiteral("progressBar"));
+        // Records taken: closing would drop them, so the capture's window asks.
+        for (int step = 0; step < 100 && bar->value() < 1; ++step) {
             h.advance(50);
             QTest::qWait(20);   // the capture's poll runs on the program's own clock
         }
-        capturing = stop->isEnabled();
+        capturing = stop->isEnabled() && bar->value() >= 1;
         if (!capturing)
             return;
 
@@ -434,7 +441,7 @@ void tst_KeptWindows::exitKeepsEveryWindowWhenTheCaptureIsKept()
     windowSystem::click(namedIn<QPushButton>(sensors, QStringLiteral("pushBtn_captureData")));
 
     QVERIFY(capturing);
-    QCOMPARE(asked.size(), 2);
+    QVERIFY2(asked.size() == 2, qPrintable(asked.join(QLatin1String(" | "))));
     QVERIFY2(asked.at(0).startsWith(QLatin1String("You are about to close")), qPrintable(asked.at(0)));
     QVERIFY2(asked.at(1).startsWith(QLatin1String("A data capture is running")), qPrintable(asked.at(1)));
     QCOMPARE(w->closedForGood(), programEnds);
