@@ -27,7 +27,7 @@ AdmMeasurePage::Family calibrationFamily()
             ALCMeasurePage::kPollMs,
             ALCWizard::ResultPageId,
             {QWizard::HaveCustomButton1, QWizard::HaveCustomButton2, QWizard::HaveCustomButton3},
-            0,
+            1,
             &AdmFormat::cell,
             QT_TRANSLATE_NOOP("AdmMeasurePage", "ADM Intensity (v)"),
             AdmPictures::intensityWarning};
@@ -100,7 +100,7 @@ void ALCMeasurePage::checkCompletion(const REALTIME_INFO &info)
     if (!alc || set.collectedCount != set.targetCount || !tracker)
         return;
     if (!returningToBirdbath) {
-        if (tracker->Home(alc->smrIndex) == 0)
+        if (homeToTheNest(alc->smrIndex))
             returningToBirdbath = true;
         return;
     }

@@ -39,8 +39,7 @@ void ALCProcPage::startRun(ALCWizard *alc)
     GlobalData::beginCalibrationCapture(device());
     alc->distanceWindow.clearTexts();
     setTitle(tr("Picked Points %1").arg(GlobalData::calibrationSet.collectedCount));
-    if (CORVDevice *device = this->device())
-        device->Home(alc->smrIndex);
+    homeToTheNest(alc->smrIndex);
     startPolling();
     OperatorStep::ask(OperatorStep::walkAdmLine());
 }

@@ -32,8 +32,7 @@ void ALCProcStablePt::startRun(ALCWizard *alc)
     alc->distanceWindow.clearTexts();
     GlobalData::beginCalibrationCapture(device());
     setTitle(tr("Measured Points %1").arg(GlobalData::calibrationSet.collectedCount));
-    if (CORVDevice *device = this->device())
-        device->Home(alc->smrIndex);
+    homeToTheNest(alc->smrIndex);
     ProcedureClock::sleep(kSettleAfterHomeMs);
     birdbathAdmCalibration(alc);
     startPolling();

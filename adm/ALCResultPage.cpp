@@ -7,6 +7,7 @@
 #include "AppVersion.h"
 #include "GlobalData.h"
 #include "LogFile.h"
+#include "NestWaitNote.h"
 #include "PageWatermark.h"
 #include "ProcedureClock.h"
 #include "ProcedureHost.h"
@@ -49,6 +50,13 @@ ALCResultPage::ALCResultPage(ProcedureHost *procedureHost, QWidget *parent)
     , ui(new Ui::ALCResultPageClass)
 {
     ui->setupUi(this);
+    nestWait = new NestWaitNote(
+        host,
+        [this] {
+            const ALCWizard *alc = alcWizard();
+            return alc ? alc->smrIndex : 0;
+        },
+        this);
     setTitle(tr("ADM Calibration Result"));
     PageWatermark::dress(this, AdmPictures::watermark, AdmPictures::logo, AdmPictures::banner);
 }
@@ -80,16 +88,18 @@ void ALCResultPage::setVisible(bool visible)
     // A warning picture belongs to the run that gave it, not to the next one.
     setPixmap(QWizard::WatermarkPixmap, QPixmap(QString::fromLatin1(AdmPictures::watermark)));
     alc->setOption(QWizard::NoBackButtonOnLastPage, true);
+    rehome.reset();
     returnToBirdbath();
     timer.start(ProcedureClock::realMs(kPollMs), this);
+    nestWait->setWatching(true);
 }
 
 void ALCResultPage::returnToBirdbath()
 {
     ALCWizard *alc = alcWizard();
     CORVDevice *device = DeviceHost::deviceOf(host);
-    if (device && alc)
-        device->Home(alc->smrIndex);
+    if (device && alc && device->Home(alc->smrIndex) == ORV_OK)
+        rehome.homeSent();
     if (host)
         host->showWaitDialog(kWaitAnimationMs, tr(kHomeText));
 }
@@ -98,6 +108,7 @@ void ALCResultPage::stopPolling()
 {
     if (timer.isActive())
         timer.stop();
+    nestWait->setWatching(false);
 }
 
 bool ALCResultPage::validatePage()
@@ -121,6 +132,7 @@ void ALCResultPage::timerEvent(QTimerEvent *event)
         device->getRTData(info);
     const bool homeRunning = device && device->getCurrentTask() == ORV_TASK_HOME;
     if (!homeRunning && isBackAtBirdbath(info)) {
+        nestWait->beamBack();
         if (host)
             host->hideWaitDialog();
         stopPolling();
@@ -134,8 +146,11 @@ void ALCResultPage::timerEvent(QTimerEvent *event)
         }
         return;
     }
-    if (!homeRunning)
-        returnToBirdbath();
+    if (nestWait->waiting())
+        return;
+    const ALCWizard *alc = alcWizard();
+    if (rehome.tick(device, false, alc ? alc->smrIndex : 0) && host)
+        host->showWaitDialog(kWaitAnimationMs, tr(kHomeText));
 }
 
 void ALCResultPage::computeCoefficients()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AdmLineFit.h"
+#include "BeamLossRehome.h"
 
 #include <QBasicTimer>
 #include <QWizardPage>
@@ -10,6 +11,7 @@ class ALCResultPageClass;
 }
 
 class ALCWizard;
+class NestWaitNote;
 class ProcedureHost;
 
 // Last page of the ADM calibration: brings the target back to the birdbath, fits ADM minus IFM
@@ -55,6 +57,9 @@ private:
     ProcedureHost *host;
     Ui::ALCResultPageClass *ui;
     QBasicTimer timer;
+    // The way back to the birdbath: one home, and after a failed one none until the user asks.
+    BeamLossRehome rehome{1};
+    NestWaitNote *nestWait;
     AdmLineFit lineFit;
     bool fitRun = false;
 };

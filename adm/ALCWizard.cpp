@@ -76,7 +76,7 @@ void ALCWizard::enterCalibrationMode()
 {
     if (endIfTrackerChanged())
         return;
-    cancelled = false;
+    stopWaitingForCancelHome();
     if (owner)
         smrIndex = owner->homeSmrIndex();
     AdmUserParams &working = GlobalData::calibrationSet.admUserParams;
@@ -187,7 +187,7 @@ bool ALCWizard::endIfTrackerChanged()
 void ALCWizard::endForChangedTracker(int trackerNow)
 {
     stopCurrentPagePolling();
-    cancelled = false;
+    stopWaitingForCancelHome();
     if (owner)
         owner->hideWaitDialog();
     const AdmUserParams &saved = savedParams;
@@ -326,7 +326,7 @@ void ALCWizard::closeLeavingParameters()
     stopCurrentPagePolling();
     calibrationModeOn = false;
     savedForTrackerId = -1;
-    cancelled = false;
+    stopWaitingForCancelHome();
     QDialog::reject();
 }
 
@@ -344,16 +344,40 @@ bool ALCWizard::cancelRun(const QString &why)
     if (!putBackOrClose(why))
         return false;
     cancelled = true;
+    cancelHomeFailure = std::make_unique<TaskFailureClaim>(kHomeTask);
     if (owner)
         owner->homeWithMode(smrIndex);
+    // A home the tracker refused at once has been told by the main window: no home closes the
+    // wizard now, and Cancel tries again.
+    CORVDevice *device = this->device();
+    if (!device || device->getCurrentTask() != kHomeTask)
+        stopWaitingForCancelHome();
     return true;
+}
+
+void ALCWizard::stopWaitingForCancelHome()
+{
+    cancelled = false;
+    cancelHomeFailure.reset();
 }
 
 void ALCWizard::homingDone(TASK_RESULT *report)
 {
-    if (!report || report->taskCode != kHomeTask || !report->success || !cancelled)
+    if (!report || report->taskCode != kHomeTask || !cancelled)
         return;
-    cancelled = false;
+    // The end of the home Finish gave up on and aborted, told after Cancel's home started.
+    if (finishHomeAborted && !report->success && report->errorCode == ORV_ERR_TASK_ABORTED) {
+        finishHomeAborted = false;
+        return;
+    }
+    stopWaitingForCancelHome();
+    if (!report->success) {
+        MessageBox::warning(this, tr(appTitle),
+                            tr("%1\n\nThe ADM calibration closes once the tracker has homed: put the SMR into its "
+                               "birdbath nest, then press Cancel again.")
+                                .arg(deviceReason(report->errorCode)));
+        return;
+    }
     QDialog::reject();
     SoundCue::play(QStringLiteral("ORV_Sound/Connected.wav"));
 }
@@ -400,6 +424,7 @@ QString ALCWizard::deviceReason(int result) const
 
 bool ALCWizard::homeForFinish()
 {
+    finishHomeAborted = false;
     CORVDevice *device = this->device();
     TaskWaiter waiter(device, owner ? owner->taskReports() : nullptr, kHomeTask);
     if (!deviceAgreed(device ? device->Home(smrIndex) : int(ORV_ERR_NOT_CONNECTED), tr("Homing")))
@@ -417,7 +442,7 @@ bool ALCWizard::homeForFinish()
         break;
     }
     if (device)
-        device->AbortTask();
+        finishHomeAborted = device->AbortTask() == ORV_OK;
     finishResult = ORV_ERR_TIMEOUT;
     finishFailure =
         tr("The tracker did not finish homing within %1 seconds.").arg(TaskWaiter::kHomeWaitLimitMs / 1000);

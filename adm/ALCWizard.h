@@ -3,8 +3,11 @@
 #include "GlobalData.h"
 #include "ProcedureWizard.h"
 #include "ProvisionalValues.h"
+#include "TaskFailureClaim.h"
 #include "ValuesPutBack.h"
 #include "trkDialog.h"
+
+#include <memory>
 
 class ALCIntroPage;
 class ALCProcPage;
@@ -63,6 +66,8 @@ private:
     // Cancel's work: the pages stop, the parameters go back and the home that closes the wizard
     // starts; false where the user closed the wizard with the parameters not put back.
     bool cancelRun(const QString &why = QString());
+    // Cancel's home has ended, or did not start: the wizard no longer closes on a home.
+    void stopWaitingForCancelHome();
     void setCalibrationMode(bool on);
     static ProvisionalValues::Reading zeroedCorrectionInForce(CORVDevice *device);
     int zeroCorrection(CDevController &controller, AdmUserParams &working);
@@ -107,4 +112,7 @@ private:
     QString finishFailure;
     int finishResult = 0;
     int savedForTrackerId = -1;   // the tracker savedParams were read from
+    // While Cancel's home runs, its failure is the wizard's to tell.
+    std::unique_ptr<TaskFailureClaim> cancelHomeFailure;
+    bool finishHomeAborted = false;   // its report may still come
 };

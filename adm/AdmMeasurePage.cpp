@@ -6,6 +6,7 @@
 #include "AppVersion.h"
 #include "GlobalData.h"
 #include "MessageBox.h"
+#include "NestWaitNote.h"
 #include "OperatorStep.h"
 #include "ProcedureClock.h"
 #include "ProcedureHost.h"
@@ -39,6 +40,13 @@ void AdmMeasurePage::attachForm(const Form &pageForm)
     form = pageForm;
     display = AdmMeasureDisplay(form.ifmReading, form.admReading, form.viewDistance);
     form.table->setColumnCount(4);
+    nestWait = new NestWaitNote(
+        host,
+        [this] {
+            const Run run = procedureRun();
+            return run.smrIndex ? *run.smrIndex : 0;
+        },
+        this);
 }
 
 void AdmMeasurePage::setVisible(bool visible)
@@ -118,15 +126,28 @@ bool AdmMeasurePage::everyPointOnItsWay() const
     return quint64(set.collectedCount) + recordsAwaited >= set.targetCount;
 }
 
+bool AdmMeasurePage::homeToTheNest(int smrIndex)
+{
+    CORVDevice *tracker = device();
+    if (!tracker || tracker->Home(smrIndex) != ORV_OK)
+        return false;
+    rehome.homeSent();
+    return true;
+}
+
 void AdmMeasurePage::startPolling()
 {
     timer.start(ProcedureClock::realMs(family.pollMs), this);
+    if (nestWait)
+        nestWait->setWatching(true);
 }
 
 void AdmMeasurePage::stopPolling()
 {
     if (timer.isActive())
         timer.stop();
+    if (nestWait)
+        nestWait->setWatching(false);
 }
 
 void AdmMeasurePage::closeDistanceWindow()
@@ -171,8 +192,11 @@ void AdmMeasurePage::updateLiveDisplay(const REALTIME_INFO &info, quint32 status
         beamLost();
         watermark.show(family.beamLostPicture);
     }
+    if (tracked && nestWait)
+        nestWait->beamBack();
     const Run run = procedureRun();
-    if (run.wizard && rehome.tick(device(), tracked, *run.smrIndex))
+    const bool waitsForTheNest = nestWait && nestWait->waiting();
+    if (run.wizard && !waitsForTheNest && rehome.tick(device(), tracked, *run.smrIndex))
         rehomeSent();
 
     if (status == 0 && AdmTolerance::intensityIsLow(info.admIntensity, kLowIntensityV))

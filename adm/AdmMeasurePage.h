@@ -15,6 +15,7 @@
 
 struct AdmCaptureSet;
 class CORVDevice;
+class NestWaitNote;
 class ProcedureHost;
 class QCheckBox;
 class QGroupBox;
@@ -101,6 +102,9 @@ protected:
     // The points of the run are in or on their way: the points collected and the records still
     // awaited make up the count the run asks for.
     bool everyPointOnItsWay() const;
+    // Sends the tracker home (to the birdbath nest of the run's SMR size) for the page itself: the
+    // first home of the beam loss it makes. False when the tracker refused it.
+    bool homeToTheNest(int smrIndex);
 
     template <class ProcedureWizard>
     static Run runIn(ProcedureWizard *wizard)
@@ -156,6 +160,7 @@ private:
     QBasicTimer timer;
     AdmMeasureDisplay display;
     BeamLossRehome rehome;
+    NestWaitNote *nestWait = nullptr;   // after a failed home: no re-home until the user asks
     QString unitLabel;
     quint32 rowsShown = 0;
     quint32 recordsAwaited = 0;      // triggers taken in this run whose records have not arrived

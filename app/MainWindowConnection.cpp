@@ -8,6 +8,7 @@
 #include "LogFile.h"
 #include "ProgramKey.h"
 #include "ProvisionalValues.h"
+#include "TaskFailureClaim.h"
 #include "configuration.h"
 #include "ui_mainwindow.h"
 
@@ -320,7 +321,8 @@ void MainWindow::onFailedReport()
         hideWaitDialog();
         return;
     }
-    const bool boxShown = showTaskFailure(taskResult.errorCode);
+    // A procedure that waits on this task tells its failure itself.
+    const bool boxShown = !TaskFailureClaim::claimed(taskResult.taskCode) && showTaskFailure(taskResult.errorCode);
     if (taskResult.taskCode == ORV_TASK_CONNECT) {
         if (triedLastAddress) {
             statusBar()->showMessage(tr("Last used IP invalid. Please connect again!"), longMessageMs);

@@ -20,7 +20,8 @@ void OperatorLink::pass(const OperatorStep &step, SimulatedOperator &simulated)
     using Kind = OperatorStep::Kind;
     using Ask = SimulatedOperator::Ask;
     switch (step.kind) {
-    case Kind::IntoNest: simulated.ask(Ask::IntoNest, step.index); break;
+    case Kind::IntoNest: simulated.askIntoNest(step.index); break;
+    case Kind::HomedAgain: simulated.homedAgain(); break;
     case Kind::OutsideTarget: simulated.ask(Ask::OutsideTarget, step.index); break;
     case Kind::InsideTarget: simulated.ask(Ask::InsideTarget, step.index); break;
     case Kind::ScaleBarEnd: simulated.ask(Ask::ScaleBarEnd, step.index); break;

@@ -10,12 +10,15 @@ void BeamLossRehome::reset()
 {
     lost = false;
     homes = 0;
+    ownHomeSent = false;
 }
 
 bool BeamLossRehome::tick(CORVDevice *device, bool beamGood, int smrIndex)
 {
     if (beamGood) {
-        reset();
+        // The page's own home has only just started: the beam it sees is the one the home takes.
+        if (!(ownHomeSent && device && device->getCurrentTask() == kHomeTask))
+            reset();
         return false;
     }
     lost = true;
@@ -26,4 +29,11 @@ bool BeamLossRehome::tick(CORVDevice *device, bool beamGood, int smrIndex)
     ++homes;
     device->Home(smrIndex);
     return true;
+}
+
+void BeamLossRehome::homeSent()
+{
+    lost = true;
+    homes = 1;
+    ownHomeSent = true;
 }

@@ -18,6 +18,9 @@ public:
     void reset();
     // Returns true when this tick sent a home command.
     bool tick(CORVDevice *device, bool beamGood, int smrIndex);
+    // The page has sent a home of its own, which takes the beam off the target: it is the first
+    // home of that loss.
+    void homeSent();
 
     bool beamLost() const { return lost; }
     int homesThisLoss() const { return homes; }
@@ -26,4 +29,5 @@ private:
     int homesPerLoss;
     bool lost = false;
     int homes = 0;
+    bool ownHomeSent = false;   // homeSent() in this loss
 };

@@ -19,6 +19,7 @@ constexpr int kPollMs = 20;
 TaskWaiter::TaskWaiter(CORVDevice *device, TaskReportSource *reports, int taskCode)
     : m_device(device)
     , m_taskCode(taskCode)
+    , m_claim(taskCode)
 {
     if (reports)
         m_connection = QObject::connect(reports, &TaskReportSource::taskReport, [this](TASK_RESULT *report) { hear(report); });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TaskFailureClaim.h"
+
 #include <QMetaObject>
 
 #include <functional>
@@ -14,7 +16,8 @@ struct TASK_RESULT;
 // shop floor's) take the user's input. It hears
 // reports from its construction on, so make it before the task starts. The time limit is
 // nominal (ProcedureClock). A report that comes while a task of the code still runs belongs to
-// an earlier task and is not heard.
+// an earlier task and is not heard. Its caller tells a failure of the task itself: while the
+// waiter lives it holds the task's failure (TaskFailureClaim).
 class TaskWaiter
 {
 public:
@@ -45,6 +48,7 @@ private:
 
     CORVDevice *m_device;
     int m_taskCode;
+    TaskFailureClaim m_claim;
     bool m_reported = false;
     bool m_succeeded = false;
     int m_errorCode = 0;

@@ -9,7 +9,8 @@ class OperatorStep
 {
 public:
     enum class Kind {
-        IntoNest,         // the SMR into the birdbath nest of SMR size `index`
+        IntoNest,         // the SMR into the birdbath nest of SMR size `index`: a failed home waits for it
+        HomedAgain,       // the home the page waited for brought the beam back: what it asked before stands
         OutsideTarget,    // onto target `index` (1 or 2) of the outside pair
         InsideTarget,     // onto target `index` (1 or 2) of the inside pair
         ScaleBarEnd,      // onto scale-bar end `index` (1 or 2)
@@ -28,6 +29,7 @@ public:
     int index = 0;
 
     static OperatorStep intoNest(int smrIndex) { return {Kind::IntoNest, smrIndex}; }
+    static OperatorStep homedAgain() { return {Kind::HomedAgain, 0}; }
     static OperatorStep outsideTarget(int target) { return {Kind::OutsideTarget, target}; }
     static OperatorStep insideTarget(int target) { return {Kind::InsideTarget, target}; }
     static OperatorStep scaleBarEnd(int end) { return {Kind::ScaleBarEnd, end}; }

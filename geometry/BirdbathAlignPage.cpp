@@ -1,6 +1,7 @@
 #include "BirdbathAlignPage.h"
 
 #include "AppVersion.h"
+#include "NestWaitNote.h"
 #include "ProcedureHost.h"
 #include "OperatorStep.h"
 #include "PickRefusal.h"
@@ -58,6 +59,14 @@ void BirdbathAlignPage::attachForm(TextWidget *trk1Val, TextWidget *trk2Val, QTa
     table->setRowCount(setup.rowLabels.size());
     table->setHorizontalHeaderLabels({tr("Target 1"), tr("Target 2")});
     table->setVerticalHeaderLabels(setup.rowLabels);
+    nestWait = new NestWaitNote(host, [this] { return smrIndex; }, this);
+}
+
+void BirdbathAlignPage::stopPolling()
+{
+    poll.stop();
+    if (nestWait)
+        nestWait->setWatching(false);
 }
 
 void BirdbathAlignPage::setVisible(bool visible)
@@ -65,7 +74,7 @@ void BirdbathAlignPage::setVisible(bool visible)
     QWizardPage::setVisible(visible);
     if (!visible) {
         buttons.hide({QWizard::CustomButton1});
-        poll.stop();
+        stopPolling();
         return;
     }
     buttons.show({{QWizard::CustomButton1, tr("Pick")}});
@@ -83,6 +92,8 @@ void BirdbathAlignPage::setVisible(bool visible)
     guidePhase = 0;
     rehome.reset();
     poll.start();
+    if (nestWait)
+        nestWait->setWatching(true);
 }
 
 void BirdbathAlignPage::resetPicks()
@@ -149,7 +160,7 @@ void BirdbathAlignPage::judge()
 {
     if (testPair()) {
         verified = true;
-        poll.stop();
+        stopPolling();
         prompt1->setText(tr("Done"));
         prompt2->setText(tr("Done"));
         watermark.show(setup.passWatermark);
@@ -177,7 +188,10 @@ void BirdbathAlignPage::timerEvent(QTimerEvent *event)
     const bool lost = LivePoll::alignmentBeamLost(poll.record());
     if (lost)
         beamLost();
-    rehome.tick(device, !lost, smrIndex);
+    else if (nestWait)
+        nestWait->beamBack();
+    if (!(nestWait && nestWait->waiting()))
+        rehome.tick(device, !lost, smrIndex);
     pickBusy = false;
     showGuidePicture();
 }
@@ -199,7 +213,7 @@ bool BirdbathAlignPage::validatePage()
                                "both directions are verified."));
         return false;
     }
-    poll.stop();
+    stopPolling();
     pickCount = 0;
     if (QWizard *w = wizard())
         w->setOption(QWizard::HaveCustomButton2, false);

@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QWizardPage>
 
+class NestWaitNote;
 class ProcedureHost;
 class QTableWidget;
 class TextWidget;
@@ -99,7 +100,11 @@ private:
     TextWidget *prompt1 = nullptr;
     TextWidget *prompt2 = nullptr;
     QTableWidget *table = nullptr;
-    BeamLossRehome rehome;
+    void stopPolling();
+
+    // One home per loss of the beam; after a failed home none until the user asks (nestWait).
+    BeamLossRehome rehome{1};
+    NestWaitNote *nestWait = nullptr;
     bool pickBusy = false;
     int tickCount = 0;
     int guidePhase = 0;

@@ -182,11 +182,34 @@ void SimulatedOperator::pageLeft()
     emit stepAsked(lastAskedText());
 }
 
+void SimulatedOperator::askIntoNest(int smrIndex)
+{
+    if (asked != Ask::IntoNest) {
+        interrupted = asked;
+        interruptedIndex = askedIndex;
+        interruptedDone = done;
+    }
+    ask(Ask::IntoNest, smrIndex);
+}
+
+void SimulatedOperator::homedAgain()
+{
+    if (asked != Ask::IntoNest)
+        return;
+    reaction.stop();
+    asked = interrupted;
+    askedIndex = interruptedIndex;
+    done = interruptedDone;
+    if (following && !done)
+        actSoon();
+    emit stepAsked(lastAskedText());
+}
+
 void SimulatedOperator::placeNextAsked()
 {
     reaction.stop();
     double xyz[3];
-    if (placeFor(asked, askedIndex, xyz))
+    if (asked == Ask::IntoNest || placeFor(asked, askedIndex, xyz))
         done = false;
     act();
 }
@@ -222,7 +245,9 @@ void SimulatedOperator::act()
         return;
     }
     double xyz[3];
-    if (placeFor(asked, askedIndex, xyz)) {
+    if (asked == Ask::IntoNest) {
+        simulator->placeTargetInNest(askedIndex);
+    } else if (placeFor(asked, askedIndex, xyz)) {
         simulator->setTargetPosition(xyz[0], xyz[1], xyz[2]);
     } else if (asked == Ask::WalkAdmLine || asked == Ask::HoldStill) {
         if (!simulator->carryToNextStation()) {

@@ -66,6 +66,10 @@ public:
     void ask(Ask what, int index = 0);
     void pointTaken();
     void pageLeft();
+    // A home found no SMR in the nest: the page waits for it there, before it goes on with what it
+    // asked; homedAgain() brings that ask back, as it stood.
+    void askIntoNest(int smrIndex);
+    void homedAgain();
 
     Ask lastAsked() const { return asked; }
     int lastAskedIndex() const { return askedIndex; }
@@ -92,4 +96,8 @@ private:
     Ask asked = Ask::None;
     int askedIndex = 0;
     bool done = true;   // the last ask has been carried out
+    // The ask a wait for the SMR in the nest interrupted.
+    Ask interrupted = Ask::None;
+    int interruptedIndex = 0;
+    bool interruptedDone = true;
 };

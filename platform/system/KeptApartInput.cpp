@@ -52,6 +52,10 @@ const QWidget *widgetWindowOf(QObject *receiver)
 
 KeptApartInput::KeptApartInput()
 {
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->isVisible())
+            m_waiting.append(window);
+    }
     QCoreApplication::instance()->installEventFilter(this);
 }
 
@@ -62,5 +66,27 @@ KeptApartInput::~KeptApartInput()
 
 bool KeptApartInput::eventFilter(QObject *receiver, QEvent *event)
 {
-    return isUserInput(event->type()) && !ModalOwner::belongsToKeptApart(widgetWindowOf(receiver));
+    return isUserInput(event->type()) && !takesInput(widgetWindowOf(receiver));
+}
+
+// A window kept apart, a box or dialog that opened during the wait, or a window either owns (the
+// popup of a field).
+bool KeptApartInput::takesInput(const QWidget *window) const
+{
+    for (const QWidget *w = window; w; w = w->parentWidget() ? w->parentWidget()->window() : nullptr) {
+        if (ModalOwner::isKeptApart(w) || openedDuringTheWait(w))
+            return true;
+    }
+    return false;
+}
+
+bool KeptApartInput::openedDuringTheWait(const QWidget *window) const
+{
+    if (window->windowType() != Qt::Dialog && window->windowType() != Qt::Sheet)
+        return false;
+    for (const QPointer<QWidget> &waiting : m_waiting) {
+        if (waiting == window)
+            return false;
+    }
+    return true;
 }

@@ -2,6 +2,7 @@
 // and the wait for a device task.
 
 #include "BeamLossRehome.h"
+#include "MessageBox.h"
 #include "ModalOwner.h"
 #include "ProcedureClock.h"
 #include "ProcedureHost.h"
@@ -13,8 +14,11 @@
 #include <orvinterface/ORVInterface.h>
 #include <orvinterface/SimulatorControl.h>
 
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -72,10 +76,13 @@ private slots:
     void rehomeWheneverNoHomeRuns();
     void rehomeLimitedPerLoss();
     void rehomeWithoutDevice();
+    void pagesOwnHomeIsTheFirstOfTheLoss();
     void waiterEndsWithTheTask();
     void waiterTellsAFailedTask();
     void waiterGivesUpAtItsLimit();
     void onlyTheWindowKeptApartTakesInputWhileWaiting();
+    void aBoxOpenedDuringTheWaitIsAnswered_data();
+    void aBoxOpenedDuringTheWaitIsAnswered();
 };
 
 void TestProcedureHelpers::clockScalesNominalTimes_data()
@@ -200,6 +207,22 @@ void TestProcedureHelpers::rehomeWithoutDevice()
     QVERIFY(rehome.beamLost());
 }
 
+// A page that sends the tracker home itself (back to the birdbath) has made the loss's home: the
+// beam it still sees as the home starts ends no loss, and once that home is over without the beam
+// back, no other follows.
+void TestProcedureHelpers::pagesOwnHomeIsTheFirstOfTheLoss()
+{
+    SimulatedTracker tracker;
+    BeamLossRehome rehome(1);
+    QCOMPARE(tracker.device.Home(0), int(ORV_OK));
+    rehome.homeSent();
+    QVERIFY(!rehome.tick(&tracker.device, true, 0));
+    QVERIFY(rehome.beamLost());
+    tracker.control.advanceClock(2000);
+    QVERIFY(!rehome.tick(&tracker.device, false, 0));
+    QCOMPARE(tracker.homes(), 1);
+}
+
 void TestProcedureHelpers::waiterEndsWithTheTask()
 {
     SimulatedTracker tracker;
@@ -295,6 +318,63 @@ void TestProcedureHelpers::onlyTheWindowKeptApartTakesInputWhileWaiting()
 
     windowSystem::click(programButton);
     QCOMPARE(programClicks, 1);
+}
+
+void TestProcedureHelpers::aBoxOpenedDuringTheWaitIsAnswered_data()
+{
+    QTest::addColumn<int>("key");   // 0: a click on OK
+    QTest::addColumn<int>("answer");
+    QTest::newRow("click on OK") << 0 << int(QMessageBox::Ok);
+    QTest::newRow("Enter") << int(Qt::Key_Return) << int(QMessageBox::Ok);
+    QTest::newRow("Space") << int(Qt::Key_Space) << int(QMessageBox::Ok);
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << int(QMessageBox::Cancel);
+}
+
+// A box that opens while the program waits on a task (the main window telling a failure, a
+// warning of the device library) takes the user's click or key as any box does.
+void TestProcedureHelpers::aBoxOpenedDuringTheWaitIsAnswered()
+{
+    QFETCH(int, key);
+    QFETCH(int, answer);
+    SimulatedTracker tracker;
+    ProcedureClock::setSpeed(20.0);
+    MessageBox::setInteractive(true);
+    const auto quiet = qScopeGuard([] { MessageBox::setInteractive(false); });
+    QWidget program;
+    program.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&program));
+
+    // Unanswered, the box is closed by the test, so that it ends.
+    bool closedByTheTest = false;
+    QTimer unanswered;
+    unanswered.setSingleShot(true);
+    connect(&unanswered, &QTimer::timeout, &program, [&] {
+        if (auto *box = program.findChild<QMessageBox *>()) {
+            closedByTheTest = true;
+            box->done(QMessageBox::NoButton);
+        }
+    });
+
+    TaskWaiter waiter(&tracker.device, &tracker.reports, ORV_TASK_HOME);
+    QCOMPARE(tracker.device.Home(0), int(ORV_OK));
+    int answered = -1;
+    QTimer::singleShot(0, &program, [&] {
+        unanswered.start(TestWait::kMs / 10);
+        answered = MessageBox::warning(&program, QStringLiteral("Tracker"), QStringLiteral("The home failed."),
+                                       QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok);
+    });
+    QTimer::singleShot(100, &program, [&] {
+        auto *box = program.findChild<QMessageBox *>();
+        if (!box || !QTest::qWaitForWindowExposed(box))
+            return;
+        if (key == 0)
+            windowSystem::click(box->button(QMessageBox::Ok));
+        else
+            windowSystem::key(box, Qt::Key(key));
+    });
+    QCOMPARE(waiter.wait(kGenerousMs), TaskWaiter::Outcome::Succeeded);
+    QVERIFY(!closedByTheTest);
+    QCOMPARE(answered, answer);
 }
 
 QTEST_MAIN(TestProcedureHelpers)

@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -275,16 +276,42 @@ void tick(QAbstractButton *box)
     QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(6, box->height() / 2));
 }
 
-bool startAutomaticAdmCalibration(QWizard *wizard, int points)
+namespace {
+
+bool startAdmCalibration(QWizard *wizard, int points, const char *methodName)
 {
     auto *count = wizard->currentPage()->findChild<QSpinBox *>(QStringLiteral("measurePt"));
-    auto *automatic = wizard->currentPage()->findChild<QRadioButton *>(QStringLiteral("stablePt"));
-    WALK(count && automatic);
+    auto *method = wizard->currentPage()->findChild<QRadioButton *>(QString::fromLatin1(methodName));
+    WALK(count && method);
     count->setFocus();
     count->selectAll();
     QTest::keyClicks(count, QString::number(points));
     WALK(count->value() == points);
-    tick(automatic);
+    tick(method);
+    return next(wizard);
+}
+
+} // namespace
+
+bool startAutomaticAdmCalibration(QWizard *wizard, int points)
+{
+    return startAdmCalibration(wizard, points, "stablePt");
+}
+
+bool startManualAdmCalibration(QWizard *wizard, int points)
+{
+    return startAdmCalibration(wizard, points, "manualPick");
+}
+
+bool chooseOneAndHalfInch(QWizard *wizard, bool scaleBar)
+{
+    auto *size = wizard->currentPage()->findChild<QCheckBox *>(QStringLiteral("checkBox_oneHalfSMR"));
+    auto *route = wizard->currentPage()->findChild<QRadioButton *>(scaleBar ? QStringLiteral("radScalebar")
+                                                                            : QStringLiteral("radConventional"));
+    WALK(size && route);
+    if (!size->isChecked())
+        tick(size);
+    tick(route);
     return next(wizard);
 }
 
@@ -395,6 +422,25 @@ void typeInto(QWidget *window, const char *fieldName, const QString &text)
     windowSystem::key(window, Qt::Key_A, Qt::ControlModifier);
     windowSystem::key(window, Qt::Key_Delete);
     windowSystem::type(window, text);
+}
+
+bool walkBesideTheWindow(WalkSession &session, const char *action,
+                         const std::function<bool(QWizard *, QWidget *)> &drive)
+{
+    WALK(session.start());
+    QWidget *simulator = session.openSimulatorWindow();
+    WALK(simulator);
+    int outcome = 0;
+    const auto watch = whenWizardShows([&](QWizard *wizard) { return drive(wizard, simulator); }, &outcome);
+    return session.runProcedure(action, outcome);
+}
+
+bool stopFollowing(QWidget *simulator)
+{
+    auto *follow = simulator->findChild<QCheckBox *>(QStringLiteral("followProcedureCheck"));
+    WALK(follow && follow->isChecked());
+    press(simulator, "followProcedureCheck");
+    return !follow->isChecked();
 }
 
 QStringList rowsOf(const QString &fileName)

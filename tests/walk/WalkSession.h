@@ -93,6 +93,11 @@ void tick(QAbstractButton *box);
 // On the ADM calibration's first page: that many points, each taken automatically where the SMR
 // comes to rest, and Next to the measuring page.
 bool startAutomaticAdmCalibration(QWizard *wizard, int points);
+// The same, each point picked by hand.
+bool startManualAdmCalibration(QWizard *wizard, int points);
+// The birdbath calibration's method page: the 1.5" size on the conventional or the scale-bar
+// route, and Next.
+bool chooseOneAndHalfInch(QWizard *wizard, bool scaleBar);
 // The text a field of the wizard's current page shows (line or text field, label, text widget).
 QString fieldText(QWizard *wizard, const char *name);
 // The text of the first text view of the wizard's current page.
@@ -110,6 +115,14 @@ void pick(QWizard *wizard, int which, int times, int operatorTimeoutMs = TestWai
 void press(QWidget *window, const char *buttonName);
 void typeInto(QWidget *window, const char *fieldName, const QString &text);
 QString lineOf(QWidget *window, const char *labelName);
+
+// In a fresh session, with the "Simulated tracker" window open, the procedure of the action
+// walked by drive; false when it stops.
+bool walkBesideTheWindow(WalkSession &session, const char *action,
+                         const std::function<bool(QWizard *, QWidget *)> &drive);
+// The user unticks "Follow the procedure" in that window: from now on the SMR moves only by the
+// user's hand.
+bool stopFollowing(QWidget *simulator);
 
 // The lines of a text file the program saved, empty ones left out; none when it cannot be read.
 QStringList rowsOf(const QString &fileName);

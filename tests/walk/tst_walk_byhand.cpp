@@ -48,15 +48,6 @@ bool targetRests(QWidget *simulator, const QString &where, int timeoutMs = TestW
     return WalkSession::waitFor([&] { return walk::lineOf(simulator, "targetStateLabel") == line; }, timeoutMs);
 }
 
-// The user unticks "Follow the procedure": from now on the SMR moves only by the user's hand.
-bool stopFollowing(QWidget *simulator)
-{
-    auto *follow = simulator->findChild<QCheckBox *>(QStringLiteral("followProcedureCheck"));
-    WALK(follow && follow->isChecked());
-    walk::press(simulator, "followProcedureCheck");
-    return !follow->isChecked();
-}
-
 bool beamLostShown(QWizard *wizard)
 {
     auto *lost = wizard->currentPage()->findChild<QLabel *>(QStringLiteral("beamLost"));
@@ -111,7 +102,7 @@ bool moveOffPointB(QWizard *wizard, QWidget *simulator, bool following)
     const QString atB = QStringLiteral("at azimuth 0.000 deg, elevation 0.000 deg, 3500.0 mm");
     WALK(targetRests(simulator, atB));
     if (!following)
-        WALK(stopFollowing(simulator));
+        WALK(walk::stopFollowing(simulator));
     walk::typeInto(simulator, "distanceEdit", QStringLiteral("2500"));
     walk::press(simulator, "placeTargetButton");
     if (!following) {
@@ -205,7 +196,7 @@ bool walkStaticWithBeamBreak(QWizard *wizard, QWidget *simulator, const QString 
 // while it rests where it is, and once the user places it where the page asks the point is taken.
 bool walkStaticOperatorOff(QWizard *wizard, QWidget *simulator, const QString &saveAs)
 {
-    WALK(stopFollowing(simulator));
+    WALK(walk::stopFollowing(simulator));
     WALK(walk::type(wizard->currentPage(), "samplePts", QStringLiteral("1")));
     WALK(walk::type(wizard->currentPage(), "avgPeriod", QStringLiteral("1")));
     WALK(walk::next(wizard));
@@ -239,7 +230,7 @@ bool rehomeOnOutsideTarget2(QWidget *simulator, bool following)
     WALK(pageAsks(simulator, QStringLiteral("SMR onto outside target 2")));
     WALK(targetRests(simulator, atTarget2));
     if (!following)
-        WALK(stopFollowing(simulator));
+        WALK(walk::stopFollowing(simulator));
     MessageBox::clearShown();
     walk::press(simulator, "breakBeamButton");
     if (!following) {
@@ -274,19 +265,6 @@ struct BirdbathStep
 const BirdbathStep kConventionalSteps[] = {{NoPick, 0}, {AlignPick, 2}, {OutsidePick, 6},
                                            {NoPick, 0}, {AlignPick, 2}, {InsidePick, 6}};
 const BirdbathStep kScaleBarSteps[] = {{AlignPick, 2}, {InsidePick, 2}};
-
-// The method page: the 1.5" size on the conventional or the scale-bar route.
-bool chooseOneAndHalfInch(QWizard *wizard, bool scaleBar)
-{
-    auto *size = wizard->currentPage()->findChild<QCheckBox *>(QStringLiteral("checkBox_oneHalfSMR"));
-    auto *route = wizard->currentPage()->findChild<QRadioButton *>(scaleBar ? QStringLiteral("radScalebar")
-                                                                            : QStringLiteral("radConventional"));
-    WALK(size && route);
-    if (!size->isChecked())
-        walk::tick(size);
-    walk::tick(route);
-    return walk::next(wizard);
-}
 
 // The series picked until the page says the size is done; a refused series starts over with Next.
 bool pickUntilDone(QWizard *wizard, int pick, int times)
@@ -333,7 +311,7 @@ bool walkBirdbathSteps(QWizard *wizard, const BirdbathStep (&steps)[count], Bird
 // first point of the outside distance is taken.
 bool walkBirdbathToResult(QWizard *wizard, const std::function<bool()> &onOutsideTarget2 = {})
 {
-    WALK(chooseOneAndHalfInch(wizard, false));
+    WALK(walk::chooseOneAndHalfInch(wizard, false));
     WALK(walkBirdbathSteps(wizard, kConventionalSteps, NoPick, onOutsideTarget2));
     auto *apply = wizard->currentPage()->findChild<QCheckBox *>(QStringLiteral("checkBox_oneHalfSMR"));
     WALK(apply && apply->isEnabled());
@@ -355,19 +333,6 @@ bool finishAfterAFailedUpload(WalkSession &session, QWizard *wizard, QWidget *si
     WALK(wizard->isVisible());
     WALK(session.prmText() == before);
     return walk::closeWith(wizard, finish);
-}
-
-// In a fresh session, with the "Simulated tracker" window open, the procedure of the action
-// walked by drive; false when it stops.
-bool walkBesideTheWindow(WalkSession &session, const char *action,
-                         const std::function<bool(QWizard *, QWidget *)> &drive)
-{
-    WALK(session.start());
-    QWidget *simulator = session.openSimulatorWindow();
-    WALK(simulator);
-    int outcome = 0;
-    const auto watch = walk::whenWizardShows([&](QWizard *wizard) { return drive(wizard, simulator); }, &outcome);
-    return session.runProcedure(action, outcome);
 }
 
 // The operator acts within one reaction of an ask or of the tracker's head coming to rest, and
@@ -412,17 +377,17 @@ bool operatorRests(WalkSession &session, QWidget *simulator)
 
 bool toOutsideDistanceDone(QWizard *wizard)
 {
-    return chooseOneAndHalfInch(wizard, false) && walkBirdbathSteps(wizard, kConventionalSteps, OutsidePick);
+    return walk::chooseOneAndHalfInch(wizard, false) && walkBirdbathSteps(wizard, kConventionalSteps, OutsidePick);
 }
 
 bool toInsideDistanceDone(QWizard *wizard)
 {
-    return chooseOneAndHalfInch(wizard, false) && walkBirdbathSteps(wizard, kConventionalSteps, InsidePick);
+    return walk::chooseOneAndHalfInch(wizard, false) && walkBirdbathSteps(wizard, kConventionalSteps, InsidePick);
 }
 
 bool toScaleBarDone(QWizard *wizard)
 {
-    WALK(chooseOneAndHalfInch(wizard, true));
+    WALK(walk::chooseOneAndHalfInch(wizard, true));
     WALK(walk::next(wizard));   // the scale-bar comments
     WALK(walk::type(wizard->currentPage(), "inputDist", QString::number(SimulatedOperator::scaleBarLengthMm)));
     WALK(walk::next(wizard));
@@ -518,7 +483,7 @@ private slots:
             UserAccount::overrideBuiltInAdministrator(true);
         const auto restore = qScopeGuard([] { UserAccount::overrideBuiltInAdministrator(std::nullopt); });
         WalkSession session("60");
-        QVERIFY(walkBesideTheWindow(session, page.action, [&](QWizard *wizard, QWidget *simulator) {
+        QVERIFY(walk::walkBesideTheWindow(session, page.action, [&](QWizard *wizard, QWidget *simulator) {
             return page.walkTo(wizard) && operatorRests(session, simulator)
                    && walk::closeWith(wizard, wizard->button(page.close));
         }));
@@ -530,7 +495,7 @@ private slots:
         QVERIFY(session.start());
         QWidget *simulator = session.openSimulatorWindow();
         QVERIFY(simulator);
-        QVERIFY(stopFollowing(simulator));
+        QVERIFY(walk::stopFollowing(simulator));
         QString verdict;
         QVERIFY(runQvc(session, simulator, true, &verdict));
         QVERIFY2(verdict.contains(QStringLiteral("The QVC is good")), qPrintable(verdict));
@@ -545,7 +510,7 @@ private slots:
     {
         QFETCH(bool, following);
         WalkSession session("60");
-        QVERIFY(walkBesideTheWindow(session, "action_Qvc", [following](QWizard *wizard, QWidget *simulator) {
+        QVERIFY(walk::walkBesideTheWindow(session, "action_Qvc", [following](QWizard *wizard, QWidget *simulator) {
             return walkQvcMovingOffB(wizard, simulator, following);
         }));
         QVERIFY(std::isfinite(session.prmValue(QStringLiteral("QVC.Param0"))));
@@ -557,7 +522,7 @@ private slots:
     {
         QFETCH(bool, following);
         WalkSession session("60");
-        QVERIFY(walkBesideTheWindow(session, "actionBirdbath", [following](QWizard *wizard, QWidget *simulator) {
+        QVERIFY(walk::walkBesideTheWindow(session, "actionBirdbath", [following](QWizard *wizard, QWidget *simulator) {
             return walkBirdbathToResult(wizard, [&] { return rehomeOnOutsideTarget2(simulator, following); })
                    && walk::closeWith(wizard, wizard->button(QWizard::FinishButton));
         }));
@@ -571,7 +536,7 @@ private slots:
         QVERIFY(session.start());
         QWidget *simulator = session.openSimulatorWindow();
         QVERIFY(simulator);
-        QVERIFY(stopFollowing(simulator));
+        QVERIFY(walk::stopFollowing(simulator));
         const QString saveAs = session.workingFolder() + QStringLiteral("/ttl.csv");
         int outcome = 0;
         const auto watch = walk::whenWizardShows(

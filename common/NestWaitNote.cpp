@@ -1,0 +1,88 @@
+#include "NestWaitNote.h"
+
+#include "DeviceHost.h"
+#include "OperatorStep.h"
+#include "TaskReportSource.h"
+
+#include <orvinterface/CORVDevice.h>
+
+#include <QBoxLayout>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+
+#include <utility>
+
+NestWaitNote::NestWaitNote(DeviceHost *host, std::function<int()> smrIndex, QWidget *page)
+    : QWidget(page), m_host(host), m_smrIndex(std::move(smrIndex)), m_text(new QLabel(this)),
+      m_home(new QPushButton(tr("Home"), this))
+{
+    setObjectName(QStringLiteral("nestWaitNote"));
+    m_text->setObjectName(QStringLiteral("nestWaitText"));
+    m_home->setObjectName(QStringLiteral("homeAgainButton"));
+    m_text->setWordWrap(true);
+    m_text->setStyleSheet(QStringLiteral("color: red;"));
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(m_text, 1);
+    row->addWidget(m_home);
+    hide();
+
+    if (auto *grid = qobject_cast<QGridLayout *>(page->layout()))
+        grid->addWidget(this, grid->rowCount(), 0, 1, grid->columnCount());
+    else if (auto *box = qobject_cast<QBoxLayout *>(page->layout()))
+        box->addWidget(this);
+    if (host && host->taskReports())
+        connect(host->taskReports(), &TaskReportSource::taskReport, this, &NestWaitNote::hear);
+    connect(m_home, &QPushButton::clicked, this, &NestWaitNote::homeAgain);
+}
+
+void NestWaitNote::setWatching(bool on)
+{
+    m_watching = on;
+    if (!on && m_waiting) {
+        m_waiting = false;
+        hide();
+    }
+}
+
+void NestWaitNote::hear(TASK_RESULT *report)
+{
+    if (!m_watching || !report || report->taskCode != ORV_TASK_HOME)
+        return;
+    if (report->success) {
+        m_home->setEnabled(true);
+        return;
+    }
+    const bool newWait = !m_waiting;
+    m_waiting = true;
+    m_text->setText(tr("The home found no SMR in its birdbath nest: the page waits for it there. Put the SMR into "
+                       "its birdbath nest, then press Home."));
+    m_home->setEnabled(true);
+    show();
+    if (newWait)
+        OperatorStep::ask(OperatorStep::intoNest(m_smrIndex()));
+}
+
+void NestWaitNote::homeAgain()
+{
+    CORVDevice *device = DeviceHost::deviceOf(m_host);
+    if (!m_waiting || !device)
+        return;
+    const int result = device->Home(m_smrIndex());
+    if (result != ORV_OK) {
+        device->DisplayORVErrorMessage(result);
+        return;
+    }
+    m_text->setText(tr("The tracker homes to the birdbath nest."));
+    m_home->setEnabled(false);
+}
+
+void NestWaitNote::beamBack()
+{
+    if (!m_waiting)
+        return;
+    m_waiting = false;
+    hide();
+    OperatorStep::ask(OperatorStep::homedAgain());
+}

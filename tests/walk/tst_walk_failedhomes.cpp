@@ -1,0 +1,267 @@
+// Homes that fail while a procedure runs, as a user meets them with the mouse and keyboard: the
+// operator switched off in the "Simulated tracker" window and the SMR left out of its birdbath
+// nest. Each failure brings one box, which the user answers, and the page or wizard then says what
+// it waits for instead of homing again and again.
+
+#include "WalkSession.h"
+#include "WindowSystemInput.h"
+
+#include <MessageBox.h>
+#include <TextWidget.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <QWizard>
+
+#include <algorithm>
+
+namespace {
+
+const QString kNoTargetInNest = QStringLiteral("The home found no target in the birdbath nest.");
+const QString kAsksIntoNest = QStringLiteral("The page asks: SMR into the birdbath nest");
+
+// The message boxes as a user meets them: each one that shows is answered with a key through the
+// window system (pressed again a moment later while it stays); one that no key closes within a
+// while is closed by the test and counted as unanswered.
+class BoxesAnsweredByKey : public QObject
+{
+public:
+    explicit BoxesAnsweredByKey(Qt::Key key) : m_key(key)
+    {
+        MessageBox::setInteractive(true);
+        connect(&m_look, &QTimer::timeout, this, &BoxesAnsweredByKey::look);
+        m_look.start(100);
+    }
+    ~BoxesAnsweredByKey() override { MessageBox::setInteractive(false); }
+
+    QStringList answered;
+    QStringList unanswered;
+
+private:
+    void look()
+    {
+        // Gone or hidden since the last look: the key answered it.
+        if (m_watching && (!m_box || !m_box->isVisible())) {
+            answered << m_text;
+            m_box = nullptr;
+            m_watching = false;
+        }
+        if (!m_watching) {
+            for (QWidget *window : QApplication::topLevelWidgets()) {
+                auto *box = qobject_cast<QMessageBox *>(window);
+                if (box && box->isVisible()) {
+                    m_box = box;
+                    m_watching = true;
+                    m_text = box->text();
+                    m_since.start();
+                }
+            }
+        }
+        if (!m_watching)
+            return;
+        if (m_since.elapsed() > 5000) {
+            unanswered << m_text;
+            QMessageBox *box = m_box;
+            m_box = nullptr;
+            m_watching = false;
+            box->done(QMessageBox::NoButton);
+            return;
+        }
+        windowSystem::key(m_box, m_key);
+    }
+
+    Qt::Key m_key;
+    QTimer m_look;
+    QPointer<QMessageBox> m_box;
+    bool m_watching = false;
+    QString m_text;
+    QElapsedTimer m_since;
+};
+
+int boxesSaying(const QString &text)
+{
+    const QList<MessageBox::Shown> shown = MessageBox::shown();
+    return int(std::count_if(shown.begin(), shown.end(),
+                             [&](const MessageBox::Shown &box) { return box.text.contains(text); }));
+}
+
+// The SMR placed by hand in the window, level with the tracker unless said otherwise; true once
+// the window says it rests there, held by the beam.
+bool placeTarget(QWidget *simulator, double azimuth, double elevation, double distance)
+{
+    walk::typeInto(simulator, "azimuthEdit", QString::number(azimuth));
+    walk::typeInto(simulator, "elevationEdit", QString::number(elevation));
+    walk::typeInto(simulator, "distanceEdit", QString::number(distance));
+    walk::press(simulator, "placeTargetButton");
+    const QString rests = QStringLiteral("The target rests at azimuth %1 deg, elevation %2 deg, %3 mm. The beam holds it.")
+                              .arg(azimuth, 0, 'f', 3)
+                              .arg(elevation, 0, 'f', 3)
+                              .arg(distance, 0, 'f', 1);
+    return WalkSession::waitFor([&] { return walk::lineOf(simulator, "targetStateLabel") == rests; });
+}
+
+QWidget *nestWaitNote(QWizard *wizard)
+{
+    return wizard->currentPage()->findChild<QWidget *>(QStringLiteral("nestWaitNote"));
+}
+
+bool waitsForTheNest(QWizard *wizard, QWidget *simulator)
+{
+    QWidget *note = nestWaitNote(wizard);
+    auto *text = wizard->currentPage()->findChild<QLabel *>(QStringLiteral("nestWaitText"));
+    return note && note->isVisible() && text && text->text().contains(QStringLiteral("birdbath nest"))
+           && walk::lineOf(simulator, "askedStepLabel") == kAsksIntoNest;
+}
+
+bool walkAdmCalibration(WalkSession &session, const std::function<bool(QWizard *, QWidget *)> &drive)
+{
+    return walk::walkBesideTheWindow(session, "action_ADMLinear", drive);
+}
+
+} // namespace
+
+class WalkFailedHomes : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { MessageBox::clearShown(); }
+
+    // Automatic points up to the result, the operator following; then the user takes the SMR out
+    // of the nest and presses Finish/Update. Its home fails: one box tells it and that nothing was
+    // written, and Enter answers it.
+    void finishWhoseHomeFailsIsToldInOneBoxThatEnterAnswers()
+    {
+        WalkSession session("60");
+        QString prmAtResult;
+        QStringList answered;
+        QStringList unanswered;
+        QVERIFY(walkAdmCalibration(session, [&](QWizard *wizard, QWidget *simulator) {
+            WALK(walk::startAutomaticAdmCalibration(wizard, 3));
+            WALK(WalkSession::waitFor([wizard] {
+                auto *slope = wizard->currentPage()->findChild<TextWidget *>(QStringLiteral("coefA"));
+                return slope && !slope->text().isEmpty();
+            }));
+            prmAtResult = session.prmText();
+            WALK(walk::stopFollowing(simulator));
+            WALK(placeTarget(simulator, 90, 20, 5000));
+            {
+                const BoxesAnsweredByKey user(Qt::Key_Return);
+                walk::click(wizard->button(QWizard::FinishButton));
+                WalkSession::waitFor([&] { return !user.answered.isEmpty() || !user.unanswered.isEmpty(); });
+                // Any further box would come within a moment.
+                WalkSession::waitFor([] { return false; }, 1500);
+                answered = user.answered;
+                unanswered = user.unanswered;
+            }
+            WALK(wizard->isVisible());
+            walk::press(simulator, "placeInNestButton");
+            return walk::closeWith(wizard, wizard->button(QWizard::CancelButton));
+        }));
+        QCOMPARE(unanswered, QStringList());
+        QCOMPARE(answered.size(), 1);
+        QVERIFY2(answered.first().contains(kNoTargetInNest), qPrintable(answered.first()));
+        QVERIFY2(answered.first().contains(QStringLiteral("The calibration was not written")),
+                 qPrintable(answered.first()));
+        QCOMPARE(session.prmText(), prmAtResult);
+    }
+
+    // Points picked by hand along the beam, the operator switched off: after the last one the page
+    // homes, and the home fails with the SMR out on the line. One box tells it; the page then says
+    // it waits for the SMR in its nest, as the window's ask line does, and homes no more until the
+    // user has put it there and pressed the page's Home.
+    void returnToTheNestThatFailsWaitsForTheSmr()
+    {
+        WalkSession session("60");
+        QVERIFY(walkAdmCalibration(session, [&](QWizard *wizard, QWidget *simulator) {
+            WALK(walk::stopFollowing(simulator));
+            WALK(walk::startManualAdmCalibration(wizard, 3));
+            const int measuring = wizard->currentId();
+            QAbstractButton *pick = wizard->button(QWizard::CustomButton2);
+            for (int point = 0; point < 3; ++point) {
+                WALK(placeTarget(simulator, 0, 0, 2000 + 500 * point));
+                const QString title = QStringLiteral("Picked Points %1").arg(point + 1);
+                WALK(WalkSession::waitFor([pick] { return pick->isVisible() && pick->isEnabled(); }));
+                // A pick the page refuses (the beam not yet read on the target) is tried again.
+                WALK(WalkSession::waitFor([&] {
+                    if (wizard->currentPage()->title() != title)
+                        walk::click(pick);
+                    return wizard->currentPage()->title() == title;
+                }));
+            }
+            WALK(WalkSession::waitFor([] { return boxesSaying(kNoTargetInNest) == 1; }));
+            WALK(WalkSession::waitFor([&] { return waitsForTheNest(wizard, simulator); }));
+            // No home after it: the box stays the only one, and the beam can be restored.
+            WalkSession::waitFor([] { return false; }, 3000);
+            WALK(boxesSaying(kNoTargetInNest) == 1);
+            WALK(wizard->currentId() == measuring);
+
+            walk::press(simulator, "placeInNestButton");
+            windowSystem::click(nestWaitNote(wizard)->findChild<QAbstractButton *>(QStringLiteral("homeAgainButton")));
+            WALK(WalkSession::waitFor([&] { return wizard->currentId() != measuring; }));
+            WALK(walk::lineOf(simulator, "askedStepLabel") != kAsksIntoNest);
+            WALK(boxesSaying(kNoTargetInNest) == 1);
+            return walk::closeWith(wizard, wizard->button(QWizard::CancelButton));
+        }));
+    }
+
+    // Cancel homes before the wizard closes. With the SMR out of the nest that home fails: one box
+    // says so and what the wizard waits for; the wizard stays, and Cancel once the SMR is back in
+    // its nest closes it.
+    void cancelWhoseHomeFailsSaysWhatTheWizardWaitsFor()
+    {
+        WalkSession session("60");
+        QVERIFY(walkAdmCalibration(session, [&](QWizard *wizard, QWidget *simulator) {
+            WALK(walk::stopFollowing(simulator));
+            WALK(walk::startManualAdmCalibration(wizard, 3));
+            WALK(placeTarget(simulator, 0, 0, 3000));
+            walk::click(wizard->button(QWizard::CancelButton));
+            WALK(WalkSession::waitFor([] { return boxesSaying(kNoTargetInNest) == 1; }));
+            WALK(boxesSaying(QStringLiteral("press Cancel again")) == 1);
+            WalkSession::waitFor([] { return false; }, 1500);
+            WALK(wizard->isVisible());
+            WALK(MessageBox::shown().size() == 1);
+
+            walk::press(simulator, "placeInNestButton");
+            return walk::closeWith(wizard, wizard->button(QWizard::CancelButton));
+        }));
+    }
+
+    // On the birdbath alignment page the user breaks the beam with the SMR on outside target 1:
+    // the page's home fails. One box; the page waits for the SMR in its nest and says so, and
+    // once Home has brought the beam back the window asks for target 1 again.
+    void beamBrokenOnTheAlignmentPageWaitsForTheSmr()
+    {
+        WalkSession session("60");
+        QVERIFY(walk::walkBesideTheWindow(session, "actionBirdbath", [&](QWizard *wizard, QWidget *simulator) {
+            WALK(walk::chooseOneAndHalfInch(wizard, false));
+            WALK(walk::next(wizard));   // the set-up picture
+            const QString asksTarget1 = QStringLiteral("The page asks: SMR onto outside target 1");
+            WALK(WalkSession::waitFor([&] { return walk::lineOf(simulator, "askedStepLabel") == asksTarget1; }));
+            WALK(walk::waitForOperator());
+            WALK(walk::stopFollowing(simulator));
+            walk::press(simulator, "breakBeamButton");
+            WALK(WalkSession::waitFor([] { return boxesSaying(kNoTargetInNest) == 1; }));
+            WALK(WalkSession::waitFor([&] { return waitsForTheNest(wizard, simulator); }));
+            WalkSession::waitFor([] { return false; }, 3000);
+            WALK(boxesSaying(kNoTargetInNest) == 1);
+
+            walk::press(simulator, "placeInNestButton");
+            windowSystem::click(nestWaitNote(wizard)->findChild<QAbstractButton *>(QStringLiteral("homeAgainButton")));
+            WALK(WalkSession::waitFor([&] { return walk::lineOf(simulator, "askedStepLabel") == asksTarget1; }));
+            WALK(!nestWaitNote(wizard)->isVisible());
+            WALK(boxesSaying(kNoTargetInNest) == 1);
+            return walk::closeWith(wizard, wizard->button(QWizard::CancelButton));
+        }));
+    }
+};
+
+QTEST_MAIN(WalkFailedHomes)
+#include "tst_walk_failedhomes.moc"
