@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -407,13 +408,19 @@ void tst_KeptWindows::exitKeepsEveryWindowWhenTheCaptureIsKept()
         auto *stop = namedIn<QPushButton>(capture, QStringLiteral("pushBtnStop"));
         auto *bar = namedIn<QProgressBar>(capture, QStringLiteral("progressBar"));
         // Records taken: closing would drop them, so the capture's window asks.
-        for (int step = 0; step < 100 && bar->value() < 1; ++step) {
+        QElapsedTimer waited;
+        waited.start();
+        while (bar->value() < 1 && waited.elapsed() < TestWait::kMs) {
             h.advance(50);
             QTest::qWait(20);   // the capture's poll runs on the program's own clock
         }
         capturing = stop->isEnabled() && bar->value() >= 1;
-        if (!capturing)
+        if (!capturing) {
+            MessageBox::setNextAnswer(QMessageBox::Ok);
+            static_cast<QDialog *>(capture)->reject();
+            MessageBox::clearAnswers();
             return;
+        }
 
         MessageBox::setInteractive(true);
         BoxAnswerer user([&answer](QMessageBox *box) {
