@@ -4,7 +4,7 @@
 <context>
     <name>ALCIntroPage</name>
     <message>
-        <location filename="../adm/ALCIntroPage.cpp" line="+12"/>
+        <location filename="../adm/ALCIntroPage.cpp" line="+13"/>
         <source>ADM Calibration Introduction</source>
         <translation>ADM 校准简介</translation>
     </message>
@@ -40,7 +40,7 @@
     </message>
     <message>
         <location line="+10"/>
-        <location line="+63"/>
+        <location line="+62"/>
         <source>Picked Points %1</source>
         <translation>已拾取点 %1</translation>
     </message>
@@ -102,7 +102,7 @@
         <translation>已测点 %1</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+34"/>
         <source>Measure Points %1</source>
         <translation>测量点 %1</translation>
     </message>
@@ -110,22 +110,22 @@
 <context>
     <name>ALCResultPage</name>
     <message>
-        <location filename="../adm/ALCResultPage.cpp" line="+26"/>
+        <location filename="../adm/ALCResultPage.cpp" line="+27"/>
         <source>Bring back the SMR to Birdbath</source>
         <translation>请将 SMR 放回鸟巢</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+33"/>
         <source>ADM Calibration Result</source>
         <translation>ADM 校准结果</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+83"/>
         <source>ADM Calibration was canceled and no points were taken. Please click Cancel button to close the window.</source>
         <translation>ADM 校准已取消，未采集任何点。请单击“取消”按钮关闭窗口。</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+24"/>
         <source>The points lie at one distance, so no ADM correction can be fitted. Click Cancel and take the points at different distances.</source>
         <translation>所有点都位于同一距离，无法拟合 ADM 修正。请单击“取消”，然后在不同距离处采集点。</translation>
     </message>
@@ -291,6 +291,15 @@ Press Cancel to try again, or connect the tracker again: it reloads its PRM file
         <translation>B = %1 mm，A = %2，第三参数 %3，鸟巢偏移 %4 mm</translation>
     </message>
     <message>
+        <location line="+70"/>
+        <source>%1
+
+The ADM calibration closes once the tracker has homed: put the SMR into its birdbath nest, then press Cancel again.</source>
+        <translation>%1
+
+ADM 校准在跟踪仪回到原点后才会关闭：请将 SMR 放入其鸟巢座，然后再次按“取消”。</translation>
+    </message>
+    <message>
         <source>The tracker&apos;s own ADM parameters are back in force, but it could not leave ADM calibration mode: %1
 
 Retry to try again, or Close: the wizard closes and the tracker stays in ADM calibration mode until it restarts or is connected again (Operations &gt; Disconnect, then Connect).</source>
@@ -299,7 +308,7 @@ Retry to try again, or Close: the wizard closes and the tracker stays in ADM cal
 点击“重试”再试一次，或点击“关闭”：向导将关闭，跟踪仪将保持 ADM 校准模式，直到重新启动或重新连接（操作 &gt; 断开连接，然后连接）。</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+14"/>
         <source>No point was taken.</source>
         <translation>未采集任何点。</translation>
     </message>
@@ -338,7 +347,7 @@ Retry to try again, or Close: the wizard closes and the tracker stays in ADM cal
         <translation type="vanished">设备错误 %1。</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <location line="+10"/>
         <source>Homing</source>
         <translation>回原点</translation>
@@ -392,7 +401,7 @@ Retry to try again, or Close: the wizard closes and the tracker stays in ADM cal
         <translation>正在上传 PRM 文件</translation>
     </message>
     <message>
-        <location line="-385"/>
+        <location line="-410"/>
         <source>ADM Calibration</source>
         <translation>ADM 校准</translation>
     </message>
@@ -401,7 +410,7 @@ Retry to try again, or Close: the wizard closes and the tracker stays in ADM cal
         <translation type="vanished">无法将跟踪仪置于 ADM 校准模式：%1 其 ADM 参数已恢复；ADM 校准已关闭。</translation>
     </message>
     <message>
-        <location line="+394"/>
+        <location line="+419"/>
         <source>Writing the new coefficients</source>
         <translation>写入新系数</translation>
     </message>
@@ -509,7 +518,7 @@ Retry to try again, or Close: the wizard closes and the tracker stays in ADM cal
 <context>
     <name>AdmMeasurePage</name>
     <message>
-        <location filename="../adm/AdmMeasurePage.cpp" line="+85"/>
+        <location filename="../adm/AdmMeasurePage.cpp" line="+93"/>
         <source>IFM (%1)</source>
         <translation>IFM (%1)</translation>
     </message>
@@ -534,7 +543,7 @@ Retry to try again, or Close: the wizard closes and the tracker stays in ADM cal
         <translation>IFM(%1)</translation>
     </message>
     <message>
-        <location line="+132"/>
+        <location line="+148"/>
         <source>Press Pick again.</source>
         <translation>请再按“拾取”。</translation>
     </message>
@@ -557,6 +566,14 @@ Retry to try again, or Close: the wizard closes and the tracker stays in ADM cal
         <location filename="../adm/ALCMeasurePage.cpp" line="-33"/>
         <source>ADM Intensity (v)</source>
         <translation>ADM 强度 (v)</translation>
+    </message>
+</context>
+<context>
+    <name>AdmPickOption</name>
+    <message>
+        <location filename="../adm/AdmPickOption.cpp" line="+15"/>
+        <source>Choose how the points are taken, &quot;%1&quot; or &quot;%2&quot;, then click Next.</source>
+        <translation>请选择取点方式：“%1”或“%2”，然后单击“下一步”。</translation>
     </message>
 </context>
 <context>
@@ -627,7 +644,7 @@ Retry to try again, or Close: the wizard closes and the tracker stays in ADM cal
 <context>
     <name>AdmVrfResult</name>
     <message>
-        <location filename="../adm/AdmVrfResult.cpp" line="+52"/>
+        <location filename="../adm/AdmVrfResult.cpp" line="+54"/>
         <source>ADM Verification Result</source>
         <translation>ADM 验证结果</translation>
     </message>
@@ -641,7 +658,7 @@ Retry to try again, or Close: the wizard closes and the tracker stays in ADM cal
         <translation type="vanished">&lt;p&gt;&lt;font size=&quot;5&quot; face=&quot;MS Shell Dlg 2&quot; color=&quot;red&quot;&gt;ADM 验证过程已取消。&lt;/font&gt;&lt;/p&gt;</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+68"/>
         <source>&lt;p&gt;&lt;font size=&quot;5&quot; face=&quot;MS Shell Dlg 2&quot; color=&quot;red&quot;&gt;No point was taken, so there is nothing to report. Click Cancel to close the window.&lt;/font&gt;&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;font size=&quot;5&quot; face=&quot;MS Shell Dlg 2&quot; color=&quot;red&quot;&gt;未采集任何点，因此没有可报告的内容。请单击“取消”关闭窗口。&lt;/font&gt;&lt;/p&gt;</translation>
     </message>
@@ -800,7 +817,7 @@ Retry to try again, or Close: the wizard closes and the tracker stays in ADM cal
 <context>
     <name>BirdbathAlignPage</name>
     <message>
-        <location filename="../geometry/BirdbathAlignPage.cpp" line="+41"/>
+        <location filename="../geometry/BirdbathAlignPage.cpp" line="+42"/>
         <source>Coordinate X(%1)</source>
         <translation>坐标 X(%1)</translation>
     </message>
@@ -825,8 +842,8 @@ Retry to try again, or Close: the wizard closes and the tracker stays in ADM cal
         <translation>目标 2</translation>
     </message>
     <message>
-        <location line="+12"/>
         <location line="+20"/>
+        <location line="+22"/>
         <location line="+46"/>
         <source>Pick</source>
         <translation>拾取</translation>
@@ -978,7 +995,7 @@ Retry to try again, or Close: the wizard closes and the tracker stays in ADM cal
 <context>
     <name>CaptureBuffer</name>
     <message>
-        <location filename="../common/CaptureBuffer.cpp" line="+85"/>
+        <location filename="../common/CaptureBuffer.cpp" line="+89"/>
         <source>the capture before could not be stopped (device error %1)</source>
         <translation>无法停止上一次采集（设备错误 %1）</translation>
     </message>
@@ -1149,6 +1166,19 @@ Close anyway?</source>
     <message>
         <source>The data could not be saved to %1: %2</source>
         <translation type="vanished">无法将数据保存到 %1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>DataMeasurePage</name>
+    <message>
+        <location filename="../diagnostics/DataMeasurePage.cpp" line="+125"/>
+        <source>The beam was lost: %1 records without a valid distance are left out.</source>
+        <translation>光束曾丢失：%1 条没有有效距离的记录已被剔除。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The beam was lost: %1 records hold no valid distance; the file keeps them, marked in its error columns.</source>
+        <translation>光束曾丢失：%1 条记录没有有效距离；文件保留这些记录，并在其错误列中标出。</translation>
     </message>
 </context>
 <context>
@@ -1913,7 +1943,7 @@ Close anyway?</source>
 <context>
     <name>FileDialog</name>
     <message>
-        <location filename="../platform/system/FileDialog.cpp" line="+71"/>
+        <location filename="../platform/system/FileDialog.cpp" line="+89"/>
         <source>untitled</source>
         <translation>未命名</translation>
     </message>
@@ -2016,7 +2046,7 @@ Close anyway?</source>
 <context>
     <name>FtpStore</name>
     <message>
-        <location filename="../service/FtpStore.cpp" line="+213"/>
+        <location filename="../service/FtpStore.cpp" line="+222"/>
         <source>No FTP service answered at the tracker&apos;s address.</source>
         <translation>跟踪仪地址上没有 FTP 服务响应。</translation>
     </message>
@@ -2037,6 +2067,11 @@ Close anyway?</source>
     </message>
     <message>
         <location line="+2"/>
+        <source>The tracker&apos;s FTP service refused the data connection: %1</source>
+        <translation>跟踪仪的 FTP 服务拒绝了数据连接：%1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>The transfer was cancelled; the tracker may hold an incomplete file.</source>
         <translation>传输已取消；跟踪仪上可能留有不完整的文件。</translation>
     </message>
@@ -2132,12 +2167,12 @@ Close anyway?</source>
         <translation type="vanished">VeltarCAL-Pro-4.21.0.0</translation>
     </message>
     <message>
-        <location filename="../app/MainWindowConnection.cpp" line="+495"/>
+        <location filename="../app/MainWindowConnection.cpp" line="+518"/>
         <source>No ORV instrument is connected.</source>
         <translation>未连接 ORV 仪器。</translation>
     </message>
     <message>
-        <location filename="../app/MainWindowShell.cpp" line="+171"/>
+        <location filename="../app/MainWindowShell.cpp" line="+170"/>
         <source>You are about to close VeltarCAL-Pro. Is it Ok?</source>
         <translation>即将关闭 VeltarCAL-Pro。确定吗？</translation>
     </message>
@@ -2171,9 +2206,9 @@ Close anyway?</source>
         <translation>跟踪仪保持不变：%1 正在使仅供其本次运行使用的数值生效，结束时会把跟踪仪原来的数值恢复到全新的跟踪仪上。请先完成或取消 %1。</translation>
     </message>
     <message>
-        <location filename="../app/MainWindowConnection.cpp" line="-286"/>
+        <location filename="../app/MainWindowConnection.cpp" line="-305"/>
         <location line="+1"/>
-        <location filename="../app/MainWindowShell.cpp" line="-136"/>
+        <location filename="../app/MainWindowShell.cpp" line="-130"/>
         <source>Connect to any ORV tracking device</source>
         <translation>连接任一 ORV 跟踪设备</translation>
     </message>
@@ -2371,7 +2406,7 @@ Close anyway?</source>
         <translation>打开语言设置</translation>
     </message>
     <message>
-        <location line="+147"/>
+        <location line="+183"/>
         <source>the values of its run</source>
         <translation>其本次运行的数值</translation>
     </message>
@@ -2383,7 +2418,7 @@ Close anyway?</source>
 %2</translation>
     </message>
     <message>
-        <location filename="../app/MainWindowConnection.cpp" line="+182"/>
+        <location filename="../app/MainWindowConnection.cpp" line="+189"/>
         <location filename="../app/MainWindowShell.cpp" line="-5"/>
         <source>%1: %2</source>
         <translation>%1：%2</translation>
@@ -2401,7 +2436,7 @@ Close anyway?</source>
 %1</translation>
     </message>
     <message>
-        <location line="-314"/>
+        <location line="-324"/>
         <source>It cannot be read: %1.</source>
         <translation>无法读取：%1。</translation>
     </message>
@@ -2477,12 +2512,19 @@ Close anyway?</source>
         <translation> 实用工具</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>You are about to disconnect ORV Laser Tracker. Do you wish to continue?</source>
         <translation>即将断开 ORV 激光跟踪仪。是否继续？</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+3"/>
+        <source>%1 Disconnecting ends it; the records taken so far are kept for saving.
+Disconnect anyway?</source>
+        <translation>%1 断开连接将结束采集；已采集的记录会保留以供保存。
+仍要断开连接吗？</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Connect</source>
         <translation>连接</translation>
     </message>
@@ -2508,7 +2550,7 @@ Close anyway?</source>
         <translation>KV 单次测量失败。</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>Last used IP invalid. Please connect again!</source>
         <translation>上次使用的 IP 地址无效，请重新连接！</translation>
     </message>
@@ -2542,18 +2584,39 @@ The tracker works with its factory parameters now.</source>
         <translation>损坏的文件已以 %1 保留在同一文件夹中；下次写入的校准值将以出厂参数为基础新建参数文件。</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+29"/>
+        <source>The tracker still runs on what these procedures could not put back:
+%1
+
+No procedure starts and no PRM file is written until other values are in force. %2</source>
+        <translation>跟踪仪仍在使用以下程序未能恢复的值：
+%1
+
+在其他值生效之前，不会启动任何程序，也不会写入 PRM 文件。%2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>After connecting, the values the tracker runs on could not be read: %1 Whether it still runs on what these procedures could not put back is not known:
+%2
+
+No procedure starts and no PRM file is written until they are read as gone. %3</source>
+        <translation>连接后，无法读取跟踪仪正在使用的值：%1 无法确定它是否仍在使用以下程序未能恢复的值：
+%2
+
+在读出这些值已不再生效之前，不会启动任何程序，也不会写入 PRM 文件。%3</translation>
+    </message>
+    <message>
         <source>The tracker still runs on what these procedures could not put back: connecting again did not bring back values of its PRM file.
 %1
 
 No procedure starts and no PRM file is written until other values are in force: restart the tracker, or connect it again (%2) once its PRM file is there.</source>
-        <translation>跟踪仪仍在使用这些程序未能恢复的数值：重新连接并未恢复其 PRM 文件中的数值。
+        <translation type="vanished">跟踪仪仍在使用这些程序未能恢复的数值：重新连接并未恢复其 PRM 文件中的数值。
 %1
 
 在其他数值生效之前，任何程序都不会启动，也不会写入 PRM 文件：请重新启动跟踪仪，或在其 PRM 文件就位后重新连接（%2）。</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+35"/>
         <source>Disconnect</source>
         <translation>断开连接</translation>
     </message>
@@ -2603,12 +2666,17 @@ No procedure starts and no PRM file is written until other values are in force: 
         <translation>ADM 验证</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+28"/>
         <source>The %1 is open. Finish or cancel it before you start another procedure.</source>
         <translation>%1 已打开。请先完成或取消它，再开始其他程序。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
+        <source>%1 Stop the capture there (the records taken are kept for saving) or let it end before you start a procedure.</source>
+        <translation>%1 请先在该窗口停止采集（已采集的记录会保留以供保存），或等待其结束，然后再启动程序。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>The tracker still runs on what the %1 could not put back (%2): what it measures now would be off, and no result could be stored. %3 Then start the procedure again.</source>
         <translation>跟踪仪仍在使用 %1 未能恢复的数值（%2）：现在的测量结果会有偏差，任何结果也无法保存。%3 然后重新启动该程序。</translation>
     </message>
@@ -2690,7 +2758,7 @@ The data are kept; please try another file.</source>
         <translation>选择文件夹</translation>
     </message>
     <message>
-        <location filename="../app/MainWindowAccessories.cpp" line="+42"/>
+        <location filename="../app/MainWindowAccessories.cpp" line="+46"/>
         <source>Persistent level frame has been identified. Would you like to apply this history frame? Choose &apos;Cancel&apos; if ORV Laser Tracker has been physically moved!</source>
         <translation>检测到已保存的调平坐标系。是否应用此历史坐标系？如果 ORV 激光跟踪仪已被移动过，请选择“取消”！</translation>
     </message>
@@ -2953,7 +3021,17 @@ The data are kept; please try another file.</source>
         <translation>One Point QVC started at: </translation>
     </message>
     <message>
-        <location filename="../app/MainWindowService.cpp" line="+122"/>
+        <location filename="../app/MainWindowService.cpp" line="+83"/>
+        <source>A data capture is running in the Dynamic Data window (%1 of %2 records taken).</source>
+        <translation>动态数据窗口中正在进行数据采集（已采集 %1 / %2 条记录）。</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>The Laser Alignment window is open: it switches the tracker&apos;s mode and motor power as its user asks. Close it before you start a procedure.</source>
+        <translation>激光对准窗口已打开：它会按用户的操作切换跟踪仪的模式和电机电源。请先关闭它，再启动程序。</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Please disconnect ORV Laser Tracker to perform PRM recovery operation!</source>
         <translation>请先断开 ORV 激光跟踪仪，再执行 PRM 恢复操作！</translation>
     </message>
@@ -2961,6 +3039,24 @@ The data are kept; please try another file.</source>
         <location line="+4"/>
         <source>Select stored PRM file of ORV Laser Tracker. It will be in the USB memory stick provided by ORV. This PRM file alone should be used for recovery process!</source>
         <translation>请选择 ORV 激光跟踪仪已保存的 PRM 文件，该文件位于 ORV 提供的 U 盘中。恢复过程只能使用此 PRM 文件！</translation>
+    </message>
+</context>
+<context>
+    <name>NestWaitNote</name>
+    <message>
+        <location filename="../common/NestWaitNote.cpp" line="+18"/>
+        <source>Home</source>
+        <translation>回到原点</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>The home found no SMR in its birdbath nest: the page waits for it there. Put the SMR into its birdbath nest, then press Home.</source>
+        <translation>回原点时在鸟巢座中未找到 SMR：页面正在等待 SMR 放回该处。请将 SMR 放入其鸟巢座，然后按“回到原点”。</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>The tracker homes to the birdbath nest.</source>
+        <translation>跟踪仪正在回到鸟巢座。</translation>
     </message>
 </context>
 <context>
@@ -3094,6 +3190,11 @@ The data are kept; please try another file.</source>
         <location line="+1"/>
         <source>The remote home found no target at its position. Put the target at the remote home position and home again.</source>
         <translation>远程原点位置处未找到靶球。请将靶球放到远程原点位置，然后重新回原点。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The tracker refused the parameter write and kept the values it had.</source>
+        <translation>跟踪仪拒绝了参数写入，并保留了原有的值。</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3580,7 +3681,7 @@ The data are kept; please try another file.</source>
 <context>
     <name>PRMRecoveryDlg</name>
     <message>
-        <location filename="../service/PRMRecoveryDlg.cpp" line="+74"/>
+        <location filename="../service/PRMRecoveryDlg.cpp" line="+97"/>
         <source>Failed to roll back factory settings. Make sure serial number and IP address match. Otherwise contact ORV Support!</source>
         <translation>恢复出厂设置失败。请确认序列号和 IP 地址匹配，否则请联系 ORV 技术支持！</translation>
     </message>
@@ -3906,7 +4007,14 @@ The data are kept; please try another file.</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+43"/>
+        <source>Records collected and not saved: %1. Starting again discards them.
+Start anyway?</source>
+        <translation>已采集但未保存的记录：%1 条。重新开始将丢弃这些记录。
+仍要开始吗？</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Records collected and not saved: %1. Closing the wizard discards them.
 Close anyway?</source>
         <translation>已采集但未保存的记录：%1 条。关闭向导将丢弃这些记录。
@@ -3916,7 +4024,7 @@ Close anyway?</source>
 <context>
     <name>ProvisionalValues</name>
     <message>
-        <location filename="../common/ProvisionalValues.cpp" line="+142"/>
+        <location filename="../common/ProvisionalValues.cpp" line="+145"/>
         <source>values that could not be read</source>
         <translation>无法读取的数值</translation>
     </message>
@@ -3929,6 +4037,16 @@ Close anyway?</source>
         <location line="+5"/>
         <source>Disconnect and connect the tracker again (%1): it reloads its PRM file.</source>
         <translation>请断开并重新连接跟踪仪（%1）：它会重新加载其 PRM 文件。</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Disconnect and connect the tracker again (%1): the values in force are read again.</source>
+        <translation>请断开并重新连接跟踪仪（%1）：将重新读取正在生效的值。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Connecting again did not bring back the values of its PRM file: put its PRM file back and connect it again (%1), or start it as a fresh tracker on its factory values.</source>
+        <translation>重新连接未能恢复其 PRM 文件中的值：请放回其 PRM 文件并重新连接（%1），或将其作为使用出厂值的全新跟踪仪启动。</translation>
     </message>
 </context>
 <context>
@@ -3947,7 +4065,7 @@ Close anyway?</source>
         <translation type="vanished">标尺长度 %1 mm 不可能正确：其两端测得 %2 mm 和 %3 mm，因此标尺长度在 %4 mm 与 %5 mm 之间。请返回并输入标尺的长度。</translation>
     </message>
     <message>
-        <location filename="../geometry/BirdbathAlignPage.cpp" line="+44"/>
+        <location filename="../geometry/BirdbathAlignPage.cpp" line="+47"/>
         <source>The alignment is not verified yet: pick Target 1, then Target 2. Next goes on once both directions are verified.</source>
         <translation>对准尚未验证：请先拾取目标 1，再拾取目标 2。两个方向都验证后，才能单击“下一步”继续。</translation>
     </message>
@@ -4071,7 +4189,7 @@ Close anyway?</source>
         <translation type="vanished">跟踪仪丢失了光束。请将靶球移回光束中，直到跟踪仪重新跟踪，然后用“拾取”重新测量此点；或按“中止”结束检查。</translation>
     </message>
     <message>
-        <location filename="../geometry/QvcPointPage.cpp" line="+126"/>
+        <location filename="../geometry/QvcPointPage.cpp" line="+127"/>
         <source>Pick</source>
         <translation>拾取</translation>
     </message>
@@ -4117,7 +4235,7 @@ Close anyway?</source>
         <translation>&lt;font color=red&gt;%2&lt;/font&gt;</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+49"/>
         <source>The tracker lost the beam while it measured this point: the check cannot use it, and the tracker cannot take it again in this check. Press Abort to end the check, then start the QVC again.</source>
         <translation>跟踪仪测量该点时丢失了光束：检查无法使用该点，且跟踪仪在本次检查中无法重新测量它。请按“中止”结束检查，然后重新开始 QVC。</translation>
     </message>
@@ -4337,12 +4455,12 @@ Close anyway?</source>
 <context>
     <name>QvcResult</name>
     <message>
-        <location filename="../geometry/QvcResult.cpp" line="+27"/>
+        <location filename="../geometry/QvcResult.cpp" line="+34"/>
         <source>Full QVC Result</source>
         <translation>完整 QVC 结果</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+23"/>
         <source>Finish/Update</source>
         <translation>完成/更新</translation>
     </message>
@@ -4774,7 +4892,7 @@ The records are kept: please choose another name.</source>
 <context>
     <name>SimulatorWindow</name>
     <message>
-        <location filename="../platform/simtracker/SimulatorWindow.cpp" line="+50"/>
+        <location filename="../platform/simtracker/SimulatorWindow.cpp" line="+51"/>
         <source>No accessory (SMR)</source>
         <translation>无附件 (SMR)</translation>
     </message>
@@ -4953,12 +5071,12 @@ The records are kept: please choose another name.</source>
     </message>
     <message>
         <location line="+10"/>
-        <location line="+309"/>
+        <location line="+312"/>
         <source>End %1</source>
         <translation>端点 %1</translation>
     </message>
     <message>
-        <location line="-302"/>
+        <location line="-305"/>
         <source>Place the scale bar</source>
         <translation>放置标准尺</translation>
     </message>
@@ -5048,7 +5166,7 @@ The records are kept: please choose another name.</source>
         <translation>全新的未校准跟踪仪</translation>
     </message>
     <message numerus="yes">
-        <location line="+260"/>
+        <location line="+263"/>
         <source>%n pulse sent</source>
         <translation>
             <numerusform>已发送 %n 个脉冲</numerusform>
@@ -5092,7 +5210,7 @@ The records are kept: please choose another name.</source>
         <translation>跟踪仪保留其校准和误差：无法删除相应文件（%1）。</translation>
     </message>
     <message>
-        <location line="-488"/>
+        <location line="-491"/>
         <location line="+192"/>
         <source>The page asks for nothing.</source>
         <translation>页面没有任何要求。</translation>
@@ -5104,7 +5222,7 @@ The records are kept: please choose another name.</source>
         <translation>页面要求：%1</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+118"/>
         <source>The target rests in the %1.</source>
         <translation>目标放在 %1 中。</translation>
     </message>
@@ -5519,24 +5637,29 @@ The records are kept: please choose another name.</source>
         <translation>ORV 警告！</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+18"/>
         <source>A data collection is running (%1 of %2 records taken). Closing the window stops it and the records taken so far are not used.
 Close anyway?</source>
         <translation>数据采集正在进行（已采集 %1 / %2 条记录）。关闭窗口将停止采集，已采集的记录不会被使用。
 仍要关闭吗？</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+56"/>
         <source>ORV Error!</source>
         <translation>ORV 错误！</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-1"/>
         <source>This Procedure is not Supported! Check .prm File Settings!</source>
         <translation>不支持此过程！请检查 .prm 文件设置！</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="-2"/>
+        <source>The ATC parameters could not be set for the run: %1</source>
+        <translation>无法为本次运行设置 ATC 参数：%1</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>ADM distance is larger than 1 meter!</source>
         <translation>ADM 距离大于 1 米！</translation>
     </message>
@@ -5551,7 +5674,7 @@ Close anyway?</source>
         <translation>光束不在靶球上：运行正在等待光束（%p%）</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+94"/>
         <source>The ATC data could not be saved in %1: %2
 The results are computed from the captured data all the same.</source>
         <translation>ATC 数据无法保存到 %1：%2
@@ -5588,9 +5711,13 @@ The results are computed from the captured data all the same.</source>
         <translation>没有可写入的已完成运行的 ATC 结果。</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
+        <source>Unable to update ATC Parameters! %1</source>
+        <translation>无法更新 ATC 参数！%1</translation>
+    </message>
+    <message>
         <source>Unable to update ATC Parameters!</source>
-        <translation>无法更新 ATC 参数！</translation>
+        <translation type="vanished">无法更新 ATC 参数！</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -5882,7 +6009,7 @@ Close the window or start a new run to try again.</source>
         <translation>鸟巢靶座实际位置超出其标称距离的量，mm</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+56"/>
         <source>The tracker&apos;s errors are set, but they could not be kept for its next start: %1</source>
         <translation>跟踪仪的误差已设置，但无法保留到下次启动：%1</translation>
     </message>
@@ -5924,6 +6051,14 @@ The tracker has the errors of a new tracker now.</source>
         <location line="-40"/>
         <source>The tracker&apos;s errors are set.</source>
         <translation>已设置跟踪仪的误差。</translation>
+    </message>
+</context>
+<context>
+    <name>TrackerInUse</name>
+    <message>
+        <location filename="../common/TrackerInUse.cpp" line="+14"/>
+        <source>The %1 is running and works on the tracker: this window does not move the tracker, change its mode or power, start a task or keep a reading until it has closed.</source>
+        <translation>%1 正在运行并使用跟踪仪：在其关闭之前，本窗口不会移动跟踪仪、切换其模式或电源、启动任务或保留读数。</translation>
     </message>
 </context>
 <context>
@@ -6012,7 +6147,7 @@ The tracker has the errors of a new tracker now.</source>
         <translation type="vanished">无法读取的数值</translation>
     </message>
     <message>
-        <location filename="../common/ValuesPutBack.cpp" line="+53"/>
+        <location filename="../common/ValuesPutBack.cpp" line="+49"/>
         <source>The tracker reports other values than those written back.</source>
         <translation>跟踪仪报告的数值与写回的数值不一致。</translation>
     </message>
@@ -6159,7 +6294,7 @@ The tracker has the errors of a new tracker now.</source>
 <context>
     <name>admvfrintro</name>
     <message>
-        <location filename="../adm/admvfrintro.cpp" line="+11"/>
+        <location filename="../adm/admvfrintro.cpp" line="+12"/>
         <source>ADM Verification Introduction</source>
         <translation>ADM 验证简介</translation>
     </message>
@@ -6816,7 +6951,7 @@ The tracker has the errors of a new tracker now.</source>
         <translation type="vanished">没有 SMR，或跟踪仪锁定目标耗时过长。请取消并重新进行单点 QVC。</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+47"/>
         <source>Please cancel and redo One Point QVC.</source>
         <translation>请取消并重新进行单点 QVC。</translation>
     </message>
@@ -7560,17 +7695,16 @@ The tracker has the errors of a new tracker now.</source>
         <translation>开始</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+21"/>
         <source>Cannot allocate memory: %1</source>
         <translation>无法分配内存：%1</translation>
     </message>
     <message>
-        <location line="+50"/>
         <source>The beam was lost: %1 records without a valid distance are left out.</source>
-        <translation>光束曾丢失：%1 条没有有效距离的记录已被剔除。</translation>
+        <translation type="vanished">光束曾丢失：%1 条没有有效距离的记录已被剔除。</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+121"/>
         <source>No record holds a valid distance: the beam was lost. Nothing is saved.</source>
         <translation>没有记录含有有效距离：光束已丢失。未保存任何内容。</translation>
     </message>
@@ -7825,14 +7959,12 @@ The data are kept; please try another file.</source>
         <translation>Laser_Distance </translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Distance_Error </source>
-        <translation>Distance_Error </translation>
+        <translation type="vanished">Distance_Error </translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Path_Error </source>
-        <translation>Path_Error </translation>
+        <translation type="vanished">Path_Error </translation>
     </message>
     <message>
         <location line="+1"/>
@@ -7875,7 +8007,7 @@ The data are kept; please try another file.</source>
         <translation>LASERTube_Int </translation>
     </message>
     <message>
-        <location filename="../service/dynamicDataCapt.cpp" line="+75"/>
+        <location filename="../service/dynamicDataCapt.cpp" line="+77"/>
         <source>Choose Rate</source>
         <translation>选择速率</translation>
     </message>
@@ -7905,7 +8037,7 @@ The data are kept; please try another file.</source>
         <translation>333</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+61"/>
         <source>Please check input point number is correct.</source>
         <translation>请检查输入的点数是否正确。</translation>
     </message>
@@ -7920,14 +8052,44 @@ The data are kept; please try another file.</source>
         <translation>内存分配失败。</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+70"/>
         <source>A data capture is running (%1 of %2 records taken). Closing the window stops it and the records taken so far are not saved.
 Close anyway?</source>
         <translation>数据采集正在进行（已采集 %1 / %2 条记录）。关闭窗口将停止采集，已采集的记录不会保存。
 仍要关闭吗？</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+24"/>
+        <source>Records without a valid distance: %1</source>
+        <translation>没有有效距离的记录：%1</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>The data capture has ended: another capture took the tracker&apos;s data collection.</source>
+        <translation>数据采集已结束：另一采集占用了跟踪仪的数据采集。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The data capture has ended: the tracker is no longer connected.</source>
+        <translation>数据采集已结束：跟踪仪已不再连接。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The data capture has ended: the tracker holds it no longer (it was restarted, or a fault ended it).</source>
+        <translation>数据采集已结束：跟踪仪已不再保持该采集（跟踪仪已重新启动，或因故障而结束）。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>No record came.</source>
+        <translation>没有收到任何记录。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Records that came: %1 of %2. They are offered for saving.</source>
+        <translation>已收到的记录：%1 / %2 条。可以保存这些记录。</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>Pathmor Data Log</source>
         <translation>Pathmor Data Log</translation>
     </message>
@@ -8085,11 +8247,16 @@ Discard them anyway?</source>
         <source>Capture Data</source>
         <translation>采集数据</translation>
     </message>
+    <message>
+        <location line="+5"/>
+        <source>No tracker answers: no values are shown.</source>
+        <translation>没有跟踪仪应答：不显示任何值。</translation>
+    </message>
 </context>
 <context>
     <name>dynamicDataDlg</name>
     <message>
-        <location filename="../service/dynamicDataDlg.cpp" line="+102"/>
+        <location filename="../service/dynamicDataDlg.cpp" line="+104"/>
         <source>F</source>
         <translation>F</translation>
     </message>
@@ -8180,17 +8347,16 @@ Discard them anyway?</source>
         <translation>开始</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+25"/>
         <source>Cannot  allocate memory: %1, Please enter less number of points</source>
         <translation>无法分配内存：%1，请输入较少的点数</translation>
     </message>
     <message>
-        <location line="+48"/>
         <source>The beam was lost: %1 records without a valid distance are left out.</source>
-        <translation>光束曾丢失：%1 条没有有效距离的记录已被剔除。</translation>
+        <translation type="vanished">光束曾丢失：%1 条没有有效距离的记录已被剔除。</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+83"/>
         <source>No record holds a valid distance: the beam was lost. Nothing is saved.</source>
         <translation>没有记录含有有效距离：光束已丢失。未保存任何内容。</translation>
     </message>
@@ -8211,7 +8377,7 @@ Discard them anyway?</source>
 <context>
     <name>homeManager</name>
     <message>
-        <location filename="../common/homeManager.cpp" line="+77"/>
+        <location filename="../common/homeManager.cpp" line="+78"/>
         <source>Name</source>
         <translation>名称</translation>
     </message>
@@ -8293,7 +8459,7 @@ Please run as administrator if you want to save the position.</source>
         <translation>远程原点位置已保存</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+92"/>
         <source>Remote Home Position Deleted</source>
         <translation>远程原点位置已删除</translation>
     </message>
@@ -8303,7 +8469,7 @@ Please run as administrator if you want to save the position.</source>
         <translation>无法删除已保存的远程原点位置。</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>The tracker is not in tracking mode or the distance is not good.</source>
         <translation>跟踪仪未处于跟踪模式，或距离读数不可靠。</translation>
     </message>
@@ -8527,7 +8693,7 @@ Please run as administrator if you want to save the position.</source>
 <context>
     <name>laseraligndlg</name>
     <message>
-        <location filename="../service/laseraligndlg.cpp" line="+72"/>
+        <location filename="../service/laseraligndlg.cpp" line="+73"/>
         <source>Error: Didn&apos;t connect tarcker!</source>
         <translation>错误：未连接跟踪仪！</translation>
     </message>
@@ -9322,7 +9488,7 @@ Please choose another file.</source>
 <context>
     <name>staticMeasure</name>
     <message>
-        <location filename="../diagnostics/staticMeasure.cpp" line="+63"/>
+        <location filename="../diagnostics/staticMeasure.cpp" line="+64"/>
         <source>Trigger</source>
         <translation>触发</translation>
     </message>
@@ -9332,17 +9498,17 @@ Please choose another file.</source>
         <translation>无法分配内存：%1</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+79"/>
         <source>The automatic point was refused: %1</source>
         <translation>自动采点被拒绝：%1</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+34"/>
         <source>Points not counted, the beam having left the target while they were averaged: %1</source>
         <translation>因平均期间光束离开靶球而未计入的点：%1</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+37"/>
         <source>Static data collection complete</source>
         <translation>静态数据采集完成</translation>
     </message>
@@ -9422,12 +9588,12 @@ Please choose another file.</source>
         <translation>开始</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+22"/>
         <source>Cannot allocate memory: %1</source>
         <translation>无法分配内存：%1</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+76"/>
         <source>No TTL Measurement Data Collected.</source>
         <translation>未采集到 TTL 测量数据。</translation>
     </message>
