@@ -61,6 +61,21 @@ T *namedIn(QWidget *window, const QString &name)
     return found;
 }
 
+// The capture's window asked, as a user types it, for 3000 points at 10 a second: a capture that
+// runs for minutes. False when the rate could not be chosen.
+bool askForALongCapture(QWidget *capture)
+{
+    auto *points = namedIn<QLineEdit>(capture, QStringLiteral("lineEditPoints"));
+    points->selectAll();
+    QTest::keyClicks(points, QStringLiteral("3000"));
+    auto *rate = namedIn<QComboBox>(capture, QStringLiteral("comboBoxRate"));
+    rate->setFocus();
+    QTest::keyClick(rate, Qt::Key_Home);   // "Choose", then 1 and 10 a second
+    QTest::keyClick(rate, Qt::Key_Down);
+    QTest::keyClick(rate, Qt::Key_Down);
+    return rate->currentText() == QLatin1String("10");
+}
+
 // A row of the home manager chosen as a user does, by a click: the first home of the birdbath
 // group, or the remote home group itself.
 void chooseHomeRow(QWidget *homeManager, const QString &group)
@@ -273,14 +288,7 @@ void tst_KeptWindows::captureOpenedBeforeTheProcedureStartsNothing()
     QString told;
     int capturesAfterIt = -1;
     const auto modal = onNextModal([&](QWidget *capture) {
-        auto *points = namedIn<QLineEdit>(capture, QStringLiteral("lineEditPoints"));
-        points->selectAll();
-        QTest::keyClicks(points, QStringLiteral("3000"));
-        auto *rate = namedIn<QComboBox>(capture, QStringLiteral("comboBoxRate"));
-        rate->setFocus();
-        QTest::keyClick(rate, Qt::Key_Home);
-        QTest::keyClick(rate, Qt::Key_Down);
-        QTest::keyClick(rate, Qt::Key_Down);
+        askForALongCapture(capture);
         auto *start = namedIn<QPushButton>(capture, QStringLiteral("pushBtnStart"));
 
         windowSystem::click(h.child<QPushButton>("push_ADM"));   // the main window takes input beside it
@@ -394,15 +402,7 @@ void tst_KeptWindows::exitKeepsEveryWindowWhenTheCaptureIsKept()
     QStringList asked;
     bool keptMeanwhile = false;
     const auto modal = onNextModal([&](QWidget *capture) {
-        auto *points = namedIn<QLineEdit>(capture, QStringLiteral("lineEditPoints"));
-        points->selectAll();
-        QTest::keyClicks(points, QStringLiteral("3000"));
-        auto *rate = namedIn<QComboBox>(capture, QStringLiteral("comboBoxRate"));
-        rate->setFocus();
-        QTest::keyClick(rate, Qt::Key_Home);   // "Choose", then 1 and 10 a second
-        QTest::keyClick(rate, Qt::Key_Down);
-        QTest::keyClick(rate, Qt::Key_Down);
-        if (rate->currentText() != QLatin1String("10"))
+        if (!askForALongCapture(capture))
             return;
         windowSystem::click(namedIn<QPushButton>(capture, QStringLiteral("pushBtnStart")));
         auto *stop = namedIn<QPushButton>(capture, QStringLiteral("pushBtnStop"));
