@@ -33,7 +33,7 @@ const QString kAsksIntoNest = QStringLiteral("The page asks: SMR into the birdba
 class BoxesAnsweredByKey : public QObject
 {
 public:
-    explicit BoxesAnsweredByKey(Qt::Key key) : m_key(key)
+    explicit BoxesAnsweredByKey(Qt::Key key, int answerAfterMs = 0) : m_key(key), m_answerAfterMs(answerAfterMs)
     {
         MessageBox::setInteractive(true);
         connect(&m_look, &QTimer::timeout, this, &BoxesAnsweredByKey::look);
@@ -74,10 +74,12 @@ private:
             box->done(QMessageBox::NoButton);
             return;
         }
-        windowSystem::key(m_box, m_key);
+        if (m_since.elapsed() >= m_answerAfterMs)
+            windowSystem::key(m_box, m_key);
     }
 
     Qt::Key m_key;
+    int m_answerAfterMs;
     QTimer m_look;
     QPointer<QMessageBox> m_box;
     bool m_watching = false;
@@ -125,7 +127,23 @@ bool walkAdmCalibration(WalkSession &session, const std::function<bool(QWizard *
     return walk::walkBesideTheWindow(session, "action_ADMLinear", drive);
 }
 
+// The ways of taking the ADM verification's points.
+enum class BrokenRun { VerificationAutomatic, VerificationByHand };
+
+// Brings the ADM verification to its measuring page, the operator switched off first.
+bool startMeasuring(BrokenRun run, QWizard *wizard, QWidget *simulator)
+{
+    WALK(walk::stopFollowing(simulator));
+    auto *choice = wizard->currentPage()->findChild<QRadioButton *>(
+        run == BrokenRun::VerificationAutomatic ? QStringLiteral("stablePt") : QStringLiteral("manualPick"));
+    WALK(choice);
+    walk::tick(choice);
+    return walk::next(wizard);
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(BrokenRun)
 
 class WalkFailedHomes : public QObject
 {
@@ -260,6 +278,44 @@ private slots:
             WALK(boxesSaying(kNoTargetInNest) == 1);
             return walk::closeWith(wizard, wizard->button(QWizard::CancelButton));
         }));
+    }
+
+    // Mid-run of the ADM verification the user places the SMR out on the floor and breaks the beam. The tracker is sent
+    // home, which fails: one box tells it, whoever sent the home, and no other box follows while
+    // it stands or after it is answered.
+    void verificationBeamBrokenMidRunIsToldInOneBox_data()
+    {
+        QTest::addColumn<BrokenRun>("run");
+        QTest::newRow("automatic points") << BrokenRun::VerificationAutomatic;
+        QTest::newRow("points by hand") << BrokenRun::VerificationByHand;
+    }
+
+    void verificationBeamBrokenMidRunIsToldInOneBox()
+    {
+        QFETCH(BrokenRun, run);
+        WalkSession session("60");
+        QStringList boxes;
+        QVERIFY(walk::walkBesideTheWindow(session, "actionADM_Verification", [&](QWizard *wizard, QWidget *simulator) {
+            WALK(startMeasuring(run, wizard, simulator));
+            WALK(placeTarget(simulator, 90, 20, 5000));
+            // The SMR at rest there for a while: an automatic page takes its point.
+            WalkSession::waitFor([] { return false; }, 2500);
+            MessageBox::clearShown();
+            {
+                const BoxesAnsweredByKey user(Qt::Key_Return, 2000);
+                walk::press(simulator, "breakBeamButton");
+                WalkSession::waitFor([] { return boxesSaying(kNoTargetInNest) >= 1; });
+                // The user takes a while to answer; any further home (the page's, the main
+                // window's) and its box would come meanwhile or within a few polls after.
+                WalkSession::waitFor([] { return false; }, 6000);
+                for (const MessageBox::Shown &box : MessageBox::shown())
+                    boxes << box.text;
+            }
+            walk::press(simulator, "placeInNestButton");
+            return walk::closeWith(wizard, wizard->button(QWizard::CancelButton));
+        }));
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY2(boxes.first().contains(kNoTargetInNest), qPrintable(boxes.first()));
     }
 };
 
