@@ -70,6 +70,18 @@ void takeOnePoint(DataRun &run, staticWzd &wizard)
 
 const QString allPointsIn = QStringLiteral("Static data collection complete");
 
+// What the page asks of the operator while it lives, in order.
+class StepsAsked
+{
+public:
+    StepsAsked() { OperatorStep::setListener([this](const OperatorStep &step) { kinds << step.kind; }); }
+    ~StepsAsked() { OperatorStep::setListener({}); }
+    StepsAsked(const StepsAsked &) = delete;
+    StepsAsked &operator=(const StepsAsked &) = delete;
+
+    QList<OperatorStep::Kind> kinds;
+};
+
 } // namespace
 
 class tst_StaticData : public QObject
@@ -256,15 +268,13 @@ void tst_StaticData::refusedAutomaticPointIsNoPoint()
 {
     DataRun run;
     QVERIFY(run.host.connectAndHome());
-    QList<OperatorStep::Kind> asked;
-    OperatorStep::setListener([&](const OperatorStep &step) { asked << step.kind; });
-    const auto noListener = qScopeGuard([] { OperatorStep::setListener({}); });
+    StepsAsked asked;
     staticWzd wizard(&run.host);
     openMeasuringPage(wizard);
-    asked.clear();
+    asked.kinds.clear();
     run.host.stabilityAnswer = 1;
     run.runTicks(85);
-    QCOMPARE(asked, QList<OperatorStep::Kind>{OperatorStep::Kind::HoldStill});
+    QCOMPARE(asked.kinds, QList<OperatorStep::Kind>{OperatorStep::Kind::HoldStill});
     run.host.simulator().failNextCall(QStringLiteral("TrackerCommandTrigger"), ORV_ERR_BEAM_BROKEN);
     run.host.simulator().clearCallLog();
     run.host.stabilityAnswer = 0;
@@ -272,7 +282,7 @@ void tst_StaticData::refusedAutomaticPointIsNoPoint()
     run.host.stabilityAnswer = 1;
     run.runTicks(60);
     QCOMPARE(triggers(run), 1);
-    QCOMPARE(asked, QList<OperatorStep::Kind>{OperatorStep::Kind::HoldStill});
+    QCOMPARE(asked.kinds, QList<OperatorStep::Kind>{OperatorStep::Kind::HoldStill});
     QCOMPARE(wizard.measurePage()->recordsCaptured(), 0u);
     QCOMPARE(wizard.findChild<QLineEdit *>(QStringLiteral("lineEdit"))->text(), QStringLiteral("0"));
     auto *note = wizard.findChild<QLabel *>(QStringLiteral("beamNote"));
@@ -321,18 +331,16 @@ void tst_StaticData::noTriggerOnceThePointsAreInOrOnTheirWay()
 {
     DataRun run;
     QVERIFY(run.host.connectAndHome());
-    QList<OperatorStep::Kind> asked;
-    OperatorStep::setListener([&](const OperatorStep &step) { asked << step.kind; });
-    const auto noListener = qScopeGuard([] { OperatorStep::setListener({}); });
+    StepsAsked asked;
     staticWzd wizard(&run.host);
     openMeasuringPage(wizard, 2);
     run.host.simulator().clearCallLog();
-    asked.clear();
+    asked.kinds.clear();
     QAbstractButton *trigger = wizard.button(QWizard::CustomButton1);
     for (int click = 0; click < 3; ++click)
         trigger->click();
     QCOMPARE(triggers(run), 2);
-    QCOMPARE(asked, (QList<OperatorStep::Kind>{OperatorStep::Kind::PointTaken, OperatorStep::Kind::AllTaken}));
+    QCOMPARE(asked.kinds, (QList<OperatorStep::Kind>{OperatorStep::Kind::PointTaken, OperatorStep::Kind::AllTaken}));
     QVERIFY(run.ticksUntil([&] { return progress(wizard) == allPointsIn; }, 200));
     QVERIFY(!trigger->isEnabled());
     run.host.stabilityAnswer = 1;
@@ -342,7 +350,7 @@ void tst_StaticData::noTriggerOnceThePointsAreInOrOnTheirWay()
     run.host.stabilityAnswer = 1;
     run.runTicks(30);
     QCOMPARE(triggers(run), 2);
-    QCOMPARE(asked.last(), OperatorStep::Kind::AllTaken);
+    QCOMPARE(asked.kinds.last(), OperatorStep::Kind::AllTaken);
     const QString file = run.host.workingFolder() + QStringLiteral("/static.csv");
     FileDialog::setNextAnswer(file);
     wizard.button(QWizard::FinishButton)->click();
@@ -377,9 +385,7 @@ void tst_StaticData::spoiledPointsAreTakenAgain()
     DataRun run;
     QVERIFY(run.host.connectAndHome());
     run.host.simulator().setLazyCaptureWrites(true);
-    QList<OperatorStep::Kind> asked;
-    OperatorStep::setListener([&](const OperatorStep &step) { asked << step.kind; });
-    const auto noListener = qScopeGuard([] { OperatorStep::setListener({}); });
+    StepsAsked asked;
     staticWzd wizard(&run.host);
     openMeasuringPage(wizard, points);
     auto *live = wizard.findChild<CoordinateDisplay *>(QStringLiteral("rt_value"));
@@ -406,7 +412,7 @@ void tst_StaticData::spoiledPointsAreTakenAgain()
         // Until the run is over the operator is asked to go on, never told that all is taken.
         run.runTicks(1);
         const bool over = n + 1 == takes.size();
-        QVERIFY2((asked.last() == OperatorStep::Kind::AllTaken) == over, qPrintable(step));
+        QVERIFY2((asked.kinds.last() == OperatorStep::Kind::AllTaken) == over, qPrintable(step));
         QVERIFY2(trigger->isEnabled() == !over, qPrintable(step));
     }
     QCOMPARE(progress(wizard), finalText);
@@ -514,18 +520,16 @@ void tst_StaticData::keptRecordsLeaveTheRunGoingOn()
 {
     DataRun run;
     QVERIFY(run.host.connectAndHome());
-    QList<OperatorStep::Kind> asked;
-    OperatorStep::setListener([&](const OperatorStep &step) { asked << step.kind; });
-    const auto noListener = qScopeGuard([] { OperatorStep::setListener({}); });
+    StepsAsked asked;
     staticWzd wizard(&run.host);
     openMeasuringPage(wizard, 5);
     takeOnePoint(run, wizard);
     FileDialog::setNextAnswer(QString());
     MessageBox::setNextAnswer(QMessageBox::Cancel);
-    asked.clear();
+    asked.kinds.clear();
     WizardDriver::press(wizard, QWizard::FinishButton);
     QVERIFY(wizard.isVisible());
-    QVERIFY(!asked.contains(OperatorStep::Kind::AllTaken) && !asked.contains(OperatorStep::Kind::PageLeft));
+    QVERIFY(!asked.kinds.contains(OperatorStep::Kind::AllTaken) && !asked.kinds.contains(OperatorStep::Kind::PageLeft));
 
     // Trigger, and the target moved and held still, take the next points.
     run.deviceMessages.clear();
