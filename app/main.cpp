@@ -1,8 +1,14 @@
+#include "AppVersion.h"
 #include "MainWindow.h"
+#include "ProgramLock.h"
 #include "ProgramStart.h"
 #include "SimulatorWindow.h"
+#include "TrackerStateFolder.h"
+
+#include <MessageBox.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QPixmap>
 #include <QSplashScreen>
 #include <QTimer>
@@ -27,6 +33,15 @@ int main(int argc, char *argv[])
     ProgramStart::installTranslators(app, ProgramStart::languageSetting(programDirectory),
                                      programDirectory + QStringLiteral("/translations"), programTranslator,
                                      qtBaseTranslator);
+
+    ProgramLock lock;
+    const QString refusal = lock.take(QDir::currentPath(), TrackerStateFolder::path());
+    if (!refusal.isEmpty()) {
+        splash->close();
+        MessageBox::critical(nullptr, ProgramLock::tr(appTitle), refusal);
+        delete splash;
+        return 1;
+    }
 
     int result = 0;
     {

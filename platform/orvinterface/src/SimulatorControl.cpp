@@ -1,5 +1,6 @@
 #include "SimulatorControl.h"
 
+#include "PrmStore.h"
 #include "SimulatedTracker.h"
 
 #include <QFile>
@@ -72,6 +73,7 @@ std::int64_t SimulatorControl::clockMs() const { return tracker_->clockMs(); }
 void SimulatorControl::setNoiseSeed(std::uint32_t seed) { tracker_->setNoiseSeed(seed); }
 void SimulatorControl::setNoiseEnabled(bool enabled) { tracker_->setNoiseEnabled(enabled); }
 
+QString SimulatorControl::defaultStateDirectory() { return PrmStore::defaultStateDirectory(); }
 void SimulatorControl::setStateDirectory(const QString& path) { tracker_->setStateDirectory(path); }
 QString SimulatorControl::stateDirectory() const { return tracker_->stateDirectory(); }
 QString SimulatorControl::prmFilePath() const { return tracker_->prmFilePath(); }

@@ -136,7 +136,10 @@ public:
     void setNoiseSeed(std::uint32_t seed);
     void setNoiseEnabled(bool enabled);
 
-    // Parameter store and state folder.
+    // Parameter store and state folder. A new device's tracker keeps its files in
+    // defaultStateDirectory(): $VELTAR_SIM_STATE_DIR, else a folder in the application's local
+    // data location.
+    static QString defaultStateDirectory();
     void setStateDirectory(const QString& path);
     QString stateDirectory() const;
     QString prmFilePath() const;
