@@ -24,6 +24,8 @@
 #include <QResizeEvent>
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace {
 
@@ -35,6 +37,27 @@ QString smrLine(int smrIndex)
 {
     const char *size = smrIndex == 1 ? "0.5 inch" : smrIndex == 2 ? "0.875 inch" : "1.5 inch";
     return QStringLiteral("<html><body><b>SMR type used : %1</b></body></html>").arg(QLatin1String(size));
+}
+
+// The error axis keeps its fixed range while every point fits in it; a point outside widens it to
+// take in every point, so that the picture never hides a failure the table shows.
+std::pair<double, double> errorAxisRange(const QVector<QPointF> &points)
+{
+    double low = -AdmVrfResult::kPlotErrorRangeMm;
+    double high = AdmVrfResult::kPlotErrorRangeMm;
+    for (const QPointF &point : points) {
+        if (std::isfinite(point.y())) {
+            low = std::min(low, point.y());
+            high = std::max(high, point.y());
+        }
+    }
+    if (low < -AdmVrfResult::kPlotErrorRangeMm || high > AdmVrfResult::kPlotErrorRangeMm) {
+        // A margin, so that a symbol on the edge shows whole.
+        const double margin = (high - low) * 0.05;
+        low -= margin;
+        high += margin;
+    }
+    return {low, high};
 }
 
 QString cell(double value, int decimals, const char *colour = nullptr)
@@ -89,7 +112,7 @@ void AdmVrfResult::setUpErrorPlot()
     plot->setAxisTitle(QwtPlot::xBottom, QStringLiteral("Distance (mm)"));
     plot->setAxisTitle(QwtPlot::yLeft, QStringLiteral("IFM-ADM Error (mm)"));
     plot->setAxisScale(QwtPlot::yLeft, -kPlotErrorRangeMm, kPlotErrorRangeMm, 0);
-    // Distances read "40,000": more than five steps crowd their labels into each other.
+    // Distances read "40000": more than five steps crowd their labels into each other.
     plot->setAxisMaxMajor(QwtPlot::xBottom, kMaxDistanceSteps);
     if (plot->legend())
         plot->legend()->show();
@@ -195,6 +218,8 @@ bool AdmVrfResult::drawPlot()
         // Without points there is nothing to span: the axis keeps a neutral range.
         plot->setAxisScale(QwtPlot::xBottom, 0.0, 1000.0, 0);
     }
+    const std::pair<double, double> errorRange = errorAxisRange(points);
+    plot->setAxisScale(QwtPlot::yLeft, errorRange.first, errorRange.second, 0);
     Curve *errors = plot->addCurve(tr("IFM-ADM "));
     errors->setSamples(points);
     errors->setSymbol(new QwtSymbol(QwtSymbol::Ellipse, QBrush(Qt::yellow), QPen(Qt::red, 1.0), QSize(8, 8)));

@@ -21,6 +21,7 @@ class AdmVrfResult : public QWizardPage
     Q_OBJECT
 
 public:
+    // The error axis's range while every point fits in it.
     static constexpr double kPlotErrorRangeMm = 0.04;
     static constexpr int kMaxDistanceSteps = 5;
 

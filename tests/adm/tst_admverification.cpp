@@ -28,6 +28,8 @@
 
 #include <qwt_abstract_legend.h>
 #include <qwt_legend_label.h>
+#include <qwt_plot.h>
+#include <qwt_scale_div.h>
 
 #include <QAbstractButton>
 #include <QAction>
@@ -43,6 +45,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -115,6 +118,24 @@ QString reportOf(AdmRun &run)
     return run.h.window()->reportBuffer()->text;
 }
 
+// The error plot marks each point with a yellow symbol, a colour nothing else of the plot has:
+// the symbols seen in a picture, as groups of neighbouring columns holding yellow.
+int yellowSymbolsIn(const QImage &picture)
+{
+    int symbols = 0;
+    bool inSymbol = false;
+    for (int x = 0; x < picture.width(); ++x) {
+        bool yellow = false;
+        for (int y = 0; y < picture.height() && !yellow; ++y) {
+            const QColor colour = picture.pixelColor(x, y);
+            yellow = colour.red() > 200 && colour.green() > 200 && colour.blue() < 80;
+        }
+        symbols += yellow && !inSymbol ? 1 : 0;
+        inSymbol = yellow;
+    }
+    return symbols;
+}
+
 } // namespace
 
 class TestAdmVerification : public QObject
@@ -134,6 +155,8 @@ private slots:
     void noPointTakenLeavesNothingToReport_data();
     void noPointTakenLeavesNothingToReport();
     void reportLeavesOutAPlotThatCouldNotBeSaved();
+    void theErrorPlotShowsEveryPoint_data();
+    void theErrorPlotShowsEveryPoint();
     void refusedOnAZandorTracker();
     void theOtherAdmWizardWaitsForTheOpenOne_data();
     void theOtherAdmWizardWaitsForTheOpenOne();
@@ -567,6 +590,55 @@ void TestAdmVerification::reportLeavesOutAPlotThatCouldNotBeSaved()
     v.click(QWizard::FinishButton);
     QCOMPARE(reportOf(run).count(QStringLiteral("<tr><td>")), 2);
     QVERIFY(!reportOf(run).contains(QStringLiteral("<img")));
+}
+
+void TestAdmVerification::theErrorPlotShowsEveryPoint_data()
+{
+    QTest::addColumn<double>("scaleError");
+    QTest::addColumn<double>("offsetErrorMm");
+    QTest::addColumn<bool>("withinTheFixedRange");
+    // The factory ADM parameters (with the IFM's birdbath error) take out 20 ppm and 0.042 mm.
+    QTest::newRow("no error left") << 20e-6 << 0.042 << true;
+    QTest::newRow("120 ppm and 0.13 mm: every point out") << 120e-6 << 0.13 << false;
+}
+
+// The plot on the page and its saved picture (the report's) show every point: the error axis
+// keeps its +-0.04 mm while the points fit and takes them all in when they do not.
+void TestAdmVerification::theErrorPlotShowsEveryPoint()
+{
+    QFETCH(double, scaleError);
+    QFETCH(double, offsetErrorMm);
+    QFETCH(bool, withinTheFixedRange);
+    AdmRun run(AdmRun::railScenario(), true);   // in service mode
+    run.h.simulator().setAdmError(scaleError, offsetErrorMm);
+    QVERIFY(run.h.simulator().loadScenario(stationScenario()));
+    Verification v(run);
+    QVERIFY(v.open());
+    v.choose(true);
+    const int points = int(std::size(kStations));
+    QVERIFY(v.collect(quint32(points)));
+    QVector<double> errors;
+    for (int i = 0; i < points; ++i)
+        errors << v.table(AdmVrfWzd::StablePageId)->item(i, 3)->text().toDouble();
+    const auto [least, most] = std::minmax_element(errors.cbegin(), errors.cend());
+    QCOMPARE(*least > -0.04 && *most < 0.04, withinTheFixedRange);
+    v.click(QWizard::NextButton);
+
+    auto *plot = v.wizard()->currentPage()->findChild<QwtPlot *>();
+    QVERIFY(plot && plot->isVisible());
+    const QwtScaleDiv &axis = plot->axisScaleDiv(QwtPlot::yLeft);
+    if (withinTheFixedRange) {
+        QCOMPARE(axis.lowerBound(), -0.04);
+        QCOMPARE(axis.upperBound(), 0.04);
+    } else {
+        QVERIFY2(axis.lowerBound() < *least && axis.upperBound() > *most,
+                 qPrintable(QStringLiteral("%1 .. %2 for %3 .. %4")
+                                .arg(axis.lowerBound()).arg(axis.upperBound()).arg(*least).arg(*most)));
+    }
+    const QFileInfoList pictures = QDir(QStringLiteral("ADMVeriPlots")).entryInfoList({QStringLiteral("*.png")}, QDir::Files);
+    QCOMPARE(pictures.size(), 1);
+    QCOMPARE(yellowSymbolsIn(QImage(pictures.first().filePath())), points);
+    v.click(QWizard::FinishButton);
 }
 
 void TestAdmVerification::refusedOnAZandorTracker()
