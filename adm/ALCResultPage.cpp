@@ -239,9 +239,7 @@ void ALCResultPage::buildReport()
     const QString crlf = QStringLiteral("\r\n");
     const QDateTime now = QDateTime::currentDateTime();
     QString text = crlf + QStringLiteral("<html><body><b>Operation : ADM Calibration</b></body></html>") + crlf;
-    text += crlf + QStringLiteral("<html><body><b>Done at : </b>") +
-            tr("%1 on %2").arg(now.time().toString(QStringLiteral("h:m:s ap")), now.date().toString(Qt::TextDate)) +
-            QStringLiteral("</body></html>");
+    text += crlf + memFile::doneAtSnippet(now);
     text += QStringLiteral("<html><body><table border=\"1\"><tr><th>Coefficient A</th><th>Coefficient B</th></tr>");
     text += QStringLiteral("<tr><td>") + QString::asprintf("%12.6f", slopeA) + QStringLiteral("</td><td>") +
             QString::asprintf("%12.6f", interceptB) + QStringLiteral("</td></tr>");

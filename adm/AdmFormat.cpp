@@ -1,6 +1,8 @@
 #include "AdmFormat.h"
 
-#include <cstdio>
+#include <algorithm>
+#include <charconv>
+#include <cstring>
 
 QString AdmFormat::cell(double value)
 {
@@ -11,8 +13,18 @@ QString AdmFormat::cell(double value)
 
 int AdmFormat::writeCell(char *buffer, double value)
 {
-    const int length = std::snprintf(buffer, kCellBufferSize, "%*.*f", kCellWidth, kCellDecimals, value);
-    if (length < 0)
+    // Not printf: it writes the decimal separator of the user's locale, and a reading must read
+    // as the table beside it and the files do. The widest double in fixed notation fits here.
+    char digits[400];
+    const std::to_chars_result written =
+        std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, kCellDecimals);
+    if (written.ec != std::errc())
         return 0;
-    return length < kCellBufferSize ? length : kCellBufferSize - 1;
+    const int length = int(written.ptr - digits);
+    const int padding = length < kCellWidth ? kCellWidth - length : 0;
+    const int kept = std::min(length, kCellBufferSize - 1 - padding);
+    std::memset(buffer, ' ', size_t(padding));
+    std::memcpy(buffer + padding, digits, size_t(kept));
+    buffer[padding + kept] = '\0';
+    return padding + kept;
 }

@@ -1,6 +1,7 @@
 #include "PlotWidget.h"
 
 #include "Curve.h"
+#include "PlainScaleDraw.h"
 
 #include <qwt_abstract_legend.h>
 #include <qwt_legend.h>
@@ -28,6 +29,7 @@ PlotWidget::PlotWidget(QWidget *parent) : QwtPlot(parent)
 {
     if (parent)
         resize(parent->size());
+    PlainScaleDraw::useOn(this);
     attachGrid();
     new QwtPlotPanner(canvas());
     magnifier = new QwtPlotMagnifier(canvas());

@@ -1,6 +1,7 @@
 #include "memFile.h"
 
 #include <QDateTime>
+#include <QLocale>
 
 memFile::memFile(QObject *parent)
     : QBuffer(parent)
@@ -27,8 +28,11 @@ void memFile::appendCheckTitle(const QString &check)
 
 QString memFile::doneAtSnippet(const QDateTime &when)
 {
-    const QString stamp = tr("%1 on %2").arg(when.time().toString(QStringLiteral("h:m:s ap")),
-                                             when.date().toString(Qt::TextDate));
+    // Day and month in English whatever the user's locale, as the report's other words are:
+    // "9:5:7 pm on Mon Dec 14 2026".
+    const QLocale english = QLocale::c();
+    const QString stamp = tr("%1 on %2").arg(english.toString(when.time(), QStringLiteral("h:m:s ap")),
+                                             english.toString(when.date(), QStringLiteral("ddd MMM d yyyy")));
     return QStringLiteral("<html><body><b>Done at : </b>") + stamp + QStringLiteral("</body></html>");
 }
 

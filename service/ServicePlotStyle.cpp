@@ -1,5 +1,7 @@
 #include "ServicePlotStyle.h"
 
+#include "PlainScaleDraw.h"
+
 #include <qwt_plot.h>
 #include <qwt_plot_canvas.h>
 #include <qwt_plot_curve.h>
@@ -20,6 +22,7 @@ QwtPlot *ServicePlotStyle::createIn(QWidget *holder, const QString &title, const
     }
     auto *plot = new QwtPlot(holder);
     layout->addWidget(plot, 0, 0);
+    PlainScaleDraw::useOn(plot);
     plot->setTitle(title);
     plot->setAxisTitle(QwtPlot::xBottom, xTitle);
     plot->setAxisTitle(QwtPlot::yLeft, yTitle);
