@@ -9,6 +9,7 @@
 #include "ProgramKey.h"
 #include "ProvisionalValues.h"
 #include "TaskFailureClaim.h"
+#include "TaskName.h"
 #include "configuration.h"
 #include "ui_mainwindow.h"
 
@@ -269,7 +270,8 @@ void MainWindow::updateTaskStatus(TASK_RESULT *)
         onFailedReport();
         return;
     }
-    statusBar()->showMessage(tr("Job finished successfully."), shortMessageMs);
+    statusBar()->showMessage(tr("%1: Job finished successfully.").arg(TaskName::of(taskResult.taskCode)),
+                             shortMessageMs);
     switch (taskResult.taskCode) {
     case ORV_TASK_CONNECT:
         onConnectReport();

@@ -6,7 +6,8 @@
 #include "ProcedureHost.h"
 #include "WizardGeometry.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QPushButton>
 
 ProcedureWizard::ProcedureWizard(ProcedureHost *host, Run run)
     : QWizard(ProcedureHost::widgetOf(host))
@@ -15,6 +16,10 @@ ProcedureWizard::ProcedureWizard(ProcedureHost *host, Run run)
     if (run == Run::Modal)
         setWindowModality(Qt::WindowModal);   // the host's window only, not every window of the program
     setWizardStyle(QWizard::ModernStyle);
+    // The host window's black text reaches every window it owns; a button the page does not
+    // offer keeps the program's disabled look, so that it does not pass for one that acts.
+    setStyleSheet(QStringLiteral("QAbstractButton:disabled { color: %1; }")
+                      .arg(QApplication::palette().color(QPalette::Disabled, QPalette::ButtonText).name()));
     connect(this, &QWizard::currentIdChanged, this, &ProcedureWizard::pageShown);
 }
 
@@ -54,8 +59,19 @@ void ProcedureWizard::setPages(std::initializer_list<QWizardPage *> pages)
 // A result wants nothing more at the tracker: the SMR stays where it was measured.
 void ProcedureWizard::pageShown(int id)
 {
-    if (id >= 0 && id == resultPageId)
+    const bool onResultPage = id >= 0 && id == resultPageId;
+    if (onResultPage)
         OperatorStep::ask(OperatorStep::allTaken());
+    if (resultKeeper >= 0)
+        makeKeeperTheDefault(onResultPage);
+}
+
+// Runs once the toolkit has laid out the page's buttons, its default among them.
+void ProcedureWizard::makeKeeperTheDefault(bool onResultPage)
+{
+    setOption(QWizard::NoDefaultButton, onResultPage);
+    if (auto *keeper = qobject_cast<QPushButton *>(button(QWizard::WizardButton(resultKeeper))))
+        keeper->setDefault(onResultPage);
 }
 
 bool ProcedureWizard::closingConfirmed()

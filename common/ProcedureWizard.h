@@ -50,6 +50,11 @@ protected:
     // shows the procedure's result.
     void setPages(std::initializer_list<QWizardPage *> pages);
 
+    // For a result page whose Finish button discards the result (labelled "Cancel" there): on
+    // that page Enter presses `keeper`, the button that keeps the result, while it is shown and
+    // enabled, and nothing else; discarding takes a press of Finish itself.
+    void setResultKeeper(QWizard::WizardButton keeper) { resultKeeper = keeper; }
+
     // Records taken and not saved, which closing the wizard would drop; none unless a wizard says.
     virtual quint32 unsavedRecords() const { return 0; }
     // Cancel, Escape and the close button ask this first: true when nothing would be dropped or
@@ -60,9 +65,11 @@ private:
     enum class Dropping { ByClosing, ByStartingAgain };
     bool droppingConfirmed(Dropping how);
     void pageShown(int id);
+    void makeKeeperTheDefault(bool onResultPage);
 
     StandingQuestion recordsQuestion;
 
     ProcedureHost *procedureHost;
     int resultPageId = -1;   // none
+    int resultKeeper = -1;   // none: the toolkit's default button throughout
 };

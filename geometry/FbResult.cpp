@@ -64,6 +64,11 @@ void FbResult::showNoResult()
 {
     setPrompt(fbWizard()->measurePage->noResultReason() + QLatin1Char(' ') + tr("Redo Front-Back Sight Check."),
               "#dd0000");
+    // An earlier check's values and colours would read as this check's result.
+    for (QLineEdit *box : {ui->frontAZ, ui->frontEL, ui->backAZ, ui->backEL, ui->diffAZ, ui->diffEL}) {
+        box->setText(tr("Not measured"));
+        colourBox(box, true);
+    }
     host->device()->Home(0);
     fbWizard()->measurePage->timedOut = false;
 }

@@ -11,8 +11,8 @@ class DeviceHost;
 
 // The result page of the front-back sight check: the front and back angles of the last check
 // and their differences, judged against 0.003 degree, and one report section per completed
-// check. After a check without a result it says so and homes the tracker. Its notes join the
-// report when the next check starts or when the wizard finishes.
+// check. After a check without a result it says so, marks its boxes not measured and homes the
+// tracker. Its notes join the report when the next check starts or when the wizard finishes.
 class FbResult : public QWizardPage
 {
     Q_OBJECT

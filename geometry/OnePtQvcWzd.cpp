@@ -13,6 +13,8 @@ OnePtQvcWzd::OnePtQvcWzd(ProcedureHost *host) : ProcedureWizard(host)
     measurePage = new measure1PQVC(host);
     resultPage = new conclude1PQVC(host);
     setPages({introPage, measurePage, resultPage});
+    // Finish is "Cancel" on the result page: Enter writes the result, never drops it.
+    setResultKeeper(QWizard::CustomButton1);
 
     setPixmap(QWizard::BannerPixmap, QPixmap(QStringLiteral(":/rsc/image/banner.png")));
     setTitleFormat(Qt::RichText);

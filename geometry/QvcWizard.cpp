@@ -23,6 +23,8 @@ QvcWizard::QvcWizard(ProcedureHost *host) : ProcedureWizard(host)
     posDPage = new QvcPosD(host);
     resultPage = new QvcResult(host);
     setPages({introPage, posAPage, posBPage, posCPage, posDPage, resultPage});
+    // Finish is "Cancel" on the result page: Enter writes the result, never drops it.
+    setResultKeeper(QWizard::CustomButton1);
 
     setPixmap(QWizard::BannerPixmap, QPixmap(QStringLiteral(":/rsc/image/Full_QVC_Start.png")));
     setTitleFormat(Qt::RichText);

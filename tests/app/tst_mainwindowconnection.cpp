@@ -241,7 +241,7 @@ void tst_MainWindowConnection::workingDirectoryFromTheProgramKeyFirst()
     QVERIFY(connectedWith().contains(QDir::currentPath()));
 }
 
-// The log's problem stays in view: the connect's "Job finished successfully." does not cover it.
+// The log's problem stays in view: the home's "Job finished successfully." does not cover it.
 void tst_MainWindowConnection::logThatCannotBeOpenedIsReported()
 {
     MainWindowHarness h;
@@ -251,7 +251,7 @@ void tst_MainWindowConnection::logThatCannotBeOpenedIsReported()
     QCOMPARE(h.pressConnect(), 0);
     QVERIFY(!LogFile::stream());
     QVERIFY(h.runUntilHomed());
-    QCOMPARE(w->statusBar()->currentMessage(), QStringLiteral("Job finished successfully."));
+    QCOMPARE(w->statusBar()->currentMessage(), QStringLiteral("Home: Job finished successfully."));
     const auto *problem = h.child<QLabel>("trackerLogProblem");
     QVERIFY(problem->isVisibleTo(w));
     QCOMPARE(problem->text(), QStringLiteral("The tracker log 808.log cannot be opened in %1: nothing is logged.")

@@ -87,6 +87,7 @@ private slots:
     void backSightIsLoggedWhateverThePollSaw();
     void backSightTheTrackerDidNotReadIsNotMeasured();
     void everyPageShowsTheCheckPicture();
+    void repeatWithoutAResultShowsNoEarlierValues();
 };
 
 void TestFrontBackCheck::init()
@@ -350,6 +351,30 @@ void TestFrontBackCheck::everyPageShowsTheCheckPicture()
         const QImage shown = wizard.page(id)->pixmap(QWizard::WatermarkPixmap).toImage();
         QVERIFY2(shown.convertToFormat(QImage::Format_ARGB32) == picture, qPrintable(QString::number(id)));
     }
+}
+
+// A check out of spec, then Measure again and the beam broken while the tracker turns over: the
+// page says the check has no result, and its boxes show no value of the check before.
+void TestFrontBackCheck::repeatWithoutAResultShowsNoEarlierValues()
+{
+    GeoCheckRun run;
+    run.host.simulator().setBeamDeviation(0.002, 0.002);
+    QVERIFY(run.host.connectAndHome());
+    FbCheck wizard(&run.host);
+    QVERIFY(openAtThreeMetres(run, wizard));
+    QVERIFY(measureOnce(run, wizard));
+    QVERIFY(boxIsRed(wizard, "diffAZ") && boxIsRed(wizard, "diffEL"));
+
+    GeoCheckRun::click(wizard, QWizard::CustomButton2);
+    QVERIFY(wizard.measurePage->checkRunning());
+    run.host.simulator().breakBeam();
+    QVERIFY(run.runUntil([&] { return wizard.currentId() == FbCheck::ResultPageId; }));
+    QVERIFY2(prompt(wizard).contains(QStringLiteral("lost the beam during the check")), qPrintable(prompt(wizard)));
+    for (const char *box : {"frontAZ", "frontEL", "backAZ", "backEL", "diffAZ", "diffEL"}) {
+        QCOMPARE(difference(wizard, box), QStringLiteral("Not measured"));
+        QVERIFY2(!boxIsRed(wizard, box), box);
+    }
+    QCOMPARE(wizard.measurePage->checkCount, 1);
 }
 
 QTEST_MAIN(TestFrontBackCheck)

@@ -7,6 +7,7 @@
 #include "QvcResult.h"
 #include "QvcWizard.h"
 #include "OperatorStep.h"
+#include "WindowSystemInput.h"
 #include "memFile.h"
 
 #include <orvinterface/CDevController.h>
@@ -91,6 +92,7 @@ private slots:
     void beamBreakOnAPointPageSaysHowToGoOn();
     void beamLostWhileAPointIsMeasuredCountsNothing_data();
     void beamLostWhileAPointIsMeasuredCountsNothing();
+    void enterOnTheResultPageWritesTheUpdate();
 };
 
 void TestFullQvc::injectedErrorFailsThenItsUpdatePasses()
@@ -399,6 +401,25 @@ void TestFullQvc::beamLostWhileAPointIsMeasuredCountsNothing()
     QCOMPARE(run.calls(QStringLiteral("updateQVC")), 0);
     GeoCheckRun::click(wizard, QWizard::BackButton);
     QCOMPARE(wizard.result(), int(QDialog::Rejected));
+}
+
+// The result page's Finish is labelled "Cancel": Enter, where the focus is, writes the update.
+void TestFullQvc::enterOnTheResultPageWritesTheUpdate()
+{
+    GeoCheckRun run;
+    run.host.simulator().setGeometricError(0, kInjected[0]);
+    QVERIFY(run.host.connectAndHome());
+    QvcWizard wizard(&run.host);
+    QVERIFY(startAndOpen(run, wizard));
+    for (const Place &place : kPoints)
+        QVERIFY(takePoint(run, wizard, place));
+    QCOMPARE(wizard.button(QWizard::FinishButton)->text(), QStringLiteral("Cancel"));
+
+    windowSystem::key(&wizard, Qt::Key_Return);
+    QCOMPARE(wizard.result(), int(QDialog::Accepted));
+    QCOMPARE(run.calls(QStringLiteral("updateQVC")), 1);
+    QVERIFY(run.host.reportBuffer()->text.contains(QStringLiteral("PRM file was updated with full QVC result")));
+    QVERIFY(std::fabs(run.host.simulator().prmValue(QStringLiteral("QVC.Param0")) - kInjected[0]) < 1e-6);
 }
 
 QTEST_MAIN(TestFullQvc)

@@ -6,6 +6,7 @@
 #include "GeoCheckRun.h"
 #include "LogFile.h"
 #include "MessageBox.h"
+#include "WindowSystemInput.h"
 #include "OnePtQvcWzd.h"
 #include "conclude1PQVC.h"
 #include "measure1PQVC.h"
@@ -53,6 +54,8 @@ private slots:
     void cancelLeavesNoHandOver();
     void measureIsNeverOfferedInTheNest();
     void unreadableResultIsInvalid();
+    void enterOnTheResultPageNeverDiscardsIt_data();
+    void enterOnTheResultPageNeverDiscardsIt();
 };
 
 void TestOnePointQvc::init()
@@ -235,6 +238,44 @@ void TestOnePointQvc::unreadableResultIsInvalid()
     QCOMPARE(field(wizard, "diffAZ"), QStringLiteral("Invalid value"));
     QVERIFY(!GeoCheckRun::enabled(wizard, QWizard::CustomButton1));
     QVERIFY(!wizard.resultPage->resultValid());
+}
+
+// Enter where the focus is when the result shows: it writes a result; without one it does
+// nothing, and the wizard waits for a deliberate Cancel.
+void TestOnePointQvc::enterOnTheResultPageNeverDiscardsIt_data()
+{
+    QTest::addColumn<bool>("beamBroken");
+    QTest::newRow("measured") << false;
+    QTest::newRow("beam lost during the check") << true;
+}
+
+void TestOnePointQvc::enterOnTheResultPageNeverDiscardsIt()
+{
+    QFETCH(bool, beamBroken);
+    GeoCheckRun run;
+    run.host.simulator().setBeamDeviation(0.25, -0.002);
+    QVERIFY(run.host.connectAndHome());
+    run.placeTarget(20.0, 2.0, 5000.0);
+    OnePtQvcWzd wizard(&run.host);
+    if (beamBroken)
+        run.host.simulator().forceNextTaskResult(false, ORV_ERR_BEAM_BROKEN);
+    QVERIFY(measure(run, wizard));
+    QCOMPARE(wizard.button(QWizard::FinishButton)->text(), QStringLiteral("Cancel"));
+    QCOMPARE(wizard.button(QWizard::CustomButton1)->text(), QStringLiteral("Finish/Update"));
+
+    windowSystem::key(&wizard, Qt::Key_Return);
+    if (beamBroken) {
+        QVERIFY(wizard.isVisible());
+        QCOMPARE(run.calls(QStringLiteral("updateOnePointQVC")), 0);
+        GeoCheckRun::click(wizard, QWizard::FinishButton);   // the deliberate Cancel still closes it
+        QVERIFY(!wizard.isVisible());
+        QVERIFY(!run.host.onePointQvcUpdatedValue);
+        return;
+    }
+    QCOMPARE(wizard.result(), int(QDialog::Accepted));
+    QVERIFY(run.host.onePointQvcUpdatedValue);
+    QVERIFY(std::fabs(run.host.simulator().prmValue(QStringLiteral("QVC.Param3")) - 0.25) < 1e-6);
+    QVERIFY(run.host.reportBuffer()->text.contains(QStringLiteral("T-axis Beam Deviation(deg)")));
 }
 
 QTEST_MAIN(TestOnePointQvc)

@@ -3,12 +3,16 @@
 // leave their blocks in the tracker log.
 
 #include "WalkSession.h"
+#include "WindowSystemInput.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QImage>
+#include <QStatusBar>
 #include <QTest>
 #include <QWizard>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -62,6 +66,18 @@ bool walkFailedFrontBack(QWizard *wizard, QWidget *simulator, QString *said)
     return walk::closeWith(wizard, wizard->button(QWizard::FinishButton));
 }
 
+// Measure once it is offered, then "Break the beam" while the tracker turns over; true once the
+// page has moved on without a result.
+bool measureThenBreakTheBeam(QWizard *wizard, QWidget *simulator)
+{
+    QAbstractButton *measure = wizard->button(QWizard::CustomButton2);
+    WALK(WalkSession::waitFor([measure] { return measure->isVisible() && measure->isEnabled(); }));
+    const int page = wizard->currentId();
+    walk::click(measure);
+    walk::press(simulator, "breakBeamButton");
+    return WalkSession::waitFor([wizard, page] { return wizard->currentId() != page; });
+}
+
 // "Follow the procedure" off, the SMR placed where the page asks, Measure, then "Break the beam"
 // while the tracker turns over: the check has no result, and the page says why.
 bool walkBeamBrokenOnePointQvc(QWizard *wizard, QWidget *simulator, QString *said)
@@ -72,14 +88,58 @@ bool walkBeamBrokenOnePointQvc(QWizard *wizard, QWidget *simulator, QString *sai
     WALK(!follow->isChecked());
     WALK(walk::next(wizard));                          // the introduction
     walk::press(simulator, "placeAskedButton");
-    QAbstractButton *measure = wizard->button(QWizard::CustomButton2);
-    WALK(WalkSession::waitFor([measure] { return measure->isVisible() && measure->isEnabled(); }));
-    const int page = wizard->currentId();
-    walk::click(measure);
-    walk::press(simulator, "breakBeamButton");
-    WALK(WalkSession::waitFor([wizard, page] { return wizard->currentId() != page; }));
+    WALK(measureThenBreakTheBeam(wizard, simulator));
     *said = walk::fieldText(wizard, "prompt") + QLatin1Char('|') + walk::fieldText(wizard, "diffAZ");
     return walk::closeWith(wizard, wizard->button(QWizard::FinishButton));   // labelled "Cancel"
+}
+
+// The one-point QVC by the keyboard: Enter for Next, Measure, then Enter where the focus is on
+// the result page, whose Finish button reads "Cancel".
+bool walkOnePointQvcByEnter(QWizard *wizard, QString *cancelText)
+{
+    const int intro = wizard->currentId();
+    windowSystem::key(wizard, Qt::Key_Return);
+    WALK(wizard->currentId() != intro);
+    WALK(measureAndWait(wizard));
+    *cancelText = wizard->button(QWizard::FinishButton)->text();
+    windowSystem::key(wizard, Qt::Key_Return);
+    return WalkSession::waitFor([wizard] { return !wizard->isVisible(); });
+}
+
+// The darkest grey of the button as the screen shows it: black text on a button that acts.
+int darkestGrey(QAbstractButton *button)
+{
+    const QImage picture = button->grab().toImage();
+    int darkest = 255;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            darkest = std::min(darkest, qGray(picture.pixel(x, y)));
+    }
+    return darkest;
+}
+
+struct ResultAfterTheHome
+{
+    QString statusSaid;
+    bool updateEnabled = true;
+    bool updateLooksLikeCancel = true;   // drawn as dark as the Cancel that acts
+};
+
+// The same lost beam with the operator following the procedure; once the home that follows the
+// failed check has ended: what the status bar says of it, and how the page offers Finish/Update.
+bool walkOnePointQvcUntilHomed(QWizard *wizard, QWidget *simulator, QStatusBar *status, ResultAfterTheHome *seen)
+{
+    WALK(walk::next(wizard));                          // the introduction
+    WALK(walk::waitForOperator());
+    WALK(measureThenBreakTheBeam(wizard, simulator));
+    WALK(WalkSession::waitFor([status] { return status->currentMessage().contains(QStringLiteral("successfully")); }));
+    seen->statusSaid = status->currentMessage();
+    QAbstractButton *update = wizard->button(QWizard::CustomButton1);
+    QAbstractButton *cancel = wizard->button(QWizard::FinishButton);
+    WALK(update->isVisible() && cancel->isVisible() && cancel->isEnabled());
+    seen->updateEnabled = update->isEnabled();
+    seen->updateLooksLikeCancel = darkestGrey(update) < darkestGrey(cancel) + 60;
+    return walk::closeWith(wizard, cancel);
 }
 
 } // namespace
@@ -138,6 +198,44 @@ private slots:
         const QString log = session.trackerLog();
         QVERIFY2(!log.contains(QStringLiteral("Result of One Point QVC")), qPrintable(log));
         QVERIFY2(!log.contains(QStringLiteral("Beam Deviation")), qPrintable(log));
+    }
+
+    void enterOnTheOnePointQvcResultWritesIt()
+    {
+        WalkSession session("60");
+        QVERIFY(session.start());
+        int onePoint = 0;
+        int frontBack = 0;
+        QString cancelText;
+        std::unique_ptr<QObject> frontBackWatch;
+        const auto watch = walk::whenWizardShows(
+            [&](QWizard *wizard) {
+                const bool walked = walkOnePointQvcByEnter(wizard, &cancelText);
+                if (walked)
+                    frontBackWatch = walk::whenWizardShows(walkFrontBack, &frontBack);
+                return walked;
+            },
+            &onePoint);
+        QVERIFY(session.waitUntilIdle());
+        windowSystem::key(session.window(), Qt::Key_P, Qt::ControlModifier);
+        QVERIFY(WalkSession::waitFor([&onePoint] { return onePoint != 0; }, 2 * TestWait::kMs));
+        QCOMPARE(onePoint, 1);
+        QCOMPARE(cancelText, QStringLiteral("Cancel"));
+        // The result was written, and the front-back check that shows it followed.
+        QVERIFY(std::isfinite(session.prmValue(QStringLiteral("QVC.Param3"))));
+        QVERIFY(WalkSession::waitFor([&frontBack] { return frontBack != 0; }));
+    }
+
+    void onePointQvcAfterALostBeamOffersNoUpdateAndNamesTheHome()
+    {
+        WalkSession session("5");
+        ResultAfterTheHome seen;
+        QVERIFY(walk::walkBesideTheWindow(session, "actionOne_Point_QVC", [&](QWizard *wizard, QWidget *simulator) {
+            return walkOnePointQvcUntilHomed(wizard, simulator, session.window()->statusBar(), &seen);
+        }));
+        QVERIFY(!seen.updateEnabled);
+        QVERIFY(!seen.updateLooksLikeCancel);
+        QCOMPARE(seen.statusSaid, QStringLiteral("Home: Job finished successfully."));
     }
 
     void frontBackNamesTheFailedTask()
