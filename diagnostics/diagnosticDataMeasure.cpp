@@ -82,6 +82,11 @@ void diagnosticDataMeasure::start()
     QString why;
     if (!m_buffer.allocate(m_checked.captureFields(), m_capacity, &why)) {
         MessageBox::warning(this, tr(appTitle), tr("Cannot allocate memory: %1").arg(why));
+        // Nothing runs, and no records of an earlier Start are held any more: Start is offered again.
+        m_recordsCaptured = 0;
+        m_checked.reset();
+        showCount();
+        showRunEnded();
         return;
     }
     if (!arm()) {

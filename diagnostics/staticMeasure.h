@@ -29,6 +29,9 @@ public:
     ~staticMeasure() override;
 
     void setVisible(bool visible) override;
+    // Makes room for the capture of the period and points the introduction gives, before the page
+    // opens; false, told, when the memory for it is refused.
+    bool reserveCapture();
 
     bool saveData() override;
     void stopCollection() override;

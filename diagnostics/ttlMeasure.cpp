@@ -59,6 +59,11 @@ void ttlMeasure::start()
     QString why;
     if (!m_buffer.allocate(fieldCount, m_points, &why)) {
         MessageBox::warning(this, tr(appTitle), tr("Cannot allocate memory: %1").arg(why));
+        // Nothing runs, and no records of an earlier Start are held any more.
+        m_recordsCaptured = 0;
+        m_checked.reset();
+        showCount();
+        showRunEnded();
         return;
     }
     CORVDevice *device = host()->device();

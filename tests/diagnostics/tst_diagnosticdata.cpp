@@ -584,7 +584,10 @@ void tst_DiagnosticData::refusedAllocationIsAMessage()
     QVERIFY2(MessageBox::lastText().startsWith(QLatin1String("Cannot allocate memory: ")),
              qPrintable(MessageBox::lastText()));
     QVERIFY(run.calls(QStringLiteral("TrackerCapturingOperation")).isEmpty());
-    QVERIFY(!wizard.button(QWizard::CustomButton1)->isEnabled());
+    // Nothing runs: the page is ready again, with Start, and no collecting picture.
+    QVERIFY(wizard.button(QWizard::CustomButton1)->isEnabled());
+    QCOMPARE(wizard.currentPage()->pixmap(QWizard::WatermarkPixmap).toImage(),
+             QPixmap(QStringLiteral(":/rsc/image/Diagnostic_Data_Measure.png")).toImage());
     wizard.button(QWizard::FinishButton)->click();   // nothing to save
     QVERIFY(!wizard.isVisible());
 }
