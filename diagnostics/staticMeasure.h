@@ -29,9 +29,8 @@ public:
     ~staticMeasure() override;
 
     void setVisible(bool visible) override;
-    // Makes room for the capture of the period and points the introduction gives, before the page
-    // opens; false, told, when the memory for it is refused.
-    bool reserveCapture();
+    // The capture of the period and points the introduction gives, armed when the page opens.
+    bool reserveCapture() override;
 
     bool saveData() override;
     void stopCollection() override;

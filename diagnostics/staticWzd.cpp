@@ -22,11 +22,3 @@ staticWzd::staticWzd(ProcedureHost *host)
     setMeasuringPage(1, m_measure);
     setStartId(0);
 }
-
-bool staticWzd::validateCurrentPage()
-{
-    if (!DataWizard::validateCurrentPage())
-        return false;
-    const bool leavesForTheCapture = currentPage() == m_intro && m_intro->nextId() == 1;
-    return !leavesForTheCapture || m_measure->reserveCapture();
-}

@@ -17,10 +17,6 @@ public:
     staticIntro *introPage() const { return m_intro; }
     staticMeasure *measurePage() const { return m_measure; }
 
-    // Leaving the introduction makes room for the capture: where the memory is refused, the
-    // introduction stays, so that a smaller number can be typed.
-    bool validateCurrentPage() override;
-
 private:
     staticIntro *m_intro;
     staticMeasure *m_measure;

@@ -55,6 +55,7 @@ private slots:
     void restartMidCaptureStopsBeforeRearming();
     void cancelMidCaptureLeavesTtlMode();
     void aCaptureTheMemoryRefusesLeavesThePageReady();
+    void pointsTheMemoryRefusesKeepTheIntroduction();
 };
 
 void tst_TtlData::introHoldsTheUserWithoutPoints_data()
@@ -232,6 +233,32 @@ void tst_TtlData::cancelMidCaptureLeavesTtlMode()
     QCOMPARE(run.host.simulator().ttlPulses(3), 0);
     FIFO_INFO info;
     QCOMPARE(CDevController(run.host.device()).TrackerFIFOinformation(info), 0);
+}
+
+// Next with more points than a capture can hold: said so, and the introduction stays with the
+// number typed, to be made smaller.
+void tst_TtlData::pointsTheMemoryRefusesKeepTheIntroduction()
+{
+    DataRun run;
+    QVERIFY(run.host.connectAndHome());
+    ttlWzd wizard(&run.host);
+    MessageBox::clearShown();
+    openMeasuringPage(wizard, QStringLiteral("4294967295"));
+    QCOMPARE(MessageBox::shown().size(), 1);
+    QVERIFY2(MessageBox::lastText().startsWith(QStringLiteral("Cannot allocate memory: ")), qPrintable(MessageBox::lastText()));
+    QVERIFY(MessageBox::lastText().contains(QStringLiteral("more than 4 GiB")));
+    QCOMPARE(wizard.currentId(), 0);
+    auto *points = wizard.findChild<QTextEdit *>(QStringLiteral("inputPoints"));
+    QCOMPARE(points->toPlainText(), QStringLiteral("4294967295"));
+
+    points->clear();
+    QTest::keyClicks(points, QStringLiteral("3"));
+    wizard.button(QWizard::NextButton)->click();
+    QCOMPARE(wizard.currentId(), 1);
+    wizard.button(QWizard::CustomButton1)->click();
+    QCOMPARE(run.calls(QStringLiteral("TrackerCapturingOperation")).size(), 1);
+    QCOMPARE(MessageBox::shown().size(), 1);
+    wizard.reject();
 }
 
 // Start again with the memory refused: said so, and the page is ready for another Start, neither
