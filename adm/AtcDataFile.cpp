@@ -51,13 +51,13 @@ QString AtcDataFile::header()
 }
 
 bool AtcDataFile::write(const QString &name, const GDATCAP_TYPE *records, unsigned count, int decimals,
-                        QString *error)
+                        QString *error, WriteProgress *progress)
 {
     CaptureCsvWriter::Units plain;
     plain.decimals = decimals;
     CaptureCsvWriter writer(header(), cellFormats(), kFieldCount, plain);
     writer.setLineEnd(QByteArrayLiteral("\r\n"));
-    return writer.save(name, records, count, error);
+    return writer.save(name, records, count, error, progress);
 }
 
 bool AtcDataFile::scramble(const QString &name)

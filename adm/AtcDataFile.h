@@ -6,6 +6,8 @@
 
 #include <QString>
 
+class WriteProgress;
+
 // The data file of an ADM temperature compensation run, "ATC_Data_<tracker ID>.csv" in the
 // current directory: the 27 captured fields of every record as comma-separated text with CR LF
 // line ends, values as captured (mm, degC, V, deg), then scrambled in place.
@@ -32,7 +34,7 @@ public:
     // Writes the whole file or nothing (temporary file, then rename); numbers with `decimals`
     // decimals. False, with the reason in error, when it could not be written.
     static bool write(const QString &fileName, const GDATCAP_TYPE *records, unsigned count, int decimals,
-                      QString *error);
+                      QString *error, WriteProgress *progress = nullptr);
     // Scrambles the written file in place; false when it could not be scrambled.
     static bool scramble(const QString &fileName);
 

@@ -12,11 +12,13 @@
 #include "ProcedureClock.h"
 #include "ProcedureHost.h"
 #include "PrmWriteBack.h"
+#include "RecordSaver.h"
 #include "SoundCue.h"
 #include "ui_tempcompstart.h"
 
 #include <orvinterface/CDevController.h>
 
+#include <QDir>
 #include <QTimerEvent>
 
 #include <algorithm>
@@ -247,7 +249,19 @@ void TempCompStart::startCollection()
         return;
     }
 
-    thermal->GetRTData(realtime, essential);
+    const int realtimeRead = thermal->GetRTData(realtime, essential);
+    if (realtimeRead != ORV_OK) {
+        abandonRun(realtimeRead);
+        return;
+    }
+    if (!realtime.weatherStation) {
+        MessageBox::warning(this, tr(appTitle),
+                            tr("No weather station is attached: the air temperatures of the run would be measured "
+                               "by nothing. Attach the weather station and start again."));
+        stopCollection();
+        showIdle();
+        return;
+    }
     // A reading that is no number is as far off as it can be.
     const bool distanceInReach = realtime.admDistance <= kMaxAdmDistanceMm;
     if (!distanceInReach && !confirmOrClose(tr("ADM distance is larger than 1 meter!")))
@@ -269,7 +283,9 @@ void TempCompStart::startCollection()
     }
     CaptureOwner::claim(this);
     triggerCount = 0;
-    showWaitingForBeam(false);
+    capturedAtLastTick = 0;
+    withoutStation.assign(requested, false);
+    showWaiting(Waiting::Nothing);
     // A tracker without a distance (the beam off the target) refuses the trigger: no run without it.
     const int firstTrigger = device ? device->TrackerCommandTrigger() : int(ORV_ERR_NOT_CONNECTED);
     if (firstTrigger != 0) {
@@ -291,15 +307,22 @@ void TempCompStart::timerEvent(QTimerEvent *event)
     FIFO_INFO fifo;
     CDevController(device).TrackerFIFOinformation(fifo);
     const quint32 captured = fifo.recordsCaptured;
+    const bool stationAttached = weatherStationAttached();
+    if (!stationAttached)
+        markWithoutStation();
+    capturedAtLastTick = captured;
     if (captured >= requested) {
         endOfRun(captured);
         return;
     }
-    if (captured > triggerCount) {
+    if (!stationAttached) {
+        // As without the beam: no record is asked for until the station is back.
+        showWaiting(Waiting::WeatherStation);
+    } else if (captured > triggerCount) {
         const int result = device ? device->TrackerCommandTrigger() : int(ORV_ERR_NOT_CONNECTED);
         // The beam off the target for a while costs an hour's run nothing: the run waits, and the
         // trigger is asked again at the next tick, until the target is back in the beam.
-        showWaitingForBeam(result == ORV_ERR_BEAM_BROKEN);
+        showWaiting(result == ORV_ERR_BEAM_BROKEN ? Waiting::Beam : Waiting::Nothing);
         if (result == 0) {
             ++triggerCount;
         } else if (result != ORV_ERR_BEAM_BROKEN) {
@@ -307,14 +330,47 @@ void TempCompStart::timerEvent(QTimerEvent *event)
             abandonRun(result);
             return;
         }
+    } else if (waitingFor == Waiting::WeatherStation) {
+        showWaiting(Waiting::Nothing);   // back while a record asked for before is still averaged
     }
     showProgress(captured);
 }
 
-void TempCompStart::showWaitingForBeam(bool waiting)
+void TempCompStart::showWaiting(Waiting what)
 {
-    ui->progressBar->setFormat(waiting ? tr("The beam is off the target: the run waits for it (%p%)")
-                                       : QStringLiteral("%p%"));
+    waitingFor = what;
+    switch (what) {
+    case Waiting::Beam:
+        ui->progressBar->setFormat(tr("The beam is off the target: the run waits for it (%p%)"));
+        break;
+    case Waiting::WeatherStation:
+        ui->progressBar->setFormat(tr("No weather station is attached: the run waits for it (%p%)"));
+        break;
+    case Waiting::Nothing:
+        ui->progressBar->setFormat(QStringLiteral("%p%"));
+        break;
+    }
+}
+
+bool TempCompStart::weatherStationAttached() const
+{
+    CORVDevice *device = host ? host->device() : nullptr;
+    REALTIME_INFO info;
+    return device && device->getRTData(info) == ORV_OK && info.weatherStation;
+}
+
+// The records triggered so far are counted by triggerCount, the one on its way among them: it and
+// those that came in since the last tick were averaged while the station may have been gone.
+void TempCompStart::markWithoutStation()
+{
+    for (quint32 i = capturedAtLastTick; i <= triggerCount && i < withoutStation.size(); ++i)
+        withoutStation[i] = true;
+}
+
+quint32 TempCompStart::recordsWithoutStation() const
+{
+    const auto end = withoutStation.cbegin() + std::min<std::size_t>(finalCount, withoutStation.size());
+    return quint32(std::count(withoutStation.cbegin(), end, true));
 }
 
 void TempCompStart::showProgress(quint32 captured)
@@ -363,8 +419,9 @@ void TempCompStart::fillSeries()
 {
     for (quint32 i = 0; i < finalCount; ++i) {
         const GDATCAP_TYPE *record = buffer.get() + std::size_t(i) * recordSize;
-        // A record averaged while the beam was off the target holds no distance to fit.
-        if (!holdsDistance(record))
+        // A record averaged while the beam was off the target holds no distance to fit; one taken
+        // without the weather station no air temperature.
+        if (!holdsDistance(record) || (i < withoutStation.size() && withoutStation[i]))
             continue;
         const double x = i;
         const double laser = cellValue(record, AtcDataFile::LaserDistanceCell);
@@ -403,27 +460,56 @@ bool TempCompStart::saveAtcData()
     fillSeries();
     QString error;
     const bool written = AtcDataFile::write(name, buffer.get(), finalCount, decimals, &error);
-    releaseBuffer();
     unsetCursor();
-    if (!written) {
-        MessageBox::warning(this, tr(appTitle),
-                            tr("The ATC data could not be saved in %1: %2\nThe results are computed from the "
-                               "captured data all the same.")
-                                .arg(name, error));
-        return true;
+    const QString savedAs = written ? name : saveElsewhere(name, error, decimals);
+    releaseBuffer();
+    if (!savedAs.isEmpty())
+        tellSaved(savedAs, name);
+    return true;
+}
+
+QString TempCompStart::saveElsewhere(const QString &failedName, const QString &why, int decimals)
+{
+    const QString failedPath = QDir::current().absoluteFilePath(failedName);
+    RecordSaver::Request request;
+    request.filter = QStringLiteral("*.csv");
+    request.records = finalCount;
+    const GDATCAP_TYPE *records = buffer.get();
+    const unsigned count = finalCount;
+    request.write = [records, count, decimals](const QString &fileName, QString *error, WriteProgress &progress) {
+        return AtcDataFile::write(fileName, records, count, decimals, error, &progress);
+    };
+    QString chosen;
+    request.chosenName = [&chosen](const QString &fileName) { chosen = fileName; };
+    RecordSaver::Outcome outcome = RecordSaver::saveElsewhere(this, request, failedPath, why);
+    // The dialog has no Save of its own: the records are offered until they are saved or let go.
+    while (outcome == RecordSaver::Outcome::Kept) {
+        request.startPath = failedPath;
+        outcome = RecordSaver::save(this, request);
     }
-    if (AtcDataFile::scramble(name)) {
-        MessageBox::warning(this, tr(appTitle),
-                            tr("The data are encrypted and saved in ") + name
-                                + tr(" at the default application's folder. For decrypting the file please contact to "
-                                     "the ORV application engineer."));
-    } else {
+    return outcome == RecordSaver::Outcome::Saved ? chosen : QString();
+}
+
+void TempCompStart::tellSaved(const QString &fileName, const QString &defaultName)
+{
+    if (!AtcDataFile::scramble(fileName)) {
         MessageBox::warning(this, tr(appTitle),
                             tr("The ATC data were saved in %1 but could not be encrypted; the file holds them as "
                                "plain text.")
-                                .arg(name));
+                                .arg(QDir::toNativeSeparators(fileName)));
+        return;
     }
-    return true;
+    if (fileName == defaultName) {
+        MessageBox::warning(this, tr(appTitle),
+                            tr("The data are encrypted and saved in ") + fileName
+                                + tr(" at the default application's folder. For decrypting the file please contact to "
+                                     "the ORV application engineer."));
+        return;
+    }
+    MessageBox::warning(this, tr(appTitle),
+                        tr("The data are encrypted and saved in %1. For decrypting the file please contact to the ORV "
+                           "application engineer.")
+                            .arg(QDir::toNativeSeparators(fileName)));
 }
 
 bool TempCompStart::polyFit()
@@ -485,6 +571,19 @@ void TempCompStart::computeResults()
     if (resultsValid)
         return;
     const quint32 withDistance = quint32(data.difference.size());
+    if (withDistance < finalCount && reachedReference && !enoughPoints && recordsWithoutStation() > 0) {
+        MessageBox::warning(this, tr(appTitle),
+                            tr("Only %1 of the %2 records of this run hold a distance taken while the weather station "
+                               "was attached: the others are left out of the fit. The fit needs at least %3 such "
+                               "records before record %4 and %3 from there on, so nothing can be written to the "
+                               "tracker. Start a new run with the weather station attached and the target resting in "
+                               "the beam.")
+                                .arg(withDistance)
+                                .arg(finalCount)
+                                .arg(kMinFitPoints)
+                                .arg(reference));
+        return;
+    }
     if (withDistance < finalCount && reachedReference && !enoughPoints) {
         MessageBox::warning(this, tr(appTitle),
                             tr("Only %1 of the %2 records of this run hold a distance: the beam was off the target "
@@ -552,7 +651,7 @@ void TempCompStart::stopCapture()
     timer.stop();
     releaseBuffer();
     triggerCount = 0;
-    showWaitingForBeam(false);
+    showWaiting(Waiting::Nothing);
     ui->progressBar->setValue(0);
     ui->progressBar->show();
 }

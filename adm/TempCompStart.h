@@ -14,6 +14,7 @@
 #include <QVector>
 
 #include <memory>
+#include <vector>
 
 class CDevController;
 class CORVDevice;
@@ -27,7 +28,10 @@ class TemperatureComp;
 // tracker, ADM and IFM distances and the ADM temperature are captured for one to three hours;
 // ADM - IFM is fitted as a line of the ADM temperature sensor over the first hour and over the
 // rest, and the new reference temperature T0 and the two slopes can be written to the tracker.
-// The records are kept in the scrambled "ATC_Data_<tracker ID>.csv". During a run the tracker
+// The records are kept in the scrambled "ATC_Data_<tracker ID>.csv" (where that cannot be written,
+// under a name the user gives, until they are saved or let go). Records taken while no weather
+// station was attached hold no measured air temperature and stay out of T0 and the fit; without
+// the station the run waits, as without the beam. During a run the tracker
 // measures with its compensation neutralised; unless the new values were written, what it held
 // before is put back when the run is stopped or the dialog goes.
 class TempCompStart : public QDialog
@@ -96,13 +100,25 @@ private:
     void tellPutBackFailed();
     void endOfRun(quint32 captured);
     bool saveAtcData();
+    // The records of a run whose data file could not be written, offered under another name until
+    // they are saved or let go: the name they were saved under, or none.
+    QString saveElsewhere(const QString &failedName, const QString &why, int decimals);
+    void tellSaved(const QString &fileName, const QString &defaultName);
     // The series take the records that hold a distance (and numbers in every fitted cell).
     void fillSeries();
     static bool holdsDistance(const GDATCAP_TYPE *record);
+    // Without a weather station the tracker's air values are measured by nothing. A read that
+    // fails counts as no station.
+    bool weatherStationAttached() const;
+    // The station was found missing: the records averaged since the last tick and the one on its
+    // way are no measured air temperature.
+    void markWithoutStation();
+    quint32 recordsWithoutStation() const;
     void computeResults();
     bool polyFit();
     void showProgress(quint32 captured);
-    void showWaitingForBeam(bool waiting);
+    enum class Waiting { Nothing, Beam, WeatherStation };
+    void showWaiting(Waiting what);
     void showIdle();
     // The device refused a step of the run: its message, the stop step, the dialog idle again.
     void abandonRun(int deviceResult);
@@ -122,6 +138,9 @@ private:
     std::unique_ptr<GDATCAP_TYPE[]> buffer;
     void *captureStatus = nullptr;
     quint32 triggerCount = 0;
+    quint32 capturedAtLastTick = 0;
+    std::vector<bool> withoutStation;   // one flag a record of the run
+    Waiting waitingFor = Waiting::Nothing;   // what the progress bar says the run waits for
     quint32 finalCount = 0;
     float savedT0 = 0.0f;
     float savedFirst[2] = {0.0f, 0.0f};

@@ -55,3 +55,11 @@ RecordSaver::Outcome RecordSaver::save(QWidget *parent, const Request &request)
         startPath = fileName;
     }
 }
+
+RecordSaver::Outcome RecordSaver::saveElsewhere(QWidget *parent, Request request, const QString &failedName,
+                                                const QString &why)
+{
+    reportFailure(parent, failedName, why);
+    request.startPath = failedName;
+    return save(parent, request);
+}

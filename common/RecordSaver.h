@@ -35,6 +35,10 @@ public:
     };
 
     static Outcome save(QWidget *parent, const Request &request);
+    // For a window that wrote its records under a name of its own, and the write failed: the
+    // failure is told as that of any save, then the name is asked as after it, the dialog
+    // proposing failedName.
+    static Outcome saveElsewhere(QWidget *parent, Request request, const QString &failedName, const QString &why);
 
 private:
     RecordSaver() = delete;

@@ -129,9 +129,11 @@ void defaultHome::on_lineEditSMROffset_textChanged(const QString &text)
 QString defaultHome::typedValueProblem() const
 {
     const double errorBand = typedNumber(ui->lineEditErrorBand->text());
-    const bool errorBandUsable = isFiniteFloat(errorBand) && errorBand >= 0.0;
+    // A target counts as still when the deviation of its last distances is below the band: a band
+    // of 0 (or one that is 0 in single precision) could never be met.
+    const bool errorBandUsable = isFiniteFloat(errorBand) && float(errorBand) > 0.0f;
     if (!errorBandUsable)
-        return tr("The error band \"%1\" cannot be used: type a number of millimetres, 0 or more.")
+        return tr("The error band \"%1\" cannot be used: type a number of millimetres above 0.")
             .arg(ui->lineEditErrorBand->text());
     const double admOffset = typedNumber(ui->lineEditSMROffset->text());
     const bool admOffsetUsable = isFiniteFloat(admOffset) && std::fabs(admOffset) <= maxAdmOffsetMm;

@@ -26,6 +26,9 @@ public:
     virtual void stopCollection() = 0;
     // How many collected records (or results) the page holds that are not saved yet.
     virtual quint32 unsavedRecords() const = 0;
+    // Before the page opens: room for the capture of the size the pages before it give. False,
+    // told, when the memory for it is refused: the wizard stays where the size can be made smaller.
+    virtual bool reserveCapture() { return true; }
 
 protected:
     ProcedureHost *host() const { return m_host; }

@@ -39,6 +39,14 @@ quint32 DataWizard::unsavedRecords() const
     return m_measuring ? m_measuring->unsavedRecords() : 0;
 }
 
+bool DataWizard::validateCurrentPage()
+{
+    if (!ProcedureWizard::validateCurrentPage())
+        return false;
+    const bool leavesForTheMeasuring = m_measuring && currentPage() != m_measuring && page(nextId()) == m_measuring;
+    return !leavesForTheMeasuring || m_measuring->reserveCapture();
+}
+
 void DataWizard::accept()
 {
     if (m_measuring && !m_measuring->saveData())

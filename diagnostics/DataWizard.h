@@ -35,6 +35,8 @@ public:
 
     void accept() override;
     void reject() override;
+    // Leaving for the measuring page makes room for its capture first (reserveCapture).
+    bool validateCurrentPage() override;
 
     // The custom button serves as "Start" or "Trigger": intro pages switch it off, the measuring
     // page switches it on with its text.

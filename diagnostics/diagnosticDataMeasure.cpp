@@ -16,6 +16,8 @@
 
 #include <QAbstractButton>
 
+#include <utility>
+
 namespace {
 
 constexpr int measuringPageId = 2;
@@ -52,17 +54,41 @@ void diagnosticDataMeasure::setVisible(bool visible)
     if (!visible)
         return;
     m_recordsCaptured = 0;
-    m_pointCount = m_intro->pointCount();
-    CaptureRateCodes::rateCode(m_intro->rateIndex(), m_rateCode);
+    takeChoices();
     m_status = nullptr;
-    TCKDATAMASK chosen;
-    quint32 fields = 0;
-    m_select->getMask(chosen.low, chosen.high, fields);
-    m_checked = BeamCheckedRecords(chosen.bits());
     setBeamNote(QString());
     offerCustomButton(tr("Start"));
     if (wizard())
         wizard()->button(QWizard::FinishButton)->setEnabled(true);
+}
+
+// The points, the rate and the fields the pages before chose.
+void diagnosticDataMeasure::takeChoices()
+{
+    m_pointCount = m_intro->pointCount();
+    CaptureRateCodes::rateCode(m_intro->rateIndex(), m_rateCode);
+    TCKDATAMASK chosen;
+    quint32 fields = 0;
+    m_select->getMask(chosen.low, chosen.high, fields);
+    m_checked = BeamCheckedRecords(chosen.bits());
+}
+
+bool diagnosticDataMeasure::reserveCapture()
+{
+    takeChoices();
+    m_reserved = allocateCapture();
+    return m_reserved;
+}
+
+// A file that leaves out the records without a valid distance has room for as many more.
+bool diagnosticDataMeasure::allocateCapture()
+{
+    m_capacity = m_checked.keepsEveryRecord() ? m_pointCount : BeamCheckedRecords::roomFor(m_pointCount);
+    QString why;
+    if (m_buffer.allocate(m_checked.captureFields(), m_capacity, &why))
+        return true;
+    MessageBox::warning(this, tr(appTitle), tr("Cannot allocate memory: %1").arg(why));
+    return false;
 }
 
 void diagnosticDataMeasure::onCustomButton(int which)
@@ -77,11 +103,12 @@ void diagnosticDataMeasure::start()
         return;
     setPixmap(QWizard::WatermarkPixmap, QPixmap(QStringLiteral(":/rsc/image/Diagnostic_Data_Progress.png")));
     startButton()->setEnabled(false);
-    // A file that leaves out the records without a valid distance has room for as many more.
-    m_capacity = m_checked.keepsEveryRecord() ? m_pointCount : BeamCheckedRecords::roomFor(m_pointCount);
-    QString why;
-    if (!m_buffer.allocate(m_checked.captureFields(), m_capacity, &why)) {
-        MessageBox::warning(this, tr(appTitle), tr("Cannot allocate memory: %1").arg(why));
+    if (!std::exchange(m_reserved, false) && !allocateCapture()) {
+        // Nothing runs, and no records of an earlier Start are held any more: Start is offered again.
+        m_recordsCaptured = 0;
+        m_checked.reset();
+        showCount();
+        showRunEnded();
         return;
     }
     if (!arm()) {
@@ -176,7 +203,7 @@ bool diagnosticDataMeasure::saveData()
     const int accessory = host()->device()->getModel(model) == 0 ? int(model) : 0;
     const int decimals = lengthDecimals(host()) + 2;
     stopPolling();
-    if (m_buffer.isNull())
+    if (m_buffer.isNull() || m_reserved)   // no Start: nothing recorded
         return true;
     wizard()->setCursor(Qt::WaitCursor);
     const bool done = writeFile(accessory, decimals);

@@ -28,6 +28,8 @@ public:
     ~diagnosticDataMeasure() override;
 
     void setVisible(bool visible) override;
+    // The first Start captures into the room made here.
+    bool reserveCapture() override;
     bool isComplete() const override { return true; }
 
     bool saveData() override;
@@ -44,6 +46,8 @@ protected:
 
 private:
     void start();
+    void takeChoices();
+    bool allocateCapture();
     bool arm();
     bool runComplete() const;
     void finishCollection();
@@ -60,6 +64,7 @@ private:
     quint32 m_rateCode = 0;
     BeamCheckedRecords m_checked;
     CaptureBuffer m_buffer;
+    bool m_reserved = false;   // the buffer was made for the next Start and holds nothing yet
     void *m_status = nullptr;
     quint32 m_recordsCaptured = 0;   // records in the buffer, with or without a valid distance
 };

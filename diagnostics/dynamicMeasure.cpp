@@ -14,6 +14,8 @@
 #include <QDateTime>
 #include <QPixmap>
 
+#include <utility>
+
 namespace {
 
 constexpr int measurePageId = 1;
@@ -69,12 +71,25 @@ void dynamicMeasure::onCustomButton(int which)
     startCapture();
 }
 
-void dynamicMeasure::startCapture()
+bool dynamicMeasure::reserveCapture()
+{
+    reserved = allocateCapture(intro->pointCount());
+    return reserved;
+}
+
+bool dynamicMeasure::allocateCapture(unsigned records)
 {
     QString why;
-    if (!buffer.allocate(checked.captureFields(), points, &why)) {
-        MessageBox::warning(this, tr(appTitle),
-                            tr("Cannot  allocate memory: %1, Please enter less number of points").arg(why));
+    if (buffer.allocate(checked.captureFields(), records, &why))
+        return true;
+    MessageBox::warning(this, tr(appTitle),
+                        tr("Cannot  allocate memory: %1, Please enter less number of points").arg(why));
+    return false;
+}
+
+void dynamicMeasure::startCapture()
+{
+    if (!std::exchange(reserved, false) && !allocateCapture(points)) {
         setWatermark(this, ":/rsc/image/Dyn_Measure.PNG");   // nothing runs
         return;
     }
@@ -149,7 +164,7 @@ bool dynamicMeasure::saveData()
     QString label;
     const int decimals = units.lengthUnit(label) + 2;
     stopPolling();
-    if (buffer.isNull()) {
+    if (buffer.isNull() || reserved) {   // no Start: nothing recorded
         close();
         return true;
     }

@@ -32,6 +32,8 @@ public:
     ~dynamicMeasure() override;
 
     void setVisible(bool visible) override;
+    // The first Start captures into the room made here.
+    bool reserveCapture() override;
     bool saveData() override;
     void stopCollection() override;
     quint32 unsavedRecords() const override { return buffer.isNull() ? 0 : checked.valid(); }
@@ -48,6 +50,7 @@ protected:
 
 private:
     void startCapture();
+    bool allocateCapture(unsigned records);
     void setStartEnabled(bool enabled);
     void showRunEnded();
     void showCount();
@@ -60,6 +63,7 @@ private:
     unsigned rate = 0;
     convert_unit units;
     CaptureBuffer buffer;
+    bool reserved = false;   // the buffer was made for the next Start and holds nothing yet
     void *status = nullptr;
     QString started;
 };

@@ -58,15 +58,24 @@ void staticMeasure::setVisible(bool visible)
     }
     m_recordsCaptured = 0;
     m_loop.reset();
-    m_period = m_intro->averagingPeriod();
-    m_points = m_intro->samplePoints();
-    m_capacity = BeamCheckedRecords::roomFor(m_points);
     offerCustomButton(tr("Trigger"));
     offerSaveByEnter(false);
     setBeamNote(QString());
-    chooseMask();
     arm();
     startPolling(pollMs);
+}
+
+bool staticMeasure::reserveCapture()
+{
+    m_period = m_intro->averagingPeriod();
+    m_points = m_intro->samplePoints();
+    m_capacity = BeamCheckedRecords::roomFor(m_points);
+    chooseMask();
+    QString why;
+    if (m_buffer.allocate(m_checked.captureFields(), m_capacity, &why))
+        return true;
+    MessageBox::warning(this, tr(appTitle), tr("Cannot allocate memory: %1").arg(why));
+    return false;
 }
 
 void staticMeasure::chooseMask()
@@ -81,11 +90,8 @@ void staticMeasure::chooseMask()
 
 void staticMeasure::arm()
 {
-    QString why;
-    if (!m_buffer.allocate(m_checked.captureFields(), m_capacity, &why)) {
-        MessageBox::warning(this, tr(appTitle), tr("Cannot allocate memory: %1").arg(why));
+    if (m_buffer.isNull())
         return;
-    }
     CDevController controller(host()->device());
     const int armed = controller.TrackerCapturingOperation(TCK_CAPTURE_TRIGGERED_AVERAGED, m_buffer.data(),
                                                            TCKDATAMASK(m_checked.captureMask()), m_capacity, m_period,

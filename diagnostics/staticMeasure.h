@@ -29,6 +29,8 @@ public:
     ~staticMeasure() override;
 
     void setVisible(bool visible) override;
+    // The capture of the period and points the introduction gives, armed when the page opens.
+    bool reserveCapture() override;
 
     bool saveData() override;
     void stopCollection() override;

@@ -11,6 +11,8 @@
 
 #include <orvinterface/CDevController.h>
 
+#include <utility>
+
 
 ttlMeasure::ttlMeasure(ProcedureHost *host, const ttlIntro *intro)
     : DataMeasurePage(host)
@@ -41,6 +43,21 @@ void ttlMeasure::setVisible(bool visible)
     m_mask = TCKDATAMASK(captureMask);
 }
 
+bool ttlMeasure::reserveCapture()
+{
+    m_reserved = allocateCapture(m_intro->points());
+    return m_reserved;
+}
+
+bool ttlMeasure::allocateCapture(quint32 records)
+{
+    QString why;
+    if (m_buffer.allocate(fieldCount, records, &why))
+        return true;
+    MessageBox::warning(this, tr(appTitle), tr("Cannot allocate memory: %1").arg(why));
+    return false;
+}
+
 void ttlMeasure::onCustomButton(int which)
 {
     if (which == QWizard::CustomButton1)
@@ -56,9 +73,12 @@ void ttlMeasure::start()
     stopPolling();
     m_running = false;
     leaveTtlMode();
-    QString why;
-    if (!m_buffer.allocate(fieldCount, m_points, &why)) {
-        MessageBox::warning(this, tr(appTitle), tr("Cannot allocate memory: %1").arg(why));
+    if (!std::exchange(m_reserved, false) && !allocateCapture(m_points)) {
+        // Nothing runs, and no records of an earlier Start are held any more.
+        m_recordsCaptured = 0;
+        m_checked.reset();
+        showCount();
+        showRunEnded();
         return;
     }
     CORVDevice *device = host()->device();

@@ -29,6 +29,8 @@ public:
     ~ttlMeasure() override;
 
     void setVisible(bool visible) override;
+    // The first Start captures into the room made here.
+    bool reserveCapture() override;
 
     bool saveData() override;
     void stopCollection() override;
@@ -44,6 +46,7 @@ protected:
 
 private:
     void start();
+    bool allocateCapture(quint32 records);
     void readRecordsCaptured();
     void leaveTtlMode();
     void showCount();
@@ -54,6 +57,7 @@ private:
     quint32 m_points = 0;
     TCKDATAMASK m_mask;
     CaptureBuffer m_buffer;
+    bool m_reserved = false;   // the buffer was made for the next Start and holds nothing yet
     void *m_status = nullptr;
     bool m_running = false;
     quint32 m_recordsCaptured = 0;

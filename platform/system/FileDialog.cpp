@@ -1,6 +1,7 @@
 #include "FileDialog.h"
 
 #include "ModalOwner.h"
+#include "TypedNameFileDialog.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -50,7 +51,7 @@ QString suffixOf(const QString &nameFilter)
 QString run(QWidget *parent, const QString &caption, const QString &dir, const QString &filter,
             QFileDialog::FileMode mode, QFileDialog::AcceptMode acceptMode = QFileDialog::AcceptOpen)
 {
-    QFileDialog dialog(ModalOwner::windowFor(parent), caption, dir, filter);
+    TypedNameFileDialog dialog(ModalOwner::windowFor(parent), caption, dir, filter);
     dialog.setFileMode(mode);
     dialog.setAcceptMode(acceptMode);
     dialog.setOption(QFileDialog::ShowDirsOnly, mode == QFileDialog::Directory);

@@ -4,6 +4,8 @@
 
 #include "AtcDataFile.h"
 #include "FakeProcedureHost.h"
+#include "FileDialog.h"
+#include "FilePermissionsBindRoot.h"
 #include "MainWindowHarness.h"
 #include "OperatorStep.h"
 #include "ProcedureClock.h"
@@ -27,6 +29,7 @@
 #include <QPushButton>
 #include <QPointer>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -60,6 +63,8 @@ public:
         ProcedureClock::setObserver([this](int nominalMs) {
             const std::int64_t ms = std::int64_t(nominalMs) * kSimulatedPerNominal;
             ++ticks;
+            if (atTick)
+                atTick(ticks);
             if (beamOffAtTick)
                 holdBeamOff(beamOffAtTick(ticks));
             if (loseBeamAtTick && loseBeamAtTick(ticks)) {
@@ -128,6 +133,8 @@ public:
     std::function<bool(int)> loseBeamAtTick;
     // While this answers true for a tick, the beam stays off the target.
     std::function<bool(int)> beamOffAtTick;
+    // What happens on the shop floor at the start of tick n.
+    std::function<void(int)> atTick;
     int ticks = 0;
 
 private:
@@ -163,6 +170,10 @@ private slots:
     void anHourRunRecoversTheDriftSlopes();
     void theBarIsFullWhileTheEndOfARunIsShown();
     void aFileThatCannotBeWrittenLosesNoData();
+    void aRefusedDataFileKeepsTheRecordsUntilSavedOrLetGo_data();
+    void aRefusedDataFileKeepsTheRecordsUntilSavedOrLetGo();
+    void aRunWaitsWhileNoWeatherStationIsAttached();
+    void noRunStartsWithoutAWeatherStation();
     void stoppingAndClosingPutTheCoefficientsBack();
     void refusalsBeforeARun();
     void aRefusedWriteIsToldAsTheTrackersRefusal();
@@ -292,18 +303,25 @@ void TestTempComp::aFileThatCannotBeWrittenLosesNoData()
     AtcRun run;
     // A folder where the data file should go: the file cannot be written (as with a read-only
     // working folder, which root could still write to).
-    const QString name = QStringLiteral("ATC_Data_%1.csv").arg(kTrackerId);
+    const QString name = QDir::current().absoluteFilePath(QStringLiteral("ATC_Data_%1.csv").arg(kTrackerId));
     QVERIFY(QDir::current().mkdir(name));
+    const QString other = QDir::current().absoluteFilePath(QStringLiteral("kept.csv"));
     {
         TempCompStart dialog(&run.h);
         dialog.show();
+        FileDialog::setNextAnswer(other);
         run.startHourRun(dialog);
         QVERIFY(run.runToEnd(dialog));
+        // The failure is told, another name is asked, and the records are saved there.
         const QList<MessageBox::Shown> shown = MessageBox::shown();
-        QCOMPARE(shown.size(), 1);
-        QVERIFY2(shown.first().text.startsWith(QStringLiteral("The ATC data could not be saved in ") + name + QStringLiteral(": ")),
+        QCOMPARE(shown.size(), 2);
+        QVERIFY2(shown.first().text.startsWith(QStringLiteral("The records could not be saved as ") + name + QStringLiteral(": ")),
                  qPrintable(shown.first().text));
-        QVERIFY(shown.first().text.size() > 60);   // the reason follows the name
+        QVERIFY(shown.first().text.endsWith(QStringLiteral("The records are kept: please choose another name.")));
+        QCOMPARE(FileDialog::lastStartPath(), name);
+        QCOMPARE(shown.last().text, QStringLiteral("The data are encrypted and saved in %1. For decrypting the file please "
+                                                   "contact to the ORV application engineer.").arg(other));
+        QCOMPARE(restoredDataFile(other).count("\r\n"), 3601);
         QCOMPARE(dialog.series().admTemperature.size(), 3600);
         QVERIFY(dialog.hasResults());
         QVERIFY(std::fabs(dialog.slope(0) - kWarmUpSlope) < 0.01 * kWarmUpSlope);
@@ -335,6 +353,118 @@ void TestTempComp::aFileThatCannotBeWrittenLosesNoData()
     }
     QCOMPARE(run.prm("ATC.T0"), 6.5);
     QCOMPARE(float(run.prm("ATC.Second0")), 0.25f);
+}
+
+void TestTempComp::aRefusedDataFileKeepsTheRecordsUntilSavedOrLetGo_data()
+{
+    QTest::addColumn<bool>("letGo");
+    QTest::newRow("kept at the question, then saved under another name") << false;
+    QTest::newRow("let go on purpose") << true;
+}
+
+// The working folder refuses the data file, as a read-only or a full disk does: the hour's records
+// are offered under another name until they are saved, or until the user lets them go.
+void TestTempComp::aRefusedDataFileKeepsTheRecordsUntilSavedOrLetGo()
+{
+    QFETCH(bool, letGo);
+    AtcRun run;
+    QTemporaryDir elsewhere;
+    const QString working = QDir::currentPath();
+    const QString name = QDir(working).absoluteFilePath(QStringLiteral("ATC_Data_%1.csv").arg(kTrackerId));
+    const QString other = elsewhere.filePath(QStringLiteral("hour.csv"));
+    const QFile::Permissions writable = QFile(working).permissions();
+    QVERIFY(QFile::setPermissions(working, QFile::ReadOwner | QFile::ExeOwner));
+    const auto restore = qScopeGuard([&] { QFile::setPermissions(working, writable); });
+    TempCompStart dialog(&run.h);
+    dialog.show();
+    MessageBox::setNextAnswer(QMessageBox::Ok);   // the failure told
+    FileDialog::setNextAnswer(QString());         // the name dialog cancelled
+    MessageBox::setNextAnswer(letGo ? QMessageBox::Ok : QMessageBox::Cancel);
+    if (!letGo)
+        FileDialog::setNextAnswer(other);
+    {
+        const FilePermissionsBindRoot asUser;
+        run.startHourRun(dialog);
+        QVERIFY(run.runToEnd(dialog));
+    }
+    QStringList told;
+    for (const MessageBox::Shown &box : MessageBox::shown())
+        told << box.text;
+    QCOMPARE(told.size(), letGo ? 2 : 3);
+    QVERIFY2(told.first().startsWith(QStringLiteral("The records could not be saved as ") + name + QStringLiteral(": ")),
+             qPrintable(told.first()));
+    QCOMPARE(told.at(1), QStringLiteral("Records captured and not saved: 3600. Without a file name they are discarded.\n"
+                                        "Discard them anyway?"));
+    QVERIFY(!QFile::exists(name));
+    if (letGo) {
+        QVERIFY(!QFile::exists(other));
+    } else {
+        QCOMPARE(FileDialog::lastStartPath(), name);
+        QVERIFY2(told.last().startsWith(QStringLiteral("The data are encrypted and saved in ") + other),
+                 qPrintable(told.last()));
+        QCOMPARE(restoredDataFile(other).count("\r\n"), 3601);
+    }
+    // Saved or let go, the results come from the run's records.
+    QCOMPARE(dialog.series().difference.size(), 3600);
+    QVERIFY(dialog.hasResults());
+}
+
+// The weather station taken away at about 11 % of an hour's run: the run waits for it and says so
+// on its bar, then goes on once it is back. No record taken without it counts as a measured air
+// temperature (without a station the tracker gives 20.0 degC).
+void TestTempComp::aRunWaitsWhileNoWeatherStationIsAttached()
+{
+    AtcRun run;
+    TempCompStart dialog(&run.h);
+    dialog.show();
+    QProgressBar *bar = run.in<QProgressBar>(dialog, "progressBar");
+    QStringList shownWhileAway;
+    run.atTick = [&](int tick) {
+        if (tick == 400)
+            run.h.simulator().setWeatherStation(false);
+        if (tick > 402 && tick < 700)
+            shownWhileAway << bar->text();
+        if (tick == 700)
+            run.h.simulator().setWeatherStation(true);
+    };
+    run.startHourRun(dialog);
+    QVERIFY(run.runToEnd(dialog));
+    shownWhileAway.removeDuplicates();
+    QCOMPARE(shownWhileAway, QStringList{QStringLiteral("No weather station is attached: the run waits for it (11%)")});
+    QVERIFY(run.h.calls(QStringLiteral("DisplayORVErrorMessage")).isEmpty());
+    QCOMPARE(dialog.finalRecordCount(), 3600u);
+    QCOMPARE(bar->text(), QStringLiteral("100%"));
+    // At most the record on its way and the one just in when the station went are left out.
+    const int kept = dialog.series().airTemperature.size();
+    QVERIFY2(kept >= 3598 && kept < 3600, qPrintable(QString::number(kept)));
+    for (const QPointF &point : dialog.series().airTemperature)
+        QVERIFY2(point.y() != 20.0, qPrintable(QString::number(point.x())));
+    QVERIFY(dialog.hasResults());
+}
+
+// Without a weather station no run starts: the air temperatures of every record would be measured
+// by nothing. The tracker's coefficients stay its own; attached, the run starts.
+void TestTempComp::noRunStartsWithoutAWeatherStation()
+{
+    AtcRun run;
+    run.h.simulator().setWeatherStation(false);
+    TempCompStart dialog(&run.h);
+    dialog.show();
+    run.startHourRun(dialog);
+    QVERIFY(!dialog.isRunning());
+    QCOMPARE(MessageBox::shown().size(), 1);
+    QCOMPARE(MessageBox::lastText(), QStringLiteral("No weather station is attached: the air temperatures of the run "
+                                                    "would be measured by nothing. Attach the weather station and "
+                                                    "start again."));
+    QCOMPARE(run.in<QPushButton>(dialog, "StartDataCollectButton")->text(), QStringLiteral("Start Data Collection"));
+    QVERIFY(run.in<QGroupBox>(dialog, "groupBox")->isEnabled());
+    QCOMPARE(run.prm("ATC.T0"), 6.5);
+    QVERIFY(!ProvisionalValues::otherOn(run.h.device(), nullptr));
+    QCOMPARE(run.h.callCount(QStringLiteral("TrackerCapturingOperation")), 0);
+
+    run.h.simulator().setWeatherStation(true);
+    run.startHourRun(dialog);
+    QVERIFY(dialog.isRunning());
 }
 
 void TestTempComp::stoppingAndClosingPutTheCoefficientsBack()

@@ -166,7 +166,11 @@ void tst_SettingsPages::typedNumbersThatCannotBeUsedAreRefused_data()
     QTest::addColumn<QString>("admOffset");
     QTest::addColumn<QString>("refusedText");   // empty: OK closes the dialog
     QTest::newRow("usual values") << "0.005" << "-0.25" << "";
-    QTest::newRow("range ends") << "0" << "100" << "";
+    QTest::newRow("range ends") << "1e-6" << "100" << "";
+    // A target is still when the deviation of its distances is below the band: never at 0.
+    QTest::newRow("error band 0") << "0" << "0" << "\"0\"";
+    QTest::newRow("error band -0") << "-0" << "0" << "\"-0\"";
+    QTest::newRow("error band 0 in single precision") << "1e-50" << "0" << "\"1e-50\"";
     QTest::newRow("blanks around a number") << " 0.02 " << "1.5 " << "";
     QTest::newRow("error band a word") << "five" << "0" << "\"five\"";
     QTest::newRow("error band decimal comma") << "5,5" << "0" << "\"5,5\"";

@@ -93,6 +93,7 @@ private slots:
     void cancelMidCaptureStopsBeforeFreeing();
     void refusedAllocationIsAMessage_data();
     void refusedAllocationIsAMessage();
+    void aStartTheMemoryRefusesLeavesThePageReady();
     void restartAfterCompletionCapturesAnew();
 
 private:
@@ -576,17 +577,60 @@ void tst_DiagnosticData::refusedAllocationIsAMessage()
     wizard.show();
     fillIntro(wizard, points, 3);
     clickNext(wizard);
-    clickNext(wizard);
     run.host.simulator().clearCallLog();
     MessageBox::clearShown();
-    wizard.button(QWizard::CustomButton1)->click();
+    clickNext(wizard);
+    // Refused before the measuring page: the fields stay chosen, and Back leads to the points.
+    QCOMPARE(MessageBox::shown().size(), 1);
+    QVERIFY2(MessageBox::lastText().startsWith(QLatin1String("Cannot allocate memory: ")),
+             qPrintable(MessageBox::lastText()));
+    QCOMPARE(wizard.currentId(), 1);
+    QVERIFY(run.calls(QStringLiteral("TrackerCapturingOperation")).isEmpty());
+    wizard.back();
+    QCOMPARE(wizard.currentId(), 0);
     CaptureBuffer::setSystemLimitForTest(0);
+    fillIntro(wizard, QStringLiteral("3"), 3);
+    clickNext(wizard);
+    clickNext(wizard);
+    QCOMPARE(wizard.currentId(), 2);
+    wizard.button(QWizard::FinishButton)->click();   // Start never pressed: nothing to save
+    QVERIFY(!wizard.isVisible());
+    int refusals = 0;
+    for (const MessageBox::Shown &box : MessageBox::shown())
+        refusals += box.text.startsWith(QLatin1String("Cannot allocate memory: ")) ? 1 : 0;
+    QCOMPARE(refusals, 1);
+}
+
+// A Start whose capture the memory refuses (here a new Start after a run) leaves the page ready:
+// Start offered again, no collecting picture, and no count of the records that are gone.
+void tst_DiagnosticData::aStartTheMemoryRefusesLeavesThePageReady()
+{
+    DataRun run;
+    QVERIFY(run.host.connectAndHome());
+    run.host.simulator().setLazyCaptureWrites(true);
+    diagnosticDataWzd wizard(&run.host);
+    reachMeasuringPage(wizard, 4, 3);
+    wizard.button(QWizard::CustomButton1)->click();
+    QVERIFY(run.ticksUntil([&] { return wizard.measurePage()->recordsCaptured() >= 4; }));
+    CaptureBuffer::setSystemLimitForTest(64);
+    const auto lift = qScopeGuard([] { CaptureBuffer::setSystemLimitForTest(0); });
+    run.host.simulator().clearCallLog();
+    MessageBox::clearShown();
+    MessageBox::setNextAnswer(QMessageBox::Ok);   // the records not saved go
+    wizard.button(QWizard::CustomButton1)->click();
+    QCOMPARE(MessageBox::shown().size(), 2);
     QVERIFY2(MessageBox::lastText().startsWith(QLatin1String("Cannot allocate memory: ")),
              qPrintable(MessageBox::lastText()));
     QVERIFY(run.calls(QStringLiteral("TrackerCapturingOperation")).isEmpty());
-    QVERIFY(!wizard.button(QWizard::CustomButton1)->isEnabled());
-    wizard.button(QWizard::FinishButton)->click();   // nothing to save
-    QVERIFY(!wizard.isVisible());
+    QVERIFY(wizard.button(QWizard::CustomButton1)->isEnabled());
+    QCOMPARE(wizard.currentPage()->pixmap(QWizard::WatermarkPixmap).toImage(),
+             QPixmap(QStringLiteral(":/rsc/image/Diagnostic_Data_Measure.png")).toImage());
+    QCOMPARE(wizard.measurePage()->recordsCaptured(), 0u);
+
+    CaptureBuffer::setSystemLimitForTest(0);
+    wizard.button(QWizard::CustomButton1)->click();
+    QCOMPARE(run.calls(QStringLiteral("TrackerCapturingOperation")).size(), 1);
+    QVERIFY(run.ticksUntil([&] { return wizard.measurePage()->recordsCaptured() >= 4; }));
 }
 
 void tst_DiagnosticData::restartAfterCompletionCapturesAnew()

@@ -16,6 +16,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QRegularExpression>
+#include <QTextEdit>
 #include <QtTest>
 
 #include <memory>
@@ -280,17 +281,25 @@ void TestDynamicWzd::refusedAllocationIsAMessage()
     QFETCH(QString, reason);
     CaptureBuffer::setSystemLimitForTest(systemLimit);
     host->lastPathValue = QStringLiteral("untouched");
-    openAndEnter(points, QStringLiteral("10"));
     MessageBox::clearShown();
-    WizardDriver::press(*wizard, QWizard::CustomButton1);
+    openAndEnter(points, QStringLiteral("10"));
+    // Refused at Next: the introduction stays, with the number typed, to be made smaller.
     QCOMPARE(MessageBox::shown().size(), 1);
     QVERIFY(MessageBox::lastText().startsWith(QStringLiteral("Cannot  allocate memory: ")));
     QVERIFY(MessageBox::lastText().contains(reason));
     QVERIFY(MessageBox::lastText().endsWith(QStringLiteral(", Please enter less number of points")));
-    QVERIFY(!wizard->button(QWizard::CustomButton1)->isEnabled());
+    QCOMPARE(wizard->currentId(), 0);
+    QCOMPARE(wizard->findChild<QTextEdit *>(QStringLiteral("inputPoints"))->toPlainText(), points);
     QVERIFY(!host->simulator().callLog().join('\n').contains(QStringLiteral("TrackerCapturingOperation")));
-    WizardDriver::press(*wizard, QWizard::FinishButton);   // nothing to save: no dialog
+
+    CaptureBuffer::setSystemLimitForTest(0);
+    WizardDriver::type(*wizard, "inputPoints", QStringLiteral("3"));
+    WizardDriver::press(*wizard, QWizard::NextButton);
+    QCOMPARE(wizard->currentId(), 1);
+    WizardDriver::press(*wizard, QWizard::FinishButton);   // Start never pressed: nothing to save, no dialog
+    QVERIFY(!wizard->isVisible());
     QCOMPARE(host->lastPath(), QStringLiteral("untouched"));
+    QCOMPARE(MessageBox::shown().size(), 1);
 }
 
 void TestDynamicWzd::failedArmingLetsTheUserStartAgain()

@@ -1,3 +1,4 @@
+#include "CaptureBuffer.h"
 #include "CoordinateDisplay.h"
 #include "DataRun.h"
 #include "FileDialog.h"
@@ -13,6 +14,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QScopeGuard>
@@ -108,6 +111,10 @@ private slots:
     void keptRecordsLeaveTheRunGoingOn();
     void theCloseQuestionFollowsThePointsTaken();
     void aNameTypedWithoutSuffixGetsTheFiltersOne();
+    void aNameWithQuotesIsRefusedNotTakenForAnother_data();
+    void aNameWithQuotesIsRefusedNotTakenForAnother();
+    void pointsTheMemoryRefusesKeepTheIntroduction_data();
+    void pointsTheMemoryRefusesKeepTheIntroduction();
 };
 
 void tst_StaticData::introHoldsTheUserWithoutNumbers_data()
@@ -118,6 +125,49 @@ void tst_StaticData::introHoldsTheUserWithoutNumbers_data()
     QTest::newRow("0 points") << "0" << "2" << 0;
     QTest::newRow("abc period") << "100" << "abc" << 0;
     QTest::newRow("both given") << "5" << "1" << 1;
+}
+
+void tst_StaticData::pointsTheMemoryRefusesKeepTheIntroduction_data()
+{
+    QTest::addColumn<QString>("points");
+    QTest::addColumn<quint64>("systemLimit");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("more than 4 GiB") << "4294967295" << quint64(0) << "more than 4 GiB";
+    QTest::newRow("refused by the system") << "100000" << quint64(1000) << "std::bad_alloc";
+}
+
+// Next with a number of points whose capture the memory refuses: said so, and the introduction
+// stays with the number typed, to be made smaller; no capture is armed meanwhile.
+void tst_StaticData::pointsTheMemoryRefusesKeepTheIntroduction()
+{
+    QFETCH(QString, points);
+    QFETCH(quint64, systemLimit);
+    QFETCH(QString, reason);
+    DataRun run;
+    QVERIFY(run.host.connectAndHome());
+    CaptureBuffer::setSystemLimitForTest(systemLimit);
+    const auto lift = qScopeGuard([] { CaptureBuffer::setSystemLimitForTest(0); });
+    staticWzd wizard(&run.host);
+    wizard.show();
+    WizardDriver::type(wizard, "samplePts", points);
+    WizardDriver::type(wizard, "avgPeriod", QStringLiteral("1"));
+    run.host.simulator().clearCallLog();
+    MessageBox::clearShown();
+    WizardDriver::press(wizard, QWizard::NextButton);
+    QCOMPARE(MessageBox::shown().size(), 1);
+    QVERIFY2(MessageBox::lastText().startsWith(QStringLiteral("Cannot allocate memory: ")), qPrintable(MessageBox::lastText()));
+    QVERIFY2(MessageBox::lastText().contains(reason), qPrintable(MessageBox::lastText()));
+    QCOMPARE(wizard.currentId(), 0);
+    QCOMPARE(wizard.findChild<QTextEdit *>(QStringLiteral("samplePts"))->toPlainText(), points);
+    QVERIFY(run.calls(QStringLiteral("TrackerCapturingOperation")).isEmpty());
+
+    CaptureBuffer::setSystemLimitForTest(0);
+    WizardDriver::type(wizard, "samplePts", QStringLiteral("3"));
+    WizardDriver::press(wizard, QWizard::NextButton);
+    QCOMPARE(wizard.currentId(), 1);
+    QCOMPARE(run.calls(QStringLiteral("TrackerCapturingOperation")).size(), 1);
+    QCOMPARE(MessageBox::shown().size(), 1);
+    wizard.reject();
 }
 
 void tst_StaticData::introHoldsTheUserWithoutNumbers()
@@ -625,6 +675,79 @@ void tst_StaticData::aNameTypedWithoutSuffixGetsTheFiltersOne()
     QVERIFY(!wizard.isVisible());
     QVERIFY(!QFile::exists(typed));
     QCOMPARE(WizardDriver::readFile(typed + QStringLiteral(".csv")).count('\n'), 2);   // the header and the point
+}
+
+void tst_StaticData::aNameWithQuotesIsRefusedNotTakenForAnother_data()
+{
+    QTest::addColumn<QString>("typed");   // in the folder the dialog shows, or a whole path (%1: the folder)
+    QTest::newRow("a name") << QStringLiteral("my \"best\" run.csv");
+    QTest::newRow("a whole path") << QStringLiteral("%1/my \"best\" run.csv");
+}
+
+// The list of names the file dialog offers while a path is typed takes the next click: the user
+// closes it first.
+void closeCompletions(QLineEdit *name)
+{
+    QCompleter *completer = name->completer();
+    if (completer && completer->popup() && completer->popup()->isVisible())
+        QTest::keyClick(completer->popup(), Qt::Key_Escape);
+}
+
+// The file dialog itself, a name typed with double quotes: it is refused with a message, and no
+// file of another name is written; the name typed again without them is saved as typed.
+void tst_StaticData::aNameWithQuotesIsRefusedNotTakenForAnother()
+{
+    QFETCH(QString, typed);
+    DataRun run;
+    QVERIFY(run.host.connectAndHome());
+    staticWzd wizard(&run.host);
+    openMeasuringPage(wizard, 5);
+    takeOnePoint(run, wizard);
+
+    const QDir folder(run.host.workingFolder());
+    run.host.lastPathValue = folder.path();
+    FileDialog::setInteractive(true);
+    const auto restore = qScopeGuard([] { FileDialog::setInteractive(false); });
+    MessageBox::clearShown();
+    QStringList refusals;   // what the user read while the dialog stayed
+    bool typedAgain = false;
+    QTimer typist;
+    QObject::connect(&typist, &QTimer::timeout, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        if (!name) {
+            typist.stop();
+            dialog->reject();
+            QFAIL("no name field in the file dialog");
+        }
+        name->clear();
+        if (refusals.isEmpty() && MessageBox::shown().isEmpty()) {
+            QTest::keyClicks(name, QString(typed).replace(QStringLiteral("%1"), folder.path()));
+            closeCompletions(name);
+            QTest::keyClick(name, Qt::Key_Return);
+            for (const MessageBox::Shown &box : MessageBox::shown())
+                refusals << box.text;
+            if (refusals.isEmpty())
+                typist.stop();   // taken: nothing more to type
+            return;
+        }
+        typist.stop();
+        typedAgain = true;
+        QTest::keyClicks(name, QStringLiteral("my best run.csv"));
+        closeCompletions(name);
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    typist.start(5);
+    WizardDriver::press(wizard, QWizard::FinishButton);
+    QCOMPARE(refusals.size(), 1);
+    QVERIFY2(refusals.first().startsWith(QStringLiteral("The name %1 holds a double quotation mark").arg(QString(typed).replace(QStringLiteral("%1"), folder.path()))),
+             qPrintable(refusals.first()));
+    QVERIFY(typedAgain);
+    QVERIFY(!wizard.isVisible());
+    QCOMPARE(folder.entryList({QStringLiteral("*.csv")}, QDir::Files), QStringList{QStringLiteral("my best run.csv")});
+    QCOMPARE(WizardDriver::readFile(folder.filePath(QStringLiteral("my best run.csv"))).count('\n'), 2);
 }
 
 QTEST_MAIN(tst_StaticData)

@@ -1,3 +1,4 @@
+#include "CaptureBuffer.h"
 #include "DataRun.h"
 #include "FileDialog.h"
 #include "MessageBox.h"
@@ -53,6 +54,8 @@ private slots:
     void enterOnTheEmptyMeasuringPageSavesNothing();
     void restartMidCaptureStopsBeforeRearming();
     void cancelMidCaptureLeavesTtlMode();
+    void aCaptureTheMemoryRefusesLeavesThePageReady();
+    void pointsTheMemoryRefusesKeepTheIntroduction();
 };
 
 void tst_TtlData::introHoldsTheUserWithoutPoints_data()
@@ -230,6 +233,61 @@ void tst_TtlData::cancelMidCaptureLeavesTtlMode()
     QCOMPARE(run.host.simulator().ttlPulses(3), 0);
     FIFO_INFO info;
     QCOMPARE(CDevController(run.host.device()).TrackerFIFOinformation(info), 0);
+}
+
+// Next with more points than a capture can hold: said so, and the introduction stays with the
+// number typed, to be made smaller.
+void tst_TtlData::pointsTheMemoryRefusesKeepTheIntroduction()
+{
+    DataRun run;
+    QVERIFY(run.host.connectAndHome());
+    ttlWzd wizard(&run.host);
+    MessageBox::clearShown();
+    openMeasuringPage(wizard, QStringLiteral("4294967295"));
+    QCOMPARE(MessageBox::shown().size(), 1);
+    QVERIFY2(MessageBox::lastText().startsWith(QStringLiteral("Cannot allocate memory: ")), qPrintable(MessageBox::lastText()));
+    QVERIFY(MessageBox::lastText().contains(QStringLiteral("more than 4 GiB")));
+    QCOMPARE(wizard.currentId(), 0);
+    auto *points = wizard.findChild<QTextEdit *>(QStringLiteral("inputPoints"));
+    QCOMPARE(points->toPlainText(), QStringLiteral("4294967295"));
+
+    points->clear();
+    QTest::keyClicks(points, QStringLiteral("3"));
+    wizard.button(QWizard::NextButton)->click();
+    QCOMPARE(wizard.currentId(), 1);
+    wizard.button(QWizard::CustomButton1)->click();
+    QCOMPARE(run.calls(QStringLiteral("TrackerCapturingOperation")).size(), 1);
+    QCOMPARE(MessageBox::shown().size(), 1);
+    wizard.reject();
+}
+
+// Start again with the memory refused: said so, and the page is ready for another Start, neither
+// showing a run going on nor counting the records of the run before, which are gone.
+void tst_TtlData::aCaptureTheMemoryRefusesLeavesThePageReady()
+{
+    DataRun run;
+    QVERIFY(run.host.connectAndHome());
+    ttlWzd wizard(&run.host);
+    captureSome(run, wizard, 5);
+    CaptureBuffer::setSystemLimitForTest(64);
+    const auto lift = qScopeGuard([] { CaptureBuffer::setSystemLimitForTest(0); });
+    MessageBox::clearShown();
+    MessageBox::setNextAnswer(QMessageBox::Ok);   // the five records not saved go
+    wizard.button(QWizard::CustomButton1)->click();
+    QCOMPARE(MessageBox::shown().size(), 2);
+    QVERIFY2(MessageBox::lastText().startsWith(QStringLiteral("Cannot allocate memory: ")), qPrintable(MessageBox::lastText()));
+    QVERIFY(run.calls(QStringLiteral("TrackerCapturingOperation")).isEmpty());
+    QCOMPARE(wizard.currentPage()->pixmap(QWizard::WatermarkPixmap).toImage(),
+             QPixmap(QStringLiteral(":/rsc/image/TTL_Measurement.png")).toImage());
+    QCOMPARE(wizard.measurePage()->recordsCaptured(), 0u);
+    QVERIFY(wizard.button(QWizard::CustomButton1)->isEnabled());
+
+    CaptureBuffer::setSystemLimitForTest(0);
+    wizard.button(QWizard::CustomButton1)->click();
+    QCOMPARE(run.calls(QStringLiteral("TrackerCapturingOperation")).size(), 1);
+    QCOMPARE(run.host.simulator().ttlPulses(2), 2);
+    QVERIFY(run.ticksUntil([&] { return wizard.measurePage()->recordsCaptured() == 2; }, 10));
+    wizard.reject();
 }
 
 QTEST_MAIN(tst_TtlData)

@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QFileInfo>
 #include <QLCDNumber>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 
@@ -53,6 +54,37 @@ bool walkThermalRun(QWidget *dialog, ShownResult *shown)
     shown->slopes[0] = child<QLCDNumber>(dialog, "lcdS1")->value();
     shown->slopes[1] = child<QLCDNumber>(dialog, "lcdS2")->value();
     WALK(update->isVisible());
+    walk::click(update);
+    return WalkSession::waitFor([dialog] { return !dialog->isVisible(); });
+}
+
+// A one-hour run from which the weather station is taken away at about 11 %, in the "Simulated
+// tracker" window, and brought back once the run has said that it waits for it.
+bool walkRunWithoutStationAWhile(QWidget *dialog, QWidget *simulator, QStringList *seen)
+{
+    auto *duration = child<QComboBox>(dialog, "DurationComboBox");
+    auto *start = child<QPushButton>(dialog, "StartDataCollectButton");
+    auto *results = child<QPushButton>(dialog, "ResultButton");
+    auto *update = child<QPushButton>(dialog, "UpdatePRMButton");
+    auto *bar = child<QProgressBar>(dialog, "progressBar");
+    WALK(duration && start && results && update && bar);
+    duration->setFocus();
+    QTest::keyClick(duration, Qt::Key_End);   // "1 Hour"
+    WALK(walk::waitForOperator());
+    walk::click(start);
+    WALK(WalkSession::waitFor([bar] { return bar->value() >= 11; }, 2 * TestWait::kMs));
+    walk::press(simulator, "weatherStationCheck");
+    WALK(WalkSession::waitFor([bar] { return bar->text().startsWith(QStringLiteral("No weather station")); }));
+    const int waitedAt = bar->value();
+    *seen << bar->text();
+    // As long as the user looks, the run stays where it was: a record on its way may still come in.
+    WalkSession::waitFor([] { return false; }, 1000);
+    WALK(bar->value() <= waitedAt + 1);
+    *seen << bar->text();
+    walk::press(simulator, "weatherStationCheck");
+    WALK(WalkSession::waitFor([results] { return results->isEnabled(); }, 2 * TestWait::kMs));
+    *seen << bar->text();
+    walk::click(results);
     walk::click(update);
     return WalkSession::waitFor([dialog] { return !dialog->isVisible(); });
 }
@@ -118,6 +150,29 @@ private slots:
         }
         // The first coefficients are kept as they were.
         QCOMPARE(session.prmValue(QStringLiteral("ATC.First0")), kFreshFirst0);
+    }
+
+    // Without the weather station the tracker's air temperature is measured by nothing: the run
+    // waits for the station, as it waits for the beam, and goes on to a result once it is back.
+    void aRunWaitsForTheWeatherStationTakenAway()
+    {
+        WalkSession session("600");
+        QVERIFY(session.start());
+        QWidget *simulator = session.openSimulatorWindow();
+        QVERIFY(simulator);
+        int outcome = 0;
+        QStringList seen;
+        const auto watch = walk::whenWindowShows(
+            "TempCompStart", [&](QWidget *dialog) { return walkRunWithoutStationAWhile(dialog, simulator, &seen); },
+            &outcome);
+        QVERIFY(session.runProcedure("actionTemperature_Comp", outcome));
+        QCOMPARE(seen.size(), 3);
+        QVERIFY2(seen.at(0).startsWith(QStringLiteral("No weather station is attached: the run waits for it (")),
+                 qPrintable(seen.at(0)));
+        QVERIFY2(seen.at(1).startsWith(QStringLiteral("No weather station is attached")), qPrintable(seen.at(1)));
+        QCOMPARE(seen.at(2), QStringLiteral("100%"));
+        QVERIFY(wasShown(QStringLiteral("Updating ATC Parameters in the PRM file was successful!")));
+        QVERIFY(session.prmValue(QStringLiteral("ATC.T0")) != kFreshT0);
     }
 };
 
