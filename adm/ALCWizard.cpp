@@ -347,10 +347,14 @@ bool ALCWizard::cancelRun(const QString &why)
     cancelHomeFailure = std::make_unique<TaskFailureClaim>(kHomeTask, device());
     if (owner)
         owner->homeWithMode(smrIndex);
-    // A home the tracker refused at once has been told by the main window: no home closes the
-    // wizard now, and Cancel tries again.
+    // A home the tracker refused at once has been told by the main window: unless another home
+    // runs, no home closes the wizard now, and Cancel tries again. The host's task says whether
+    // the home started: on a fast tracker clock and a busy machine the tracker may have ended it
+    // already, but its report, which closes the wizard, is still to come.
     CORVDevice *device = this->device();
-    if (!device || device->getCurrentTask() != kHomeTask)
+    const bool homing =
+        (owner && owner->currentTask() == kHomeTask) || (device && device->getCurrentTask() == kHomeTask);
+    if (!homing)
         stopWaitingForCancelHome();
     return true;
 }

@@ -97,6 +97,7 @@ private slots:
     void finishWithoutAValidFitWritesNothing_data();
     void finishWithoutAValidFitWritesNothing();
     void finishGivesUpWaitingForAHomeThatNeverEnds();
+    void cancelWhoseHomeHasEndedBeforeTheWizardLooksCloses();
     void beamLostAsTheResultPageHomesWaitsForTheSmrInItsNest();
     void finishStopsAtAFailedDeviceCall_data();
     void finishStopsAtAFailedDeviceCall();
@@ -479,6 +480,19 @@ void TestAdmCalibration::finishGivesUpWaitingForAHomeThatNeverEnds()
     run.clickWizardButton(QWizard::CancelButton);
     QVERIFY(run.advanceUntil([&] { return !run.wizard()->isVisible(); }));
     QVERIFY(run.param(1) != 0.0f);
+}
+
+// A fast tracker clock on a busy machine: the tracker has ended Cancel's home by the time the
+// wizard looks whether it started. Its report still closes the wizard.
+void TestAdmCalibration::cancelWhoseHomeHasEndedBeforeTheWizardLooksCloses()
+{
+    AdmRun run;
+    const float slope = run.param(1);
+    QVERIFY(run.openWizard());
+    run.h.simulator().setNextTaskDelay(0);
+    run.clickWizardButton(QWizard::CancelButton);
+    QVERIFY(run.advanceUntil([&] { return !run.wizard()->isVisible(); }));
+    QCOMPARE(run.param(1), slope);
 }
 
 // The result page's own home brings the SMR back to the birdbath, but the beam breaks as it
