@@ -74,8 +74,12 @@ ALCWizard *ALCResultPage::alcWizard() const
 void ALCResultPage::setVisible(bool visible)
 {
     QWizardPage::setVisible(visible);
+    if (!visible) {
+        stopPolling();
+        return;
+    }
     ALCWizard *alc = alcWizard();
-    if (!visible || !alc)
+    if (!alc)
         return;
     slopeA = 0.0;
     interceptB = 0.0;
@@ -113,7 +117,8 @@ void ALCResultPage::stopPolling()
 
 bool ALCResultPage::validatePage()
 {
-    stopPolling();
+    if (timer.isActive())
+        timer.stop();
     return QWizardPage::validatePage();
 }
 
@@ -135,7 +140,9 @@ void ALCResultPage::timerEvent(QTimerEvent *event)
         nestWait->beamBack();
         if (host)
             host->hideWaitDialog();
-        stopPolling();
+        // The page still watches the tracker's homes: where the home of Finish fails, it says
+        // that it waits for the SMR in its nest.
+        timer.stop();
         if (GlobalData::calibrationSet.collectedCount != 0) {
             computeCoefficients();
         } else {
@@ -146,10 +153,9 @@ void ALCResultPage::timerEvent(QTimerEvent *event)
         }
         return;
     }
-    if (nestWait->waiting())
-        return;
+    // Back at the birdbath is the good beam here: a loss lasts until then.
     const ALCWizard *alc = alcWizard();
-    if (rehome.tick(device, false, alc ? alc->smrIndex : 0) && host)
+    if (nestWait->tick(rehome, device, false, alc ? alc->smrIndex : 0) && host)
         host->showWaitDialog(kWaitAnimationMs, tr(kHomeText));
 }
 

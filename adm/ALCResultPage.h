@@ -35,6 +35,7 @@ public:
     int writeProvisionalParams();
     void buildReport();
 
+    // Stops the poll and the watch on the tracker's homes.
     void stopPolling();
     bool isPolling() const { return timer.isActive(); }
 

@@ -344,13 +344,17 @@ bool ALCWizard::cancelRun(const QString &why)
     if (!putBackOrClose(why))
         return false;
     cancelled = true;
-    cancelHomeFailure = std::make_unique<TaskFailureClaim>(kHomeTask);
+    cancelHomeFailure = std::make_unique<TaskFailureClaim>(kHomeTask, device());
     if (owner)
         owner->homeWithMode(smrIndex);
-    // A home the tracker refused at once has been told by the main window: no home closes the
-    // wizard now, and Cancel tries again.
+    // A home the tracker refused at once has been told by the main window: unless another home
+    // runs, no home closes the wizard now, and Cancel tries again. The host's task says whether
+    // the home started: on a fast tracker clock and a busy machine the tracker may have ended it
+    // already, but its report, which closes the wizard, is still to come.
     CORVDevice *device = this->device();
-    if (!device || device->getCurrentTask() != kHomeTask)
+    const bool homing =
+        (owner && owner->currentTask() == kHomeTask) || (device && device->getCurrentTask() == kHomeTask);
+    if (!homing)
         stopWaitingForCancelHome();
     return true;
 }
@@ -363,14 +367,19 @@ void ALCWizard::stopWaitingForCancelHome()
 
 void ALCWizard::homingDone(TASK_RESULT *report)
 {
-    if (!report || report->taskCode != kHomeTask || !cancelled)
+    if (!report || report->taskCode != kHomeTask)
         return;
-    // The end of the home Finish gave up on and aborted, told after Cancel's home started.
-    if (finishHomeAborted && !report->success && report->errorCode == ORV_ERR_TASK_ABORTED) {
-        finishHomeAborted = false;
+    // The end of the home Finish gave up on and aborted, which Finish has told: whenever it comes.
+    if (abortedFinishHome && !report->success && report->errorCode == ORV_ERR_TASK_ABORTED) {
+        abortedFinishHome.reset();
         return;
     }
-    stopWaitingForCancelHome();
+    // A report that comes while a home still runs is of an earlier home.
+    CORVDevice *device = this->device();
+    if (!cancelled || (device && device->getCurrentTask() == kHomeTask))
+        return;
+    // A failed home leaves the wizard closing once the tracker has homed: Cancel again, or the
+    // Home of a page that waits for the SMR in its nest.
     if (!report->success) {
         MessageBox::warning(this, tr(appTitle),
                             tr("%1\n\nThe ADM calibration closes once the tracker has homed: put the SMR into its "
@@ -378,6 +387,7 @@ void ALCWizard::homingDone(TASK_RESULT *report)
                                 .arg(deviceReason(report->errorCode)));
         return;
     }
+    stopWaitingForCancelHome();
     QDialog::reject();
     SoundCue::play(QStringLiteral("ORV_Sound/Connected.wav"));
 }
@@ -424,7 +434,7 @@ QString ALCWizard::deviceReason(int result) const
 
 bool ALCWizard::homeForFinish()
 {
-    finishHomeAborted = false;
+    abortedFinishHome.reset();
     CORVDevice *device = this->device();
     TaskWaiter waiter(device, owner ? owner->taskReports() : nullptr, kHomeTask);
     if (!deviceAgreed(device ? device->Home(smrIndex) : int(ORV_ERR_NOT_CONNECTED), tr("Homing")))
@@ -441,8 +451,8 @@ bool ALCWizard::homeForFinish()
     case TaskWaiter::Outcome::TimedOut:
         break;
     }
-    if (device)
-        finishHomeAborted = device->AbortTask() == ORV_OK;
+    if (device && device->AbortTask() == ORV_OK)
+        abortedFinishHome = std::make_unique<TaskFailureClaim>(kHomeTask, device, int(ORV_ERR_TASK_ABORTED));
     finishResult = ORV_ERR_TIMEOUT;
     finishFailure =
         tr("The tracker did not finish homing within %1 seconds.").arg(TaskWaiter::kHomeWaitLimitMs / 1000);
@@ -527,7 +537,8 @@ void ALCWizard::leaveCalibrationMode(const float *newCoef, float offset)
 
 void ALCWizard::accept()
 {
-    if (endIfTrackerChanged())
+    // Cancelled: the wizard closes once the tracker has homed, and writes nothing.
+    if (cancelled || endIfTrackerChanged())
         return;
     if (!validateCurrentPage())
         return;
@@ -547,6 +558,7 @@ void ALCWizard::accept()
         return;
     leaveCalibrationMode(newCoef, offset);
     pageResult->buildReport();
+    stopCurrentPagePolling();
     QDialog::accept();
     SoundCue::play(QStringLiteral("ORV_Sound/Connected.wav"));
 }

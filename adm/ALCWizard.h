@@ -66,7 +66,8 @@ private:
     // Cancel's work: the pages stop, the parameters go back and the home that closes the wizard
     // starts; false where the user closed the wizard with the parameters not put back.
     bool cancelRun(const QString &why = QString());
-    // Cancel's home has ended, or did not start: the wizard no longer closes on a home.
+    // Cancel's home has brought the tracker home, or did not start: the wizard no longer closes
+    // on a home.
     void stopWaitingForCancelHome();
     void setCalibrationMode(bool on);
     static ProvisionalValues::Reading zeroedCorrectionInForce(CORVDevice *device);
@@ -112,7 +113,9 @@ private:
     QString finishFailure;
     int finishResult = 0;
     int savedForTrackerId = -1;   // the tracker savedParams were read from
-    // While Cancel's home runs, its failure is the wizard's to tell.
+    // From Cancel until the tracker has homed, a failed home is the wizard's to tell.
     std::unique_ptr<TaskFailureClaim> cancelHomeFailure;
-    bool finishHomeAborted = false;   // its report may still come
+    // Finish gave up on its home and aborted it: the abort's report, which may still come, is
+    // told by Finish.
+    std::unique_ptr<TaskFailureClaim> abortedFinishHome;
 };

@@ -192,11 +192,8 @@ void AdmMeasurePage::updateLiveDisplay(const REALTIME_INFO &info, quint32 status
         beamLost();
         watermark.show(family.beamLostPicture);
     }
-    if (tracked && nestWait)
-        nestWait->beamBack();
     const Run run = procedureRun();
-    const bool waitsForTheNest = nestWait && nestWait->waiting();
-    if (run.wizard && !waitsForTheNest && rehome.tick(device(), tracked, *run.smrIndex))
+    if (run.wizard && nestWait && nestWait->tick(rehome, device(), tracked, *run.smrIndex))
         rehomeSent();
 
     if (status == 0 && AdmTolerance::intensityIsLow(info.admIntensity, kLowIntensityV))

@@ -324,7 +324,8 @@ void MainWindow::onFailedReport()
         return;
     }
     // A procedure that waits on this task tells its failure itself.
-    const bool boxShown = !TaskFailureClaim::claimed(taskResult.taskCode) && showTaskFailure(taskResult.errorCode);
+    const bool boxShown =
+        !TaskFailureClaim::claimed(taskResult.taskCode, taskResult.errorCode) && showTaskFailure(taskResult.errorCode);
     if (taskResult.taskCode == ORV_TASK_CONNECT) {
         if (triedLastAddress) {
             statusBar()->showMessage(tr("Last used IP invalid. Please connect again!"), longMessageMs);

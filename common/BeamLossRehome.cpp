@@ -31,6 +31,11 @@ bool BeamLossRehome::tick(CORVDevice *device, bool beamGood, int smrIndex)
     return true;
 }
 
+bool BeamLossRehome::homesUsedUp(CORVDevice *device) const
+{
+    return lost && homesPerLoss != 0 && homes >= homesPerLoss && device && device->getCurrentTask() != kHomeTask;
+}
+
 void BeamLossRehome::homeSent()
 {
     lost = true;

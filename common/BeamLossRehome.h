@@ -24,6 +24,8 @@ public:
 
     bool beamLost() const { return lost; }
     int homesThisLoss() const { return homes; }
+    // The loss goes on, its homes are used up and none runs: the helper sends no more.
+    bool homesUsedUp(CORVDevice *device) const;
 
 private:
     int homesPerLoss;

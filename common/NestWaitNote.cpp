@@ -1,5 +1,6 @@
 #include "NestWaitNote.h"
 
+#include "BeamLossRehome.h"
 #include "DeviceHost.h"
 #include "OperatorStep.h"
 #include "TaskReportSource.h"
@@ -40,24 +41,50 @@ NestWaitNote::NestWaitNote(DeviceHost *host, std::function<int()> smrIndex, QWid
 void NestWaitNote::setWatching(bool on)
 {
     m_watching = on;
-    if (!on && m_waiting) {
-        m_waiting = false;
-        hide();
-    }
+    if (on)
+        m_lastHome = LastHome::Unknown;
 }
 
 void NestWaitNote::hear(TASK_RESULT *report)
 {
-    if (!m_watching || !report || report->taskCode != ORV_TASK_HOME)
+    if (!report || report->taskCode != ORV_TASK_HOME)
         return;
+    m_lastHome = report->success ? LastHome::Succeeded : LastHome::Failed;
     if (report->success) {
         m_home->setEnabled(true);
+        if (m_waiting)
+            endWait();
         return;
     }
+    if (m_watching || m_waiting)
+        wait(tr("The home found no SMR in its birdbath nest: the page waits for it there. Put the SMR into "
+                "its birdbath nest, then press Home."));
+}
+
+bool NestWaitNote::tick(BeamLossRehome &rehome, CORVDevice *device, bool beamGood, int smrIndex)
+{
+    if (beamGood)
+        beamBack();
+    if (m_waiting)
+        return false;
+    // A home runs or starts now: its report tells how it ended.
+    if (device && device->getCurrentTask() == BeamLossRehome::kHomeTask)
+        m_lastHome = LastHome::Unknown;
+    if (rehome.tick(device, beamGood, smrIndex)) {
+        m_lastHome = LastHome::Unknown;
+        return true;
+    }
+    if (!beamGood && m_watching && m_lastHome == LastHome::Succeeded && rehome.homesUsedUp(device))
+        wait(tr("The tracker lost the SMR after it had homed: the page waits for the SMR in its birdbath nest. "
+                "Put the SMR into its birdbath nest, then press Home."));
+    return false;
+}
+
+void NestWaitNote::wait(const QString &why)
+{
     const bool newWait = !m_waiting;
     m_waiting = true;
-    m_text->setText(tr("The home found no SMR in its birdbath nest: the page waits for it there. Put the SMR into "
-                       "its birdbath nest, then press Home."));
+    m_text->setText(why);
     m_home->setEnabled(true);
     show();
     if (newWait)
@@ -80,8 +107,12 @@ void NestWaitNote::homeAgain()
 
 void NestWaitNote::beamBack()
 {
-    if (!m_waiting)
-        return;
+    if (m_waiting)
+        endWait();
+}
+
+void NestWaitNote::endWait()
+{
     m_waiting = false;
     hide();
     OperatorStep::ask(OperatorStep::homedAgain());

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+class BeamLossRehome;
+class CORVDevice;
 class DeviceHost;
 class QLabel;
 class QPushButton;
@@ -12,9 +14,12 @@ struct TASK_RESULT;
 // A measuring page re-homes the tracker after a beam loss. A home that fails (no SMR in the
 // birdbath nest) is told once, by the main window's box; this note then stands on the page: it
 // says that the page waits for the SMR in its birdbath nest, the operator is asked for it, and the
-// page sends no home of its own (waiting()) until the user presses the note's Home. Once the page
-// tracks its target again (beamBack) the note goes and the operator goes on with what the page
-// asked before. It hears the homes' reports only while the page watches the tracker.
+// page sends no home of its own (waiting()) until the user presses the note's Home. The same
+// holds when the page's homes of a loss are used up and the tracker has lost the SMR again since
+// the last of them succeeded. The wait ends once the tracker has homed, or the page tracks its
+// target again (beamBack): the note goes and the operator goes on with what the page asked
+// before. It hears the homes' failures only while the page watches the tracker; a wait that
+// stands when the page stops watching stays, with its Home, until the tracker has homed.
 class NestWaitNote : public QWidget
 {
     Q_OBJECT
@@ -23,14 +28,21 @@ public:
     // Placed at the foot of the page's layout; smrIndex gives the size the page homes with.
     NestWaitNote(DeviceHost *host, std::function<int()> smrIndex, QWidget *page);
 
-    // Off (the page stops watching the tracker) also ends a wait.
     void setWatching(bool on);
     bool waiting() const { return m_waiting; }
     void beamBack();
+    // One poll of a watching page: a good beam ends a wait; no home is sent while the page
+    // waits; otherwise the page's re-home rule runs, and once it sends no more homes for a loss
+    // whose last home succeeded the page waits for the SMR in its nest. True when a home was sent.
+    bool tick(BeamLossRehome &rehome, CORVDevice *device, bool beamGood, int smrIndex);
 
 private:
+    enum class LastHome { Unknown, Succeeded, Failed };
+
     void hear(TASK_RESULT *report);
     void homeAgain();
+    void wait(const QString &why);
+    void endWait();
 
     DeviceHost *m_host;
     std::function<int()> m_smrIndex;
@@ -38,4 +50,5 @@ private:
     QPushButton *m_home;
     bool m_watching = false;
     bool m_waiting = false;
+    LastHome m_lastHome = LastHome::Unknown;
 };

@@ -1,30 +1,49 @@
 #include "TaskFailureClaim.h"
 
-#include <QHash>
+#include <orvinterface/CORVDevice.h>
+
+#include <QList>
+
+#include <algorithm>
 
 namespace {
 
-QHash<int, int> &claimsByTask()
+QList<const TaskFailureClaim *> &heldClaims()
 {
-    static QHash<int, int> claims;
+    static QList<const TaskFailureClaim *> claims;
     return claims;
 }
 
 } // namespace
 
-TaskFailureClaim::TaskFailureClaim(int taskCode) : m_taskCode(taskCode)
+TaskFailureClaim::TaskFailureClaim(int taskCode, CORVDevice *device, int errorCode)
+    : m_taskCode(taskCode), m_device(device), m_errorCode(errorCode)
 {
-    ++claimsByTask()[taskCode];
+    heldClaims().append(this);
 }
 
 TaskFailureClaim::~TaskFailureClaim()
 {
-    QHash<int, int> &claims = claimsByTask();
-    if (--claims[m_taskCode] <= 0)
-        claims.remove(m_taskCode);
+    release();
 }
 
-bool TaskFailureClaim::claimed(int taskCode)
+void TaskFailureClaim::release()
 {
-    return claimsByTask().value(taskCode) > 0;
+    if (m_held)
+        heldClaims().removeOne(this);
+    m_held = false;
+}
+
+bool TaskFailureClaim::covers(int taskCode, int errorCode) const
+{
+    return taskCode == m_taskCode && (m_errorCode == 0 || errorCode == m_errorCode)
+           && !(m_device && m_device->getCurrentTask() == taskCode);
+}
+
+bool TaskFailureClaim::claimed(int taskCode, int errorCode)
+{
+    const QList<const TaskFailureClaim *> &claims = heldClaims();
+    return std::any_of(claims.begin(), claims.end(), [taskCode, errorCode](const TaskFailureClaim *claim) {
+        return claim->covers(taskCode, errorCode);
+    });
 }

@@ -19,7 +19,7 @@ constexpr int kPollMs = 20;
 TaskWaiter::TaskWaiter(CORVDevice *device, TaskReportSource *reports, int taskCode)
     : m_device(device)
     , m_taskCode(taskCode)
-    , m_claim(taskCode)
+    , m_claim(taskCode, device)
 {
     if (reports)
         m_connection = QObject::connect(reports, &TaskReportSource::taskReport, [this](TASK_RESULT *report) { hear(report); });
@@ -38,6 +38,7 @@ void TaskWaiter::hear(TASK_RESULT *report)
     if (m_device && m_device->getCurrentTask() == m_taskCode)
         return;
     m_reported = true;
+    m_claim.release();
     m_succeeded = report->success;
     m_errorCode = report->success ? 0 : report->errorCode;
     if (m_loop)
@@ -46,10 +47,12 @@ void TaskWaiter::hear(TASK_RESULT *report)
 
 TaskWaiter::Outcome TaskWaiter::wait(int limitMs)
 {
+    if (m_device && !m_reported)
+        keepPainted(limitMs, [this] { return m_reported; }, &m_loop);
+    // A failure reported after the wait is no longer this waiter's to tell.
+    m_claim.release();
     if (!m_device)
         return Outcome::Failed;
-    if (!m_reported)
-        keepPainted(limitMs, [this] { return m_reported; }, &m_loop);
     if (!m_reported)
         return Outcome::TimedOut;
     return m_succeeded ? Outcome::Succeeded : Outcome::Failed;

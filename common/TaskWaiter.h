@@ -16,8 +16,8 @@ struct TASK_RESULT;
 // shop floor's) take the user's input. It hears
 // reports from its construction on, so make it before the task starts. The time limit is
 // nominal (ProcedureClock). A report that comes while a task of the code still runs belongs to
-// an earlier task and is not heard. Its caller tells a failure of the task itself: while the
-// waiter lives it holds the task's failure (TaskFailureClaim).
+// an earlier task and is not heard. Its caller tells a failure of the task itself: until the
+// task's report has come or the wait has ended, the waiter claims that failure (TaskFailureClaim).
 class TaskWaiter
 {
 public:

@@ -188,10 +188,8 @@ void BirdbathAlignPage::timerEvent(QTimerEvent *event)
     const bool lost = LivePoll::alignmentBeamLost(poll.record());
     if (lost)
         beamLost();
-    else if (nestWait)
-        nestWait->beamBack();
-    if (!(nestWait && nestWait->waiting()))
-        rehome.tick(device, !lost, smrIndex);
+    if (nestWait)
+        nestWait->tick(rehome, device, !lost, smrIndex);
     pickBusy = false;
     showGuidePicture();
 }

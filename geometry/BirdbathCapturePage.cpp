@@ -1,6 +1,7 @@
 #include "BirdbathCapturePage.h"
 
 #include "BirdbathSize.h"
+#include "NestWaitNote.h"
 #include "OperatorStep.h"
 #include "PickRefusal.h"
 #include "ProcedureHost.h"
@@ -19,6 +20,11 @@ BirdbathCapturePage::BirdbathCapturePage(ProcedureHost *procedureHost, QWizard::
     , buttons(this)
     , pickButton(pick)
 {
+}
+
+void BirdbathCapturePage::placeNestWaitNote()
+{
+    nestWait = new NestWaitNote(host, [this] { return currentSize; }, this);
 }
 
 BirdbathCapturePage::~BirdbathCapturePage()
@@ -40,6 +46,8 @@ void BirdbathCapturePage::beginSizes()
     }
     currentSize = host->homeSmrIndex();
     rehome.reset();
+    if (nestWait)
+        nestWait->setWatching(true);
 }
 
 bool BirdbathCapturePage::anyRemaining() const
@@ -78,7 +86,9 @@ void BirdbathCapturePage::pollDevice()
 {
     CORVDevice *device = host->device();
     poll.read(device);
-    rehome.tick(device, !LivePoll::captureBeamLost(poll.record()), currentSize);
+    const bool tracking = !LivePoll::captureBeamLost(poll.record());
+    if (nestWait)
+        nestWait->tick(rehome, device, tracking, currentSize);
     capture.updateCount(device);
 }
 
@@ -136,4 +146,6 @@ void BirdbathCapturePage::hidePage()
 {
     buttons.hide({QWizard::CustomButton1, QWizard::CustomButton2, QWizard::CustomButton3});
     poll.stop();
+    if (nestWait)
+        nestWait->setWatching(false);
 }

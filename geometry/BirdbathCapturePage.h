@@ -9,13 +9,15 @@
 
 #include <QWizardPage>
 
+class NestWaitNote;
 class ProcedureHost;
 
 // What the birdbath pages that measure by triggered captures share: the SMR sizes still to
 // measure (those chosen on the method page, in the order 1.5, 0.5, 7/8 inch), the size being
 // measured, the capture armed from the wizard's set-up, and the 50 ms poll that re-homes the
-// tracker to that size while it does not track (never while a home runs) and counts the
-// captured records. The poll stops whenever the page is hidden.
+// tracker to that size once per loss of the track (never while a home runs) and counts the
+// captured records. After a failed home the page waits for the SMR in its nest and says so,
+// with a Home of its own (NestWaitNote). The poll stops whenever the page is hidden.
 class BirdbathCapturePage : public QWizardPage
 {
     Q_OBJECT
@@ -31,8 +33,11 @@ public:
 protected:
     BirdbathCapturePage(ProcedureHost *host, QWizard::WizardButton pickButton);
 
+    // Once the page's form is set up: the note at its foot.
+    void placeNestWaitNote();
     // Shown: reads the chosen sizes and, when the tracker's size is not one still to measure
-    // (after Back), homes to the first that is.
+    // (after Back), homes to the first that is; the page watches the tracker's homes until it is
+    // hidden (hidePage).
     void beginSizes();
     bool anyRemaining() const;
     int firstRemaining() const;
@@ -69,5 +74,6 @@ protected:
     QWizard::WizardButton pickButton;
 
 private:
-    BeamLossRehome rehome;
+    BeamLossRehome rehome{1};
+    NestWaitNote *nestWait = nullptr;
 };

@@ -59,6 +59,7 @@ void BirdbathDistancePage::attachForm(QGroupBox *trk1, QGroupBox *trk2, TextWidg
     table->setHorizontalHeaderLabels({tr("Target 1"), tr("Target 2")});
     table->setVerticalHeaderLabels(
         {tr("Coordinate X(%1)").arg(unit), tr("Coordinate Y(%1)").arg(unit), tr("Coordinate Z(%1)").arg(unit)});
+    placeNestWaitNote();
 }
 
 void BirdbathDistancePage::setVisible(bool visible)

@@ -43,6 +43,7 @@ bbscalebar::bbscalebar(ProcedureHost *host)
     setTitle(tr("Take Scale Bar Measurement"));
     PageWatermark::dress(this, kPoint2, ":/rsc/image/logo.png", ":/rsc/image/banner.png");
     buttons.setHandler(QWizard::CustomButton3, [this] { pick(); });
+    placeNestWaitNote();
 }
 
 bbscalebar::~bbscalebar()

@@ -13,6 +13,7 @@
 #include <FileDialog.h>
 #include <MessageBox.h>
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QFile>
@@ -22,6 +23,7 @@
 #include <QRegularExpressionValidator>
 #include <QScopeGuard>
 #include <QTimer>
+#include <QWindow>
 
 #include <atomic>
 
@@ -61,12 +63,18 @@ void PRMRecoveryDlg::closeEvent(QCloseEvent *event)
     QDialog::closeEvent(event);
 }
 
-// While a transfer runs this window takes no input, but a window manager may leave the keyboard
-// here: the keys that answer a dialog answer as the transfer's Cancel.
+// While a transfer runs, the keys that answer a dialog answer as its Cancel wherever the keyboard
+// is in this window or the transfer's: a window manager may give the transfer's window the
+// keyboard late, or leave it here, where the job lets no other input in.
 bool PRMRecoveryDlg::eventFilter(QObject *watched, QEvent *event)
 {
+    if (!m_cancelTransfer)
+        return QDialog::eventFilter(watched, event);
+    if (event->type() == QEvent::Expose && m_transferWindow && watched == m_transferWindow->windowHandle())
+        giveTheKeyboardToTheTransfer();
     const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
-    if (watched == this && m_cancelTransfer && key) {
+    auto *widget = qobject_cast<QWidget *>(watched);
+    if (key && widget && (widget->window() == this || widget->window() == m_transferWindow)) {
         switch (static_cast<QKeyEvent *>(event)->key()) {
         case Qt::Key_Escape:
         case Qt::Key_Return:
@@ -80,6 +88,19 @@ bool PRMRecoveryDlg::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QDialog::eventFilter(watched, event);
+}
+
+// Once the window system shows the transfer's window: asked before, it may keep the keyboard
+// where it was.
+void PRMRecoveryDlg::giveTheKeyboardToTheTransfer()
+{
+    QWindow *shown = m_transferWindow->windowHandle();
+    if (m_transferHasKeyboard || !shown || !shown->isExposed())
+        return;
+    m_transferHasKeyboard = true;
+    m_transferWindow->activateWindow();
+    if (auto *cancelButton = m_transferWindow->findChild<QPushButton *>())
+        cancelButton->setFocus();
 }
 
 void PRMRecoveryDlg::inform(const QString &text)
@@ -187,10 +208,11 @@ FtpStore::Result PRMRecoveryDlg::transfer(FtpStore::Request request)
     std::atomic<bool> cancel{false};
     request.cancel = &cancel;
     const int limitSeconds = transferLimitMs / 1000;
+    // Not modal: it would block this window, where a window manager may leave the keyboard. The
+    // job keeps this window from other input, and this window keeps the main window from all.
     QProgressDialog progress(parentWidget());
     progress.setObjectName(QStringLiteral("transferProgress"));
     progress.setWindowTitle(tr(appTitle));
-    progress.setWindowModality(Qt::WindowModal);
     progress.setAutoClose(false);
     progress.setAutoReset(false);
     progress.setRange(0, limitSeconds);
@@ -211,17 +233,16 @@ FtpStore::Result PRMRecoveryDlg::transfer(FtpStore::Request request)
     m_busy = true;
     elapsed.start();
     update.start(progressUpdateMs);
-    progress.show();
-    // The keys answer as its Cancel does: it takes the keyboard from this window, which the job
-    // disables, and where the keyboard stays here they cancel too.
-    progress.activateWindow();
-    if (auto *cancelButton = progress.findChild<QPushButton *>())
-        cancelButton->setFocus();
+    m_transferWindow = &progress;
+    m_transferHasKeyboard = false;
     m_cancelTransfer = [&cancel] { cancel.store(true); };
-    installEventFilter(this);
+    qApp->installEventFilter(this);
+    progress.show();
+    giveTheKeyboardToTheTransfer();
     BlockingJob::run(this, [&] { result = FtpStore::store(request); });
-    removeEventFilter(this);
+    qApp->removeEventFilter(this);
     m_cancelTransfer = nullptr;
+    m_transferWindow = nullptr;
     update.stop();
     progress.hide();
     m_busy = false;

@@ -9,6 +9,7 @@
 
 class HostWindow;
 class QCloseEvent;
+class QProgressDialog;
 
 namespace Ui {
 class PRMRecoveryClass;
@@ -51,9 +52,12 @@ private:
     void warn(const QString &text);
     void reportFailure(const QString &reason);
     FtpStore::Result transfer(FtpStore::Request request);
+    void giveTheKeyboardToTheTransfer();
 
     std::unique_ptr<Ui::PRMRecoveryClass> ui;
     quint16 m_ftpPort = defaultFtpPort;
     bool m_busy = false;
     std::function<void()> m_cancelTransfer;   // set while a transfer runs
+    QProgressDialog *m_transferWindow = nullptr;   // its window, while it runs
+    bool m_transferHasKeyboard = false;
 };

@@ -19,6 +19,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
+#include <QLabel>
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QSpinBox>
@@ -96,6 +97,8 @@ private slots:
     void finishWithoutAValidFitWritesNothing_data();
     void finishWithoutAValidFitWritesNothing();
     void finishGivesUpWaitingForAHomeThatNeverEnds();
+    void cancelWhoseHomeHasEndedBeforeTheWizardLooksCloses();
+    void beamLostAsTheResultPageHomesWaitsForTheSmrInItsNest();
     void finishStopsAtAFailedDeviceCall_data();
     void finishStopsAtAFailedDeviceCall();
     void signalWarnings();
@@ -456,12 +459,72 @@ void TestAdmCalibration::finishGivesUpWaitingForAHomeThatNeverEnds()
     QVERIFY(run.wizard()->isVisible());
     QCOMPARE(run.h.callCount(QStringLiteral("AbortTask")), 1);
     QCOMPARE(uploads(run), 0);
-    // Still in calibration mode with the correction zeroed; Cancel then restores as always.
+    // Still in calibration mode with the correction zeroed.
     QCOMPARE(run.param(1), 0.0f);
     QVERIFY(run.h.simulator().admCalibrationSwitch());
+    // The home it aborted reports so: that failure has been told, in the one box.
+    QVERIFY(run.advanceUntil([&] { return run.h.simulator().runningTask() == 0; }));
+    run.h.advance();
+    QCOMPARE(MessageBox::shown().size(), 1);
+
+    // Cancel's home ends aborted as well: the wizard says so and what it waits for.
+    MessageBox::clearShown();
+    run.h.simulator().forceNextTaskResult(false, ORV_ERR_TASK_ABORTED);
+    run.clickWizardButton(QWizard::CancelButton);
+    QVERIFY(run.advanceUntil([&] { return !MessageBox::shown().isEmpty(); }));
+    QCOMPARE(MessageBox::shown().size(), 1);
+    QVERIFY2(MessageBox::lastText().contains(QStringLiteral("closes once the tracker has homed")),
+             qPrintable(MessageBox::lastText()));
+    QVERIFY(run.wizard()->isVisible());
+    // Cancel again restores as always.
     run.clickWizardButton(QWizard::CancelButton);
     QVERIFY(run.advanceUntil([&] { return !run.wizard()->isVisible(); }));
     QVERIFY(run.param(1) != 0.0f);
+}
+
+// A fast tracker clock on a busy machine: the tracker has ended Cancel's home by the time the
+// wizard looks whether it started. Its report still closes the wizard.
+void TestAdmCalibration::cancelWhoseHomeHasEndedBeforeTheWizardLooksCloses()
+{
+    AdmRun run;
+    const float slope = run.param(1);
+    QVERIFY(run.openWizard());
+    run.h.simulator().setNextTaskDelay(0);
+    run.clickWizardButton(QWizard::CancelButton);
+    QVERIFY(run.advanceUntil([&] { return !run.wizard()->isVisible(); }));
+    QCOMPARE(run.param(1), slope);
+}
+
+// The result page's own home brings the SMR back to the birdbath, but the beam breaks as it
+// ends, before the page has seen the SMR there. The page then waits for the SMR in its nest and
+// says so, with its Home; that home brings it back and the points are fitted.
+void TestAdmCalibration::beamLostAsTheResultPageHomesWaitsForTheSmrInItsNest()
+{
+    AdmRun run;
+    QVERIFY(run.openWizard());
+    ALCWizard *wizard = run.wizard();
+    // Every task takes taskMs: the break comes right after the home's end, on the same tick.
+    const QMetaObject::Connection breakAtTheHomesEnd = connect(wizard, &QWizard::currentIdChanged, [&](int id) {
+        if (id == ALCWizard::ResultPageId)
+            run.h.simulator().scheduleBeamBreak(MainWindowHarness::taskMs);
+    });
+    const auto disconnect = qScopeGuard([&] { QObject::disconnect(breakAtTheHomesEnd); });
+    run.startMeasuring(3, true);
+    QVERIFY(run.runUntilPage(ALCWizard::ResultPageId));
+    auto *note = wizard->currentPage()->findChild<QWidget *>(QStringLiteral("nestWaitNote"));
+    QVERIFY(note);
+    QVERIFY(run.runUntil([&] { return note->isVisible(); }));
+    QVERIFY(!wizard->resultPage()->fitHasRun());
+    const QString said = note->findChild<QLabel *>(QStringLiteral("nestWaitText"))->text();
+    QVERIFY2(said.contains(QStringLiteral("birdbath nest")), qPrintable(said));
+    QVERIFY(!run.h.waitWindow()->isVisible());
+
+    auto *home = note->findChild<QAbstractButton *>(QStringLiteral("homeAgainButton"));
+    QVERIFY(home->isVisible() && home->isEnabled());
+    QTest::mouseClick(home, Qt::LeftButton);
+    QVERIFY(run.runUntilFitted());
+    QVERIFY(!note->isVisible());
+    QVERIFY(std::fabs(wizard->resultPage()->slopeA - expectedFit(run).slope) < 1e-6);
 }
 
 void TestAdmCalibration::finishStopsAtAFailedDeviceCall_data()

@@ -7,6 +7,7 @@
 #include "MainWindowHarness.h"
 #include "ModalDriver.h"
 #include "ProgramStart.h"
+#include "TaskWaiter.h"
 #include "TestWait.h"
 #include "WaitDlg.h"
 #include "configuration.h"
@@ -66,6 +67,8 @@ private slots:
     void damagedParameterFileIsShownAndKeptAtConnect();
     void failedHomeKeepsItPending();
     void failuresWhileOneIsShownStackNoBoxes();
+    void aWaitTellsOnlyItsOwnHomesFailure_data();
+    void aWaitTellsOnlyItsOwnHomesFailure();
     void disconnectCancelKeepsEverything();
     void disconnectOkStopsAndLogs();
     void homeReportRunsTheWaitingProcedures();
@@ -445,6 +448,52 @@ void tst_MainWindowConnection::failuresWhileOneIsShownStackNoBoxes()
     QCOMPARE(mostBoxes, 1);
     QVERIFY2(statusMeanwhile.startsWith(QStringLiteral("Job failed: ") + errorText(w, ORV_ERR_BEAM_BROKEN)),
              qPrintable(statusMeanwhile));
+}
+
+void tst_MainWindowConnection::aWaitTellsOnlyItsOwnHomesFailure_data()
+{
+    QTest::addColumn<bool>("lateReport");
+    QTest::newRow("a home after the wait") << false;
+    QTest::newRow("an earlier home reported during the wait") << true;
+}
+
+// A procedure that waits on its home tells that home's failure itself, and the window shows no
+// box for it. Every other home's failure is the window's to tell: one that fails after the wait
+// has ended, and an earlier one whose report comes while the procedure's own home runs.
+void tst_MainWindowConnection::aWaitTellsOnlyItsOwnHomesFailure()
+{
+    QFETCH(bool, lateReport);
+    MainWindowHarness h;
+    QVERIFY(h.connectAndHome());
+    MainWindow *w = h.window();
+    const QString failed = errorText(w, ORV_ERR_BEAM_BROKEN);
+    MessageBox::clearShown();
+    if (lateReport) {
+        h.simulator().forceNextTaskResult(false, ORV_ERR_BEAM_BROKEN);
+        h.child<QAction>("action_Home")->trigger();
+        h.simulator().advanceClock(MainWindowHarness::taskMs);   // ended, its report on its way
+        TaskWaiter waiter(w->device(), w->taskReports(), ORV_TASK_HOME);
+        QCOMPARE(w->device()->Home(0), int(ORV_OK));
+        QCoreApplication::processEvents();
+        QCOMPARE(MessageBox::shown().size(), 1);
+        QCOMPARE(MessageBox::lastText(), failed);
+        h.advance();
+        QCOMPARE(waiter.wait(1000), TaskWaiter::Outcome::Succeeded);
+        QCOMPARE(MessageBox::shown().size(), 1);
+        return;
+    }
+    TaskWaiter waiter(w->device(), w->taskReports(), ORV_TASK_HOME);
+    h.simulator().forceNextTaskResult(false, ORV_ERR_BEAM_BROKEN);
+    QCOMPARE(w->device()->Home(0), int(ORV_OK));
+    h.advance();
+    QCOMPARE(waiter.wait(1000), TaskWaiter::Outcome::Failed);
+    QCOMPARE(MessageBox::shown().size(), 0);
+
+    h.simulator().forceNextTaskResult(false, ORV_ERR_BEAM_BROKEN);
+    h.child<QAction>("action_Home")->trigger();
+    h.advance();
+    QCOMPARE(MessageBox::shown().size(), 1);
+    QCOMPARE(MessageBox::lastText(), failed);
 }
 
 void tst_MainWindowConnection::disconnectCancelKeepsEverything()

@@ -26,6 +26,7 @@
 #include <QTest>
 #include <QRegularExpression>
 #include <QTimer>
+#include <QWindow>
 
 Q_DECLARE_METATYPE(PrmRecoveryInput::Problem)
 Q_DECLARE_METATYPE(FtpStore::Outcome)
@@ -103,7 +104,73 @@ struct StalledRecovery
     PRMRecoveryDlg dialog{&host};
 };
 
+// A user's key during the transfer, pressed once where the keyboard is: at the window that has
+// the focus, through the window system, which drops a key at a window that a modal one blocks.
+class KeyAtTheTransfer : public QObject
+{
+public:
+    enum class Moment {
+        AsTheWindowShows,                  // before the window system has given it the keyboard
+        OnceTheWindowHasTheKeyboard,
+        KeyboardBackOnTheRecoveryWindow,   // a window manager gave the keyboard back to it
+    };
+
+    KeyAtTheTransfer(Qt::Key key, Moment moment, QWidget *recovery)
+        : m_key(key), m_moment(moment), m_recovery(recovery)
+    {
+        qApp->installEventFilter(this);
+        connect(&m_look, &QTimer::timeout, this, &KeyAtTheTransfer::look);
+        m_look.start(20);
+    }
+    ~KeyAtTheTransfer() override { qApp->removeEventFilter(this); }
+
+    bool pressed() const { return m_pressed; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (m_moment == Moment::AsTheWindowShows && event->type() == QEvent::Show
+            && qobject_cast<QProgressDialog *>(watched))
+            QMetaObject::invokeMethod(this, [this] { press(); }, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    void look()
+    {
+        QProgressDialog *transfer = nullptr;
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (auto *progress = qobject_cast<QProgressDialog *>(widget); progress && progress->isVisible())
+                transfer = progress;
+        }
+        if (!transfer || m_moment == Moment::AsTheWindowShows)
+            return;
+        QWidget *withKeyboard = m_moment == Moment::OnceTheWindowHasTheKeyboard ? transfer : m_recovery;
+        if (withKeyboard->isActiveWindow())
+            press();
+        else if (m_moment == Moment::KeyboardBackOnTheRecoveryWindow)
+            m_recovery->activateWindow();
+    }
+
+    void press()
+    {
+        if (m_pressed)
+            return;
+        m_pressed = true;
+        if (QWindow *focused = QGuiApplication::focusWindow())
+            QTest::keyClick(focused, m_key);
+    }
+
+    Qt::Key m_key;
+    Moment m_moment;
+    QWidget *m_recovery;
+    QTimer m_look;
+    bool m_pressed = false;
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(KeyAtTheTransfer::Moment)
 
 class PrmRecoveryTest : public QObject
 {
@@ -556,49 +623,34 @@ void PrmRecoveryTest::stalledTransferShowsItsTimeLeftAndCancelsAtOnce()
 void PrmRecoveryTest::theTransfersKeysAnswerAsItsCancel_data()
 {
     QTest::addColumn<int>("key");
-    QTest::addColumn<bool>("keyboardLeftHere");   // the window manager leaves the keyboard on the recovery window
+    QTest::addColumn<KeyAtTheTransfer::Moment>("moment");
     const std::pair<const char *, Qt::Key> keys[] = {
         {"Escape", Qt::Key_Escape}, {"Enter", Qt::Key_Return}, {"Space", Qt::Key_Space}};
     for (const auto &key : keys) {
-        QTest::addRow("%s at the transfer's window", key.first) << int(key.second) << false;
-        QTest::addRow("%s at the recovery window", key.first) << int(key.second) << true;
+        QTest::addRow("%s as the transfer's window shows", key.first)
+            << int(key.second) << KeyAtTheTransfer::Moment::AsTheWindowShows;
+        QTest::addRow("%s once the transfer's window has the keyboard", key.first)
+            << int(key.second) << KeyAtTheTransfer::Moment::OnceTheWindowHasTheKeyboard;
+        QTest::addRow("%s with the keyboard back on the recovery window", key.first)
+            << int(key.second) << KeyAtTheTransfer::Moment::KeyboardBackOnTheRecoveryWindow;
     }
 }
 
 // While the transfer shows its time left, the key a user presses reaches its Cancel, as the mouse
-// does, wherever the keyboard is: the transfer ends and is told as cancelled.
+// does, wherever the keyboard is in the program's windows: the transfer ends and is told as
+// cancelled.
 void PrmRecoveryTest::theTransfersKeysAnswerAsItsCancel()
 {
     QFETCH(int, key);
-    QFETCH(bool, keyboardLeftHere);
+    QFETCH(KeyAtTheTransfer::Moment, moment);
     StalledRecovery stalled;
     QVERIFY2(stalled.open(m_awkwardFile), qPrintable(stalled.server.error()));
     PRMRecoveryDlg &dialog = stalled.dialog;
 
-    bool pressed = false;
-    QTimer watch;
-    connect(&watch, &QTimer::timeout, [&] {
-        for (QWidget *widget : QApplication::topLevelWidgets()) {
-            auto *progress = qobject_cast<QProgressDialog *>(widget);
-            if (pressed || !progress || !progress->isVisible())
-                continue;
-            QWidget *withKeyboard = keyboardLeftHere ? static_cast<QWidget *>(&dialog) : progress;
-            if (!withKeyboard->isActiveWindow()) {
-                if (keyboardLeftHere)
-                    dialog.activateWindow();
-                continue;
-            }
-            // Where the keyboard is, as for a user at the keyboard.
-            QWidget *focused = QApplication::focusWidget();
-            pressed = true;
-            QTest::keyClick(focused ? focused : QApplication::activeWindow(), Qt::Key(key));
-        }
-    });
-    watch.start(20);
+    const KeyAtTheTransfer user(Qt::Key(key), moment, &dialog);
     QTest::mouseClick(namedChild<QPushButton>(&dialog, "pushButtonOk"), Qt::LeftButton);
-    watch.stop();
 
-    QVERIFY(pressed);
+    QVERIFY(user.pressed());
     QCOMPARE(MessageBox::lastText(),
              failureText + QStringLiteral("\n\nThe transfer was cancelled; the tracker may hold an incomplete file."));
     QVERIFY(dialog.isVisible());

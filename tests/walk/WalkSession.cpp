@@ -58,11 +58,11 @@ WalkSession::~WalkSession()
     QDir::setCurrent(m_previousFolder);
 }
 
-bool WalkSession::start()
+bool WalkSession::start(walk::Step step)
 {
     m_window->connectTracker();
     m_window->show();
-    return waitUntilIdle();
+    return waitUntilIdle() || step.waitedInVain(QStringLiteral("the tracker to be connected, homed and idle"));
 }
 
 bool WalkSession::waitUntilIdle(int timeoutMs)
@@ -81,7 +81,7 @@ bool WalkSession::trigger(const char *actionName)
     return true;
 }
 
-bool WalkSession::runProcedure(const char *actionName, const int &outcome, int timeoutMs)
+bool WalkSession::runProcedure(const char *actionName, const int &outcome, int timeoutMs, walk::Step step)
 {
     QElapsedTimer clock;
     clock.start();
@@ -90,7 +90,11 @@ bool WalkSession::runProcedure(const char *actionName, const int &outcome, int t
         trigger(actionName);
         waitFor([&outcome] { return outcome != 0; }, 4000);
     }
-    return outcome == 1;
+    if (outcome == 1)
+        return true;
+    const QString action = QString::fromLatin1(actionName);
+    return step.waitedInVain(outcome == 0 ? QStringLiteral("the window of %1 to show").arg(action)
+                                          : QStringLiteral("the walk of %1 to go through (it stopped)").arg(action));
 }
 
 bool WalkSession::waitFor(const std::function<bool()> &done, int timeoutMs)
@@ -188,6 +192,12 @@ bool targetWhereAsked()
 
 namespace walk {
 
+bool Step::waitedInVain(const QString &what) const
+{
+    qWarning("walk step at %s:%d waited in vain for %s", file, line, qPrintable(what));
+    return false;
+}
+
 QWidget *waitForWindow(const char *className, int timeoutMs)
 {
     QWidget *found = nullptr;
@@ -256,7 +266,10 @@ std::unique_ptr<QObject> whenWindowShows(const char *className, std::function<bo
         timer->stop();
         const QPointer<QWidget> guard(shown);
         // The user sees the window before acting in it.
-        const bool walked = QTest::qWaitForWindowExposed(shown, TestWait::kMs) && drive(shown);
+        const bool exposed = QTest::qWaitForWindowExposed(shown, TestWait::kMs);
+        if (!exposed)
+            qWarning("walk: the %s that showed was never exposed", className);
+        const bool walked = exposed && drive(shown);
         if (!walked && guard && guard->isVisible())
             guard->close();
         *outcome = walked ? 1 : -1;
@@ -278,7 +291,7 @@ void tick(QAbstractButton *box)
 
 namespace {
 
-bool startAdmCalibration(QWizard *wizard, int points, const char *methodName)
+bool startAdmCalibration(QWizard *wizard, int points, const char *methodName, Step step)
 {
     auto *count = wizard->currentPage()->findChild<QSpinBox *>(QStringLiteral("measurePt"));
     auto *method = wizard->currentPage()->findChild<QRadioButton *>(QString::fromLatin1(methodName));
@@ -288,22 +301,22 @@ bool startAdmCalibration(QWizard *wizard, int points, const char *methodName)
     QTest::keyClicks(count, QString::number(points));
     WALK(count->value() == points);
     tick(method);
-    return next(wizard);
+    return next(wizard, TestWait::kMs, step);
 }
 
 } // namespace
 
-bool startAutomaticAdmCalibration(QWizard *wizard, int points)
+bool startAutomaticAdmCalibration(QWizard *wizard, int points, Step step)
 {
-    return startAdmCalibration(wizard, points, "stablePt");
+    return startAdmCalibration(wizard, points, "stablePt", step);
 }
 
-bool startManualAdmCalibration(QWizard *wizard, int points)
+bool startManualAdmCalibration(QWizard *wizard, int points, Step step)
 {
-    return startAdmCalibration(wizard, points, "manualPick");
+    return startAdmCalibration(wizard, points, "manualPick", step);
 }
 
-bool chooseOneAndHalfInch(QWizard *wizard, bool scaleBar)
+bool chooseOneAndHalfInch(QWizard *wizard, bool scaleBar, Step step)
 {
     auto *size = wizard->currentPage()->findChild<QCheckBox *>(QStringLiteral("checkBox_oneHalfSMR"));
     auto *route = wizard->currentPage()->findChild<QRadioButton *>(scaleBar ? QStringLiteral("radScalebar")
@@ -312,7 +325,7 @@ bool chooseOneAndHalfInch(QWizard *wizard, bool scaleBar)
     if (!size->isChecked())
         tick(size);
     tick(route);
-    return next(wizard);
+    return next(wizard, TestWait::kMs, step);
 }
 
 QString fieldText(QWizard *wizard, const char *name)
@@ -341,22 +354,25 @@ void click(QAbstractButton *button)
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
-bool next(QWizard *wizard, int timeoutMs)
+bool next(QWizard *wizard, int timeoutMs, Step step)
 {
     const int before = wizard->currentId();
     QAbstractButton *nextButton = wizard->button(QWizard::NextButton);
     if (!WalkSession::waitFor([nextButton] { return nextButton->isVisible() && nextButton->isEnabled(); }, timeoutMs))
-        return false;
+        return step.waitedInVain(QStringLiteral("Next to be offered on page %1").arg(before));
     click(nextButton);
-    return WalkSession::waitFor([wizard, before] { return wizard->currentId() != before; }, timeoutMs);
+    return WalkSession::waitFor([wizard, before] { return wizard->currentId() != before; }, timeoutMs)
+           || step.waitedInVain(QStringLiteral("the wizard to leave page %1 after Next").arg(before));
 }
 
-bool closeWith(QWizard *wizard, QAbstractButton *button, int timeoutMs)
+bool closeWith(QWizard *wizard, QAbstractButton *button, int timeoutMs, Step step)
 {
+    const QString name = button->text().remove(QLatin1Char('&'));
     if (!WalkSession::waitFor([button] { return button->isVisible() && button->isEnabled(); }, timeoutMs))
-        return false;
+        return step.waitedInVain(QStringLiteral("%1 to be offered on page %2").arg(name).arg(wizard->currentId()));
     click(button);
-    return WalkSession::waitFor([wizard] { return !wizard->isVisible(); }, timeoutMs);
+    return WalkSession::waitFor([wizard] { return !wizard->isVisible(); }, timeoutMs)
+           || step.waitedInVain(QStringLiteral("the wizard to close after %1").arg(name));
 }
 
 void pick(QWizard *wizard, int which, int times, int operatorTimeoutMs)
@@ -425,22 +441,24 @@ void typeInto(QWidget *window, const char *fieldName, const QString &text)
 }
 
 bool walkBesideTheWindow(WalkSession &session, const char *action,
-                         const std::function<bool(QWizard *, QWidget *)> &drive)
+                         const std::function<bool(QWizard *, QWidget *)> &drive, Step step)
 {
-    WALK(session.start());
+    if (!session.start(step))
+        return false;
     QWidget *simulator = session.openSimulatorWindow();
-    WALK(simulator);
+    if (!simulator)
+        return step.waitedInVain(QStringLiteral("the Simulated tracker window to open"));
     int outcome = 0;
     const auto watch = whenWizardShows([&](QWizard *wizard) { return drive(wizard, simulator); }, &outcome);
-    return session.runProcedure(action, outcome);
+    return session.runProcedure(action, outcome, 2 * TestWait::kMs, step);
 }
 
-bool stopFollowing(QWidget *simulator)
+bool stopFollowing(QWidget *simulator, Step step)
 {
     auto *follow = simulator->findChild<QCheckBox *>(QStringLiteral("followProcedureCheck"));
     WALK(follow && follow->isChecked());
     press(simulator, "followProcedureCheck");
-    return !follow->isChecked();
+    return !follow->isChecked() || step.waitedInVain(QStringLiteral("\"Follow the procedure\" to be unticked"));
 }
 
 QStringList rowsOf(const QString &fileName)

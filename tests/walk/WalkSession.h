@@ -13,6 +13,26 @@
 class QAbstractButton;
 class QWizard;
 
+namespace walk {
+
+// Where a step of a walk stands in the test. The helpers that wait for the program take it last,
+// and their callers leave it out: a step that waits in vain says where it stood and what it
+// waited for.
+struct Step
+{
+    Step(const char *callerFile = __builtin_FILE(), int callerLine = __builtin_LINE())
+        : file(callerFile), line(callerLine)
+    {
+    }
+    // Warns where the step stood and what it waited for; false.
+    bool waitedInVain(const QString &what) const;
+
+    const char *file;
+    int line;
+};
+
+} // namespace walk
+
 // The program as a user starts it on the simulated tracker (as tools/run does): the real main
 // window, the tracker's clock at the speed the user chose with VELTAR_SIM_SPEED, a fresh
 // simulated tracker, and nothing but the program's own windows to act on. Settings, working
@@ -32,7 +52,7 @@ public:
 
     // Connects and shows the window as the program's start does; true once the tracker is
     // connected, homed and idle.
-    bool start();
+    bool start(walk::Step step = {});
     // Waits, as a user does, until the tracker has ended what it was doing.
     bool waitUntilIdle(int timeoutMs = TestWait::kMs);
     // Triggers the menu or tool-bar action of that object name (the test fails on none), as a
@@ -41,7 +61,8 @@ public:
     bool trigger(const char *actionName);
     // Triggers the action until the watched wizard has been walked (outcome set, see
     // walk::whenWizardShows): a user who sees the tracker still busy tries again a moment later.
-    bool runProcedure(const char *actionName, const int &outcome, int timeoutMs = 2 * TestWait::kMs);
+    bool runProcedure(const char *actionName, const int &outcome, int timeoutMs = 2 * TestWait::kMs,
+                      walk::Step step = {});
     // Waits in real time, with the event loop running, until done() holds.
     static bool waitFor(const std::function<bool()> &done, int timeoutMs = TestWait::kMs);
 
@@ -81,7 +102,7 @@ bool waitForOperator(int timeoutMs = TestWait::kMs);
 bool type(QWidget *window, const char *fieldName, const QString &text);
 void click(QAbstractButton *button);
 // Clicks Next and waits until the wizard shows another page; false when it stays.
-bool next(QWizard *wizard, int timeoutMs = TestWait::kMs);
+bool next(QWizard *wizard, int timeoutMs = TestWait::kMs, Step step = {});
 // Runs drive once, on the first wizard that shows (from inside its exec when it is modal), and
 // sets outcome to 1 when it walked through, -1 when it stopped. A drive that stops leaves a
 // warning and closes the wizard, so that no test hangs in it. The returned guard ends the watch.
@@ -92,18 +113,18 @@ std::unique_ptr<QObject> whenWindowShows(const char *className, std::function<bo
 void tick(QAbstractButton *box);
 // On the ADM calibration's first page: that many points, each taken automatically where the SMR
 // comes to rest, and Next to the measuring page.
-bool startAutomaticAdmCalibration(QWizard *wizard, int points);
+bool startAutomaticAdmCalibration(QWizard *wizard, int points, Step step = {});
 // The same, each point picked by hand.
-bool startManualAdmCalibration(QWizard *wizard, int points);
+bool startManualAdmCalibration(QWizard *wizard, int points, Step step = {});
 // The birdbath calibration's method page: the 1.5" size on the conventional or the scale-bar
 // route, and Next.
-bool chooseOneAndHalfInch(QWizard *wizard, bool scaleBar);
+bool chooseOneAndHalfInch(QWizard *wizard, bool scaleBar, Step step = {});
 // The text a field of the wizard's current page shows (line or text field, label, text widget).
 QString fieldText(QWizard *wizard, const char *name);
 // The text of the first text view of the wizard's current page.
 QString pageText(QWizard *wizard);
 // Clicks the button once it is offered and waits until the wizard has closed.
-bool closeWith(QWizard *wizard, QAbstractButton *button, int timeoutMs = TestWait::kMs);
+bool closeWith(QWizard *wizard, QAbstractButton *button, int timeoutMs = TestWait::kMs, Step step = {});
 // Clicks the wizard button (Pick) `times` times, each once the operator has put the SMR where the
 // page asks (waitForOperator, at most operatorTimeoutMs) and the page offers the button; it stops
 // when the page no longer offers it.
@@ -119,10 +140,10 @@ QString lineOf(QWidget *window, const char *labelName);
 // In a fresh session, with the "Simulated tracker" window open, the procedure of the action
 // walked by drive; false when it stops.
 bool walkBesideTheWindow(WalkSession &session, const char *action,
-                         const std::function<bool(QWizard *, QWidget *)> &drive);
+                         const std::function<bool(QWizard *, QWidget *)> &drive, Step step = {});
 // The user unticks "Follow the procedure" in that window: from now on the SMR moves only by the
 // user's hand.
-bool stopFollowing(QWidget *simulator);
+bool stopFollowing(QWidget *simulator, Step step = {});
 
 // The lines of a text file the program saved, empty ones left out; none when it cannot be read.
 QStringList rowsOf(const QString &fileName);

@@ -9,6 +9,7 @@
 #include "SimulatedOperator.h"
 #include "TextWidget.h"
 #include "WalkSession.h"
+#include "WindowSystemInput.h"
 
 #include <FileDialog.h>
 #include <MessageBox.h>
@@ -222,9 +223,10 @@ bool noTargetInNestShown()
 // On outside target 2 the user breaks the beam: the page re-homes the tracker. Following, the
 // operator puts the SMR into the nest for the home and brings it back to target 2 once the head
 // is still. Not following, nobody does: the home finds no SMR in the nest and says so, the SMR
-// stays on target 2 until the user puts it into the nest, the page's next home succeeds, and
-// "Place where the page asks" brings it back to target 2; the operator then follows again.
-bool rehomeOnOutsideTarget2(QWidget *simulator, bool following)
+// stays on target 2 until the user puts it into the nest and presses the page's Home, that home
+// succeeds, and "Place where the page asks" brings it back to target 2; the operator then
+// follows again.
+bool rehomeOnOutsideTarget2(QWizard *wizard, QWidget *simulator, bool following)
 {
     const QString atTarget2 = QStringLiteral("at azimuth 30.000 deg, elevation 0.000 deg, 3000.0 mm");
     WALK(pageAsks(simulator, QStringLiteral("SMR onto outside target 2")));
@@ -238,7 +240,11 @@ bool rehomeOnOutsideTarget2(QWidget *simulator, bool following)
         const QString brokenOnTarget2 = QStringLiteral("The target rests %1. The beam is broken.").arg(atTarget2);
         WALK(WalkSession::waitFor([&] { return walk::lineOf(simulator, "targetStateLabel") == brokenOnTarget2; }));
         walk::press(simulator, "placeInNestButton");
+        auto *home = wizard->currentPage()->findChild<QAbstractButton *>(QStringLiteral("homeAgainButton"));
+        WALK(home && WalkSession::waitFor([home] { return home->isVisible() && home->isEnabled(); }));
+        windowSystem::click(home);
         WALK(targetRests(simulator, QStringLiteral("in the 1.5\" nest")));
+        WALK(WalkSession::waitFor([home] { return !home->isVisible(); }));
         walk::press(simulator, "placeAskedButton");
     }
     WALK(targetRests(simulator, atTarget2));
@@ -523,7 +529,7 @@ private slots:
         QFETCH(bool, following);
         WalkSession session("60");
         QVERIFY(walk::walkBesideTheWindow(session, "actionBirdbath", [following](QWizard *wizard, QWidget *simulator) {
-            return walkBirdbathToResult(wizard, [&] { return rehomeOnOutsideTarget2(simulator, following); })
+            return walkBirdbathToResult(wizard, [&] { return rehomeOnOutsideTarget2(wizard, simulator, following); })
                    && walk::closeWith(wizard, wizard->button(QWizard::FinishButton));
         }));
         const double calibrated = session.prmValue(kNestKey);

@@ -141,9 +141,30 @@ bool startMeasuring(BrokenRun run, QWizard *wizard, QWidget *simulator)
     return walk::next(wizard);
 }
 
+// The birdbath pages where the user breaks the beam.
+enum class BirdbathPage { OutsideAlignment, OutsideDistance };
+
+// The birdbath calibration's conventional route up to that page, the operator following.
+bool toBirdbathPage(BirdbathPage page, QWizard *wizard)
+{
+    WALK(walk::chooseOneAndHalfInch(wizard, false));
+    WALK(walk::next(wizard));   // the set-up picture
+    if (page == BirdbathPage::OutsideAlignment)
+        return true;
+    // An alignment the page does not verify is picked again.
+    bool verified = false;
+    for (int attempt = 0; attempt < 3 && !verified; ++attempt) {
+        walk::pick(wizard, QWizard::CustomButton1, 2);
+        verified = walk::next(wizard, TestWait::kMs / 3);
+    }
+    WALK(verified);
+    return true;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(BrokenRun)
+Q_DECLARE_METATYPE(BirdbathPage)
 
 class WalkFailedHomes : public QObject
 {
@@ -252,15 +273,100 @@ private slots:
         }));
     }
 
-    // On the birdbath alignment page the user breaks the beam with the SMR on outside target 1:
-    // the page's home fails. One box; the page waits for the SMR in its nest and says so, and
-    // once Home has brought the beam back the window asks for target 1 again.
-    void beamBrokenOnTheAlignmentPageWaitsForTheSmr()
+    // One point picked out on the line, the operator switched off, then the beam broken there:
+    // the page's home fails and the page waits for the SMR in its nest. The user cancels, with
+    // the button or Escape, and Cancel's home fails as well. The note and its Home stay: once the
+    // SMR is back in its nest, Home homes the tracker and the wizard closes.
+    void cancelWhileTheNestIsAwaitedKeepsTheNoteUntilHomed_data()
+    {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("Cancel") << false;
+        QTest::newRow("Escape") << true;
+    }
+
+    void cancelWhileTheNestIsAwaitedKeepsTheNoteUntilHomed()
+    {
+        QFETCH(bool, escape);
+        WalkSession session("60");
+        QVERIFY(walkAdmCalibration(session, [&](QWizard *wizard, QWidget *simulator) {
+            WALK(walk::stopFollowing(simulator));
+            WALK(walk::startManualAdmCalibration(wizard, 3));
+            WALK(placeTarget(simulator, 0, 0, 2500));
+            QAbstractButton *pick = wizard->button(QWizard::CustomButton2);
+            const QString oneTaken = QStringLiteral("Picked Points 1");
+            WALK(WalkSession::waitFor([&] {
+                if (wizard->currentPage()->title() != oneTaken && pick->isVisible() && pick->isEnabled())
+                    walk::click(pick);
+                return wizard->currentPage()->title() == oneTaken;
+            }));
+            const BoxesAnsweredByKey user(Qt::Key_Return);
+            walk::press(simulator, "breakBeamButton");
+            WALK(WalkSession::waitFor([&] { return waitsForTheNest(wizard, simulator) && user.answered.size() == 1; }));
+            if (escape)
+                windowSystem::key(wizard, Qt::Key_Escape);
+            else
+                walk::click(wizard->button(QWizard::CancelButton));
+            WALK(WalkSession::waitFor([&] { return user.answered.size() == 2; }));
+            WALK(user.answered.last().contains(QStringLiteral("closes once the tracker has homed")));
+            WALK(waitsForTheNest(wizard, simulator));
+            QAbstractButton *home = nestWaitNote(wizard)->findChild<QAbstractButton *>(QStringLiteral("homeAgainButton"));
+            WALK(home->isEnabled());
+
+            walk::press(simulator, "placeInNestButton");
+            windowSystem::click(home);
+            WALK(WalkSession::waitFor([wizard] { return !wizard->isVisible(); }));
+            WALK(user.unanswered.isEmpty() && user.answered.size() == 2);
+            return true;
+        }));
+    }
+
+    // The result shown, the SMR out on the floor: Finish/Update's home fails. One box, and the
+    // page says that it waits for the SMR in its nest, as the window's ask line does; Home, once
+    // the SMR is back, homes the tracker, and Finish/Update then writes the calibration.
+    void finishWhoseHomeFailedWaitsForTheSmrInItsNest()
     {
         WalkSession session("60");
+        QString prmAtResult;
+        QVERIFY(walkAdmCalibration(session, [&](QWizard *wizard, QWidget *simulator) {
+            WALK(walk::startAutomaticAdmCalibration(wizard, 3));
+            WALK(WalkSession::waitFor([wizard] { return !walk::fieldText(wizard, "coefA").isEmpty(); }));
+            prmAtResult = session.prmText();
+            WALK(walk::stopFollowing(simulator));
+            WALK(placeTarget(simulator, 90, 20, 5000));
+            {
+                const BoxesAnsweredByKey user(Qt::Key_Return);
+                walk::click(wizard->button(QWizard::FinishButton));
+                WALK(WalkSession::waitFor([&] { return user.answered.size() == 1; }));
+            }
+            WALK(WalkSession::waitFor([&] { return waitsForTheNest(wizard, simulator); }));
+            WALK(session.prmText() == prmAtResult);
+
+            walk::press(simulator, "placeInNestButton");
+            windowSystem::click(nestWaitNote(wizard)->findChild<QAbstractButton *>(QStringLiteral("homeAgainButton")));
+            WALK(WalkSession::waitFor([&] { return !nestWaitNote(wizard)->isVisible(); }));
+            WALK(walk::lineOf(simulator, "askedStepLabel") != kAsksIntoNest);
+            return walk::closeWith(wizard, wizard->button(QWizard::FinishButton));
+        }));
+        QVERIFY(session.prmText() != prmAtResult);
+        QCOMPARE(boxesSaying(kNoTargetInNest), 1);
+    }
+
+    // On a birdbath page that measures by picks the user breaks the beam with the SMR on outside
+    // target 1: the page's home fails. One box; the page waits for the SMR in its nest and says
+    // so, and once Home has brought the beam back the window asks for target 1 again.
+    void beamBrokenOnABirdbathPageWaitsForTheSmr_data()
+    {
+        QTest::addColumn<BirdbathPage>("page");
+        QTest::newRow("outside alignment") << BirdbathPage::OutsideAlignment;
+        QTest::newRow("outside distance") << BirdbathPage::OutsideDistance;
+    }
+
+    void beamBrokenOnABirdbathPageWaitsForTheSmr()
+    {
+        QFETCH(BirdbathPage, page);
+        WalkSession session("60");
         QVERIFY(walk::walkBesideTheWindow(session, "actionBirdbath", [&](QWizard *wizard, QWidget *simulator) {
-            WALK(walk::chooseOneAndHalfInch(wizard, false));
-            WALK(walk::next(wizard));   // the set-up picture
+            WALK(toBirdbathPage(page, wizard));
             const QString asksTarget1 = QStringLiteral("The page asks: SMR onto outside target 1");
             WALK(WalkSession::waitFor([&] { return walk::lineOf(simulator, "askedStepLabel") == asksTarget1; }));
             WALK(walk::waitForOperator());
