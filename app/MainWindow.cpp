@@ -34,6 +34,7 @@
 #include <ServiceMode.h>
 #include <SystemTray.h>
 
+#include <QApplication>
 #include <QDockWidget>
 #include <QLabel>
 #include <QLayout>
@@ -115,6 +116,15 @@ void giveActionsTheirPictures(QWidget *window)
         else if (auto *menu = window->findChild<QMenu *>(name))
             menu->setIcon(icon);
     }
+}
+
+// The form's black text reaches every window the main window owns; what cannot be used keeps the
+// program's disabled look there, so that it does not pass for a control that acts.
+void keepTheDisabledLook(QWidget *window)
+{
+    const QColor disabled = QApplication::palette().color(QPalette::Disabled, QPalette::ButtonText);
+    window->setStyleSheet(QStringLiteral("* { %1 } *:disabled { color: %2; }")
+                              .arg(window->styleSheet(), disabled.name()));
 }
 
 } // namespace
@@ -220,6 +230,7 @@ MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags)
     ui->actionBirdbath->setEnabled(true);
 
     applyBackground(QImage(QStringLiteral(":/rsc/image/Background_Image.png")));
+    keepTheDisabledLook(this);
 }
 
 SimulatedOperator *MainWindow::simulatedOperator() const

@@ -6,7 +6,6 @@
 #include "ProcedureHost.h"
 #include "WizardGeometry.h"
 
-#include <QApplication>
 #include <QPushButton>
 
 ProcedureWizard::ProcedureWizard(ProcedureHost *host, Run run)
@@ -16,10 +15,6 @@ ProcedureWizard::ProcedureWizard(ProcedureHost *host, Run run)
     if (run == Run::Modal)
         setWindowModality(Qt::WindowModal);   // the host's window only, not every window of the program
     setWizardStyle(QWizard::ModernStyle);
-    // The host window's black text reaches every window it owns; a button the page does not
-    // offer keeps the program's disabled look, so that it does not pass for one that acts.
-    setStyleSheet(QStringLiteral("QAbstractButton:disabled { color: %1; }")
-                      .arg(QApplication::palette().color(QPalette::Disabled, QPalette::ButtonText).name()));
     connect(this, &QWizard::currentIdChanged, this, &ProcedureWizard::pageShown);
 }
 

@@ -77,6 +77,18 @@ bool showTrackingThenBreakBeam(MainWindowHarness &h)
     return h.waitForSample(beamBroken);
 }
 
+// The darkest grey of the control as the screen shows it: black text on a control that acts.
+int darkestGrey(QWidget *control)
+{
+    const QImage picture = control->grab().toImage();
+    int darkest = 255;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            darkest = std::min(darkest, qGray(picture.pixel(x, y)));
+    }
+    return darkest;
+}
+
 } // namespace
 
 class tst_MainWindowDisplay : public QObject
@@ -95,6 +107,7 @@ private slots:
     void displayUnitsFollowTheSettings();
     void stabilityTestUsesTheThreshold();
     void captureFileTakesTheDisplayUnits();
+    void disabledControlsOfOwnedWindowsLookDisabled();
 };
 
 void tst_MainWindowDisplay::tickWithoutConnectionDoesNothing()
@@ -340,6 +353,28 @@ void tst_MainWindowDisplay::captureFileTakesTheDisplayUnits()
                                             "10,     100.000000,       0.500000,\n"
                                             "11,      10.000000,       0.250000,\n");
     QCOMPARE(h.readFile(QStringLiteral("adm.csv")), expected);
+}
+
+// The main window's black text reaches the windows it owns; a control there that cannot be used
+// must still look so, or a disabled button passes for one that acts.
+void tst_MainWindowDisplay::disabledControlsOfOwnedWindowsLookDisabled()
+{
+    MainWindowHarness h;
+    h.window()->show();   // as the program shows it: its style reaches what it owns once shown
+    int enabledGrey = -1;
+    int disabledGrey = -1;
+    h.useSettings([&](QWidget *dialog) {
+        auto *cancel = dialog->findChild<QPushButton *>(QStringLiteral("cancelButton"));
+        QVERIFY(cancel);
+        enabledGrey = darkestGrey(cancel);
+        cancel->setEnabled(false);
+        disabledGrey = darkestGrey(cancel);
+        cancel->setEnabled(true);
+        SettingsInput::click(dialog, "cancelButton");
+    });
+    QVERIFY(enabledGrey >= 0);
+    QVERIFY2(disabledGrey > enabledGrey + 40,
+             qPrintable(QStringLiteral("enabled %1, disabled %2").arg(enabledGrey).arg(disabledGrey)));
 }
 
 QTEST_MAIN(tst_MainWindowDisplay)
