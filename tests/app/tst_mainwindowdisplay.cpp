@@ -6,6 +6,7 @@
 #include "GeneralCaptureExport.h"
 #include "MainWindowHarness.h"
 #include "RecordSaver.h"
+#include "ScreenGrey.h"
 #include "SettingsInput.h"
 #include "TestWait.h"
 #include "convert_unit.h"
@@ -75,18 +76,6 @@ bool showTrackingThenBreakBeam(MainWindowHarness &h)
     tick(h);
     h.simulator().breakBeam();
     return h.waitForSample(beamBroken);
-}
-
-// The darkest grey of the control as the screen shows it: black text on a control that acts.
-int darkestGrey(QWidget *control)
-{
-    const QImage picture = control->grab().toImage();
-    int darkest = 255;
-    for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < picture.width(); ++x)
-            darkest = std::min(darkest, qGray(picture.pixel(x, y)));
-    }
-    return darkest;
 }
 
 } // namespace
@@ -366,9 +355,9 @@ void tst_MainWindowDisplay::disabledControlsOfOwnedWindowsLookDisabled()
     h.useSettings([&](QWidget *dialog) {
         auto *cancel = dialog->findChild<QPushButton *>(QStringLiteral("cancelButton"));
         QVERIFY(cancel);
-        enabledGrey = darkestGrey(cancel);
+        enabledGrey = ScreenGrey::darkest(cancel);
         cancel->setEnabled(false);
-        disabledGrey = darkestGrey(cancel);
+        disabledGrey = ScreenGrey::darkest(cancel);
         cancel->setEnabled(true);
         SettingsInput::click(dialog, "cancelButton");
     });

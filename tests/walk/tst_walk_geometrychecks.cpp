@@ -2,6 +2,7 @@
 // operator takes the SMR beyond 2 m, the beam deviations land in the PRM file, and both checks
 // leave their blocks in the tracker log.
 
+#include "ScreenGrey.h"
 #include "WalkSession.h"
 #include "WindowSystemInput.h"
 
@@ -106,18 +107,6 @@ bool walkOnePointQvcByEnter(QWizard *wizard, QString *cancelText)
     return WalkSession::waitFor([wizard] { return !wizard->isVisible(); });
 }
 
-// The darkest grey of the button as the screen shows it: black text on a button that acts.
-int darkestGrey(QAbstractButton *button)
-{
-    const QImage picture = button->grab().toImage();
-    int darkest = 255;
-    for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < picture.width(); ++x)
-            darkest = std::min(darkest, qGray(picture.pixel(x, y)));
-    }
-    return darkest;
-}
-
 struct ResultAfterTheHome
 {
     QString statusSaid;
@@ -138,7 +127,7 @@ bool walkOnePointQvcUntilHomed(QWizard *wizard, QWidget *simulator, QStatusBar *
     QAbstractButton *cancel = wizard->button(QWizard::FinishButton);
     WALK(update->isVisible() && cancel->isVisible() && cancel->isEnabled());
     seen->updateEnabled = update->isEnabled();
-    seen->updateLooksLikeCancel = darkestGrey(update) < darkestGrey(cancel) + 60;
+    seen->updateLooksLikeCancel = ScreenGrey::darkest(update) < ScreenGrey::darkest(cancel) + 60;
     return walk::closeWith(wizard, cancel);
 }
 
