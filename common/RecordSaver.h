@@ -35,6 +35,9 @@ public:
     };
 
     static Outcome save(QWidget *parent, const Request &request);
+    // A save runs: from its name dialog to the end of its write. Whatever would start another
+    // save, or let go of the records being written, waits for it to end.
+    static bool running();
 
 private:
     RecordSaver() = delete;

@@ -1,6 +1,7 @@
 #include "DataWizard.h"
 
 #include "DataMeasurePage.h"
+#include "RecordSaver.h"
 #include "SoundCue.h"
 
 #include <QAbstractButton>
@@ -39,8 +40,12 @@ quint32 DataWizard::unsavedRecords() const
     return m_measuring ? m_measuring->unsavedRecords() : 0;
 }
 
+// A Save pressed again (Enter twice) or a close while the records are being saved waits for that
+// save: it neither opens a second one nor lets go of the records being written.
 void DataWizard::accept()
 {
+    if (RecordSaver::running())
+        return;
     if (m_measuring && !m_measuring->saveData())
         return;
     QDialog::accept();
@@ -49,6 +54,8 @@ void DataWizard::accept()
 
 void DataWizard::reject()
 {
+    if (RecordSaver::running())
+        return;
     if (!closingConfirmed())
         return;
     if (m_measuring)
