@@ -1,6 +1,7 @@
 #include "BirdbathCapturePage.h"
 
 #include "BirdbathSize.h"
+#include "OnePress.h"
 #include "OperatorStep.h"
 #include "PickRefusal.h"
 #include "ProcedureHost.h"
@@ -40,6 +41,7 @@ void BirdbathCapturePage::beginSizes()
     }
     currentSize = host->homeSmrIndex();
     rehome.reset();
+    buttons.press().ask();
 }
 
 bool BirdbathCapturePage::anyRemaining() const
@@ -72,6 +74,7 @@ void BirdbathCapturePage::armCapture()
     if (auto *w = qobject_cast<birdbathwzd *>(wizard()))
         w->captureSetup(mask, count);
     capture.arm(host->device(), mask, count);
+    buttons.press().ask();
 }
 
 void BirdbathCapturePage::pollDevice()
@@ -80,20 +83,28 @@ void BirdbathCapturePage::pollDevice()
     poll.read(device);
     rehome.tick(device, !LivePoll::captureBeamLost(poll.record()), currentSize);
     capture.updateCount(device);
+    if (buttons.press().seen(poll.record()))
+        buttons.setEnabled(pickButton, true);
 }
 
 bool BirdbathCapturePage::triggerPick(REALTIME_INFO &live)
 {
-    if (!buttons.isEnabled(pickButton) || capture.waiting())
+    if (!buttons.isEnabled(pickButton) || capture.waiting()) {
+        buttons.press().ask();
         return false;
+    }
     CORVDevice *device = host->device();
     live = REALTIME_INFO();
     if (device->getRTData(live) != ORV_OK || !TriggeredCapture::validDistance(live)) {
+        buttons.press().ask();
         PickRefusal::noBeamAtPick(this);
         return false;
     }
-    if (!capture.trigger(device))
+    if (!capture.trigger(device)) {
+        buttons.press().ask();
         return false;
+    }
+    pickedAt = live;
     buttons.setEnabled(pickButton, false);
     return true;
 }
@@ -104,11 +115,11 @@ void BirdbathCapturePage::collectPick()
     const TriggeredCapture::Arrival arrival = capture.arrival(record);
     if (arrival == TriggeredCapture::Arrival::None)
         return;
-    buttons.setEnabled(pickButton, true);
     if (arrival == TriggeredCapture::Arrival::Taken) {
         pickArrived(record);
         return;
     }
+    buttons.setEnabled(pickButton, true);
     armCapture();
     if (arrival == TriggeredCapture::Arrival::NoBeam)
         PickRefusal::beamLeftDuringPoint(this);
@@ -119,10 +130,12 @@ void BirdbathCapturePage::collectPick()
 void BirdbathCapturePage::pickTaken(int taken, int wanted)
 {
     if (taken < wanted) {
+        buttons.press().askAtNewPlace(pickedAt);
         OperatorStep::ask(OperatorStep::pointTaken());
         return;
     }
     buttons.setEnabled(pickButton, false);
+    buttons.press().ask();
     OperatorStep::ask(OperatorStep::allTaken());
 }
 
