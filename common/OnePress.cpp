@@ -112,9 +112,8 @@ bool OnePress::keyOfThePage(QObject *receiver, QEvent *event) const
 {
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
         return false;
-    // A page that is no longer shown holds no key of the window it shared.
     auto *widget = qobject_cast<QWidget *>(receiver);
-    return widget && m_page->isVisible() && widget->window() == m_page->window()
+    return widget && widget->window() == m_page->window()
            && pressesAButton(static_cast<QKeyEvent *>(event)->key());
 }
 
@@ -126,9 +125,12 @@ bool OnePress::eventFilter(QObject *receiver, QEvent *event)
                 return true;
         }
     }
-    if (m_open && !withinTheBurst()) {
+    const bool burst = withinTheBurst();
+    if (m_open && !burst) {
         QCoreApplication::instance()->removeEventFilter(this);
         return false;
     }
-    return keyOfThePage(receiver, event);
+    // The burst holds the keys of the whole window, whichever page it shows by then; a page
+    // that waits to ask again holds them only while it is shown.
+    return (burst || m_page->isVisible()) && keyOfThePage(receiver, event);
 }

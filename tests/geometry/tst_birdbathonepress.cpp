@@ -12,6 +12,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGuiApplication>
+#include <QStyleHints>
 #include <QScopeGuard>
 #include <QtTest>
 
@@ -132,6 +134,9 @@ void TestBirdbathOnePress::onePressTakesOnePoint()
     run.place(first, second);
     run.letPagesTick(20);
     QVERIFY(QTest::qWaitForWindowActive(run.wizard.get(), TestWait::kMs));
+    // The route's last Pick was a moment ago: a key pressed this soon after it would count as
+    // its second press. The user comes to the new page's Pick later than that.
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval());
     const int pageId = run.wizard->currentId();
 
     const int verifiedBefore = verifications(run);
