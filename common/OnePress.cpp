@@ -62,7 +62,7 @@ bool OnePress::take()
     if (!m_open)
         return false;
     close();
-    m_counted.start();
+    m_burst.start();
     return true;
 }
 
@@ -79,13 +79,12 @@ void OnePress::ask()
     if (m_open)
         return;
     m_open = true;
-    if (!withinTheBurst())
-        QCoreApplication::instance()->removeEventFilter(this);
+    m_burst.start();   // a key that follows at once is the tail of the press that counted
 }
 
 bool OnePress::withinTheBurst() const
 {
-    return m_counted.isValid() && m_counted.elapsed() < QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    return m_burst.isValid() && m_burst.elapsed() < QGuiApplication::styleHints()->mouseDoubleClickInterval();
 }
 
 void OnePress::askAtNewPlace(const REALTIME_INFO &taken)

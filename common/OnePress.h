@@ -15,9 +15,9 @@ class QWidget;
 // again (ask), further presses of its buttons count nothing, and no key presses a button of the
 // page's window (the second Enter of a pair would otherwise reach the button the focus went on
 // to, or the window's default button). Nor does a key within the double-click interval of the
-// press that counted, however soon the page asks again: Enter pressed twice is one press, as the
-// two clicks of a double-click are. The second click of a double-click on a guarded button never
-// counts.
+// press that counted or of the page asking again, however soon it asks: Enter pressed twice is
+// one press, as the two clicks of a double-click are. The second click of a double-click on a
+// guarded button never counts.
 //
 // A page whose next point must come from another place (the other target of a pair) asks for it
 // at a new place: the gate opens once the page's poll has seen the SMR, with a valid distance,
@@ -58,6 +58,6 @@ private:
     QList<QPointer<QAbstractButton>> m_guarded;
     bool m_open = true;
     bool m_waitsForNewPlace = false;
-    QElapsedTimer m_counted;   // since the last press that counted
+    QElapsedTimer m_burst;   // since the last press that counted, or the page asked again after it
     REALTIME_INFO m_taken;
 };

@@ -22,9 +22,7 @@ private slots:
 
 void TestAdmOnePress::pickTakesOnePoint_data()
 {
-    QTest::addColumn<Gesture>("gesture");
-    QTest::newRow("double-click") << Gesture::DoubleClick;
-    QTest::newRow("Enter twice") << Gesture::EnterTwice;
+    pressGestures::addRows({Gesture::DoubleClick, Gesture::EnterTwice});
 }
 
 void TestAdmOnePress::pickTakesOnePoint()
@@ -45,14 +43,15 @@ void TestAdmOnePress::pickTakesOnePoint()
     QVERIFY(QTest::qWaitForWindowActive(wizard, TestWait::kMs));
     MessageBox::clearShown();
     const int triggers = run.h.callCount(QStringLiteral("TrackerCommandTrigger"));
+    const quint32 before = GlobalData::calibrationSet.collectedCount;
 
     pressGestures::perform(gesture, wizard->button(QWizard::CustomButton2));
-    QVERIFY(run.runUntil([&] { return GlobalData::calibrationSet.collectedCount >= 1; }));
-    const bool more = run.runUntil([] { return GlobalData::calibrationSet.collectedCount > 1; }, 300);
+    QVERIFY(run.runUntil([&] { return GlobalData::calibrationSet.collectedCount > before; }));
+    const bool more = run.runUntil([&] { return GlobalData::calibrationSet.collectedCount > before + 1; }, 300);
     Q_UNUSED(more)   // what a second press would have taken is in by now
 
     QCOMPARE(run.h.callCount(QStringLiteral("TrackerCommandTrigger")) - triggers, 1);
-    QCOMPARE(GlobalData::calibrationSet.collectedCount, 1u);
+    QCOMPARE(GlobalData::calibrationSet.collectedCount, before + 1);
     QCOMPARE(wizard->currentId(), int(ALCWizard::ManualPageId));
     QVERIFY2(MessageBox::shown().isEmpty(), qPrintable(MessageBox::lastText()));
 }

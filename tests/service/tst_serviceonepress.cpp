@@ -26,9 +26,7 @@ private slots:
 
 void TestServiceOnePress::captureStartsOnce_data()
 {
-    QTest::addColumn<Gesture>("gesture");
-    QTest::newRow("double-click") << Gesture::DoubleClick;
-    QTest::newRow("Enter twice") << Gesture::EnterTwice;
+    pressGestures::addRows({Gesture::DoubleClick, Gesture::EnterTwice});
 }
 
 void TestServiceOnePress::captureStartsOnce()

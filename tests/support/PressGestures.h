@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <initializer_list>
+
 // A press given twice in one go, as a user does by mistake, with the mouse and keyboard as the
 // window system delivers them: a double-click, two clicks a moment apart, Enter pressed twice on
 // the button the user has tabbed to (each to whatever has the focus). The window must be shown
@@ -14,6 +16,31 @@
 namespace pressGestures {
 
 enum class Gesture { DoubleClick, ClicksApart80, ClicksApart200, EnterTwice };
+
+} // namespace pressGestures
+
+Q_DECLARE_METATYPE(pressGestures::Gesture)
+
+namespace pressGestures {
+
+inline const char *nameOf(Gesture gesture)
+{
+    switch (gesture) {
+    case Gesture::DoubleClick: return "double-click";
+    case Gesture::ClicksApart80: return "clicks 80 ms apart";
+    case Gesture::ClicksApart200: return "clicks 200 ms apart";
+    case Gesture::EnterTwice: return "Enter twice";
+    }
+    return "";
+}
+
+// A test's rows, one a gesture, in its column "gesture".
+inline void addRows(std::initializer_list<Gesture> gestures)
+{
+    QTest::addColumn<Gesture>("gesture");
+    for (Gesture gesture : gestures)
+        QTest::newRow(nameOf(gesture)) << gesture;
+}
 
 inline void perform(Gesture gesture, QAbstractButton *button)
 {
@@ -38,5 +65,3 @@ inline void perform(Gesture gesture, QAbstractButton *button)
 }
 
 } // namespace pressGestures
-
-Q_DECLARE_METATYPE(pressGestures::Gesture)
