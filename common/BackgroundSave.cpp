@@ -2,6 +2,7 @@
 
 #include "WriteProgress.h"
 
+#include "KeptApartInput.h"
 #include "ModalOwner.h"
 
 #include <QCoreApplication>
@@ -67,7 +68,13 @@ BackgroundSave::Outcome BackgroundSave::run(QWidget *parent, const QString &what
     });
     update.start(updateMs);
     worker->start();
-    loop.exec();
+    {
+        // As any wait: the windows that stood when the save began take no input until it ends
+        // (a second Enter meant for the name dialog must not reach the window's Save); the
+        // progress dialog's Cancel and the "Simulated tracker" window do.
+        const KeptApartInput savingWindowsWait;
+        loop.exec();
+    }
     worker->wait();
     update.stop();
     if (saved && dialog.isVisible() && dialog.maximum() > 0)

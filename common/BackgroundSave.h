@@ -11,7 +11,8 @@ class WriteProgress;
 // Runs a long file write on a worker thread while the windows go on painting and a progress
 // dialog says what is written and how far it is. The dialog's Cancel asks the writer to stop; a
 // writer stopped so leaves no file. The data the job reads must not change until it returns:
-// run() returns only after the job ended.
+// run() returns only after the job ended. Meanwhile the windows that stood when it began take no
+// input (KeptApartInput), so that nothing starts a second write or lets go of the data.
 class BackgroundSave
 {
 public:

@@ -1,6 +1,7 @@
 #include "DataMeasurePage.h"
 
 #include "DataWizard.h"
+#include "OnePress.h"
 #include "ProcedureClock.h"
 #include "ProcedureHost.h"
 
@@ -12,6 +13,7 @@
 DataMeasurePage::DataMeasurePage(ProcedureHost *host, QWidget *parent)
     : QWizardPage(parent)
     , m_host(host)
+    , m_press(new OnePress(this))
 {
 }
 
@@ -55,8 +57,14 @@ void DataMeasurePage::offerCustomButton(const QString &text)
     if (!w)
         return;
     w->showCustomButton(text);
+    m_press->guard(w->button(QWizard::CustomButton1));
     if (!m_connected) {
-        connect(w, &QWizard::customButtonClicked, this, [this](int which) { onCustomButton(which); });
+        connect(w, &QWizard::customButtonClicked, this, [this](int which) {
+            if (!m_press->take())
+                return;
+            onCustomButton(which);
+            m_press->ask();
+        });
         m_connected = true;
     }
 }

@@ -6,6 +6,7 @@
 #include <QWizardPage>
 
 class DataWizard;
+class OnePress;
 class ProcedureHost;
 class QLabel;
 
@@ -34,7 +35,7 @@ protected:
     ProcedureHost *host() const { return m_host; }
     DataWizard *dataWizard() const;
     // Switches the wizard's custom button on with text and sends its clicks to
-    // onCustomButton(which) (connected once).
+    // onCustomButton(which) (connected once); each counts once (OnePress).
     void offerCustomButton(const QString &text);
     virtual void onCustomButton(int which) = 0;
     // A Start that would drop the records not saved asks first; false when the user keeps them.
@@ -69,6 +70,7 @@ private:
     QBasicTimer m_timer;
     int m_pollMs = 0;
     ProcedureHost *m_host;
+    OnePress *m_press;
     bool m_connected = false;
     QLabel *m_beamNote = nullptr;
 };

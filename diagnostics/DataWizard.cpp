@@ -1,6 +1,7 @@
 #include "DataWizard.h"
 
 #include "DataMeasurePage.h"
+#include "RecordSaver.h"
 #include "SoundCue.h"
 
 #include <QAbstractButton>
@@ -47,8 +48,12 @@ bool DataWizard::validateCurrentPage()
     return !leavesForTheMeasuring || m_measuring->reserveCapture();
 }
 
+// A Save pressed again (Enter twice) or a close while the records are being saved waits for that
+// save: it neither opens a second one nor lets go of the records being written.
 void DataWizard::accept()
 {
+    if (RecordSaver::running())
+        return;
     if (m_measuring && !m_measuring->saveData())
         return;
     QDialog::accept();
@@ -57,6 +62,8 @@ void DataWizard::accept()
 
 void DataWizard::reject()
 {
+    if (RecordSaver::running())
+        return;
     if (!closingConfirmed())
         return;
     if (m_measuring)

@@ -2,6 +2,7 @@
 
 #include "AppVersion.h"
 #include "NestWaitNote.h"
+#include "OnePress.h"
 #include "ProcedureHost.h"
 #include "OperatorStep.h"
 #include "PickRefusal.h"
@@ -30,7 +31,7 @@ BirdbathAlignPage::BirdbathAlignPage(ProcedureHost *procedureHost, const Setup &
 {
     setTitle(tr(setup.title));
     PageWatermark::dress(this, setup.watermark, ":/rsc/image/logo.png", ":/rsc/image/banner.png");
-    buttons.setHandler(QWizard::CustomButton1, [this] { pick(); });
+    buttons.setHandler(QWizard::CustomButton1, [this] { pick(); }, true, PageButtons::NextPress::AskedByPage);
 }
 
 BirdbathAlignPage::~BirdbathAlignPage() = default;
@@ -84,7 +85,7 @@ void BirdbathAlignPage::setVisible(bool visible)
     table->clearContents();
     verified = false;
     failHold = false;
-    pickBusy = false;
+    buttons.press().ask();
     shown();
     OperatorStep::ask(setup.firstTarget);
     resetPicks();
@@ -132,16 +133,16 @@ bool BirdbathAlignPage::readPickRecord(REALTIME_INFO &record)
 
 void BirdbathAlignPage::pick()
 {
-    if (verified || (guardsDoubleClicks() && pickBusy))
-        return;
     REALTIME_INFO record;
-    if (!readPickRecord(record))
+    if (verified || !readPickRecord(record)) {
+        buttons.press().ask();
         return;
+    }
     failHold = false;
-    pickBusy = guardsDoubleClicks();
     if (pickCount == 0) {
         pickCount = 1;
         target1Data = record;
+        buttons.press().askAtNewPlace(record);
         OperatorStep::ask(OperatorStep::pointTaken());
         logPick(target1Data);
         fillColumn(0, target1Data);
@@ -166,6 +167,7 @@ void BirdbathAlignPage::judge()
         watermark.show(setup.passWatermark);
         failHold = false;
         buttons.setEnabled(QWizard::CustomButton1, false);
+        buttons.press().ask();
         OperatorStep::ask(OperatorStep::allTaken());
         passed();
         ProcedureSounds::play(ProcedureSounds::kMeasureDone);
@@ -175,6 +177,7 @@ void BirdbathAlignPage::judge()
     failed();
     watermark.show(setup.failWatermark);
     failHold = true;
+    buttons.press().askAtNewPlace(target2Data);
     OperatorStep::ask(setup.firstTarget);
     resetPicks();
 }
@@ -185,12 +188,12 @@ void BirdbathAlignPage::timerEvent(QTimerEvent *event)
         return;
     CORVDevice *device = host->device();
     poll.read(device);
+    buttons.press().seen(poll.record());
     const bool lost = LivePoll::alignmentBeamLost(poll.record());
     if (lost)
         beamLost();
     if (nestWait)
         nestWait->tick(rehome, device, !lost, smrIndex);
-    pickBusy = false;
     showGuidePicture();
 }
 
@@ -215,7 +218,6 @@ bool BirdbathAlignPage::validatePage()
     pickCount = 0;
     if (QWizard *w = wizard())
         w->setOption(QWizard::HaveCustomButton2, false);
-    pickBusy = true;
     return QWizardPage::validatePage();
 }
 

@@ -19,7 +19,9 @@ class TextWidget;
 
 // The three alignment gates of the birdbath calibration. The user points the tracker at
 // Target 1 and presses Pick, then at Target 2 and presses Pick; each Pick keeps the record read
-// at the Pick, and only one with a valid distance (otherwise it says why and counts nothing). The page then tests the two directions: a pass shows "Done", asks nothing
+// at the Pick, and only one with a valid distance (otherwise it says why and counts nothing). A
+// Pick counts once: the next target is taken only once the poll has seen the SMR away from where
+// the last one was picked. The page then tests the two directions: a pass shows "Done", asks nothing
 // more of the operator and lets the user go on (Next before that says why the page stays); a
 // failure shows the error picture and asks for Target 1 again. Each showing starts with an empty
 // table and asks for Target 1. While shown the page polls the tracker, sends it home when the
@@ -72,7 +74,6 @@ protected:
 
     // The page's own parts.
     virtual void shown() {}
-    virtual bool guardsDoubleClicks() const { return true; }
     // Pick lines in the tracker log: X, Y, Z in the display unit.
     virtual void logPick(const REALTIME_INFO &record);
     virtual QList<double> columnValues(const REALTIME_INFO &record) const;
@@ -105,7 +106,6 @@ private:
     // One home per loss of the beam; after a failed home none until the user asks (nestWait).
     BeamLossRehome rehome{1};
     NestWaitNote *nestWait = nullptr;
-    bool pickBusy = false;
     int tickCount = 0;
     int guidePhase = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "BirdbathSize.h"
 #include "NestWaitNote.h"
+#include "OnePress.h"
 #include "OperatorStep.h"
 #include "PickRefusal.h"
 #include "ProcedureHost.h"
@@ -48,6 +49,7 @@ void BirdbathCapturePage::beginSizes()
     rehome.reset();
     if (nestWait)
         nestWait->setWatching(true);
+    buttons.press().ask();
 }
 
 bool BirdbathCapturePage::anyRemaining() const
@@ -80,6 +82,7 @@ void BirdbathCapturePage::armCapture()
     if (auto *w = qobject_cast<birdbathwzd *>(wizard()))
         w->captureSetup(mask, count);
     capture.arm(host->device(), mask, count);
+    buttons.press().ask();
 }
 
 void BirdbathCapturePage::pollDevice()
@@ -90,20 +93,28 @@ void BirdbathCapturePage::pollDevice()
     if (nestWait)
         nestWait->tick(rehome, device, tracking, currentSize);
     capture.updateCount(device);
+    if (buttons.press().seen(poll.record()))
+        buttons.setEnabled(pickButton, true);
 }
 
 bool BirdbathCapturePage::triggerPick(REALTIME_INFO &live)
 {
-    if (!buttons.isEnabled(pickButton) || capture.waiting())
+    if (!buttons.isEnabled(pickButton) || capture.waiting()) {
+        buttons.press().ask();
         return false;
+    }
     CORVDevice *device = host->device();
     live = REALTIME_INFO();
     if (device->getRTData(live) != ORV_OK || !TriggeredCapture::validDistance(live)) {
+        buttons.press().ask();
         PickRefusal::noBeamAtPick(this);
         return false;
     }
-    if (!capture.trigger(device))
+    if (!capture.trigger(device)) {
+        buttons.press().ask();
         return false;
+    }
+    pickedAt = live;
     buttons.setEnabled(pickButton, false);
     return true;
 }
@@ -114,11 +125,11 @@ void BirdbathCapturePage::collectPick()
     const TriggeredCapture::Arrival arrival = capture.arrival(record);
     if (arrival == TriggeredCapture::Arrival::None)
         return;
-    buttons.setEnabled(pickButton, true);
     if (arrival == TriggeredCapture::Arrival::Taken) {
         pickArrived(record);
         return;
     }
+    buttons.setEnabled(pickButton, true);
     armCapture();
     if (arrival == TriggeredCapture::Arrival::NoBeam)
         PickRefusal::beamLeftDuringPoint(this);
@@ -129,10 +140,12 @@ void BirdbathCapturePage::collectPick()
 void BirdbathCapturePage::pickTaken(int taken, int wanted)
 {
     if (taken < wanted) {
+        buttons.press().askAtNewPlace(pickedAt);
         OperatorStep::ask(OperatorStep::pointTaken());
         return;
     }
     buttons.setEnabled(pickButton, false);
+    buttons.press().ask();
     OperatorStep::ask(OperatorStep::allTaken());
 }
 

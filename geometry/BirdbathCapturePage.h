@@ -51,7 +51,8 @@ protected:
     // a valid distance. A Pick that still arrives while the page does not offer it (the series
     // has every pick, the record of the last Pick is still to come, or the page waits for the
     // tracker) triggers nothing and shows nothing. False when nothing was triggered; the
-    // refusal has been shown. Pick is offered again once the record is in.
+    // refusal has been shown. Pick is offered again once the record is in, and for the other
+    // target once the poll has seen the SMR away from where it was picked.
     bool triggerPick(REALTIME_INFO &live);
     // The poll's part for the record of the last Pick, once captured: one with a valid distance
     // goes to pickArrived; one without says why, counts nothing and re-arms the capture (the
@@ -76,4 +77,5 @@ protected:
 private:
     BeamLossRehome rehome{1};
     NestWaitNote *nestWait = nullptr;
+    REALTIME_INFO pickedAt;   // the live record of the last Pick
 };

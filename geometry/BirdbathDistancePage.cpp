@@ -39,7 +39,7 @@ BirdbathDistancePage::BirdbathDistancePage(ProcedureHost *procedureHost, const S
 {
     setTitle(tr(setup.title));
     PageWatermark::dress(this, setup.watermark, ":/rsc/image/logo.png", ":/rsc/image/banner.png");
-    buttons.setHandler(setup.pickButton, [this] { pick(); });
+    buttons.setHandler(setup.pickButton, [this] { pick(); }, true, PageButtons::NextPress::AskedByPage);
 }
 
 BirdbathDistancePage::~BirdbathDistancePage() = default;

@@ -1,11 +1,14 @@
 #include "PageButtons.h"
 
+#include "OnePress.h"
 #include "WizardPageAccess.h"
 
 #include <QAbstractButton>
 #include <QWizardPage>
 
-PageButtons::PageButtons(QWizardPage *owner) : page(owner)
+PageButtons::PageButtons(QWizardPage *owner)
+    : page(owner)
+    , onePress(new OnePress(owner))
 {
 }
 
@@ -29,9 +32,10 @@ QWizard::WizardOption PageButtons::optionOf(QWizard::WizardButton which)
     }
 }
 
-void PageButtons::setHandler(QWizard::WizardButton which, std::function<void()> handler, bool currentPageOnly)
+void PageButtons::setHandler(QWizard::WizardButton which, std::function<void()> handler, bool currentPageOnly,
+                             NextPress next)
 {
-    handlers[int(which)] = Handler{std::move(handler), currentPageOnly};
+    handlers[int(which)] = Handler{std::move(handler), currentPageOnly, next};
 }
 
 void PageButtons::show(std::initializer_list<Button> buttons)
@@ -50,6 +54,7 @@ void PageButtons::show(std::initializer_list<Button> buttons)
         w->setButtonText(button.which, button.text);
         w->setOption(optionOf(button.which), true);
         setEnabled(button.which, true);
+        onePress->guard(w->button(button.which));
     }
     connectHandlers();
 }
@@ -108,5 +113,10 @@ void PageButtons::clicked(int which)
     QWizard *w = wizard();
     if (found->second.currentPageOnly && (!w || w->currentPage() != page))
         return;
+    if (!onePress->take())
+        return;
+    const NextPress next = found->second.next;
     found->second.run();
+    if (next == NextPress::AskedAtOnce)
+        onePress->ask();
 }

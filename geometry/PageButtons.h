@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <map>
 
+class OnePress;
 class QWizardPage;
 
 // A procedure page's hold on the wizard's three custom buttons while it is shown. show() makes
@@ -15,6 +16,8 @@ class QWizardPage;
 // customButtonClicked(int) to the page once; hide() turns the page's buttons off and, unless the
 // page keeps it for the run, drops that connection. A click reaches the handler of its button
 // only; a handler registered as "current page only" ignores clicks while another page shows.
+// Each click that reaches a handler counts once (OnePress): the page asks for the next at once when
+// its handler returns, or, for a handler registered so, itself through press().
 class PageButtons
 {
 public:
@@ -24,12 +27,16 @@ public:
         QString text;
     };
 
+    enum class NextPress { AskedAtOnce, AskedByPage };
+
     explicit PageButtons(QWizardPage *page);
     ~PageButtons();
     PageButtons(const PageButtons &) = delete;
     PageButtons &operator=(const PageButtons &) = delete;
 
-    void setHandler(QWizard::WizardButton which, std::function<void()> handler, bool currentPageOnly = true);
+    void setHandler(QWizard::WizardButton which, std::function<void()> handler, bool currentPageOnly = true,
+                    NextPress next = NextPress::AskedAtOnce);
+    OnePress &press() { return *onePress; }
 
     // Shows exactly these custom buttons on the wizard and connects the page's handlers.
     void show(std::initializer_list<Button> buttons);
@@ -51,12 +58,14 @@ private:
     {
         std::function<void()> run;
         bool currentPageOnly = true;
+        NextPress next = NextPress::AskedAtOnce;
     };
 
     void clicked(int which);
     QWizard *wizard() const;
 
     QWizardPage *page;
+    OnePress *onePress;
     std::map<int, Handler> handlers;
     QMetaObject::Connection connection;
 };

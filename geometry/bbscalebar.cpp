@@ -42,7 +42,7 @@ bbscalebar::bbscalebar(ProcedureHost *host)
     ui->rtValue->setVerticalHeaderLabels({tr("Azimuth(deg)"), tr("Elevation(deg)"), tr("Distance (%1)").arg(unit)});
     setTitle(tr("Take Scale Bar Measurement"));
     PageWatermark::dress(this, kPoint2, ":/rsc/image/logo.png", ":/rsc/image/banner.png");
-    buttons.setHandler(QWizard::CustomButton3, [this] { pick(); });
+    buttons.setHandler(QWizard::CustomButton3, [this] { pick(); }, true, PageButtons::NextPress::AskedByPage);
     placeNestWaitNote();
 }
 

@@ -23,7 +23,6 @@ public:
 
 protected:
     void shown() override;
-    bool guardsDoubleClicks() const override { return false; }
     bool testPair() override;
     void passed() override;
     void failed() override;

@@ -20,7 +20,6 @@ public:
 
 protected:
     void shown() override;
-    bool guardsDoubleClicks() const override { return false; }
     void logPick(const REALTIME_INFO &) override {}
     QList<double> columnValues(const REALTIME_INFO &record) const override;
     bool testPair() override;

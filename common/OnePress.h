@@ -1,0 +1,63 @@
+#pragma once
+
+#include <orvinterface/ORVRecords.h>
+
+#include <QElapsedTimer>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+class QAbstractButton;
+class QWidget;
+
+// The presses of a page's buttons that take a point, start, measure or finish: each counts once,
+// until the page asks for the next one. A press that counts closes the gate; until the page asks
+// again (ask), further presses of its buttons count nothing, and no key presses a button of the
+// page's window (the second Enter of a pair would otherwise reach the button the focus went on
+// to, or the window's default button). Nor does a key within the double-click interval of the
+// press that counted or of the page asking again, however soon it asks: Enter pressed twice is
+// one press, as the two clicks of a double-click are. The second click of a double-click on a
+// guarded button never counts.
+//
+// A page whose next point must come from another place (the other target of a pair) asks for it
+// at a new place: the gate opens once the page's poll has seen the SMR, with a valid distance,
+// away from where the last point was taken.
+class OnePress : public QObject
+{
+public:
+    // How far the SMR must be seen from the last point before the next is taken at a new place.
+    static constexpr double kNewPlaceMm = 50.0;
+
+    explicit OnePress(QWidget *page);
+    ~OnePress() override;
+
+    void guard(QAbstractButton *button);
+
+    // At a press: false (the press counts nothing) while the page has not asked again; else the
+    // press counts and the gate closes.
+    bool take();
+    // The page asks for the next press, or for nothing more (the press was refused or the page
+    // has every point): the gate opens.
+    void ask();
+    // The page asks for the next point at another place than the one of `taken`.
+    void askAtNewPlace(const REALTIME_INFO &taken);
+    // The page's poll: opens a gate that waits for a new place once live shows the SMR there;
+    // true when it opened it now.
+    bool seen(const REALTIME_INFO &live);
+    bool asking() const { return m_open; }
+
+protected:
+    bool eventFilter(QObject *receiver, QEvent *event) override;
+
+private:
+    void close();
+    bool keyOfThePage(QObject *receiver, QEvent *event) const;
+    bool withinTheBurst() const;
+
+    QWidget *m_page;
+    QList<QPointer<QAbstractButton>> m_guarded;
+    bool m_open = true;
+    bool m_waitsForNewPlace = false;
+    QElapsedTimer m_burst;   // since the last press that counted, or the page asked again after it
+    REALTIME_INFO m_taken;
+};
