@@ -150,6 +150,7 @@ private slots:
     void valuesOutsideTheChoicesFallBack();
     void deviceIsSavedFromTheTracker();
     void languageActionOpensTheUnitsPage();
+    void trackerAddressIsShownOnly();
     void unwritableSettingsAreReportedAtClose();
 };
 
@@ -575,6 +576,20 @@ void tst_Settings::languageActionOpensTheUnitsPage()
     QCOMPARE(shownPage, static_cast<QWidget *>(h.window()->findChild<configuration *>()->unitsPage()));
     QCOMPARE(address, QStringLiteral("192.168.0.170"));
     QVERIFY(h.window()->findChild<configuration *>()->ifmOnlyButton()->isHidden());
+}
+
+// The address of the connected tracker is shown, not taken: what is typed there changes nothing.
+void tst_Settings::trackerAddressIsShownOnly()
+{
+    MainWindowHarness h;
+    QVERIFY(h.connectAndHome());
+    QString shown;
+    runSettings(h, [&](QWidget *dialog) {
+        type(dialog, "lineEdit_defaultTrackerIP", QStringLiteral("10.1.2.3"));
+        shown = part<QLineEdit>(dialog, "lineEdit_defaultTrackerIP")->text();
+        click(dialog, "okButton");
+    });
+    QCOMPARE(shown, QStringLiteral("192.168.0.170"));
 }
 
 void tst_Settings::unwritableSettingsAreReportedAtClose()
