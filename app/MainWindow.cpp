@@ -34,6 +34,8 @@
 #include <ServiceMode.h>
 #include <SystemTray.h>
 
+#include <QApplication>
+#include <QDialog>
 #include <QDockWidget>
 #include <QLabel>
 #include <QLayout>
@@ -43,6 +45,7 @@
 #include <QStatusBar>
 #include <QSystemTrayIcon>
 #include <QToolBar>
+#include <QWindow>
 
 #include <memory>
 
@@ -322,11 +325,22 @@ QString MainWindow::freshTrackerRefusal() const
     return QString();
 }
 
+// A box or dialog that waits on the user keeps the keyboard and stays in front: the window opens
+// beside it (at start, a box of the first connection may be up before the window opens).
 void MainWindow::showSimulatorWindow()
 {
     if (!simWindow->isVisible())
         simWindow->placeBeside(this, barsArea(), readoutArea());
+    QWidget *waitedOn = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+    simWindow->setAttribute(Qt::WA_ShowWithoutActivating, waitedOn != nullptr);
     simWindow->show();
+    if (waitedOn) {
+        waitedOn->raise();
+        // Asked even while it is active: the window just shown may be made active after it.
+        if (QWindow *box = waitedOn->windowHandle())
+            box->requestActivate();
+        return;
+    }
     simWindow->raise();
     simWindow->activateWindow();
 }

@@ -91,6 +91,8 @@ QString parameterFileFault(const PRM_FILE_STATE &state)
         return MainWindow::tr("The parameter %1 is missing.").arg(text);
     case PRM_FILE_DUPLICATE_KEY:
         return MainWindow::tr("Line %1 gives a parameter a second time: \"%2\".").arg(state.line).arg(text);
+    case PRM_FILE_NOT_TEXT:
+        return MainWindow::tr("Line %1 holds a byte that is not text: \"%2\".").arg(state.line).arg(text);
     default:
         return MainWindow::tr("It is damaged.");
     }

@@ -1,6 +1,5 @@
 #include "MainWindow.h"
 #include "ProgramStart.h"
-#include "SimulatorWindow.h"
 
 #include <QApplication>
 #include <QPixmap>
@@ -32,10 +31,7 @@ int main(int argc, char *argv[])
     {
         MainWindow window(nullptr, Qt::WindowFlags());
         ProgramStart::quitWhenMainWindowCloses(app, window);
-        window.connectTracker();
-        window.show();
-        if (SimulatorWindow::opensAtStart())
-            ProgramStart::afterFirstPaint(window, [&window] { window.showSimulatorWindow(); });
+        ProgramStart::connectAndShow(window);
         QTimer::singleShot(1, splash, &QWidget::close);
         result = app.exec();
     }
