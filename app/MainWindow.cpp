@@ -22,6 +22,7 @@
 #include "Units.h"
 #include "WaitDlg.h"
 #include "WindowPlacement.h"
+#include "WorkingFolder.h"
 #include "configuration.h"
 #include "dynamicDataDlg.h"
 #include "homeManager.h"
@@ -135,6 +136,7 @@ MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags)
     , ui(std::make_unique<Ui::vdiClass>())
     , sessionReport(nullptr)
 {
+    WorkingFolder::note();
     serviceModeOn = ServiceMode::isAvailable();
 
     ui->setupUi(this);
