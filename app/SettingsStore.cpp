@@ -30,8 +30,8 @@ bool flag(const QSettings &ini, const QString &key, bool fallback)
     return fallback;
 }
 
-// The settings file reports no cause of a failed write: a save begun and given up tells the
-// system's (the folder gone, a folder where the file belongs, no permission), the file untouched.
+// A failed write of the settings comes without its cause: a save begun and given up tells the
+// system's (a folder where the file belongs, no permission), the file untouched.
 QString whyNotWritable(const QString &fileName)
 {
     QSaveFile probe(fileName);

@@ -31,12 +31,12 @@ public:
 
     // Reads the PRM file: 0 done; 512 it cannot be opened or read, its name does not fit, or it is
     // no regular file (a folder, a pipe, a device: refused unread) or larger than largestPrmFile;
-    // 513 it does not have the expected layout. A failed read changes nothing
-    // in the store.
+    // 513 it does not have the expected layout. A failed read changes nothing in the store.
     int ReadCalibrateFile(const char16_t* directory, std::uint32_t id, bool extended, bool lumoProbe, bool unused = false);
     // Rewrites the PRM file from the old file and the store: 1 done; 0 no such file; 512 the old
-    // file cannot be read as ReadCalibrateFile reads it or the new one cannot be written; 513 the old file's layout is broken
-    // (or a value to write is not a number). Anything but 1 leaves the file as it was.
+    // file cannot be read as ReadCalibrateFile reads it or the new one cannot be written; 513 the
+    // old file's layout is broken (or a value to write is not a number). Anything but 1 leaves the
+    // file as it was.
     int UpdateCalibrateFile(bool extended);
     int updateTipOffset(D_VECTOR3 tipOffset);
     int updateGlbParam(const double* parameters); // eight values

@@ -1,7 +1,9 @@
 #include "RegularFile.h"
 
 #include <cerrno>
+#include <string>
 #include <utility>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,7 +15,7 @@ bool acceptable(const struct stat& status, std::size_t maxBytes)
     return S_ISREG(status.st_mode) && status.st_size >= 0 && static_cast<std::size_t>(status.st_size) <= maxBytes;
 }
 
-// Reads at most one byte more than maxBytes, so that a file that grew past it is seen.
+// Reads to the end, or until more than maxBytes came: a file that grew past it is seen as such.
 bool readBounded(int descriptor, std::size_t maxBytes, std::string& text)
 {
     std::string content;

@@ -181,7 +181,8 @@ void tst_Catalogue::onePointQvcWarnsInChinese()
     for (int i = 0; i < 400 && !opened; ++i)
         h.advance();
     QVERIFY(opened);
-    QCOMPARE(boxes, QStringList(QStringLiteral("建议在 SMR 距跟踪仪 2m 以上、俯仰角在 +/- 5deg 以内时进行单点 QVC。")));
+    const QString warning = QStringLiteral("建议在 SMR 距跟踪仪 2m 以上、俯仰角在 +/- 5deg 以内时进行单点 QVC。");
+    QCOMPARE(boxes, QStringList(warning));
 }
 
 QTEST_MAIN(tst_Catalogue)

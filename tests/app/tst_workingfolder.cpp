@@ -60,7 +60,8 @@ void tst_WorkingFolder::deletedFolderIsNamedWithTheCause()
     QCOMPARE(boxes.last(), QStringLiteral("The settings could not be saved: %1 could not be written (the folder no "
                                           "longer exists).")
                                .arg(QDir::toNativeSeparators(folder + QStringLiteral("/Plimcal-4.ini"))));
-    QCOMPARE(QFile::exists(QStringLiteral("/Plimcal-4.ini")), strayBefore);   // not written elsewhere
+    QVERIFY(!QDir(folder).exists());   // not made anew
+    QCOMPARE(QFile::exists(QStringLiteral("/Plimcal-4.ini")), strayBefore);   // nor written elsewhere
 }
 
 QTEST_MAIN(tst_WorkingFolder)

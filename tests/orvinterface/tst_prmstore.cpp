@@ -215,7 +215,8 @@ TEST(PrmStore, DamagedFilesAreRefusedWithTheLineAtFault)
         {"a NUL byte in a value",
          QByteArray(whole).replace("ADM.UserParam0 = 0.5", QByteArray("ADM.UserParam0 = 0") + '\0' + "5"),
          PRM_FILE_NOT_TEXT, admLine, QStringLiteral("ADM.UserParam0 = 0\uFFFD5")},
-        {"a NUL byte in its last line", QByteArray(whole).replace("Custom.Key = 7.25\n", QByteArray("Custom.Key = 7") + '\0' + "25"),
+        {"a NUL byte in its last line",
+         QByteArray(whole).replace("Custom.Key = 7.25\n", QByteArray("Custom.Key = 7") + '\0' + "25"),
          PRM_FILE_NOT_TEXT, lines, QStringLiteral("Custom.Key = 7\uFFFD25")},
     };
     for (const Case& c : cases) {

@@ -136,7 +136,8 @@ TEST_P(PrmNotAFile, RewriteIsRefusedAndLeavesItInPlace)
     ASSERT_EQ(readFixture(store, dir, options), kv::ok);
     replacePrm();
     const std::filesystem::file_type placed = std::filesystem::symlink_status(prm()).type();
-    const std::optional<int> result = resultInGuardedChild([&store] { return store.updateTipOffset(D_VECTOR3{1, 2, 3}); });
+    const std::optional<int> result =
+        resultInGuardedChild([&store] { return store.updateTipOffset(D_VECTOR3{1, 2, 3}); });
     ASSERT_TRUE(result.has_value()) << "the rewrite blocked or grew without end";
     EXPECT_EQ(*result, kv::prmCannotOpen);
     EXPECT_EQ(std::filesystem::symlink_status(prm()).type(), placed);
