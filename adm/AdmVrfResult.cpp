@@ -7,6 +7,7 @@
 #include "GlobalData.h"
 #include "PlotWidget.h"
 #include "ProcedureHost.h"
+#include "WorkingFolder.h"
 #include "admvfrintro.h"
 #include "convert_unit.h"
 #include "memFile.h"
@@ -229,8 +230,9 @@ bool AdmVrfResult::drawPlot()
     plot->replot();
     plot->show();
 
-    const QString folder = QDir::currentPath() + QStringLiteral("/ADMVeriPlots");
-    QDir().mkpath(folder);
+    // Made only in the working folder as it stands: a folder deleted meanwhile is not made anew.
+    const QString folder = WorkingFolder::path() + QStringLiteral("/ADMVeriPlots");
+    QDir(WorkingFolder::path()).mkdir(QStringLiteral("ADMVeriPlots"));
     const QDateTime now = QDateTime::currentDateTime();
     plotFile = folder + QStringLiteral("/ADMVerification_") + now.date().toString(QStringLiteral("dd_MM_yy"))
                + now.time().toString(QStringLiteral("_hh_mm_ss")) + QStringLiteral(".png");

@@ -22,6 +22,7 @@
 #include "Units.h"
 #include "WaitDlg.h"
 #include "WindowPlacement.h"
+#include "WorkingFolder.h"
 #include "configuration.h"
 #include "dynamicDataDlg.h"
 #include "homeManager.h"
@@ -35,6 +36,7 @@
 #include <SystemTray.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QDockWidget>
 #include <QLabel>
 #include <QLayout>
@@ -44,6 +46,7 @@
 #include <QStatusBar>
 #include <QSystemTrayIcon>
 #include <QToolBar>
+#include <QWindow>
 
 #include <memory>
 
@@ -142,6 +145,7 @@ MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags)
     , ui(std::make_unique<Ui::vdiClass>())
     , sessionReport(nullptr)
 {
+    WorkingFolder::note();
     serviceModeOn = ServiceMode::isAvailable();
 
     ui->setupUi(this);
@@ -333,11 +337,22 @@ QString MainWindow::freshTrackerRefusal() const
     return QString();
 }
 
+// A box or dialog that waits on the user keeps the keyboard and stays in front: the window opens
+// beside it (at start, a box of the first connection may be up before the window opens).
 void MainWindow::showSimulatorWindow()
 {
     if (!simWindow->isVisible())
         simWindow->placeBeside(this, barsArea(), readoutArea());
+    QWidget *waitedOn = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+    simWindow->setAttribute(Qt::WA_ShowWithoutActivating, waitedOn != nullptr);
     simWindow->show();
+    if (waitedOn) {
+        waitedOn->raise();
+        // Asked even while it is active: the window just shown may be made active after it.
+        if (QWindow *box = waitedOn->windowHandle())
+            box->requestActivate();
+        return;
+    }
     simWindow->raise();
     simWindow->activateWindow();
 }

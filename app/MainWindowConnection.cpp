@@ -6,10 +6,11 @@
 #include "DeviceReason.h"
 #include "DiagnosticsLog.h"
 #include "LogFile.h"
-#include "ProgramKey.h"
 #include "ProvisionalValues.h"
+#include "SettingsStore.h"
 #include "TaskFailureClaim.h"
 #include "TaskName.h"
+#include "WorkingFolder.h"
 #include "configuration.h"
 #include "ui_mainwindow.h"
 
@@ -29,9 +30,7 @@
 
 namespace {
 
-const char *const programKey = programRegistryKey;
 const char *const companyKey = "HKEY_CURRENT_USER\\Software\\Quorvane, Inc\\VeltarCal-Pro";
-const char *const iniFileName = "Plimcal-4.ini";
 const char *const trackerAddressKey = "Parameters/DEFAULT_TRACKER_IP";
 
 constexpr int shortMessageMs = 2000;
@@ -92,6 +91,8 @@ QString parameterFileFault(const PRM_FILE_STATE &state)
         return MainWindow::tr("The parameter %1 is missing.").arg(text);
     case PRM_FILE_DUPLICATE_KEY:
         return MainWindow::tr("Line %1 gives a parameter a second time: \"%2\".").arg(state.line).arg(text);
+    case PRM_FILE_NOT_TEXT:
+        return MainWindow::tr("Line %1 holds a byte that is not text: \"%2\".").arg(state.line).arg(text);
     default:
         return MainWindow::tr("It is damaged.");
     }
@@ -102,20 +103,17 @@ QString parameterFileFault(const PRM_FILE_STATE &state)
 // ---------------------------------------------------------------------------------------------
 // Connection and task reports.
 
+// The tracker library's working folder is read from the key under the company's name; the choice
+// made under Settings > System goes to the program's own key, which nothing reads back.
 QString MainWindow::workingDirectory() const
 {
-    for (const char *path : {programKey, companyKey}) {
-        const RegistryKey key(QString::fromLatin1(path));
-        if (!key.contains(QStringLiteral("Directory_Value")))
-            continue;
-        if (key.value(QStringLiteral("Directory_Value")).toString() == QLatin1String("1")) {
-            const QString chosen = key.value(QStringLiteral("Directory")).toString();
-            if (!chosen.isEmpty())
-                return chosen;
-        }
-        break;
+    const RegistryKey key(QString::fromLatin1(companyKey));
+    if (key.value(QStringLiteral("Directory_Value")).toString() == QLatin1String("1")) {
+        const QString chosen = key.value(QStringLiteral("Directory")).toString();
+        if (!chosen.isEmpty())
+            return chosen;
     }
-    return QDir::currentPath();
+    return WorkingFolder::path();
 }
 
 int MainWindow::connectTracker()
@@ -126,7 +124,7 @@ int MainWindow::connectTracker()
     if (sampler)
         sampler->stopSimulation();
 
-    const QString lastAddress = QSettings(QString::fromLatin1(iniFileName), QSettings::IniFormat)
+    const QString lastAddress = QSettings(SettingsStore::fileName(), QSettings::IniFormat)
                                     .value(QString::fromLatin1(trackerAddressKey))
                                     .toString();
     const bool useLastAddress = !triedLastAddress && isDottedIPv4(lastAddress);
@@ -175,7 +173,9 @@ void MainWindow::writeConnectionLine(const char *title, int trackerId)
         const QString log = LogFile::fileName();
         showTrackerLogProblem(
             bar, failure == LogFile::Failure::Open
-                     ? tr("The tracker log %1 cannot be opened in %2: nothing is logged.").arg(log, QDir::currentPath())
+                     ? tr("The tracker log %1 cannot be opened in %2 (%3): nothing is logged.")
+                           .arg(log, QDir::toNativeSeparators(WorkingFolder::path()),
+                                WorkingFolder::failureCause(reason))
                      : tr("The tracker log %1 could not be written (%2): nothing more is logged until the tracker "
                           "is connected again.")
                            .arg(log, reason));
@@ -536,7 +536,7 @@ QString MainWindow::saveTrackerAddress()
     orvDevice->getTrackerIP(bytes);
     const QString address = QString::asprintf("%u.%u.%u.%u", bytes[0], bytes[1], bytes[2], bytes[3]);
     qCDebug(veltarDiagnostics) << "Tracker address" << address;
-    QSettings ini(QString::fromLatin1(iniFileName), QSettings::IniFormat);
+    QSettings ini(SettingsStore::fileName(), QSettings::IniFormat);
     ini.setValue(QString::fromLatin1(trackerAddressKey), address);
     if (configDialog)
         configDialog->defaultTrackerAddress()->setText(address);

@@ -1,6 +1,7 @@
 #include "ProgramStart.h"
 
 #include "MainWindow.h"
+#include "SimulatorWindow.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -97,4 +98,12 @@ void ProgramStart::quitWhenMainWindowCloses(QGuiApplication &app, const MainWind
 void ProgramStart::afterFirstPaint(QWidget &window, std::function<void()> then)
 {
     new FirstPaintWatch(window, std::move(then));
+}
+
+void ProgramStart::connectAndShow(MainWindow &window)
+{
+    window.connectTracker();
+    window.show();
+    if (SimulatorWindow::opensAtStart())
+        afterFirstPaint(window, [&window] { window.showSimulatorWindow(); });
 }

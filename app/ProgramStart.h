@@ -10,8 +10,8 @@ class QGuiApplication;
 class QTranslator;
 class QWidget;
 
-// What the program's entry decides before the main window exists: screen scaling and the
-// translations.
+// What the program's entry decides before the main window exists (screen scaling, the
+// translations), and how the main window starts.
 class ProgramStart
 {
 public:
@@ -36,6 +36,10 @@ public:
     // Runs then once, from the event loop, after the window's first paint has ended: work the
     // start can do once the user sees the window.
     static void afterFirstPaint(QWidget &window, std::function<void()> then);
+
+    // The main window's start: its first connection, the window shown and, once the user sees
+    // it, the "Simulated tracker" window beside it (unless it is not to open at start).
+    static void connectAndShow(MainWindow &window);
 
 private:
     ProgramStart() = delete;

@@ -1,7 +1,10 @@
 #include "SettingsStore.h"
 
+#include "WorkingFolder.h"
+
 #include <QCoreApplication>
 #include <QDir>
+#include <QSaveFile>
 #include <QSettings>
 
 namespace {
@@ -25,6 +28,18 @@ bool flag(const QSettings &ini, const QString &key, bool fallback)
     if (text == QLatin1String("0") || text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
         return false;
     return fallback;
+}
+
+// A failed write of the settings comes without its cause: a save begun and given up tells the
+// system's (a folder where the file belongs, no permission), the file untouched.
+QString whyNotWritable(const QString &fileName)
+{
+    QSaveFile probe(fileName);
+    if (probe.open(QIODevice::WriteOnly)) {
+        probe.cancelWriting();
+        return QCoreApplication::translate("SettingsStore", "the file could not be replaced");
+    }
+    return probe.errorString();
 }
 
 } // namespace
@@ -68,7 +83,8 @@ bool SettingsStore::save(const StoredSettings &s, QString *error)
     if (ini.status() == QSettings::NoError)
         return true;
     if (error)
-        *error = QCoreApplication::translate("SettingsStore", "%1 could not be written.")
-                     .arg(QDir::toNativeSeparators(QDir::current().absoluteFilePath(fileName())));
+        *error = QCoreApplication::translate("SettingsStore", "%1 could not be written (%2).")
+                     .arg(QDir::toNativeSeparators(WorkingFolder::path() + QLatin1Char('/') + fileName()),
+                          WorkingFolder::failureCause(whyNotWritable(fileName())));
     return false;
 }

@@ -15,9 +15,11 @@ struct StoredSettings
     bool siUnit = false;       // "SIUnit": mm, Celsius and Pa forced at load; 0/1 or false/true
 };
 
-// "Plimcal-4.ini" in the process's current directory. A missing or unreadable file gives the
-// defaults, and so does each value outside the choices listed above; saving keeps the file's
-// other keys (the last tracker address) and replaces the file whole or not at all.
+// "Plimcal-4.ini" in the process's current directory, opened by its relative name: once that folder
+// is deleted, the file is written nowhere (no folder is made anew in its place). A missing or
+// unreadable file gives the defaults, and so does each value outside the choices listed above;
+// saving keeps the file's other keys (the last tracker address) and replaces the file whole or not
+// at all.
 class SettingsStore
 {
 public:

@@ -2,7 +2,6 @@
 #include "MainWindow.h"
 #include "ProgramLock.h"
 #include "ProgramStart.h"
-#include "SimulatorWindow.h"
 #include "TrackerStateFolder.h"
 
 #include <MessageBox.h>
@@ -47,10 +46,7 @@ int main(int argc, char *argv[])
     {
         MainWindow window(nullptr, Qt::WindowFlags());
         ProgramStart::quitWhenMainWindowCloses(app, window);
-        window.connectTracker();
-        window.show();
-        if (SimulatorWindow::opensAtStart())
-            ProgramStart::afterFirstPaint(window, [&window] { window.showSimulatorWindow(); });
+        ProgramStart::connectAndShow(window);
         QTimer::singleShot(1, splash, &QWidget::close);
         result = app.exec();
     }

@@ -209,7 +209,8 @@ void BirdbathAlignPage::showGuidePicture()
 bool BirdbathAlignPage::validatePage()
 {
     if (!verified) {
-        MessageBox::warning(this, QCoreApplication::translate("MainWindow", appTitle),
+        const QString title = QCoreApplication::translate("MainWindow", appTitle);
+        MessageBox::warning(this, title,
                             tr("The alignment is not verified yet: pick Target 1, then Target 2. Next goes on once "
                                "both directions are verified."));
         return false;

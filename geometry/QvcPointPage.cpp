@@ -17,6 +17,7 @@
 namespace {
 
 const char *const kBoxGreen = ":/rsc/image/QVC_BOXGREEN.PNG";
+const char *const kBoxRed = ":/rsc/image/QVC_BOXRED.PNG";
 const char *const kDataCollect = ":/rsc/image/QVC_Data_Collect.png";
 const char *const kArrowDown = ":/rsc/image/QVC_ARROWDOWN.PNG";
 const char *const kArrowUp = ":/rsc/image/QVC_ARROWUP.PNG";
@@ -256,7 +257,8 @@ void QvcPointPage::placeTexts(int viewWidth, int viewHeight)
 
 void QvcPointPage::choosePicture(float elevation)
 {
-    // The arrows point back into the elevation window.
+    // The arrows point back into the elevation window; the red box tells that the target is not
+    // where the point wants it, or that the tracker does not measure it (the beam lost).
     if (pointLost)
         picture = kPointLost;
     else if (distanceOk && elevationOk)
@@ -268,7 +270,7 @@ void QvcPointPage::choosePicture(float elevation)
     else if (elevation < point.elevationLow)
         picture = kArrowUp;
     else
-        picture = point.remainingPicture;
+        picture = kBoxRed;
     currentPicture = QImage(QString::fromLatin1(picture));
     pictureItem->setImage(currentPicture);
     scene->update(QRectF());

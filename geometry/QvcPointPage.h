@@ -41,7 +41,6 @@ public:
         double distanceMm;
         double elevationLow;       // window, inclusive
         double elevationHigh;
-        const char *remainingPicture;
         const char *fieldName;
     };
 

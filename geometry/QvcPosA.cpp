@@ -6,7 +6,7 @@ namespace {
 
 const QvcPointPage::Point kPointA = {QvcWizard::PosAPageId, QT_TRANSLATE_NOOP("QvcPointPage", "Full QVC : Point A"),
                                      ":/rsc/image/QVC_ILLUSTR1.PNG", QvcPointPage::DistanceRule::Below, 1000.0, -0.5, 0.5,
-                                     ":/rsc/image/QVC_BOXRED.PNG", "posA"};
+                                     "posA"};
 
 } // namespace
 

@@ -10,7 +10,7 @@ namespace {
 
 const QvcPointPage::Point kPointD = {QvcWizard::PosDPageId, QT_TRANSLATE_NOOP("QvcPointPage", "Full QVC : Point D"),
                                      ":/rsc/image/QVC_ILLUSTR4.PNG", QvcPointPage::DistanceRule::Any, 0.0, -60.0, -50.0,
-                                     ":/rsc/image/QVC_BOXGREEN.PNG", "posD"};
+                                     "posD"};
 
 } // namespace
 

@@ -207,7 +207,8 @@ bool bbscalebar::lengthPlausible(double length, double distance1, double distanc
 
 void bbscalebar::sayEndsDoNotFit(double length, double distance1, double distance2)
 {
-    MessageBox::warning(this, QCoreApplication::translate("MainWindow", appTitle),
+    const QString title = QCoreApplication::translate("MainWindow", appTitle);
+    MessageBox::warning(this, title,
                         tr("The two ends measured do not fit a scale bar of %1 mm: they were measured at %2 mm and "
                            "%3 mm from the tracker, which only a bar between %4 mm and %5 mm long can join. Put the "
                            "SMR into the bar's nests and pick both ends again. If the scale bar length %1 mm is not "

@@ -8,15 +8,14 @@
 #include "PrivateProfile.h"
 #include "ProbePrmParser.h"
 #include "ProbePrmWriter.h"
+#include "RegularFile.h"
 #include "Utf16Text.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <climits>
-#include <fstream>
 #include <iterator>
 #include <mutex>
-#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -31,15 +30,7 @@ std::mutex& rewriteMutex()
 
 bool readWholeFile(const std::string& path, std::string& text)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return false;
-    std::ostringstream content;
-    content << file.rdbuf();
-    if (file.bad())
-        return false;
-    text = content.str();
-    return true;
+    return RegularFile::readWhole(path, CKivoProbePRM::largestPrmFile, text);
 }
 
 std::u16string currentDirectory()

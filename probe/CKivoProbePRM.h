@@ -7,6 +7,7 @@
 #include "KVTypes.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -19,18 +20,23 @@ struct ProbePrmContent;
 class KV_EXPORT CKivoProbePRM {
 public:
     static constexpr int pathSize = 255; // stored directory and path, including the terminator
+    // A probe's PRM file holds its tables as text, a few megabytes at the most: a file larger than
+    // this was not written for a probe.
+    static constexpr std::size_t largestPrmFile = std::size_t(32) << 20;
 
     CKivoProbePRM();
     CKivoProbePRM(const CKivoProbePRM& other);
     CKivoProbePRM& operator=(const CKivoProbePRM& other);
     ~CKivoProbePRM();
 
-    // Reads the PRM file: 0 done; 512 it cannot be opened (or its name does not fit);
+    // Reads the PRM file: 0 done; 512 it cannot be opened or read, its name does not fit, or it is
+    // no regular file (a folder, a pipe, a device: refused unread) or larger than largestPrmFile;
     // 513 it does not have the expected layout. A failed read changes nothing in the store.
     int ReadCalibrateFile(const char16_t* directory, std::uint32_t id, bool extended, bool lumoProbe, bool unused = false);
     // Rewrites the PRM file from the old file and the store: 1 done; 0 no such file; 512 the old
-    // file cannot be read or the new one cannot be written; 513 the old file's layout is broken
-    // (or a value to write is not a number). Anything but 1 leaves the file as it was.
+    // file cannot be read as ReadCalibrateFile reads it or the new one cannot be written; 513 the
+    // old file's layout is broken (or a value to write is not a number). Anything but 1 leaves the
+    // file as it was.
     int UpdateCalibrateFile(bool extended);
     int updateTipOffset(D_VECTOR3 tipOffset);
     int updateGlbParam(const double* parameters); // eight values

@@ -267,9 +267,10 @@ void DataLoggingClass::showCollected()
 {
     ui->pointWidget->setText(QString::number(m_checked.valid()));
     const unsigned spoiled = m_checked.invalid();
-    ui->pointLabel->setText(spoiled == 0
-                                ? QCoreApplication::translate("LowLevelDataLog", "Collected points")
-                                : tr("Collected points\n(records without a valid distance: %1)").arg(spoiled));
+    if (spoiled == 0)
+        ui->pointLabel->setText(QCoreApplication::translate("LowLevelDataLog", "Collected points"));
+    else
+        ui->pointLabel->setText(tr("Collected points\n(records without a valid distance: %1)").arg(spoiled));
 }
 
 bool DataLoggingClass::saveAveragedData(unsigned records)

@@ -644,7 +644,7 @@ Retry to try again, or Close: the wizard closes and the tracker stays in ADM cal
 <context>
     <name>AdmVrfResult</name>
     <message>
-        <location filename="../adm/AdmVrfResult.cpp" line="+54"/>
+        <location filename="../adm/AdmVrfResult.cpp" line="+55"/>
         <source>ADM Verification Result</source>
         <translation>ADM 验证结果</translation>
     </message>
@@ -688,7 +688,7 @@ Retry to try again, or Close: the wizard closes and the tracker stays in ADM cal
         <translation>IFM-ADM </translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+60"/>
         <source>&lt;html&gt;&lt;body&gt;&lt;b&gt;Tracker System Check : ADM Verification&lt;/b&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;body&gt;&lt;b&gt;跟踪仪系统检查：ADM 验证&lt;/b&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
@@ -853,6 +853,11 @@ Retry to try again, or Close: the wizard closes and the tracker stays in ADM cal
         <location line="+1"/>
         <source>Done</source>
         <translation>完成</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>The alignment is not verified yet: pick Target 1, then Target 2. Next goes on once both directions are verified.</source>
+        <translation>对准尚未验证：请先拾取目标 1，再拾取目标 2。两个方向都验证后，才能单击“下一步”继续。</translation>
     </message>
     <message>
         <location filename="../geometry/bbtrkaligninsidewzd.cpp" line="+13"/>
@@ -1141,6 +1146,13 @@ The data are kept; please try another file.</source>
         <translation>无法分配内存：%1</translation>
     </message>
     <message>
+        <location line="+69"/>
+        <source>Collected points
+(records without a valid distance: %1)</source>
+        <translation>已采集点
+（没有有效距离的记录：%1）</translation>
+    </message>
+    <message>
         <source>Save File</source>
         <translation type="vanished">保存文件</translation>
     </message>
@@ -1157,7 +1169,7 @@ The records are kept: press %3 to save them to another file.</source>
 记录已保留：按 %3 将其保存到另一个文件。</translation>
     </message>
     <message>
-        <location line="+119"/>
+        <location line="+51"/>
         <source>Records captured and not saved: %1. Closing the window discards them.
 Close anyway?</source>
         <translation>已采集但未保存的记录：%1 条。关闭窗口将丢弃这些记录。
@@ -2145,7 +2157,7 @@ Close anyway?</source>
     </message>
     <message>
         <location line="+12"/>
-        <location filename="../service/DataLoggingClass.cpp" line="-52"/>
+        <location filename="../service/DataLoggingClass.cpp" line="-53"/>
         <source>Collected points</source>
         <translation>已采集点数</translation>
     </message>
@@ -2177,7 +2189,7 @@ Close anyway?</source>
         <translation>即将关闭 VeltarCAL-Pro。确定吗？</translation>
     </message>
     <message>
-        <location filename="../app/MainWindow.cpp" line="+277"/>
+        <location filename="../app/MainWindow.cpp" line="+282"/>
         <source>Simulated tracker clock x%1</source>
         <translation>模拟跟踪仪时钟 x%1</translation>
     </message>
@@ -2436,7 +2448,7 @@ Close anyway?</source>
 %1</translation>
     </message>
     <message>
-        <location line="-324"/>
+        <location line="-325"/>
         <source>It cannot be read: %1.</source>
         <translation>无法读取：%1。</translation>
     </message>
@@ -2477,11 +2489,16 @@ Close anyway?</source>
     </message>
     <message>
         <location line="+2"/>
+        <source>Line %1 holds a byte that is not text: &quot;%2&quot;.</source>
+        <translation>第 %1 行含有非文本字节：“%2”。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>It is damaged.</source>
         <translation>文件已损坏。</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+36"/>
         <source>Trying to connect tracker with last used IP</source>
         <translation>正在使用上次的 IP 地址连接跟踪仪</translation>
     </message>
@@ -2497,12 +2514,16 @@ Close anyway?</source>
         <translation> (ID %1)</translation>
     </message>
     <message>
-        <location line="+17"/>
         <source>The tracker log %1 cannot be opened in %2: nothing is logged.</source>
-        <translation>无法在 %2 中打开跟踪仪日志 %1：不会记录任何日志。</translation>
+        <translation type="vanished">无法在 %2 中打开跟踪仪日志 %1：不会记录任何日志。</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+17"/>
+        <source>The tracker log %1 cannot be opened in %2 (%3): nothing is logged.</source>
+        <translation>无法在 %2 中打开跟踪仪日志 %1（%3）：不会记录任何日志。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>The tracker log %1 could not be written (%2): nothing more is logged until the tracker is connected again.</source>
         <translation>无法写入跟踪仪日志 %1（%2）：在重新连接跟踪仪之前，不再记录任何日志。</translation>
     </message>
@@ -4056,29 +4077,25 @@ Close anyway?</source>
         <translation type="vanished">请以毫米为单位输入标准尺长度，须为正数，例如 1000.5。</translation>
     </message>
     <message>
-        <location filename="../geometry/intro1PQVC.cpp" line="+17"/>
         <source>1 Point QVC is adviced to be conducted when the SMR is beyond 2m from the tracker at +/- 5deg elevation.</source>
-        <translation>建议在 SMR 距跟踪仪 2m 以上、俯仰角在 +/- 5deg 以内时进行单点 QVC。</translation>
+        <translation type="vanished">建议在 SMR 距跟踪仪 2m 以上、俯仰角在 +/- 5deg 以内时进行单点 QVC。</translation>
     </message>
     <message>
         <source>The scale bar length %1 mm cannot be right: its ends were measured at %2 mm and %3 mm, so the bar is between %4 mm and %5 mm long. Go back and enter the bar&apos;s length.</source>
         <translation type="vanished">标尺长度 %1 mm 不可能正确：其两端测得 %2 mm 和 %3 mm，因此标尺长度在 %4 mm 与 %5 mm 之间。请返回并输入标尺的长度。</translation>
     </message>
     <message>
-        <location filename="../geometry/BirdbathAlignPage.cpp" line="+47"/>
         <source>The alignment is not verified yet: pick Target 1, then Target 2. Next goes on once both directions are verified.</source>
-        <translation>对准尚未验证：请先拾取目标 1，再拾取目标 2。两个方向都验证后，才能单击“下一步”继续。</translation>
+        <translation type="vanished">对准尚未验证：请先拾取目标 1，再拾取目标 2。两个方向都验证后，才能单击“下一步”继续。</translation>
     </message>
     <message>
-        <location filename="../geometry/bbscalebar.cpp" line="+210"/>
         <source>The two ends measured do not fit a scale bar of %1 mm: they were measured at %2 mm and %3 mm from the tracker, which only a bar between %4 mm and %5 mm long can join. Put the SMR into the bar&apos;s nests and pick both ends again. If the scale bar length %1 mm is not the bar&apos;s, go back and enter its length.</source>
-        <translation>测得的两端与 %1 mm 的标准尺不符：它们距跟踪仪分别为 %2 mm 和 %3 mm，只有长度在 %4 mm 到 %5 mm 之间的标准尺才能连接它们。请将 SMR 放入标准尺的靶座，重新拾取两端。如果 %1 mm 不是该标准尺的长度，请返回并输入其长度。</translation>
+        <translation type="vanished">测得的两端与 %1 mm 的标准尺不符：它们距跟踪仪分别为 %2 mm 和 %3 mm，只有长度在 %4 mm 到 %5 mm 之间的标准尺才能连接它们。请将 SMR 放入标准尺的靶座，重新拾取两端。如果 %1 mm 不是该标准尺的长度，请返回并输入其长度。</translation>
     </message>
     <message>
-        <location filename="../service/DataLoggingClass.cpp" line="+1"/>
         <source>Collected points
 (records without a valid distance: %1)</source>
-        <translation>已采集点
+        <translation type="vanished">已采集点
 （没有有效距离的记录：%1）</translation>
     </message>
 </context>
@@ -4189,7 +4206,7 @@ Close anyway?</source>
         <translation type="vanished">跟踪仪丢失了光束。请将靶球移回光束中，直到跟踪仪重新跟踪，然后用“拾取”重新测量此点；或按“中止”结束检查。</translation>
     </message>
     <message>
-        <location filename="../geometry/QvcPointPage.cpp" line="+127"/>
+        <location filename="../geometry/QvcPointPage.cpp" line="+128"/>
         <source>Pick</source>
         <translation>拾取</translation>
     </message>
@@ -4235,7 +4252,7 @@ Close anyway?</source>
         <translation>&lt;font color=red&gt;%2&lt;/font&gt;</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+50"/>
         <source>The tracker lost the beam while it measured this point: the check cannot use it, and the tracker cannot take it again in this check. Press Abort to end the check, then start the QVC again.</source>
         <translation>跟踪仪测量该点时丢失了光束：检查无法使用该点，且跟踪仪在本次检查中无法重新测量它。请按“中止”结束检查，然后重新开始 QVC。</translation>
     </message>
@@ -4792,9 +4809,18 @@ The records are kept: please choose another name.</source>
 <context>
     <name>SettingsStore</name>
     <message>
-        <location filename="../app/SettingsStore.cpp" line="+71"/>
         <source>%1 could not be written.</source>
-        <translation>无法写入 %1。</translation>
+        <translation type="vanished">无法写入 %1。</translation>
+    </message>
+    <message>
+        <location filename="../app/SettingsStore.cpp" line="+40"/>
+        <source>the file could not be replaced</source>
+        <translation>无法替换该文件</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>%1 could not be written (%2).</source>
+        <translation>无法写入 %1（%2）。</translation>
     </message>
 </context>
 <context>
@@ -6208,6 +6234,14 @@ The tracker has the errors of a new tracker now.</source>
     </message>
 </context>
 <context>
+    <name>WorkingFolder</name>
+    <message>
+        <location filename="../core/WorkingFolder.cpp" line="+31"/>
+        <source>the folder no longer exists</source>
+        <translation>该文件夹已不存在</translation>
+    </message>
+</context>
+<context>
     <name>WriteProgress</name>
     <message>
         <location filename="../core/WriteProgress.cpp" line="+34"/>
@@ -6671,7 +6705,7 @@ The tracker has the errors of a new tracker now.</source>
 <context>
     <name>bbscalebar</name>
     <message>
-        <location filename="../geometry/bbscalebar.cpp" line="-169"/>
+        <location filename="../geometry/bbscalebar.cpp" line="+41"/>
         <source>Target 1</source>
         <translation>目标 1</translation>
     </message>
@@ -6722,7 +6756,12 @@ The tracker has the errors of a new tracker now.</source>
         <translation>拾取 %1</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+73"/>
+        <source>The two ends measured do not fit a scale bar of %1 mm: they were measured at %2 mm and %3 mm from the tracker, which only a bar between %4 mm and %5 mm long can join. Put the SMR into the bar&apos;s nests and pick both ends again. If the scale bar length %1 mm is not the bar&apos;s, go back and enter its length.</source>
+        <translation>测得的两端与 %1 mm 的标准尺不符：它们距跟踪仪分别为 %2 mm 和 %3 mm，只有长度在 %4 mm 到 %5 mm 之间的标准尺才能连接它们。请将 SMR 放入标准尺的靶座，重新拾取两端。如果 %1 mm 不是该标准尺的长度，请返回并输入其长度。</translation>
+    </message>
+    <message>
+        <location line="+34"/>
         <source>%1 Done</source>
         <translation>%1 完成</translation>
     </message>
@@ -7069,7 +7108,7 @@ The tracker has the errors of a new tracker now.</source>
         <translation>默认连接的跟踪仪 IP</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>OK</source>
         <translation>确定</translation>
     </message>
@@ -8520,9 +8559,14 @@ Please run as administrator if you want to save the position.</source>
 <context>
     <name>intro1PQVC</name>
     <message>
-        <location filename="../geometry/intro1PQVC.cpp" line="-3"/>
+        <location filename="../geometry/intro1PQVC.cpp" line="+14"/>
         <source>One Point QVC Introduction</source>
         <translation>单点 QVC 简介</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>1 Point QVC is adviced to be conducted when the SMR is beyond 2m from the tracker at +/- 5deg elevation.</source>
+        <translation>建议在 SMR 距跟踪仪 2m 以上、俯仰角在 +/- 5deg 以内时进行单点 QVC。</translation>
     </message>
 </context>
 <context>

@@ -1,8 +1,10 @@
 #include "PrivateProfile.h"
 
+#include "RegularFile.h"
+
 #include <cctype>
 #include <climits>
-#include <fstream>
+#include <sstream>
 
 namespace {
 
@@ -55,9 +57,10 @@ int leadingInteger(const std::string& value)
 
 int PrivateProfile::readInt(const std::string& path, const std::string& section, const std::string& key, int defaultValue)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
+    std::string content;
+    if (!RegularFile::readWhole(path, largestFile, content))
         return defaultValue;
+    std::istringstream file(content);
     std::string line;
     bool inSection = false;
     bool firstLine = true;

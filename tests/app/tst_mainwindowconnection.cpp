@@ -60,7 +60,7 @@ private slots:
     void serviceModeTitleAndMenus();
     void lastAddressIsTriedOnceThenDefault();
     void storedTextThatIsNoAddressIsNotPassed();
-    void workingDirectoryFromTheProgramKeyFirst();
+    void workingDirectoryFromTheCompanyKeyOnly();
     void logThatCannotBeOpenedIsReported();
     void logOnAFullDiskIsReportedAndStaysInView();
     void failedConnectShowsItsErrorAndClearsTheConnection();
@@ -208,7 +208,9 @@ void tst_MainWindowConnection::storedTextThatIsNoAddressIsNotPassed()
     QVERIFY(!h.calls(QStringLiteral("Connect")).first().contains(QStringLiteral("192.168")));
 }
 
-void tst_MainWindowConnection::workingDirectoryFromTheProgramKeyFirst()
+// The tracker library works in the folder named under the company's key; the folder chosen under
+// Settings > System (the program's own key) is only kept there.
+void tst_MainWindowConnection::workingDirectoryFromTheCompanyKeyOnly()
 {
     MainWindowHarness h;
     h.window();
@@ -227,20 +229,20 @@ void tst_MainWindowConnection::workingDirectoryFromTheProgramKeyFirst()
     QVERIFY(connectedWith().contains(QDir::currentPath()));   // nothing stored: the current directory
 
     {
+        RegistryKey program(programKey);   // where the settings dialog writes the choice
+        program.setValue(QStringLiteral("Directory_Value"), 1);
+        program.setValue(QStringLiteral("Directory"), QStringLiteral("/data/chosen"));
+    }
+    QVERIFY(connectedWith().contains(QDir::currentPath()));
+
+    {
         RegistryKey company(companyKey);
         company.setValue(QStringLiteral("Directory_Value"), QStringLiteral("1"));
         company.setValue(QStringLiteral("Directory"), QStringLiteral("/data/company"));
     }
     QVERIFY(connectedWith().startsWith(QStringLiteral("Connect(/data/company, ")));
 
-    {
-        RegistryKey program(programKey);   // where the settings dialog writes the choice
-        program.setValue(QStringLiteral("Directory_Value"), 1);
-        program.setValue(QStringLiteral("Directory"), QStringLiteral("/data/chosen"));
-    }
-    QVERIFY(connectedWith().startsWith(QStringLiteral("Connect(/data/chosen, ")));
-
-    RegistryKey(programKey).setValue(QStringLiteral("Directory_Value"), 0);   // the choice was cancelled
+    RegistryKey(companyKey).setValue(QStringLiteral("Directory_Value"), 0);
     QVERIFY(connectedWith().contains(QDir::currentPath()));
 }
 
@@ -257,7 +259,8 @@ void tst_MainWindowConnection::logThatCannotBeOpenedIsReported()
     QCOMPARE(w->statusBar()->currentMessage(), QStringLiteral("Home: Job finished successfully."));
     const auto *problem = h.child<QLabel>("trackerLogProblem");
     QVERIFY(problem->isVisibleTo(w));
-    QCOMPARE(problem->text(), QStringLiteral("The tracker log 808.log cannot be opened in %1: nothing is logged.")
+    QCOMPARE(problem->text(), QStringLiteral("The tracker log 808.log cannot be opened in %1 (Is a directory): nothing "
+                                             "is logged.")
                                   .arg(QDir::currentPath()));
     MessageBox::setNextAnswer(QMessageBox::Ok);
     QCOMPARE(h.pressDisconnect(), 0);   // the disconnect line cannot be written either, and nothing breaks

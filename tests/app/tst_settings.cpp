@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -144,12 +145,14 @@ private slots:
     void anOffsetTheTrackerRefusesIsShown();
     void directoryChoice();
     void workingDirectoryWithoutTheSettingsDialog();
+    void chosenDirectoryMovesNoFile();
     void siModeOffersOnlySiUnits();
     void unshowableLanguageIsKept();
     void valuesOutsideTheChoicesFallBack_data();
     void valuesOutsideTheChoicesFallBack();
     void deviceIsSavedFromTheTracker();
     void languageActionOpensTheUnitsPage();
+    void trackerAddressIsShownOnly();
     void unwritableSettingsAreReportedAtClose();
 };
 
@@ -444,6 +447,35 @@ void tst_Settings::workingDirectoryWithoutTheSettingsDialog()
     QCOMPARE(RegistryKey(programKey).value(QStringLiteral("Directory_Value")).toInt(), 0);
 }
 
+// The folder chosen under Settings > System is kept, and nothing goes there: the tracker log and the
+// settings file stay in the folder the program was started from, and the tracker is connected
+// with that folder.
+void tst_Settings::chosenDirectoryMovesNoFile()
+{
+    MainWindowHarness h;
+    h.simulator().setTrackerId(4321);
+    QVERIFY(h.connectAndHome());
+    QDir chosen(h.workingFolder() + QStringLiteral("/chosen"));
+    QVERIFY(chosen.mkpath(QStringLiteral(".")));
+    runSettings(h, [&](QWidget *dialog) {
+        FileDialog::setNextAnswer(chosen.path());
+        click(dialog, "chkDirPath");
+        click(dialog, "okButton");
+    });
+    QCOMPARE(RegistryKey(programKey).value(QStringLiteral("Directory")).toString(), chosen.path());
+
+    MessageBox::setNextAnswer(QMessageBox::Ok);
+    QCOMPARE(h.pressDisconnect(), 0);
+    h.simulator().clearCallLog();
+    QVERIFY(h.connectAndHome());
+    QCOMPARE(h.calls(QStringLiteral("Connect")).value(0).section(QStringLiteral(", "), 0, 0),
+             QStringLiteral("Connect(%1").arg(h.workingFolder()));
+    closeWindow(h.window());
+    QCOMPARE(h.readFile(QStringLiteral("4321.log")).count(QStringLiteral("Device connected at : ")), 2);
+    QVERIFY(QFile::exists(QDir(h.workingFolder()).filePath(QStringLiteral("Plimcal-4.ini"))));
+    QCOMPARE(chosen.entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}
+
 void tst_Settings::siModeOffersOnlySiUnits()
 {
     MainWindowHarness h;
@@ -575,6 +607,20 @@ void tst_Settings::languageActionOpensTheUnitsPage()
     QCOMPARE(shownPage, static_cast<QWidget *>(h.window()->findChild<configuration *>()->unitsPage()));
     QCOMPARE(address, QStringLiteral("192.168.0.170"));
     QVERIFY(h.window()->findChild<configuration *>()->ifmOnlyButton()->isHidden());
+}
+
+// The address of the connected tracker is shown, not taken: what is typed there changes nothing.
+void tst_Settings::trackerAddressIsShownOnly()
+{
+    MainWindowHarness h;
+    QVERIFY(h.connectAndHome());
+    QString shown;
+    runSettings(h, [&](QWidget *dialog) {
+        type(dialog, "lineEdit_defaultTrackerIP", QStringLiteral("10.1.2.3"));
+        shown = part<QLineEdit>(dialog, "lineEdit_defaultTrackerIP")->text();
+        click(dialog, "okButton");
+    });
+    QCOMPARE(shown, QStringLiteral("192.168.0.170"));
 }
 
 void tst_Settings::unwritableSettingsAreReportedAtClose()

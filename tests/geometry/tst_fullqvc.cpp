@@ -13,6 +13,8 @@
 #include <orvinterface/CDevController.h>
 #include <orvinterface/ORVMessageHook.h>
 
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QLabel>
 #include <QScopeGuard>
 #include <QTextEdit>
@@ -59,6 +61,19 @@ bool startAndOpen(GeoCheckRun &run, QvcWizard &wizard)
     return wizard.currentId() == QvcWizard::PosAPageId;
 }
 
+// Opens the check in a wizard large enough for its pictures and takes the points before `point`.
+bool openAtPoint(GeoCheckRun &run, QvcWizard &wizard, int point)
+{
+    wizard.resize(760, 560);
+    if (!startAndOpen(run, wizard))
+        return false;
+    for (int i = 0; i < point; ++i) {
+        if (!takePoint(run, wizard, kPoints[i]))
+            return false;
+    }
+    return true;
+}
+
 QString verdictText(QvcWizard &wizard)
 {
     return wizard.findChild<QTextEdit *>(QStringLiteral("resultMsg"))->toPlainText();
@@ -90,6 +105,8 @@ private slots:
     void imageItemSpansItsPicture();
     void resultsReadBeforePointDIsShownAreKept();
     void beamBreakOnAPointPageSaysHowToGoOn();
+    void beamBrokenBeforePickShowsTheRedBox_data();
+    void beamBrokenBeforePickShowsTheRedBox();
     void beamLostWhileAPointIsMeasuredCountsNothing_data();
     void beamLostWhileAPointIsMeasuredCountsNothing();
     void enterOnTheResultPageWritesTheUpdate();
@@ -347,6 +364,47 @@ void TestFullQvc::beamBreakOnAPointPageSaysHowToGoOn()
     QCOMPARE(wizard.result(), int(QDialog::Rejected));
 }
 
+// The target in place, then the beam broken before Pick: the picture beside "The tracker lost the
+// beam" is the red box at every point, never the green one that says the target is in place.
+void TestFullQvc::beamBrokenBeforePickShowsTheRedBox_data()
+{
+    QTest::addColumn<int>("point");
+    QTest::newRow("point B") << 1;
+    QTest::newRow("point C") << 2;
+    QTest::newRow("point D") << 3;
+}
+
+void TestFullQvc::beamBrokenBeforePickShowsTheRedBox()
+{
+    QFETCH(int, point);
+    GeoCheckRun run;
+    QVERIFY(run.host.connectAndHome());
+    QvcWizard wizard(&run.host);
+    QVERIFY(openAtPoint(run, wizard, point));
+    QvcPointPage *page = pointPage(wizard);
+    const auto *view = page->findChild<QGraphicsView *>(QStringLiteral("view"));
+    QVERIFY(view && view->scene());
+    const auto shownPicture = [view] {
+        for (QGraphicsItem *item : view->scene()->items()) {
+            if (const auto *picture = dynamic_cast<ImageItem *>(item))
+                return picture->image();
+        }
+        return QImage();
+    };
+    const QImage green(QStringLiteral(":/rsc/image/QVC_BOXGREEN.PNG"));
+    run.placeTarget(kPoints[point].azimuth, kPoints[point].elevation, kPoints[point].distance);
+    QVERIFY(run.runUntil([&] { return page->pickOffered(); }));
+    QCOMPARE(shownPicture(), green);
+
+    run.host.simulator().breakBeam();
+    auto *message = page->findChild<QLabel *>(QStringLiteral("beamLost"));
+    QVERIFY(run.runUntil([&] { return message->isVisible() && !page->pickOffered(); }));
+    const std::int64_t from = run.host.simulator().clockMs();
+    QVERIFY(run.runUntil([&] { return run.host.simulator().clockMs() - from >= 1000; }));
+    QVERIFY(message->isVisible());
+    QCOMPARE(shownPicture(), QImage(QStringLiteral(":/rsc/image/QVC_BOXRED.PNG")));
+}
+
 // Pick, then the beam breaks while the tracker measures the point: the point is not counted,
 // the page stays, offers no Pick (the tracker cannot take the point again in this check) and
 // says that Abort is the way on. Table over a point the tracker asks for and the last point.
@@ -363,10 +421,7 @@ void TestFullQvc::beamLostWhileAPointIsMeasuredCountsNothing()
     GeoCheckRun run;
     QVERIFY(run.host.connectAndHome());
     QvcWizard wizard(&run.host);
-    wizard.resize(760, 560);
-    QVERIFY(startAndOpen(run, wizard));
-    for (int i = 0; i < point; ++i)
-        QVERIFY(takePoint(run, wizard, kPoints[i]));
+    QVERIFY(openAtPoint(run, wizard, point));
     const int id = wizard.currentId();
     QvcPointPage *page = pointPage(wizard);
     run.placeTarget(kPoints[point].azimuth, kPoints[point].elevation, kPoints[point].distance);

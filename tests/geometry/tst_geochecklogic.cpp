@@ -150,9 +150,9 @@ TEST(SmrSpread, MeanAndRmsDivideByTheCount)
 TEST(QvcPointWindow, BoundsTrackingAndNotANumber)
 {
     using Rule = QvcPointPage::DistanceRule;
-    const QvcPointPage::Point a{1, "", "", Rule::Below, 1000.0, -0.5, 0.5, "", "posA"};
-    const QvcPointPage::Point b{2, "", "", Rule::AtLeast, 3000.0, -0.5, 0.5, "", "posB"};
-    const QvcPointPage::Point c{3, "", "", Rule::Any, 0.0, 50.0, 60.0, "", "posC"};
+    const QvcPointPage::Point a{1, "", "", Rule::Below, 1000.0, -0.5, 0.5, "posA"};
+    const QvcPointPage::Point b{2, "", "", Rule::AtLeast, 3000.0, -0.5, 0.5, "posB"};
+    const QvcPointPage::Point c{3, "", "", Rule::Any, 0.0, 50.0, 60.0, "posC"};
     const float fnan = std::numeric_limits<float>::quiet_NaN();
     struct Case
     {

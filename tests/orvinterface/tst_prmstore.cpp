@@ -211,6 +211,13 @@ TEST(PrmStore, DamagedFilesAreRefusedWithTheLineAtFault)
          QStringLiteral("\uFFFDELF\uFFFD\uFFFD")},
         {"key given twice", QByteArray(whole).replace("Custom.Key = 7.25\n", "BirdBath.Distance0 = 209.75\nCustom.Key = 7.25\n"),
          PRM_FILE_DUPLICATE_KEY, lines, "BirdBath.Distance0 = 209.75"},
+        // The line is told whole, with its NUL shown: the text does not stop at it.
+        {"a NUL byte in a value",
+         QByteArray(whole).replace("ADM.UserParam0 = 0.5", QByteArray("ADM.UserParam0 = 0") + '\0' + "5"),
+         PRM_FILE_NOT_TEXT, admLine, QStringLiteral("ADM.UserParam0 = 0\uFFFD5")},
+        {"a NUL byte in its last line",
+         QByteArray(whole).replace("Custom.Key = 7.25\n", QByteArray("Custom.Key = 7") + '\0' + "25"),
+         PRM_FILE_NOT_TEXT, lines, QStringLiteral("Custom.Key = 7\uFFFD25")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

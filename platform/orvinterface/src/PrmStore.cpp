@@ -189,17 +189,20 @@ QString shownLine(const QString& line)
 // parameters and the birdbath distances: a file without them was cut or written by something else.
 bool PrmStore::parse(const QByteArray& content, QMap<QString, double>& loaded, LoadFailure& failure)
 {
-    QStringList lines = QString::fromUtf8(content).split(QLatin1Char('\n'));
-    const QString unended = lines.takeLast();   // empty when the last line has its line end
+    QList<QByteArray> lines = content.split('\n');
+    const QByteArray unended = lines.takeLast();   // empty when the last line has its line end
     for (int i = 0; i < lines.size(); ++i) {
-        PRM_FILE_FAULT fault = PRM_FILE_WHOLE;
-        if (!parseLine(lines.at(i), loaded, fault)) {
-            failure = {fault, i + 1, shownLine(lines.at(i))};
+        // A NUL byte would end the line's text early: the line is told as it is, not read.
+        const QString line = QString::fromUtf8(lines.at(i).constData(), lines.at(i).size());
+        PRM_FILE_FAULT fault = lines.at(i).contains('\0') ? PRM_FILE_NOT_TEXT : PRM_FILE_WHOLE;
+        if (fault != PRM_FILE_WHOLE || !parseLine(line, loaded, fault)) {
+            failure = {fault, i + 1, shownLine(line)};
             return false;
         }
     }
     if (!unended.isEmpty()) {
-        failure = {PRM_FILE_CUT, int(lines.size()) + 1, shownLine(unended)};
+        const PRM_FILE_FAULT fault = unended.contains('\0') ? PRM_FILE_NOT_TEXT : PRM_FILE_CUT;
+        failure = {fault, int(lines.size()) + 1, shownLine(QString::fromUtf8(unended.constData(), unended.size()))};
         return false;
     }
     if (loaded.isEmpty()) {
@@ -248,7 +251,8 @@ QString PrmStore::LoadFailure::describe(const QString& path) const
 {
     static const char* const reasons[] = {"read whole", "cannot be read", "holds no parameter", "is cut off",
                                           "expected \"key = number\"", "value not finite",
-                                          "value beyond single precision", "missing key", "key given twice"};
+                                          "value beyond single precision", "missing key", "key given twice",
+                                          "a byte that is not text"};
     const char* reason = fault >= 0 && fault < int(std::size(reasons)) ? reasons[fault] : "damaged";
     QString where = path;
     if (line > 0)

@@ -615,6 +615,7 @@ enum PRM_FILE_FAULT : std::int32_t {
     PRM_FILE_OUT_OF_RANGE = 6,     // a value beyond what the tracker holds (single precision)
     PRM_FILE_MISSING = 7,          // a parameter that every parameter file holds is missing
     PRM_FILE_DUPLICATE_KEY = 8,    // a line gives a parameter that an earlier line gave
+    PRM_FILE_NOT_TEXT = 9,         // a line holds a byte that is not text (a NUL byte)
 };
 
 // The parameter file as the last connection found it, 1544 bytes. The text fields are UTF-16,
