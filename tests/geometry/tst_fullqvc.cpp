@@ -2,6 +2,7 @@
 
 #include "GeoCheckRun.h"
 #include "ImageItem.h"
+#include "PressGestures.h"
 #include "QvcPointPage.h"
 #include "QvcPosD.h"
 #include "QvcResult.h"
@@ -470,6 +471,7 @@ void TestFullQvc::enterOnTheResultPageWritesTheUpdate()
         QVERIFY(takePoint(run, wizard, place));
     QCOMPARE(wizard.button(QWizard::FinishButton)->text(), QStringLiteral("Cancel"));
 
+    pressGestures::pauseBeforeTheNextPress();
     windowSystem::key(&wizard, Qt::Key_Return);
     QCOMPARE(wizard.result(), int(QDialog::Accepted));
     QCOMPARE(run.calls(QStringLiteral("updateQVC")), 1);

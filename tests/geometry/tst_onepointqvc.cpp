@@ -6,6 +6,7 @@
 #include "GeoCheckRun.h"
 #include "LogFile.h"
 #include "MessageBox.h"
+#include "PressGestures.h"
 #include "WindowSystemInput.h"
 #include "OnePtQvcWzd.h"
 #include "conclude1PQVC.h"
@@ -263,6 +264,7 @@ void TestOnePointQvc::enterOnTheResultPageNeverDiscardsIt()
     QCOMPARE(wizard.button(QWizard::FinishButton)->text(), QStringLiteral("Cancel"));
     QCOMPARE(wizard.button(QWizard::CustomButton1)->text(), QStringLiteral("Finish/Update"));
 
+    pressGestures::pauseBeforeTheNextPress();
     windowSystem::key(&wizard, Qt::Key_Return);
     if (beamBroken) {
         QVERIFY(wizard.isVisible());

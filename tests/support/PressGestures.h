@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMetaType>
+#include <QStyleHints>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -40,6 +41,13 @@ inline void addRows(std::initializer_list<Gesture> gestures)
     QTest::addColumn<Gesture>("gesture");
     for (Gesture gesture : gestures)
         QTest::newRow(nameOf(gesture)) << gesture;
+}
+
+// The pause of a user between two presses meant as two: longer than a double-click, so that the
+// second is not taken for the tail of the first.
+inline void pauseBeforeTheNextPress()
+{
+    QTest::qWait(QApplication::styleHints()->mouseDoubleClickInterval() + 100);
 }
 
 inline void perform(Gesture gesture, QAbstractButton *button)

@@ -2,6 +2,7 @@
 // operator takes the SMR beyond 2 m, the beam deviations land in the PRM file, and both checks
 // leave their blocks in the tracker log.
 
+#include "PressGestures.h"
 #include "ScreenGrey.h"
 #include "WalkSession.h"
 #include "WindowSystemInput.h"
@@ -103,6 +104,7 @@ bool walkOnePointQvcByEnter(QWizard *wizard, QString *cancelText)
     WALK(wizard->currentId() != intro);
     WALK(measureAndWait(wizard));
     *cancelText = wizard->button(QWizard::FinishButton)->text();
+    pressGestures::pauseBeforeTheNextPress();
     windowSystem::key(wizard, Qt::Key_Return);
     return WalkSession::waitFor([wizard] { return !wizard->isVisible(); });
 }
