@@ -221,7 +221,11 @@ void MainWindow::showEvent(QShowEvent *event)
 // tracker" window last of all) as it was.
 bool MainWindow::closeOwnedWindows()
 {
-    for (const QPointer<QWidget> window : windowsInClosingOrder()) {
+    // Guarded before the first close: a window may take others with it as it closes.
+    QList<QPointer<QWidget>> windows;
+    for (QWidget *window : windowsInClosingOrder())
+        windows << window;
+    for (const QPointer<QWidget> &window : qAsConst(windows)) {
         if (window && window->isVisible() && !window->close())
             return false;
     }

@@ -160,6 +160,7 @@ private slots:
     void everyActionOfTheWindowIsRefusedWhileTheTrackerIsHeld();
     void aModeChosenInTheSettingsIsRefusedWhileTheTrackerIsHeld_data();
     void aModeChosenInTheSettingsIsRefusedWhileTheTrackerIsHeld();
+    void keptWindowsLeaveTheTrackerAloneWhileACaptureRuns();
     void toolsAtWorkHoldTheTrackerAgainstTheCapture_data();
     void toolsAtWorkHoldTheTrackerAgainstTheCapture();
     void abortTaskEndsTheCaptureAndOffersItsRecords();
@@ -346,6 +347,43 @@ void tst_TrackerHold::aModeChosenInTheSettingsIsRefusedWhileTheTrackerIsHeld()
     QCOMPARE(h.window()->lengthUnit(), 1);
 }
 
+// The laser alignment and the home manager, open beside the main window while the live sensor view
+// captures: their controls move nothing, switch no mode or power, and name the capture.
+void tst_TrackerHold::keptWindowsLeaveTheTrackerAloneWhileACaptureRuns()
+{
+    MainWindowHarness h;
+    QVERIFY(start(h));
+    h.child<QAction>("actionLaseralign")->trigger();
+    h.child<QAction>("actionHome_Manager")->trigger();
+    QWidget *alignment = shownWindow("laseraligndlg");
+    QWidget *homes = shownWindow("homeManager");
+    QVERIFY(alignment && homes);
+    const std::pair<QWidget *, const char *> controls[] = {
+        {alignment, "idleButton"},      {alignment, "positionButton"},  {alignment, "trackButton"},
+        {alignment, "powerButton"},     {alignment, "vxoffplusButton"}, {alignment, "vyoffminusButton"},
+        {homes, "autoHome"},
+    };
+    QStringList sent;
+    QStringList told;
+    whileHeld(h, QStringLiteral("data capture"), [&] {
+        h.simulator().clearCallLog();
+        MessageBox::clearShown();
+        for (const auto &[window, name] : controls)
+            windowSystem::click(namedIn<QPushButton>(window, name));
+        sent = commandsSent(h.simulator());
+        for (const MessageBox::Shown &box : MessageBox::shown())
+            told << box.text;
+    });
+    QCOMPARE(sent, QStringList());
+    QCOMPARE(told.size(), int(std::size(controls)));
+    for (const QString &text : qAsConst(told))
+        QVERIFY2(text.startsWith(QLatin1String("A data capture is running in the Dynamic Data window (0 of 100000 "
+                                               "records taken). While it runs, this window does not move the tracker")),
+                 qPrintable(text));
+    alignment->close();
+    homes->close();
+}
+
 void tst_TrackerHold::toolsAtWorkHoldTheTrackerAgainstTheCapture_data()
 {
     QTest::addColumn<QString>("tool");
@@ -372,11 +410,10 @@ void tst_TrackerHold::toolsAtWorkHoldTheTrackerAgainstTheCapture()
     QVERIFY(QTest::qWaitForWindowExposed(sensors, TestWait::kMs));
     auto *captureData = namedIn<QPushButton>(sensors, "pushBtn_captureData");
 
-    OpenedWindows opened;
     QStringList whileAtWork;
     QStringList toldMeanwhile;
     const auto pressCaptureData = [&] {
-        opened.reset();
+        OpenedWindows opened;
         MessageBox::clearShown();
         windowSystem::click(captureData);
         QCoreApplication::processEvents();
@@ -469,7 +506,15 @@ void tst_TrackerHold::aRefusalNamingTheCaptureGoesWhenTheCaptureEnds()
         // The user reads the refusal and leaves it up while the tracker's clock goes on. Once the
         // records are saved a refusal still up is closed, as the user would close it.
         MessageBox::setInteractive(true);
-        OpenedWindows procedures;
+        // A procedure's window that opens all the same is noted and closed.
+        QTimer procedures;
+        connect(&procedures, &QTimer::timeout, [&opened] {
+            if (QWidget *wizard = shownWindow("staticWzd")) {
+                opened << QStringLiteral("staticWzd");
+                wizard->close();
+            }
+        });
+        procedures.start(5);
         QTimer user;
         connect(&user, &QTimer::timeout, [&] {
             h.simulator().advanceClock(50);
@@ -489,7 +534,6 @@ void tst_TrackerHold::aRefusalNamingTheCaptureGoesWhenTheCaptureEnds()
         h.child<QAction>("actionStatic_Measurement")->trigger();   // returns once the refusal has gone
         MessageBox::setInteractive(false);
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(file), TestWait::kMs);
-        opened = procedures.opened();
     });
     QCOMPARE(opened, QStringList());
     QVERIFY(!stoodAfterTheEnd);

@@ -406,11 +406,15 @@ private slots:
         FileDialog::setNextAnswer(file);
         if (brokenAt == 0)
             bench.host.simulator().breakBeam();
+        // At one record a second, the beam breaks once the tracker's clock has gone on that long.
+        int sinceStart = 0;
+        ProcedureClock::setObserver([&](int ms) {
+            bench.host.simulator().advanceClock(ms);
+            sinceStart += ms;
+            if (brokenAt > 0 && sinceStart >= brokenAt * 1000 && sinceStart - ms < brokenAt * 1000)
+                bench.host.simulator().breakBeam();
+        });
         child<QPushButton>(capture, "pushBtnStart")->click();
-        if (brokenAt > 0) {
-            QTRY_VERIFY_WITH_TIMEOUT(progress(capture) >= brokenAt * 100 / points, TestWait::kMs);
-            bench.host.simulator().breakBeam();
-        }
         QTRY_VERIFY_WITH_TIMEOUT(!capture.capturing(), TestWait::kMs);
 
         const QStringList lines = logLines(file);
