@@ -14,6 +14,9 @@ void HomeFirst::add(bool &pending, std::function<void()> launcher)
 
 bool HomeFirst::begin(bool &pending)
 {
+    // Asked again while it waits for its home: the press counts once, and it waits on.
+    if (pending && !m_resuming)
+        return false;
     if (!pending) {
         if (m_refused && m_refused())
             return false;

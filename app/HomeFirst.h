@@ -20,8 +20,9 @@ public:
 
     void add(bool &pending, std::function<void()> launcher);
 
-    // False: the home has just been started, or the procedure was refused; the launcher returns.
-    // True: the flag was set and is now cleared; the launcher opens its procedure.
+    // False: the home has just been started, or the procedure was refused, or it waits for its
+    // home already; the launcher returns. True (called again by the home's report): the flag was
+    // set and is now cleared; the launcher opens its procedure.
     bool begin(bool &pending);
 
     // The home reported success: calls the waiting launchers in order. A home report that

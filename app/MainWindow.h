@@ -6,6 +6,7 @@
 #include "TeardownStep.h"
 #include "memFile.h"
 
+#include <StandingQuestion.h>
 #include <orvinterface/ORVInterface.h>
 
 #include <QBasicTimer>
@@ -125,16 +126,18 @@ public:
     void startDisplayTimer();
     void pauseDisplay();
     bool displayRunning() const;
-    // Whether no procedure may start now (another one is open, or values a closed procedure could
-    // not put back stand on the tracker); true after it has said why. Every procedure's start asks
-    // it (ProcedureRun, and HomeFirst before the home).
+    // Whether no procedure may start now (anything holds the tracker, or values a closed
+    // procedure could not put back stand on it); true after it has said why. Every procedure's
+    // start asks it (ProcedureRun, and HomeFirst before the home, which joins a home of this
+    // window's own that runs).
     // A window kept open beside the procedures (live views, home manager, laser alignment) is
     // refused as a procedure is, but not because another such window is open.
-    bool procedureStartRefused(bool keptWindow = false);
+    bool procedureStartRefused(bool keptWindow = false, bool joiningOwnHome = false);
     // The procedure windows that ProcedureRun runs, by their titles, innermost last.
     void procedureWindowOpened(const QString &title) { proceduresAtWork.append(title); }
     void procedureWindowClosed() { proceduresAtWork.removeLast(); }
-    QString procedureAtWork() override;
+    QString procedureAtWork() const;
+    QString trackerHolder() override;
 
     // The display tick of the 200 ms timer (what timerEvent runs).
     void displayTick();
@@ -181,6 +184,7 @@ public slots:
 
 private slots:
     // The launchers the menu, tool bar and tray actions are connected to.
+    void homeAsked();
     void homeDevice();
     void hideWindow();
     void showWindow();
@@ -338,6 +342,16 @@ private:
     void lockWhileOpen(QDialog *wizard);
     QString openModelessProcedure() const;
     QString runningServiceCapture() const;
+    bool serviceRecordsOffered() const;
+    // What holds the tracker (MainWindowHold.cpp).
+    QString runningTask() const;
+    QString taskName(int task) const;
+    bool refusedWhileHeld(const QString &notDone);
+    void tellWhileHeld(StandingQuestion::Words words);
+    void holderChanged();
+    QString whyNoProcedureStarts(bool keptWindow, bool joiningOwnHome);
+    bool ownHomeRunning() const;
+    void homeForProcedure();
     QString workingDirectory() const;
 
     void clearTaskReport();
@@ -379,6 +393,8 @@ private:
     bool birdbathPending = false;
     bool dialogRunning = false;
     QStringList proceduresAtWork;
+    bool probeScanRunning = false;   // a probe scan started here, until Abort Task ends it
+    StandingQuestion holdNotice;     // a refusal or question of this window that names what holds the tracker
     bool virtualLevelApplied = false;
     bool onePointQvcDone = false;
     int dataSelectionMode = 0;
@@ -419,7 +435,7 @@ private:
     unsigned char loggingStreams[7];
 
     // The procedures that home first, resumed in this order by the home report.
-    HomeFirst homeFirst{[this] { homeDevice(); }, [this] { return procedureStartRefused(); }};
+    HomeFirst homeFirst{[this] { homeForProcedure(); }, [this] { return procedureStartRefused(false, true); }};
 
     StabilityWindow stability;
     TaskReportSource reportSource;

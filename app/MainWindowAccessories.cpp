@@ -4,6 +4,7 @@
 #include "AppVersion.h"
 #include "ProcedureRun.h"
 #include "ProgramKey.h"
+#include "ui_mainwindow.h"
 
 #include <MessageBox.h>
 #include <RegistryKey.h>
@@ -59,12 +60,15 @@ void MainWindow::virtualLevel()
     showDeviceError(result);
 }
 
-// The probe's tip calibration and scanning measure with the tracker: they start as a procedure does.
+// The probe's tip calibration and scanning measure with the tracker: they start as a procedure does,
+// and hold the tracker as one does: the calibration while the device library's dialog is open, the
+// scan until Abort Task ends it.
 void MainWindow::openKivoProbeCalib()
 {
     const ProcedureRun run(this, ProcedureRun::Options());
     if (run.mayStart())
-        showDeviceError(orvDevice->openAccOffsetDlg());
+        showDeviceError(
+            run.during(ui->actionKivoProbe_Calibration->text(), [this] { return orvDevice->openAccOffsetDlg(); }));
 }
 
 void MainWindow::startProbeScanning()
@@ -72,8 +76,11 @@ void MainWindow::startProbeScanning()
     if (!isConnected())
         return;
     const ProcedureRun run(this, ProcedureRun::Options());
-    if (run.mayStart())
-        showDeviceError(orvDevice->AccScan(750, false, nullptr, nullptr));
+    if (!run.mayStart())
+        return;
+    const int result = orvDevice->AccScan(750, false, nullptr, nullptr);
+    probeScanRunning = result == ORV_OK;
+    showDeviceError(result);
 }
 
 void MainWindow::WirelesslumoProbe_Strength()
@@ -129,7 +136,8 @@ void MainWindow::KivoProbeOffset()
     const ProcedureRun run(this, ProcedureRun::LockTray);
     if (!run.mayStart())
         return;
-    lastDeviceResult = orvDevice->openAccOffsetDlg();
+    lastDeviceResult =
+        run.during(ui->actionKivoProbe_Calibration->text(), [this] { return orvDevice->openAccOffsetDlg(); });
 }
 
 void MainWindow::KivoProbeGlobal()

@@ -8,15 +8,12 @@
 #include "AppVersion.h"
 #include "OperatorStep.h"
 #include "ProcedureRun.h"
-#include "ProvisionalValues.h"
 #include "SimulatorWindow.h"
 #include "TempCompStart.h"
 #include "WizardGeometry.h"
 #include "ui_mainwindow.h"
 
 #include <MessageBox.h>
-
-#include <algorithm>
 
 namespace {
 
@@ -138,45 +135,4 @@ QString MainWindow::openModelessProcedure() const
     if (admVerificationWizard && admVerificationWizard->isVisible())
         return tr("ADM Verification");
     return QString();
-}
-
-// A modeless ADM wizard while it is open, else the innermost procedure window run on a launcher's
-// stack.
-QString MainWindow::procedureAtWork()
-{
-    const QString modeless = openModelessProcedure();
-    if (!modeless.isEmpty())
-        return modeless;
-    return proceduresAtWork.isEmpty() ? QString() : proceduresAtWork.last();
-}
-
-// Checked also where no disabled action holds the start back: a home-first procedure that a home
-// resumes. Values that a procedure could not put back would spoil what is measured now, and no
-// result could be stored.
-bool MainWindow::procedureStartRefused(bool keptWindow)
-{
-    QString why;
-    const QString open = openModelessProcedure();
-    const QString heldByWindow = keptWindow ? QString() : trackerHeldByKeptWindow();
-    const QString capture = runningServiceCapture();
-    const QList<ProvisionalValues::Standing> held = ProvisionalValues::standingOn(device());
-    const auto leftInForce = std::find_if(held.begin(), held.end(), [](const ProvisionalValues::Standing &standing) {
-        return standing.putBackFailed && !standing.procedureOpen;
-    });
-    if (!open.isEmpty())
-        why = tr("The %1 is open. Finish or cancel it before you start another procedure.").arg(open);
-    else if (!heldByWindow.isEmpty())
-        why = heldByWindow;
-    else if (!capture.isEmpty())
-        why = tr("%1 Stop the capture there (the records taken are kept for saving) or let it end before you "
-                 "start a procedure.")
-                  .arg(capture);
-    else if (leftInForce != held.end())
-        why = tr("The tracker still runs on what the %1 could not put back (%2): what it measures now would be off, "
-                 "and no result could be stored. %3 Then start the procedure again.")
-                  .arg(leftInForce->procedure, leftInForce->valuesInForce, ProvisionalValues::adviceFor(*leftInForce));
-    if (why.isEmpty())
-        return false;
-    MessageBox::warning(this, tr(appTitle), why);
-    return true;
 }

@@ -197,18 +197,24 @@ void MainWindow::updateWindowTitle(const QString &suffix)
 
 int MainWindow::disconnectTracker()
 {
-    QString question = tr("You are about to disconnect ORV Laser Tracker. Do you wish to continue?");
-    const QString capture = runningServiceCapture();
-    if (!capture.isEmpty())
-        question = tr("%1 Disconnecting ends it; the records taken so far are kept for saving.\nDisconnect anyway?")
-                       .arg(capture);
-    const auto answer = MessageBox::question(this, tr(appTitle), question, QMessageBox::Ok | QMessageBox::Cancel);
+    // The question follows a capture that runs while it is up.
+    const auto question = [this] {
+        const QString capture = runningServiceCapture();
+        if (capture.isEmpty())
+            return tr("You are about to disconnect ORV Laser Tracker. Do you wish to continue?");
+        return tr("%1 Disconnecting ends it; the records taken so far are kept for saving.\nDisconnect anyway?")
+            .arg(capture);
+    };
+    const auto buttons = QMessageBox::Ok | QMessageBox::Cancel;
+    const auto answer = holdNotice.isUp() ? MessageBox::question(this, tr(appTitle), question(), buttons)
+                                          : holdNotice.ask(this, tr(appTitle), question, buttons, QMessageBox::NoButton);
     if (answer != QMessageBox::Ok)
         return 0;
 
     showWaitDialog();
     const int result = orvDevice->DisConnect();
     if (result == ORV_OK) {
+        probeScanRunning = false;
         displayTimer.stop();
         ui->operationBar->hide();
         ui->action_Connect->setStatusTip(tr("Connect to any ORV tracking device"));
@@ -266,6 +272,7 @@ void MainWindow::updateTaskStatus(TASK_RESULT *)
 {
     if (!trayMenu)
         return;   // closed: the window's own objects are gone
+    holderChanged();
     if (!taskResult.success) {
         onFailedReport();
         return;
@@ -308,7 +315,8 @@ void MainWindow::endLeftoverTask()
     if (running == ORV_TASK_HOME)
         return;
     quietAbortTaskCode = running;
-    orvDevice->AbortTask();
+    if (orvDevice->AbortTask() == ORV_OK)
+        probeScanRunning = false;
 }
 
 void MainWindow::onFailedReport()
@@ -451,7 +459,8 @@ void MainWindow::onConnectReport()
         }
     }
     hasOpticalSwitch = CDevController(device()).isVeltarWithOpticalSwitch();
-    ui->action_Home->trigger();
+    // The connection's own home, not the user's Home: what holds the tracker does not refuse it.
+    homeDevice();
     ui->action_Connect->setText(tr("Disconnect"));
     createConfigDialog();   // shows the address saved next
     saveTrackerAddress();
@@ -563,6 +572,8 @@ bool MainWindow::isVeltarOrMorvikPlus()
     return type == 2 || type == 3;
 }
 
+// A data capture of the live sensor view ends too, as its Stop ends it: the records taken are
+// offered for saving.
 void MainWindow::abortOngoingTask()
 {
     if (!isConnected())
@@ -570,6 +581,11 @@ void MainWindow::abortOngoingTask()
     const int result = orvDevice->AbortTask();
     if (result != ORV_OK)
         orvDevice->DisplayORVErrorMessage(result);
+    else
+        probeScanRunning = false;
+    if (dynamicDataDialog)
+        dynamicDataDialog->stopCapture();
+    holderChanged();
 }
 
 void MainWindow::abortOperation()
@@ -577,7 +593,8 @@ void MainWindow::abortOperation()
     if (!isConnected())
         return;
     if (connected) {
-        orvDevice->AbortTask();
+        if (orvDevice->AbortTask() == ORV_OK)
+            probeScanRunning = false;
         setTrayMenuEnabled(true);
         homeFirst.cancelAll();
     } else {

@@ -102,7 +102,9 @@ void MainWindow::applyConfiguration()
         statusBar()->showMessage(tr("The working directory could not be stored."), longMessageMs);
 
     // The mode box keeps its last choice: only a choice made in this opening is a command.
-    if (system->modeChosen())
+    if (system->modeChosen()
+        && !refusedWhileHeld(tr("The tracker's mode and power are not changed while it runs; the other settings "
+                                "are applied.")))
         sendTrackerMode(system->modeIndex());
 
     homeSmr = system->smrSizeIndex();

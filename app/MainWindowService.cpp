@@ -62,6 +62,7 @@ void MainWindow::dynamicDataDlgStart()
             return;
         dynamicDataDialog = std::make_unique<dynamicDataDlg>(this);
         connect(dynamicDataDialog.get(), &QDialog::rejected, this, &MainWindow::dynamicDataDlgClose);
+        connect(dynamicDataDialog.get(), &dynamicDataDlg::captureChanged, this, &MainWindow::holderChanged);
     }
     dynamicDataDialog->show();
 }
@@ -83,6 +84,13 @@ QString MainWindow::runningServiceCapture() const
     return tr("A data capture is running in the Dynamic Data window (%1 of %2 records taken).")
         .arg(capture->recordsTaken())
         .arg(capture->pointCount());
+}
+
+// Whether the records of the live sensor view's capture are offered for saving, or are about to
+// be (its end is being told): the program does not close under them.
+bool MainWindow::serviceRecordsOffered() const
+{
+    return dynamicDataDialog && dynamicDataDialog->recordsOffered();
 }
 
 // The live sensor view has no parent: it goes with the main window, while the device is there.

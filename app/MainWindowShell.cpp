@@ -88,7 +88,7 @@ void MainWindow::createActions()
     }
 
     connect(ui->action_Connect, &QAction::triggered, this, &MainWindow::connectDisconnect);
-    connect(ui->action_Home, &QAction::triggered, this, &MainWindow::homeDevice);
+    connect(ui->action_Home, &QAction::triggered, this, &MainWindow::homeAsked);
     connect(ui->action_Exit, &QAction::triggered, this, &MainWindow::close);
     connect(ui->actionH_ide, &QAction::triggered, this, &MainWindow::hideWindow);
     connect(ui->action_Show, &QAction::triggered, this, &MainWindow::showWindow);
@@ -166,6 +166,13 @@ void MainWindow::updateGUI()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    if (serviceRecordsOffered()) {
+        MessageBox::warning(this, tr(appTitle),
+                            tr("The records of the data capture in the Dynamic Data window are offered for saving. "
+                               "Save them or let them go there before you close VeltarCAL-Pro."));
+        event->ignore();
+        return;
+    }
     if (connected
         && MessageBox::question(this, tr(appTitle), tr("You are about to close VeltarCAL-Pro. Is it Ok?"),
                                 QMessageBox::Ok | QMessageBox::Cancel)
@@ -214,7 +221,11 @@ void MainWindow::showEvent(QShowEvent *event)
 // tracker" window last of all) as it was.
 bool MainWindow::closeOwnedWindows()
 {
-    for (const QPointer<QWidget> window : windowsInClosingOrder()) {
+    // Guarded before the first close: a window may take others with it as it closes.
+    QList<QPointer<QWidget>> windows;
+    for (QWidget *window : windowsInClosingOrder())
+        windows << window;
+    for (const QPointer<QWidget> &window : qAsConst(windows)) {
         if (window && window->isVisible() && !window->close())
             return false;
     }

@@ -57,6 +57,14 @@ int ProcedureRun::exec(QDialog &window, const QString &name) const
     return result;
 }
 
+int ProcedureRun::during(const QString &name, const std::function<int()> &call) const
+{
+    m_window->procedureWindowOpened(name);
+    const int result = call();
+    m_window->procedureWindowClosed();
+    return result;
+}
+
 int ProcedureRun::runModal(MainWindow *window, QDialog &dialog)
 {
     const bool trayEnabled = window->trayMenuEnabled();

@@ -2,6 +2,8 @@
 
 #include <QFlags>
 
+#include <functional>
+
 class MainWindow;
 class QDialog;
 class QString;
@@ -45,6 +47,10 @@ public:
     // The same, for a window whose title does not name the procedure: `name` names it where a
     // window kept open refuses to act while it runs.
     int exec(QDialog &window, const QString &name) const;
+
+    // Runs a tool of the device library that works on the tracker while the call lasts (its own
+    // dialog): meanwhile it holds the tracker as a procedure window does, under `name`.
+    int during(const QString &name, const std::function<int()> &call) const;
 
     // Runs a window of the main window to its end, modal to the main window and its tray menu
     // only: the "Simulated tracker" window, a window of its own, stays usable beside it.

@@ -6,14 +6,14 @@ class DeviceHost;
 class QWidget;
 
 // The one rule of the windows kept open beside the main window (the home manager, the live
-// sensor view and its capture, the laser alignment): while a procedure works on the tracker they
-// neither move it, change its mode or power, start a task, nor take a reading to keep. Each such
-// control asks here first.
+// sensor view and its capture, the laser alignment): while anything holds the tracker (a
+// procedure, a data capture, a task the tracker runs) they neither move it, change its mode or
+// power, start a task, nor take a reading to keep. Each such control asks here first.
 class TrackerInUse
 {
     Q_DECLARE_TR_FUNCTIONS(TrackerInUse)
 
 public:
-    // True, after telling the user over `window` which procedure has the tracker, while one runs.
+    // True, after telling the user over `window` what holds the tracker, while anything does.
     static bool refuses(DeviceHost *host, QWidget *window);
 };

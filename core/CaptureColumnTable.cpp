@@ -259,5 +259,7 @@ CaptureColumnTable::Variant CaptureColumnTable::dataLog()
                 {23, QT_TRANSLATE_NOOP("dynamicDataCapt", "ADM_Temp1(V) "), Cell::Number, Unit::Plain},
                 {24, QT_TRANSLATE_NOOP("dynamicDataCapt", "ADM_Temp2 "), Cell::Number, Unit::Plain},
                 {25, QT_TRANSLATE_NOOP("dynamicDataCapt", "LASERTube_Int "), Cell::Number, Unit::Plain},
+                {11, QT_TRANSLATE_NOOP("dynamicDataCapt", "Distance_Error "), Cell::Flag, Unit::Plain},
+                {12, QT_TRANSLATE_NOOP("dynamicDataCapt", "Path_Error "), Cell::Flag, Unit::Plain},
             }};
 }

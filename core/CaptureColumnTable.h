@@ -46,7 +46,7 @@ public:
     // The averaged data file of the data logging: the diagnostic columns of bits 0 to 26.
     static Variant dataLogging();
     // The service data log: its own column order (not the record order) and texts, each ending
-    // with the blank that separates the values.
+    // with the blank that separates the values; the two beam flags last, where the log keeps them.
     static Variant dataLog();
 
     static constexpr int firstAccessoryBit = 28;

@@ -34,9 +34,11 @@ public:
     // is no failure to show.
     virtual void endLeftoverTask() = 0;
 
-    // The procedure that works on the tracker now, by its name (empty while none does). The
-    // windows kept open beside the procedures ask it before they act on the tracker.
-    virtual QString procedureAtWork() { return QString(); }
+    // What holds the tracker now, as a sentence that names it (empty while nothing does): a
+    // procedure at work, a data capture of a service window, a task the tracker runs. Whatever
+    // would move the tracker, change its mode or power, start a task or keep a reading asks it
+    // first (TrackerInUse).
+    virtual QString trackerHolder() { return QString(); }
 
     // Wait window.
     virtual void showWaitDialog() = 0;

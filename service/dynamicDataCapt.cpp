@@ -4,6 +4,7 @@
 #include "CaptureColumnTable.h"
 #include "CaptureCsvWriter.h"
 #include "CaptureRateCodes.h"
+#include "DeviceReason.h"
 #include "ProcedureClock.h"
 #include "ProcedureHost.h"
 #include "RecordSaver.h"
@@ -160,6 +161,7 @@ void dynamicDataCapt::on_pushBtnStart_clicked()
     showRunning(true);
     showWithoutDistance();
     m_poll.start();
+    changed();
 }
 
 // Arms the capture and starts it; a capture the tracker refuses is told and not shown as running.
@@ -177,7 +179,9 @@ bool dynamicDataCapt::arm(int points)
     if (result == ORV_OK)
         return true;
     m_buffer.release();
-    m_host->device()->DisplayORVErrorMessage(result);
+    // Told over this window: the live view and this dialog stand apart from the main window.
+    MessageBox::warning(this, tr(appTitle),
+                        tr("The data capture could not start: %1").arg(DeviceReason::of(m_host->device(), result)));
     return false;
 }
 
@@ -187,8 +191,13 @@ void dynamicDataCapt::showRunning(bool running)
     ui->pushBtnStop->setEnabled(running);
 }
 
-// Stop ends the capture and keeps what it took: the records are offered for saving.
 void dynamicDataCapt::on_pushBtnStop_clicked()
+{
+    stopCapture();
+}
+
+// Stop ends the capture and keeps what it took: the records are offered for saving.
+void dynamicDataCapt::stopCapture()
 {
     if (!capturing())
         return;
@@ -206,6 +215,7 @@ void dynamicDataCapt::on_pushBtnStop_clicked()
         countRecords(m_buffer.clamp(info.recordsCaptured));
     m_buffer.stop();
     showRunning(false);
+    changed();
     offerRecords();
 }
 
@@ -213,18 +223,35 @@ void dynamicDataCapt::reject()
 {
     if (m_offering)
         return;   // the save dialog or its question stands over the window: answered there
-    if (capturing() && m_recordsSeen > 0) {
-        const auto answer = MessageBox::question(
-            this, tr(appTitle),
-            tr("A data capture is running (%1 of %2 records taken). Closing the window stops it and the records "
-               "taken so far are not saved.\nClose anyway?")
-                .arg(m_recordsSeen)
-                .arg(m_pointCount),
-            QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel);
-        if (answer != QMessageBox::Ok)
+    if (!closeQuestion().isEmpty()) {
+        const auto answer = m_closeQuestion.ask(this, tr(appTitle), [this] { return closeQuestion(); },
+                                                QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel);
+        // Kept while the capture runs; once it has ended meanwhile, only records not yet saved or
+        // let go keep the window.
+        if (answer != QMessageBox::Ok && (capturing() || m_offering))
             return;
     }
+    m_poll.stop();
+    changed();
     QDialog::reject();
+}
+
+// Empty while closing loses nothing of a capture.
+QString dynamicDataCapt::closeQuestion() const
+{
+    if (!capturing() || m_recordsSeen == 0)
+        return QString();
+    return tr("A data capture is running (%1 of %2 records taken). Closing the window stops it and the records "
+              "taken so far are not saved.\nClose anyway?")
+        .arg(m_recordsSeen)
+        .arg(m_pointCount);
+}
+
+// The close question and whoever names the capture follow its count and its end.
+void dynamicDataCapt::changed()
+{
+    m_closeQuestion.refresh();
+    emit captureChanged();
 }
 
 void dynamicDataCapt::countRecords(quint32 records)
@@ -235,6 +262,7 @@ void dynamicDataCapt::countRecords(quint32 records)
     // The bar shows the whole capture before the data log is asked for and written.
     ui->progressBar->setValue(int(qint64(qMin(m_recordsSeen, quint32(m_pointCount))) * 100 / m_pointCount));
     showWithoutDistance();
+    changed();
 }
 
 void dynamicDataCapt::showWithoutDistance()
@@ -249,6 +277,7 @@ void dynamicDataCapt::onRecords(quint32 n)
     if (n >= quint32(m_pointCount)) {
         m_poll.stop();
         m_buffer.stop();
+        changed();
         saveLog(n);
         showRunning(false);
         SoundCue::play(QStringLiteral("ORV_Sound/MeasureDone"));
@@ -264,6 +293,8 @@ void dynamicDataCapt::onLost(CapturePoll::Loss loss, quint32 lastCount)
     // A capture armed since is not stopped; one the tracker cannot stop keeps its buffer aside.
     m_buffer.stop();
     showRunning(false);
+    m_offering = m_recordsSeen > 0;
+    changed();
     QString why;
     switch (loss) {
     case CapturePoll::Loss::TakenOver:
@@ -288,10 +319,18 @@ void dynamicDataCapt::onLost(CapturePoll::Loss loss, quint32 lastCount)
 
 void dynamicDataCapt::offerRecords()
 {
-    if (m_recordsSeen > 0)
+    if (m_recordsSeen > 0) {
         saveLog(m_recordsSeen);
-    else
-        m_buffer.release();
+        return;
+    }
+    m_buffer.release();
+    m_offering = false;
+}
+
+// The fields chosen; beside a distance, the two beam flags that tell whether it is valid.
+unsigned dynamicDataCapt::logColumns() const
+{
+    return m_distanceLogged ? m_checked.captureFields() : m_fieldCount;
 }
 
 QByteArray dynamicDataCapt::logPreamble(int trackerId, const QDateTime &created, quint32 records) const
@@ -301,7 +340,7 @@ QByteArray dynamicDataCapt::logPreamble(int trackerId, const QDateTime &created,
     QString text;
     text += tr("Pathmor Data Log") + QLatin1Char('\n');
     text += tr("Tracker S/N: %1").arg(trackerId) + QLatin1Char('\n');
-    text += tr("PacketSize: %1, Record: %2").arg(m_fieldCount).arg(recordText) + QLatin1Char('\n');
+    text += tr("PacketSize: %1, Record: %2").arg(logColumns()).arg(recordText) + QLatin1Char('\n');
     text += tr("Created: %1").arg(created.toString(QStringLiteral("MM/dd/yyyy hh:mm:ss"))) + QStringLiteral("\n\n");
     text += tr("Duration: %1s, Period: %2ms, DataSet: %3")
                 .arg(recordText.toInt() / m_rate)

@@ -5,6 +5,7 @@
 #include "CapturePoll.h"
 #include "DiagnosticModeGuard.h"
 
+#include <StandingQuestion.h>
 #include <orvinterface/ORVInterface.h>
 
 #include <QDialog>
@@ -37,10 +38,21 @@ public:
     bool capturing() const { return m_poll.isActive(); }
     quint32 recordsTaken() const { return m_recordsSeen; }
     int pointCount() const { return m_pointCount; }
+    // The records are offered for saving, or about to be (the capture's end is being told).
+    bool recordsOffered() const { return m_offering; }
+
+    // Ends the capture as Stop does: the records taken are offered for saving.
+    void stopCapture();
 
     // Closing (Escape, the title bar, the program's Exit) asks first while a capture has taken
-    // records, and is refused while the records are offered for saving.
+    // records, and is refused while the records are offered for saving. The question follows the
+    // capture's count; when the capture ends meanwhile it goes, the records are offered, and the
+    // window closes once they are saved or let go.
     void reject() override;
+
+signals:
+    // The capture has started, counted records, or ended.
+    void captureChanged();
 
 private slots:
     void on_pushBtnStart_clicked();
@@ -66,6 +78,9 @@ private:
     void onRecords(quint32 records);
     void onLost(CapturePoll::Loss loss, quint32 lastCount);
     void countRecords(quint32 records);
+    void changed();
+    QString closeQuestion() const;
+    unsigned logColumns() const;
     void showWithoutDistance();
     void offerRecords();
     void saveLog(quint32 records);
@@ -86,7 +101,8 @@ private:
     quint32 m_rateCode = 0;
     QString m_pointsText;   // as typed at Start
     int m_rate = 0;         // points per second chosen at Start
-    bool m_offering = false;   // the records are being offered for saving
+    bool m_offering = false;   // the records are being offered for saving, or about to be
+    StandingQuestion m_closeQuestion;
     void *m_status = nullptr;
     CaptureBuffer m_buffer;
     CapturePoll m_poll;

@@ -182,6 +182,17 @@ const dynamicDataCapt *dynamicDataDlg::runningCapture() const
     return m_capture && m_capture->capturing() ? m_capture.data() : nullptr;
 }
 
+bool dynamicDataDlg::recordsOffered() const
+{
+    return m_capture && m_capture->recordsOffered();
+}
+
+void dynamicDataDlg::stopCapture()
+{
+    if (m_capture && m_capture->capturing())
+        m_capture->stopCapture();
+}
+
 void dynamicDataDlg::on_pushBtn_captureData_clicked()
 {
     if (TrackerInUse::refuses(m_host, this))
@@ -191,6 +202,7 @@ void dynamicDataDlg::on_pushBtn_captureData_clicked()
     // and nothing of this window is touched after exec.
     auto *capture = new dynamicDataCapt(m_host, this);
     m_capture = capture;
+    connect(capture, &dynamicDataCapt::captureChanged, this, &dynamicDataDlg::captureChanged);
     capture->setWindowModality(Qt::WindowModal);
     const QPointer<dynamicDataCapt> open(capture);
     capture->exec();

@@ -34,6 +34,14 @@ public:
     bool isPaused() const { return m_paused; }
     // The capture dialog while its capture runs, else null.
     const dynamicDataCapt *runningCapture() const;
+    // Whether the capture's records are offered for saving, or about to be.
+    bool recordsOffered() const;
+    // Ends a running capture as its Stop does: the records taken are offered for saving.
+    void stopCapture();
+
+signals:
+    // The capture has started, counted records, or ended.
+    void captureChanged();
 
 public slots:
     // Closes the capture dialog first: a refusal there keeps this window open too.

@@ -5,6 +5,17 @@
 MessageBox::Button StandingQuestion::ask(QWidget *parent, const QString &title, Words words,
                                          MessageBox::Buttons buttons, MessageBox::Button defaultButton)
 {
+    return show(QMessageBox::Question, parent, title, std::move(words), buttons, defaultButton);
+}
+
+void StandingQuestion::warn(QWidget *parent, const QString &title, Words words)
+{
+    show(QMessageBox::Warning, parent, title, std::move(words), QMessageBox::Ok, QMessageBox::NoButton);
+}
+
+MessageBox::Button StandingQuestion::show(QMessageBox::Icon icon, QWidget *parent, const QString &title, Words words,
+                                          MessageBox::Buttons buttons, MessageBox::Button defaultButton)
+{
     const QString text = words();
     if (text.isEmpty())
         return QMessageBox::Cancel;
@@ -15,6 +26,8 @@ MessageBox::Button StandingQuestion::ask(QWidget *parent, const QString &title, 
         m_shown.clear();
         m_words = nullptr;
     });
+    if (icon == QMessageBox::Warning)
+        return MessageBox::warning(parent, title, text, buttons, defaultButton);
     return MessageBox::question(parent, title, text, buttons, defaultButton);
 }
 

@@ -24,11 +24,15 @@ public:
     MessageBox::Button ask(QWidget *parent, const QString &title, Words words,
                            MessageBox::Buttons buttons = QMessageBox::Ok | QMessageBox::Cancel,
                            MessageBox::Button defaultButton = QMessageBox::Cancel);
+    // The same for a warning the user only acknowledges (OK): it goes when nothing is left to tell.
+    void warn(QWidget *parent, const QString &title, Words words);
     void refresh();
     void withdraw();
     bool isUp() const { return !m_shown.isEmpty(); }
 
 private:
+    MessageBox::Button show(QMessageBox::Icon icon, QWidget *parent, const QString &title, Words words,
+                            MessageBox::Buttons buttons, MessageBox::Button defaultButton);
     QMessageBox *box() const;
 
     Words m_words;

@@ -10,12 +10,14 @@
 #include <MessageBox.h>
 #include <RegistryKey.h>
 #include <ServiceMode.h>
+#include <orvinterface/CDevController.h>
 
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -61,19 +63,29 @@ T *namedIn(QWidget *window, const QString &name)
     return found;
 }
 
-// The capture's window asked, as a user types it, for 3000 points at 10 a second: a capture that
-// runs for minutes. False when the rate could not be chosen.
-bool askForALongCapture(QWidget *capture)
+// The capture's window asked, as a user types it, for points at 10 a second (3000: a capture that
+// runs for minutes). False when the rate could not be chosen.
+bool askForALongCapture(QWidget *capture, const QString &pointCount = QStringLiteral("3000"))
 {
     auto *points = namedIn<QLineEdit>(capture, QStringLiteral("lineEditPoints"));
     points->selectAll();
-    QTest::keyClicks(points, QStringLiteral("3000"));
+    QTest::keyClicks(points, pointCount);
     auto *rate = namedIn<QComboBox>(capture, QStringLiteral("comboBoxRate"));
     rate->setFocus();
     QTest::keyClick(rate, Qt::Key_Home);   // "Choose", then 1 and 10 a second
     QTest::keyClick(rate, Qt::Key_Down);
     QTest::keyClick(rate, Qt::Key_Down);
     return rate->currentText() == QLatin1String("10");
+}
+
+// Closes the capture's window, giving up a capture the test left running.
+void giveUp(QWidget *capture)
+{
+    for (int attempt = 0; attempt < 2 && capture->isVisible(); ++attempt) {
+        MessageBox::setNextAnswer(QMessageBox::Ok);
+        static_cast<QDialog *>(capture)->reject();
+    }
+    MessageBox::clearAnswers();
 }
 
 // A row of the home manager chosen as a user does, by a click: the first home of the birdbath
@@ -136,10 +148,19 @@ private slots:
     void laserAlignmentHoldsProceduresBack();
     void exitKeepsEveryWindowWhenTheCaptureIsKept_data();
     void exitKeepsEveryWindowWhenTheCaptureIsKept();
+    void exitQuestionFollowsTheCaptureAndGoesWhenItEnds();
+    void exitWhileTheCapturesEndIsToldKeepsItsRecords();
+    void exitClosesWindowsThatGoWithOthers();
+    void startWithoutATrackerIsToldOverTheCaptureWindow();
 
 private:
     // A harness in service mode (its menus offer every kept window), connected and homed.
     static bool startInServiceMode(MainWindowHarness &h);
+    // NV > Dynamic Data: the live sensor view, once it shows (null when it does not).
+    static QWidget *openLiveSensors(MainWindowHarness &h);
+    // Starts a capture of that many points at 10 a second in the capture window, the tracker's
+    // clock going on until its bar shows records; false when none came.
+    static bool startCapture(MainWindowHarness &h, QWidget *capture, const QString &points);
 };
 
 void tst_KeptWindows::init()
@@ -163,6 +184,28 @@ bool tst_KeptWindows::startInServiceMode(MainWindowHarness &h)
         return false;
     h.window()->show();
     return QTest::qWaitForWindowExposed(h.window(), TestWait::kMs);
+}
+
+QWidget *tst_KeptWindows::openLiveSensors(MainWindowHarness &h)
+{
+    h.child<QAction>("actionDynamic_Data")->trigger();
+    QWidget *sensors = shownWindow("dynamicDataDlg");
+    return sensors && QTest::qWaitForWindowExposed(sensors, TestWait::kMs) ? sensors : nullptr;
+}
+
+bool tst_KeptWindows::startCapture(MainWindowHarness &h, QWidget *capture, const QString &points)
+{
+    if (!askForALongCapture(capture, points))
+        return false;
+    windowSystem::click(namedIn<QPushButton>(capture, QStringLiteral("pushBtnStart")));
+    auto *bar = namedIn<QProgressBar>(capture, QStringLiteral("progressBar"));
+    QElapsedTimer waited;
+    waited.start();
+    while (bar->value() < 1 && waited.elapsed() < TestWait::kMs) {
+        h.advance(50);
+        QTest::qWait(20);   // the capture's poll runs on the program's own clock
+    }
+    return bar->value() >= 1;
 }
 
 void tst_KeptWindows::keptWindowActsOnNothingWhileAProcedureRuns_data()
@@ -438,12 +481,7 @@ void tst_KeptWindows::exitKeepsEveryWindowWhenTheCaptureIsKept()
                         && stop->isEnabled();
         if (!capture->isVisible())
             return;
-        // Ends the kept capture, as the user gives it up.
-        for (int attempt = 0; attempt < 2 && capture->isVisible(); ++attempt) {
-            MessageBox::setNextAnswer(QMessageBox::Ok);
-            static_cast<QDialog *>(capture)->reject();
-        }
-        MessageBox::clearAnswers();
+        giveUp(capture);
     });
     windowSystem::click(namedIn<QPushButton>(sensors, QStringLiteral("pushBtn_captureData")));
 
@@ -462,6 +500,195 @@ void tst_KeptWindows::exitKeepsEveryWindowWhenTheCaptureIsKept()
     QVERIFY(w->isVisible());
     QVERIFY(simulator->isVisible());
     sensors->close();
+}
+
+// Exit while a capture runs, the capture's question left up: its words follow the count; when the
+// capture ends meanwhile the question goes, the records are offered for saving, and once they
+// are saved the program closes as asked.
+void tst_KeptWindows::exitQuestionFollowsTheCaptureAndGoesWhenItEnds()
+{
+    MainWindowHarness h;
+    const QPointer<QWidget> sensors = startInServiceMode(h) ? openLiveSensors(h) : nullptr;
+    QVERIFY(sensors);
+    MainWindow *w = h.window();
+    const QString file = h.workingFolder() + QStringLiteral("/exit.txt");
+    bool started = false;
+    QStringList questions;   // the capture's question, as its words changed
+    bool stoodAfterTheSave = false;
+    const auto modal = onNextModal([&](QWidget *capture) {
+        started = startCapture(h, capture, QStringLiteral("60"));
+        if (!started)
+            return;
+        FileDialog::setNextAnswer(file);
+        MessageBox::setInteractive(true);
+        // The user agrees to close, then leaves the capture's question up while the tracker's
+        // clock goes on; a question still up once the records are saved is cancelled.
+        QTimer user;
+        connect(&user, &QTimer::timeout, [&] {
+            h.simulator().advanceClock(50);
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            if (box->text().startsWith(QLatin1String("You are about to close"))) {
+                windowSystem::click(box->button(QMessageBox::Ok));
+            } else if (QFile::exists(file)) {
+                stoodAfterTheSave = true;
+                windowSystem::click(box->button(QMessageBox::Cancel));
+            } else if (questions.isEmpty() || questions.last() != box->text()) {
+                questions << box->text();
+            }
+        });
+        user.start(20);
+        h.child<QAction>("action_Exit")->trigger();
+        MessageBox::setInteractive(false);
+        giveUp(capture);
+    });
+    windowSystem::click(namedIn<QPushButton>(sensors, QStringLiteral("pushBtn_captureData")));
+
+    QVERIFY(started);
+    QVERIFY(!stoodAfterTheSave);
+    QVERIFY2(questions.size() >= 2, qPrintable(questions.join(QLatin1String(" | "))));
+    for (const QString &question : qAsConst(questions))
+        QVERIFY2(question.startsWith(QLatin1String("A data capture is running (")) && question.contains(QLatin1String(" of 60 records taken")),
+                 qPrintable(question));
+    QCOMPARE(h.readFile(QStringLiteral("exit.txt")).count('\n'), 7 + 60);   // five lines, the header, the records
+    QVERIFY(w->closedForGood());
+    QVERIFY(!w->isVisible());
+    QVERIFY(!sensors || !sensors->isVisible());
+}
+
+// Exit while the capture window tells that its capture has ended (its records about to be offered
+// for saving): the program says why it stays and closes nothing; the records are offered next and
+// saved.
+void tst_KeptWindows::exitWhileTheCapturesEndIsToldKeepsItsRecords()
+{
+    MainWindowHarness h;
+    const QPointer<QWidget> sensors = startInServiceMode(h) ? openLiveSensors(h) : nullptr;
+    QVERIFY(sensors);
+    MainWindow *w = h.window();
+    const QString file = h.workingFolder() + QStringLiteral("/ended.txt");
+    bool started = false;
+    QStringList told;
+    bool exitDone = false;
+    bool closedMeanwhile = true;
+    bool shownMeanwhile = false;
+    const auto modal = onNextModal([&](QWidget *capture) {
+        started = startCapture(h, capture, QStringLiteral("3000"));
+        if (!started)
+            return;
+        FileDialog::setNextAnswer(file);
+        MessageBox::setInteractive(true);
+        bool exitAsked = false;
+        QTimer user;
+        connect(&user, &QTimer::timeout, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            const bool ended = box->text().startsWith(QLatin1String("The data capture has ended"));
+            if (ended && !exitAsked) {
+                // The user presses Exit in the main window while the box stands.
+                exitAsked = true;
+                told << box->text();
+                QTimer::singleShot(0, [&] {
+                    h.child<QAction>("action_Exit")->trigger();
+                    closedMeanwhile = w->closedForGood();
+                    shownMeanwhile = w->isVisible() && sensors && sensors->isVisible() && capture->isVisible();
+                    exitDone = true;
+                });
+            } else if (!ended) {
+                told << box->text();
+                windowSystem::click(box->button(QMessageBox::Ok));
+            } else if (exitDone) {
+                windowSystem::click(box->button(QMessageBox::Ok));
+            }
+        });
+        user.start(10);
+        // The tracker ends the capture on its own (a fault): the window tells it at its next poll.
+        QCOMPARE(CDevController(w->device()).TrackerStopDataCollection(), int(ORV_OK));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(file), TestWait::kMs);
+        MessageBox::setInteractive(false);
+        static_cast<QDialog *>(capture)->reject();
+    });
+    windowSystem::click(namedIn<QPushButton>(sensors, QStringLiteral("pushBtn_captureData")));
+
+    QVERIFY(started);
+    QVERIFY(exitDone);
+    QVERIFY(!closedMeanwhile);
+    QVERIFY(shownMeanwhile);
+    QVERIFY2(told.size() == 2, qPrintable(told.join(QLatin1String(" | "))));
+    QVERIFY2(told.at(1).startsWith(QLatin1String("The records of the data capture in the Dynamic Data window are offered "
+                                                 "for saving.")),
+             qPrintable(told.at(1)));
+    const QStringList lines = h.readFile(QStringLiteral("ended.txt")).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QVERIFY2(lines.size() > 6 && told.at(0).contains(QStringLiteral("Records that came: %1 of 3000.").arg(lines.size() - 6)),
+             qPrintable(told.at(0)));
+    QVERIFY(!w->closedForGood());
+    if (sensors)
+        sensors->close();
+}
+
+// A window whose close takes another window with it: Exit closes the rest without touching the
+// one gone.
+void tst_KeptWindows::exitClosesWindowsThatGoWithOthers()
+{
+    MainWindowHarness h;
+    MainWindow *w = h.window();
+    w->show();
+    auto *first = new QDialog(w);
+    auto *second = new QDialog(w);
+    // Whichever closes first deletes the other, as a window deletes a companion of its own. Nothing
+    // of the test watches them but the count of those gone.
+    int gone = 0;
+    for (QDialog *dialog : {first, second})
+        connect(dialog, &QObject::destroyed, [&gone] { ++gone; });
+    connect(first, &QDialog::finished, second, [second] { delete second; });
+    connect(second, &QDialog::finished, first, [first] { delete first; });
+    first->show();
+    second->show();
+    QVERIFY(w->close());
+    QVERIFY(w->closedForGood());
+    QCOMPARE(gone, 1);
+}
+
+// Start in the capture window with no tracker: the device's refusal is told over the capture
+// window, which waits on it, rather than over the main window raised in front of it.
+void tst_KeptWindows::startWithoutATrackerIsToldOverTheCaptureWindow()
+{
+    MainWindowHarness h;
+    RegistryKey machineKey(RegistryKey::Hive::LocalMachine, ServiceMode::keyPath());
+    machineKey.setValue(QStringLiteral("Present"), 1);
+    QVERIFY(machineKey.sync());
+    h.window()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(h.window(), TestWait::kMs));
+    const QPointer<QWidget> sensors = openLiveSensors(h);
+    QVERIFY(sensors);
+
+    QWidget *over = nullptr;
+    QWidget *captureWindow = nullptr;
+    QString text;
+    const auto modal = onNextModal([&](QWidget *capture) {
+        captureWindow = capture;
+        MessageBox::setInteractive(true);
+        QTimer user;
+        connect(&user, &QTimer::timeout, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible() || over)
+                return;
+            over = box->parentWidget();
+            text = box->text();
+            windowSystem::click(box->button(QMessageBox::Ok));
+        });
+        user.start(5);
+        windowSystem::click(namedIn<QPushButton>(capture, QStringLiteral("pushBtnStart")));
+        MessageBox::setInteractive(false);
+    });
+    windowSystem::click(namedIn<QPushButton>(sensors, QStringLiteral("pushBtn_captureData")));
+
+    QVERIFY(captureWindow);
+    QCOMPARE(over, captureWindow);
+    QCOMPARE(text, QStringLiteral("The data capture could not start: No tracker is connected."));
+    if (sensors)
+        sensors->close();
 }
 
 QTEST_MAIN(tst_KeptWindows)

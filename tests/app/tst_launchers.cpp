@@ -3,6 +3,7 @@
 #include "LogFile.h"
 #include "MainWindowHarness.h"
 #include "ModalDriver.h"
+#include "OfferedActions.h"
 #include "ProcedureRun.h"
 #include "ProcedureStartLog.h"
 #include "ProvisionalValues.h"
@@ -34,64 +35,19 @@ namespace {
 // stays at hand while values are left in force. Everything else it offers is refused then.
 const QHash<QString, QString> &keptAtHandOnPurpose()
 {
-    static const QHash<QString, QString> kept = {
-        {"action_Connect", "disconnecting and connecting again ends the values left in force"},
-        {"action_Exit", "the program ends; it says what stays in force"},
-        {"actionH_ide", "the main window only"},
-        {"action_Show", "the main window only"},
-        {"action_SwitchCooridinates", "the read-outs only"},
-        {"actionAbort_Task", "ends a task"},
-        {"action_Home", "the home of the tracker's own: it measures and keeps nothing"},
-        {"action_Configuration", "the program's settings"},
-        {"actionLanguageSettings", "the program's settings"},
-        {"action_About", "shows what the tracker is"},
-        {"actionAbout_Software", "shows what the program is"},
-        {"actionHelp", "shows the help"},
-        {"actionBasic", "the report of what was measured before"},
-        {"push_report", "the report of what was measured before"},
-        {"actionPRM_Recovery", "works only without a tracker"},
-        {"actionWireless_lumoProbe_Strength", "shows the probe's radio signal: it measures and keeps nothing"},
-        {"actionData_Logging", "connected to no launcher: it does nothing"},
-    };
+    static const QHash<QString, QString> kept = [] {
+        QHash<QString, QString> kept = OfferedActions::onlyShowing();
+        kept.insert(QHash<QString, QString>{
+            {"action_Connect", "disconnecting and connecting again ends the values left in force"},
+            {"action_Exit", "the program ends; it says what stays in force"},
+            {"actionAbort_Task", "ends a task"},
+            {"action_Home", "the home of the tracker's own: it measures and keeps nothing"},
+            {"action_Configuration", "the program's settings"},
+            {"actionLanguageSettings", "the program's settings"},
+        });
+        return kept;
+    }();
     return kept;
-}
-
-void addOffered(const QList<QAction *> &actions, QStringList &names)
-{
-    for (QAction *action : actions) {
-        if (!action->isVisible() || action->isSeparator())
-            continue;
-        if (action->menu())
-            addOffered(action->menu()->actions(), names);
-        else if (!action->objectName().isEmpty() && !names.contains(action->objectName()))
-            names << action->objectName();
-    }
-}
-
-// The actions of the menus, tool bars and tray menu and the dock's buttons that a connected
-// window in service mode shows, by object name.
-QStringList offeredLaunchers(MainWindowHarness &h)
-{
-    MainWindow *w = h.window();
-    QStringList names;
-    addOffered(w->menuBar()->actions(), names);
-    for (QToolBar *bar : w->findChildren<QToolBar *>())
-        addOffered(bar->actions(), names);
-    addOffered(h.trayMenu()->actions(), names);
-    for (QDockWidget *dock : w->findChildren<QDockWidget *>()) {
-        for (QAbstractButton *button : dock->findChildren<QAbstractButton *>()) {
-            if (button->isVisibleTo(dock) && !button->objectName().isEmpty() && !names.contains(button->objectName()))
-                names << button->objectName();
-        }
-    }
-    return names;
-}
-
-bool turnServiceModeOn()
-{
-    RegistryKey machineKey(RegistryKey::Hive::LocalMachine, ServiceMode::keyPath());
-    machineKey.setValue(QStringLiteral("Present"), 1);
-    return machineKey.sync();
 }
 
 } // namespace
@@ -146,6 +102,9 @@ void tst_Launchers::homeFirstHomesOnceAndResumesInOrder()
     QVERIFY(!protocol.begin(first));
     QCOMPARE(calls, QStringList({"home", "home"}));
     QVERIFY(protocol.anyPending());
+    // Asked again before the home has reported: it waits on, and opens once.
+    QVERIFY(!protocol.begin(third));
+    QCOMPARE(calls, QStringList({"home", "home"}));
 
     protocol.homeSucceeded();
     QCOMPARE(calls, QStringList({"home", "home", "first", "third"}));
@@ -201,7 +160,7 @@ void tst_Launchers::twoPendingProceduresShareOneHome()
     QVERIFY(h.runUntilHomed());
     QVERIFY(qvcOpened);
     QCOMPARE(w->currentTask(), 0);
-    QCOMPARE(countCalls(h.simulator(), QStringLiteral("Home")), 2);   // the second was refused: a task ran
+    QCOMPARE(countCalls(h.simulator(), QStringLiteral("Home")), 1);   // the one home, which the second waited for
     QStringList warnings;
     for (const MessageBox::Shown &box : MessageBox::shown())
         if (box.icon == QMessageBox::Warning)
@@ -223,8 +182,8 @@ void tst_Launchers::failedHomeReportClearsEveryPendingProcedure()
 
     h.simulator().forceNextTaskResult(false, ORV_ERR_BEAM_BROKEN);
     h.child<QAction>("actionBirdbath")->trigger();
-    h.child<QAction>("action_OnePointQVC")->trigger();   // a second procedure waiting for the same home (its own is refused: one runs)
-    QCOMPARE(countCalls(h.simulator(), QStringLiteral("Home")), 2);
+    h.child<QAction>("action_OnePointQVC")->trigger();   // a second procedure waiting for the same home
+    QCOMPARE(countCalls(h.simulator(), QStringLiteral("Home")), 1);
     for (int i = 0; i < 5 && w->currentTask() != 0; ++i)
         h.advance();
     QCOMPARE(w->currentTask(), 0);
@@ -238,7 +197,7 @@ void tst_Launchers::failedHomeReportClearsEveryPendingProcedure()
         h.child<QAction>("actionBirdbath")->trigger();
     }
     QVERIFY(!openedAtOnce);
-    QCOMPARE(countCalls(h.simulator(), QStringLiteral("Home")), 3);
+    QCOMPARE(countCalls(h.simulator(), QStringLiteral("Home")), 2);
     // Its home opens the birdbath calibration only: the one-point QVC waits no more.
     QCOMPARE(h.openedUntilHomed(), QStringList({QStringLiteral("birdbathwzd")}));
 }
@@ -383,9 +342,9 @@ void tst_Launchers::everyLauncherOfTheWindowIsRefusedOnValuesLeftInForce_data()
 {
     QTest::addColumn<QString>("launcher");
     MainWindowHarness h;
-    QVERIFY(turnServiceModeOn());
+    QVERIFY(OfferedActions::turnServiceModeOn());
     QVERIFY(h.connectAndHome());
-    const QStringList offered = offeredLaunchers(h);
+    const QStringList offered = OfferedActions::of(h);
     QVERIFY2(offered.size() > 30, qPrintable(offered.join(QLatin1Char(' '))));
     for (const QString &name : offered) {
         if (!keptAtHandOnPurpose().contains(name))
@@ -405,7 +364,7 @@ void tst_Launchers::launchOnValuesLeftInForce(const QString &launcher, bool serv
 {
     MainWindowHarness h;
     if (serviceMode)
-        QVERIFY(turnServiceModeOn());
+        QVERIFY(OfferedActions::turnServiceModeOn());
     QVERIFY(h.connectAndHome());
     ProvisionalValues left(QStringLiteral("ADM Calibration"));
     left.hold(h.window()->device(), {});
@@ -416,12 +375,9 @@ void tst_Launchers::launchOnValuesLeftInForce(const QString &launcher, bool serv
 
     bool opened = false;
     const auto modal = onNextModal([&](QWidget *) { opened = true; });
-    if (auto *action = h.window()->findChild<QAction *>(launcher)) {
+    if (auto *action = h.window()->findChild<QAction *>(launcher))
         QVERIFY(action->isEnabled());
-        action->trigger();
-    } else {
-        h.child<QPushButton>(qPrintable(launcher))->click();
-    }
+    OfferedActions::press(h, launcher);
     h.advance(5000);
 
     QVERIFY(!opened);

@@ -95,6 +95,7 @@ private slots:
     void autoHomeDrivesToStoredPosition();
     void failedRegistryWriteIsReported();
     void failingHomeShowsLibraryMessage();
+    void homeWhileATaskRunsIsRefusedNamingIt();
 
 private:
     void openManager();
@@ -433,12 +434,25 @@ void HomeManagerTest::failedRegistryWriteIsReported()
 void HomeManagerTest::failingHomeShowsLibraryMessage()
 {
     openManager();
-    m_tracker->window()->device()->JogBy(TARGET_JOG());   // a task that keeps the tracker busy
+    m_tracker->window()->device()->PowerDisable();   // the motors off: the tracker cannot home
     select(model()->index(0, 0, birdBath()));
     click("homeButton");
     QCOMPARE(DialogTestSupport::calls(*m_tracker, "Home").size(), 1);
-    QVERIFY(DialogTestSupport::calls(*m_tracker, "Home").first().endsWith(QString("-> %1").arg(int(ORV_ERR_TASK_RUNNING))));
+    QVERIFY(DialogTestSupport::calls(*m_tracker, "Home").first().endsWith(QString("-> %1").arg(int(ORV_ERR_POWER_DISABLED))));
     QCOMPARE(MessageBox::shown().size(), 1);
+    QVERIFY(!m_tracker->waitWindow()->isVisible());
+}
+
+// A task that keeps the tracker busy holds it: the home is not sent, and the box names the task.
+void HomeManagerTest::homeWhileATaskRunsIsRefusedNamingIt()
+{
+    openManager();
+    m_tracker->window()->device()->JogBy(TARGET_JOG());
+    select(model()->index(0, 0, birdBath()));
+    click("homeButton");
+    QCOMPARE(DialogTestSupport::calls(*m_tracker, "Home").size(), 0);
+    QCOMPARE(MessageBox::shown().size(), 1);
+    QVERIFY2(MessageBox::lastText().startsWith("The tracker is running a task (Jog)."), qPrintable(MessageBox::lastText()));
     QVERIFY(!m_tracker->waitWindow()->isVisible());
 }
 

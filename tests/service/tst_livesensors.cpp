@@ -363,59 +363,90 @@ private slots:
         int id = 0;
         host.device()->getTrackerID(id);
         QCOMPARE(lines[1], QStringLiteral("Tracker S/N: %1").arg(id));
-        // The fields chosen make the file: the beam flags captured beside the distance are not among them.
-        QCOMPARE(lines[2], QStringLiteral("PacketSize: 9, Record: 10"));
+        // The fields chosen make the file, and beside the distance the two beam flags that tell
+        // whether it is valid.
+        QCOMPARE(lines[2], QStringLiteral("PacketSize: 11, Record: 10"));
         QVERIFY(lines[3].startsWith(QStringLiteral("Created: ")));
         QCOMPARE(lines[4], QString());
         QCOMPARE(lines[5], QStringLiteral("Duration: 1s, Period: 100ms, DataSet: 10"));
         QCOMPARE(lines[6], QStringLiteral("TIME AZ EL PHOTOX-DISP PHOTOX-INT PHOTOY-DISP PHOTOY-INT Laser_Distance "
-                                          "LASERTube_Int "));
+                                          "LASERTube_Int Distance_Error Path_Error "));
         QCOMPARE(lines.size(), 7 + 10 + 1);
-        QCOMPARE(lines[7].count(QLatin1Char(' ')), 9);
+        QCOMPARE(lines[7].count(QLatin1Char(' ')), 11);
+        QVERIFY2(lines[7].endsWith(QLatin1String(" False False ")), qPrintable(lines[7]));
     }
 
-    void recordsWithoutADistanceAreCountedOnTheDialog_data()
+    void recordsWithoutADistanceAreCountedOnTheDialogAndFlaggedInTheLog_data()
     {
         QTest::addColumn<QString>("box");
-        QTest::addColumn<bool>("beamBroken");
-        QTest::addColumn<QString>("counted");   // empty: the dialog counts nothing
-        QTest::newRow("laser distance, beam broken") << QStringLiteral("chk_laserDist") << true
-                                                     << QStringLiteral("Records without a valid distance: 5");
-        QTest::newRow("ADM distance, beam broken") << QStringLiteral("chk_admDist") << true
-                                                   << QStringLiteral("Records without a valid distance: 5");
-        QTest::newRow("laser distance, beam held") << QStringLiteral("chk_laserDist") << false
-                                                   << QStringLiteral("Records without a valid distance: 0");
-        QTest::newRow("no distance") << QStringLiteral("chk_airTemp") << true << QString();
+        QTest::addColumn<int>("brokenAt");   // the record count at which the beam breaks; -1: never
+        QTest::addColumn<bool>("distance");  // the log holds a distance, and so the beam flags
+        QTest::newRow("laser distance, beam broken") << QStringLiteral("chk_laserDist") << 0 << true;
+        QTest::newRow("ADM distance, beam broken") << QStringLiteral("chk_admDist") << 0 << true;
+        QTest::newRow("laser distance, beam held") << QStringLiteral("chk_laserDist") << -1 << true;
+        QTest::newRow("laser distance, beam broken mid-capture") << QStringLiteral("chk_laserDist") << 3 << true;
+        QTest::newRow("no distance") << QStringLiteral("chk_airTemp") << 0 << false;
     }
-    // Records taken while the beam is broken keep their place in the log, which holds the one
-    // column chosen; the dialog says how many of them hold no valid distance.
-    void recordsWithoutADistanceAreCountedOnTheDialog()
+    // Records taken while the beam is broken keep their place in the log; beside a distance the
+    // log holds the two beam flags, so that each record without a valid distance can be told from
+    // the good ones, and the dialog counts as many of them as the log flags.
+    void recordsWithoutADistanceAreCountedOnTheDialogAndFlaggedInTheLog()
     {
         QFETCH(QString, box);
-        QFETCH(bool, beamBroken);
-        QFETCH(QString, counted);
-        CaptureBench bench(QStringLiteral("5"));
+        QFETCH(int, brokenAt);
+        QFETCH(bool, distance);
+        constexpr int points = 10;
+        CaptureBench bench(QString::number(points));
         QVERIFY(bench.connected);
         dynamicDataCapt &capture = bench.capture;
         child<QRadioButton>(capture, "rad_unselectAll")->click();
         capture.findChild<QCheckBox *>(box)->setChecked(true);
+        chooseRate(capture, ratePerSecond);
         const QString file = bench.host.workingFolder() + QStringLiteral("/flags.txt");
         FileDialog::setNextAnswer(file);
-        if (beamBroken)
+        if (brokenAt == 0)
             bench.host.simulator().breakBeam();
+        // At one record a second, the beam breaks once the tracker's clock has gone on that long.
+        int sinceStart = 0;
+        ProcedureClock::setObserver([&](int ms) {
+            bench.host.simulator().advanceClock(ms);
+            sinceStart += ms;
+            if (brokenAt > 0 && sinceStart >= brokenAt * 1000 && sinceStart - ms < brokenAt * 1000)
+                bench.host.simulator().breakBeam();
+        });
         child<QPushButton>(capture, "pushBtnStart")->click();
         QTRY_VERIFY_WITH_TIMEOUT(!capture.capturing(), TestWait::kMs);
 
         const QStringList lines = logLines(file);
-        QCOMPARE(lines.size(), 6 + 5);
-        QVERIFY(lines[2].startsWith(QStringLiteral("PacketSize: 1, ")));
-        for (int i = 5; i < lines.size(); ++i)
-            QCOMPARE(lines[i].split(QLatin1Char(' '), Qt::SkipEmptyParts).size(), 1);
+        QCOMPARE(lines.size(), 6 + points);
+        const int columns = distance ? 3 : 1;
+        QVERIFY2(lines[2].startsWith(QStringLiteral("PacketSize: %1, ").arg(columns)), qPrintable(lines[2]));
+        QCOMPARE(lines[5].endsWith(QLatin1String(" Distance_Error Path_Error ")), distance);
+        int flagged = 0;
+        int firstFlagged = -1;
+        for (int row = 0; row < points; ++row) {
+            const QStringList cells = lines[6 + row].split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            QCOMPARE(cells.size(), columns);
+            if (distance && (cells[1] == QLatin1String("True") || cells[2] == QLatin1String("True"))) {
+                ++flagged;
+                firstFlagged = firstFlagged < 0 ? row : firstFlagged;
+            }
+        }
         auto *label = child<QLabel>(capture, "withoutDistanceLabel");
         QVERIFY(label);
-        QCOMPARE(label->isVisible(), !counted.isEmpty());
-        if (!counted.isEmpty())
-            QCOMPARE(label->text(), counted);
+        QCOMPARE(label->isVisible(), distance);
+        if (!distance)
+            return;
+        QCOMPARE(label->text(), QStringLiteral("Records without a valid distance: %1").arg(flagged));
+        if (brokenAt < 0) {
+            QCOMPARE(flagged, 0);
+        } else if (brokenAt == 0) {
+            QCOMPARE(flagged, points);
+        } else {
+            // The good records before the break, then only flagged ones.
+            QVERIFY2(firstFlagged >= brokenAt && flagged == points - firstFlagged && flagged > 0,
+                     qPrintable(lines.mid(6).join(QLatin1Char('|'))));
+        }
     }
 
     // A save that fails, or a save dialog that is cancelled without discarding, asks for a name
@@ -566,7 +597,7 @@ private slots:
         const int taken = rows.size();
         QVERIFY2(taken >= 30 && taken < 3000, qPrintable(QString::number(taken)));
         const QStringList lines = logLines(file);
-        QCOMPARE(lines.value(2), QStringLiteral("PacketSize: 9, Record: %1").arg(taken));
+        QCOMPARE(lines.value(2), QStringLiteral("PacketSize: 11, Record: %1").arg(taken));
         QCOMPARE(lines.value(4), QStringLiteral("Duration: %1s, Period: 1000ms, DataSet: %2").arg(taken).arg(taken));
         QCOMPARE(unmeasuredRows(rows), 0);
         QVERIFY(child<QPushButton>(capture, "pushBtnStart")->isEnabled());
