@@ -120,12 +120,12 @@
         <translation>ADM 校准结果</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+90"/>
         <source>ADM Calibration was canceled and no points were taken. Please click Cancel button to close the window.</source>
         <translation>ADM 校准已取消，未采集任何点。请单击“取消”按钮关闭窗口。</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+23"/>
         <source>The points lie at one distance, so no ADM correction can be fitted. Click Cancel and take the points at different distances.</source>
         <translation>所有点都位于同一距离，无法拟合 ADM 修正。请单击“取消”，然后在不同距离处采集点。</translation>
     </message>
@@ -145,9 +145,8 @@
         <translation>单击“完成/更新”按钮，用下面的 2 个系数更新 PRM 文件；或单击“取消”按钮放弃本次校准结果。</translation>
     </message>
     <message>
-        <location line="+51"/>
         <source>%1 on %2</source>
-        <translation>%2 %1</translation>
+        <translation type="vanished">%2 %1</translation>
     </message>
 </context>
 <context>
@@ -291,7 +290,7 @@ Press Cancel to try again, or connect the tracker again: it reloads its PRM file
         <translation>B = %1 mm，A = %2，第三参数 %3，鸟巢偏移 %4 mm</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+79"/>
         <source>%1
 
 The ADM calibration closes once the tracker has homed: put the SMR into its birdbath nest, then press Cancel again.</source>
@@ -308,7 +307,7 @@ Retry to try again, or Close: the wizard closes and the tracker stays in ADM cal
 点击“重试”再试一次，或点击“关闭”：向导将关闭，跟踪仪将保持 ADM 校准模式，直到重新启动或重新连接（操作 &gt; 断开连接，然后连接）。</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>No point was taken.</source>
         <translation>未采集任何点。</translation>
     </message>
@@ -401,7 +400,7 @@ Retry to try again, or Close: the wizard closes and the tracker stays in ADM cal
         <translation>正在上传 PRM 文件</translation>
     </message>
     <message>
-        <location line="-410"/>
+        <location line="-420"/>
         <source>ADM Calibration</source>
         <translation>ADM 校准</translation>
     </message>
@@ -410,7 +409,7 @@ Retry to try again, or Close: the wizard closes and the tracker stays in ADM cal
         <translation type="vanished">无法将跟踪仪置于 ADM 校准模式：%1 其 ADM 参数已恢复；ADM 校准已关闭。</translation>
     </message>
     <message>
-        <location line="+419"/>
+        <location line="+429"/>
         <source>Writing the new coefficients</source>
         <translation>写入新系数</translation>
     </message>
@@ -543,7 +542,7 @@ Retry to try again, or Close: the wizard closes and the tracker stays in ADM cal
         <translation>IFM(%1)</translation>
     </message>
     <message>
-        <location line="+148"/>
+        <location line="+145"/>
         <source>Press Pick again.</source>
         <translation>请再按“拾取”。</translation>
     </message>
@@ -644,7 +643,7 @@ Retry to try again, or Close: the wizard closes and the tracker stays in ADM cal
 <context>
     <name>AdmVrfResult</name>
     <message>
-        <location filename="../adm/AdmVrfResult.cpp" line="+55"/>
+        <location filename="../adm/AdmVrfResult.cpp" line="+78"/>
         <source>ADM Verification Result</source>
         <translation>ADM 验证结果</translation>
     </message>
@@ -683,7 +682,7 @@ Retry to try again, or Close: the wizard closes and the tracker stays in ADM cal
         <translation>下限 </translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>IFM-ADM </source>
         <translation>IFM-ADM </translation>
     </message>
@@ -799,7 +798,7 @@ Retry to try again, or Close: the wizard closes and the tracker stays in ADM cal
 <context>
     <name>BackgroundSave</name>
     <message>
-        <location filename="../common/BackgroundSave.cpp" line="+40"/>
+        <location filename="../common/BackgroundSave.cpp" line="+41"/>
         <source>Writing %1 ...</source>
         <translation>正在写入 %1 ...</translation>
     </message>
@@ -817,7 +816,7 @@ Retry to try again, or Close: the wizard closes and the tracker stays in ADM cal
 <context>
     <name>BirdbathAlignPage</name>
     <message>
-        <location filename="../geometry/BirdbathAlignPage.cpp" line="+42"/>
+        <location filename="../geometry/BirdbathAlignPage.cpp" line="+43"/>
         <source>Coordinate X(%1)</source>
         <translation>坐标 X(%1)</translation>
     </message>
@@ -903,7 +902,7 @@ Retry to try again, or Close: the wizard closes and the tracker stays in ADM cal
         <translation>坐标 Z(%1)</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Pick</source>
         <translation>拾取</translation>
     </message>
@@ -1183,7 +1182,7 @@ Close anyway?</source>
 <context>
     <name>DataMeasurePage</name>
     <message>
-        <location filename="../diagnostics/DataMeasurePage.cpp" line="+125"/>
+        <location filename="../diagnostics/DataMeasurePage.cpp" line="+133"/>
         <source>The beam was lost: %1 records without a valid distance are left out.</source>
         <translation>光束曾丢失：%1 条没有有效距离的记录已被剔除。</translation>
     </message>
@@ -1204,7 +1203,7 @@ Close anyway?</source>
         <translation type="vanished">下一步 &gt;</translation>
     </message>
     <message>
-        <location filename="../diagnostics/DataWizard.cpp" line="+22"/>
+        <location filename="../diagnostics/DataWizard.cpp" line="+23"/>
         <source>Save</source>
         <translation>保存</translation>
     </message>
@@ -1884,7 +1883,12 @@ Close anyway?</source>
         <translation>请重新进行前后视检查。</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+4"/>
+        <source>Not measured</source>
+        <translation>未测量</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>The result is within spec.&lt;br&gt; You can continue to do the measurement. &lt;/br&gt;</source>
         <translation>结果在规格范围内。&lt;br&gt;可以继续进行测量。&lt;/br&gt;</translation>
     </message>
@@ -1955,9 +1959,14 @@ Close anyway?</source>
 <context>
     <name>FileDialog</name>
     <message>
-        <location filename="../platform/system/FileDialog.cpp" line="+89"/>
+        <location filename="../platform/system/FileDialog.cpp" line="+90"/>
         <source>untitled</source>
         <translation>未命名</translation>
+    </message>
+    <message>
+        <location filename="../platform/system/TypedNameFileDialog.cpp" line="+14"/>
+        <source>The name %1 holds a double quotation mark (&quot;), which this dialog would read as a list of other names. Type the name without quotation marks.</source>
+        <translation>名称 %1 中含有双引号 (&quot;)，本对话框会将其读作由其他名称组成的列表。请输入不含引号的名称。</translation>
     </message>
 </context>
 <context>
@@ -2179,17 +2188,17 @@ Close anyway?</source>
         <translation type="vanished">VeltarCAL-Pro-4.21.0.0</translation>
     </message>
     <message>
-        <location filename="../app/MainWindowConnection.cpp" line="+518"/>
+        <location filename="../app/MainWindowConnection.cpp" line="+530"/>
         <source>No ORV instrument is connected.</source>
         <translation>未连接 ORV 仪器。</translation>
     </message>
     <message>
-        <location filename="../app/MainWindowShell.cpp" line="+170"/>
+        <location filename="../app/MainWindowShell.cpp" line="+177"/>
         <source>You are about to close VeltarCAL-Pro. Is it Ok?</source>
         <translation>即将关闭 VeltarCAL-Pro。确定吗？</translation>
     </message>
     <message>
-        <location filename="../app/MainWindow.cpp" line="+282"/>
+        <location filename="../app/MainWindow.cpp" line="+292"/>
         <source>Simulated tracker clock x%1</source>
         <translation>模拟跟踪仪时钟 x%1</translation>
     </message>
@@ -2218,9 +2227,9 @@ Close anyway?</source>
         <translation>跟踪仪保持不变：%1 正在使仅供其本次运行使用的数值生效，结束时会把跟踪仪原来的数值恢复到全新的跟踪仪上。请先完成或取消 %1。</translation>
     </message>
     <message>
-        <location filename="../app/MainWindowConnection.cpp" line="-305"/>
+        <location filename="../app/MainWindowConnection.cpp" line="-310"/>
         <location line="+1"/>
-        <location filename="../app/MainWindowShell.cpp" line="-130"/>
+        <location filename="../app/MainWindowShell.cpp" line="-137"/>
         <source>Connect to any ORV tracking device</source>
         <translation>连接任一 ORV 跟踪设备</translation>
     </message>
@@ -2418,7 +2427,12 @@ Close anyway?</source>
         <translation>打开语言设置</translation>
     </message>
     <message>
-        <location line="+183"/>
+        <location line="+90"/>
+        <source>The records of the data capture in the Dynamic Data window are offered for saving. Save them or let them go there before you close VeltarCAL-Pro.</source>
+        <translation>动态数据窗口中的数据采集记录正等待保存。请先在该窗口中保存或放弃这些记录，然后再关闭 VeltarCAL-Pro。</translation>
+    </message>
+    <message>
+        <location line="+104"/>
         <source>the values of its run</source>
         <translation>其本次运行的数值</translation>
     </message>
@@ -2430,7 +2444,7 @@ Close anyway?</source>
 %2</translation>
     </message>
     <message>
-        <location filename="../app/MainWindowConnection.cpp" line="+189"/>
+        <location filename="../app/MainWindowConnection.cpp" line="+193"/>
         <location filename="../app/MainWindowShell.cpp" line="-5"/>
         <source>%1: %2</source>
         <translation>%1：%2</translation>
@@ -2448,7 +2462,7 @@ Close anyway?</source>
 %1</translation>
     </message>
     <message>
-        <location line="-325"/>
+        <location line="-335"/>
         <source>It cannot be read: %1.</source>
         <translation>无法读取：%1。</translation>
     </message>
@@ -2514,11 +2528,16 @@ Close anyway?</source>
         <translation> (ID %1)</translation>
     </message>
     <message>
+        <location line="+121"/>
+        <source>%1: Job finished successfully.</source>
+        <translation>%1：任务已成功完成。</translation>
+    </message>
+    <message>
         <source>The tracker log %1 cannot be opened in %2: nothing is logged.</source>
         <translation type="vanished">无法在 %2 中打开跟踪仪日志 %1：不会记录任何日志。</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="-104"/>
         <source>The tracker log %1 cannot be opened in %2 (%3): nothing is logged.</source>
         <translation>无法在 %2 中打开跟踪仪日志 %1（%3）：不会记录任何日志。</translation>
     </message>
@@ -2533,19 +2552,19 @@ Close anyway?</source>
         <translation> 实用工具</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+10"/>
         <source>You are about to disconnect ORV Laser Tracker. Do you wish to continue?</source>
         <translation>即将断开 ORV 激光跟踪仪。是否继续？</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
         <source>%1 Disconnecting ends it; the records taken so far are kept for saving.
 Disconnect anyway?</source>
         <translation>%1 断开连接将结束采集；已采集的记录会保留以供保存。
 仍要断开连接吗？</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+17"/>
         <source>Connect</source>
         <translation>连接</translation>
     </message>
@@ -2561,17 +2580,16 @@ Disconnect anyway?</source>
         <translation>未连接设备</translation>
     </message>
     <message>
-        <location line="+43"/>
         <source>Job finished successfully.</source>
-        <translation>任务已成功完成。</translation>
+        <translation type="vanished">任务已成功完成。</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+65"/>
         <source>KV single measure failed.</source>
         <translation>KV 单次测量失败。</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+38"/>
         <source>Last used IP invalid. Please connect again!</source>
         <translation>上次使用的 IP 地址无效，请重新连接！</translation>
     </message>
@@ -2637,7 +2655,7 @@ No procedure starts and no PRM file is written until other values are in force: 
 在其他数值生效之前，任何程序都不会启动，也不会写入 PRM 文件：请重新启动跟踪仪，或在其 PRM 文件就位后重新连接（%2）。</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>Disconnect</source>
         <translation>断开连接</translation>
     </message>
@@ -2667,7 +2685,7 @@ No procedure starts and no PRM file is written until other values are in force: 
         <translation>Morvik Plus</translation>
     </message>
     <message>
-        <location filename="../app/MainWindowAdm.cpp" line="+45"/>
+        <location filename="../app/MainWindowAdm.cpp" line="+42"/>
         <source>Cannot perform ADM Calibration for an Zandor-Tracker.</source>
         <translation>无法对 Zandor-Tracker 执行 ADM 校准。</translation>
     </message>
@@ -2687,19 +2705,59 @@ No procedure starts and no PRM file is written until other values are in force: 
         <translation>ADM 验证</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location filename="../app/MainWindowHold.cpp" line="+30"/>
+        <source>The %1 is running and works on the tracker.</source>
+        <translation>%1 正在运行并占用跟踪仪。</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%1 runs on the tracker until %2 ends it.</source>
+        <translation>%1 在跟踪仪上运行，直到 %2 将其结束。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The tracker is running a task (%1).</source>
+        <translation>跟踪仪正在执行任务（%1）。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Connection</source>
+        <translation>连接</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Probe Measurement</source>
+        <translation>测头测量</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>task %1</source>
+        <translation>任务 %1</translation>
+    </message>
+    <message>
+        <location line="+50"/>
         <source>The %1 is open. Finish or cancel it before you start another procedure.</source>
         <translation>%1 已打开。请先完成或取消它，再开始其他程序。</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>%1 Stop the capture there (the records taken are kept for saving) or let it end before you start a procedure.</source>
         <translation>%1 请先在该窗口停止采集（已采集的记录会保留以供保存），或等待其结束，然后再启动程序。</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
+        <source>%1 Start the procedure once it has ended.</source>
+        <translation>%1 请在其结束后再启动该程序。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>The tracker still runs on what the %1 could not put back (%2): what it measures now would be off, and no result could be stored. %3 Then start the procedure again.</source>
         <translation>跟踪仪仍在使用 %1 未能恢复的数值（%2）：现在的测量结果会有偏差，任何结果也无法保存。%3 然后重新启动该程序。</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>The tracker is not homed while it runs.</source>
+        <translation>在其运行期间跟踪仪不会回原点。</translation>
     </message>
     <message>
         <source>The tracker still runs on values that the %1 could not put back (%2): what it measures now would be off, and no result could be stored. Disconnect and connect the tracker again (Operations &gt; Disconnect, then Connect): it reloads its PRM file. Then start the procedure again.</source>
@@ -2759,12 +2817,17 @@ The data are kept; please try another file.</source>
     </message>
     <message>
         <location filename="../app/MainWindowDialogs.cpp" line="+102"/>
-        <location line="+64"/>
+        <location line="+66"/>
         <source>The working directory could not be stored.</source>
         <translation>无法保存工作目录。</translation>
     </message>
     <message>
-        <location line="-13"/>
+        <location line="-62"/>
+        <source>The tracker&apos;s mode and power are not changed while it runs; the other settings are applied.</source>
+        <translation>在其运行期间不会更改跟踪仪的模式和电源；其他设置已应用。</translation>
+    </message>
+    <message>
+        <location line="+49"/>
         <source>Unknown issue with setting only IFM mode. Please try again later.</source>
         <translation>设置仅 IFM 模式时出现未知问题，请稍后重试。</translation>
     </message>
@@ -2779,7 +2842,7 @@ The data are kept; please try another file.</source>
         <translation>选择文件夹</translation>
     </message>
     <message>
-        <location filename="../app/MainWindowAccessories.cpp" line="+46"/>
+        <location filename="../app/MainWindowAccessories.cpp" line="+47"/>
         <source>Persistent level frame has been identified. Would you like to apply this history frame? Choose &apos;Cancel&apos; if ORV Laser Tracker has been physically moved!</source>
         <translation>检测到已保存的调平坐标系。是否应用此历史坐标系？如果 ORV 激光跟踪仪已被移动过，请选择“取消”！</translation>
     </message>
@@ -3042,12 +3105,12 @@ The data are kept; please try another file.</source>
         <translation>One Point QVC started at: </translation>
     </message>
     <message>
-        <location filename="../app/MainWindowService.cpp" line="+83"/>
+        <location filename="../app/MainWindowService.cpp" line="+84"/>
         <source>A data capture is running in the Dynamic Data window (%1 of %2 records taken).</source>
         <translation>动态数据窗口中正在进行数据采集（已采集 %1 / %2 条记录）。</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+60"/>
         <source>The Laser Alignment window is open: it switches the tracker&apos;s mode and motor power as its user asks. Close it before you start a procedure.</source>
         <translation>激光对准窗口已打开：它会按用户的操作切换跟踪仪的模式和电机电源。请先关闭它，再启动程序。</translation>
     </message>
@@ -3065,7 +3128,7 @@ The data are kept; please try another file.</source>
 <context>
     <name>NestWaitNote</name>
     <message>
-        <location filename="../common/NestWaitNote.cpp" line="+18"/>
+        <location filename="../common/NestWaitNote.cpp" line="+19"/>
         <source>Home</source>
         <translation>回到原点</translation>
     </message>
@@ -3076,6 +3139,11 @@ The data are kept; please try another file.</source>
     </message>
     <message>
         <location line="+18"/>
+        <source>The tracker lost the SMR after it had homed: the page waits for the SMR in its birdbath nest. Put the SMR into its birdbath nest, then press Home.</source>
+        <translation>跟踪仪回原点后丢失了 SMR：页面正在等待 SMR 放回其鸟巢座。请将 SMR 放入其鸟巢座，然后按“回到原点”。</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>The tracker homes to the birdbath nest.</source>
         <translation>跟踪仪正在回到鸟巢座。</translation>
     </message>
@@ -3327,7 +3395,7 @@ The data are kept; please try another file.</source>
 <context>
     <name>OnePtQvcWzd</name>
     <message>
-        <location filename="../geometry/OnePtQvcWzd.cpp" line="+19"/>
+        <location filename="../geometry/OnePtQvcWzd.cpp" line="+21"/>
         <source>One Point QVC Wizard</source>
         <translation>单点 QVC 向导</translation>
     </message>
@@ -3702,7 +3770,7 @@ The data are kept; please try another file.</source>
 <context>
     <name>PRMRecoveryDlg</name>
     <message>
-        <location filename="../service/PRMRecoveryDlg.cpp" line="+97"/>
+        <location filename="../service/PRMRecoveryDlg.cpp" line="+118"/>
         <source>Failed to roll back factory settings. Make sure serial number and IP address match. Otherwise contact ORV Support!</source>
         <translation>恢复出厂设置失败。请确认序列号和 IP 地址匹配，否则请联系 ORV 技术支持！</translation>
     </message>
@@ -3743,7 +3811,7 @@ The data are kept; please try another file.</source>
         <translation>已成功恢复出厂设置！</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Storing the PRM file on the tracker...
 %1 s left</source>
         <translation>正在将 PRM 文件存储到跟踪仪...
@@ -4028,7 +4096,7 @@ The data are kept; please try another file.</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+54"/>
         <source>Records collected and not saved: %1. Starting again discards them.
 Start anyway?</source>
         <translation>已采集但未保存的记录：%1 条。重新开始将丢弃这些记录。
@@ -4040,6 +4108,27 @@ Start anyway?</source>
 Close anyway?</source>
         <translation>已采集但未保存的记录：%1 条。关闭向导将丢弃这些记录。
 仍要关闭吗？</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramLock</name>
+    <message>
+        <location filename="../app/ProgramLock.cpp" line="+27"/>
+        <source>Another VeltarCAL-Pro is already working in the folder %1.
+
+Two programs in one folder would write their settings and logs over each other&apos;s. Use the program that is open, or close it before starting this one.</source>
+        <translation>另一个 VeltarCAL-Pro 已在文件夹 %1 中工作。
+
+两个程序使用同一文件夹会相互覆盖对方的设置和日志。请使用已打开的程序，或先将其关闭再启动本程序。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Another VeltarCAL-Pro is already connected to the tracker whose files are kept in %1.
+
+Two programs on one tracker would write its parameters over each other&apos;s calibrations. Use the program that is open, or close it before starting this one.</source>
+        <translation>另一个 VeltarCAL-Pro 已连接到文件保存在 %1 中的跟踪仪。
+
+两个程序连接同一台跟踪仪会用各自的参数覆盖对方的校准。请使用已打开的程序，或先将其关闭再启动本程序。</translation>
     </message>
 </context>
 <context>
@@ -4509,7 +4598,7 @@ Close anyway?</source>
 <context>
     <name>QvcWizard</name>
     <message>
-        <location filename="../geometry/QvcWizard.cpp" line="+29"/>
+        <location filename="../geometry/QvcWizard.cpp" line="+31"/>
         <source>Full QVC Wizard</source>
         <translation>完整 QVC 向导</translation>
     </message>
@@ -4535,7 +4624,7 @@ Close anyway?</source>
 <context>
     <name>RecordSaver</name>
     <message>
-        <location filename="../common/RecordSaver.cpp" line="+18"/>
+        <location filename="../common/RecordSaver.cpp" line="+19"/>
         <source>Records captured and not saved: %1. Without a file name they are discarded.
 Discard them anyway?</source>
         <translation>已采集但未保存的记录：%1 条。没有文件名时，这些记录将被丢弃。
@@ -4549,7 +4638,7 @@ The records are kept: please choose another name.</source>
 记录已保留：请选择其他名称。</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+21"/>
         <source>Save File</source>
         <translation>保存文件</translation>
     </message>
@@ -5509,6 +5598,59 @@ The records are kept: please choose another name.</source>
     </message>
 </context>
 <context>
+    <name>TaskName</name>
+    <message>
+        <location filename="../app/TaskName.cpp" line="+8"/>
+        <source>Connect</source>
+        <translation>连接</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Home</source>
+        <translation>回原点</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Jog</source>
+        <translation>点动</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Target search</source>
+        <translation>目标搜索</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Accessory search</source>
+        <translation>附件搜索</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Virtual level</source>
+        <translation>虚拟调平</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Back-sight check</source>
+        <translation>倒镜检查</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>QVC</source>
+        <translation>QVC</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Probe measurement</source>
+        <translation>测头测量</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Task %1</source>
+        <translation>任务 %1</translation>
+    </message>
+</context>
+<context>
     <name>TempCompStart</name>
     <message>
         <location filename="../adm/AtcDataFile.cpp" line="+11"/>
@@ -5642,7 +5784,7 @@ The records are kept: please choose another name.</source>
         <translation>Tube_Temperature(C)</translation>
     </message>
     <message>
-        <location filename="../adm/TempCompStart.cpp" line="+28"/>
+        <location filename="../adm/TempCompStart.cpp" line="+30"/>
         <source>Stop Data Collection</source>
         <translation>停止数据采集</translation>
     </message>
@@ -5685,7 +5827,12 @@ Close anyway?</source>
         <translation>无法为本次运行设置 ATC 参数：%1</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+23"/>
+        <source>No weather station is attached: the air temperatures of the run would be measured by nothing. Attach the weather station and start again.</source>
+        <translation>未连接气象站：本次运行的空气温度将无从测量。请连接气象站后重新开始。</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>ADM distance is larger than 1 meter!</source>
         <translation>ADM 距离大于 1 米！</translation>
     </message>
@@ -5695,19 +5842,18 @@ Close anyway?</source>
         <translation>俯仰角超出范围！</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+74"/>
         <source>The beam is off the target: the run waits for it (%p%)</source>
         <translation>光束不在靶球上：运行正在等待光束（%p%）</translation>
     </message>
     <message>
-        <location line="+94"/>
         <source>The ATC data could not be saved in %1: %2
 The results are computed from the captured data all the same.</source>
-        <translation>ATC 数据无法保存到 %1：%2
+        <translation type="vanished">ATC 数据无法保存到 %1：%2
 结果仍将根据已采集的数据计算。</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+160"/>
         <source>The data are encrypted and saved in </source>
         <translation>数据已加密并保存到 </translation>
     </message>
@@ -5717,12 +5863,27 @@ The results are computed from the captured data all the same.</source>
         <translation> （位于应用程序默认文件夹）。如需解密该文件，请联系 ORV 应用工程师。</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-8"/>
         <source>The ATC data were saved in %1 but could not be encrypted; the file holds them as plain text.</source>
         <translation>ATC 数据已保存到 %1，但无法加密；文件中为明文数据。</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="-150"/>
+        <source>No weather station is attached: the run waits for it (%p%)</source>
+        <translation>未连接气象站：运行正在等待（%p%）</translation>
+    </message>
+    <message>
+        <location line="+163"/>
+        <source>The data are encrypted and saved in %1. For decrypting the file please contact to the ORV application engineer.</source>
+        <translation>数据已加密并保存到 %1。如需解密该文件，请联系 ORV 应用工程师。</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>Only %1 of the %2 records of this run hold a distance taken while the weather station was attached: the others are left out of the fit. The fit needs at least %3 such records before record %4 and %3 from there on, so nothing can be written to the tracker. Start a new run with the weather station attached and the target resting in the beam.</source>
+        <translation>本次运行的 %2 条记录中只有 %1 条含有在连接气象站时测得的距离：其余记录未参与拟合。拟合需要在第 %4 条记录之前至少 %3 条、从该条起也至少 %3 条这样的记录，因此无法向跟踪仪写入任何内容。请在连接气象站且靶球静置于光束中的情况下重新开始运行。</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Only %1 of the %2 records of this run hold a distance: the beam was off the target for the others, which are left out of the fit. The fit needs at least %3 records with a distance before record %4 and %3 from there on, so nothing can be written to the tracker. Start a new run with the target resting in the beam.</source>
         <translation>本次运行的 %2 条记录中只有 %1 条含有距离：其余记录测量时光束不在靶球上，已从拟合中剔除。拟合需要第 %4 条记录之前至少 %3 条、从该条起至少 %3 条含距离的记录，因此无法向跟踪仪写入任何内容。请让靶球静置在光束中，开始新的运行。</translation>
     </message>
@@ -6082,9 +6243,13 @@ The tracker has the errors of a new tracker now.</source>
 <context>
     <name>TrackerInUse</name>
     <message>
-        <location filename="../common/TrackerInUse.cpp" line="+14"/>
         <source>The %1 is running and works on the tracker: this window does not move the tracker, change its mode or power, start a task or keep a reading until it has closed.</source>
-        <translation>%1 正在运行并使用跟踪仪：在其关闭之前，本窗口不会移动跟踪仪、切换其模式或电源、启动任务或保留读数。</translation>
+        <translation type="vanished">%1 正在运行并使用跟踪仪：在其关闭之前，本窗口不会移动跟踪仪、切换其模式或电源、启动任务或保留读数。</translation>
+    </message>
+    <message>
+        <location filename="../common/TrackerInUse.cpp" line="+14"/>
+        <source>%1 While it runs, this window does not move the tracker, change its mode or power, start a task or keep a reading.</source>
+        <translation>%1 在其运行期间，本窗口不会移动跟踪仪、更改其模式或电源、启动任务或保存读数。</translation>
     </message>
 </context>
 <context>
@@ -6735,7 +6900,7 @@ The tracker has the errors of a new tracker now.</source>
         <translation>进行标准尺测量</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>TARGET #1</source>
         <translation>目标 #1</translation>
     </message>
@@ -7486,9 +7651,13 @@ The tracker has the errors of a new tracker now.</source>
         <translation>选择文件夹</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+32"/>
+        <source>The error band &quot;%1&quot; cannot be used: type a number of millimetres above 0.</source>
+        <translation>误差带“%1”无法使用：请输入大于 0 的毫米数。</translation>
+    </message>
+    <message>
         <source>The error band &quot;%1&quot; cannot be used: type a number of millimetres, 0 or more.</source>
-        <translation>误差带“%1”无法使用：请输入以毫米为单位、不小于 0 的数值。</translation>
+        <translation type="vanished">误差带“%1”无法使用：请输入以毫米为单位、不小于 0 的数值。</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -7729,12 +7898,12 @@ The tracker has the errors of a new tracker now.</source>
         <translation>Target_Velocity(mps),</translation>
     </message>
     <message>
-        <location filename="../diagnostics/diagnosticDataMeasure.cpp" line="+63"/>
+        <location filename="../diagnostics/diagnosticDataMeasure.cpp" line="+60"/>
         <source>Start</source>
         <translation>开始</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+30"/>
         <source>Cannot allocate memory: %1</source>
         <translation>无法分配内存：%1</translation>
     </message>
@@ -7743,7 +7912,7 @@ The tracker has the errors of a new tracker now.</source>
         <translation type="vanished">光束曾丢失：%1 条没有有效距离的记录已被剔除。</translation>
     </message>
     <message>
-        <location line="+121"/>
+        <location line="+142"/>
         <source>No record holds a valid distance: the beam was lost. Nothing is saved.</source>
         <translation>没有记录含有有效距离：光束已丢失。未保存任何内容。</translation>
     </message>
@@ -7998,15 +8167,17 @@ The data are kept; please try another file.</source>
         <translation>Laser_Distance </translation>
     </message>
     <message>
+        <location line="+9"/>
         <source>Distance_Error </source>
-        <translation type="vanished">Distance_Error </translation>
-    </message>
-    <message>
-        <source>Path_Error </source>
-        <translation type="vanished">Path_Error </translation>
+        <translation>Distance_Error </translation>
     </message>
     <message>
         <location line="+1"/>
+        <source>Path_Error </source>
+        <translation>Path_Error </translation>
+    </message>
+    <message>
+        <location line="-9"/>
         <source>Air_Temp(C) </source>
         <translation>Air_Temp(C) </translation>
     </message>
@@ -8046,7 +8217,7 @@ The data are kept; please try another file.</source>
         <translation>LASERTube_Int </translation>
     </message>
     <message>
-        <location filename="../service/dynamicDataCapt.cpp" line="+77"/>
+        <location filename="../service/dynamicDataCapt.cpp" line="+78"/>
         <source>Choose Rate</source>
         <translation>选择速率</translation>
     </message>
@@ -8091,19 +8262,24 @@ The data are kept; please try another file.</source>
         <translation>内存分配失败。</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+34"/>
+        <source>The data capture could not start: %1</source>
+        <translation>数据采集无法启动：%1</translation>
+    </message>
+    <message>
+        <location line="+60"/>
         <source>A data capture is running (%1 of %2 records taken). Closing the window stops it and the records taken so far are not saved.
 Close anyway?</source>
         <translation>数据采集正在进行（已采集 %1 / %2 条记录）。关闭窗口将停止采集，已采集的记录不会保存。
 仍要关闭吗？</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+27"/>
         <source>Records without a valid distance: %1</source>
         <translation>没有有效距离的记录：%1</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+30"/>
         <source>The data capture has ended: another capture took the tracker&apos;s data collection.</source>
         <translation>数据采集已结束：另一采集占用了跟踪仪的数据采集。</translation>
     </message>
@@ -8128,7 +8304,7 @@ Close anyway?</source>
         <translation>已收到的记录：%1 / %2 条。可以保存这些记录。</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+28"/>
         <source>Pathmor Data Log</source>
         <translation>Pathmor Data Log</translation>
     </message>
@@ -8381,12 +8557,12 @@ Discard them anyway?</source>
 <context>
     <name>dynamicMeasure</name>
     <message>
-        <location filename="../diagnostics/dynamicMeasure.cpp" line="+52"/>
+        <location filename="../diagnostics/dynamicMeasure.cpp" line="+54"/>
         <source>Start</source>
         <translation>开始</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+32"/>
         <source>Cannot  allocate memory: %1, Please enter less number of points</source>
         <translation>无法分配内存：%1，请输入较少的点数</translation>
     </message>
@@ -8395,7 +8571,7 @@ Discard them anyway?</source>
         <translation type="vanished">光束曾丢失：%1 条没有有效距离的记录已被剔除。</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+89"/>
         <source>No record holds a valid distance: the beam was lost. Nothing is saved.</source>
         <translation>没有记录含有有效距离：光束已丢失。未保存任何内容。</translation>
     </message>
@@ -8913,14 +9089,14 @@ Please run as administrator if you want to save the position.</source>
 <context>
     <name>memFile</name>
     <message>
-        <location filename="../core/memFile.cpp" line="+15"/>
+        <location filename="../core/memFile.cpp" line="+16"/>
         <source><byte value="xd"/>
 </source>
         <translation><byte value="xd"/>
 </translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+18"/>
         <source>%1 on %2</source>
         <translation>%2 %1</translation>
     </message>
@@ -9532,17 +9708,17 @@ Please choose another file.</source>
 <context>
     <name>staticMeasure</name>
     <message>
-        <location filename="../diagnostics/staticMeasure.cpp" line="+64"/>
+        <location filename="../diagnostics/staticMeasure.cpp" line="+61"/>
         <source>Trigger</source>
         <translation>触发</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+16"/>
         <source>Cannot allocate memory: %1</source>
         <translation>无法分配内存：%1</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+94"/>
         <source>The automatic point was refused: %1</source>
         <translation>自动采点被拒绝：%1</translation>
     </message>
@@ -9622,7 +9798,7 @@ Please choose another file.</source>
 <context>
     <name>ttlMeasure</name>
     <message>
-        <location filename="../diagnostics/ttlMeasure.cpp" line="+22"/>
+        <location filename="../diagnostics/ttlMeasure.cpp" line="+24"/>
         <source>TTL Data Measurement</source>
         <translation>TTL 数据测量</translation>
     </message>
@@ -9632,12 +9808,12 @@ Please choose another file.</source>
         <translation>开始</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+16"/>
         <source>Cannot allocate memory: %1</source>
         <translation>无法分配内存：%1</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+100"/>
         <source>No TTL Measurement Data Collected.</source>
         <translation>未采集到 TTL 测量数据。</translation>
     </message>
