@@ -4,6 +4,7 @@
 #include "AdmVrfMeasurePage.h"
 #include "AdmVrfWzd.h"
 #include "Curve.h"
+#include "FileDateTime.h"
 #include "GlobalData.h"
 #include "PlotWidget.h"
 #include "ProcedureHost.h"
@@ -233,9 +234,9 @@ bool AdmVrfResult::drawPlot()
     // Made only in the working folder as it stands: a folder deleted meanwhile is not made anew.
     const QString folder = WorkingFolder::path() + QStringLiteral("/ADMVeriPlots");
     QDir(WorkingFolder::path()).mkdir(QStringLiteral("ADMVeriPlots"));
-    const QDateTime now = QDateTime::currentDateTime();
-    plotFile = folder + QStringLiteral("/ADMVerification_") + now.date().toString(QStringLiteral("dd_MM_yy"))
-               + now.time().toString(QStringLiteral("_hh_mm_ss")) + QStringLiteral(".png");
+    plotFile = folder + QStringLiteral("/ADMVerification_")
+               + FileDateTime::format(QDateTime::currentDateTime(), QStringLiteral("dd_MM_yy_hh_mm_ss"))
+               + QStringLiteral(".png");
     return PlotWidget::savePlotImage(plot, plotFile, plot->width(), plot->height());
 }
 

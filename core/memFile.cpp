@@ -1,7 +1,8 @@
 #include "memFile.h"
 
+#include "FileDateTime.h"
+
 #include <QDateTime>
-#include <QLocale>
 
 memFile::memFile(QObject *parent)
     : QBuffer(parent)
@@ -30,9 +31,8 @@ QString memFile::doneAtSnippet(const QDateTime &when)
 {
     // Day and month in English whatever the user's locale, as the report's other words are:
     // "9:5:7 pm on Mon Dec 14 2026".
-    const QLocale english = QLocale::c();
-    const QString stamp = tr("%1 on %2").arg(english.toString(when.time(), QStringLiteral("h:m:s ap")),
-                                             english.toString(when.date(), QStringLiteral("ddd MMM d yyyy")));
+    const QString stamp = tr("%1 on %2").arg(FileDateTime::format(when, QStringLiteral("h:m:s ap")),
+                                             FileDateTime::format(when, QStringLiteral("ddd MMM d yyyy")));
     return QStringLiteral("<html><body><b>Done at : </b>") + stamp + QStringLiteral("</body></html>");
 }
 

@@ -3,6 +3,7 @@
 #include "AppVersion.h"
 #include "DataWizard.h"
 #include "DynamicDataFile.h"
+#include "FileDateTime.h"
 #include "ProcedureHost.h"
 #include "dynamicIntro.h"
 #include "ui_dynamicMeasure.h"
@@ -97,7 +98,7 @@ void dynamicMeasure::startCapture()
     checked.reset();
     setBeamNote(QString());
     ui->data_count->setText(QStringLiteral("0"));
-    started = QDateTime::currentDateTime().toString(QStringLiteral("MM-dd-yyyy hh:mm:ss:zzz"));
+    started = FileDateTime::format(QDateTime::currentDateTime(), QStringLiteral("MM-dd-yyyy hh:mm:ss:zzz"));
     CDevController controller(host()->device());
     int result = controller.TrackerCapturingOperation(TCK_CAPTURE_CONTINUOUS, buffer.data(),
                                                       TCKDATAMASK(checked.captureMask()), points, rate,

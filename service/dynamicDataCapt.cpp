@@ -5,6 +5,7 @@
 #include "CaptureCsvWriter.h"
 #include "CaptureRateCodes.h"
 #include "DeviceReason.h"
+#include "FileDateTime.h"
 #include "ProcedureClock.h"
 #include "ProcedureHost.h"
 #include "RecordSaver.h"
@@ -341,7 +342,8 @@ QByteArray dynamicDataCapt::logPreamble(int trackerId, const QDateTime &created,
     text += tr("Pathmor Data Log") + QLatin1Char('\n');
     text += tr("Tracker S/N: %1").arg(trackerId) + QLatin1Char('\n');
     text += tr("PacketSize: %1, Record: %2").arg(logColumns()).arg(recordText) + QLatin1Char('\n');
-    text += tr("Created: %1").arg(created.toString(QStringLiteral("MM/dd/yyyy hh:mm:ss"))) + QStringLiteral("\n\n");
+    text += tr("Created: %1").arg(FileDateTime::format(created, QStringLiteral("MM/dd/yyyy hh:mm:ss")))
+            + QStringLiteral("\n\n");
     text += tr("Duration: %1s, Period: %2ms, DataSet: %3")
                 .arg(recordText.toInt() / m_rate)
                 .arg(1000 / m_rate)
@@ -356,7 +358,8 @@ void dynamicDataCapt::saveLog(quint32 records)
     const QDateTime created = QDateTime::currentDateTime();
     int trackerId = 0;
     m_host->device()->getTrackerID(trackerId);
-    const QString proposed = QStringLiteral("T%1_%2").arg(trackerId).arg(created.toString(QStringLiteral("MMddyyyy_hhmmss")));
+    const QString proposed
+        = QStringLiteral("T%1_%2").arg(trackerId).arg(FileDateTime::format(created, QStringLiteral("MMddyyyy_hhmmss")));
     auto writer = CaptureCsvWriter::forVariantInColumnOrder(CaptureColumnTable::dataLog(), m_captureMask,
                                                             m_captureFields, {});
     writer.setSeparator(' ');
