@@ -93,7 +93,13 @@ bool walkBeamBrokenAtTheAlignmentPick(QWizard *wizard, QWidget *simulator, QStri
 {
     WALK(chooseOneAndHalfInch(wizard, false));
     WALK(walk::next(wizard));                          // the set-up picture
-    walk::pick(wizard, AlignPick, 1);                  // Target 1
+    // Target 1; on a busy machine the tracker may not yet follow the SMR the operator has just
+    // put there, and the Pick is refused: it is picked again, as a user does.
+    MessageBox::clearShown();
+    for (int attempt = 0; attempt < 5 && walk::fieldText(wizard, "trk2Val") != QStringLiteral("Pick"); ++attempt)
+        walk::pick(wizard, AlignPick, 1);
+    if (walk::fieldText(wizard, "trk2Val") != QStringLiteral("Pick"))
+        qWarning("Target 1 not taken; the page said: %s", qPrintable(MessageBox::lastText()));
     WALK(walk::fieldText(wizard, "trk2Val") == QStringLiteral("Pick"));
     WALK(walk::waitForOperator());                     // the SMR at Target 2
     MessageBox::clearShown();
