@@ -9,7 +9,6 @@
 #include "ProvisionalValues.h"
 #include "SettingsStore.h"
 #include "TaskFailureClaim.h"
-#include "TaskName.h"
 #include "WorkingFolder.h"
 #include "configuration.h"
 #include "ui_mainwindow.h"
@@ -277,7 +276,7 @@ void MainWindow::updateTaskStatus(TASK_RESULT *)
         onFailedReport();
         return;
     }
-    statusBar()->showMessage(tr("%1: Job finished successfully.").arg(TaskName::of(taskResult.taskCode)),
+    statusBar()->showMessage(tr("%1: Job finished successfully.").arg(taskName(taskResult.taskCode)),
                              shortMessageMs);
     switch (taskResult.taskCode) {
     case ORV_TASK_CONNECT:

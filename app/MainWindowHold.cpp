@@ -46,7 +46,8 @@ QString MainWindow::runningTask() const
     return tr("The tracker is running a task (%1).").arg(taskName(task));
 }
 
-// A task by the action that starts it, where one does.
+// A task by the action that starts it, where one does: in the refusals and in the status bar's
+// word of its end.
 QString MainWindow::taskName(int task) const
 {
     switch (task) {
@@ -57,6 +58,8 @@ QString MainWindow::taskName(int task) const
     case ORV_TASK_TARGET_SEARCH: return ui->action_Target_Search->text();
     case ORV_TASK_ACC_SEARCH: return ui->action_AccSearch->text();
     case ORV_TASK_VIRTUAL_LEVEL: return ui->actionVirtual_Level->text();
+    case ORV_TASK_BACKSIGHT_CHECK: return tr("Back-sight check");
+    case ORV_TASK_QVC: return tr("QVC");
     case ORV_TASK_PROBE_MEASURE: return tr("Probe Measurement");
     default: return tr("task %1").arg(task);
     }

@@ -643,7 +643,7 @@ Retry to try again, or Close: the wizard closes and the tracker stays in ADM cal
 <context>
     <name>AdmVrfResult</name>
     <message>
-        <location filename="../adm/AdmVrfResult.cpp" line="+78"/>
+        <location filename="../adm/AdmVrfResult.cpp" line="+79"/>
         <source>ADM Verification Result</source>
         <translation>ADM 验证结果</translation>
     </message>
@@ -2188,7 +2188,7 @@ Close anyway?</source>
         <translation type="vanished">VeltarCAL-Pro-4.21.0.0</translation>
     </message>
     <message>
-        <location filename="../app/MainWindowConnection.cpp" line="+530"/>
+        <location filename="../app/MainWindowConnection.cpp" line="+529"/>
         <source>No ORV instrument is connected.</source>
         <translation>未连接 ORV 仪器。</translation>
     </message>
@@ -2720,12 +2720,22 @@ No procedure starts and no PRM file is written until other values are in force: 
         <translation>跟踪仪正在执行任务（%1）。</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Connection</source>
         <translation>连接</translation>
     </message>
     <message>
         <location line="+7"/>
+        <source>Back-sight check</source>
+        <translation>倒镜检查</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>QVC</source>
+        <translation>QVC</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Probe Measurement</source>
         <translation>测头测量</translation>
     </message>
@@ -5600,54 +5610,44 @@ The records are kept: please choose another name.</source>
 <context>
     <name>TaskName</name>
     <message>
-        <location filename="../app/TaskName.cpp" line="+8"/>
         <source>Connect</source>
-        <translation>连接</translation>
+        <translation type="vanished">连接</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Home</source>
-        <translation>回原点</translation>
+        <translation type="vanished">回原点</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Jog</source>
-        <translation>点动</translation>
+        <translation type="vanished">点动</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Target search</source>
-        <translation>目标搜索</translation>
+        <translation type="vanished">目标搜索</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Accessory search</source>
-        <translation>附件搜索</translation>
+        <translation type="vanished">附件搜索</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Virtual level</source>
-        <translation>虚拟调平</translation>
+        <translation type="vanished">虚拟调平</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Back-sight check</source>
-        <translation>倒镜检查</translation>
+        <translation type="vanished">倒镜检查</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>QVC</source>
-        <translation>QVC</translation>
+        <translation type="vanished">QVC</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Probe measurement</source>
-        <translation>测头测量</translation>
+        <translation type="vanished">测头测量</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Task %1</source>
-        <translation>任务 %1</translation>
+        <translation type="vanished">任务 %1</translation>
     </message>
 </context>
 <context>
@@ -8217,7 +8217,7 @@ The data are kept; please try another file.</source>
         <translation>LASERTube_Int </translation>
     </message>
     <message>
-        <location filename="../service/dynamicDataCapt.cpp" line="+78"/>
+        <location filename="../service/dynamicDataCapt.cpp" line="+79"/>
         <source>Choose Rate</source>
         <translation>选择速率</translation>
     </message>
@@ -8324,7 +8324,7 @@ Close anyway?</source>
         <translation>Created: %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Duration: %1s, Period: %2ms, DataSet: %3</source>
         <translation>Duration: %1s, Period: %2ms, DataSet: %3</translation>
     </message>
@@ -8557,7 +8557,7 @@ Discard them anyway?</source>
 <context>
     <name>dynamicMeasure</name>
     <message>
-        <location filename="../diagnostics/dynamicMeasure.cpp" line="+54"/>
+        <location filename="../diagnostics/dynamicMeasure.cpp" line="+55"/>
         <source>Start</source>
         <translation>开始</translation>
     </message>
@@ -9089,14 +9089,14 @@ Please run as administrator if you want to save the position.</source>
 <context>
     <name>memFile</name>
     <message>
-        <location filename="../core/memFile.cpp" line="+16"/>
+        <location filename="../core/memFile.cpp" line="+17"/>
         <source><byte value="xd"/>
 </source>
         <translation><byte value="xd"/>
 </translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+17"/>
         <source>%1 on %2</source>
         <translation>%2 %1</translation>
     </message>
