@@ -88,7 +88,7 @@ public:
 
     // The calls of one device operation in the simulator's call log, oldest first.
     QStringList calls(const QString &operation);
-    int callCount(const QString &operation) { return calls(operation).size(); }
+    int callCount(const QString &operation) { return simulator().callCount(operation); }
 
     // A widget, action or menu of the main window by its object name; the test fails on none.
     template <typename T>

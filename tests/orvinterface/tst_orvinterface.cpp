@@ -101,6 +101,7 @@ private slots:
     void prmUploadWritesTheWholeFile();
     void prmUploadFailureIsReported();
     void errorTexts();
+    void callCountsOutlastTheBoundedLog();
     void shownTextsGoThroughTheTranslators();
     void deviceInformation();
     void wirelessLoopbackPattern();
@@ -743,6 +744,24 @@ void TestOrvInterface::errorTexts()
     QVERIFY(f.messages()[0].text.contains(QStringLiteral("beam is broken")));
     QCOMPARE(f.messages()[1].severity, orv::MessageSeverity::Information);
     QVERIFY(f.control().callLog().contains(QStringLiteral("DisplayORVErrorMessage(%1) -> 0").arg(int(ORV_ERR_BEAM_BROKEN))));
+}
+
+// A long run lets the oldest lines of the call log go; the count of an operation's calls stays
+// true, so a test comparing counts before and after a step never sees a call vanish.
+void TestOrvInterface::callCountsOutlastTheBoundedLog()
+{
+    DeviceFixture f;
+    QVERIFY(f.connect());
+    f.control().clearCallLog();
+    f.device().DisplayORVErrorMessage(ORV_OK);
+    REALTIME_INFO info;
+    for (int read = 0; read < 12000; ++read)
+        f.device().getRTData(info);
+    QVERIFY(!f.control().callLog().join(QLatin1Char('\n')).contains(QStringLiteral("DisplayORVErrorMessage(")));
+    QCOMPARE(f.control().callCount(QStringLiteral("DisplayORVErrorMessage")), 1);
+    QCOMPARE(f.control().callCount(QStringLiteral("getRTData")), 12000);
+    f.control().clearCallLog();
+    QCOMPARE(f.control().callCount(QStringLiteral("getRTData")), 0);
 }
 
 // What the library shows in the program's boxes, caption and text, and the error texts it hands

@@ -41,7 +41,7 @@ public:
 
     // The calls of one device operation in the simulator's call log, oldest first.
     QStringList calls(const QString &operation) const;
-    int callCount(const QString &operation) const { return calls(operation).size(); }
+    int callCount(const QString &operation) const { return m_simulator->callCount(operation); }
 
     // What the opened windows did to the host.
     bool waitDialogVisible = false;

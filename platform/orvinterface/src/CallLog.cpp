@@ -9,6 +9,19 @@ void CallLog::add(const char* operation, const QString& arguments, int result)
     // A call repeated shares the name of the one before instead of converting it again.
     const bool sameName = !entries_.empty() && entries_.back().operation == QLatin1String(operation);
     entries_.push_back({sameName ? entries_.back().operation : QString::fromLatin1(operation), arguments, result});
+    ++totals_[operation];
+}
+
+int CallLog::count(const char* operation) const
+{
+    const auto found = totals_.find(operation);
+    return found == totals_.end() ? 0 : found->second;
+}
+
+void CallLog::clear()
+{
+    entries_.clear();
+    totals_.clear();
 }
 
 QStringList CallLog::entries() const

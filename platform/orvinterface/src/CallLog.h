@@ -4,6 +4,8 @@
 #include <QStringList>
 
 #include <deque>
+#include <map>
+#include <string>
 
 namespace orv {
 
@@ -17,7 +19,9 @@ public:
 
     void add(const char* operation, const QString& arguments, int result);
     QStringList entries() const;
-    void clear() { entries_.clear(); }
+    // Calls of one operation since the last clear, also those the bounded log has let go.
+    int count(const char* operation) const;
+    void clear();
 
 private:
     struct Entry {
@@ -27,6 +31,7 @@ private:
     };
 
     std::deque<Entry> entries_;
+    std::map<std::string, int> totals_;
 };
 
 }  // namespace orv

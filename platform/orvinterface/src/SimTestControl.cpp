@@ -292,6 +292,12 @@ QStringList SimulatedTracker::callLog() const
     return log_.entries();
 }
 
+int SimulatedTracker::callCount(const QString& operation) const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return log_.count(operation.toLatin1().constData());
+}
+
 void SimulatedTracker::clearCallLog()
 {
     std::lock_guard<std::mutex> lock(mutex_);

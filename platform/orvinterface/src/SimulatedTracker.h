@@ -229,6 +229,7 @@ public:
     bool powerEnabled() const;
     QStringList callLog() const;
     void clearCallLog();
+    int callCount(const QString& operation) const;
 
     // Laser alignment and encoder calibration (SimAlignment.cpp). fillAlignmentSignals writes
     // the photo sensor, HD block, laser flags and read-head bytes of a diagnostic record; the

@@ -96,6 +96,7 @@ bool SimulatorControl::powerEnabled() const { return tracker_->powerEnabled(); }
 
 QStringList SimulatorControl::callLog() const { return tracker_->callLog(); }
 void SimulatorControl::clearCallLog() { tracker_->clearCallLog(); }
+int SimulatorControl::callCount(const QString& operation) const { return tracker_->callCount(operation); }
 
 // Servo loops.
 PIDBLK SimulatorControl::pidBlock(int loop) const { return tracker_->pidBlockForTest(loop); }

@@ -198,6 +198,8 @@ public:
     // Log of the calls the device received: "Name(arguments) -> result", oldest first.
     QStringList callLog() const;
     void clearCallLog();
+    // Calls of one operation since the last clear, also those the bounded log has let go.
+    int callCount(const QString& operation) const;
 
     // Laser alignment and encoder calibration. The photo sensor's spot sits at the HD block's
     // Vx, Vy offsets minus the centre (1.82 V, 1.47 V at first), plus a circular wobble of the
