@@ -431,7 +431,7 @@ void TestTempComp::aRunWaitsWhileNoWeatherStationIsAttached()
     QVERIFY(run.runToEnd(dialog));
     shownWhileAway.removeDuplicates();
     QCOMPARE(shownWhileAway, QStringList{QStringLiteral("No weather station is attached: the run waits for it (11%)")});
-    QVERIFY(run.h.calls(QStringLiteral("DisplayORVErrorMessage")).isEmpty());
+    QCOMPARE(run.h.callCount(QStringLiteral("DisplayORVErrorMessage")), 0);
     QCOMPARE(dialog.finalRecordCount(), 3600u);
     QCOMPARE(bar->text(), QStringLiteral("100%"));
     // At most the record on its way and the one just in when the station went are left out.
@@ -862,7 +862,7 @@ void TestTempComp::aBeamOffTheTargetForAWhilePausesTheRun()
     run.startHourRun(dialog);
     QVERIFY(run.runToEnd(dialog));
     QVERIFY2(shownWhileOff.contains(QStringLiteral("beam is off")), qPrintable(shownWhileOff));
-    QVERIFY(run.h.calls(QStringLiteral("DisplayORVErrorMessage")).isEmpty());
+    QCOMPARE(run.h.callCount(QStringLiteral("DisplayORVErrorMessage")), 0);
     QCOMPARE(dialog.finalRecordCount(), 3600u);
     QVERIFY(dialog.hasResults());
     QVERIFY(!bar->text().contains(QStringLiteral("beam")));

@@ -32,6 +32,7 @@ public:
 
     // The device calls of one name since the log was cleared, with their arguments.
     QStringList calls(const QString &name);
+    int callCount(const QString &name) { return host.simulator().callCount(name); }
 
     // The golden file's bytes; with VELTAR_WRITE_GOLDEN set, text is written there first.
     static QByteArray golden(const QString &path, const QByteArray &text);

@@ -59,13 +59,13 @@ void TestDataStartAgain::startAgainAsksBeforeDroppingRecords()
     QCOMPARE(MessageBox::lastText(), question);
     QTest::qWait(20);
     QCOMPARE(p.counted(), records);
-    QVERIFY(run.calls(QStringLiteral("TrackerCapturingOperation")).isEmpty());
-    QVERIFY(run.calls(QStringLiteral("stopMeasure")).isEmpty());
+    QCOMPARE(run.callCount(QStringLiteral("TrackerCapturingOperation")), 0);
+    QCOMPARE(run.callCount(QStringLiteral("stopMeasure")), 0);
 
     // OK: a new capture, counted from nothing, and its records are saved.
     MessageBox::setNextAnswer(QMessageBox::Ok);
     p.take();
-    QCOMPARE(run.calls(QStringLiteral("TrackerCapturingOperation")).size(), 1);
+    QCOMPARE(run.callCount(QStringLiteral("TrackerCapturingOperation")), 1);
     QVERIFY(run.ticksUntil(p.complete, 120));
     QCOMPARE(p.counted(), records);
     const QString file = run.host.workingFolder() + QStringLiteral("/again.csv");

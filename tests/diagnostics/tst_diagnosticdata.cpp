@@ -338,7 +338,7 @@ void tst_DiagnosticData::saveBeforeStartWritesNothing()
     wizard.button(QWizard::FinishButton)->click();
     QVERIFY(!wizard.isVisible());
     QVERIFY(!QFile::exists(QDir(run.host.workingFolder()).filePath(QStringLiteral("never.csv"))));
-    QCOMPARE(run.calls(QStringLiteral("stopMeasure")).size(), 1);
+    QCOMPARE(run.callCount(QStringLiteral("stopMeasure")), 1);
 }
 
 void tst_DiagnosticData::cancelledSaveDialogWritesNothing()
@@ -550,7 +550,7 @@ void tst_DiagnosticData::cancelMidCaptureStopsBeforeFreeing()
         wizard.button(QWizard::CancelButton)->click();
         QCOMPARE(MessageBox::shown().size(), 1);
         QVERIFY(MessageBox::lastText().endsWith(QStringLiteral("Closing the wizard discards them.\nClose anyway?")));
-        QCOMPARE(run.calls(QStringLiteral("stopMeasure")).size(), 1);
+        QCOMPARE(run.callCount(QStringLiteral("stopMeasure")), 1);
     }
     // The device goes on being asked; it writes into no freed buffer (the sanitizer build checks).
     run.host.advance(1000);
@@ -585,7 +585,7 @@ void tst_DiagnosticData::refusedAllocationIsAMessage()
     QVERIFY2(MessageBox::lastText().startsWith(QLatin1String("Cannot allocate memory: ")),
              qPrintable(MessageBox::lastText()));
     QCOMPARE(wizard.currentId(), 1);
-    QVERIFY(run.calls(QStringLiteral("TrackerCapturingOperation")).isEmpty());
+    QCOMPARE(run.callCount(QStringLiteral("TrackerCapturingOperation")), 0);
     wizard.back();
     QCOMPARE(wizard.currentId(), 0);
     CaptureBuffer::setSystemLimitForTest(0);
@@ -621,7 +621,7 @@ void tst_DiagnosticData::aStartTheMemoryRefusesLeavesThePageReady()
     QCOMPARE(MessageBox::shown().size(), 2);
     QVERIFY2(MessageBox::lastText().startsWith(QLatin1String("Cannot allocate memory: ")),
              qPrintable(MessageBox::lastText()));
-    QVERIFY(run.calls(QStringLiteral("TrackerCapturingOperation")).isEmpty());
+    QCOMPARE(run.callCount(QStringLiteral("TrackerCapturingOperation")), 0);
     QVERIFY(wizard.button(QWizard::CustomButton1)->isEnabled());
     QCOMPARE(wizard.currentPage()->pixmap(QWizard::WatermarkPixmap).toImage(),
              QPixmap(QStringLiteral(":/rsc/image/Diagnostic_Data_Measure.png")).toImage());
@@ -629,7 +629,7 @@ void tst_DiagnosticData::aStartTheMemoryRefusesLeavesThePageReady()
 
     CaptureBuffer::setSystemLimitForTest(0);
     wizard.button(QWizard::CustomButton1)->click();
-    QCOMPARE(run.calls(QStringLiteral("TrackerCapturingOperation")).size(), 1);
+    QCOMPARE(run.callCount(QStringLiteral("TrackerCapturingOperation")), 1);
     QVERIFY(run.ticksUntil([&] { return wizard.measurePage()->recordsCaptured() >= 4; }));
 }
 

@@ -122,7 +122,7 @@ void tst_DiagnosticsLaunchers::dumpRunsWithTheTrayMenuLocked()
     QVERIFY(modal);
     QVERIFY(!trayEnabled);
     QVERIFY(h.trayMenu()->isEnabled());
-    QCOMPARE(h.calls(QStringLiteral("SetDiagnostic")).size(), 2);
+    QCOMPARE(h.callCount(QStringLiteral("SetDiagnostic")), 2);
     QVERIFY(!h.simulator().diagnosticMode());
 }
 

@@ -50,7 +50,7 @@ void openMeasuringPage(staticWzd &wizard, int points)
 
 int triggers(DataRun &run)
 {
-    return run.calls(QStringLiteral("TrackerCommandTrigger")).size();
+    return run.callCount(QStringLiteral("TrackerCommandTrigger"));
 }
 
 QString progress(staticWzd &wizard)
@@ -159,13 +159,13 @@ void tst_StaticData::pointsTheMemoryRefusesKeepTheIntroduction()
     QVERIFY2(MessageBox::lastText().contains(reason), qPrintable(MessageBox::lastText()));
     QCOMPARE(wizard.currentId(), 0);
     QCOMPARE(wizard.findChild<QTextEdit *>(QStringLiteral("samplePts"))->toPlainText(), points);
-    QVERIFY(run.calls(QStringLiteral("TrackerCapturingOperation")).isEmpty());
+    QCOMPARE(run.callCount(QStringLiteral("TrackerCapturingOperation")), 0);
 
     CaptureBuffer::setSystemLimitForTest(0);
     WizardDriver::type(wizard, "samplePts", QStringLiteral("3"));
     WizardDriver::press(wizard, QWizard::NextButton);
     QCOMPARE(wizard.currentId(), 1);
-    QCOMPARE(run.calls(QStringLiteral("TrackerCapturingOperation")).size(), 1);
+    QCOMPARE(run.callCount(QStringLiteral("TrackerCapturingOperation")), 1);
     QCOMPARE(MessageBox::shown().size(), 1);
     wizard.reject();
 }

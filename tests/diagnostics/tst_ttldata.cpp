@@ -135,7 +135,7 @@ void tst_TtlData::saveAfterSomeRecordsExportsThem()
     FileDialog::setNextAnswer(file);
     wizard.button(QWizard::FinishButton)->click();
     QVERIFY(!wizard.isVisible());
-    QCOMPARE(run.calls(QStringLiteral("stopTTL")).size(), 1);
+    QCOMPARE(run.callCount(QStringLiteral("stopTTL")), 1);
     QVERIFY(!run.host.device()->isTTLMode());
     QVERIFY(SoundCue::requested().isEmpty());
     QCOMPARE(run.host.lastPath(), file);
@@ -225,8 +225,8 @@ void tst_TtlData::cancelMidCaptureLeavesTtlMode()
         QCOMPARE(MessageBox::lastText(),
                  QStringLiteral("Records collected and not saved: 4. Closing the wizard discards them.\n"
                                 "Close anyway?"));
-        QCOMPARE(run.calls(QStringLiteral("stopTTL")).size(), 1);
-        QCOMPARE(run.calls(QStringLiteral("stopMeasure")).size(), 1);
+        QCOMPARE(run.callCount(QStringLiteral("stopTTL")), 1);
+        QCOMPARE(run.callCount(QStringLiteral("stopMeasure")), 1);
     }
     QVERIFY(!run.host.device()->isTTLMode());
     // Pulses after the close find no capture; the device writes into no freed buffer.
@@ -256,7 +256,7 @@ void tst_TtlData::pointsTheMemoryRefusesKeepTheIntroduction()
     wizard.button(QWizard::NextButton)->click();
     QCOMPARE(wizard.currentId(), 1);
     wizard.button(QWizard::CustomButton1)->click();
-    QCOMPARE(run.calls(QStringLiteral("TrackerCapturingOperation")).size(), 1);
+    QCOMPARE(run.callCount(QStringLiteral("TrackerCapturingOperation")), 1);
     QCOMPARE(MessageBox::shown().size(), 1);
     wizard.reject();
 }
@@ -276,7 +276,7 @@ void tst_TtlData::aCaptureTheMemoryRefusesLeavesThePageReady()
     wizard.button(QWizard::CustomButton1)->click();
     QCOMPARE(MessageBox::shown().size(), 2);
     QVERIFY2(MessageBox::lastText().startsWith(QStringLiteral("Cannot allocate memory: ")), qPrintable(MessageBox::lastText()));
-    QVERIFY(run.calls(QStringLiteral("TrackerCapturingOperation")).isEmpty());
+    QCOMPARE(run.callCount(QStringLiteral("TrackerCapturingOperation")), 0);
     QCOMPARE(wizard.currentPage()->pixmap(QWizard::WatermarkPixmap).toImage(),
              QPixmap(QStringLiteral(":/rsc/image/TTL_Measurement.png")).toImage());
     QCOMPARE(wizard.measurePage()->recordsCaptured(), 0u);
@@ -284,7 +284,7 @@ void tst_TtlData::aCaptureTheMemoryRefusesLeavesThePageReady()
 
     CaptureBuffer::setSystemLimitForTest(0);
     wizard.button(QWizard::CustomButton1)->click();
-    QCOMPARE(run.calls(QStringLiteral("TrackerCapturingOperation")).size(), 1);
+    QCOMPARE(run.callCount(QStringLiteral("TrackerCapturingOperation")), 1);
     QCOMPARE(run.host.simulator().ttlPulses(2), 2);
     QVERIFY(run.ticksUntil([&] { return wizard.measurePage()->recordsCaptured() == 2; }, 10));
     wizard.reject();

@@ -45,7 +45,7 @@ private slots:
         QVERIFY(logWhileOpen.contains(QStringLiteral("Birdbath Calibration started at: ")));
         QVERIFY(logWhileOpen.contains(QStringLiteral("Home Position AZ = ")));
         QVERIFY(!w->procedureRunning());
-        QVERIFY(!h.calls(QStringLiteral("AbortTask")).isEmpty());
+        QVERIFY(h.callCount(QStringLiteral("AbortTask")) > 0);
         QCOMPARE(w->homeSmrIndex(), 2);
         QCOMPARE(h.openedByNextHome(), QStringList());   // it waits no more
     }

@@ -56,7 +56,7 @@ void TestGeoCheckLaunchers::fullQvcHomesFirstAndClosesTheLogWhileItRuns()
     QVERIFY(logClosed);
     QVERIFY(!w->procedureRunning());
     QCOMPARE(h.calls(QStringLiteral("startQVC")), QStringList({QStringLiteral("startQVC(2) -> 0")}));
-    QVERIFY(!h.calls(QStringLiteral("AbortTask")).isEmpty());
+    QVERIFY(h.callCount(QStringLiteral("AbortTask")) > 0);
     QVERIFY(LogFile::stream() && LogFile::stream()->device() && LogFile::stream()->device()->isOpen());
     QVERIFY(h.readFile(QStringLiteral("40123.log")).contains(QStringLiteral("\n\n\n Full QVC started at: ")));
     QCOMPARE(h.openedByNextHome(), QStringList());   // it waits no more
@@ -192,7 +192,7 @@ void TestGeoCheckLaunchers::smrCheckActionIsHiddenAndAbortsAfter()
     action->trigger();
     QVERIFY(opened);
     QVERIFY(!w->procedureRunning());
-    QVERIFY(!h.calls(QStringLiteral("AbortTask")).isEmpty());
+    QVERIFY(h.callCount(QStringLiteral("AbortTask")) > 0);
 }
 
 QTEST_MAIN(TestGeoCheckLaunchers)

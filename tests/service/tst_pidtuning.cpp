@@ -161,7 +161,7 @@ private slots:
         QVERIFY(tuned.derivative > factory.derivative);
         QCOMPARE(tuned.proportional, factory.proportional);
         QCOMPARE(tuned.windup, factory.windup);
-        QVERIFY(!calls(host, QStringLiteral("uploadPRMFile")).isEmpty());
+        QVERIFY(host.callCount(QStringLiteral("uploadPRMFile")) > 0);
         QVERIFY(dialog->findChild<QTextEdit *>(QStringLiteral("textEdit"))->toPlainText().startsWith(QStringLiteral("Tuning Done")));
 
         // A tuned loop passes a further analysis at once.
@@ -301,8 +301,8 @@ private slots:
             dialog.close();
         }
         LogFile::closeIfOpen();
-        QCOMPARE(calls(host, QStringLiteral("SetSystemParams")).size(), 1);
-        QCOMPARE(calls(host, QStringLiteral("uploadPRMFile")).size(), 1);
+        QCOMPARE(host.callCount(QStringLiteral("SetSystemParams")), 1);
+        QCOMPARE(host.callCount(QStringLiteral("uploadPRMFile")), 1);
         const PIDBLK after = blockOf(host, 1);
         QCOMPARE(after.proportional, factory.proportional);
         QFile log(QStringLiteral("tuning.log"));
@@ -340,7 +340,7 @@ private slots:
         PIDBLK expectedTrack = trackFactory;
         if (scenario == QLatin1String("return")) {
             button->click();
-            QVERIFY(turnUntil([&] { return calls(host, QStringLiteral("SetControllerAction")).size() == 2 && button->isEnabled(); }));
+            QVERIFY(turnUntil([&] { return host.callCount(QStringLiteral("SetControllerAction")) == 2 && button->isEnabled(); }));
             button->click();   // Stop
         } else {
             MessageBox::setNextAnswer(scenario == QLatin1String("loop") ? QMessageBox::Ok : QMessageBox::Cancel);
@@ -378,11 +378,11 @@ private slots:
         auto *button = dialog.findChild<QPushButton *>(QStringLiteral("updateButton"));
         button->click();
         for (int steps : {1, 3, 5}) {
-            QVERIFY(turnUntil([&] { return calls(host, QStringLiteral("SetControllerAction")).size() == steps && button->isEnabled(); }));
+            QVERIFY(turnUntil([&] { return host.callCount(QStringLiteral("SetControllerAction")) == steps && button->isEnabled(); }));
             QCOMPARE(statusOf(dialog), QStringLiteral("Invalid response: a sample is not a number. The gains stay as they are."));
             QVERIFY(dialog.isRunning());
             QVERIFY(!dialog.isDone());
-            QVERIFY(calls(host, QStringLiteral("SetSystemParams")).isEmpty());
+            QCOMPARE(host.callCount(QStringLiteral("SetSystemParams")), 0);
         }
         // Sound responses again: the run goes on to its end.
         host.simulator().setServoCaptureFaults(-1, -1);
@@ -417,7 +417,7 @@ private slots:
             button->click();
             // Three steps on, or the end of a run that the first analysis found done.
             QVERIFY(turnUntil([&] {
-                return (calls(host, QStringLiteral("SetControllerAction")).size() == 3 && button->isEnabled()) || dialog.isDone();
+                return (host.callCount(QStringLiteral("SetControllerAction")) == 3 && button->isEnabled()) || dialog.isDone();
             }));
             if (key != QLatin1String("Servo3.W")) {
                 // The first analysis wrote its trial gains, the bad one at the low end of its range.
@@ -453,7 +453,7 @@ private slots:
         QCOMPARE(MessageBox::lastText(),
                  QStringLiteral("The capture holds 600 of the 1000 samples of the response: the run ends."));
         QCOMPARE(statusOf(dialog), QStringLiteral("STOPPED\n"));
-        QCOMPARE(calls(host, QStringLiteral("SetControllerAction")).size(), 1);
+        QCOMPARE(host.callCount(QStringLiteral("SetControllerAction")), 1);
         QVERIFY(sameGains(blockOf(host, 3), factory));
     }
 
@@ -498,7 +498,7 @@ private slots:
         MessageBox::setNextAnswer(QMessageBox::Ok);
         host.simulator().clearCallLog();
         dialog.findChild<QPushButton *>(QStringLiteral("updateButton"))->click();
-        QVERIFY(turnUntil([&] { return dialog.isDone() || calls(host, QStringLiteral("SetControllerAction")).size() > 80; }));
+        QVERIFY(turnUntil([&] { return dialog.isDone() || host.callCount(QStringLiteral("SetControllerAction")) > 80; }));
         QVERIFY(dialog.isDone());
         QVERIFY(statusOf(dialog).startsWith(QStringLiteral("Tuning Done")));
         const PIDBLK tuned = blockOf(host, loop);
@@ -520,8 +520,8 @@ private slots:
         MessageBox::setNextAnswer(QMessageBox::Ok);
         dialog.findChild<QPushButton *>(QStringLiteral("prmupdateButton"))->click();
         dialog.close();
-        QVERIFY(calls(host, QStringLiteral("SetSystemParams")).isEmpty());
-        QVERIFY(calls(host, QStringLiteral("uploadPRMFile")).isEmpty());
+        QCOMPARE(host.callCount(QStringLiteral("SetSystemParams")), 0);
+        QCOMPARE(host.callCount(QStringLiteral("uploadPRMFile")), 0);
     }
 };
 
