@@ -1,5 +1,7 @@
 #include "PrmStore.h"
 
+#include "RegularFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,14 +10,9 @@
 #include <QStandardPaths>
 #include <QTextStream>
 
-#include <cerrno>
 #include <cmath>
 #include <iterator>
 #include <limits>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace orv {
 
@@ -80,74 +77,37 @@ namespace {
 // A parameter file is under a kilobyte; a file far larger was not written by a tracker.
 constexpr qint64 largestFile = 1024 * 1024;
 
-// Why an entry with this status is not read as a parameter file; empty when it may be.
-QString refusal(const struct stat& status)
+// Why a file was not read, in the words the tracker's files give.
+QString reasonText(const RegularFile::Reason& reason)
 {
-    if (!S_ISREG(status.st_mode))
+    switch (reason.kind) {
+    case RegularFile::Reason::None:
+        break;
+    case RegularFile::Reason::NotRegular:
         return QStringLiteral("not a regular file");
-    if (status.st_size > largestFile)
-        return QStringLiteral("too large: %1 bytes, a parameter file has at most %2").arg(status.st_size).arg(largestFile);
+    case RegularFile::Reason::TooLarge:
+        return QStringLiteral("too large: %1 bytes, a parameter file has at most %2").arg(reason.size).arg(largestFile);
+    case RegularFile::Reason::GrewTooLarge:
+        return QStringLiteral("too large: more than %1 bytes").arg(largestFile);
+    case RegularFile::Reason::SystemError:
+        return qt_error_string(reason.error);
+    }
     return QString();
-}
-
-// Reads at most one byte more than largestFile, so that a file that grew past it is seen.
-bool readBounded(int descriptor, QByteArray& content, QString& reason)
-{
-    content.resize(int(largestFile) + 1);
-    int filled = 0;
-    while (filled < content.size()) {
-        const ssize_t got = ::read(descriptor, content.data() + filled, size_t(content.size() - filled));
-        if (got == 0)
-            break;
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0) {
-            reason = qt_error_string(errno);
-            return false;
-        }
-        filled += int(got);
-    }
-    if (filled > largestFile) {
-        reason = QStringLiteral("too large: more than %1 bytes").arg(largestFile);
-        return false;
-    }
-    content.resize(filled);
-    return true;
-}
-
-// Reads the regular file at path, a link followed, whole. A device, a pipe or a file too large
-// is refused before it is opened; it is opened without blocking and checked again, should
-// one have taken the file's place since.
-bool readRegularFile(const QString& path, QByteArray& content, QString& reason)
-{
-    const QByteArray name = QFile::encodeName(path);
-    struct stat status {};
-    if (::stat(name.constData(), &status) != 0) {
-        reason = qt_error_string(errno);
-        return false;
-    }
-    reason = refusal(status);
-    if (!reason.isEmpty())
-        return false;
-    const int descriptor = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (descriptor < 0) {
-        reason = qt_error_string(errno);
-        return false;
-    }
-    if (::fstat(descriptor, &status) != 0)
-        reason = qt_error_string(errno);
-    else
-        reason = refusal(status);
-    const bool whole = reason.isEmpty() && readBounded(descriptor, content, reason);
-    ::close(descriptor);
-    return whole;
 }
 
 }  // namespace
 
 bool PrmStore::readWhole(const QString& path, QByteArray& content, QString& reason)
 {
-    return readRegularFile(path, content, reason);
+    std::string text;
+    RegularFile::Reason refused;
+    if (!RegularFile::readWhole(QFile::encodeName(path).toStdString(), std::size_t(largestFile), text, &refused)) {
+        reason = reasonText(refused);
+        return false;
+    }
+    content = QByteArray::fromStdString(text);
+    reason.clear();
+    return true;
 }
 
 bool PrmStore::load(const QString& path, LoadFailure* failure)
@@ -156,7 +116,7 @@ bool PrmStore::load(const QString& path, LoadFailure* failure)
     QByteArray content;
     QString reason;
     QMap<QString, double> loaded;
-    if (!readRegularFile(path, content, reason))
+    if (!readWhole(path, content, reason))
         found = {PRM_FILE_UNREADABLE, 0, reason};
     else
         parse(content, loaded, found);
