@@ -83,7 +83,9 @@ void DataMeasurePage::offerSaveByEnter(bool recorded)
 
 RecordSaver::Outcome DataMeasurePage::saveRecords(const RecordSaver::Request &request)
 {
+    m_saving = true;
     const RecordSaver::Outcome outcome = RecordSaver::save(this, request);
+    m_saving = false;
     if (outcome != RecordSaver::Outcome::Kept)
         releaseRecords();
     return outcome;

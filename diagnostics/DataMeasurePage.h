@@ -30,6 +30,8 @@ public:
     // Before the page opens: room for the capture of the size the pages before it give. False,
     // told, when the memory for it is refused: the wizard stays where the size can be made smaller.
     virtual bool reserveCapture() { return true; }
+    // The page's records are being saved: from the name dialog to the end of the write.
+    bool saving() const { return m_saving; }
 
 protected:
     ProcedureHost *host() const { return m_host; }
@@ -73,4 +75,5 @@ private:
     OnePress *m_press;
     bool m_connected = false;
     QLabel *m_beamNote = nullptr;
+    bool m_saving = false;
 };
