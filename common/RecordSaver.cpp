@@ -7,7 +7,6 @@
 #include <MessageBox.h>
 
 #include <QDir>
-#include <QScopeGuard>
 
 namespace {
 
@@ -33,19 +32,10 @@ void reportFailure(QWidget *parent, const QString &fileName, const QString &why)
                             .arg(QDir::toNativeSeparators(fileName), why));
 }
 
-int savesRunning = 0;
-
 } // namespace
-
-bool RecordSaver::running()
-{
-    return savesRunning > 0;
-}
 
 RecordSaver::Outcome RecordSaver::save(QWidget *parent, const Request &request)
 {
-    ++savesRunning;
-    const auto ended = qScopeGuard([] { --savesRunning; });
     QString startPath = request.startPath;
     for (;;) {
         const QString fileName = FileDialog::getSaveFileName(parent, tr("Save File"), startPath, request.filter);

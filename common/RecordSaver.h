@@ -39,9 +39,6 @@ public:
     // failure is told as that of any save, then the name is asked as after it, the dialog
     // proposing failedName.
     static Outcome saveElsewhere(QWidget *parent, Request request, const QString &failedName, const QString &why);
-    // A save runs: from its name dialog to the end of its write. Whatever would start another
-    // save, or let go of the records being written, waits for it to end.
-    static bool running();
 
 private:
     RecordSaver() = delete;

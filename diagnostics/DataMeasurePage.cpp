@@ -1,6 +1,8 @@
 #include "DataMeasurePage.h"
 
+#include "AppVersion.h"
 #include "DataWizard.h"
+#include "MessageBox.h"
 #include "OnePress.h"
 #include "ProcedureClock.h"
 #include "ProcedureHost.h"
@@ -9,6 +11,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTimerEvent>
+
+#include <utility>
 
 DataMeasurePage::DataMeasurePage(ProcedureHost *host, QWidget *parent)
     : QWizardPage(parent)
@@ -38,6 +42,32 @@ void DataMeasurePage::timerEvent(QTimerEvent *event)
     if (DataWizard *w = dataWizard())
         w->unsavedRecordsChanged();
     ProcedureClock::passed(m_pollMs);
+}
+
+bool DataMeasurePage::reserveCapture()
+{
+    takeChoices();
+    m_reserved = allocateOrTell();
+    return m_reserved;
+}
+
+bool DataMeasurePage::takeReservation()
+{
+    return std::exchange(m_reserved, false) || allocateOrTell();
+}
+
+bool DataMeasurePage::allocateOrTell()
+{
+    QString why;
+    if (allocateCapture(&why))
+        return true;
+    MessageBox::warning(this, tr(appTitle), memoryRefusedText(why));
+    return false;
+}
+
+QString DataMeasurePage::memoryRefusedText(const QString &why) const
+{
+    return tr("Cannot allocate memory: %1").arg(why);
 }
 
 bool DataMeasurePage::startingAgainConfirmed()
@@ -83,7 +113,9 @@ void DataMeasurePage::offerSaveByEnter(bool recorded)
 
 RecordSaver::Outcome DataMeasurePage::saveRecords(const RecordSaver::Request &request)
 {
+    m_saving = true;
     const RecordSaver::Outcome outcome = RecordSaver::save(this, request);
+    m_saving = false;
     if (outcome != RecordSaver::Outcome::Kept)
         releaseRecords();
     return outcome;

@@ -27,13 +27,33 @@ public:
     virtual void stopCollection() = 0;
     // How many collected records (or results) the page holds that are not saved yet.
     virtual quint32 unsavedRecords() const = 0;
-    // Before the page opens: room for the capture of the size the pages before it give. False,
-    // told, when the memory for it is refused: the wizard stays where the size can be made smaller.
-    virtual bool reserveCapture() { return true; }
+    // Before the page opens: room for the capture of the size the pages before it give
+    // (takeChoices, allocateCapture), into which the first Start captures. False, told, when the
+    // memory for it is refused: the wizard stays where the size can be made smaller.
+    bool reserveCapture();
+    // The page's records are being saved: from the name dialog to the end of the write.
+    bool saving() const { return m_saving; }
 
 protected:
     ProcedureHost *host() const { return m_host; }
     DataWizard *dataWizard() const;
+    // What the pages before this one chose, taken before the room for the capture is made.
+    virtual void takeChoices() {}
+    // Makes room for a capture of the size chosen; false, with the system's cause, when the memory
+    // is refused. A page without a capture buffer of its own needs none.
+    virtual bool allocateCapture(QString *why)
+    {
+        Q_UNUSED(why)
+        return true;
+    }
+    // The warning for memory refused, with its cause.
+    virtual QString memoryRefusedText(const QString &why) const;
+    // For a Start: the room reserveCapture() made, taken once; after it, room made anew. False,
+    // told, when the memory is refused.
+    bool takeReservation();
+    // The room reserveCapture() made waits for the first Start: nothing has been recorded in it.
+    bool reservationUnused() const { return m_reserved; }
+
     // Switches the wizard's custom button on with text and sends its clicks to
     // onCustomButton(which) (connected once); each counts once (OnePress).
     void offerCustomButton(const QString &text);
@@ -67,10 +87,14 @@ protected:
     void timerEvent(QTimerEvent *event) override;
 
 private:
+    bool allocateOrTell();
+
     QBasicTimer m_timer;
     int m_pollMs = 0;
     ProcedureHost *m_host;
     OnePress *m_press;
     bool m_connected = false;
     QLabel *m_beamNote = nullptr;
+    bool m_saving = false;
+    bool m_reserved = false;   // reserveCapture() made the room, and no Start has taken it yet
 };

@@ -1,7 +1,6 @@
 #include "DataWizard.h"
 
 #include "DataMeasurePage.h"
-#include "RecordSaver.h"
 #include "SoundCue.h"
 
 #include <QAbstractButton>
@@ -48,11 +47,12 @@ bool DataWizard::validateCurrentPage()
     return !leavesForTheMeasuring || m_measuring->reserveCapture();
 }
 
-// A Save pressed again (Enter twice) or a close while the records are being saved waits for that
-// save: it neither opens a second one nor lets go of the records being written.
+// A Save pressed again (Enter twice) or a close while this wizard's records are being saved waits
+// for that save: it neither opens a second one nor lets go of the records being written. Another
+// window's save holds nothing back here.
 void DataWizard::accept()
 {
-    if (RecordSaver::running())
+    if (savingRecords())
         return;
     if (m_measuring && !m_measuring->saveData())
         return;
@@ -62,7 +62,7 @@ void DataWizard::accept()
 
 void DataWizard::reject()
 {
-    if (RecordSaver::running())
+    if (savingRecords())
         return;
     if (!closingConfirmed())
         return;
@@ -70,6 +70,11 @@ void DataWizard::reject()
         m_measuring->stopCollection();
     QDialog::reject();
     playClosingSound();
+}
+
+bool DataWizard::savingRecords() const
+{
+    return m_measuring && m_measuring->saving();
 }
 
 void DataWizard::playClosingSound()

@@ -51,6 +51,7 @@ protected:
     quint32 unsavedRecords() const override;
 
 private:
+    bool savingRecords() const;
     void playClosingSound();
 
     DataMeasurePage *m_measuring = nullptr;

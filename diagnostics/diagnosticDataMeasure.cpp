@@ -16,8 +16,6 @@
 
 #include <QAbstractButton>
 
-#include <utility>
-
 namespace {
 
 constexpr int measuringPageId = 2;
@@ -73,22 +71,11 @@ void diagnosticDataMeasure::takeChoices()
     m_checked = BeamCheckedRecords(chosen.bits());
 }
 
-bool diagnosticDataMeasure::reserveCapture()
-{
-    takeChoices();
-    m_reserved = allocateCapture();
-    return m_reserved;
-}
-
 // A file that leaves out the records without a valid distance has room for as many more.
-bool diagnosticDataMeasure::allocateCapture()
+bool diagnosticDataMeasure::allocateCapture(QString *why)
 {
     m_capacity = m_checked.keepsEveryRecord() ? m_pointCount : BeamCheckedRecords::roomFor(m_pointCount);
-    QString why;
-    if (m_buffer.allocate(m_checked.captureFields(), m_capacity, &why))
-        return true;
-    MessageBox::warning(this, tr(appTitle), tr("Cannot allocate memory: %1").arg(why));
-    return false;
+    return m_buffer.allocate(m_checked.captureFields(), m_capacity, why);
 }
 
 void diagnosticDataMeasure::onCustomButton(int which)
@@ -103,7 +90,7 @@ void diagnosticDataMeasure::start()
         return;
     setPixmap(QWizard::WatermarkPixmap, QPixmap(QStringLiteral(":/rsc/image/Diagnostic_Data_Progress.png")));
     startButton()->setEnabled(false);
-    if (!std::exchange(m_reserved, false) && !allocateCapture()) {
+    if (!takeReservation()) {
         // Nothing runs, and no records of an earlier Start are held any more: Start is offered again.
         m_recordsCaptured = 0;
         m_checked.reset();
@@ -203,7 +190,7 @@ bool diagnosticDataMeasure::saveData()
     const int accessory = host()->device()->getModel(model) == 0 ? int(model) : 0;
     const int decimals = lengthDecimals(host()) + 2;
     stopPolling();
-    if (m_buffer.isNull() || m_reserved)   // no Start: nothing recorded
+    if (m_buffer.isNull() || reservationUnused())   // no Start: nothing recorded
         return true;
     wizard()->setCursor(Qt::WaitCursor);
     const bool done = writeFile(accessory, decimals);

@@ -28,8 +28,6 @@ public:
     ~diagnosticDataMeasure() override;
 
     void setVisible(bool visible) override;
-    // The first Start captures into the room made here.
-    bool reserveCapture() override;
     bool isComplete() const override { return true; }
 
     bool saveData() override;
@@ -40,14 +38,14 @@ public:
     quint32 recordsCaptured() const;
 
 protected:
+    void takeChoices() override;
+    bool allocateCapture(QString *why) override;
     void onCustomButton(int which) override;
     void releaseRecords() override;
     void poll() override;
 
 private:
     void start();
-    void takeChoices();
-    bool allocateCapture();
     bool arm();
     bool runComplete() const;
     void finishCollection();
@@ -64,7 +62,6 @@ private:
     quint32 m_rateCode = 0;
     BeamCheckedRecords m_checked;
     CaptureBuffer m_buffer;
-    bool m_reserved = false;   // the buffer was made for the next Start and holds nothing yet
     void *m_status = nullptr;
     quint32 m_recordsCaptured = 0;   // records in the buffer, with or without a valid distance
 };

@@ -15,8 +15,6 @@
 #include <QDateTime>
 #include <QPixmap>
 
-#include <utility>
-
 namespace {
 
 constexpr int measurePageId = 1;
@@ -49,7 +47,7 @@ void dynamicMeasure::setVisible(bool visible)
     collected = 0;
     checked.reset();
     setBeamNote(QString());
-    points = intro->pointCount();
+    takeChoices();
     rate = intro->samplingFrequency() ? 1000u / intro->samplingFrequency() : 0u;
     status = nullptr;
     offerCustomButton(tr("Start"));
@@ -72,25 +70,24 @@ void dynamicMeasure::onCustomButton(int which)
     startCapture();
 }
 
-bool dynamicMeasure::reserveCapture()
+void dynamicMeasure::takeChoices()
 {
-    reserved = allocateCapture(intro->pointCount());
-    return reserved;
+    points = intro->pointCount();
 }
 
-bool dynamicMeasure::allocateCapture(unsigned records)
+bool dynamicMeasure::allocateCapture(QString *why)
 {
-    QString why;
-    if (buffer.allocate(checked.captureFields(), records, &why))
-        return true;
-    MessageBox::warning(this, tr(appTitle),
-                        tr("Cannot  allocate memory: %1, Please enter less number of points").arg(why));
-    return false;
+    return buffer.allocate(checked.captureFields(), points, why);
+}
+
+QString dynamicMeasure::memoryRefusedText(const QString &why) const
+{
+    return tr("Cannot  allocate memory: %1, Please enter less number of points").arg(why);
 }
 
 void dynamicMeasure::startCapture()
 {
-    if (!std::exchange(reserved, false) && !allocateCapture(points)) {
+    if (!takeReservation()) {
         setWatermark(this, ":/rsc/image/Dyn_Measure.PNG");   // nothing runs
         return;
     }
@@ -165,7 +162,7 @@ bool dynamicMeasure::saveData()
     QString label;
     const int decimals = units.lengthUnit(label) + 2;
     stopPolling();
-    if (buffer.isNull() || reserved) {   // no Start: nothing recorded
+    if (buffer.isNull() || reservationUnused()) {   // no Start: nothing recorded
         close();
         return true;
     }

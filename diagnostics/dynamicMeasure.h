@@ -32,8 +32,6 @@ public:
     ~dynamicMeasure() override;
 
     void setVisible(bool visible) override;
-    // The first Start captures into the room made here.
-    bool reserveCapture() override;
     bool saveData() override;
     void stopCollection() override;
     quint32 unsavedRecords() const override { return buffer.isNull() ? 0 : checked.valid(); }
@@ -44,13 +42,15 @@ public:
     QString startTime() const { return started; }
 
 protected:
+    void takeChoices() override;
+    bool allocateCapture(QString *why) override;
+    QString memoryRefusedText(const QString &why) const override;
     void onCustomButton(int which) override;
     void poll() override;
     void releaseRecords() override;
 
 private:
     void startCapture();
-    bool allocateCapture(unsigned records);
     void setStartEnabled(bool enabled);
     void showRunEnded();
     void showCount();
@@ -63,7 +63,6 @@ private:
     unsigned rate = 0;
     convert_unit units;
     CaptureBuffer buffer;
-    bool reserved = false;   // the buffer was made for the next Start and holds nothing yet
     void *status = nullptr;
     QString started;
 };

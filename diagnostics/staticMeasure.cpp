@@ -65,17 +65,17 @@ void staticMeasure::setVisible(bool visible)
     startPolling(pollMs);
 }
 
-bool staticMeasure::reserveCapture()
+void staticMeasure::takeChoices()
 {
     m_period = m_intro->averagingPeriod();
     m_points = m_intro->samplePoints();
     m_capacity = BeamCheckedRecords::roomFor(m_points);
     chooseMask();
-    QString why;
-    if (m_buffer.allocate(m_checked.captureFields(), m_capacity, &why))
-        return true;
-    MessageBox::warning(this, tr(appTitle), tr("Cannot allocate memory: %1").arg(why));
-    return false;
+}
+
+bool staticMeasure::allocateCapture(QString *why)
+{
+    return m_buffer.allocate(m_checked.captureFields(), m_capacity, why);
 }
 
 void staticMeasure::chooseMask()

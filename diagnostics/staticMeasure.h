@@ -29,8 +29,6 @@ public:
     ~staticMeasure() override;
 
     void setVisible(bool visible) override;
-    // The capture of the period and points the introduction gives, armed when the page opens.
-    bool reserveCapture() override;
 
     bool saveData() override;
     void stopCollection() override;
@@ -43,6 +41,9 @@ public:
     QString watermarkName() const { return m_watermark; }
 
 protected:
+    // The capture of the period and points the introduction gives, armed when the page opens.
+    void takeChoices() override;
+    bool allocateCapture(QString *why) override;
     void onCustomButton(int which) override;
     void poll() override;
     void releaseRecords() override;

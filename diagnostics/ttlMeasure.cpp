@@ -11,8 +11,6 @@
 
 #include <orvinterface/CDevController.h>
 
-#include <utility>
-
 
 ttlMeasure::ttlMeasure(ProcedureHost *host, const ttlIntro *intro)
     : DataMeasurePage(host)
@@ -37,25 +35,20 @@ void ttlMeasure::setVisible(bool visible)
         return;
     }
     m_running = false;
-    m_points = m_intro->points();
+    takeChoices();
     offerCustomButton(tr("Start"));
     offerSaveByEnter(false);
     m_mask = TCKDATAMASK(captureMask);
 }
 
-bool ttlMeasure::reserveCapture()
+void ttlMeasure::takeChoices()
 {
-    m_reserved = allocateCapture(m_intro->points());
-    return m_reserved;
+    m_points = m_intro->points();
 }
 
-bool ttlMeasure::allocateCapture(quint32 records)
+bool ttlMeasure::allocateCapture(QString *why)
 {
-    QString why;
-    if (m_buffer.allocate(fieldCount, records, &why))
-        return true;
-    MessageBox::warning(this, tr(appTitle), tr("Cannot allocate memory: %1").arg(why));
-    return false;
+    return m_buffer.allocate(fieldCount, m_points, why);
 }
 
 void ttlMeasure::onCustomButton(int which)
@@ -73,7 +66,7 @@ void ttlMeasure::start()
     stopPolling();
     m_running = false;
     leaveTtlMode();
-    if (!std::exchange(m_reserved, false) && !allocateCapture(m_points)) {
+    if (!takeReservation()) {
         // Nothing runs, and no records of an earlier Start are held any more.
         m_recordsCaptured = 0;
         m_checked.reset();

@@ -29,8 +29,6 @@ public:
     ~ttlMeasure() override;
 
     void setVisible(bool visible) override;
-    // The first Start captures into the room made here.
-    bool reserveCapture() override;
 
     bool saveData() override;
     void stopCollection() override;
@@ -40,13 +38,14 @@ public:
     quint32 recordsCaptured() const { return m_recordsCaptured; }
 
 protected:
+    void takeChoices() override;
+    bool allocateCapture(QString *why) override;
     void onCustomButton(int which) override;
     void poll() override;
     void releaseRecords() override;
 
 private:
     void start();
-    bool allocateCapture(quint32 records);
     void readRecordsCaptured();
     void leaveTtlMode();
     void showCount();
@@ -57,7 +56,6 @@ private:
     quint32 m_points = 0;
     TCKDATAMASK m_mask;
     CaptureBuffer m_buffer;
-    bool m_reserved = false;   // the buffer was made for the next Start and holds nothing yet
     void *m_status = nullptr;
     bool m_running = false;
     quint32 m_recordsCaptured = 0;

@@ -3,6 +3,7 @@
 #include "MainWindowHarness.h"
 #include "ModalDriver.h"
 #include "SimulatorCalls.h"
+#include "ShownWindow.h"
 #include "SimulatorWindow.h"
 #include "WindowSystemInput.h"
 
@@ -44,14 +45,6 @@ int commandsSent(orv::SimulatorControl &simulator)
     for (const QString &name : trackerCommands)
         sent += countCalls(simulator, name);
     return sent;
-}
-
-QWidget *shownWindow(const char *className)
-{
-    for (QWidget *window : QApplication::topLevelWidgets())
-        if (window->inherits(className) && window->isVisible())
-            return window;
-    return nullptr;
 }
 
 template <typename T>

@@ -6,6 +6,7 @@
 #include "ModalDriver.h"
 #include "OfferedActions.h"
 #include "SettingsInput.h"
+#include "ShownWindow.h"
 #include "SimulatorCalls.h"
 #include "WindowSystemInput.h"
 
@@ -76,14 +77,6 @@ T *namedIn(QWidget *window, const char *name)
     if (!found)
         qFatal("no %s in %s", name, window->metaObject()->className());
     return found;
-}
-
-QWidget *shownWindow(const char *className)
-{
-    for (QWidget *window : QApplication::topLevelWidgets())
-        if (window->inherits(className) && window->isVisible())
-            return window;
-    return nullptr;
 }
 
 // The windows a press opens beside those shown before it: each is noted and closed again, so
