@@ -14,6 +14,7 @@
 #include "PrmWriteBack.h"
 #include "RecordSaver.h"
 #include "SoundCue.h"
+#include "WorkingFolder.h"
 #include "ui_tempcompstart.h"
 
 #include <orvinterface/CDevController.h>
@@ -470,7 +471,7 @@ bool TempCompStart::saveAtcData()
 
 QString TempCompStart::saveElsewhere(const QString &failedName, const QString &why, int decimals)
 {
-    const QString failedPath = QDir::current().absoluteFilePath(failedName);
+    const QString failedPath = QDir(WorkingFolder::path()).absoluteFilePath(failedName);
     RecordSaver::Request request;
     request.filter = QStringLiteral("*.csv");
     request.records = finalCount;
@@ -481,7 +482,8 @@ QString TempCompStart::saveElsewhere(const QString &failedName, const QString &w
     };
     QString chosen;
     request.chosenName = [&chosen](const QString &fileName) { chosen = fileName; };
-    RecordSaver::Outcome outcome = RecordSaver::saveElsewhere(this, request, failedPath, why);
+    RecordSaver::Outcome outcome =
+        RecordSaver::saveElsewhere(this, request, failedPath, WorkingFolder::failureCause(why));
     // The dialog has no Save of its own: the records are offered until they are saved or let go.
     while (outcome == RecordSaver::Outcome::Kept) {
         request.startPath = failedPath;

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-HomeFirst::HomeFirst(std::function<void()> startHome, std::function<bool()> refused)
+HomeFirst::HomeFirst(std::function<bool()> startHome, std::function<bool()> refused)
     : m_startHome(std::move(startHome)), m_refused(std::move(refused))
 {
 }
@@ -20,8 +20,7 @@ bool HomeFirst::begin(bool &pending)
     if (!pending) {
         if (m_refused && m_refused())
             return false;
-        pending = true;
-        m_startHome();
+        pending = m_startHome();
         return false;
     }
     pending = false;

@@ -4,25 +4,27 @@
 #include <vector>
 
 // The procedures that home the tracker before they open. Each has a pending flag of the main
-// window. A launcher's first call sets its flag, starts the home and returns; when the home
-// reports success, every waiting launcher is called again, in the order they were added, and
-// that second call clears the flag and opens the procedure:
+// window. A launcher's first call starts the home, sets its flag if a home now runs, and returns;
+// when the home reports success, every waiting launcher is called again, in the order they were
+// added, and that second call clears the flag and opens the procedure:
 //
 //   if (!isConnected() || !homeFirst.begin(birdbathPending))
 //       return;
 //   ... open the procedure ...
 //
 // A procedure that may not start now is refused before its home: `refused` says why and is true.
+// `startHome` answers whether a home now runs whose report will come (one already running counts);
+// when the tracker refuses the home at once, nothing waits and the next press tries again.
 class HomeFirst
 {
 public:
-    explicit HomeFirst(std::function<void()> startHome, std::function<bool()> refused = nullptr);
+    explicit HomeFirst(std::function<bool()> startHome, std::function<bool()> refused = nullptr);
 
     void add(bool &pending, std::function<void()> launcher);
 
-    // False: the home has just been started, or the procedure was refused, or it waits for its
-    // home already; the launcher returns. True (called again by the home's report): the flag was
-    // set and is now cleared; the launcher opens its procedure.
+    // False: the home has just been started, or could not start, or the procedure was refused, or
+    // it waits for its home already; the launcher returns. True (called again by the home's
+    // report): the flag was set and is now cleared; the launcher opens its procedure.
     bool begin(bool &pending);
 
     // The home reported success: calls the waiting launchers in order. A home report that
@@ -42,7 +44,7 @@ private:
         std::function<void()> launcher;
     };
 
-    std::function<void()> m_startHome;
+    std::function<bool()> m_startHome;
     std::function<bool()> m_refused;
     std::vector<Procedure> m_procedures;
     bool m_resuming = false;

@@ -121,15 +121,6 @@ void giveActionsTheirPictures(QWidget *window)
     }
 }
 
-// The form's black text reaches every window the main window owns; what cannot be used keeps the
-// program's disabled look there, so that it does not pass for a control that acts.
-void keepTheDisabledLook(QWidget *window)
-{
-    const QColor disabled = QApplication::palette().color(QPalette::Disabled, QPalette::ButtonText);
-    window->setStyleSheet(QStringLiteral("* { %1 } *:disabled { color: %2; }")
-                              .arg(window->styleSheet(), disabled.name()));
-}
-
 } // namespace
 
 bool MainWindow::writeProgramKey(std::initializer_list<std::pair<QString, QVariant>> values)
@@ -234,7 +225,6 @@ MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags)
     ui->actionBirdbath->setEnabled(true);
 
     applyBackground(QImage(QStringLiteral(":/rsc/image/Background_Image.png")));
-    keepTheDisabledLook(this);
 }
 
 SimulatedOperator *MainWindow::simulatedOperator() const

@@ -282,6 +282,7 @@ private:
     // Shell.
     void createActions();
     void fillTrayMenu();
+    bool startHome(int smrIndex);
 
     // The front-back sight check without homing first. A plain member: the form has no button
     // of that name, so it must not take part in the connection by name.
@@ -351,7 +352,7 @@ private:
     void holderChanged();
     QString whyNoProcedureStarts(bool keptWindow, bool joiningOwnHome);
     bool ownHomeRunning() const;
-    void homeForProcedure();
+    bool homeForProcedure();
     QString workingDirectory() const;
 
     void clearTaskReport();
@@ -435,7 +436,7 @@ private:
     unsigned char loggingStreams[7];
 
     // The procedures that home first, resumed in this order by the home report.
-    HomeFirst homeFirst{[this] { homeForProcedure(); }, [this] { return procedureStartRefused(false, true); }};
+    HomeFirst homeFirst{[this] { return homeForProcedure(); }, [this] { return procedureStartRefused(false, true); }};
 
     StabilityWindow stability;
     TaskReportSource reportSource;

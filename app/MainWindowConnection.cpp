@@ -503,8 +503,14 @@ void MainWindow::homeDevice()
 
 void MainWindow::homeWithMode(int smrIndex)
 {
+    startHome(smrIndex);
+}
+
+// False when no home runs: no tracker, or the tracker refused the home (told in a box).
+bool MainWindow::startHome(int smrIndex)
+{
     if (!isConnected())
-        return;
+        return false;
     setTrayMenuEnabled(false);
     clearTaskReport();
 
@@ -512,7 +518,7 @@ void MainWindow::homeWithMode(int smrIndex)
     if (lastDeviceResult != ORV_OK) {
         orvDevice->DisplayORVErrorMessage(lastDeviceResult);
         setTrayMenuEnabled(true);
-        return;
+        return false;
     }
     {
         QMutexLocker lock(&taskMutex);
@@ -520,6 +526,7 @@ void MainWindow::homeWithMode(int smrIndex)
         currentTaskCode = ORV_TASK_HOME;
     }
     showWaitDialog();
+    return true;
 }
 
 bool MainWindow::isConnected()

@@ -141,10 +141,10 @@ bool MainWindow::ownHomeRunning() const
 }
 
 // A procedure that homes first joins a home of this window's own that runs: its report opens it.
-void MainWindow::homeForProcedure()
+// False when no home runs for it to wait for.
+bool MainWindow::homeForProcedure()
 {
-    if (!ownHomeRunning())
-        homeDevice();
+    return ownHomeRunning() || startHome(homeSmr);
 }
 
 // The Home action: refused while anything holds the tracker. The homes of the procedures and of

@@ -31,7 +31,7 @@ QString ProgramLock::take(const QString &workingFolder, const QString &trackerFo
     // The tracker's folder made first: the tracker would make it at its connection anyway.
     QDir().mkpath(trackerFolder);
     if (sameFolderName(trackerFolder) != sameFolderName(workingFolder) && heldByAnother(trackerFolder))
-        return tr("Another VeltarCAL-Pro is already connected to the tracker whose files are kept in %1.\n\n"
+        return tr("Another VeltarCAL-Pro is already using the simulated tracker's files in %1.\n\n"
                   "Two programs on one tracker would write its parameters over each other's calibrations. "
                   "Use the program that is open, or close it before starting this one.")
             .arg(QDir::toNativeSeparators(trackerFolder));

@@ -124,19 +124,17 @@ private slots:
         QVERIFY(shown->isEnabled());
     }
 
-    // A procedure whose home could not start still waits for the next home; the calibration's
-    // home opens the calibration, and the waiting procedure is refused with the reason.
+    // The birdbath asked while the calibration's home runs waits for the same home; that home
+    // opens the calibration, and the birdbath is then refused with the reason.
     void aProcedureResumedByTheSameHomeIsRefused()
     {
         MainWindowHarness h;
         QVERIFY(h.connectAndHome());
-        h.window()->device()->PowerDisable();
-        h.child<QAction>("actionBirdbath")->trigger();   // its home refused at once
-        QCOMPARE(h.window()->currentTask(), 0);
-        QCOMPARE(h.window()->device()->PowerEnable(), int(ORV_OK));
         MessageBox::clearShown();
 
         h.child<QAction>("action_ADMLinear")->trigger();
+        QCOMPARE(h.window()->currentTask(), int(ORV_TASK_HOME));
+        h.child<QAction>("actionBirdbath")->trigger();
         QCOMPARE(h.openedUntilHomed(), QStringList{QStringLiteral("ALCWizard")});
         QCOMPARE(MessageBox::lastText(),
                  QStringLiteral("The ADM Calibration is open. Finish or cancel it before you start another procedure."));

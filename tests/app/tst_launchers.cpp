@@ -8,6 +8,7 @@
 #include "ProcedureStartLog.h"
 #include "ProvisionalValues.h"
 #include "SimulatorWindow.h"
+#include "SettingsInput.h"
 #include "SimulatorCalls.h"
 #include "WaitDlg.h"
 
@@ -62,6 +63,8 @@ private slots:
     void twoPendingProceduresShareOneHome();
     void failedHomeReportClearsEveryPendingProcedure();
     void homeThatCannotStartGivesTheTrayMenuBack();
+    void aProcedureWhoseHomeIsRefusedWaitsForNoHome_data();
+    void aProcedureWhoseHomeIsRefusedWaitsForNoHome();
     void procedureAskedDuringTheFirstHomeOpensAfterIt();
     void qvcLaunchersRefuseWhileLevelFrameInForce_data();
     void qvcLaunchersRefuseWhileLevelFrameInForce();
@@ -86,7 +89,10 @@ void tst_Launchers::homeFirstHomesOnceAndResumesInOrder()
     bool first = false;
     bool second = false;
     bool third = false;
-    HomeFirst protocol([&] { calls << QStringLiteral("home"); });
+    HomeFirst protocol([&] {
+        calls << QStringLiteral("home");
+        return true;
+    });
     const auto launcher = [&](const QString &name, bool &pending) {
         return [&, name] {
             if (protocol.begin(pending))
@@ -120,7 +126,7 @@ void tst_Launchers::homeReportDuringAProcedureOpensNothingOnTop()
     QStringList opened;
     bool a = false;
     bool b = false;
-    HomeFirst protocol([] {});
+    HomeFirst protocol([] { return true; });
     protocol.add(a, [&] {
         if (!protocol.begin(a))
             return;
@@ -231,6 +237,51 @@ void tst_Launchers::homeThatCannotStartGivesTheTrayMenuBack()
     QCOMPARE(MessageBox::shown().size(), 1);
     QCOMPARE(w->currentTask(), 0);
     QVERIFY(!h.waitWindow()->isVisible());
+}
+
+void tst_Launchers::aProcedureWhoseHomeIsRefusedWaitsForNoHome_data()
+{
+    QTest::addColumn<QString>("launcher");
+    QTest::addColumn<QString>("procedure");   // the class of the window it opens
+    QTest::newRow("birdbath") << "actionBirdbath" << "birdbathwzd";
+    QTest::newRow("full QVC") << "action_Qvc" << "QvcWizard";
+    QTest::newRow("one-point QVC") << "action_OnePointQVC" << "OnePtQvcWzd";
+    QTest::newRow("ADM calibration") << "action_ADMLinear" << "ALCWizard";
+}
+
+// The tracker's power switched off under Settings: the procedure's home is refused at once and
+// told. Power back on, the next press homes and opens the procedure, and a later Home opens
+// nothing of its own.
+void tst_Launchers::aProcedureWhoseHomeIsRefusedWaitsForNoHome()
+{
+    QFETCH(QString, launcher);
+    QFETCH(QString, procedure);
+    MainWindowHarness h;
+    QVERIFY(h.connectAndHome());
+    const auto chooseMode = [&h](const QString &mode) {
+        h.useSettings([&mode](QWidget *dialog) {
+            SettingsInput::choose(dialog, "comboMode", mode);
+            SettingsInput::click(dialog, "okButton");
+        });
+    };
+    chooseMode(QStringLiteral("Power Disable"));
+    QVERIFY(!h.simulator().powerEnabled());
+    h.simulator().clearCallLog();
+    MessageBox::clearShown();
+
+    h.child<QAction>(qPrintable(launcher))->trigger();
+    QCOMPARE(h.callCount(QStringLiteral("Home")), 1);
+    QCOMPARE(MessageBox::shown().size(), 1);
+    QVERIFY2(MessageBox::lastText().contains(QStringLiteral("power"), Qt::CaseInsensitive),
+             qPrintable(MessageBox::lastText()));
+    QCOMPARE(h.window()->currentTask(), 0);
+
+    chooseMode(QStringLiteral("Power Enable"));
+    QVERIFY(h.simulator().powerEnabled());
+    h.child<QAction>(qPrintable(launcher))->trigger();
+    QCOMPARE(h.callCount(QStringLiteral("Home")), 2);
+    QCOMPARE(h.openedUntilHomed(), QStringList{procedure});
+    QCOMPARE(h.openedByNextHome(), QStringList());
 }
 
 void tst_Launchers::qvcLaunchersRefuseWhileLevelFrameInForce_data()

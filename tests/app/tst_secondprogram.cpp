@@ -109,16 +109,20 @@ void tst_SecondProgram::secondProgramOnTheSameFolderIsRefused_data()
 {
     QTest::addColumn<bool>("sameWorkingFolder");
     QTest::addColumn<bool>("sameTracker");
-    QTest::newRow("the same working folder and tracker") << true << true;
-    QTest::newRow("the same working folder") << true << false;
-    QTest::newRow("the same tracker") << false << true;
-    QTest::newRow("neither") << false << false;
+    QTest::addColumn<QString>("told");   // the box's first sentence, %1 the folder taken
+    const QString workingFolderTaken = QStringLiteral("Another VeltarCAL-Pro is already working in the folder %1.");
+    QTest::newRow("the same working folder and tracker") << true << true << workingFolderTaken;
+    QTest::newRow("the same working folder") << true << false << workingFolderTaken;
+    QTest::newRow("the same tracker")
+        << false << true << QStringLiteral("Another VeltarCAL-Pro is already using the simulated tracker's files in %1.");
+    QTest::newRow("neither") << false << false << QString();
 }
 
 void tst_SecondProgram::secondProgramOnTheSameFolderIsRefused()
 {
     QFETCH(bool, sameWorkingFolder);
     QFETCH(bool, sameTracker);
+    QFETCH(QString, told);
     Folders first, second;
     const QString work = (sameWorkingFolder ? first : second).work.path();
     const QString tracker = (sameTracker ? first : second).tracker.path();
@@ -139,7 +143,7 @@ void tst_SecondProgram::secondProgramOnTheSameFolderIsRefused()
     QCOMPARE(started.boxes().size(), 1);
     const QString box = started.boxes().first();
     const QString taken = QDir::toNativeSeparators(sameWorkingFolder ? work : tracker);
-    QVERIFY2(box.contains(taken), qPrintable(box));
+    QVERIFY2(box.startsWith(told.arg(taken)), qPrintable(box));
     if (!sameWorkingFolder)
         QVERIFY2(!box.contains(QDir::toNativeSeparators(work)), qPrintable(box));
     QVERIFY(started.waitUntilEnded());
