@@ -1182,7 +1182,12 @@ Close anyway?</source>
 <context>
     <name>DataMeasurePage</name>
     <message>
-        <location filename="../diagnostics/DataMeasurePage.cpp" line="+133"/>
+        <location filename="../diagnostics/DataMeasurePage.cpp" line="+70"/>
+        <source>Cannot allocate memory: %1</source>
+        <translation>无法分配内存：%1</translation>
+    </message>
+    <message>
+        <location line="+95"/>
         <source>The beam was lost: %1 records without a valid distance are left out.</source>
         <translation>光束曾丢失：%1 条没有有效距离的记录已被剔除。</translation>
     </message>
@@ -1203,7 +1208,7 @@ Close anyway?</source>
         <translation type="vanished">下一步 &gt;</translation>
     </message>
     <message>
-        <location filename="../diagnostics/DataWizard.cpp" line="+23"/>
+        <location filename="../diagnostics/DataWizard.cpp" line="+22"/>
         <source>Save</source>
         <translation>保存</translation>
     </message>
@@ -2188,7 +2193,7 @@ Close anyway?</source>
         <translation type="vanished">VeltarCAL-Pro-4.21.0.0</translation>
     </message>
     <message>
-        <location filename="../app/MainWindowConnection.cpp" line="+529"/>
+        <location filename="../app/MainWindowConnection.cpp" line="+536"/>
         <source>No ORV instrument is connected.</source>
         <translation>未连接 ORV 仪器。</translation>
     </message>
@@ -2198,7 +2203,7 @@ Close anyway?</source>
         <translation>即将关闭 VeltarCAL-Pro。确定吗？</translation>
     </message>
     <message>
-        <location filename="../app/MainWindow.cpp" line="+292"/>
+        <location filename="../app/MainWindow.cpp" line="+282"/>
         <source>Simulated tracker clock x%1</source>
         <translation>模拟跟踪仪时钟 x%1</translation>
     </message>
@@ -2227,7 +2232,7 @@ Close anyway?</source>
         <translation>跟踪仪保持不变：%1 正在使仅供其本次运行使用的数值生效，结束时会把跟踪仪原来的数值恢复到全新的跟踪仪上。请先完成或取消 %1。</translation>
     </message>
     <message>
-        <location filename="../app/MainWindowConnection.cpp" line="-310"/>
+        <location filename="../app/MainWindowConnection.cpp" line="-317"/>
         <location line="+1"/>
         <location filename="../app/MainWindowShell.cpp" line="-137"/>
         <source>Connect to any ORV tracking device</source>
@@ -2665,7 +2670,7 @@ No procedure starts and no PRM file is written until other values are in force: 
         <translation>虚拟调平坐标系已生效，但无法保存供下次运行使用。</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+78"/>
         <source>Morvik</source>
         <translation>Morvik</translation>
     </message>
@@ -4133,10 +4138,18 @@ Two programs in one folder would write their settings and logs over each other&a
     </message>
     <message>
         <location line="+7"/>
+        <source>Another VeltarCAL-Pro is already using the simulated tracker&apos;s files in %1.
+
+Two programs on one tracker would write its parameters over each other&apos;s calibrations. Use the program that is open, or close it before starting this one.</source>
+        <translation>另一个 VeltarCAL-Pro 已在使用 %1 中的模拟跟踪仪文件。
+
+两个程序同时使用一台跟踪仪会互相覆盖其校准参数。请使用已打开的程序，或先将其关闭再启动本程序。</translation>
+    </message>
+    <message>
         <source>Another VeltarCAL-Pro is already connected to the tracker whose files are kept in %1.
 
 Two programs on one tracker would write its parameters over each other&apos;s calibrations. Use the program that is open, or close it before starting this one.</source>
-        <translation>另一个 VeltarCAL-Pro 已连接到文件保存在 %1 中的跟踪仪。
+        <translation type="vanished">另一个 VeltarCAL-Pro 已连接到文件保存在 %1 中的跟踪仪。
 
 两个程序连接同一台跟踪仪会用各自的参数覆盖对方的校准。请使用已打开的程序，或先将其关闭再启动本程序。</translation>
     </message>
@@ -4634,7 +4647,7 @@ Two programs on one tracker would write its parameters over each other&apos;s ca
 <context>
     <name>RecordSaver</name>
     <message>
-        <location filename="../common/RecordSaver.cpp" line="+19"/>
+        <location filename="../common/RecordSaver.cpp" line="+18"/>
         <source>Records captured and not saved: %1. Without a file name they are discarded.
 Discard them anyway?</source>
         <translation>已采集但未保存的记录：%1 条。没有文件名时，这些记录将被丢弃。
@@ -4648,7 +4661,7 @@ The records are kept: please choose another name.</source>
 记录已保留：请选择其他名称。</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+12"/>
         <source>Save File</source>
         <translation>保存文件</translation>
     </message>
@@ -5784,7 +5797,7 @@ The records are kept: please choose another name.</source>
         <translation>Tube_Temperature(C)</translation>
     </message>
     <message>
-        <location filename="../adm/TempCompStart.cpp" line="+30"/>
+        <location filename="../adm/TempCompStart.cpp" line="+31"/>
         <source>Stop Data Collection</source>
         <translation>停止数据采集</translation>
     </message>
@@ -5853,7 +5866,7 @@ The results are computed from the captured data all the same.</source>
 结果仍将根据已采集的数据计算。</translation>
     </message>
     <message>
-        <location line="+160"/>
+        <location line="+161"/>
         <source>The data are encrypted and saved in </source>
         <translation>数据已加密并保存到 </translation>
     </message>
@@ -5868,12 +5881,12 @@ The results are computed from the captured data all the same.</source>
         <translation>ATC 数据已保存到 %1，但无法加密；文件中为明文数据。</translation>
     </message>
     <message>
-        <location line="-150"/>
+        <location line="-151"/>
         <source>No weather station is attached: the run waits for it (%p%)</source>
         <translation>未连接气象站：运行正在等待（%p%）</translation>
     </message>
     <message>
-        <location line="+163"/>
+        <location line="+164"/>
         <source>The data are encrypted and saved in %1. For decrypting the file please contact to the ORV application engineer.</source>
         <translation>数据已加密并保存到 %1。如需解密该文件，请联系 ORV 应用工程师。</translation>
     </message>
@@ -7898,21 +7911,20 @@ The tracker has the errors of a new tracker now.</source>
         <translation>Target_Velocity(mps),</translation>
     </message>
     <message>
-        <location filename="../diagnostics/diagnosticDataMeasure.cpp" line="+60"/>
+        <location filename="../diagnostics/diagnosticDataMeasure.cpp" line="+58"/>
         <source>Start</source>
         <translation>开始</translation>
     </message>
     <message>
-        <location line="+30"/>
         <source>Cannot allocate memory: %1</source>
-        <translation>无法分配内存：%1</translation>
+        <translation type="vanished">无法分配内存：%1</translation>
     </message>
     <message>
         <source>The beam was lost: %1 records without a valid distance are left out.</source>
         <translation type="vanished">光束曾丢失：%1 条没有有效距离的记录已被剔除。</translation>
     </message>
     <message>
-        <location line="+142"/>
+        <location line="+161"/>
         <source>No record holds a valid distance: the beam was lost. Nothing is saved.</source>
         <translation>没有记录含有有效距离：光束已丢失。未保存任何内容。</translation>
     </message>
@@ -8557,7 +8569,7 @@ Discard them anyway?</source>
 <context>
     <name>dynamicMeasure</name>
     <message>
-        <location filename="../diagnostics/dynamicMeasure.cpp" line="+55"/>
+        <location filename="../diagnostics/dynamicMeasure.cpp" line="+53"/>
         <source>Start</source>
         <translation>开始</translation>
     </message>
@@ -8571,7 +8583,7 @@ Discard them anyway?</source>
         <translation type="vanished">光束曾丢失：%1 条没有有效距离的记录已被剔除。</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+88"/>
         <source>No record holds a valid distance: the beam was lost. Nothing is saved.</source>
         <translation>没有记录含有有效距离：光束已丢失。未保存任何内容。</translation>
     </message>
@@ -9713,12 +9725,11 @@ Please choose another file.</source>
         <translation>触发</translation>
     </message>
     <message>
-        <location line="+16"/>
         <source>Cannot allocate memory: %1</source>
-        <translation>无法分配内存：%1</translation>
+        <translation type="vanished">无法分配内存：%1</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+110"/>
         <source>The automatic point was refused: %1</source>
         <translation>自动采点被拒绝：%1</translation>
     </message>
@@ -9798,7 +9809,7 @@ Please choose another file.</source>
 <context>
     <name>ttlMeasure</name>
     <message>
-        <location filename="../diagnostics/ttlMeasure.cpp" line="+24"/>
+        <location filename="../diagnostics/ttlMeasure.cpp" line="+22"/>
         <source>TTL Data Measurement</source>
         <translation>TTL 数据测量</translation>
     </message>
@@ -9808,12 +9819,11 @@ Please choose another file.</source>
         <translation>开始</translation>
     </message>
     <message>
-        <location line="+16"/>
         <source>Cannot allocate memory: %1</source>
-        <translation>无法分配内存：%1</translation>
+        <translation type="vanished">无法分配内存：%1</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+111"/>
         <source>No TTL Measurement Data Collected.</source>
         <translation>未采集到 TTL 测量数据。</translation>
     </message>
