@@ -135,7 +135,8 @@ void ALCResultPage::timerEvent(QTimerEvent *event)
     REALTIME_INFO info;
     if (device)
         device->getRTData(info);
-    const bool homeRunning = device && device->getCurrentTask() == ORV_TASK_HOME;
+    const int task = device ? device->getCurrentTask() : 0;
+    const bool homeRunning = device && task == ORV_TASK_HOME;
     if (!homeRunning && isBackAtBirdbath(info)) {
         nestWait->beamBack();
         if (host)
@@ -155,7 +156,7 @@ void ALCResultPage::timerEvent(QTimerEvent *event)
     }
     // Back at the birdbath is the good beam here: a loss lasts until then.
     const ALCWizard *alc = alcWizard();
-    if (nestWait->tick(rehome, device, false, alc ? alc->smrIndex : 0) && host)
+    if (nestWait->tick(rehome, device, task, false, alc ? alc->smrIndex : 0) && host)
         host->showWaitDialog(kWaitAnimationMs, tr(kHomeText));
 }
 

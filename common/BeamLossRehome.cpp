@@ -15,14 +15,20 @@ void BeamLossRehome::reset()
 
 bool BeamLossRehome::tick(CORVDevice *device, bool beamGood, int smrIndex)
 {
+    const bool taskMatters = device && (!beamGood || ownHomeSent);
+    return tick(device, taskMatters ? device->getCurrentTask() : 0, beamGood, smrIndex);
+}
+
+bool BeamLossRehome::tick(CORVDevice *device, int currentTask, bool beamGood, int smrIndex)
+{
     if (beamGood) {
         // The page's own home has only just started: the beam it sees is the one the home takes.
-        if (!(ownHomeSent && device && device->getCurrentTask() == kHomeTask))
+        if (!(ownHomeSent && device && currentTask == kHomeTask))
             reset();
         return false;
     }
     lost = true;
-    if (!device || device->getCurrentTask() == kHomeTask)
+    if (!device || currentTask == kHomeTask)
         return false;
     if (homesPerLoss != 0 && homes >= homesPerLoss)
         return false;
@@ -31,9 +37,9 @@ bool BeamLossRehome::tick(CORVDevice *device, bool beamGood, int smrIndex)
     return true;
 }
 
-bool BeamLossRehome::homesUsedUp(CORVDevice *device) const
+bool BeamLossRehome::homesUsedUp(int currentTask) const
 {
-    return lost && homesPerLoss != 0 && homes >= homesPerLoss && device && device->getCurrentTask() != kHomeTask;
+    return lost && homesPerLoss != 0 && homes >= homesPerLoss && currentTask != kHomeTask;
 }
 
 void BeamLossRehome::homeSent()

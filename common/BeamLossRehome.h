@@ -16,16 +16,19 @@ public:
     explicit BeamLossRehome(int homesPerLoss = 0);
 
     void reset();
-    // Returns true when this tick sent a home command.
+    // Returns true when this tick sent a home command. Reads the tracker's task when it needs it.
     bool tick(CORVDevice *device, bool beamGood, int smrIndex);
+    // The same with the tracker's task (ORV_TASK_CODE, 0 for none) the page read on this tick.
+    bool tick(CORVDevice *device, int currentTask, bool beamGood, int smrIndex);
     // The page has sent a home of its own, which takes the beam off the target: it is the first
     // home of that loss.
     void homeSent();
 
     bool beamLost() const { return lost; }
     int homesThisLoss() const { return homes; }
-    // The loss goes on, its homes are used up and none runs: the helper sends no more.
-    bool homesUsedUp(CORVDevice *device) const;
+    // The loss goes on, its homes are used up and none runs (the tracker's task read on this
+    // tick): the helper sends no more.
+    bool homesUsedUp(int currentTask) const;
 
 private:
     int homesPerLoss;

@@ -63,18 +63,25 @@ void NestWaitNote::hear(TASK_RESULT *report)
 
 bool NestWaitNote::tick(BeamLossRehome &rehome, CORVDevice *device, bool beamGood, int smrIndex)
 {
+    // A good beam ends the wait; while the page still waits, the task plays no part.
+    const bool stillWaits = m_waiting && !beamGood;
+    return tick(rehome, device, device && !stillWaits ? device->getCurrentTask() : 0, beamGood, smrIndex);
+}
+
+bool NestWaitNote::tick(BeamLossRehome &rehome, CORVDevice *device, int currentTask, bool beamGood, int smrIndex)
+{
     if (beamGood)
         beamBack();
     if (m_waiting)
         return false;
     // A home runs or starts now: its report tells how it ended.
-    if (device && device->getCurrentTask() == BeamLossRehome::kHomeTask)
+    if (device && currentTask == BeamLossRehome::kHomeTask)
         m_lastHome = LastHome::Unknown;
-    if (rehome.tick(device, beamGood, smrIndex)) {
+    if (rehome.tick(device, currentTask, beamGood, smrIndex)) {
         m_lastHome = LastHome::Unknown;
         return true;
     }
-    if (!beamGood && m_watching && m_lastHome == LastHome::Succeeded && rehome.homesUsedUp(device))
+    if (!beamGood && m_watching && m_lastHome == LastHome::Succeeded && device && rehome.homesUsedUp(currentTask))
         wait(tr("The tracker lost the SMR after it had homed: the page waits for the SMR in its birdbath nest. "
                 "Put the SMR into its birdbath nest, then press Home."));
     return false;

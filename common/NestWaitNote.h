@@ -34,7 +34,10 @@ public:
     // One poll of a watching page: a good beam ends a wait; no home is sent while the page
     // waits; otherwise the page's re-home rule runs, and once it sends no more homes for a loss
     // whose last home succeeded the page waits for the SMR in its nest. True when a home was sent.
+    // The tracker's task is read once, unless the page waits.
     bool tick(BeamLossRehome &rehome, CORVDevice *device, bool beamGood, int smrIndex);
+    // The same with the tracker's task (ORV_TASK_CODE, 0 for none) the page has read on this poll.
+    bool tick(BeamLossRehome &rehome, CORVDevice *device, int currentTask, bool beamGood, int smrIndex);
 
 private:
     enum class LastHome { Unknown, Succeeded, Failed };

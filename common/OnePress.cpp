@@ -1,39 +1,36 @@
 #include "OnePress.h"
 
+#include "RealtimeRecord.h"
+
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QGuiApplication>
-#include <QStyleHints>
 #include <QKeyEvent>
+#include <QPushButton>
+#include <QStyleHints>
 #include <QWidget>
 
 #include <cmath>
 
 namespace {
 
-struct Place
-{
-    double x, y, z;
-};
-
-Place placeOf(const REALTIME_INFO &record)
-{
-    constexpr double toRadians = 3.14159265358979323846 / 180.0;
-    const double azimuth = double(record.azimuth) * toRadians;
-    const double elevation = double(record.elevation) * toRadians;
-    const double distance = double(record.distance);
-    return {distance * std::cos(elevation) * std::cos(azimuth), distance * std::cos(elevation) * std::sin(azimuth),
-            distance * std::sin(elevation)};
-}
-
-bool validDistance(const REALTIME_INFO &record)
-{
-    return !record.distanceError && !record.pathError && std::isfinite(record.distance);
-}
-
 bool pressesAButton(int key)
 {
     return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+}
+
+// The button Enter presses once it has passed the widget with the focus on to the dialog.
+QPushButton *defaultButtonOf(QWidget *window)
+{
+    if (!qobject_cast<QDialog *>(window))
+        return nullptr;
+    const QList<QPushButton *> buttons = window->findChildren<QPushButton *>();
+    for (QPushButton *button : buttons) {
+        if (button->isDefault() && button->isVisible() && button->window() == window)
+            return button;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -42,11 +39,16 @@ OnePress::OnePress(QWidget *page)
     : QObject(page)
     , m_page(page)
 {
+    m_burstEnd.setSingleShot(true);
+    m_burstEnd.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&m_burstEnd, &QTimer::timeout, this, [this] { holdKeysWhileNeeded(); });
+    page->installEventFilter(this);   // its Show and Hide
 }
 
 OnePress::~OnePress()
 {
-    QCoreApplication::instance()->removeEventFilter(this);
+    if (m_holdingKeys)
+        QCoreApplication::instance()->removeEventFilter(this);
 }
 
 void OnePress::guard(QAbstractButton *button)
@@ -61,8 +63,8 @@ bool OnePress::take()
 {
     if (!m_open)
         return false;
+    startBurst();
     close();
-    m_burst.start();
     return true;
 }
 
@@ -70,7 +72,7 @@ void OnePress::close()
 {
     m_open = false;
     m_waitsForNewPlace = false;
-    QCoreApplication::instance()->installEventFilter(this);
+    holdKeysWhileNeeded();
 }
 
 void OnePress::ask()
@@ -79,12 +81,35 @@ void OnePress::ask()
     if (m_open)
         return;
     m_open = true;
-    m_burst.start();   // a key that follows at once is the tail of the press that counted
+    startBurst();   // a key that follows at once is the tail of the press that counted
+    holdKeysWhileNeeded();
 }
 
-bool OnePress::withinTheBurst() const
+void OnePress::startBurst()
 {
-    return m_burst.isValid() && m_burst.elapsed() < QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    m_burst.start();
+}
+
+qint64 OnePress::burstLeftMs() const
+{
+    if (!m_burst.isValid())
+        return 0;
+    return qMax<qint64>(0, QGuiApplication::styleHints()->mouseDoubleClickInterval() - m_burst.elapsed());
+}
+
+void OnePress::holdKeysWhileNeeded()
+{
+    const qint64 burstLeft = burstLeftMs();
+    if (burstLeft > 0)
+        m_burstEnd.start(int(burstLeft));
+    const bool hold = burstLeft > 0 || (!m_open && m_page->isVisible());
+    if (hold == m_holdingKeys)
+        return;
+    m_holdingKeys = hold;
+    if (hold)
+        QCoreApplication::instance()->installEventFilter(this);
+    else
+        QCoreApplication::instance()->removeEventFilter(this);
 }
 
 void OnePress::askAtNewPlace(const REALTIME_INFO &taken)
@@ -97,39 +122,65 @@ void OnePress::askAtNewPlace(const REALTIME_INFO &taken)
 
 bool OnePress::seen(const REALTIME_INFO &live)
 {
-    if (!m_waitsForNewPlace || !validDistance(live))
+    if (!m_waitsForNewPlace || !RealtimeRecord::validDistance(live))
         return false;
-    const Place now = placeOf(live);
-    const Place then = placeOf(m_taken);
-    if (std::hypot(now.x - then.x, now.y - then.y, now.z - then.z) <= kNewPlaceMm)
+    const double away = std::hypot(double(live.x) - double(m_taken.x), double(live.y) - double(m_taken.y),
+                                   double(live.z) - double(m_taken.z));
+    if (!(away > kNewPlaceMm))
         return false;
     ask();
     return true;
 }
 
-bool OnePress::keyOfThePage(QObject *receiver, QEvent *event) const
+bool OnePress::isGuarded(const QObject *object) const
 {
-    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+    for (const QPointer<QAbstractButton> &button : m_guarded) {
+        if (button == object)
+            return true;
+    }
+    return false;
+}
+
+// Space presses the button with the focus; Enter a push button with the focus that takes it
+// itself, else the window's default button.
+bool OnePress::pressesAGuardedOrTheDefaultButton(QWidget *receiver, int key) const
+{
+    if (isGuarded(receiver))
+        return true;
+    if (key == Qt::Key_Space)
+        return false;
+    auto *push = qobject_cast<QPushButton *>(receiver);
+    if (push && (push->autoDefault() || push->isDefault()))
+        return false;
+    return defaultButtonOf(receiver->window()) != nullptr;
+}
+
+bool OnePress::holdsKey(QObject *receiver, const QKeyEvent *key) const
+{
+    if (!pressesAButton(key->key()))
         return false;
     auto *widget = qobject_cast<QWidget *>(receiver);
-    return widget && widget->window() == m_page->window()
-           && pressesAButton(static_cast<QKeyEvent *>(event)->key());
+    if (!widget || widget->window() != m_page->window())
+        return false;
+    if (burstLeftMs() > 0)
+        return true;
+    return !m_open && pressesAGuardedOrTheDefaultButton(widget, key->key());
 }
 
 bool OnePress::eventFilter(QObject *receiver, QEvent *event)
 {
-    if (event->type() == QEvent::MouseButtonDblClick) {
-        for (const QPointer<QAbstractButton> &button : m_guarded) {
-            if (button == receiver)
-                return true;
-        }
-    }
-    const bool burst = withinTheBurst();
-    if (m_open && !burst) {
-        QCoreApplication::instance()->removeEventFilter(this);
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        return m_holdingKeys && holdsKey(receiver, static_cast<QKeyEvent *>(event));
+    case QEvent::MouseButtonDblClick:
+        return isGuarded(receiver);
+    case QEvent::Show:
+    case QEvent::Hide:
+        if (receiver == m_page)
+            holdKeysWhileNeeded();
+        return false;
+    default:
         return false;
     }
-    // The burst holds the keys of the whole window, whichever page it shows by then; a page
-    // that waits to ask again holds them only while it is shown.
-    return (burst || m_page->isVisible()) && keyOfThePage(receiver, event);
 }

@@ -6,18 +6,22 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 
 class QAbstractButton;
+class QKeyEvent;
 class QWidget;
 
 // The presses of a page's buttons that take a point, start, measure or finish: each counts once,
 // until the page asks for the next one. A press that counts closes the gate; until the page asks
-// again (ask), further presses of its buttons count nothing, and no key presses a button of the
-// page's window (the second Enter of a pair would otherwise reach the button the focus went on
-// to, or the window's default button). Nor does a key within the double-click interval of the
-// press that counted or of the page asking again, however soon it asks: Enter pressed twice is
-// one press, as the two clicks of a double-click are. The second click of a double-click on a
-// guarded button never counts.
+// again (ask), further presses of its buttons count nothing, and no key presses them or the
+// window's default button (what Enter presses from a widget that does not take it itself) while
+// the page is shown; a button the user has tabbed to (Cancel, Back) still takes its key. Within
+// the double-click interval of the press that counted or of the page asking again, however soon
+// it asks, no key presses any button of the page's window, whichever page it shows by then: the
+// second Enter of a pair would otherwise reach the button the focus went on to, or the window's
+// default button. Enter pressed twice is one press, as the two clicks of a double-click are. The
+// second click of a double-click on a guarded button never counts.
 //
 // A page whose next point must come from another place (the other target of a pair) asks for it
 // at a new place: the gate opens once the page's poll has seen the SMR, with a valid distance,
@@ -51,13 +55,21 @@ protected:
 
 private:
     void close();
-    bool keyOfThePage(QObject *receiver, QEvent *event) const;
-    bool withinTheBurst() const;
+    void startBurst();
+    qint64 burstLeftMs() const;
+    // The window's keys are held (an application-wide filter) only while the burst lasts, or
+    // while the gate is closed and the page shown.
+    void holdKeysWhileNeeded();
+    bool holdsKey(QObject *receiver, const QKeyEvent *key) const;
+    bool pressesAGuardedOrTheDefaultButton(QWidget *receiver, int key) const;
+    bool isGuarded(const QObject *object) const;
 
     QWidget *m_page;
     QList<QPointer<QAbstractButton>> m_guarded;
     bool m_open = true;
     bool m_waitsForNewPlace = false;
+    bool m_holdingKeys = false;
     QElapsedTimer m_burst;   // since the last press that counted, or the page asked again after it
+    QTimer m_burstEnd;
     REALTIME_INFO m_taken;
 };

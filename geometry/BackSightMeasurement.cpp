@@ -2,8 +2,8 @@
 
 #include "DeviceHost.h"
 #include "PickRefusal.h"
-#include "TriggeredCapture.h"
 #include "ProcedureSounds.h"
+#include "RealtimeRecord.h"
 
 #include <orvinterface/CORVDevice.h>
 
@@ -42,7 +42,7 @@ BackSightMeasurement::Start BackSightMeasurement::start(REALTIME_INFO &info)
     CORVDevice *device = host->device();
     info = REALTIME_INFO();
     device->getRTData(info);
-    if (info.operationMode != ORV_MODE_TRACK || !TriggeredCapture::validDistance(info)) {
+    if (info.operationMode != ORV_MODE_TRACK || !RealtimeRecord::validDistance(info)) {
         PickRefusal::noBeamForCheck(page);
         return Start::NotTracking;
     }

@@ -8,8 +8,8 @@
 #include "PickRefusal.h"
 #include "ProcedureLog.h"
 #include "ProcedureSounds.h"
+#include "RealtimeRecord.h"
 #include "TextWidget.h"
-#include "TriggeredCapture.h"
 
 #include <MessageBox.h>
 #include <orvinterface/CORVDevice.h>
@@ -125,7 +125,7 @@ bool BirdbathAlignPage::readPickRecord(REALTIME_INFO &record)
     // or show the target on its way.
     record = REALTIME_INFO();
     CORVDevice *device = host->device();
-    if (device && device->getRTData(record) == ORV_OK && TriggeredCapture::validDistance(record))
+    if (device && device->getRTData(record) == ORV_OK && RealtimeRecord::validDistance(record))
         return true;
     PickRefusal::noBeamAtPick(this);
     return false;

@@ -6,6 +6,7 @@
 #include "OperatorStep.h"
 #include "PickRefusal.h"
 #include "ProcedureHost.h"
+#include "RealtimeRecord.h"
 #include "birdbathwzd.h"
 
 #include <orvinterface/CORVDevice.h>
@@ -105,7 +106,7 @@ bool BirdbathCapturePage::triggerPick(REALTIME_INFO &live)
     }
     CORVDevice *device = host->device();
     live = REALTIME_INFO();
-    if (device->getRTData(live) != ORV_OK || !TriggeredCapture::validDistance(live)) {
+    if (device->getRTData(live) != ORV_OK || !RealtimeRecord::validDistance(live)) {
         buttons.press().ask();
         PickRefusal::noBeamAtPick(this);
         return false;

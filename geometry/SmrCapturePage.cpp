@@ -4,6 +4,7 @@
 #include "PickRefusal.h"
 #include "ProcedureHost.h"
 #include "ProcedureSounds.h"
+#include "RealtimeRecord.h"
 #include "SMRCheckWzd.h"
 #include "TextWidget.h"
 #include "ui_smrcheckbb.h"
@@ -105,7 +106,7 @@ void SmrCapturePage::pick()
         return;
     CORVDevice *device = host->device();
     REALTIME_INFO info;
-    if (device->getRTData(info) != ORV_OK || !TriggeredCapture::validDistance(info)) {
+    if (device->getRTData(info) != ORV_OK || !RealtimeRecord::validDistance(info)) {
         PickRefusal::noBeamAtPick(this);
         return;
     }

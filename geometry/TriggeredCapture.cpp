@@ -3,6 +3,7 @@
 #include "BeamCheckedRecords.h"
 #include "CaptureColumnTable.h"
 #include "CaptureOwner.h"
+#include "RealtimeRecord.h"
 
 #include <orvinterface/CDevController.h>
 #include <orvinterface/CORVDevice.h>
@@ -92,12 +93,7 @@ TriggeredCapture::Arrival TriggeredCapture::arrival(REALTIME_INFO &out)
     }
     ++consumed;
     awaited = false;
-    return validDistance(out) ? Arrival::Taken : Arrival::NoBeam;
-}
-
-bool TriggeredCapture::validDistance(const REALTIME_INFO &record)
-{
-    return !record.distanceError && !record.pathError;
+    return RealtimeRecord::validDistance(out) ? Arrival::Taken : Arrival::NoBeam;
 }
 
 void TriggeredCapture::updateCount(CORVDevice *device)

@@ -46,8 +46,6 @@ public:
     // None while it is not there; Missing when it has not come within kArrivalLimit calls (the
     // wait then ends).
     Arrival arrival(REALTIME_INFO &out);
-    // A record that carries a distance: neither beam flag set.
-    static bool validDistance(const REALTIME_INFO &record);
     // Stops the capture on the device and frees the buffer.
     void release(CORVDevice *device);
 

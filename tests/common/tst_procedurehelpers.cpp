@@ -4,6 +4,7 @@
 #include "BeamLossRehome.h"
 #include "MessageBox.h"
 #include "ModalOwner.h"
+#include "OnePress.h"
 #include "ProcedureClock.h"
 #include "ProcedureHost.h"
 #include "SimulatorCalls.h"
@@ -20,9 +21,13 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QtMath>
 #include <QtTest>
 
+#include <cmath>
 #include <memory>
+
+Q_DECLARE_METATYPE(REALTIME_INFO)
 
 namespace {
 
@@ -77,6 +82,8 @@ private slots:
     void rehomeLimitedPerLoss();
     void rehomeWithoutDevice();
     void pagesOwnHomeIsTheFirstOfTheLoss();
+    void onlyTheSmrSeenAwayOpensTheGateOfANewPlace_data();
+    void onlyTheSmrSeenAwayOpensTheGateOfANewPlace();
     void waiterEndsWithTheTask();
     void waiterTellsAFailedTask();
     void waiterGivesUpAtItsLimit();
@@ -221,6 +228,64 @@ void TestProcedureHelpers::pagesOwnHomeIsTheFirstOfTheLoss()
     tracker.control.advanceClock(2000);
     QVERIFY(!rehome.tick(&tracker.device, false, 0));
     QCOMPARE(tracker.homes(), 1);
+}
+
+namespace {
+
+// A record of the SMR seen at this direction and distance, its X, Y and Z from them.
+REALTIME_INFO seenAt(double azimuthDeg, double elevationDeg, double distanceMm)
+{
+    REALTIME_INFO record;
+    record.azimuth = float(azimuthDeg);
+    record.elevation = float(elevationDeg);
+    record.distance = float(distanceMm);
+    const double az = qDegreesToRadians(azimuthDeg), el = qDegreesToRadians(elevationDeg);
+    record.x = float(distanceMm * std::cos(el) * std::cos(az));
+    record.y = float(distanceMm * std::cos(el) * std::sin(az));
+    record.z = float(distanceMm * std::sin(el));
+    return record;
+}
+
+} // namespace
+
+void TestProcedureHelpers::onlyTheSmrSeenAwayOpensTheGateOfANewPlace_data()
+{
+    QTest::addColumn<REALTIME_INFO>("live");
+    QTest::addColumn<bool>("opens");
+    const REALTIME_INFO near = seenAt(10.0, 2.0, 1540.0);
+    REALTIME_INFO broken = seenAt(10.0, 2.0, 3500.0);
+    broken.distanceError = true;
+    REALTIME_INFO blocked = seenAt(10.0, 2.0, 3500.0);
+    blocked.pathError = true;
+    REALTIME_INFO noDistance = seenAt(10.0, 2.0, 3500.0);
+    noDistance.distance = qQNaN();
+    REALTIME_INFO noDirection = seenAt(10.0, 2.0, 3500.0);
+    noDirection.azimuth = noDirection.elevation = qQNaN();
+    noDirection.x = noDirection.y = noDirection.z = qQNaN();
+    QTest::newRow("40 mm from the last point") << near << false;
+    QTest::newRow("at the other target") << seenAt(10.0, 2.0, 3500.0) << true;
+    QTest::newRow("1 degree aside at 1.5 m") << seenAt(11.0, 2.0, 1500.0) << false;
+    QTest::newRow("3 degrees aside at 1.5 m") << seenAt(13.0, 2.0, 1500.0) << true;
+    QTest::newRow("beam broken there") << broken << false;
+    QTest::newRow("beam path blocked there") << blocked << false;
+    QTest::newRow("distance no number") << noDistance << false;
+    QTest::newRow("direction no number") << noDirection << false;
+}
+
+// A page that asks for its next point at a new place takes a press once its poll has seen the
+// SMR, with a valid distance, more than 50 mm from where the last point was taken.
+void TestProcedureHelpers::onlyTheSmrSeenAwayOpensTheGateOfANewPlace()
+{
+    QFETCH(REALTIME_INFO, live);
+    QFETCH(bool, opens);
+    QWidget page;
+    OnePress press(&page);
+    QVERIFY(press.take());
+    press.askAtNewPlace(seenAt(10.0, 2.0, 1500.0));
+    QVERIFY(!press.asking());
+    QCOMPARE(press.seen(live), opens);
+    QCOMPARE(press.asking(), opens);
+    QCOMPARE(press.take(), opens);
 }
 
 void TestProcedureHelpers::waiterEndsWithTheTask()

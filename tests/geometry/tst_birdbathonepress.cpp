@@ -12,6 +12,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
+#include <QPushButton>
 #include <QGuiApplication>
 #include <QStyleHints>
 #include <QScopeGuard>
@@ -63,6 +65,36 @@ int verifications(BirdbathRun &run)
     return run.trackerLog().count(QStringLiteral("Divergence Verified"));
 }
 
+// The outside alignment page with Target 1 picked by a click on Pick, which keeps the focus: it
+// waits for the SMR at Target 2, where it is not yet. The click lies a double-click interval and
+// more behind.
+void waitForTheSecondTarget(BirdbathRun &run)
+{
+    run.open();
+    run.choose(false, {0});
+    QVERIFY(run.homed());
+    run.place(BirdbathRun::outside1, BirdbathRun::outside2);
+    run.letPagesTick(20);
+    QVERIFY(QTest::qWaitForWindowActive(run.wizard.get(), TestWait::kMs));
+    PointsTaken taken;
+    QAbstractButton *pick = run.wizard->button(QWizard::CustomButton1);
+    QTest::mouseClick(pick, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), pick);
+    settle(run, 20);
+    QCOMPARE(taken.count, 1);
+    auto *prompt2 = run.wizard->currentPage()->findChild<TextWidget *>(QStringLiteral("trk2Val"));
+    QCOMPARE(prompt2->text(), QStringLiteral("Pick"));
+    pressGestures::pauseBeforeTheNextPress();
+}
+
+// Tab pressed until the focus is on the button, as a user reaches it with the keyboard.
+bool tabTo(QWidget *button)
+{
+    for (int presses = 0; presses < 20 && QApplication::focusWidget() != button; ++presses)
+        QTest::keyClick(button->window()->windowHandle(), Qt::Key_Tab);
+    return QApplication::focusWidget() == button;
+}
+
 } // namespace
 
 using pressGestures::Gesture;
@@ -78,6 +110,10 @@ private slots:
     void onePressTakesOnePoint_data();
     void onePressTakesOnePoint();
     void theSecondTargetIsTakenOnceTheSmrHasMoved();
+    void aTabbedToButtonTakesItsKeyWhileThePageWaitsForANewPlace_data();
+    void aTabbedToButtonTakesItsKeyWhileThePageWaitsForANewPlace();
+    void keysReachOtherPagesAndWindowsOnceThePageIsLeft_data();
+    void keysReachOtherPagesAndWindowsOnceThePageIsLeft();
 };
 
 void TestBirdbathOnePress::onePressTakesOnePoint_data()
@@ -176,6 +212,81 @@ void TestBirdbathOnePress::theSecondTargetIsTakenOnceTheSmrHasMoved()
     QCOMPARE(taken.count, 2);
     QCOMPARE(page->findChild<TextWidget *>(QStringLiteral("trk2Val"))->text(), QStringLiteral("Done"));
     QVERIFY(run.trackerLog().contains(QStringLiteral("Divergence Verified ---> TRUE")));
+}
+
+void TestBirdbathOnePress::aTabbedToButtonTakesItsKeyWhileThePageWaitsForANewPlace_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::newRow("Cancel, Space") << int(QWizard::CancelButton) << Qt::Key_Space;
+    QTest::newRow("Cancel, Enter") << int(QWizard::CancelButton) << Qt::Key_Return;
+    QTest::newRow("Back, Space") << int(QWizard::BackButton) << Qt::Key_Space;
+    QTest::newRow("Back, Enter") << int(QWizard::BackButton) << Qt::Key_Return;
+}
+
+// While the alignment page waits for the SMR at Target 2, Cancel and Back reached with Tab take
+// Space and Enter: Cancel closes the wizard, Back goes to the page before; Pick still takes no
+// key there.
+void TestBirdbathOnePress::aTabbedToButtonTakesItsKeyWhileThePageWaitsForANewPlace()
+{
+    QFETCH(int, button);
+    QFETCH(Qt::Key, key);
+    BirdbathRun run;
+    waitForTheSecondTarget(run);
+    QWizard *wizard = run.wizard.get();
+
+    PointsTaken taken;
+    QTest::keyClick(wizard->windowHandle(), key);
+    settle(run, 20);
+    QCOMPARE(taken.count, 0);
+    QCOMPARE(wizard->currentId(), int(birdbathwzd::OutsideAlignPage));
+
+    QVERIFY(tabTo(wizard->button(QWizard::WizardButton(button))));
+    QTest::keyClick(wizard->windowHandle(), key);
+    if (button == QWizard::CancelButton) {
+        QTRY_VERIFY_WITH_TIMEOUT(!wizard->isVisible(), TestWait::kMs);
+        QCOMPARE(wizard->result(), int(QDialog::Rejected));
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(wizard->currentId(), int(birdbathwzd::SetupIntroPage), TestWait::kMs);
+    }
+    QVERIFY2(MessageBox::shown().isEmpty(), qPrintable(MessageBox::lastText()));
+}
+
+void TestBirdbathOnePress::keysReachOtherPagesAndWindowsOnceThePageIsLeft_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::newRow("Space") << Qt::Key_Space;
+    QTest::newRow("Enter") << Qt::Key_Return;
+}
+
+// Left with Back while it waits for Target 2, the alignment page holds no key of the page the
+// wizard shows then, nor of another window: Next takes the key, a button of another window too.
+void TestBirdbathOnePress::keysReachOtherPagesAndWindowsOnceThePageIsLeft()
+{
+    QFETCH(Qt::Key, key);
+    BirdbathRun run;
+    waitForTheSecondTarget(run);
+    QWizard *wizard = run.wizard.get();
+    run.click(QWizard::BackButton);
+    QCOMPARE(wizard->currentId(), int(birdbathwzd::SetupIntroPage));
+
+    QDialog other;
+    auto *otherButton = new QPushButton(QStringLiteral("Go on"), &other);
+    int otherClicks = 0;
+    connect(otherButton, &QPushButton::clicked, [&] { ++otherClicks; });
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other, TestWait::kMs));
+    otherButton->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(other.windowHandle(), key);
+    QCOMPARE(otherClicks, 1);
+
+    wizard->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(wizard, TestWait::kMs));
+    QVERIFY(tabTo(wizard->button(QWizard::NextButton)));
+    QTest::keyClick(wizard->windowHandle(), key);
+    QTRY_COMPARE_WITH_TIMEOUT(wizard->currentId(), int(birdbathwzd::OutsideAlignPage), TestWait::kMs);
+    QVERIFY2(MessageBox::shown().isEmpty(), qPrintable(MessageBox::lastText()));
 }
 
 QTEST_MAIN(TestBirdbathOnePress)

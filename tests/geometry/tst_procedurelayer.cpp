@@ -4,6 +4,7 @@
 #include "LogFile.h"
 #include "PageButtons.h"
 #include "ProcedureLog.h"
+#include "RealtimeRecord.h"
 #include "ReportFragment.h"
 #include "TriggeredCapture.h"
 #include "memFile.h"
@@ -200,7 +201,7 @@ private slots:
         TriggeredCapture::Arrival first = TriggeredCapture::Arrival::None;
         QVERIFY(host.advanceUntil([&] { return (first = arrived()) != TriggeredCapture::Arrival::None; }, 200, 10));
         QCOMPARE(first, TriggeredCapture::Arrival::Taken);
-        QVERIFY(TriggeredCapture::validDistance(record) && record.distance > 0.0f);
+        QVERIFY(RealtimeRecord::validDistance(record) && record.distance > 0.0f);
         QVERIFY(!capture.waiting());
 
         QVERIFY(capture.trigger(host.device()));

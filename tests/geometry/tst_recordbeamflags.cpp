@@ -4,9 +4,13 @@
 #include "BeamCheckedRecords.h"
 #include "FakeProcedureHost.h"
 #include "GlobalData.h"
+#include "RealtimeRecord.h"
 #include "TriggeredCapture.h"
 
 #include <QtTest>
+
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -32,6 +36,7 @@ class TestRecordBeamFlags : public QObject
 private slots:
     void onlyARecordWithoutFlagsHoldsADistance_data();
     void onlyARecordWithoutFlagsHoldsADistance();
+    void aDistanceThatIsNoNumberIsNone();
 };
 
 void TestRecordBeamFlags::onlyARecordWithoutFlagsHoldsADistance_data()
@@ -65,7 +70,7 @@ void TestRecordBeamFlags::onlyARecordWithoutFlagsHoldsADistance()
     TriggeredCapture::unpack(cells, TCKDATAMASK(checked.captureMask()), picked);
     QCOMPARE(picked.distanceError, distanceError);
     QCOMPARE(picked.pathError, pathError);
-    QCOMPARE(TriggeredCapture::validDistance(picked), valid);
+    QCOMPARE(RealtimeRecord::validDistance(picked), valid);
 
     // A point of the ADM procedures: IFM distance, the two flags, ADM distance, ADM intensity.
     FakeProcedureHost host;
@@ -83,6 +88,18 @@ void TestRecordBeamFlags::onlyARecordWithoutFlagsHoldsADistance()
     QCOMPARE(set.collectedCount, valid ? 1u : 0u);
     QCOMPARE(set.withoutDistance, valid ? 0u : 1u);
     set.release(host.device());
+}
+
+// A Pick's record without a beam flag whose distance is no number takes no point.
+void TestRecordBeamFlags::aDistanceThatIsNoNumberIsNone()
+{
+    GDATCAP_TYPE cells[3];
+    fillRecord(cells, false, false);
+    cells[0].f = std::numeric_limits<float>::quiet_NaN();
+    REALTIME_INFO picked;
+    TriggeredCapture::unpack(cells, TCKDATAMASK(BeamCheckedRecords(bit(TCK_FIELD_DISTANCE)).captureMask()), picked);
+    QVERIFY(std::isnan(picked.distance));
+    QVERIFY(!RealtimeRecord::validDistance(picked));
 }
 
 QTEST_MAIN(TestRecordBeamFlags)
