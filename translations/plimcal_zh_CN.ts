@@ -120,7 +120,7 @@
         <translation>ADM 校准结果</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+91"/>
         <source>ADM Calibration was canceled and no points were taken. Please click Cancel button to close the window.</source>
         <translation>ADM 校准已取消，未采集任何点。请单击“取消”按钮关闭窗口。</translation>
     </message>
@@ -3153,7 +3153,7 @@ The data are kept; please try another file.</source>
         <translation>回原点时在鸟巢座中未找到 SMR：页面正在等待 SMR 放回该处。请将 SMR 放入其鸟巢座，然后按“回到原点”。</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+25"/>
         <source>The tracker lost the SMR after it had homed: the page waits for the SMR in its birdbath nest. Put the SMR into its birdbath nest, then press Home.</source>
         <translation>跟踪仪回原点后丢失了 SMR：页面正在等待 SMR 放回其鸟巢座。请将 SMR 放入其鸟巢座，然后按“回到原点”。</translation>
     </message>
@@ -5495,7 +5495,7 @@ The records are kept: please choose another name.</source>
 <context>
     <name>SmrCapturePage</name>
     <message>
-        <location filename="../geometry/SmrCapturePage.cpp" line="+27"/>
+        <location filename="../geometry/SmrCapturePage.cpp" line="+28"/>
         <source>X</source>
         <translation>X</translation>
     </message>
