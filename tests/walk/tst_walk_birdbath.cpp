@@ -3,6 +3,7 @@
 // birdbath within tolerance.
 
 #include "WalkSession.h"
+#include "WindowSystemInput.h"
 
 #include <MessageBox.h>
 #include <UserAccount.h>
@@ -86,9 +87,11 @@ bool walkScaleBar(QWizard *wizard, QString *verdict)
     return finish(wizard);
 }
 
-// On the outside alignment: Target 1 picked, the operator at Target 2, "Break the beam" and Pick
-// at once. The page takes no point and says why; once the beam is back (the page homes, the
-// operator brings the SMR to Target 2 again) the pick is taken.
+// On the outside alignment: Target 1 picked, the operator at Target 2 now holds the SMR there
+// (no longer following the page, so nothing brings the beam back unasked), "Break the beam" and
+// Pick. The page takes no point and says why. Its home finds no SMR in the nest; once the SMR is
+// put there and homed, the operator follows the page again, brings the SMR to Target 2, and the
+// pick is taken.
 bool walkBeamBrokenAtTheAlignmentPick(QWizard *wizard, QWidget *simulator, QString *refusal)
 {
     WALK(chooseOneAndHalfInch(wizard, false));
@@ -102,11 +105,20 @@ bool walkBeamBrokenAtTheAlignmentPick(QWizard *wizard, QWidget *simulator, QStri
         qWarning("Target 1 not taken; the page said: %s", qPrintable(MessageBox::lastText()));
     WALK(walk::fieldText(wizard, "trk2Val") == QStringLiteral("Pick"));
     WALK(walk::waitForOperator());                     // the SMR at Target 2
+    WALK(walk::stopFollowing(simulator));
     MessageBox::clearShown();
     walk::press(simulator, "breakBeamButton");
     walk::click(wizard->button(QWizard::WizardButton(AlignPick)));
     *refusal = MessageBox::lastText();
     WALK(walk::fieldText(wizard, "trk2Val") == QStringLiteral("Pick"));
+
+    auto *note = wizard->currentPage()->findChild<QWidget *>(QStringLiteral("nestWaitNote"));
+    WALK(note);
+    WALK(WalkSession::waitFor([note] { return note->isVisible(); }));
+    walk::press(simulator, "placeInNestButton");
+    windowSystem::click(note->findChild<QAbstractButton *>(QStringLiteral("homeAgainButton")));
+    WALK(WalkSession::waitFor([note] { return !note->isVisible(); }));
+    walk::press(simulator, "followProcedureCheck");
     // Once the beam holds the target again, Target 2 is taken; on a busy machine the operator may
     // still be bringing it back at the first Pick, which then is refused as well.
     for (int attempt = 0; attempt < 5 && walk::fieldText(wizard, "trk2Val") != QStringLiteral("Done"); ++attempt)
