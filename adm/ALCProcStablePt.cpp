@@ -26,7 +26,7 @@ void ALCProcStablePt::configureButtons(QWizard *alc)
 
 void ALCProcStablePt::startRun(ALCWizard *alc)
 {
-    picking.restart();
+    picking.restart(host ? host->stabilityThreshold() : 0.0f);
     birdbathOffset = 0.0f;
     awaitingRecord = false;
     alc->distanceWindow.clearTexts();

@@ -16,8 +16,9 @@ AdmStablePoint::AdmStablePoint(PageWatermark &pageWatermark, const Pictures &sho
 {
 }
 
-void AdmStablePoint::restart()
+void AdmStablePoint::restart(float restBandMm)
 {
+    restBand = restBandMm;
     armed = false;
     beamOkTicks = 0;
     lastStability = 1;
@@ -29,7 +30,7 @@ void AdmStablePoint::tick(int stability, bool beamHeld, float admIntensity, bool
 {
     beamOkTicks = beamHeld ? beamOkTicks + 1 : 0;
     if (beamOkTicks == kBeamOkTicksBeforeTrigger + 1 && asksForMore())
-        OperatorStep::ask(OperatorStep::walkAdmLine());   // held long enough: on to a station
+        OperatorStep::ask(OperatorStep::walkAdmLine(restBand));   // held long enough: on to a station
 
     if (stability == 1) {
         if (lastStability != 1 && beamOkTicks > kBeamOkTicksBeforeTrigger && armed && mayTrigger)

@@ -31,8 +31,9 @@ public:
     AdmStablePoint(PageWatermark &watermark, const Pictures &pictures, int takePointTicks,
                    std::function<bool()> trigger, std::function<bool()> everyPointTaken = {});
 
-    // A new run of the page: nothing armed, the target taken to rest, the beam not yet held.
-    void restart();
+    // A new run of the page: nothing armed, the target taken to rest, the beam not yet held. The
+    // operator is told the error band the points wait for (mm).
+    void restart(float restBandMm);
     void beamLost() { beamOkTicks = 0; }
 
     // One tick: the stable-target test's result (0 moving, 1 stable, 2 settling), whether the beam
@@ -51,6 +52,7 @@ private:
     int takePointTicks;
     std::function<bool()> trigger;
     std::function<bool()> everyPointTaken;
+    float restBand = 0.0f;
     bool armed = false;
     int beamOkTicks = 0;
     int lastStability = 1;

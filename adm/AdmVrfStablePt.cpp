@@ -17,7 +17,7 @@ AdmVrfStablePt::~AdmVrfStablePt() = default;
 
 void AdmVrfStablePt::startRun(AdmVrfWzd *verification)
 {
-    picking.restart();
+    picking.restart(host ? host->stabilityThreshold() : 0.0f);
     pointCount = 0;
     verification->pointCount = 0;
     verification->distanceWindow.clearTexts();

@@ -10,6 +10,9 @@ QString CoefficientDisplay::text(float value)
 {
     if (!std::isfinite(value))
         return QStringLiteral("Error");
+    // A fit can give -0, which is 0 for the tracker: no sign before it.
+    if (value == 0.0f)
+        value = 0.0f;
     char buffer[32];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     QString shown = QString::fromLatin1(buffer, int(result.ptr - buffer)).toUpper();

@@ -28,8 +28,8 @@ void OperatorLink::pass(const OperatorStep &step, SimulatedOperator &simulated)
     case Kind::QvcPosition: simulated.ask(Ask::QvcPosition, step.index); break;
     case Kind::BeyondTwoMetres: simulated.ask(Ask::BeyondTwoMetres); break;
     case Kind::ThermalStation: simulated.ask(Ask::ThermalStation); break;
-    case Kind::HoldStill: simulated.ask(Ask::HoldStill); break;
-    case Kind::WalkAdmLine: simulated.ask(Ask::WalkAdmLine); break;
+    case Kind::HoldStill: simulated.ask(Ask::HoldStill, 0, double(step.restBandMm)); break;
+    case Kind::WalkAdmLine: simulated.ask(Ask::WalkAdmLine, 0, double(step.restBandMm)); break;
     case Kind::TtlPulses: simulated.ask(Ask::TtlPulses, step.index); break;
     case Kind::PointTaken: simulated.pointTaken(); break;
     case Kind::AllTaken:

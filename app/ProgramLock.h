@@ -11,8 +11,10 @@ class QLockFile;
 // One program at a time on a working folder and on a tracker's own files. A second program there
 // would read the same settings and parameter file and later write its own copies back over what
 // the first one saved: a calibration or a setting silently undone. Each folder holds a lock file
-// while a program works on it; one left behind by a program that ended without removing it (a
-// crash) is taken over, since the program that wrote it no longer runs.
+// while a program works on it. One that no running program of this machine holds (a crash, or a
+// power cut that left an empty file) is taken over, whatever it holds; one written on another
+// machine (a shared folder) cannot be judged here: the start is refused with its path, that
+// machine and program, and what to do.
 class ProgramLock
 {
     Q_DECLARE_TR_FUNCTIONS(ProgramLock)
@@ -32,8 +34,15 @@ public:
     QString take(const QString &workingFolder, const QString &trackerFolder);
 
 private:
-    // Whether another program holds the folder's lock; when not, this object holds it now.
-    bool heldByAnother(const QString &folder);
+    enum class Holder {
+        None,           // this object holds the folder's lock now, or no lock can be made there
+        Running,        // a program running on this machine holds it
+        OtherMachine,   // it names another machine, where no one here can tell whether it runs
+    };
+
+    Holder takeLock(const QString &folder);
+    static bool writtenOnAnotherMachine(const QLockFile &lock);
+    static QString otherMachineText(const QString &folder);
 
     std::vector<std::unique_ptr<QLockFile>> m_locks;
 };

@@ -81,6 +81,14 @@ void CaptureBuffer::dropMemory()
     m_records = 0;
 }
 
+QString CaptureBuffer::sizeRefusal(unsigned fields, unsigned records)
+{
+    const quint64 bytes = qMax<quint64>(1, quint64(fields) * records) * sizeof(GDATCAP_TYPE);
+    if (bytes < byteLimit)
+        return QString();
+    return tr("%1 bytes are needed for %2 records of %3 values, more than 4 GiB").arg(bytes).arg(records).arg(fields);
+}
+
 bool CaptureBuffer::allocate(unsigned fields, unsigned records, QString *error)
 {
     const int stopped = release();
@@ -91,12 +99,10 @@ bool CaptureBuffer::allocate(unsigned fields, unsigned records, QString *error)
     }
     const quint64 cells = qMax<quint64>(1, quint64(fields) * records);
     const quint64 bytes = cells * sizeof(GDATCAP_TYPE);
-    if (bytes >= byteLimit) {
+    const QString tooLarge = sizeRefusal(fields, records);
+    if (!tooLarge.isEmpty()) {
         if (error)
-            *error = tr("%1 bytes are needed for %2 records of %3 values, more than 4 GiB")
-                         .arg(bytes)
-                         .arg(records)
-                         .arg(fields);
+            *error = tooLarge;
         return false;
     }
     if (systemLimitForTest != 0 && bytes > systemLimitForTest) {

@@ -36,6 +36,9 @@ public:
     // ("Cannot allocate memory: ..." is for the caller) when the size reaches byteLimit, the
     // system refuses the memory, or the armed capture cannot be stopped; then no buffer is held.
     bool allocate(unsigned fields, unsigned records, QString *error);
+    // Why a buffer of fields x records cells is refused before any memory is asked for (its size
+    // reaches byteLimit); empty when it is not.
+    static QString sizeRefusal(unsigned fields, unsigned records);
 
     // The capture into this buffer was armed (the device may write into it from now on, and the
     // device's record count is this capture's until another one is armed).

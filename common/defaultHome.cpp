@@ -8,6 +8,7 @@
 
 #include <FileDialog.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <limits>
@@ -30,6 +31,19 @@ double typedNumber(const QString &text)
 bool isFiniteFloat(double value)
 {
     return std::isfinite(value) && std::fabs(value) <= double(FLT_MAX);
+}
+
+// What the stable-target test can see of a target at rest. It compares the standard deviation of
+// the last 40 distances, each a single-precision number, with the band.
+constexpr double trackerRangeMm = 80000.0;    // the farthest the tracker measures
+constexpr double distanceNoiseMm = 0.0015;    // its interferometer's, the quietest distance it gives
+constexpr int distancesJudged = 40;
+
+// One step of a single-precision number at value.
+double floatStepAt(double value)
+{
+    const float stored = float(value);
+    return double(std::nextafter(stored, std::numeric_limits<float>::infinity())) - double(stored);
 }
 
 } // namespace
@@ -126,15 +140,29 @@ void defaultHome::on_lineEditSMROffset_textChanged(const QString &text)
     m_admOffset = text.toFloat();
 }
 
+// A target at rest never scatters less than the tracker's noise, and at the far end of its range
+// the smallest deviation the test can tell from none is one of the distances a step away from the
+// others: a band below either is never met, and the pages that wait for the target to rest would
+// wait for ever.
+double defaultHome::errorBandFloorMm()
+{
+    const double smallestSeenDeviation = floatStepAt(trackerRangeMm) / std::sqrt(double(distancesJudged));
+    return std::max(distanceNoiseMm, smallestSeenDeviation);
+}
+
 QString defaultHome::typedValueProblem() const
 {
-    const double errorBand = typedNumber(ui->lineEditErrorBand->text());
-    // A target counts as still when the deviation of its last distances is below the band: a band
-    // of 0 (or one that is 0 in single precision) could never be met.
-    const bool errorBandUsable = isFiniteFloat(errorBand) && float(errorBand) > 0.0f;
-    if (!errorBandUsable)
-        return tr("The error band \"%1\" cannot be used: type a number of millimetres above 0.")
-            .arg(ui->lineEditErrorBand->text());
+    const QString typedBand = ui->lineEditErrorBand->text();
+    const double errorBand = typedNumber(typedBand);
+    const QString floor = QString::number(errorBandFloorMm());
+    if (!isFiniteFloat(errorBand))
+        return tr("The error band \"%1\" cannot be used: type a number of millimetres, at least %2.")
+            .arg(typedBand, floor);
+    // The band is kept in single precision: the floor applies to what is kept.
+    if (float(errorBand) < float(errorBandFloorMm()))
+        return tr("The error band \"%1\" cannot be used: a target at rest scatters more than that, so the "
+                  "measuring pages that wait for it to rest would wait for ever. Type at least %2 mm.")
+            .arg(typedBand, floor);
     const double admOffset = typedNumber(ui->lineEditSMROffset->text());
     const bool admOffsetUsable = isFiniteFloat(admOffset) && std::fabs(admOffset) <= maxAdmOffsetMm;
     if (!admOffsetUsable)

@@ -37,10 +37,12 @@ public:
     int dynamicAdmCode() const { return m_dynamicAdmCode; }
     float errorBand() const { return m_errorBand; }
     float admOffset() const { return m_admOffset; }
-    // Why the typed error band or ADM offset cannot be used (no number, not finite, or out of
-    // range); empty when both can.
+    // Why the typed error band or ADM offset cannot be used (no number, not finite, a band below
+    // the floor or an offset out of range); empty when both can.
     QString typedValueProblem() const;
     static constexpr double maxAdmOffsetMm = 100.0; // the tracker refuses larger offsets
+    // The smallest error band a target at rest can meet (mm); a smaller one is refused.
+    static double errorBandFloorMm();
 
     // The mode box keeps its last choice between openings; only a choice made by the user since
     // the last forgetModeChoice is a command for the tracker.

@@ -27,6 +27,9 @@ public:
 
     Kind kind = Kind::HoldStill;
     int index = 0;
+    // HoldStill, WalkAdmLine: the page takes its point once the target rests, its distances
+    // scattering less than this error band (mm); 0 when it takes no point by itself.
+    float restBandMm = 0.0f;
 
     static OperatorStep intoNest(int smrIndex) { return {Kind::IntoNest, smrIndex}; }
     static OperatorStep homedAgain() { return {Kind::HomedAgain, 0}; }
@@ -36,8 +39,8 @@ public:
     static OperatorStep qvcPosition(int position) { return {Kind::QvcPosition, position}; }
     static OperatorStep beyondTwoMetres() { return {Kind::BeyondTwoMetres, 0}; }
     static OperatorStep thermalStation() { return {Kind::ThermalStation, 0}; }
-    static OperatorStep holdStill() { return {Kind::HoldStill, 0}; }
-    static OperatorStep walkAdmLine() { return {Kind::WalkAdmLine, 0}; }
+    static OperatorStep holdStill(float restBandMm) { return {Kind::HoldStill, 0, restBandMm}; }
+    static OperatorStep walkAdmLine(float restBandMm = 0.0f) { return {Kind::WalkAdmLine, 0, restBandMm}; }
     static OperatorStep ttlPulses(int pulses) { return {Kind::TtlPulses, pulses}; }
     static OperatorStep pointTaken() { return {Kind::PointTaken, 0}; }
     static OperatorStep allTaken() { return {Kind::AllTaken, 0}; }

@@ -72,10 +72,25 @@ void diagnosticDataMeasure::takeChoices()
 }
 
 // A file that leaves out the records without a valid distance has room for as many more.
+quint32 diagnosticDataMeasure::recordsFor(const BeamCheckedRecords &checked, quint32 points)
+{
+    return checked.keepsEveryRecord() ? points : BeamCheckedRecords::roomFor(points);
+}
+
 bool diagnosticDataMeasure::allocateCapture(QString *why)
 {
-    m_capacity = m_checked.keepsEveryRecord() ? m_pointCount : BeamCheckedRecords::roomFor(m_pointCount);
+    m_capacity = recordsFor(m_checked, m_pointCount);
     return m_buffer.allocate(m_checked.captureFields(), m_capacity, why);
+}
+
+bool diagnosticDataMeasure::pointCountFits(quint32 points)
+{
+    const BeamCheckedRecords everyField(diagnosticDataSelect::everyField);
+    const QString why = CaptureBuffer::sizeRefusal(everyField.captureFields(), recordsFor(everyField, points));
+    if (why.isEmpty())
+        return true;
+    MessageBox::warning(this, tr(appTitle), memoryRefusedText(why));
+    return false;
 }
 
 void diagnosticDataMeasure::onCustomButton(int which)

@@ -36,6 +36,9 @@ public:
 
     // The records that go to the file among those captured.
     quint32 recordsCaptured() const;
+    // Whether a capture of points of every field (what the fields page starts with) stays within
+    // what one capture can hold; told when it does not.
+    bool pointCountFits(quint32 points);
 
 protected:
     void takeChoices() override;
@@ -45,6 +48,7 @@ protected:
     void poll() override;
 
 private:
+    static quint32 recordsFor(const BeamCheckedRecords &checked, quint32 points);
     void start();
     bool arm();
     bool runComplete() const;

@@ -52,9 +52,9 @@ QList<QCheckBox *> diagnosticDataSelect::sensorBoxes() const
 
 void diagnosticDataSelect::selectParameters(bool all)
 {
-    m_low = all ? 0xFFFFFFFFu : 0u;
-    m_high = all ? 0x0000000Fu : 0u;
-    m_fieldCount = all ? 36u : 0u;
+    m_low = all ? quint32(everyField) : 0u;
+    m_high = all ? quint32(everyField >> 32) : 0u;
+    m_fieldCount = all ? quint32(qPopulationCount(everyField)) : 0u;
     for (QCheckBox *box : baseBoxes())
         box->setChecked(all);
     const int model = accessoryModel(m_host);

@@ -17,6 +17,9 @@ class diagnosticDataSelect : public QWizardPage
     Q_OBJECT
 
 public:
+    // What "Default" takes, and what the page starts with: every field, bits 0 to 35.
+    static constexpr quint64 everyField = (quint64(1) << 36) - 1;
+
     explicit diagnosticDataSelect(DeviceHost *host);
     ~diagnosticDataSelect() override;
 

@@ -26,3 +26,10 @@ diagnosticDataWzd::diagnosticDataWzd(ProcedureHost *host)
     setMeasuringPage(2, m_measure);
     setStartId(0);
 }
+
+bool diagnosticDataWzd::validateCurrentPage()
+{
+    if (!DataWizard::validateCurrentPage())
+        return false;
+    return currentPage() != m_intro || m_measure->pointCountFits(m_intro->pointCount());
+}

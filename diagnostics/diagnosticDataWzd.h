@@ -19,6 +19,10 @@ public:
     diagnosticDataSelect *selectPage() const { return m_select; }
     diagnosticDataMeasure *measurePage() const { return m_measure; }
 
+    // The point count is refused at the Next of the page where it is typed, when even the
+    // capture the fields page starts with could not hold it.
+    bool validateCurrentPage() override;
+
 private:
     diagnosticDataIntro *m_intro;
     diagnosticDataSelect *m_select;

@@ -158,7 +158,7 @@ void staticMeasure::poll()
 void staticMeasure::askForTheNextPoint()
 {
     if (m_loop.pathClearCount() == StableTargetLoop::pathClearTicks + 1 && wantsAnotherPoint())
-        OperatorStep::ask(OperatorStep::holdStill());
+        OperatorStep::ask(OperatorStep::holdStill(host()->stabilityThreshold()));
 }
 
 // The automatic point: no sound. A refused one is not a point, and the page says why.
@@ -195,7 +195,7 @@ void staticMeasure::readRecordsCaptured()
     if (m_checked.invalid() != leftOut) {
         showLeftOut();
         if (!wanted && wantsAnotherPoint())
-            OperatorStep::ask(OperatorStep::holdStill());
+            OperatorStep::ask(OperatorStep::holdStill(host()->stabilityThreshold()));
     }
     offerSaveByEnter(m_checked.valid() > 0);
 }

@@ -279,8 +279,8 @@ void dynamicDataCapt::onRecords(quint32 n)
         m_poll.stop();
         m_buffer.stop();
         changed();
+        showRunning(false);   // not Stop under the save dialog: the capture has ended
         saveLog(n);
-        showRunning(false);
         SoundCue::play(QStringLiteral("ORV_Sound/MeasureDone"));
     }
 }

@@ -113,11 +113,13 @@ bool SimulatedOperator::placeFor(Ask what, int index, double xyz[3])
 
 QString SimulatedOperator::lastAskedText() const
 {
-    return askedText(asked, askedIndex);
+    return askedText(asked, askedIndex, askedRestBand);
 }
 
-QString SimulatedOperator::askedText(Ask what, int index)
+QString SimulatedOperator::askedText(Ask what, int index, double restBandMm)
 {
+    const QString band = QString::number(restBandMm);
+    const bool waitsForRest = restBandMm > 0.0;
     switch (what) {
     case Ask::None: return QString();
     case Ask::IntoNest: return tr("SMR into the birdbath nest");
@@ -127,8 +129,16 @@ QString SimulatedOperator::askedText(Ask what, int index)
     case Ask::QvcPosition: return tr("SMR to QVC position %1").arg(QChar(QLatin1Char('A').unicode() + index));
     case Ask::BeyondTwoMetres: return tr("SMR beyond 2 m");
     case Ask::ThermalStation: return tr("SMR %1 mm in front of the tracker, level, for the thermal run").arg(kThermalStationMm, 0, 'f', 0);
-    case Ask::HoldStill: return tr("SMR to the next position, then hold it still");
-    case Ask::WalkAdmLine: return tr("SMR on to the next station of the ADM line");
+    case Ask::HoldStill:
+        return waitsForRest ? tr("SMR to the next position, then hold it still until its distance scatters less "
+                                 "than the error band, %1 mm")
+                                  .arg(band)
+                            : tr("SMR to the next position, then hold it still");
+    case Ask::WalkAdmLine:
+        return waitsForRest ? tr("SMR on to the next station of the ADM line, then hold it still until its "
+                                 "distance scatters less than the error band, %1 mm")
+                                  .arg(band)
+                            : tr("SMR on to the next station of the ADM line");
     case Ask::TtlPulses: return tr("Send %1 trigger pulses").arg(index);
     }
     return QString();
@@ -144,19 +154,23 @@ QStringList SimulatedOperator::everyAskedText()
     QStringList texts;
     for (const auto &ask : widest)
         texts << askedText(ask.first, ask.second);
+    constexpr double widestBand = 0.00123457;
+    for (const Ask waitsForRest : {Ask::HoldStill, Ask::WalkAdmLine})
+        texts << askedText(waitsForRest, 0, widestBand);
     return texts;
 }
 
-void SimulatedOperator::ask(Ask what, int index)
+void SimulatedOperator::ask(Ask what, int index, double restBandMm)
 {
-    askAgain(what, index);
+    askAgain(what, index, restBandMm);
     emit stepAsked(lastAskedText());
 }
 
-void SimulatedOperator::askAgain(Ask what, int index)
+void SimulatedOperator::askAgain(Ask what, int index, double restBandMm)
 {
     asked = what;
     askedIndex = index;
+    askedRestBand = restBandMm;
     done = false;
     if (following)
         actSoon();
@@ -169,7 +183,7 @@ void SimulatedOperator::pointTaken()
     if (isPair(asked))
         ask(asked, askedIndex == 1 ? 2 : 1);
     else if (asked == Ask::WalkAdmLine || asked == Ask::HoldStill)
-        ask(asked, askedIndex);
+        ask(asked, askedIndex, askedRestBand);
 }
 
 // Nothing more is asked: the operator leaves the target where it is, at rest.
@@ -178,6 +192,7 @@ void SimulatedOperator::pageLeft()
     reaction.stop();
     asked = Ask::None;
     askedIndex = 0;
+    askedRestBand = 0.0;
     done = true;
     emit stepAsked(lastAskedText());
 }
@@ -187,6 +202,7 @@ void SimulatedOperator::askIntoNest(int smrIndex)
     if (asked != Ask::IntoNest) {
         interrupted = asked;
         interruptedIndex = askedIndex;
+        interruptedRestBand = askedRestBand;
         interruptedDone = done;
     }
     ask(Ask::IntoNest, smrIndex);
@@ -199,6 +215,7 @@ void SimulatedOperator::homedAgain()
     reaction.stop();
     asked = interrupted;
     askedIndex = interruptedIndex;
+    askedRestBand = interruptedRestBand;
     done = interruptedDone;
     if (following && !done)
         actSoon();

@@ -57,13 +57,14 @@ public:
     void placeNextAsked();
     // What the page asks now, in the operator's words; empty when it asks nothing.
     QString lastAskedText() const;
-    // An ask in the operator's words; empty for none.
-    static QString askedText(Ask what, int index);
+    // An ask in the operator's words; empty for none. A page that takes its point once the target
+    // rests names the error band it waits for (mm, above 0).
+    static QString askedText(Ask what, int index, double restBandMm = 0.0);
     // Every ask in the operator's words, with the widest of its indexes.
     static QStringList everyAskedText();
 
-    // What the pages say, in the operator's words.
-    void ask(Ask what, int index = 0);
+    // What the pages say, in the operator's words; restBandMm as for askedText.
+    void ask(Ask what, int index = 0, double restBandMm = 0.0);
     void pointTaken();
     void pageLeft();
     // A home found no SMR in the nest: the page waits for it there, before it goes on with what it
@@ -86,7 +87,7 @@ signals:
 private:
     void actSoon();
     void act();
-    void askAgain(Ask what, int index);
+    void askAgain(Ask what, int index, double restBandMm);
     void keepInPlace();
 
     std::unique_ptr<orv::SimulatorControl> simulator;   // the shell's windows see none of it
@@ -95,9 +96,11 @@ private:
     bool following = true;
     Ask asked = Ask::None;
     int askedIndex = 0;
+    double askedRestBand = 0.0;
     bool done = true;   // the last ask has been carried out
     // The ask a wait for the SMR in the nest interrupted.
     Ask interrupted = Ask::None;
     int interruptedIndex = 0;
+    double interruptedRestBand = 0.0;
     bool interruptedDone = true;
 };

@@ -842,7 +842,11 @@ void TestAdmVerification::theMeasuringPagesAskForNothingOnceTheirLastPointIsTake
     QVERIFY(run.runUntil(onResult));
     QCOMPARE(set.collectedCount, quint32(points));
 
-    const QString walk = QStringLiteral("The page asks: SMR on to the next station of the ADM line");
+    // A page that takes its points by itself says that it waits for the SMR to rest, and for what.
+    const QString walk = automatic ? QStringLiteral("The page asks: SMR on to the next station of the ADM line, then "
+                                                    "hold it still until its distance scatters less than the error "
+                                                    "band, 0.005 mm")
+                                   : QStringLiteral("The page asks: SMR on to the next station of the ADM line");
     const QString nothing = QStringLiteral("The page asks for nothing.");
     const auto walks = std::count_if(shown.begin(), shown.end(), [&](const Shown &s) { return s.text == walk; });
     QCOMPARE(int(walks), points + (automatic && refused > 0 ? 1 : 0));

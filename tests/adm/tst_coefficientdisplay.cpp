@@ -24,6 +24,7 @@ private slots:
         QTest::newRow("large") << 123456.79f << QStringLiteral("123456.79");
         QTest::newRow("huge") << 3.0e12f << QStringLiteral("3E12");
         QTest::newRow("zero") << 0.0f << QStringLiteral("0");
+        QTest::newRow("negative zero") << -0.0f << QStringLiteral("0");
     }
 
     void showsTheValueThatIsWritten()

@@ -103,6 +103,10 @@ private slots:
     void secondProgramOnTheSameFolderIsRefused_data();
     void secondProgramOnTheSameFolderIsRefused();
     void aCrashedProgramLeavesNothingThatRefusesTheNext();
+    void aLockNoRunningProgramHoldsIsTakenOver_data();
+    void aLockNoRunningProgramHoldsIsTakenOver();
+    void aLockWrittenOnAnotherMachineIsToldAndKept_data();
+    void aLockWrittenOnAnotherMachineIsToldAndKept();
 };
 
 void tst_SecondProgram::secondProgramOnTheSameFolderIsRefused_data()
@@ -169,6 +173,75 @@ void tst_SecondProgram::aCrashedProgramLeavesNothingThatRefusesTheNext()
     QVERIFY(next.waitUntilWindowOrBoxOrEnd());
     QCOMPARE(next.boxes(), QStringList());
     QVERIFY(next.window());
+}
+
+void tst_SecondProgram::aLockNoRunningProgramHoldsIsTakenOver_data()
+{
+    QTest::addColumn<bool>("inTrackerFolder");   // else in the working folder
+    QTest::addColumn<QByteArray>("content");
+    // A power cut right after a start leaves the file empty.
+    QTest::newRow("empty, working folder") << false << QByteArray();
+    QTest::newRow("empty, tracker folder") << true << QByteArray();
+    QTest::newRow("no lock's content") << false << QByteArray("\x01\x02 not a lock\n");
+}
+
+void tst_SecondProgram::aLockNoRunningProgramHoldsIsTakenOver()
+{
+    QFETCH(bool, inTrackerFolder);
+    QFETCH(QByteArray, content);
+    Folders folders;
+    QFile left(QDir((inTrackerFolder ? folders.tracker : folders.work).path()).filePath(QStringLiteral(".VeltarCAL-Pro.lock")));
+    QVERIFY(left.open(QIODevice::WriteOnly));
+    QCOMPARE(left.write(content), qint64(content.size()));
+    left.close();
+
+    Program started(folders.work.path(), folders.tracker.path(), folders.settings.path());
+    QVERIFY(started.waitUntilWindowOrBoxOrEnd());
+    QCOMPARE(started.boxes(), QStringList());
+    QVERIFY(started.window());
+    // Taken over: a second program is refused as by any running one.
+    Program second(folders.work.path(), folders.tracker.path(), folders.settings.path());
+    QVERIFY(second.waitUntilWindowOrBoxOrEnd());
+    QCOMPARE(second.boxes().size(), 1);
+    QVERIFY2(second.boxes().first().startsWith(QStringLiteral("Another VeltarCAL-Pro is already")),
+             qPrintable(second.boxes().first()));
+    QVERIFY(second.waitUntilEnded());
+    QVERIFY(!started.ended());
+}
+
+void tst_SecondProgram::aLockWrittenOnAnotherMachineIsToldAndKept_data()
+{
+    QTest::addColumn<bool>("inTrackerFolder");
+    QTest::newRow("working folder") << false;
+    QTest::newRow("tracker folder") << true;
+}
+
+// A shared folder's lock from another machine cannot be judged here: the start is refused with
+// the lock file's path, the machine and program it names and what to do, and the file stays.
+void tst_SecondProgram::aLockWrittenOnAnotherMachineIsToldAndKept()
+{
+    QFETCH(bool, inTrackerFolder);
+    Folders folders;
+    const QString folder = (inTrackerFolder ? folders.tracker : folders.work).path();
+    const QString path = QDir(folder).filePath(QStringLiteral(".VeltarCAL-Pro.lock"));
+    const QByteArray content("4242\nVeltarCAL-Pro\nworkshop-pc-17\n");
+    QFile lock(path);
+    QVERIFY(lock.open(QIODevice::WriteOnly));
+    QCOMPARE(lock.write(content), qint64(content.size()));
+    lock.close();
+
+    Program started(folders.work.path(), folders.tracker.path(), folders.settings.path());
+    QVERIFY(started.waitUntilWindowOrBoxOrEnd());
+    QCOMPARE(started.boxes().size(), 1);
+    const QString box = started.boxes().first();
+    for (const QString &told : {QDir::toNativeSeparators(path), QStringLiteral("workshop-pc-17"),
+                                QStringLiteral("VeltarCAL-Pro"), QStringLiteral("delete")})
+        QVERIFY2(box.contains(told), qPrintable(told + QStringLiteral(" not in: ") + box));
+    QVERIFY(started.waitUntilEnded());
+    QVERIFY(started.endedWith(1));
+    QVERIFY(!started.window());
+    QVERIFY(lock.open(QIODevice::ReadOnly));
+    QCOMPARE(lock.readAll(), content);
 }
 
 QTEST_MAIN(tst_SecondProgram)

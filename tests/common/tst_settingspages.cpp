@@ -16,6 +16,8 @@
 #include <QStackedWidget>
 #include <QTest>
 
+#include <cmath>
+
 class tst_SettingsPages : public QObject
 {
     Q_OBJECT
@@ -166,8 +168,18 @@ void tst_SettingsPages::typedNumbersThatCannotBeUsedAreRefused_data()
     QTest::addColumn<QString>("admOffset");
     QTest::addColumn<QString>("refusedText");   // empty: OK closes the dialog
     QTest::newRow("usual values") << "0.005" << "-0.25" << "";
-    QTest::newRow("range ends") << "1e-6" << "100" << "";
-    // A target is still when the deviation of its distances is below the band: never at 0.
+    QTest::newRow("range ends") << "0.0015" << "100" << "";
+    // A target is still when the deviation of its distances is below the band. Its distances
+    // scatter by the tracker's noise, 0.0015 mm: a smaller band is never met (the floor applies to
+    // the band as kept, in single precision).
+    const QString belowFloor = QStringLiteral("Type at least 0.0015 mm.");
+    QTest::newRow("error band just above the floor")
+        << QString::number(double(std::nextafter(0.0015f, 1.0f)), 'g', 9) << "0" << "";
+    QTest::newRow("error band just below the floor")
+        << QString::number(double(std::nextafter(0.0015f, 0.0f)), 'g', 9) << "0" << belowFloor;
+    QTest::newRow("error band 0.001") << "0.001" << "0" << belowFloor;
+    QTest::newRow("error band 1e-9") << "1e-9" << "0" << belowFloor;
+    QTest::newRow("error band 0.0000000001") << "0.0000000001" << "0" << belowFloor;
     QTest::newRow("error band 0") << "0" << "0" << "\"0\"";
     QTest::newRow("error band -0") << "-0" << "0" << "\"-0\"";
     QTest::newRow("error band 0 in single precision") << "1e-50" << "0" << "\"1e-50\"";

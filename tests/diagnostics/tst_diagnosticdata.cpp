@@ -562,31 +562,44 @@ void tst_DiagnosticData::refusedAllocationIsAMessage_data()
 {
     QTest::addColumn<QString>("points");
     QTest::addColumn<quint64>("systemLimit");
-    QTest::newRow("refused by the system") << "1000" << quint64(1024);
-    QTest::newRow("4 GiB or more") << "4000000000" << quint64(0);
+    QTest::addColumn<int>("refusedOn");   // the page whose Next refuses
+    QTest::addColumn<QString>("told");
+    // What the memory gives depends on the fields chosen: told when they are.
+    QTest::newRow("refused by the system") << "1000" << quint64(1024) << 1 << "Cannot allocate memory: ";
+    // Too many points even for the fields the next page starts with: told where they are typed.
+    QTest::newRow("4 GiB or more of every field")
+        << "30000000" << quint64(0) << 0
+        << "Cannot allocate memory: 4320000000 bytes are needed for 30000000 records of 36 values, more than 4 GiB";
+    QTest::newRow("far beyond 4 GiB") << "4000000000" << quint64(0) << 0 << "Cannot allocate memory: ";
 }
 
 void tst_DiagnosticData::refusedAllocationIsAMessage()
 {
     QFETCH(QString, points);
     QFETCH(quint64, systemLimit);
+    QFETCH(int, refusedOn);
+    QFETCH(QString, told);
     DataRun run;
     QVERIFY(run.host.connectAndHome());
     CaptureBuffer::setSystemLimitForTest(systemLimit);
+    const auto lift = qScopeGuard([] { CaptureBuffer::setSystemLimitForTest(0); });
     diagnosticDataWzd wizard(&run.host);
     wizard.show();
     fillIntro(wizard, points, 3);
-    clickNext(wizard);
+    if (refusedOn == 1)
+        clickNext(wizard);
     run.host.simulator().clearCallLog();
     MessageBox::clearShown();
     clickNext(wizard);
-    // Refused before the measuring page: the fields stay chosen, and Back leads to the points.
+    // Refused before the measuring page, on the page whose choice is too large, which keeps it.
     QCOMPARE(MessageBox::shown().size(), 1);
-    QVERIFY2(MessageBox::lastText().startsWith(QLatin1String("Cannot allocate memory: ")),
-             qPrintable(MessageBox::lastText()));
-    QCOMPARE(wizard.currentId(), 1);
+    QVERIFY2(MessageBox::lastText().startsWith(told), qPrintable(MessageBox::lastText()));
+    QCOMPARE(wizard.currentId(), refusedOn);
     QCOMPARE(run.callCount(QStringLiteral("TrackerCapturingOperation")), 0);
-    wizard.back();
+    if (refusedOn == 0)
+        QCOMPARE(wizard.findChild<QTextEdit *>(QStringLiteral("inputPoints"))->toPlainText(), points);
+    else
+        wizard.back();
     QCOMPARE(wizard.currentId(), 0);
     CaptureBuffer::setSystemLimitForTest(0);
     fillIntro(wizard, QStringLiteral("3"), 3);

@@ -14,7 +14,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <functional>
+#include <random>
 
 namespace {
 
@@ -175,6 +177,62 @@ TEST(AudioFilePluginManagerTest, aFormatTheManagerDoesNotOfferIsNamedWithItsArti
     const std::string wave = folder.writeTone("tone.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16);
     EXPECT_NE(messageOf([&] { manager.getPluginForRead(ogg); }).find(" is an OGG (OGG Container format) file"), std::string::npos);
     EXPECT_NE(messageOf([&] { manager.getPluginForRead(wave); }).find(" is a WAV (Microsoft) file"), std::string::npos);
+}
+
+// The process works in folder until this goes, then where it worked before.
+class WorkingIn {
+public:
+    explicit WorkingIn(const std::filesystem::path& folder) : previous_(std::filesystem::current_path())
+    {
+        std::filesystem::current_path(folder);
+    }
+    ~WorkingIn() { std::filesystem::current_path(previous_); }
+    WorkingIn(const WorkingIn&) = delete;
+    WorkingIn& operator=(const WorkingIn&) = delete;
+
+private:
+    std::filesystem::path previous_;
+};
+
+// A file whose contents match no format is told so, whatever was asked before and whatever lies
+// in the host's working folder: there the library looks for a Sound Designer II resource fork of
+// a file it is given no name of ("._", ".AppleDouble/", as Macs leave on shared folders) and
+// would take it for this file's own.
+TEST(AudioFilePluginManagerTest, aFileOfNoFormatIsToldItsOwnCause)
+{
+    AudioFileFolder folder;
+    std::mt19937 random(2000);
+    std::string bytes(2000, '\0');
+    for (char& byte : bytes)
+        byte = static_cast<char>(random() & 0xFF);
+    const std::string garbage = folder.writeText("garbage.wav", bytes);
+    const std::string sd2 = folder.writeTone("tone.sd2", SF_FORMAT_SD2 | SF_FORMAT_PCM_16);
+    const std::string notes = folder.writeText("notes.sd2", "Calibration notes, not a sound at all.\n");
+    const std::string wave = folder.writeTone("tone.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+    const std::string ogg = folder.writeTone("tone.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS);
+    const std::string expected = "No plug-in can read \"" + garbage + "\": Format not recognised.";
+
+    const std::filesystem::path plain = folder.path() / "plain";
+    const std::filesystem::path forkBeside = folder.path() / "forkBeside";
+    const std::filesystem::path appleDouble = folder.path() / "appleDouble";
+    std::filesystem::create_directory(plain);
+    std::filesystem::create_directory(forkBeside);
+    std::filesystem::copy_file(folder.path() / "._tone.sd2", forkBeside / "._");
+    std::filesystem::create_directories(appleDouble / ".AppleDouble");
+
+    const PluginManager manager("");
+    for (const auto& workingFolder : {plain, forkBeside, appleDouble}) {
+        const WorkingIn in(workingFolder);
+        for (const std::string& before : {std::string(), sd2, notes, wave, ogg, garbage}) {
+            SCOPED_TRACE(workingFolder.filename().string() + ", after " + before);
+            if (!before.empty())
+                messageOf([&] { manager.getPluginForRead(before); });
+            EXPECT_EQ(messageOf([&] { manager.getPluginForRead(garbage); }), expected);
+        }
+        EXPECT_EQ(messageOf([&] { manager.getPluginForRead(notes); }),
+                  "No plug-in can read \"" + notes + "\": Format not recognised.");
+        EXPECT_EQ(manager.getPluginForRead(wave), "WAV (Microsoft)");
+    }
 }
 
 } // namespace

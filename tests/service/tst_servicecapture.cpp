@@ -14,10 +14,12 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <functional>
@@ -189,6 +191,43 @@ private slots:
         QVERIFY2(shown[2].text.contains(QStringLiteral("Records that came: %1 of 3000.").arg(rows.size())),
                  qPrintable(shown[2].text));
         QCOMPARE(unmeasuredRows(rows), 0);
+    }
+
+    // A capture that has taken every record offers them at once: under the save dialog the
+    // window shows the capture ended, Start offered and no Stop.
+    void theSaveDialogStandsOverAnEndedCapture()
+    {
+        ServiceSession s;
+        QVERIFY(s.connectAndHome());
+        bool offered = false;
+        bool stopOffered = true;
+        bool startOffered = false;
+        int shownProgress = -1;
+        FileDialog::setInteractive(true);   // the name dialog stands until it is answered
+        const auto answeredOnly = qScopeGuard([] { FileDialog::setInteractive(false); });
+        s.inCaptureDialog([&](dynamicDataCapt &capture) {
+            QTimer watch;
+            QObject::connect(&watch, &QTimer::timeout, [&] {
+                auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+                if (!dialog || offered)
+                    return;
+                offered = true;
+                stopOffered = capture.findChild<QPushButton *>(QStringLiteral("pushBtnStop"))->isEnabled();
+                startOffered = capture.findChild<QPushButton *>(QStringLiteral("pushBtnStart"))->isEnabled();
+                shownProgress = progress(capture);
+                MessageBox::setNextAnswer(QMessageBox::Ok);   // the records may go
+                dialog->reject();
+            });
+            watch.start(5);
+            capture.findChild<QLineEdit *>(QStringLiteral("lineEditPoints"))->setText(QStringLiteral("5"));
+            capture.findChild<QComboBox *>(QStringLiteral("comboBoxRate"))->setCurrentIndex(ratePerSecond);
+            capture.findChild<QPushButton *>(QStringLiteral("pushBtnStart"))->click();
+            QTRY_VERIFY_WITH_TIMEOUT(offered && !capture.capturing(), TestWait::kMs);
+        });
+        QVERIFY(offered);
+        QCOMPARE(shownProgress, 100);
+        QVERIFY(!stopOffered);
+        QVERIFY(startOffered);
     }
 };
 

@@ -193,15 +193,17 @@ bool walkStaticWithBeamBreak(QWizard *wizard, QWidget *simulator, const QString 
 }
 
 // Static data with the operator off: the ask line says what the automatic point waits for (the
-// SMR moved to the next position and held still there), not just to hold it still; no point comes
-// while it rests where it is, and once the user places it where the page asks the point is taken.
+// SMR moved to the next position and held still there, until its distance scatters less than the
+// error band); no point comes while it rests where it is, and once the user places it where the
+// page asks the point is taken.
 bool walkStaticOperatorOff(QWizard *wizard, QWidget *simulator, const QString &saveAs)
 {
     WALK(walk::stopFollowing(simulator));
     WALK(walk::type(wizard->currentPage(), "samplePts", QStringLiteral("1")));
     WALK(walk::type(wizard->currentPage(), "avgPeriod", QStringLiteral("1")));
     WALK(walk::next(wizard));
-    WALK(pageAsks(simulator, QStringLiteral("SMR to the next position, then hold it still")));
+    WALK(pageAsks(simulator, QStringLiteral("SMR to the next position, then hold it still until its distance "
+                                            "scatters less than the error band, 0.005 mm")));
     WALK(walk::fieldText(wizard, "lineEdit") == QStringLiteral("0"));
     walk::press(simulator, "placeAskedButton");
     WALK(WalkSession::waitFor(

@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
 
 namespace audio::file {
 
@@ -108,6 +109,24 @@ int openForExamination(const std::string& fileName)
     return descriptor;
 }
 
+// The library keeps the cause of the last open that failed in one place for the whole process:
+// opens are made one at a time, so that each reads its own.
+std::mutex& libraryOpens()
+{
+    static std::mutex opens;
+    return opens;
+}
+
+// Where the contents match no format, the library's last try is a Sound Designer II resource
+// fork found by the file's name. A file opened by descriptor has no name, so what it finds there
+// (in the working folder) is another file's; the parse log tells that it was read.
+bool readAResourceFork(SNDFILE* file)
+{
+    char log[8192] = {};
+    sf_command(file, SFC_GET_LOG_INFO, log, int(sizeof log));
+    return std::strstr(log, "Resource fork :") != nullptr;
+}
+
 // The library's major format of a file, from its contents alone: the library is given no
 // file name, so that it never guesses a format from the file type.
 int majorFormatOf(const std::string& fileName)
@@ -115,11 +134,20 @@ int majorFormatOf(const std::string& fileName)
     const int descriptor = openForExamination(fileName);
     const DescriptorCloser closer(descriptor);
     SF_INFO info{};
-    SNDFILE* file = sf_open_fd(descriptor, SFM_READ, &info, SF_FALSE);
-    if (file == nullptr)
-        throw plugin::Exception("audiofile:cannotRead", "No plug-in can read " + quoted(fileName) + ": "
-                                    + sf_strerror(nullptr));
-    sf_close(file);
+    std::string cause;
+    {
+        const std::lock_guard<std::mutex> oneAtATime(libraryOpens());
+        SNDFILE* file = sf_open_fd(descriptor, SFM_READ, &info, SF_FALSE);
+        const bool ownContents = !readAResourceFork(file);
+        if (file != nullptr)
+            sf_close(file);
+        if (!ownContents)
+            cause = sf_error_number(SF_ERR_UNRECOGNISED_FORMAT);
+        else if (file == nullptr)
+            cause = sf_strerror(nullptr);
+    }
+    if (!cause.empty())
+        throw plugin::Exception("audiofile:cannotRead", "No plug-in can read " + quoted(fileName) + ": " + cause);
     return info.format & SF_FORMAT_TYPEMASK;
 }
 
