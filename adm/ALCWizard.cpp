@@ -62,7 +62,7 @@ ALCWizard::ALCWizard(ProcedureHost *host)
     distanceWindow.setWindowIcon(QIcon(QStringLiteral(":/rsc/image/ORV_logo_thumb.png")));
 
     finishWrite.setOwnProvisionalValues(&provisional);
-    finishWrite.setProcedure({QStringLiteral("ADM Calibration"), tr("Finish/Update"), tr("Cancel")});
+    finishWrite.setProcedure({QStringLiteral("ADM Calibration"), tr("Finish/Update"), tr("Cancel")}, this);
     finishWrite.setFailureCause([this](int result, bool atUpload) { return finishFailureCause(result, atUpload); });
     // Made after the pages: their notes hear a home's report before the wizard tells it.
     if (host)

@@ -609,7 +609,8 @@ void TempCompStart::setUpPrmWrite()
 {
     prmWrite.setOwnProvisionalValues(&provisional);
     prmWrite.setWaitWindowShown(false);
-    prmWrite.setProcedure({QStringLiteral("ADM Temperature Compensation"), ui->UpdatePRMButton->text(), tr("Cancel")});
+    prmWrite.setProcedure(
+        {QStringLiteral("ADM Temperature Compensation"), ui->UpdatePRMButton->text(), tr("Cancel")}, this);
     prmWrite.setFailureCause([this](int result, bool atUpload) {
         const QString why = DeviceReason::of(host ? host->device() : nullptr, result);
         return atUpload ? tr("The ATC Parameters could not be stored in the PRM file: %1").arg(why)

@@ -74,6 +74,11 @@ int PrmWriteBack::undo(const QList<Update> &updates, int applied, CDevController
     return ORV_OK;
 }
 
+QWidget *PrmWriteBack::boxOwner() const
+{
+    return procedureWindow ? procedureWindow.data() : HostWindow::widgetOf(host);
+}
+
 QString PrmWriteBack::notWrittenAdvice() const
 {
     return QCoreApplication::translate("PrmWriteBack", "The result was not written. Press %1 to try again, or %2 to "
@@ -91,7 +96,7 @@ void PrmWriteBack::reportFailure(bool atUpload)
     }
     const QString cause = causeOf(failedResult, atUpload);
     logOutcome(cause);
-    MessageBox::warning(HostWindow::widgetOf(host), QCoreApplication::translate("MainWindow", appTitle),
+    MessageBox::warning(boxOwner(), QCoreApplication::translate("MainWindow", appTitle),
                         cause + QLatin1Char(' ') + notWrittenAdvice());
 }
 
@@ -119,7 +124,7 @@ void PrmWriteBack::logOutcome(const QString &notStoredBecause)
 
 void PrmWriteBack::showHeldCorrection(int undoResult)
 {
-    MessageBox::warning(HostWindow::widgetOf(host), QCoreApplication::translate("MainWindow", appTitle),
+    MessageBox::warning(boxOwner(), QCoreApplication::translate("MainWindow", appTitle),
                         QCoreApplication::translate("PrmWriteBack",
                                                     "The PRM file was not written, and the correction could not be "
                                                     "taken back (error %1): the tracker now holds the corrected "
@@ -135,7 +140,7 @@ bool PrmWriteBack::refusedForProvisionalValues(const CORVDevice *device)
     failedResult = kRefusedForProvisionalValues;
     const QString refusal = refusalText(*other);
     logOutcome(refusal);
-    MessageBox::warning(HostWindow::widgetOf(host), QCoreApplication::translate("MainWindow", appTitle), refusal);
+    MessageBox::warning(boxOwner(), QCoreApplication::translate("MainWindow", appTitle), refusal);
     return true;
 }
 

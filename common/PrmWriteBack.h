@@ -5,6 +5,8 @@
 #include <orvinterface/ORVErrors.h>
 
 #include <QList>
+#include <QPointer>
+#include <QWidget>
 
 #include <functional>
 #include <memory>
@@ -61,8 +63,13 @@ public:
     // host may be null: every call then fails as with no tracker connected.
     explicit PrmWriteBack(DeviceHost *host);
 
-    // A procedure's write: see above. Without it a failure shows the device library's message.
-    void setProcedure(Procedure named) { procedure = std::move(named); }
+    // A procedure's write: see above; its boxes stand over the procedure's window. Without it a
+    // failure shows the device library's message.
+    void setProcedure(Procedure named, QWidget *window)
+    {
+        procedure = std::move(named);
+        procedureWindow = window;
+    }
     // The procedure's cause replaces the device library's text.
     void setFailureCause(FailureCause cause) { failureCause = std::move(cause); }
     // What a procedure's failure asks of the user: that the result was not written, and the
@@ -88,11 +95,13 @@ private:
     QString causeOf(int result, bool atUpload) const;
     void logOutcome(const QString &notStoredBecause);
     void showHeldCorrection(int undoResult);
+    QWidget *boxOwner() const;
     bool refusedForProvisionalValues(const CORVDevice *device);
     static QString refusalText(const ProvisionalValues::Standing &standing);
 
     DeviceHost *host;
     Procedure procedure;
+    QPointer<QWidget> procedureWindow;
     FailureCause failureCause;
     bool refusedSinceStored = false;   // the log says the procedure's values are not stored
     bool waitWindowShown = true;

@@ -52,7 +52,7 @@ birdbathwzd::birdbathwzd(ProcedureHost *host)
     setOption(QWizard::NoBackButtonOnLastPage, true);
     setOption(QWizard::NoBackButtonOnStartPage, true);
     placeOnHostScreen();
-    prmWrite.setProcedure({QStringLiteral("Birdbath Calibration"), tr("Finish"), tr("Cancel")});
+    prmWrite.setProcedure({QStringLiteral("Birdbath Calibration"), tr("Finish"), tr("Cancel")}, this);
 }
 
 // The run ends with the tracker homed to the size it was homed to when the wizard opened.

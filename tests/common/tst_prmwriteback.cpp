@@ -280,7 +280,7 @@ private slots:
                                               {}};
             PrmWriteBack writeBack(&host);
             writeBack.setWaitWindowShown(c.waitWindow);
-            writeBack.setProcedure({QStringLiteral("Test Procedure"), QStringLiteral("Write"), QStringLiteral("Drop")});
+            writeBack.setProcedure({QStringLiteral("Test Procedure"), QStringLiteral("Write"), QStringLiteral("Drop")}, nullptr);
             using Report = QPair<int, bool>;
             QList<Report> reports;
             if (c.ownCause) {
@@ -324,7 +324,7 @@ private slots:
         };
         const Writer w = atcUpdate();
         PrmWriteBack writeBack(&host);
-        writeBack.setProcedure({QStringLiteral("Test Procedure"), QStringLiteral("Write"), QStringLiteral("Drop")});
+        writeBack.setProcedure({QStringLiteral("Test Procedure"), QStringLiteral("Write"), QStringLiteral("Drop")}, nullptr);
         const PrmWriteBack::Update logged{[](CDevController &) {
                                               *LogFile::stream() << "the procedure's line" << Qt::endl;
                                               return 0;
