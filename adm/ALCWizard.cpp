@@ -10,6 +10,7 @@
 #include "DeviceReason.h"
 #include "LogFile.h"
 #include "MessageBox.h"
+#include "NestWaitNote.h"
 #include "ProcedureHost.h"
 #include "PrmWriteBack.h"
 #include "SoundCue.h"
@@ -42,7 +43,7 @@ QString logFloat(float value)
 } // namespace
 
 ALCWizard::ALCWizard(ProcedureHost *host)
-    : ProcedureWizard(host, Run::Modeless), owner(host), provisional(tr("ADM Calibration"))
+    : ProcedureWizard(host, Run::Modeless), owner(host), provisional(tr("ADM Calibration")), finishWrite(host)
 {
     setUpForm("ALCWizardClass", QSize(400, 300), "ADM Calibration Wizard");
     setWindowTitle(tr("ADM Calibration Wizard"));
@@ -60,6 +61,10 @@ ALCWizard::ALCWizard(ProcedureHost *host)
     placeOnHostScreen();
     distanceWindow.setWindowIcon(QIcon(QStringLiteral(":/rsc/image/ORV_logo_thumb.png")));
 
+    finishWrite.setOwnProvisionalValues(&provisional);
+    finishWrite.setProcedure({QStringLiteral("ADM Calibration"), tr("Finish/Update"), tr("Cancel")}, this);
+    finishWrite.setFailureCause([this](int result, bool atUpload) { return finishFailureCause(result, atUpload); });
+    // Made after the pages: their notes hear a home's report before the wizard tells it.
     if (host)
         connect(host->taskReports(), &TaskReportSource::taskReport, this, &ALCWizard::homingDone);
 }
@@ -345,6 +350,7 @@ bool ALCWizard::cancelRun(const QString &why)
         return false;
     cancelled = true;
     cancelHomeFailure = std::make_unique<TaskFailureClaim>(kHomeTask, device());
+    adviseNestWait(closesOnceHomed());
     if (owner)
         owner->homeWithMode(smrIndex);
     // A home the tracker refused at once has been told by the main window: unless another home
@@ -354,9 +360,24 @@ bool ALCWizard::cancelRun(const QString &why)
     CORVDevice *device = this->device();
     const bool homing =
         (owner && owner->currentTask() == kHomeTask) || (device && device->getCurrentTask() == kHomeTask);
-    if (!homing)
+    if (!homing) {
         stopWaitingForCancelHome();
+        adviseNestWait(QString());
+    }
     return true;
+}
+
+QString ALCWizard::closesOnceHomed() const
+{
+    return tr("The ADM calibration closes once the tracker has homed: put the SMR into its birdbath nest, then "
+              "press Cancel again.");
+}
+
+void ALCWizard::adviseNestWait(const QString &instruction)
+{
+    QWizardPage *page = currentPage();
+    if (auto *note = page ? page->findChild<NestWaitNote *>() : nullptr)
+        note->setInstruction(instruction);
 }
 
 void ALCWizard::stopWaitingForCancelHome()
@@ -382,9 +403,7 @@ void ALCWizard::homingDone(TASK_RESULT *report)
     // Home of a page that waits for the SMR in its nest.
     if (!report->success) {
         MessageBox::warning(this, tr(appTitle),
-                            tr("%1\n\nThe ADM calibration closes once the tracker has homed: put the SMR into its "
-                               "birdbath nest, then press Cancel again.")
-                                .arg(deviceReason(report->errorCode)));
+                            deviceReason(report->errorCode) + QStringLiteral("\n\n") + closesOnceHomed());
         return;
     }
     stopWaitingForCancelHome();
@@ -459,14 +478,11 @@ bool ALCWizard::homeForFinish()
     return false;
 }
 
-void ALCWizard::refuseFinish(int result, bool atUpload)
+QString ALCWizard::finishFailureCause(int result, bool atUpload)
 {
     if (atUpload)
         deviceAgreed(result, tr("Uploading the PRM file"));
-    MessageBox::warning(this, tr(appTitle),
-                        tr("%1 The calibration was not written. Press Finish/Update to try again, or Cancel "
-                           "to discard the result.")
-                            .arg(finishFailure));
+    return finishFailure;
 }
 
 int ALCWizard::writeNewParameters(float *newCoef, float &offset)
@@ -549,10 +565,8 @@ void ALCWizard::accept()
     // with its result.
     float newCoef[4] = {0.0f, 0.0f, 0.0f, 0.0f};
     float offset = 0.0f;
-    PrmWriteBack writeBack(owner);
-    writeBack.setOwnProvisionalValues(&provisional);
-    writeBack.setFailureReport([this](int result, bool atUpload) { refuseFinish(result, atUpload); });
-    if (!writeBack.run(AdmFinishWrite::updates(GlobalData::calibrationSet.admUserParams, [&](CDevController &) {
+    adviseNestWait(finishWrite.notWrittenAdvice());
+    if (!finishWrite.run(AdmFinishWrite::updates(GlobalData::calibrationSet.admUserParams, [&](CDevController &) {
             return writeNewParameters(newCoef, offset);
         })))
         return;

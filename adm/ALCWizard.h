@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GlobalData.h"
+#include "PrmWriteBack.h"
 #include "ProcedureWizard.h"
 #include "ProvisionalValues.h"
 #include "TaskFailureClaim.h"
@@ -101,7 +102,10 @@ private:
     int writeNewParameters(float *newCoef, float &offset);
     bool writeFinalParameters(float *newCoef, float &offset);
     void leaveCalibrationMode(const float *newCoef, float offset);
-    void refuseFinish(int result, bool atUpload);
+    QString finishFailureCause(int result, bool atUpload);
+    // What the current page's note asks after a failed home of the wizard's own, as its box does.
+    void adviseNestWait(const QString &instruction);
+    QString closesOnceHomed() const;
 
     ProcedureHost *owner;
     ALCIntroPage *pageIntro;
@@ -110,6 +114,7 @@ private:
     ALCResultPage *pageResult;
     bool calibrationModeOn = false;
     ProvisionalValues provisional;
+    PrmWriteBack finishWrite;   // kept from one Finish to the next: the log tells a retry's outcome
     QString finishFailure;
     int finishResult = 0;
     int savedForTrackerId = -1;   // the tracker savedParams were read from

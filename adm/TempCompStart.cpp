@@ -66,9 +66,11 @@ void TempCompStart::Series::clear()
 TempCompStart::TempCompStart(ProcedureHost *procedureHost)
     : QDialog(ProcedureHost::widgetOf(procedureHost)), ui(new Ui::TemperatureComp), host(procedureHost),
       thermal(std::make_unique<CDevController>(procedureHost ? procedureHost->device() : nullptr)),
-      mask(AtcDataFile::kCaptureMask), units(procedureHost), provisional(tr("ADM Temperature Compensation"))
+      mask(AtcDataFile::kCaptureMask), units(procedureHost), provisional(tr("ADM Temperature Compensation")),
+      prmWrite(procedureHost)
 {
     ui->setupUi(this);
+    setUpPrmWrite();
     setResultsShown(false);
     ui->ResultButton->setEnabled(false);
     const QPalette violet = violetPalette();
@@ -603,32 +605,31 @@ void TempCompStart::computeResults()
                            "that did not change), so nothing can be written to the tracker. Start a new run."));
 }
 
+void TempCompStart::setUpPrmWrite()
+{
+    prmWrite.setOwnProvisionalValues(&provisional);
+    prmWrite.setWaitWindowShown(false);
+    prmWrite.setProcedure(
+        {QStringLiteral("ADM Temperature Compensation"), ui->UpdatePRMButton->text(), tr("Cancel")}, this);
+    prmWrite.setFailureCause([this](int result, bool atUpload) {
+        const QString why = DeviceReason::of(host ? host->device() : nullptr, result);
+        return atUpload ? tr("The ATC Parameters could not be stored in the PRM file: %1").arg(why)
+                        : tr("Unable to update ATC Parameters! %1").arg(why);
+    });
+}
+
 int TempCompStart::updatePrm()
 {
     if (!resultsValid) {
         MessageBox::warning(this, tr(appTitle), tr("There is no ATC result of a completed run to write."));
         return ORV_ERR_INVALID_ARGUMENT;
     }
-    PrmWriteBack writeBack(host);
-    writeBack.setOwnProvisionalValues(&provisional);
-    writeBack.setWaitWindowShown(false);
-    writeBack.setFailureReport([this](int result, bool atUpload) {
-        const QString why = DeviceReason::of(host ? host->device() : nullptr, result);
-        if (!atUpload) {
-            MessageBox::warning(this, tr(appTitle), tr("Unable to update ATC Parameters! %1").arg(why));
-            return;
-        }
-        MessageBox::warning(this, tr(appTitle),
-                            tr("The ATC Parameters could not be stored in the PRM file: %1\nPress Update PRM File "
-                               "to try again.")
-                                .arg(why));
-    });
     AtcCoefficientsWrite::Coefficients next;
     next.t0 = t0New;
     std::copy(savedFirst, savedFirst + 2, next.first);
     std::copy(slopes, slopes + 2, next.second);
-    if (!writeBack.run({AtcCoefficientsWrite::update(next)}))
-        return writeBack.failure();
+    if (!prmWrite.run({AtcCoefficientsWrite::update(next)}))
+        return prmWrite.failure();
     provisional.release();
     MessageBox::warning(this, tr(appTitle), tr("Updating ATC Parameters in the PRM file was successful!"));
     return close() ? 1 : 0;

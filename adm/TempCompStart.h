@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MessageBox.h"
+#include "PrmWriteBack.h"
 #include "ProvisionalValues.h"
 #include "StandingQuestion.h"
 #include "ValuesPutBack.h"
@@ -85,6 +86,8 @@ protected:
     void timerEvent(QTimerEvent *event) override;
 
 private:
+    // The write of the result: its failure told with the ATC's own words.
+    void setUpPrmWrite();
     void startCollection();
     // Stops the capture and puts back the coefficients in force before the run, telling when they
     // could not be put back.
@@ -158,5 +161,6 @@ private:
     convert_unit units;
     // The zeroed drift slopes in force from the start of a run until they are put back or written.
     ProvisionalValues provisional;
+    PrmWriteBack prmWrite;   // kept from one Update PRM File to the next: the log tells a retry's outcome
     Series data;
 };

@@ -2,6 +2,7 @@
 
 #include "BeamLossRehome.h"
 #include "DeviceHost.h"
+#include "DeviceReason.h"
 #include "OperatorStep.h"
 #include "TaskReportSource.h"
 
@@ -51,14 +52,14 @@ void NestWaitNote::hear(TASK_RESULT *report)
         return;
     m_lastHome = report->success ? LastHome::Succeeded : LastHome::Failed;
     if (report->success) {
+        m_instruction.clear();
         m_home->setEnabled(true);
         if (m_waiting)
             endWait();
         return;
     }
     if (m_watching || m_waiting)
-        wait(tr("The home found no SMR in its birdbath nest: the page waits for it there. Put the SMR into "
-                "its birdbath nest, then press Home."));
+        wait(DeviceReason::of(DeviceHost::deviceOf(m_host), report->errorCode));
 }
 
 bool NestWaitNote::tick(BeamLossRehome &rehome, CORVDevice *device, bool beamGood, int smrIndex)
@@ -82,17 +83,19 @@ bool NestWaitNote::tick(BeamLossRehome &rehome, CORVDevice *device, int currentT
         return true;
     }
     if (!beamGood && m_watching && m_lastHome == LastHome::Succeeded && device && rehome.homesUsedUp(currentTask))
-        wait(tr("The tracker lost the SMR after it had homed: the page waits for the SMR in its birdbath nest. "
-                "Put the SMR into its birdbath nest, then press Home."));
+        wait(tr("The tracker lost the SMR after it had homed."));
     return false;
 }
 
-void NestWaitNote::wait(const QString &why)
+void NestWaitNote::wait(const QString &cause)
 {
     const bool newWait = !m_waiting;
     m_waiting = true;
-    m_text->setText(why);
+    const QString ownInstruction =
+        tr("The page waits for the SMR in its birdbath nest: put it there, then press Home.");
+    m_text->setText(cause + QLatin1Char(' ') + (m_instruction.isEmpty() ? ownInstruction : m_instruction));
     m_home->setEnabled(true);
+    m_home->setVisible(m_instruction.isEmpty());
     show();
     if (newWait)
         OperatorStep::ask(OperatorStep::intoNest(m_smrIndex()));

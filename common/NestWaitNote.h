@@ -20,6 +20,9 @@ struct TASK_RESULT;
 // target again (beamBack): the note goes and the operator goes on with what the page asked
 // before. It hears the homes' failures only while the page watches the tracker; a wait that
 // stands when the page stops watching stays, with its Home, until the tracker has homed.
+// The note names the failed home's cause as the tracker gave it. Where the page's wizard sends a
+// home of its own and tells its failure in a box that asks for another button (Finish, Cancel),
+// the note asks for the same, in the box's words, and shows no Home.
 class NestWaitNote : public QWidget
 {
     Q_OBJECT
@@ -29,6 +32,9 @@ public:
     NestWaitNote(DeviceHost *host, std::function<int()> smrIndex, QWidget *page);
 
     void setWatching(bool on);
+    // What the next failed home asks of the user, as the box that tells it does; empty: the
+    // note's own words and its Home. Given before the home is sent; a home that succeeds ends it.
+    void setInstruction(const QString &instruction) { m_instruction = instruction; }
     bool waiting() const { return m_waiting; }
     void beamBack();
     // One poll of a watching page: a good beam ends a wait; no home is sent while the page
@@ -44,13 +50,14 @@ private:
 
     void hear(TASK_RESULT *report);
     void homeAgain();
-    void wait(const QString &why);
+    void wait(const QString &cause);
     void endWait();
 
     DeviceHost *m_host;
     std::function<int()> m_smrIndex;
     QLabel *m_text;
     QPushButton *m_home;
+    QString m_instruction;
     bool m_watching = false;
     bool m_waiting = false;
     LastHome m_lastHome = LastHome::Unknown;

@@ -2,6 +2,8 @@
 
 #include "AppVersion.h"
 #include "DeviceHost.h"
+#include "DeviceReason.h"
+#include "LogFile.h"
 #include "MessageBox.h"
 #include "ProvisionalValues.h"
 
@@ -43,9 +45,17 @@ bool PrmWriteBack::run(const QList<Update> &updates)
         host->hideWaitDialog();
     if (failedResult != ORV_OK)
         reportFailure(atUpload);
+    else
+        logOutcome(QString());
     if (undoFailure != ORV_OK)
         showHeldCorrection(undoFailure);
     return failedResult == ORV_OK;
+}
+
+void PrmWriteBack::refuse(int result)
+{
+    failedResult = result;
+    reportFailure(false);
 }
 
 int PrmWriteBack::undo(const QList<Update> &updates, int applied, CDevController &controller)
@@ -64,17 +74,57 @@ int PrmWriteBack::undo(const QList<Update> &updates, int applied, CDevController
     return ORV_OK;
 }
 
+QWidget *PrmWriteBack::boxOwner() const
+{
+    return procedureWindow ? procedureWindow.data() : HostWindow::widgetOf(host);
+}
+
+QString PrmWriteBack::notWrittenAdvice() const
+{
+    return QCoreApplication::translate("PrmWriteBack", "The result was not written. Press %1 to try again, or %2 to "
+                                                       "discard it.")
+        .arg(procedure.writeButton, procedure.discardButton);
+}
+
 void PrmWriteBack::reportFailure(bool atUpload)
 {
-    if (failureReport)
-        failureReport(failedResult, atUpload);
-    else if (CORVDevice *device = host ? host->device() : nullptr)
-        device->DisplayORVErrorMessage(failedResult);
+    CORVDevice *device = host ? host->device() : nullptr;
+    if (procedure.logName.isEmpty()) {
+        if (device)
+            device->DisplayORVErrorMessage(failedResult);
+        return;
+    }
+    const QString cause = causeOf(failedResult, atUpload);
+    logOutcome(cause);
+    MessageBox::warning(boxOwner(), QCoreApplication::translate("MainWindow", appTitle),
+                        cause + QLatin1Char(' ') + notWrittenAdvice());
+}
+
+QString PrmWriteBack::causeOf(int result, bool atUpload) const
+{
+    if (failureCause)
+        return failureCause(result, atUpload);
+    return DeviceReason::of(host ? host->device() : nullptr, result);
+}
+
+// One line per failed write of a procedure, and one for the first write that succeeds after it;
+// a write that succeeds at once leaves the procedure's own lines alone.
+void PrmWriteBack::logOutcome(const QString &notStoredBecause)
+{
+    if (procedure.logName.isEmpty())
+        return;
+    const bool stored = notStoredBecause.isEmpty();
+    if (stored && !refusedSinceStored)
+        return;
+    refusedSinceStored = !stored;
+    LogFile::writeLine(procedure.logName + (stored ? QStringLiteral(": stored in the PRM file.")
+                                                   : QStringLiteral(": not stored in the PRM file: ")
+                                                         + notStoredBecause.simplified()));
 }
 
 void PrmWriteBack::showHeldCorrection(int undoResult)
 {
-    MessageBox::warning(HostWindow::widgetOf(host), QCoreApplication::translate("MainWindow", appTitle),
+    MessageBox::warning(boxOwner(), QCoreApplication::translate("MainWindow", appTitle),
                         QCoreApplication::translate("PrmWriteBack",
                                                     "The PRM file was not written, and the correction could not be "
                                                     "taken back (error %1): the tracker now holds the corrected "
@@ -88,8 +138,9 @@ bool PrmWriteBack::refusedForProvisionalValues(const CORVDevice *device)
     if (!other)
         return false;
     failedResult = kRefusedForProvisionalValues;
-    MessageBox::warning(HostWindow::widgetOf(host), QCoreApplication::translate("MainWindow", appTitle),
-                        refusalText(*other));
+    const QString refusal = refusalText(*other);
+    logOutcome(refusal);
+    MessageBox::warning(boxOwner(), QCoreApplication::translate("MainWindow", appTitle), refusal);
     return true;
 }
 

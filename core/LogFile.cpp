@@ -155,3 +155,22 @@ bool LogFile::writeTitleLine(const QString &title, int emptyLines)
     l.reportWriteFailure(l.device->errorString());
     return false;
 }
+
+bool LogFile::writeLine(const QString &line)
+{
+    TrackerLog &l = log();
+    if (!l.textStream)
+        return false;
+    const bool closedForAProcedure = l.file && !l.file->isOpen();
+    if (closedForAProcedure && (!reopen() || !l.file->isOpen()))
+        return false;
+    *l.textStream << line << Qt::endl;
+    const bool written = l.textStream->status() == QTextStream::Ok;
+    if (!written) {
+        l.textStream->resetStatus();
+        l.reportWriteFailure(l.device->errorString());
+    }
+    if (closedForAProcedure)
+        closeIfOpen();
+    return written;
+}

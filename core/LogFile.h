@@ -40,6 +40,9 @@ public:
     // Writes `title` with the current time stamp, a line end and `emptyLines` empty lines.
     // False when no stream exists or the lines could not be written (which is reported).
     static bool writeTitleLine(const QString &title, int emptyLines = 0);
+    // Writes `line` and a line end, also while the file is closed for a procedure (closeIfOpen):
+    // it is opened for the line and closed again. False as for writeTitleLine.
+    static bool writeLine(const QString &line);
 
 private:
     LogFile() = delete;

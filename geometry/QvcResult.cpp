@@ -34,6 +34,7 @@ QvcResult::QvcResult(ProcedureHost *procedureHost)
     setTitle(tr("Full QVC Result"));
     PageWatermark::dress(this, kGoodPicture, ":/rsc/image/logo.png", ":/rsc/image/banner.png");
     buttons.setHandler(QWizard::CustomButton1, [this] { on_CustomBtn_clicked(QWizard::CustomButton1); });
+    writeBack.setProcedure({QStringLiteral("Full QVC"), tr("Finish/Update"), tr("Cancel")}, this);
 }
 
 QvcResult::~QvcResult()

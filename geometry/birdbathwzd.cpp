@@ -52,6 +52,7 @@ birdbathwzd::birdbathwzd(ProcedureHost *host)
     setOption(QWizard::NoBackButtonOnLastPage, true);
     setOption(QWizard::NoBackButtonOnStartPage, true);
     placeOnHostScreen();
+    prmWrite.setProcedure({QStringLiteral("Birdbath Calibration"), tr("Finish"), tr("Cancel")}, this);
 }
 
 // The run ends with the tracker homed to the size it was homed to when the wizard opened.
@@ -125,7 +126,7 @@ int birdbathwzd::readyToWrite(CORVDevice *device, REALTIME_INFO &record)
     return ORV_OK;
 }
 
-// Every call is checked: a failure before or during the write shows the device's message and
+// Every call is checked: a failure before or during the write is told as a refused write and
 // leaves the wizard open with nothing uploaded, so that Finish can be pressed again. Once the
 // corrections are uploaded the tracker homes on its corrected distance.
 bool birdbathwzd::writeBack()
@@ -136,7 +137,7 @@ bool birdbathwzd::writeBack()
     REALTIME_INFO record;
     const int ready = readyToWrite(device, record);
     if (ready != ORV_OK) {
-        device->DisplayORVErrorMessage(ready);
+        prmWrite.refuse(ready);
         return false;
     }
     // While the tracker holds updates of an earlier Finish, that Finish's list is run again: the

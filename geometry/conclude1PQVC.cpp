@@ -25,6 +25,7 @@ conclude1PQVC::conclude1PQVC(ProcedureHost *procedureHost)
     setTitle(tr("One Point QVC Result"));
     PageWatermark::dress(this, ":/rsc/image/watermark1pqvc.PNG", ":/rsc/image/logo.png", ":/rsc/image/banner.png");
     buttons.setHandler(QWizard::CustomButton1, [this] { finishUpdate(); });
+    writeBack.setProcedure({QStringLiteral("One Point QVC"), tr("Finish/Update"), tr("Cancel")}, this);
 }
 
 conclude1PQVC::~conclude1PQVC()

@@ -5,7 +5,7 @@
 //                                   its launch to the first paint of its main window, against the
 //                                   bare Qt + Qwt window of startup_baseline, a separate program
 //                                   that links Qt and Qwt alone; prints the medians, their
-//                                   ratio and the shared libraries each loaded (default 15
+//                                   ratio and the number of shared libraries each loaded (default 15
 //                                   runs of each, alternating)
 //   measure_load idle [seconds]     CPU used by the program while it idles connected to the
 //                                   simulated tracker (default 30 s after a 5 s settling time),

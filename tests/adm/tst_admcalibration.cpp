@@ -207,6 +207,8 @@ void TestAdmCalibration::automaticRunRecoversTheAdmError()
     QVERIFY(log.contains(QStringLiteral("Coefficient A = %1  and   Coefficient B = %2  ")
                              .arg(QString::number(result->slopeA, 'g', 6), QString::number(result->interceptB, 'g', 6))));
     QVERIFY(log.contains(QStringLiteral("Birdbath Referencing : Init BB Offset = ")));
+    // A write that went through at once is told by these lines alone, as ever.
+    QVERIFY2(!log.contains(QStringLiteral("in the PRM file")), qPrintable(log));
     QCOMPARE(log.count(QRegularExpression(QStringLiteral("\n +\\d+\\.\\d{4}\t +\\d+\\.\\d{4}\t\\d\\.\\d{4}\t"))), 10);
 
     // The next run starts from the new parameters and offers the count chosen last.
@@ -549,6 +551,7 @@ void TestAdmCalibration::finishStopsAtAFailedDeviceCall()
     QVERIFY(run.runUntilFitted());
     const float inCalibrationMode[4] = {run.param(0), run.param(1), run.param(2), run.param(3)};
     const QString reportBefore = run.h.window()->reportBuffer()->text;
+    const int logBefore = run.trackerLog().size();
 
     if (failure == QLatin1String("home"))
         run.h.simulator().forceNextTaskResult(false, ORV_ERR_BEAM_BROKEN);
@@ -565,7 +568,8 @@ void TestAdmCalibration::finishStopsAtAFailedDeviceCall()
     // Finish, no report is made, and the result stays.
     int told = 0;
     for (const MessageBox::Shown &shown : MessageBox::shown())
-        told += shown.text.contains(QStringLiteral("The calibration was not written"));
+        told += shown.text.contains(
+            QStringLiteral("The result was not written. Press Finish/Update to try again, or Cancel to discard it."));
     QCOMPARE(told, 1);
     QVERIFY2(MessageBox::lastText().contains(reason), qPrintable(MessageBox::lastText()));
     QVERIFY2(punctuatedOnce(MessageBox::lastText()), qPrintable(MessageBox::lastText()));
@@ -575,6 +579,16 @@ void TestAdmCalibration::finishStopsAtAFailedDeviceCall()
     expectParams(run, inCalibrationMode);
     QVERIFY(run.h.simulator().admCalibrationSwitch());
     QCOMPARE(run.h.window()->reportBuffer()->text, reportBefore);
+    // The tracker log keeps what Finish wrote on its way and then says, once, that it was not
+    // stored and why.
+    const QString notStored = QStringLiteral("ADM Calibration: not stored in the PRM file: ");
+    const QString refusedLog = run.trackerLog().mid(logBefore);
+    QCOMPARE(refusedLog.count(notStored), 1);
+    const QString failureLine = refusedLog.mid(refusedLog.indexOf(notStored)).section(QLatin1Char('\n'), 0, 0);
+    QVERIFY2(failureLine.contains(reason), qPrintable(failureLine));
+    QVERIFY2(refusedLog.trimmed().endsWith(failureLine.trimmed()), qPrintable(refusedLog));
+    if (failure == QLatin1String("upload"))
+        QVERIFY2(refusedLog.contains(QStringLiteral("Real time offset 1 : ")), qPrintable(refusedLog));
     // No cue of a written calibration. The live display's beam cue ("BeamBreak.wav") may sound on
     // a busy machine: a display tick that falls while the home of Finish has the beam off the
     // target plays it, as it does for every home.
@@ -589,6 +603,12 @@ void TestAdmCalibration::finishStopsAtAFailedDeviceCall()
     QVERIFY(run.param(1) != 0.0f);
     QVERIFY(!run.h.simulator().admCalibrationSwitch());
     QVERIFY(run.h.window()->reportBuffer()->text.contains(QStringLiteral("Operation : ADM Calibration")));
+    // After it, the lines of the Finish that stored the calibration, and that it is stored now.
+    const QString retryLog = run.trackerLog().mid(logBefore + refusedLog.size());
+    QVERIFY2(!retryLog.contains(notStored), qPrintable(retryLog));
+    for (const char *line : {"Case 1:  new_coef[3]: ", "rtInfoInternal.fDistance2De = ", "Real time offset 1 : ",
+                             "ADM Calibration: stored in the PRM file.", "Birdbath Referencing : Init BB Offset = "})
+        QVERIFY2(retryLog.contains(QLatin1String(line)), line);
 }
 
 void TestAdmCalibration::signalWarnings()

@@ -208,7 +208,9 @@ void TestTempComp::aFileThatCannotBeWrittenLosesNoData()
         run.h.simulator().setPrmValue(QStringLiteral("ATC.Supported"), 0.0);
         run.in<QPushButton>(dialog, "UpdatePRMButton")->click();
         QCOMPARE(MessageBox::lastText(),
-                 QStringLiteral("Unable to update ATC Parameters! This tracker does not support the operation."));
+                 QStringLiteral("Unable to update ATC Parameters! This tracker does not support the operation. "
+                                "The result was not written. Press Update PRM File to try again, or Cancel to "
+                                "discard it."));
         QVERIFY(dialog.isVisible());
 
         // The PRM file cannot be written: said so with the library's reason, the dialog stays.

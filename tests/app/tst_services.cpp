@@ -40,6 +40,7 @@ private slots:
     void logStreamNullUntilOpened();
     void logAppendsAndSwitchesTrackers();
     void logCloseAndReopen();
+    void logLineWhileClosedForAProcedure();
     void logTimeStampHasNoLeadingZeros();
     void logThatCannotBeOpenedHasNoStream();
     void logFailuresAreReportedOncePerOpening();
@@ -191,6 +192,22 @@ void tst_Services::logCloseAndReopen()
     QFile file(QStringLiteral("7.log"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.readAll().contains("after reopen"));
+}
+
+// A line that must be kept reaches the file while it is closed for a procedure, which finds it
+// closed again afterwards.
+void tst_Services::logLineWhileClosedForAProcedure()
+{
+    QVERIFY(!LogFile::writeLine(QStringLiteral("before any open")));
+    QVERIFY(LogFile::open("8.log"));
+    QVERIFY(LogFile::writeLine(QStringLiteral("open")));
+    QVERIFY(LogFile::closeIfOpen());
+    QVERIFY(LogFile::writeLine(QStringLiteral("closed")));
+    QVERIFY(!LogFile::closeIfOpen());
+    QVERIFY(LogFile::reopen());
+    QFile file(QStringLiteral("8.log"));
+    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    QCOMPARE(file.readAll(), QByteArray("open\nclosed\n"));
 }
 
 void tst_Services::logTimeStampHasNoLeadingZeros()

@@ -6,6 +6,7 @@
 #include "AtcCoefficientsWrite.h"
 #include "FakeProcedureHost.h"
 #include "GeometryCorrectionWrite.h"
+#include "LogFile.h"
 #include "MessageBox.h"
 #include "PidGainsWrite.h"
 #include "PrmWriteBack.h"
@@ -14,6 +15,8 @@
 #include <orvinterface/CDevController.h>
 
 #include <QFile>
+#include <QScopeGuard>
+#include <QTextStream>
 #include <QtTest>
 
 #include <algorithm>
@@ -244,21 +247,30 @@ private slots:
         QCOMPARE(host.simulator().callLog().filter(QStringLiteral("uploadPRMFile(")).size(), 2);
     }
 
-    // A window that says itself why its write failed gets the failed call's result and whether
-    // it was the upload, and the device library's message is not shown besides; a window that
-    // writes within its own run shows no wait window for it.
-    void aCallerReportsTheFailureItsOwnWay()
+    // A procedure's write tells its failure in one box: the cause (the procedure's own for the
+    // failed call and whether it was the upload, else the device library's text), that the result
+    // was not written and the buttons that write again and give it up; the device library's own
+    // message is not shown besides. A window that writes within its own run shows no wait window.
+    void aProcedureTellsItsFailureInOneBox()
     {
         struct Case
         {
             const char *name;
             bool updateFails;
             bool waitWindow;
+            bool ownCause;
+            const char *cause;
         };
-        const Case cases[] = {{"update refused", true, true}, {"upload refused", false, false}};
+        const Case cases[] = {
+            {"update refused, own cause", true, true, true, "Writing the values failed."},
+            {"upload refused, own cause", false, false, true, "Writing the values failed."},
+            {"upload refused, the tracker's cause", false, true, false,
+             "The parameter file could not be written to the tracker."},
+        };
         for (const Case &c : cases) {
             FakeProcedureHost host;
             QVERIFY(host.connectAndHome());
+            MessageBox::clearShown();
             host.simulator().failNextPrmUpload(ORV_ERR_PRM_WRITE);
             bool waitWindowDuringUpdate = !c.waitWindow;
             const PrmWriteBack::Update update{[&](CDevController &) {
@@ -268,18 +280,85 @@ private slots:
                                               {}};
             PrmWriteBack writeBack(&host);
             writeBack.setWaitWindowShown(c.waitWindow);
+            writeBack.setProcedure({QStringLiteral("Test Procedure"), QStringLiteral("Write"), QStringLiteral("Drop")}, nullptr);
             using Report = QPair<int, bool>;
             QList<Report> reports;
-            writeBack.setFailureReport([&](int result, bool atUpload) { reports << Report(result, atUpload); });
+            if (c.ownCause) {
+                writeBack.setFailureCause([&](int result, bool atUpload) {
+                    reports << Report(result, atUpload);
+                    return QString::fromLatin1(c.cause);
+                });
+            }
             QVERIFY2(!writeBack.run({update}), c.name);
-            const Report expected(c.updateFails ? ORV_ERR_BEAM_BROKEN : ORV_ERR_PRM_WRITE, !c.updateFails);
-            QCOMPARE(reports, QList<Report>{expected});
+            if (c.ownCause) {
+                const Report expected(c.updateFails ? ORV_ERR_BEAM_BROKEN : ORV_ERR_PRM_WRITE, !c.updateFails);
+                QCOMPARE(reports, QList<Report>{expected});
+            }
+            QCOMPARE(MessageBox::shown().size(), 1);
+            const QString advice = QStringLiteral(" The result was not written. Press Write to try again, or Drop to "
+                                                  "discard it.");
+            QCOMPARE(MessageBox::lastText(), QString::fromLatin1(c.cause) + advice);
             QCOMPARE(shownDeviceMessages(host), 0);
             QCOMPARE(waitWindowDuringUpdate, c.waitWindow);
             QVERIFY(!host.waitDialogVisible);
         }
         // Without a host every call fails as with no tracker connected.
         QVERIFY(!PrmWriteBack(nullptr).run({}));
+    }
+
+    // The tracker log says what a procedure's write did not store: after the lines the procedure
+    // wrote for it, one line for each refused write (the tracker's refusal, the upload, another
+    // procedure's hold) with its cause, and one when a later write stores the values after all. A
+    // write that goes through at once, and a write of no procedure, add nothing.
+    void theTrackerLogSaysWhatWasNotStored()
+    {
+        FakeProcedureHost host;
+        QVERIFY(host.connectAndHome());
+        QVERIFY(LogFile::open("1.log"));
+        const auto closeLog = qScopeGuard([] { LogFile::release(); });
+        const auto lines = [] {
+            QFile file(QStringLiteral("1.log"));
+            return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'),
+                                                                                          Qt::SkipEmptyParts)
+                                                  : QStringList();
+        };
+        const Writer w = atcUpdate();
+        PrmWriteBack writeBack(&host);
+        writeBack.setProcedure({QStringLiteral("Test Procedure"), QStringLiteral("Write"), QStringLiteral("Drop")}, nullptr);
+        const PrmWriteBack::Update logged{[](CDevController &) {
+                                              *LogFile::stream() << "the procedure's line" << Qt::endl;
+                                              return 0;
+                                          },
+                                          {}};
+        const QString notStored = QStringLiteral("Test Procedure: not stored in the PRM file: ");
+        const QString stored = QStringLiteral("Test Procedure: stored in the PRM file.");
+
+        QVERIFY(writeBack.run(QList<PrmWriteBack::Update>{logged} + w.updates(host)));
+        QCOMPARE(lines(), QStringList{QStringLiteral("the procedure's line")});
+
+        const PrmWriteBack::Update refused{[](CDevController &) { return int(ORV_ERR_BEAM_BROKEN); }, {}};
+        QVERIFY(!writeBack.run(QList<PrmWriteBack::Update>{logged, refused}));
+        host.simulator().failNextPrmUpload(ORV_ERR_PRM_WRITE);
+        QVERIFY(!writeBack.run(QList<PrmWriteBack::Update>{logged} + w.updates(host)));
+        ProvisionalValues adm(QStringLiteral("ADM Calibration"));
+        adm.hold(host.device(), {});
+        QVERIFY(!writeBack.run(w.updates(host)));
+        adm.release();
+        QVERIFY(writeBack.run(QList<PrmWriteBack::Update>{logged} + w.updates(host)));
+        QVERIFY(writeBack.run(w.updates(host)));
+        QVERIFY(!PrmWriteBack(&host).run(QList<PrmWriteBack::Update>{refused}));
+
+        const QStringList said = lines();
+        QCOMPARE(said.size(), 8);
+        const QString line = QStringLiteral("the procedure's line");
+        QCOMPARE(said.at(1), line);
+        QVERIFY2(said.at(2).startsWith(notStored + QStringLiteral("The laser beam is broken.")), qPrintable(said.at(2)));
+        QCOMPARE(said.at(3), line);
+        QCOMPARE(said.at(4), notStored + QStringLiteral("The parameter file could not be written to the tracker."));
+        const QString held = notStored + QStringLiteral("The PRM file was not written: the ADM Calibration is open");
+        QVERIFY2(said.at(5).startsWith(held), qPrintable(said.at(5)));
+        QCOMPARE(said.at(6), line);
+        QCOMPARE(said.at(7), stored);
     }
 
     // Gains that could not be read first are still written (a tool puts back known gains so), but

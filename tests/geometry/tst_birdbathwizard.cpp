@@ -30,6 +30,16 @@ namespace {
 
 const QString kAsksNothing = QStringLiteral("The page asks for nothing.");
 
+// A refused Finish is told in one box of the wizard's: the tracker's cause, that nothing was
+// written and that Finish tries again.
+void toldNotWritten(const BirdbathRun &run, const QString &cause)
+{
+    QVERIFY2(run.deviceMessages.isEmpty(), qPrintable(run.deviceMessages.join(QLatin1Char('|'))));
+    QCOMPARE(MessageBox::shown().size(), 1);
+    QCOMPARE(MessageBox::lastText(),
+             cause + QStringLiteral(" The result was not written. Press Finish to try again, or Cancel to discard it."));
+}
+
 // The "Simulated tracker" window's line on what the page asks, fed as the main window feeds it:
 // by the simulated operator, who hears every step the pages ask. The operator does not follow
 // the procedure here: the run places the targets itself, through the tracker's scripted operator.
@@ -281,10 +291,11 @@ private slots:
         const double offsetBefore = run.host.simulator().birdbathOffset(0);
         run.host.simulator().failNextPrmUpload(ORV_ERR_PRM_WRITE);
         run.deviceMessages.clear();
+        MessageBox::clearShown();
 
         QVERIFY(!run.finish());
         QVERIFY(run.wizard->isVisible());
-        QCOMPARE(run.deviceMessages.size(), 1);
+        toldNotWritten(run, QStringLiteral("The parameter file could not be written to the tracker."));
         QCOMPARE(prmFile(run), before);
         QCOMPARE(run.host.simulator().birdbathOffset(0), offsetBefore);
         QVERIFY(run.host.reportBuffer()->text.isEmpty());
@@ -369,9 +380,10 @@ private slots:
         run.host.device()->PowerDisable();
         run.host.simulator().clearCallLog();
         run.deviceMessages.clear();
+        MessageBox::clearShown();
         QVERIFY(!run.finish());
         QVERIFY(run.wizard->isVisible());
-        QCOMPARE(run.deviceMessages.size(), 1);
+        toldNotWritten(run, QStringLiteral("The motor power of the tracker is disabled."));
         QVERIFY(run.host.simulator().callLog().filter(QStringLiteral("updateBirdBathCalib")).isEmpty());
         QVERIFY(run.host.simulator().callLog().filter(QStringLiteral("uploadPRMFile")).isEmpty());
         QCOMPARE(run.host.simulator().birdbathOffset(0), offsetBefore);

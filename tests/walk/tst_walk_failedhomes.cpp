@@ -26,6 +26,11 @@ namespace {
 
 const QString kNoTargetInNest = QStringLiteral("The home found no target in the birdbath nest.");
 const QString kAsksIntoNest = QStringLiteral("The page asks: SMR into the birdbath nest");
+const QString kTaskFailed = QStringLiteral("The tracker could not complete the task.");
+const QString kFinishAdvice =
+    QStringLiteral("The result was not written. Press Finish/Update to try again, or Cancel to discard it.");
+const QString kCancelAdvice = QStringLiteral("The ADM calibration closes once the tracker has homed: put the SMR into "
+                                             "its birdbath nest, then press Cancel again.");
 
 // The message boxes as a user meets them: each one that shows is answered with a key through the
 // window system (pressed again a moment later while it stays); one that no key closes within a
@@ -112,6 +117,22 @@ bool placeTarget(QWidget *simulator, double azimuth, double elevation, double di
 QWidget *nestWaitNote(QWizard *wizard)
 {
     return wizard->currentPage()->findChild<QWidget *>(QStringLiteral("nestWaitNote"));
+}
+
+QString nestWaitText(QWizard *wizard)
+{
+    auto *text = wizard->currentPage()->findChild<QLabel *>(QStringLiteral("nestWaitText"));
+    return text ? text->text() : QString();
+}
+
+// The note stands and asks what the box asked, naming the tracker's cause, with no Home of its own.
+bool noteSaysAsTheBox(QWizard *wizard, const QString &cause, const QString &advice)
+{
+    QWidget *note = nestWaitNote(wizard);
+    auto *home = note ? note->findChild<QAbstractButton *>(QStringLiteral("homeAgainButton")) : nullptr;
+    const QString text = nestWaitText(wizard);
+    return note && note->isVisible() && home && !home->isVisible() && text.startsWith(cause)
+           && text.endsWith(QLatin1Char(' ') + advice) && !text.contains(QStringLiteral("press Home"));
 }
 
 bool waitsForTheNest(QWizard *wizard, QWidget *simulator)
@@ -207,8 +228,7 @@ private slots:
         QCOMPARE(unanswered, QStringList());
         QCOMPARE(answered.size(), 1);
         QVERIFY2(answered.first().contains(kNoTargetInNest), qPrintable(answered.first()));
-        QVERIFY2(answered.first().contains(QStringLiteral("The calibration was not written")),
-                 qPrintable(answered.first()));
+        QVERIFY2(answered.first().contains(kFinishAdvice), qPrintable(answered.first()));
         QCOMPARE(session.prmText(), prmAtResult);
     }
 
@@ -275,8 +295,9 @@ private slots:
 
     // One point picked out on the line, the operator switched off, then the beam broken there:
     // the page's home fails and the page waits for the SMR in its nest. The user cancels, with
-    // the button or Escape, and Cancel's home fails as well. The note and its Home stay: once the
-    // SMR is back in its nest, Home homes the tracker and the wizard closes.
+    // the button or Escape, and Cancel's home fails as well. The note stays and asks what the box
+    // asks, with the tracker's cause: once the SMR is back in its nest, Cancel again closes the
+    // wizard.
     void cancelWhileTheNestIsAwaitedKeepsTheNoteUntilHomed_data()
     {
         QTest::addColumn<bool>("escape");
@@ -307,48 +328,70 @@ private slots:
             else
                 walk::click(wizard->button(QWizard::CancelButton));
             WALK(WalkSession::waitFor([&] { return user.answered.size() == 2; }));
-            WALK(user.answered.last().contains(QStringLiteral("closes once the tracker has homed")));
+            WALK(user.answered.last().startsWith(kNoTargetInNest)
+                 && user.answered.last().endsWith(QStringLiteral("\n\n") + kCancelAdvice));
             WALK(waitsForTheNest(wizard, simulator));
-            QAbstractButton *home = nestWaitNote(wizard)->findChild<QAbstractButton *>(QStringLiteral("homeAgainButton"));
-            WALK(home->isEnabled());
+            WALK(noteSaysAsTheBox(wizard, kNoTargetInNest, kCancelAdvice));
 
             walk::press(simulator, "placeInNestButton");
-            windowSystem::click(home);
+            if (escape)
+                windowSystem::key(wizard, Qt::Key_Escape);
+            else
+                walk::click(wizard->button(QWizard::CancelButton));
             WALK(WalkSession::waitFor([wizard] { return !wizard->isVisible(); }));
             WALK(user.unanswered.isEmpty() && user.answered.size() == 2);
             return true;
         }));
     }
 
-    // The result shown, the SMR out on the floor: Finish/Update's home fails. One box, and the
-    // page says that it waits for the SMR in its nest, as the window's ask line does; Home, once
-    // the SMR is back, homes the tracker, and Finish/Update then writes the calibration.
-    void finishWhoseHomeFailedWaitsForTheSmrInItsNest()
+    // The result shown, Finish/Update's home fails: with the SMR out on the floor, or with the SMR
+    // in its nest and the tracker failing the task. One box; the page's note names the tracker's
+    // cause and asks what the box asks, and Finish/Update, once the SMR is in its nest, homes the
+    // tracker and writes the calibration.
+    void finishWhoseHomeFailedSaysItAsTheBoxDoes_data()
     {
+        QTest::addColumn<bool>("smrOut");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("SMR out of its nest") << true << kNoTargetInNest;
+        QTest::newRow("task failed") << false << kTaskFailed;
+    }
+
+    void finishWhoseHomeFailedSaysItAsTheBoxDoes()
+    {
+        QFETCH(bool, smrOut);
+        QFETCH(QString, cause);
         WalkSession session("60");
         QString prmAtResult;
+        QStringList answered;
         QVERIFY(walkAdmCalibration(session, [&](QWizard *wizard, QWidget *simulator) {
             WALK(walk::startAutomaticAdmCalibration(wizard, 3));
             WALK(WalkSession::waitFor([wizard] { return !walk::fieldText(wizard, "coefA").isEmpty(); }));
             prmAtResult = session.prmText();
             WALK(walk::stopFollowing(simulator));
-            WALK(placeTarget(simulator, 90, 20, 5000));
+            if (smrOut)
+                WALK(placeTarget(simulator, 90, 20, 5000));
+            else
+                walk::press(simulator, "failNextTaskButton");
             {
                 const BoxesAnsweredByKey user(Qt::Key_Return);
                 walk::click(wizard->button(QWizard::FinishButton));
                 WALK(WalkSession::waitFor([&] { return user.answered.size() == 1; }));
+                answered = user.answered;
             }
-            WALK(WalkSession::waitFor([&] { return waitsForTheNest(wizard, simulator); }));
+            WALK(WalkSession::waitFor([&] { return noteSaysAsTheBox(wizard, cause, kFinishAdvice); }));
+            WALK(!smrOut || waitsForTheNest(wizard, simulator));
             WALK(session.prmText() == prmAtResult);
 
             walk::press(simulator, "placeInNestButton");
-            windowSystem::click(nestWaitNote(wizard)->findChild<QAbstractButton *>(QStringLiteral("homeAgainButton")));
-            WALK(WalkSession::waitFor([&] { return !nestWaitNote(wizard)->isVisible(); }));
+            WALK(walk::closeWith(wizard, wizard->button(QWizard::FinishButton)));
             WALK(walk::lineOf(simulator, "askedStepLabel") != kAsksIntoNest);
-            return walk::closeWith(wizard, wizard->button(QWizard::FinishButton));
+            return true;
         }));
+        QCOMPARE(answered.size(), 1);
+        QVERIFY2(answered.first().contains(cause) && answered.first().endsWith(kFinishAdvice),
+                 qPrintable(answered.first()));
         QVERIFY(session.prmText() != prmAtResult);
-        QCOMPARE(boxesSaying(kNoTargetInNest), 1);
+        QCOMPARE(MessageBox::shown().size(), 1);
     }
 
     // On a birdbath page that measures by picks the user breaks the beam with the SMR on outside

@@ -1,7 +1,9 @@
 // Every procedure that writes calibration values into the tracker's PRM file, walked to its write
-// button as a user walks it; the tracker refuses the next PRM upload. The error shows and the
-// procedure stays open with nothing written; then the user either presses the write button again
-// (the values reach the PRM file) or cancels (the PRM file stays as it was).
+// button as a user walks it; the tracker refuses the next PRM upload. The error shows, saying that
+// the result was not written and which button tries again, and the procedure stays open with
+// nothing written; the tracker log says so. Then the user either presses the write button again
+// (the values reach the PRM file, and the log says they are stored) or cancels (the PRM file stays
+// as it was).
 
 #include "WalkSession.h"
 
@@ -30,8 +32,36 @@ struct Procedure
     std::function<bool(QWidget *)> reachWrite;
     std::function<QAbstractButton *(QWidget *)> writeButton;
     std::function<QAbstractButton *(QWidget *)> cancelButton;
+    // The procedure as the tracker log names it and its box's advice; none for a tool that tells
+    // the tracker's message alone.
+    const char *logName = nullptr;
+    const char *advice = nullptr;
     bool staysOpen = false;   // a tool that stays open once it has written
 };
+
+const QString kUploadRefused = QStringLiteral("The parameter file could not be written to the tracker.");
+
+QString errorSince(int boxesBefore)
+{
+    const QList<MessageBox::Shown> boxes = MessageBox::shown();
+    for (int i = boxesBefore; i < boxes.size(); ++i) {
+        if (boxes.at(i).icon == QMessageBox::Critical || boxes.at(i).icon == QMessageBox::Warning)
+            return boxes.at(i).text;
+    }
+    return QString();
+}
+
+// The tracker log's lines that say whether the procedure's values were stored.
+QStringList storedLines(const WalkSession &session, const char *logName)
+{
+    const QString head = QLatin1String(logName) + QStringLiteral(": ");
+    QStringList lines;
+    for (const QString &line : session.trackerLog().split(QLatin1Char('\n'))) {
+        if (line.startsWith(head) && line.contains(QStringLiteral("stored in the PRM file")))
+            lines << line.trimmed();
+    }
+    return lines;
+}
 
 QAbstractButton *wizardButton(QWidget *window, QWizard::WizardButton which)
 {
@@ -137,33 +167,29 @@ QList<Procedure> procedures()
     const auto dialogButton = [](const char *name) {
         return [name](QWidget *w) { return static_cast<QAbstractButton *>(named<QPushButton>(w, name)); };
     };
+    const char *finishUpdate =
+        "The result was not written. Press Finish/Update to try again, or Cancel to discard it.";
     return {
-        {"actionBirdbath", "QWizard", "60", WalkSession::Mode::User, birdbathToResult, wizardFinish, wizardCancel},
+        {"actionBirdbath", "QWizard", "60", WalkSession::Mode::User, birdbathToResult, wizardFinish, wizardCancel,
+         "Birdbath Calibration", "The result was not written. Press Finish to try again, or Cancel to discard it."},
         // Its result page labels Finish "Cancel" and shows no Cancel button of its own.
-        {"action_Qvc", "QWizard", "60", WalkSession::Mode::User, fullQvcToResult, customOne, wizardFinish},
-        {"actionOne_Point_QVC", "QWizard", "60", WalkSession::Mode::User, onePointQvcToResult, customOne, wizardFinish},
+        {"action_Qvc", "QWizard", "60", WalkSession::Mode::User, fullQvcToResult, customOne, wizardFinish, "Full QVC",
+         finishUpdate},
+        {"actionOne_Point_QVC", "QWizard", "60", WalkSession::Mode::User, onePointQvcToResult, customOne, wizardFinish,
+         "One Point QVC", finishUpdate},
         {"action_ADMLinear", "QWizard", "600", WalkSession::Mode::User, admCalibrationToResult, wizardFinish,
-         wizardCancel},
+         wizardCancel, "ADM Calibration", finishUpdate},
         {"actionTemperature_Comp", "TempCompStart", "600", WalkSession::Mode::User, thermalRunToResult,
-         dialogButton("UpdatePRMButton"), dialogButton("cancelButton")},
+         dialogButton("UpdatePRMButton"), dialogButton("cancelButton"), "ADM Temperature Compensation",
+         "The result was not written. Press Update PRM File to try again, or Cancel to discard it."},
         {"actionPID_Calibration", "pidcalidlg", "60", WalkSession::Mode::Service, pidValueTyped,
          dialogButton("updateButton"),
          [](QWidget *w) {
              static_cast<QDialog *>(w)->reject();
              return static_cast<QAbstractButton *>(nullptr);
          },
-         true},
+         nullptr, nullptr, true},
     };
-}
-
-bool errorShownSince(int boxesBefore)
-{
-    const QList<MessageBox::Shown> boxes = MessageBox::shown();
-    for (int i = boxesBefore; i < boxes.size(); ++i) {
-        if (boxes.at(i).icon == QMessageBox::Critical || boxes.at(i).icon == QMessageBox::Warning)
-            return true;
-    }
-    return false;
 }
 
 } // namespace
@@ -215,6 +241,8 @@ void WalkRetries::tryAgainOrCancel()
     const auto closeFrontBack = walk::whenWindowShows("FbCheck", [](QWidget *check) { return check->close(); },
                                                       &frontBack);
     QString refused;
+    QString told;
+    QStringList loggedAtRefusal;
     int outcome = 0;
     const auto watch = walk::whenWindowShows(
         p.windowClass,
@@ -225,9 +253,12 @@ void WalkRetries::tryAgainOrCancel()
             QAbstractButton *write = p.writeButton(window);
             WALK(write && write->isVisible() && write->isEnabled());
             walk::click(write);
-            WALK(WalkSession::waitFor([boxes] { return errorShownSince(boxes); }));
+            WALK(WalkSession::waitFor([boxes] { return !errorSince(boxes).isEmpty(); }));
             WALK(window->isVisible());
             refused = session.prmText();
+            told = errorSince(boxes);
+            if (p.logName)
+                loggedAtRefusal = storedLines(session, p.logName);
             // The write is offered again.
             WALK(WalkSession::waitFor([write] { return write->isVisible() && write->isEnabled(); }));
             if (tryAgain) {
@@ -245,6 +276,21 @@ void WalkRetries::tryAgainOrCancel()
         &outcome);
     QVERIFY(session.runProcedure(p.action, outcome, 3 * TestWait::kMs));
     QCOMPARE(refused, prmBefore);
+    // One box with the tracker's cause and what to do; the log says the values were not stored,
+    // and why.
+    QVERIFY2(told.contains(kUploadRefused), qPrintable(told));
+    if (p.advice) {
+        QVERIFY2(told.endsWith(QLatin1String(p.advice)), qPrintable(told));
+        QCOMPARE(loggedAtRefusal.size(), 1);
+        QVERIFY2(loggedAtRefusal.first().startsWith(QLatin1String(p.logName)
+                                                    + QStringLiteral(": not stored in the PRM file: "))
+                     && loggedAtRefusal.first().endsWith(kUploadRefused),
+                 qPrintable(loggedAtRefusal.first()));
+        const QStringList afterwards = storedLines(session, p.logName);
+        QCOMPARE(afterwards.mid(0, 1), loggedAtRefusal);
+        const QString stored = QLatin1String(p.logName) + QStringLiteral(": stored in the PRM file.");
+        QCOMPARE(afterwards.mid(1), tryAgain ? QStringList{stored} : QStringList());
+    }
     QVERIFY(WalkSession::waitFor([&] { return !walk::waitForWindow(p.windowClass, 1); }));
     QVERIFY(session.waitUntilIdle());
     if (tryAgain)
