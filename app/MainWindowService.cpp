@@ -9,7 +9,6 @@
 #include "PID_tuning.h"
 #include "ProcedureRun.h"
 #include "TrackerHold.h"
-#include "dynamicDataCapt.h"
 #include "dynamicDataDlg.h"
 #include "laseraligndlg.h"
 #include "nv_encoder_calib.h"

@@ -98,22 +98,28 @@ void TrackerHold::watch(QWidget *window)
     if (!window)
         return;
     window->installEventFilter(this);
-    connect(window, &QObject::destroyed, this, [this] { changed(); }, Qt::UniqueConnection);
+    connect(window, &QObject::destroyed, this, [this] { changeSoon(); });
 }
 
 bool TrackerHold::eventFilter(QObject *watched, QEvent *event)
 {
-    if ((event->type() == QEvent::Show || event->type() == QEvent::Hide) && !m_changePending) {
-        m_changePending = true;
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                m_changePending = false;
-                changed();
-            },
-            Qt::QueuedConnection);
-    }
+    if (event->type() == QEvent::Show || event->type() == QEvent::Hide)
+        changeSoon();
     return QObject::eventFilter(watched, event);
+}
+
+void TrackerHold::changeSoon()
+{
+    if (m_changePending)
+        return;
+    m_changePending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_changePending = false;
+            changed();
+        },
+        Qt::QueuedConnection);
 }
 
 void TrackerHold::changed()

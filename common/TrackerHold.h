@@ -103,6 +103,7 @@ private:
     void watch(QWidget *window);
     MessageBox::Button stand(QMessageBox::Icon icon, QWidget *window, std::function<QString()> words,
                              MessageBox::Buttons buttons);
+    void changeSoon();
     void changed();
 
     CORVDevice *m_device;

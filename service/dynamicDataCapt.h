@@ -38,8 +38,6 @@ public:
     quint64 mask() const { return m_mask.bits(); }
     unsigned fieldCount() const { return m_fieldCount; }
     bool capturing() const { return m_poll.isActive(); }
-    quint32 recordsTaken() const { return m_recordsSeen; }
-    int pointCount() const { return m_pointCount; }
     // The records are offered for saving, or about to be (the capture's end is being told).
     bool recordsOffered() const { return m_offering; }
 
