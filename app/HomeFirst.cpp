@@ -1,9 +1,15 @@
 #include "HomeFirst.h"
 
+#include "TrackerHold.h"
+
 #include <utility>
 
-HomeFirst::HomeFirst(std::function<bool()> startHome, std::function<bool()> refused)
-    : m_startHome(std::move(startHome)), m_refused(std::move(refused))
+HomeFirst::HomeFirst(TrackerHold &hold, QWidget *window, std::function<bool()> ownHomeRunning,
+                     std::function<bool()> startHome)
+    : m_hold(hold)
+    , m_window(window)
+    , m_ownHomeRunning(std::move(ownHomeRunning))
+    , m_startHome(std::move(startHome))
 {
 }
 
@@ -18,9 +24,10 @@ bool HomeFirst::begin(bool &pending)
     if (pending && !m_resuming)
         return false;
     if (!pending) {
-        if (m_refused && m_refused())
+        const bool joining = m_ownHomeRunning();
+        if (m_hold.refusesStart(m_window, joining ? TrackerHold::JoinsHome : TrackerHold::StartOptions()))
             return false;
-        pending = m_startHome();
+        pending = joining || m_startHome();
         return false;
     }
     pending = false;

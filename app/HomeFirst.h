@@ -3,6 +3,9 @@
 #include <functional>
 #include <vector>
 
+class TrackerHold;
+class QWidget;
+
 // The procedures that home the tracker before they open. Each has a pending flag of the main
 // window. A launcher's first call starts the home, sets its flag if a home now runs, and returns;
 // when the home reports success, every waiting launcher is called again, in the order they were
@@ -12,13 +15,16 @@
 //       return;
 //   ... open the procedure ...
 //
-// A procedure that may not start now is refused before its home: `refused` says why and is true.
-// `startHome` answers whether a home now runs whose report will come (one already running counts);
-// when the tracker refuses the home at once, nothing waits and the next press tries again.
+// A procedure that may not start now is refused before its home: the tracker's hold says why over
+// `window`. A home of the window's own that runs already (`ownHomeRunning`) is joined: the
+// procedure waits for its report and is not refused for it. Else `startHome` answers whether a
+// home now runs whose report will come; when the tracker refuses the home at once, nothing waits
+// and the next press tries again.
 class HomeFirst
 {
 public:
-    explicit HomeFirst(std::function<bool()> startHome, std::function<bool()> refused = nullptr);
+    HomeFirst(TrackerHold &hold, QWidget *window, std::function<bool()> ownHomeRunning,
+              std::function<bool()> startHome);
 
     void add(bool &pending, std::function<void()> launcher);
 
@@ -44,8 +50,10 @@ private:
         std::function<void()> launcher;
     };
 
+    TrackerHold &m_hold;
+    QWidget *m_window;
+    std::function<bool()> m_ownHomeRunning;
     std::function<bool()> m_startHome;
-    std::function<bool()> m_refused;
     std::vector<Procedure> m_procedures;
     bool m_resuming = false;
     bool m_resumeAgain = false;

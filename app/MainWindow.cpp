@@ -19,6 +19,7 @@
 #include "ProvisionalValues.h"
 #include "SimulatedOperator.h"
 #include "SimulatorWindow.h"
+#include "TrackerHold.h"
 #include "Units.h"
 #include "WaitDlg.h"
 #include "WindowPlacement.h"
@@ -164,10 +165,13 @@ MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags)
         trayIcon->setVisible(true);
 
     orvDevice = std::make_unique<CORVDevice>();
+    hold = std::make_unique<TrackerHold>(device(), [this](int task) { return taskName(task); });
     operatorLink = std::make_unique<OperatorLink>(device());
     std::fill(std::begin(loggingStreams), std::end(loggingStreams), 0);
+    // A refusal that names a task goes with it, before the window tells anything of the report.
     // The window handles a report first; the windows it opened hear it afterwards, as it came
     // (the window's own handling may already have started the next task and cleared its copy).
+    connect(this, &MainWindow::taskReport, hold.get(), &TrackerHold::taskReported);
     connect(this, &MainWindow::taskReport, this, &MainWindow::updateTaskStatus);
     connect(this, &MainWindow::taskReport, &reportSource, [this] { emit reportSource.taskReport(&forwardedReport); });
     const orv::MessageHook previousHook = orv::setMessageHook(

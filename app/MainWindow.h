@@ -6,7 +6,6 @@
 #include "TeardownStep.h"
 #include "memFile.h"
 
-#include <StandingQuestion.h>
 #include <orvinterface/ORVInterface.h>
 
 #include <QBasicTimer>
@@ -36,8 +35,10 @@ class QLabel;
 class QMenu;
 class QSystemTrayIcon;
 class SimulatorWindow;
+class TrackerHold;
 class WaitDlg;
 class configuration;
+class defaultHome;
 class dynamicDataDlg;
 class laseraligndlg;
 
@@ -126,18 +127,9 @@ public:
     void startDisplayTimer();
     void pauseDisplay();
     bool displayRunning() const;
-    // Whether no procedure may start now (anything holds the tracker, or values a closed
-    // procedure could not put back stand on it); true after it has said why. Every procedure's
-    // start asks it (ProcedureRun, and HomeFirst before the home, which joins a home of this
-    // window's own that runs).
-    // A window kept open beside the procedures (live views, home manager, laser alignment) is
-    // refused as a procedure is, but not because another such window is open.
-    bool procedureStartRefused(bool keptWindow = false, bool joiningOwnHome = false);
-    // The procedure windows that ProcedureRun runs, by their titles, innermost last.
-    void procedureWindowOpened(const QString &title) { proceduresAtWork.append(title); }
-    void procedureWindowClosed() { proceduresAtWork.removeLast(); }
-    QString procedureAtWork() const;
-    QString trackerHolder() override;
+    // What holds the tracker, and whether a procedure may start now: every procedure's start asks
+    // it (ProcedureRun, and HomeFirst before the home), and the windows kept beside this one use it.
+    TrackerHold &trackerHold() const { return *hold; }
 
     // The display tick of the 200 ms timer (what timerEvent runs).
     void displayTick();
@@ -299,9 +291,6 @@ private:
     // Service and tuning tools (MainWindowService.cpp).
     void connectServiceActions();
     void deleteServiceWindows();
-    // Why no procedure may start while a kept window holds the tracker in a mode of its own (empty:
-    // none does).
-    QString trackerHeldByKeptWindow() const;
 
     static constexpr int longMessageMs = 60000;
 
@@ -341,18 +330,10 @@ private:
     void operatorRests();
     void createProcedureLock();
     void lockWhileOpen(QDialog *wizard);
-    QString openModelessProcedure() const;
-    QString runningServiceCapture() const;
     bool serviceRecordsOffered() const;
-    // What holds the tracker (MainWindowHold.cpp).
-    QString runningTask() const;
+    // A task by the action that starts it, where one does.
     QString taskName(int task) const;
-    bool refusedWhileHeld(const QString &notDone);
-    void tellWhileHeld(StandingQuestion::Words words);
-    void holderChanged();
-    QString whyNoProcedureStarts(bool keptWindow, bool joiningOwnHome);
     bool ownHomeRunning() const;
-    bool homeForProcedure();
     QString workingDirectory() const;
 
     void clearTaskReport();
@@ -365,6 +346,8 @@ private:
     void registerHomeFirstProcedures();
     void applyProcedureMask();
     void sendTrackerMode(int modeIndex);
+    QStringList applyMeasuringSettings(const defaultHome &system);
+    void applyAdmOffset(float offset);
     void applyIfmOnly();
     void showDeviceError(int result);
 
@@ -393,9 +376,6 @@ private:
     bool admCalibrationPending = false;
     bool birdbathPending = false;
     bool dialogRunning = false;
-    QStringList proceduresAtWork;
-    bool probeScanRunning = false;   // a probe scan started here, until Abort Task ends it
-    StandingQuestion holdNotice;     // a refusal or question of this window that names what holds the tracker
     bool virtualLevelApplied = false;
     bool onePointQvcDone = false;
     int dataSelectionMode = 0;
@@ -427,6 +407,7 @@ private:
     int dynamicAdmCode = 14;
     float stableThreshold = 0.005f;
     float smrAdmOffset = 0.0f;
+    bool ifmOnlyOn = false;   // the settings' IFM-only mode, as last applied
 
     // User mode.
     bool administratorMode = false;
@@ -436,7 +417,7 @@ private:
     unsigned char loggingStreams[7];
 
     // The procedures that home first, resumed in this order by the home report.
-    HomeFirst homeFirst{[this] { return homeForProcedure(); }, [this] { return procedureStartRefused(false, true); }};
+    std::unique_ptr<HomeFirst> homeFirst;
 
     StabilityWindow stability;
     TaskReportSource reportSource;
@@ -448,6 +429,7 @@ private:
     // What the window owns, declared after its state: the device goes before the state its
     // reports reach.
     std::unique_ptr<CORVDevice> orvDevice;
+    std::unique_ptr<TrackerHold> hold;   // what holds the tracker; every window working on it asks
     std::unique_ptr<OperatorLink> operatorLink;
     std::unique_ptr<SimulatorWindow> simWindow;   // what the operator and the shop floor do by hand
     TeardownStep deviceUsersRelease{[this] { releaseDeviceUsers(); }};

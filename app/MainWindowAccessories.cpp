@@ -4,6 +4,7 @@
 #include "AppVersion.h"
 #include "ProcedureRun.h"
 #include "ProgramKey.h"
+#include "TrackerHold.h"
 #include "ui_mainwindow.h"
 
 #include <MessageBox.h>
@@ -79,7 +80,8 @@ void MainWindow::startProbeScanning()
     if (!run.mayStart())
         return;
     const int result = orvDevice->AccScan(750, false, nullptr, nullptr);
-    probeScanRunning = result == ORV_OK;
+    if (result == ORV_OK)
+        hold->probeScanStarted(ui->actionProbe_Scanning->text(), ui->actionAbort_Task->text());
     showDeviceError(result);
 }
 

@@ -10,6 +10,7 @@
 #include "ProcedureRun.h"
 #include "SimulatorWindow.h"
 #include "TempCompStart.h"
+#include "TrackerHold.h"
 #include "WizardGeometry.h"
 #include "ui_mainwindow.h"
 
@@ -36,7 +37,7 @@ void reopen(QWizard *wizard, MainWindow *mainWindow)
 
 void MainWindow::openADMLinear()
 {
-    if (!isConnected() || !homeFirst.begin(admCalibrationPending))
+    if (!isConnected() || !homeFirst->begin(admCalibrationPending))
         return;
     if (trackerType() == 1) {
         MessageBox::warning(this, tr(appTitle), tr("Cannot perform ADM Calibration for an Zandor-Tracker."));
@@ -49,6 +50,7 @@ void MainWindow::openADMLinear()
     if (!admCalibrationWizard) {
         admCalibrationWizard = std::make_unique<ALCWizard>(this);
         connect(admCalibrationWizard.get(), &QDialog::finished, this, &MainWindow::operatorRests);
+        hold->holdWhileShown(admCalibrationWizard.get(), tr("ADM Calibration"));
     }
     lockWhileOpen(admCalibrationWizard.get());
     reopen(admCalibrationWizard.get(), this);
@@ -68,6 +70,7 @@ void MainWindow::openADMVerify()
     if (!admVerificationWizard) {
         admVerificationWizard = std::make_unique<AdmVrfWzd>(this);
         connect(admVerificationWizard.get(), &QDialog::finished, this, &MainWindow::operatorRests);
+        hold->holdWhileShown(admVerificationWizard.get(), tr("ADM Verification"));
     }
     lockWhileOpen(admVerificationWizard.get());
     reopen(admVerificationWizard.get(), this);
@@ -126,13 +129,4 @@ void MainWindow::lockWhileOpen(QDialog *wizard)
 {
     procedureLock->lock();
     connect(wizard, &QDialog::finished, procedureLock.get(), &ActionLock::unlock, Qt::UniqueConnection);
-}
-
-QString MainWindow::openModelessProcedure() const
-{
-    if (admCalibrationWizard && admCalibrationWizard->isVisible())
-        return tr("ADM Calibration");
-    if (admVerificationWizard && admVerificationWizard->isVisible())
-        return tr("ADM Verification");
-    return QString();
 }

@@ -9,6 +9,7 @@
 #include "ProvisionalValues.h"
 #include "SettingsStore.h"
 #include "TaskFailureClaim.h"
+#include "TrackerHold.h"
 #include "WorkingFolder.h"
 #include "configuration.h"
 #include "ui_mainwindow.h"
@@ -198,22 +199,19 @@ int MainWindow::disconnectTracker()
 {
     // The question follows a capture that runs while it is up.
     const auto question = [this] {
-        const QString capture = runningServiceCapture();
+        const QString capture = hold->runningCapture();
         if (capture.isEmpty())
             return tr("You are about to disconnect ORV Laser Tracker. Do you wish to continue?");
         return tr("%1 Disconnecting ends it; the records taken so far are kept for saving.\nDisconnect anyway?")
             .arg(capture);
     };
-    const auto buttons = QMessageBox::Ok | QMessageBox::Cancel;
-    const auto answer = holdNotice.isUp() ? MessageBox::question(this, tr(appTitle), question(), buttons)
-                                          : holdNotice.ask(this, tr(appTitle), question, buttons, QMessageBox::NoButton);
-    if (answer != QMessageBox::Ok)
+    if (hold->asks(this, question, QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
         return 0;
 
     showWaitDialog();
     const int result = orvDevice->DisConnect();
     if (result == ORV_OK) {
-        probeScanRunning = false;
+        hold->probeScanEnded();
         displayTimer.stop();
         ui->operationBar->hide();
         ui->action_Connect->setStatusTip(tr("Connect to any ORV tracking device"));
@@ -271,7 +269,6 @@ void MainWindow::updateTaskStatus(TASK_RESULT *)
 {
     if (!trayMenu)
         return;   // closed: the window's own objects are gone
-    holderChanged();
     if (!taskResult.success) {
         onFailedReport();
         return;
@@ -308,6 +305,25 @@ void MainWindow::updateTaskStatus(TASK_RESULT *)
     currentTaskCode = 0;
 }
 
+// A task by the action that starts it, where one does: in the refusals and in the status bar's
+// word of its end.
+QString MainWindow::taskName(int task) const
+{
+    switch (task) {
+    case ORV_TASK_CONNECT: return tr("Connection");
+    case ORV_TASK_HOME: return ui->action_Home->text();
+    case ORV_TASK_JOG_BY:
+    case ORV_TASK_JOG_TO: return ui->action_Jog->text();
+    case ORV_TASK_TARGET_SEARCH: return ui->action_Target_Search->text();
+    case ORV_TASK_ACC_SEARCH: return ui->action_AccSearch->text();
+    case ORV_TASK_VIRTUAL_LEVEL: return ui->actionVirtual_Level->text();
+    case ORV_TASK_BACKSIGHT_CHECK: return tr("Back-sight check");
+    case ORV_TASK_QVC: return tr("QVC");
+    case ORV_TASK_PROBE_MEASURE: return tr("Probe Measurement");
+    default: return tr("task %1").arg(task);
+    }
+}
+
 void MainWindow::endLeftoverTask()
 {
     const int running = orvDevice->getCurrentTask();
@@ -315,7 +331,7 @@ void MainWindow::endLeftoverTask()
         return;
     quietAbortTaskCode = running;
     if (orvDevice->AbortTask() == ORV_OK)
-        probeScanRunning = false;
+        hold->probeScanEnded();
 }
 
 void MainWindow::onFailedReport()
@@ -346,7 +362,7 @@ void MainWindow::onFailedReport()
     }
     // A procedure must never open on a tracker whose home failed.
     if (taskResult.taskCode == ORV_TASK_HOME)
-        homeFirst.cancelAll();
+        homeFirst->cancelAll();
     if (boxShown)
         statusBar()->showMessage(tr("Job failed."), shortMessageMs);
     else
@@ -471,7 +487,7 @@ void MainWindow::onHomeReport()
     setTrayMenuEnabled(true);
     homePending = false;
     hideWaitDialog();
-    homeFirst.homeSucceeded();
+    homeFirst->homeSucceeded();
 }
 
 void MainWindow::onVirtualLevelReport()
@@ -496,9 +512,24 @@ void MainWindow::onVirtualLevelReport()
     hideWaitDialog();
 }
 
+// The Home action: refused while anything holds the tracker. The homes of the procedures and of
+// the connection go through homeDevice and homeWithMode.
+void MainWindow::homeAsked()
+{
+    if (hold->refuses(this, tr("The tracker is not homed while it runs.")))
+        return;
+    homeDevice();
+}
+
 void MainWindow::homeDevice()
 {
     homeWithMode(homeSmr);
+}
+
+// A home started through this window (its Home, a procedure's page) runs on the tracker.
+bool MainWindow::ownHomeRunning() const
+{
+    return homePending && orvDevice->getCurrentTask() == ORV_TASK_HOME;
 }
 
 void MainWindow::homeWithMode(int smrIndex)
@@ -588,10 +619,9 @@ void MainWindow::abortOngoingTask()
     if (result != ORV_OK)
         orvDevice->DisplayORVErrorMessage(result);
     else
-        probeScanRunning = false;
+        hold->probeScanEnded();
     if (dynamicDataDialog)
         dynamicDataDialog->stopCapture();
-    holderChanged();
 }
 
 void MainWindow::abortOperation()
@@ -600,9 +630,9 @@ void MainWindow::abortOperation()
         return;
     if (connected) {
         if (orvDevice->AbortTask() == ORV_OK)
-            probeScanRunning = false;
+            hold->probeScanEnded();
         setTrayMenuEnabled(true);
-        homeFirst.cancelAll();
+        homeFirst->cancelAll();
     } else {
         ui->action_Exit->trigger();
     }
@@ -613,9 +643,11 @@ void MainWindow::abortOperation()
 
 void MainWindow::registerHomeFirstProcedures()
 {
-    homeFirst.add(qvcPending, [this] { startQVC(); });
-    homeFirst.add(onePointQvcPending, [this] { onePointQVC(); });
-    homeFirst.add(admCalibrationPending, [this] { openADMLinear(); });
-    homeFirst.add(birdbathPending, [this] { birdbathcalib(); });
+    homeFirst = std::make_unique<HomeFirst>(*hold, this, [this] { return ownHomeRunning(); },
+                                            [this] { return startHome(homeSmr); });
+    homeFirst->add(qvcPending, [this] { startQVC(); });
+    homeFirst->add(onePointQvcPending, [this] { onePointQVC(); });
+    homeFirst->add(admCalibrationPending, [this] { openADMLinear(); });
+    homeFirst->add(birdbathPending, [this] { birdbathcalib(); });
 }
 

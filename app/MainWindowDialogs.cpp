@@ -5,6 +5,7 @@
 #include "AboutDlg.h"
 #include "ProcedureRun.h"
 #include "QJogDlg.h"
+#include "TrackerHold.h"
 #include "Units.h"
 #include "aboutPlim.h"
 #include "configuration.h"
@@ -101,33 +102,69 @@ void MainWindow::applyConfiguration()
                              {QStringLiteral("Directory_Value"), 1}}))
         statusBar()->showMessage(tr("The working directory could not be stored."), longMessageMs);
 
-    // The mode box keeps its last choice: only a choice made in this opening is a command.
-    if (system->modeChosen()
-        && !refusedWhileHeld(tr("The tracker's mode and power are not changed while it runs; the other settings "
-                                "are applied.")))
-        sendTrackerMode(system->modeIndex());
-
-    homeSmr = system->smrSizeIndex();
     deviceType = system->deviceTypeIndex();
     pressureUnitIndex = units->pressureIndex();
     if (units->languageIndex() >= 0)
         languageIndex = units->languageIndex();
     dynamicAdmCode = system->dynamicAdmCode();
-    const float previousOffset = smrAdmOffset;
     {
         QMutexLocker lock(&taskMutex);
         stableThreshold = system->errorBand();
-        smrAdmOffset = system->admOffset();
     }
-    // Without a tracker the offset has nowhere to go (a connection starts from 0); any other
-    // refusal is shown, and the offset stays the one the tracker has.
+    const QStringList notApplied = applyMeasuringSettings(*system);
+    if (notApplied.isEmpty())
+        return;
+    // The pages show what is in force.
+    configDialog->systemPage()->setDefaultValues(homeSmr, deviceType, stableThreshold, smrAdmOffset);
+    configDialog->ifmOnlyButton()->setChecked(ifmOnlyOn);
+    hold->refuses(this, tr("These settings are not applied while it runs: %1. The other settings are applied.")
+                            .arg(notApplied.join(QStringLiteral(", "))));
+}
+
+// What changes what the tracker measures (its mode and power, the home SMR size, the ADM offset,
+// the IFM-only mode) is applied only while nothing holds the tracker; the names of those that
+// were chosen and not applied. What only changes how values show is applied in any case.
+QStringList MainWindow::applyMeasuringSettings(const defaultHome &system)
+{
+    QStringList notApplied;
+    const bool held = !hold->holder().isEmpty();
+    // The mode box keeps its last choice: only a choice made in this opening is a command.
+    if (system.modeChosen()) {
+        if (held)
+            notApplied << tr("the tracker's mode and power");
+        else
+            sendTrackerMode(system.modeIndex());
+    }
+    if (held && system.smrSizeIndex() != homeSmr)
+        notApplied << tr("the home SMR size");
+    else
+        homeSmr = system.smrSizeIndex();
+    if (!held)
+        applyAdmOffset(system.admOffset());
+    else if (system.admOffset() != smrAdmOffset)
+        notApplied << tr("the ADM offset");
+    if (!held)
+        applyIfmOnly();
+    else if (configDialog->ifmOnlyButton()->isChecked() != ifmOnlyOn)
+        notApplied << tr("the IFM-only mode");
+    return notApplied;
+}
+
+// Without a tracker the offset has nowhere to go (a connection starts from 0); any other refusal
+// is shown, and the offset stays the one the tracker has.
+void MainWindow::applyAdmOffset(float offset)
+{
+    const float previousOffset = smrAdmOffset;
+    {
+        QMutexLocker lock(&taskMutex);
+        smrAdmOffset = offset;
+    }
     const int offsetResult = orvDevice->setSMRADMOffset(smrAdmOffset);
     if (offsetResult != ORV_OK && offsetResult != ORV_ERR_NOT_CONNECTED) {
         orvDevice->DisplayORVErrorMessage(offsetResult);
         QMutexLocker lock(&taskMutex);
         smrAdmOffset = previousOffset;
     }
-    applyIfmOnly();
 }
 
 void MainWindow::sendTrackerMode(int modeIndex)
@@ -149,6 +186,7 @@ void MainWindow::applyIfmOnly()
     QRadioButton *ifmOnly = configDialog->ifmOnlyButton();
     if (!ifmOnly->isChecked()) {
         controller.setIFMOnly(false);
+        ifmOnlyOn = false;
         return;
     }
     if (controller.setIFMOnly(true) != ORV_OK) {
@@ -156,6 +194,7 @@ void MainWindow::applyIfmOnly()
         ifmOnly->setChecked(false);
     } else {
         statusBar()->showMessage(tr("Only IFM Mode Enabled."), statusNoticeMs);
+        ifmOnlyOn = true;
     }
 }
 
@@ -181,7 +220,7 @@ void MainWindow::openHomeManager()
     if (!run.mayStart())
         return;
     if (!homeManagerDialog)
-        homeManagerDialog = std::make_unique<homeManager>(dataSampler(), this);
+        homeManagerDialog = std::make_unique<homeManager>(dataSampler(), this, *hold);
     homeManagerDialog->show();
 }
 

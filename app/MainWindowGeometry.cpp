@@ -26,7 +26,7 @@ void MainWindow::birdbathcalib()
     if (!isConnected())
         return;
     setHomeSmrIndex(BirdbathSize::clamped(homeSmrIndex()));
-    if (!homeFirst.begin(birdbathPending))
+    if (!homeFirst->begin(birdbathPending))
         return;
     const ProcedureRun run(this, ProcedureRun::RaiseFlag);
     if (!run.mayStart())
@@ -51,7 +51,7 @@ void MainWindow::startQVC()
 {
     if (!isConnected() || refusedForVirtualLevel("Full QVC"))
         return;
-    if (!homeFirst.begin(qvcPending))
+    if (!homeFirst->begin(qvcPending))
         return;
     if (currentTask() != ORV_TASK_HOME)
         return;
@@ -86,7 +86,7 @@ void MainWindow::onePointQVC()
 {
     if (!isConnected() || refusedForVirtualLevel("One Point QVC"))
         return;
-    if (!homeFirst.begin(onePointQvcPending))
+    if (!homeFirst->begin(onePointQvcPending))
         return;
     {
         const ProcedureRun run(this, ProcedureRun::RaiseFlag);

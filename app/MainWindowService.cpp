@@ -8,7 +8,7 @@
 #include "PRMRecoveryDlg.h"
 #include "PID_tuning.h"
 #include "ProcedureRun.h"
-#include "dynamicDataCapt.h"
+#include "TrackerHold.h"
 #include "dynamicDataDlg.h"
 #include "laseraligndlg.h"
 #include "nv_encoder_calib.h"
@@ -60,9 +60,8 @@ void MainWindow::dynamicDataDlgStart()
         const ProcedureRun run(this, ProcedureRun::KeptWindow);
         if (!run.mayStart())
             return;
-        dynamicDataDialog = std::make_unique<dynamicDataDlg>(this);
+        dynamicDataDialog = std::make_unique<dynamicDataDlg>(this, *hold);
         connect(dynamicDataDialog.get(), &QDialog::rejected, this, &MainWindow::dynamicDataDlgClose);
-        connect(dynamicDataDialog.get(), &dynamicDataDlg::captureChanged, this, &MainWindow::holderChanged);
     }
     dynamicDataDialog->show();
 }
@@ -73,17 +72,6 @@ void MainWindow::dynamicDataDlgClose()
     if (!dynamicDataDialog)
         return;
     dynamicDataDialog.release()->deleteLater();
-}
-
-// The capture a service window holds, as a refusal or question names it; empty while none runs.
-QString MainWindow::runningServiceCapture() const
-{
-    const dynamicDataCapt *capture = dynamicDataDialog ? dynamicDataDialog->runningCapture() : nullptr;
-    if (!capture)
-        return QString();
-    return tr("A data capture is running in the Dynamic Data window (%1 of %2 records taken).")
-        .arg(capture->recordsTaken())
-        .arg(capture->pointCount());
 }
 
 // Whether the records of the live sensor view's capture are offered for saving, or are about to
@@ -118,7 +106,9 @@ void MainWindow::connectAlignmentActions()
 }
 
 // Nothing happens without a tracker. A window already open is brought to the front rather than
-// joined by a second one polling beside it; a new one starts as a procedure does.
+// joined by a second one polling beside it; a new one starts as a procedure does. It switches the
+// tracker's servo mode and motor power as its user asks, beside any procedure's own: while it is
+// open no procedure starts.
 void MainWindow::laserAlignDlgStart()
 {
     if (!connected)
@@ -127,22 +117,15 @@ void MainWindow::laserAlignDlgStart()
         const ProcedureRun run(this, ProcedureRun::KeptWindow);
         if (!run.mayStart())
             return;
-        laserAlignDialog = new laseraligndlg(this);
+        laserAlignDialog = new laseraligndlg(this, *hold);
+        hold->holdProceduresBackWhileShown(
+            laserAlignDialog, tr("The Laser Alignment window is open: it switches the tracker's mode and motor power "
+                                 "as its user asks. Close it before you start a procedure."));
     }
     laserAlignDialog->show();
     laserAlignDialog->raise();
     laserAlignDialog->activateWindow();
     setTrayMenuEnabled(true);
-}
-
-// The laser alignment switches the tracker's servo mode and motor power as its user asks, beside
-// any procedure's own: a procedure waits until it has closed.
-QString MainWindow::trackerHeldByKeptWindow() const
-{
-    if (!laserAlignDialog || !laserAlignDialog->isVisible())
-        return QString();
-    return tr("The Laser Alignment window is open: it switches the tracker's mode and motor power as its user asks. "
-              "Close it before you start a procedure.");
 }
 
 void MainWindow::encoderCalibDlg()

@@ -3,6 +3,7 @@
 #include "MainWindow.h"
 #include "OperatorStep.h"
 #include "SimulatorWindow.h"
+#include "TrackerHold.h"
 
 #include <QDialog>
 
@@ -10,7 +11,9 @@ ProcedureRun::ProcedureRun(MainWindow *window, Options options)
     : m_window(window)
     , m_options(options)
 {
-    m_refused = !(m_options & NoProcedure) && m_window->procedureStartRefused(m_options & KeptWindow);
+    m_refused = !(m_options & NoProcedure)
+                && m_window->trackerHold().refusesStart(
+                    m_window, m_options & KeptWindow ? TrackerHold::KeptWindow : TrackerHold::StartOptions());
     if (m_refused)
         m_options = Options();
     if (m_options & LockTray)
@@ -47,10 +50,10 @@ int ProcedureRun::exec(QDialog &window, const QString &name) const
         simulator->procedureOpened();
     const bool atWork = !(m_options & NoProcedure);
     if (atWork)
-        m_window->procedureWindowOpened(name);
+        m_window->trackerHold().procedureOpened(name);
     const int result = runModal(m_window, window);
     if (atWork)
-        m_window->procedureWindowClosed();
+        m_window->trackerHold().procedureClosed(name);
     OperatorStep::ask(OperatorStep::pageLeft());
     if (simulator)
         simulator->procedureClosed();
@@ -59,9 +62,9 @@ int ProcedureRun::exec(QDialog &window, const QString &name) const
 
 int ProcedureRun::during(const QString &name, const std::function<int()> &call) const
 {
-    m_window->procedureWindowOpened(name);
+    m_window->trackerHold().procedureOpened(name);
     const int result = call();
-    m_window->procedureWindowClosed();
+    m_window->trackerHold().procedureClosed(name);
     return result;
 }
 

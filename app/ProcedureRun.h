@@ -18,8 +18,9 @@ class QString;
 //   diagnosticDataWzd wizard(this);
 //   run.exec(wizard);
 //
-// Every procedure starts here: where one may not start now (MainWindow::procedureStartRefused),
-// the run holds nothing, says why, and mayStart is false.
+// Every procedure starts here: where one may not start now (the window's TrackerHold refuses it),
+// the run holds nothing, says why, and mayStart is false. While its window runs, the procedure
+// holds the tracker.
 class ProcedureRun
 {
 public:

@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-class DeviceHost;
+class TrackerHold;
 class QWidget;
 
 // The one rule of the windows kept open beside the main window (the home manager, the live
@@ -14,6 +14,7 @@ class TrackerInUse
     Q_DECLARE_TR_FUNCTIONS(TrackerInUse)
 
 public:
-    // True, after telling the user over `window` what holds the tracker, while anything does.
-    static bool refuses(DeviceHost *host, QWidget *window);
+    // True, after telling the user over `window` what holds the tracker, while anything does. The
+    // box stands as long as what it names, and follows it (TrackerHold).
+    static bool refuses(TrackerHold &hold, QWidget *window);
 };

@@ -67,11 +67,12 @@ QString cellText(double value, int decimals)
 
 } // namespace
 
-homeManager::homeManager(DataSampler *sampler, ProcedureHost *host)
+homeManager::homeManager(DataSampler *sampler, ProcedureHost *host, TrackerHold &hold)
     : QDialog(ProcedureHost::widgetOf(host))
     , ui(std::make_unique<Ui::homeManagerClass>())
     , m_sampler(sampler)
     , m_host(host)
+    , m_hold(hold)
 {
     ui->setupUi(this);
 
@@ -315,7 +316,7 @@ void homeManager::startHomeTask(int result)
 
 void homeManager::on_homeButton_clicked()
 {
-    if (TrackerInUse::refuses(m_host, this))
+    if (TrackerInUse::refuses(m_hold, this))
         return;
     const QModelIndex row = currentRow();
     if (isBirdBathHome(row)) {
@@ -364,7 +365,7 @@ void homeManager::on_deleteButton_clicked()
 
 void homeManager::on_addButton_clicked()
 {
-    if (TrackerInUse::refuses(m_host, this))
+    if (TrackerInUse::refuses(m_hold, this))
         return;
     REALTIME_INFO snapshot;
     m_sampler->getSnapshot(snapshot);   // lengths in display units
@@ -384,7 +385,7 @@ void homeManager::on_addButton_clicked()
 
 void homeManager::on_saveAutoHome_clicked()
 {
-    if (TrackerInUse::refuses(m_host, this))
+    if (TrackerInUse::refuses(m_hold, this))
         return;
     const QModelIndex row = currentRow();
     if (isRemoteHomeRow(row)) {
@@ -399,7 +400,7 @@ void homeManager::on_saveAutoHome_clicked()
 
 void homeManager::on_autoHome_clicked()
 {
-    if (TrackerInUse::refuses(m_host, this))
+    if (TrackerInUse::refuses(m_hold, this))
         return;
     const std::optional<RESET_CARTESIAN> stored = readStoredPosition();
     if (!stored)

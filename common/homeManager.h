@@ -13,6 +13,7 @@
 
 class DataSampler;
 class ProcedureHost;
+class TrackerHold;
 class TreeModel;
 
 namespace Ui {
@@ -27,7 +28,8 @@ class homeManager : public QDialog
     Q_OBJECT
 
 public:
-    homeManager(DataSampler *sampler, ProcedureHost *host);
+    // Its homes and kept positions ask `hold` first.
+    homeManager(DataSampler *sampler, ProcedureHost *host, TrackerHold &hold);
     ~homeManager() override;
 
     static QString registryPath();
@@ -76,6 +78,7 @@ private:
     QStringList m_rowTexts;
     QPersistentModelIndex m_remoteHomeIndex;
     ProcedureHost *m_host;
+    TrackerHold &m_hold;
     TreeModel *m_model;
     int m_rowCounter = 3;
 

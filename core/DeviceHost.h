@@ -34,12 +34,6 @@ public:
     // is no failure to show.
     virtual void endLeftoverTask() = 0;
 
-    // What holds the tracker now, as a sentence that names it (empty while nothing does): a
-    // procedure at work, a data capture of a service window, a task the tracker runs. Whatever
-    // would move the tracker, change its mode or power, start a task or keep a reading asks it
-    // first (TrackerInUse).
-    virtual QString trackerHolder() { return QString(); }
-
     // Wait window.
     virtual void showWaitDialog() = 0;
     virtual void showWaitDialog(int periodMs, QString text) = 0;

@@ -9,6 +9,7 @@
 #include "ProcedureClock.h"
 #include "ProcedureHost.h"
 #include "RecordSaver.h"
+#include "TrackerHold.h"
 #include "TrackerInUse.h"
 #include "ui_dynamicDataCapt.h"
 
@@ -32,10 +33,11 @@ void tell(QWidget *window, const QString &text)
 
 } // namespace
 
-dynamicDataCapt::dynamicDataCapt(ProcedureHost *host, QWidget *parent)
+dynamicDataCapt::dynamicDataCapt(ProcedureHost *host, TrackerHold &hold, QWidget *parent)
     : QDialog(parent)
     , ui(std::make_unique<Ui::dynamicDataCapt>())
     , m_host(host)
+    , m_hold(hold)
     , m_diagnosticMode(host->device())
     , m_buffer(host->device())
     , m_poll(
@@ -59,6 +61,7 @@ dynamicDataCapt::dynamicDataCapt(ProcedureHost *host, QWidget *parent)
 dynamicDataCapt::~dynamicDataCapt()
 {
     m_poll.stop();
+    m_hold.captureEnded(this);
 }
 
 std::vector<dynamicDataCapt::FieldBox> dynamicDataCapt::fieldBoxes() const
@@ -132,7 +135,7 @@ void dynamicDataCapt::buildMask()
 
 void dynamicDataCapt::on_pushBtnStart_clicked()
 {
-    if (capturing() || TrackerInUse::refuses(m_host, this))
+    if (capturing() || TrackerInUse::refuses(m_hold, this))
         return;
     bool ok = false;
     const int points = ui->lineEditPoints->text().toInt(&ok, 10);
@@ -252,7 +255,10 @@ QString dynamicDataCapt::closeQuestion() const
 void dynamicDataCapt::changed()
 {
     m_closeQuestion.refresh();
-    emit captureChanged();
+    if (capturing())
+        m_hold.captureCounted(this, m_recordsSeen, m_pointCount);
+    else
+        m_hold.captureEnded(this);
 }
 
 void dynamicDataCapt::countRecords(quint32 records)

@@ -14,6 +14,7 @@
 
 class ProcedureHost;
 class QCheckBox;
+class TrackerHold;
 
 namespace Ui {
 class dynamicDataCapt;
@@ -29,15 +30,14 @@ class dynamicDataCapt : public QDialog
     Q_OBJECT
 
 public:
-    explicit dynamicDataCapt(ProcedureHost *host, QWidget *parent = nullptr);
+    // While its capture runs it holds the tracker (`hold`), with its count.
+    dynamicDataCapt(ProcedureHost *host, TrackerHold &hold, QWidget *parent = nullptr);
     ~dynamicDataCapt() override;
 
     // The fields the user chose, as the data log holds them.
     quint64 mask() const { return m_mask.bits(); }
     unsigned fieldCount() const { return m_fieldCount; }
     bool capturing() const { return m_poll.isActive(); }
-    quint32 recordsTaken() const { return m_recordsSeen; }
-    int pointCount() const { return m_pointCount; }
     // The records are offered for saving, or about to be (the capture's end is being told).
     bool recordsOffered() const { return m_offering; }
 
@@ -49,10 +49,6 @@ public:
     // capture's count; when the capture ends meanwhile it goes, the records are offered, and the
     // window closes once they are saved or let go.
     void reject() override;
-
-signals:
-    // The capture has started, counted records, or ended.
-    void captureChanged();
 
 private slots:
     void on_pushBtnStart_clicked();
@@ -89,6 +85,7 @@ private:
 
     std::unique_ptr<Ui::dynamicDataCapt> ui;
     ProcedureHost *m_host;
+    TrackerHold &m_hold;
     DiagnosticModeGuard m_diagnosticMode;
     TCKDATAMASK m_mask;            // the fields chosen: the data log's columns
     unsigned m_fieldCount = 0;

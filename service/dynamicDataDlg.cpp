@@ -23,10 +23,11 @@ QString readoutText(double value, int decimals)
 
 } // namespace
 
-dynamicDataDlg::dynamicDataDlg(ProcedureHost *host)
+dynamicDataDlg::dynamicDataDlg(ProcedureHost *host, TrackerHold &hold)
     : QDialog(nullptr)
     , ui(std::make_unique<Ui::dynamicDataDialog>())
     , m_host(host)
+    , m_hold(hold)
     , m_controller(std::make_unique<CDevController>(host->device()))
     , m_diagnosticMode(host->device())
 {
@@ -177,11 +178,6 @@ void dynamicDataDlg::mousePressEvent(QMouseEvent *)
     }
 }
 
-const dynamicDataCapt *dynamicDataDlg::runningCapture() const
-{
-    return m_capture && m_capture->capturing() ? m_capture.data() : nullptr;
-}
-
 bool dynamicDataDlg::recordsOffered() const
 {
     return m_capture && m_capture->recordsOffered();
@@ -195,14 +191,13 @@ void dynamicDataDlg::stopCapture()
 
 void dynamicDataDlg::on_pushBtn_captureData_clicked()
 {
-    if (TrackerInUse::refuses(m_host, this))
+    if (TrackerInUse::refuses(m_hold, this))
         return;
     // Modal to this window only: the "Simulated tracker" window goes on taking input meanwhile.
     // When this window goes while the dialog runs (the program closes), the dialog goes with it,
     // and nothing of this window is touched after exec.
-    auto *capture = new dynamicDataCapt(m_host, this);
+    auto *capture = new dynamicDataCapt(m_host, m_hold, this);
     m_capture = capture;
-    connect(capture, &dynamicDataCapt::captureChanged, this, &dynamicDataDlg::captureChanged);
     capture->setWindowModality(Qt::WindowModal);
     const QPointer<dynamicDataCapt> open(capture);
     capture->exec();

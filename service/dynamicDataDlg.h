@@ -13,6 +13,7 @@
 
 class ProcedureHost;
 class QLineEdit;
+class TrackerHold;
 class dynamicDataCapt;
 
 namespace Ui {
@@ -28,20 +29,15 @@ class dynamicDataDlg : public QDialog
     Q_OBJECT
 
 public:
-    explicit dynamicDataDlg(ProcedureHost *host);
+    // Its controls and its capture ask `hold` first.
+    dynamicDataDlg(ProcedureHost *host, TrackerHold &hold);
     ~dynamicDataDlg() override;
 
     bool isPaused() const { return m_paused; }
-    // The capture dialog while its capture runs, else null.
-    const dynamicDataCapt *runningCapture() const;
     // Whether the capture's records are offered for saving, or about to be.
     bool recordsOffered() const;
     // Ends a running capture as its Stop does: the records taken are offered for saving.
     void stopCapture();
-
-signals:
-    // The capture has started, counted records, or ended.
-    void captureChanged();
 
 public slots:
     // Closes the capture dialog first: a refusal there keeps this window open too.
@@ -71,6 +67,7 @@ private:
 
     std::unique_ptr<Ui::dynamicDataDialog> ui;
     ProcedureHost *m_host;
+    TrackerHold &m_hold;
     std::unique_ptr<CDevController> m_controller;
     DiagnosticModeGuard m_diagnosticMode;
     QBasicTimer m_timer;

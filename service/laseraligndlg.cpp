@@ -62,10 +62,11 @@ void addLine(QwtPlot *plot, double x0, double y0, double x1, double y1)
 
 } // namespace
 
-laseraligndlg::laseraligndlg(ProcedureHost *host)
+laseraligndlg::laseraligndlg(ProcedureHost *host, TrackerHold &hold)
     : QDialog(nullptr)
     , ui(std::make_unique<Ui::laseralignDialog>())
     , m_host(host)
+    , m_hold(hold)
     , m_units(host)
 {
     ui->setupUi(this);
@@ -258,7 +259,7 @@ void laseraligndlg::fail(const QString &text)
 
 void laseraligndlg::switchMode(int (CORVDevice::*call)(), const QString &failure)
 {
-    if (!m_controller || TrackerInUse::refuses(m_host, this))
+    if (!m_controller || TrackerInUse::refuses(m_hold, this))
         return;
     const int result = (m_host->device()->*call)();
     if (result != ORV_OK)
@@ -282,7 +283,7 @@ void laseraligndlg::on_trackButton_clicked()
 
 void laseraligndlg::on_powerButton_clicked()
 {
-    if (!m_controller || TrackerInUse::refuses(m_host, this))
+    if (!m_controller || TrackerInUse::refuses(m_hold, this))
         return;
     if (!m_powerOn) {
         const int result = m_host->device()->PowerEnable();
@@ -308,7 +309,7 @@ void laseraligndlg::on_powerButton_clicked()
 // field 0 is the Vx offset, 1 the Vy offset; the other two values go back as the tracker gave them.
 void laseraligndlg::stepOffset(int field, int stepCounts)
 {
-    if (!m_controller || TrackerInUse::refuses(m_host, this))
+    if (!m_controller || TrackerInUse::refuses(m_hold, this))
         return;
     if (!m_haveRecord) {
         fail(tr("Error: The laser parameters have not been read from the tracker yet!"));

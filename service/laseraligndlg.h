@@ -14,6 +14,7 @@
 class ProcedureHost;
 class QLineEdit;
 class QPushButton;
+class TrackerHold;
 class QwtPlot;
 class QwtPlotCurve;
 
@@ -36,7 +37,8 @@ public:
     static constexpr int readoutMs = 100;
     static constexpr int trailLength = 30;
 
-    explicit laseraligndlg(ProcedureHost *host);
+    // Its mode, power and offset controls ask `hold` first.
+    laseraligndlg(ProcedureHost *host, TrackerHold &hold);
     ~laseraligndlg() override;
 
     // Channel counts around 32768 to volts: 0 -> -1.65 V, 32768 -> 0 V, 65535 -> +1.65 V.
@@ -75,6 +77,7 @@ private:
 
     std::unique_ptr<Ui::laseralignDialog> ui;
     ProcedureHost *m_host;
+    TrackerHold &m_hold;
     std::unique_ptr<CDevController> m_controller;
     std::unique_ptr<DiagnosticModeGuard> m_diagnosticMode;
     QBasicTimer m_plotTimer;

@@ -10,6 +10,7 @@
 #include "SimulatorWindow.h"
 #include "SettingsInput.h"
 #include "SimulatorCalls.h"
+#include "TrackerHold.h"
 #include "WaitDlg.h"
 
 #include <MessageBox.h>
@@ -89,7 +90,8 @@ void tst_Launchers::homeFirstHomesOnceAndResumesInOrder()
     bool first = false;
     bool second = false;
     bool third = false;
-    HomeFirst protocol([&] {
+    TrackerHold hold;   // nothing holds the tracker
+    HomeFirst protocol(hold, nullptr, [] { return false; }, [&] {
         calls << QStringLiteral("home");
         return true;
     });
@@ -126,7 +128,8 @@ void tst_Launchers::homeReportDuringAProcedureOpensNothingOnTop()
     QStringList opened;
     bool a = false;
     bool b = false;
-    HomeFirst protocol([] { return true; });
+    TrackerHold hold;
+    HomeFirst protocol(hold, nullptr, [] { return false; }, [] { return true; });
     protocol.add(a, [&] {
         if (!protocol.begin(a))
             return;

@@ -455,23 +455,35 @@ void tst_MainWindowConnection::failuresWhileOneIsShownStackNoBoxes()
 
 void tst_MainWindowConnection::aWaitTellsOnlyItsOwnHomesFailure_data()
 {
-    QTest::addColumn<bool>("lateReport");
-    QTest::newRow("a home after the wait") << false;
-    QTest::newRow("an earlier home reported during the wait") << true;
+    QTest::addColumn<QString>("report");
+    QTest::newRow("a home after the wait") << "after";
+    QTest::newRow("an earlier home reported during the wait") << "late";
+    QTest::newRow("its home after the wait gave up") << "timed out";
 }
 
 // A procedure that waits on its home tells that home's failure itself, and the window shows no
 // box for it. Every other home's failure is the window's to tell: one that fails after the wait
-// has ended, and an earlier one whose report comes while the procedure's own home runs.
+// has ended, an earlier one whose report comes while the procedure's own home runs, and the
+// waited-for home itself when it fails after the wait gave up on it (the waiter still there).
 void tst_MainWindowConnection::aWaitTellsOnlyItsOwnHomesFailure()
 {
-    QFETCH(bool, lateReport);
+    QFETCH(QString, report);
     MainWindowHarness h;
     QVERIFY(h.connectAndHome());
     MainWindow *w = h.window();
     const QString failed = errorText(w, ORV_ERR_BEAM_BROKEN);
     MessageBox::clearShown();
-    if (lateReport) {
+    if (report == QLatin1String("timed out")) {
+        TaskWaiter waiter(w->device(), w->taskReports(), ORV_TASK_HOME);
+        h.simulator().forceNextTaskResult(false, ORV_ERR_BEAM_BROKEN);
+        QCOMPARE(w->device()->Home(0), int(ORV_OK));
+        QCOMPARE(waiter.wait(100), TaskWaiter::Outcome::TimedOut);   // the tracker's clock stood still
+        h.advance();
+        QCOMPARE(MessageBox::shown().size(), 1);
+        QCOMPARE(MessageBox::lastText(), failed);
+        return;
+    }
+    if (report == QLatin1String("late")) {
         h.simulator().forceNextTaskResult(false, ORV_ERR_BEAM_BROKEN);
         h.child<QAction>("action_Home")->trigger();
         h.simulator().advanceClock(MainWindowHarness::taskMs);   // ended, its report on its way

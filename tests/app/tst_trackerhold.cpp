@@ -15,16 +15,21 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
+#include <QWizard>
 
 #include <functional>
 
@@ -151,13 +156,16 @@ private slots:
     void cleanup();
     void everyActionOfTheWindowIsRefusedWhileTheTrackerIsHeld_data();
     void everyActionOfTheWindowIsRefusedWhileTheTrackerIsHeld();
-    void aModeChosenInTheSettingsIsRefusedWhileTheTrackerIsHeld_data();
-    void aModeChosenInTheSettingsIsRefusedWhileTheTrackerIsHeld();
+    void settingsThatChangeTheMeasurementWaitWhileTheTrackerIsHeld_data();
+    void settingsThatChangeTheMeasurementWaitWhileTheTrackerIsHeld();
+    void anAdmOffsetChosenDuringACaptureLeavesItsDistancesAlone();
     void keptWindowsLeaveTheTrackerAloneWhileACaptureRuns();
     void toolsAtWorkHoldTheTrackerAgainstTheCapture_data();
     void toolsAtWorkHoldTheTrackerAgainstTheCapture();
     void abortTaskEndsTheCaptureAndOffersItsRecords();
     void aRefusalNamingTheCaptureGoesWhenTheCaptureEnds();
+    void aKeptWindowsRefusalGoesWithItsHolder_data();
+    void aKeptWindowsRefusalGoesWithItsHolder();
 
 private:
     // Connected and homed in service mode with a probe on the tracker, the window shown.
@@ -232,6 +240,13 @@ void tst_TrackerHold::whileHeld(MainWindowHarness &h, const QString &holder, con
             QVERIFY(namedIn<QPushButton>(capture, "pushBtnStop")->isEnabled());
             act();
         });
+    } else if (holder == QLatin1String("ADM calibration")) {
+        h.child<QAction>("action_ADMLinear")->trigger();   // it homes first
+        QVERIFY(h.runUntilHomed());
+        QWizard *wizard = h.window()->findChild<QWizard *>();
+        QVERIFY(wizard && wizard->isVisible());
+        act();
+        wizard->reject();
     } else {
         const char *action = holder == QLatin1String("virtual level") ? "actionVirtual_Level"
                              : holder == QLatin1String("probe scan")  ? "actionProbe_Scanning"
@@ -301,43 +316,121 @@ void tst_TrackerHold::everyActionOfTheWindowIsRefusedWhileTheTrackerIsHeld()
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
-void tst_TrackerHold::aModeChosenInTheSettingsIsRefusedWhileTheTrackerIsHeld_data()
+void tst_TrackerHold::settingsThatChangeTheMeasurementWaitWhileTheTrackerIsHeld_data()
 {
     QTest::addColumn<QString>("holder");
-    QTest::addColumn<QString>("told");
-    QTest::newRow("data capture") << "data capture"
-                                  << "A data capture is running in the Dynamic Data window (0 of 100000 records taken).";
-    QTest::newRow("virtual level") << "virtual level" << "The tracker is running a task (Virtual Level).";
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<QString>("told");   // the holder, then the settings not applied
+    const QString capture = QStringLiteral("A data capture is running in the Dynamic Data window (0 of 100000 "
+                                           "records taken).");
+    const QString calibration = QStringLiteral("The ADM Calibration is running and works on the tracker.");
+    const QString scan = QStringLiteral("Probe Scanning runs on the tracker until Abort Task ends it.");
+    QTest::newRow("mode, data capture") << "data capture" << "mode" << capture;
+    QTest::newRow("mode, virtual level") << "virtual level" << "mode"
+                                         << "The tracker is running a task (Virtual Level).";
+    for (const char *setting : {"ADM offset", "home SMR size", "IFM-only mode"}) {
+        QTest::addRow("%s, data capture", setting) << "data capture" << setting << capture;
+        QTest::addRow("%s, ADM calibration", setting) << "ADM calibration" << setting << calibration;
+        QTest::addRow("%s, probe scan", setting) << "probe scan" << setting << scan;
+    }
 }
 
-// Settings > Mode with OK while the tracker is held: the mode and power stay as they are, the box
-// names the holder, and the other settings are applied.
-void tst_TrackerHold::aModeChosenInTheSettingsIsRefusedWhileTheTrackerIsHeld()
+// Settings with OK while the tracker is held: a setting that changes what the tracker measures
+// (its mode and power, the ADM offset, the home SMR size, the IFM-only mode) is not applied and
+// nothing of it reaches the tracker; one box names the holder and the setting; the units, which
+// only change how values show, are applied.
+void tst_TrackerHold::settingsThatChangeTheMeasurementWaitWhileTheTrackerIsHeld()
 {
     QFETCH(QString, holder);
+    QFETCH(QString, setting);
     QFETCH(QString, told);
     MainWindowHarness h;
     QVERIFY(start(h));
+    const float offsetBefore = h.simulator().smrAdmOffset();
+    const bool ifmOnlyBefore = h.simulator().ifmOnly();
     QStringList sent;
     QStringList boxes;
     whileHeld(h, holder, [&] {
         h.simulator().clearCallLog();
         MessageBox::clearShown();
-        h.useSettings([](QWidget *dialog) {
-            SettingsInput::choose(dialog, "comboMode", QStringLiteral("Power Disable"));
-            SettingsInput::choose(dialog, "comboMode", QStringLiteral("Idle"));
+        const auto edit = [&setting](QWidget *dialog) {
+            if (setting == QLatin1String("mode")) {
+                SettingsInput::choose(dialog, "comboMode", QStringLiteral("Power Disable"));
+                SettingsInput::choose(dialog, "comboMode", QStringLiteral("Idle"));
+            } else if (setting == QLatin1String("ADM offset")) {
+                SettingsInput::type(dialog, "lineEditSMROffset", QStringLiteral("5"));
+            } else if (setting == QLatin1String("home SMR size")) {
+                SettingsInput::choose(dialog, "comboSMRSize", QStringLiteral("0.875 Inch"));
+            } else {
+                // The form keeps this choice hidden from the user; the program's settings still carry it.
+                namedIn<QRadioButton>(dialog, "IFMOnlyradioButton")->setChecked(true);
+            }
             SettingsInput::click(dialog, "pushButton_Units");
             SettingsInput::choose(dialog, "comboBox", QStringLiteral("Inch"));
             SettingsInput::click(dialog, "okButton");
-        });
-        sent = callsNamed(h.simulator(), QStringLiteral("SwitchToIdle"));
+        };
+        if (holder == QLatin1String("ADM calibration")) {
+            // The wizard's lock keeps the entry disabled; the settings are held all the same.
+            QVERIFY(!h.child<QAction>("action_Configuration")->isEnabled());
+            const auto modal = onNextModal(edit);
+            h.window()->openConfigDialogBasedOnPage(0);
+        } else {
+            h.useSettings(edit);
+        }
+        for (const char *name : {"SwitchToIdle", "PowerDisable", "setSMRADMOffset", "setIFMOnly"})
+            sent << callsNamed(h.simulator(), QString::fromLatin1(name));
         for (const MessageBox::Shown &box : MessageBox::shown())
             boxes << box.text;
     });
     QCOMPARE(sent, QStringList());
-    QCOMPARE(boxes, QStringList{told + QStringLiteral(" The tracker's mode and power are not changed while it runs; the "
-                                                      "other settings are applied.")});
+    const QString notApplied = setting == QLatin1String("mode") ? QStringLiteral("the tracker's mode and power")
+                                                                 : QStringLiteral("the ") + setting;
+    QCOMPARE(boxes, QStringList{told + QStringLiteral(" These settings are not applied while it runs: %1. The other "
+                                                      "settings are applied.")
+                                           .arg(notApplied)});
+    QCOMPARE(h.window()->homeSmrIndex(), 0);
+    QCOMPARE(h.simulator().smrAdmOffset(), offsetBefore);
+    QCOMPARE(h.simulator().ifmOnly(), ifmOnlyBefore);
     QCOMPARE(h.window()->lengthUnit(), 1);
+}
+
+// A data capture of the ADM distance while the ADM offset is changed in the settings: the offset
+// is not applied, so every record of the still target has the same distance.
+void tst_TrackerHold::anAdmOffsetChosenDuringACaptureLeavesItsDistancesAlone()
+{
+    MainWindowHarness h;
+    QVERIFY(start(h));
+    h.simulator().setNoiseEnabled(false);   // a still target, one distance
+    const QString file = h.workingFolder() + QStringLiteral("/distances.txt");
+    QStringList boxes;
+    inCaptureWindow(h, [&](QWidget *capture) {
+        windowSystem::click(namedIn<QCheckBox>(capture, "chk_admDist"));
+        askForCapture(capture, QStringLiteral("60"), tenASecond);
+        FileDialog::setNextAnswer(file);
+        windowSystem::click(namedIn<QPushButton>(capture, "pushBtnStart"));
+        auto *bar = namedIn<QProgressBar>(capture, "progressBar");
+        QTRY_VERIFY_WITH_TIMEOUT((h.simulator().advanceClock(100), bar->value() >= 20), TestWait::kMs);
+        MessageBox::clearShown();
+        h.useSettings([](QWidget *dialog) {
+            SettingsInput::type(dialog, "lineEditSMROffset", QStringLiteral("5"));
+            SettingsInput::click(dialog, "okButton");
+        });
+        for (const MessageBox::Shown &box : MessageBox::shown())
+            boxes << box.text;
+        QTRY_VERIFY_WITH_TIMEOUT((h.simulator().advanceClock(100), QFile::exists(file)), TestWait::kMs);
+    });
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes.first().contains(QLatin1String("not applied while it runs: the ADM offset.")), qPrintable(boxes.first()));
+
+    const QStringList lines = h.readFile(QStringLiteral("distances.txt")).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QVERIFY(lines.size() > 6);
+    const int column = lines.at(5).split(QLatin1Char(' '), Qt::SkipEmptyParts).indexOf(QStringLiteral("ADM_Distance(mm)"));
+    QVERIFY2(column >= 0, qPrintable(lines.at(5)));
+    QSet<QString> distances;
+    for (const QString &row : lines.mid(6))
+        distances << row.split(QLatin1Char(' '), Qt::SkipEmptyParts).value(column);
+    QCOMPARE(lines.size() - 6, 60);
+    QVERIFY2(distances.size() == 1, qPrintable(distances.values().join(QLatin1Char(' '))));
 }
 
 // The laser alignment and the home manager, open beside the main window while the live sensor view
@@ -535,6 +628,141 @@ void tst_TrackerHold::aRefusalNamingTheCaptureGoesWhenTheCaptureEnds()
         QVERIFY2(refusal.contains(QLatin1String(" of 60 records taken")), qPrintable(refusal));
     const QStringList rows = h.readFile(QStringLiteral("ended.txt")).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(rows.size(), 6 + 60);
+}
+
+void tst_TrackerHold::aKeptWindowsRefusalGoesWithItsHolder_data()
+{
+    QTest::addColumn<QString>("control");   // the kept window's control pressed
+    QTest::addColumn<QString>("holder");
+    QTest::addColumn<QString>("told");      // how the refusal begins
+    QTest::newRow("the capture's Start, a home") << "capture Start" << "home"
+                                                 << "The tracker is running a task (Home).";
+    QTest::newRow("Capture Data, a home") << "Capture Data" << "home" << "The tracker is running a task (Home).";
+    QTest::newRow("Laser Alignment's power, a capture")
+        << "alignment power" << "data capture" << "A data capture is running in the Dynamic Data window (";
+    QTest::newRow("the capture's Start, the ADM calibration")
+        << "capture Start" << "ADM calibration" << "The ADM Calibration is running and works on the tracker.";
+    QTest::newRow("Home Manager's home, a probe scan")
+        << "home manager" << "probe scan" << "Probe Scanning runs on the tracker until Abort Task ends it.";
+}
+
+// A control of a window kept beside the main window, pressed while the tracker is held, is
+// refused with a box that the user leaves up: it names the holder, follows a capture's count, and
+// goes once the holder has ended (the home has reported, the capture has stopped, the wizard has
+// closed, the scan was aborted), before a capture's records are offered for saving.
+void tst_TrackerHold::aKeptWindowsRefusalGoesWithItsHolder()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, holder);
+    QFETCH(QString, told);
+    MainWindowHarness h;
+    QVERIFY(start(h));
+    const QString file = h.workingFolder() + QStringLiteral("/stopped.txt");
+    QWidget *alignment = nullptr;
+    QWidget *homes = nullptr;
+    if (control == QLatin1String("alignment power")) {
+        h.child<QAction>("actionLaseralign")->trigger();
+        alignment = shownWindow("laseraligndlg");
+        QVERIFY(alignment);
+    } else if (control == QLatin1String("home manager")) {
+        h.child<QAction>("actionHome_Manager")->trigger();
+        homes = shownWindow("homeManager");
+        QVERIFY(homes);
+    }
+
+    QStringList words;   // the refusal's words, as they changed
+    bool stoodAfterTheEnd = false;
+    // Presses the control; meanwhile the user reads the box and the holder goes on, then ends.
+    const auto pressWhileHeld = [&](QWidget *pressed, const std::function<void()> &goOn,
+                                    const std::function<bool()> &readyToEnd, const std::function<void()> &end) {
+        MessageBox::setInteractive(true);
+        bool ended = false;
+        QTimer user;
+        connect(&user, &QTimer::timeout, [&] {
+            QMessageBox *box = nullptr;
+            for (QWidget *window : QApplication::topLevelWidgets())
+                if (auto *shown = qobject_cast<QMessageBox *>(window); shown && shown->isVisible())
+                    box = shown;
+            if (!box)
+                return;
+            if (ended) {
+                stoodAfterTheEnd = true;
+                box->close();
+                return;
+            }
+            if (words.isEmpty() || words.last() != box->text())
+                words << box->text();
+            if (!readyToEnd()) {
+                goOn();
+                return;
+            }
+            end();
+            ended = true;
+        });
+        user.start(20);
+        windowSystem::click(pressed);   // returns once the refusal has gone
+        MessageBox::setInteractive(false);
+    };
+    const auto homeEnds = [&h] {
+        QVERIFY(h.runUntilHomed());
+        QTRY_VERIFY_WITH_TIMEOUT((h.advance(), h.simulator().runningTask() == 0), TestWait::kMs);
+    };
+    const auto once = [&words] { return !words.isEmpty(); };
+    const auto nothing = [] {};
+
+    if (control == QLatin1String("Capture Data")) {
+        h.child<QAction>("actionDynamic_Data")->trigger();
+        QWidget *sensors = shownWindow("dynamicDataDlg");
+        QVERIFY(sensors);
+        h.child<QAction>("action_Home")->trigger();
+        pressWhileHeld(namedIn<QPushButton>(sensors, "pushBtn_captureData"), nothing, once, homeEnds);
+        sensors->close();
+    } else if (control == QLatin1String("home manager")) {
+        h.child<QAction>("actionProbe_Scanning")->trigger();
+        pressWhileHeld(namedIn<QPushButton>(homes, "autoHome"), nothing, once,
+                       [&h] { h.child<QAction>("actionAbort_Task")->trigger(); });
+        homes->close();
+    } else {
+        inCaptureWindow(h, [&](QWidget *capture) {
+            auto *start = namedIn<QPushButton>(capture, "pushBtnStart");
+            if (holder == QLatin1String("home")) {
+                h.child<QAction>("action_Home")->trigger();
+                pressWhileHeld(start, nothing, once, homeEnds);
+            } else if (holder == QLatin1String("ADM calibration")) {
+                h.child<QAction>("action_ADMLinear")->trigger();   // it homes first
+                QVERIFY(h.runUntilHomed());
+                QWizard *wizard = h.window()->findChild<QWizard *>();
+                QVERIFY(wizard && wizard->isVisible());
+                // Closed from its title bar, the calibration homes before it goes.
+                pressWhileHeld(start, nothing, once, [&] {
+                    wizard->close();
+                    QTRY_VERIFY_WITH_TIMEOUT((h.advance(), !wizard->isVisible() && h.simulator().runningTask() == 0),
+                                             TestWait::kMs);
+                });
+            } else {
+                askForCapture(capture, QStringLiteral("600"), tenASecond);
+                FileDialog::setNextAnswer(file);
+                windowSystem::click(start);
+                // The count goes on until the box has followed it, or for as long as a test waits.
+                QElapsedTimer counting;
+                counting.start();
+                pressWhileHeld(namedIn<QPushButton>(alignment, "powerButton"),
+                               [&h] { h.simulator().advanceClock(200); },
+                               [&] { return words.size() >= 2 || counting.elapsed() > TestWait::kMs; },
+                               [&] { windowSystem::click(namedIn<QPushButton>(capture, "pushBtnStop")); });
+                QVERIFY(QFile::exists(file));
+            }
+        });
+    }
+    QVERIFY2(!words.isEmpty() && words.first().startsWith(told), qPrintable(words.join(QLatin1String(" | "))));
+    QVERIFY2(!stoodAfterTheEnd, qPrintable(words.join(QLatin1String(" | "))));
+    if (holder == QLatin1String("data capture")) {
+        QVERIFY2(words.size() >= 2, qPrintable(words.join(QLatin1String(" | "))));
+        for (const QString &text : qAsConst(words))
+            QVERIFY2(text.contains(QLatin1String(" of 600 records taken")), qPrintable(text));
+    }
+    if (alignment)
+        alignment->close();
 }
 
 QTEST_MAIN(tst_TrackerHold)

@@ -134,7 +134,8 @@ void HomeManagerTest::cleanup()
 
 void HomeManagerTest::openManager()
 {
-    m_manager = std::make_unique<homeManager>(m_tracker->window()->dataSampler(), m_tracker->window());
+    m_manager = std::make_unique<homeManager>(m_tracker->window()->dataSampler(), m_tracker->window(),
+                                              m_tracker->window()->trackerHold());
     m_manager->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_manager.get(), TestWait::kMs));
 }

@@ -6,6 +6,7 @@
 #include "DataLoggingClass.h"
 #include "DataRun.h"
 #include "FilePermissionsBindRoot.h"
+#include "TrackerHold.h"
 #include "WriteProgress.h"
 #include "diagnosticDataMeasure.h"
 #include "diagnosticDataWzd.h"
@@ -251,7 +252,7 @@ class DataCaptureWindow : public SavingWindow
 public:
     bool record(DataRun &run) override
     {
-        dialog = std::make_unique<dynamicDataCapt>(&run.host);
+        dialog = std::make_unique<dynamicDataCapt>(&run.host, hold);
         dialog->show();
         child<QLineEdit>(*dialog, "lineEditPoints")->setText(QStringLiteral("5"));
         child<QPushButton>(*dialog, "pushBtnStart")->click();
@@ -272,6 +273,7 @@ public:
     }
 
 private:
+    TrackerHold hold;
     std::unique_ptr<dynamicDataCapt> dialog;
     mutable QByteArray m_lastSaved;
 };

@@ -5,6 +5,7 @@
 #include "NamedChild.h"
 #include "ServiceTestClock.h"
 #include "TestWait.h"
+#include "TrackerHold.h"
 #include "laseraligndlg.h"
 #include "realtimedatadlg.h"
 
@@ -78,6 +79,7 @@ private:
     laseraligndlg *open();
 
     std::unique_ptr<FakeProcedureHost> m_host;
+    TrackerHold m_hold;
     std::unique_ptr<ServiceTestClock> m_clock;
     QPointer<laseraligndlg> m_dialog;
 };
@@ -99,7 +101,7 @@ void LaserAlignTest::cleanup()
 
 laseraligndlg *LaserAlignTest::open()
 {
-    m_dialog = new laseraligndlg(m_host.get());
+    m_dialog = new laseraligndlg(m_host.get(), m_hold);
     m_dialog->show();
     return m_dialog;
 }

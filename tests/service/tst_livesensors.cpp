@@ -3,6 +3,7 @@
 #include "FakeProcedureHost.h"
 #include "ServiceTestClock.h"
 #include "TestWait.h"
+#include "TrackerHold.h"
 #include "WriteProgress.h"
 #include "dynamicDataCapt.h"
 #include "convert_unit.h"
@@ -113,7 +114,8 @@ struct CaptureBench
     FakeProcedureHost host;
     bool connected = host.connectAndHome();
     ServiceTestClock clock{host};
-    dynamicDataCapt capture{&host};
+    TrackerHold hold;
+    dynamicDataCapt capture{&host, hold};
 
     explicit CaptureBench(const QString &points)
     {
@@ -142,7 +144,8 @@ private slots:
         host.temperatureOffsetValue = 32.0;
         host.lengthFactorValue = 1.0 / 25.4;
         ServiceTestClock clock(host);
-        dynamicDataDlg dialog(&host);
+        TrackerHold hold;
+        dynamicDataDlg dialog(&host, hold);
         dialog.show();
         QTRY_VERIFY_WITH_TIMEOUT(!readout(dialog, "airTempLineEdit").isEmpty(), TestWait::kMs);
         const struct
@@ -171,7 +174,8 @@ private slots:
         host.simulator().setTargetPosition(3000.0, 0.0, 0.0);
         chooseUnits(host, true);
         ServiceTestClock clock(host);
-        dynamicDataDlg dialog(&host);
+        TrackerHold hold;
+        dynamicDataDlg dialog(&host, hold);
         dialog.show();
         QTRY_VERIFY_WITH_TIMEOUT(!readout(dialog, "admDistanceLineEdit").isEmpty(), TestWait::kMs);
         const struct
@@ -211,7 +215,8 @@ private slots:
         FakeProcedureHost host;
         QVERIFY(host.connectAndHome());
         ServiceTestClock clock(host);
-        dynamicDataDlg dialog(&host);
+        TrackerHold hold;
+        dynamicDataDlg dialog(&host, hold);
         dialog.show();
         QTRY_VERIFY_WITH_TIMEOUT(!readout(dialog, "pressureLineEdit").isEmpty(), TestWait::kMs);
         CDevController(host.device()).SetDiagnostic(false);   // the tracker stops answering the reads
@@ -224,7 +229,8 @@ private slots:
     {
         FakeProcedureHost host;
         QVERIFY(host.connectAndHome());
-        dynamicDataDlg dialog(&host);
+        TrackerHold hold;
+        dynamicDataDlg dialog(&host, hold);
         dialog.show();
         QTest::mouseClick(child<QLineEdit>(dialog, "xLevelLineEdit"), Qt::LeftButton);
         QVERIFY(!dialog.isPaused());
@@ -238,7 +244,8 @@ private slots:
     {
         FakeProcedureHost host;
         QVERIFY(host.connectAndHome());
-        dynamicDataDlg dialog(&host);
+        TrackerHold hold;
+        dynamicDataDlg dialog(&host, hold);
         dialog.show();
         QVERIFY(host.simulator().diagnosticMode());
         QTimer::singleShot(0, [] {
@@ -255,7 +262,8 @@ private slots:
     {
         FakeProcedureHost host;
         QVERIFY(host.connectAndHome());
-        dynamicDataCapt capture(&host);
+        TrackerHold hold;
+        dynamicDataCapt capture(&host, hold);
         capture.show();
         MessageBox::setNextAnswer(QMessageBox::Ok);
         child<QLineEdit>(capture, "lineEditPoints")->setText(QStringLiteral("-5"));   // nothing starts, mask built on Start only
@@ -291,7 +299,8 @@ private slots:
         QFETCH(quint64, mask);
         FakeProcedureHost host;
         QVERIFY(host.connectAndHome());
-        dynamicDataCapt capture(&host);
+        TrackerHold hold;
+        dynamicDataCapt capture(&host, hold);
         capture.show();
         child<QRadioButton>(capture, "rad_unselectAll")->click();
         auto *angle = capture.findChild<QCheckBox *>(box);
@@ -325,7 +334,8 @@ private slots:
         QFETCH(QString, message);
         FakeProcedureHost host;
         QVERIFY(host.connectAndHome());
-        dynamicDataCapt capture(&host);
+        TrackerHold hold;
+        dynamicDataCapt capture(&host, hold);
         capture.show();
         if (unselectAll)
             child<QRadioButton>(capture, "rad_unselectAll")->click();
@@ -677,7 +687,8 @@ private slots:
         FakeProcedureHost host;
         QVERIFY(host.connectAndHome());
         ServiceTestClock clock(host);
-        dynamicDataDlg view(&host);
+        TrackerHold hold;
+        dynamicDataDlg view(&host, hold);
         view.show();
         ClickedBoxes boxes({QMessageBox::Cancel});
         const QString file = host.workingFolder() + QStringLiteral("/kept.txt");
@@ -713,7 +724,8 @@ private slots:
     {
         FakeProcedureHost host;   // no tracker connected
         ServiceTestClock clock(host);
-        dynamicDataDlg view(&host);
+        TrackerHold hold;
+        dynamicDataDlg view(&host, hold);
         view.show();
         auto *noAnswer = child<QLabel>(view, "noAnswerLabel");
         QVERIFY(noAnswer);

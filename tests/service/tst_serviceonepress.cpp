@@ -5,6 +5,7 @@
 #include "NamedChild.h"
 #include "PressGestures.h"
 #include "TestWait.h"
+#include "TrackerHold.h"
 #include "dynamicDataCapt.h"
 
 #include <MessageBox.h>
@@ -36,7 +37,8 @@ void TestServiceOnePress::captureStartsOnce()
     QVERIFY(host.connectAndHome());
     MessageBox::setRecording(true);
     MessageBox::clearShown();
-    dynamicDataCapt capture(&host);
+    TrackerHold hold;
+    dynamicDataCapt capture(&host, hold);
     capture.show();
     QVERIFY(QTest::qWaitForWindowActive(&capture, TestWait::kMs));
     namedChild<QLineEdit>(&capture, "lineEditPoints")->setText(QStringLiteral("100000"));
