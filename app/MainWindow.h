@@ -310,6 +310,7 @@ private:
 
     void setupWindowGeometry();
     void showCoordinates();
+    void growToLayout();
     void applyBackground(QImage picture);   // the palette brush of the window's background
     void showSimulatedClockSpeed(double speed);
     void followSimulatedClockSpeed(double speed);
@@ -342,6 +343,8 @@ private:
     void createProcedureLock();
     void lockWhileOpen(QDialog *wizard);
     QString openModelessProcedure() const;
+    QWidget *openModelessWizard() const;
+    QWidget *openWindowNamedIn(const QString &words) const;
     QString runningServiceCapture() const;
     bool serviceRecordsOffered() const;
     // What holds the tracker (MainWindowHold.cpp).

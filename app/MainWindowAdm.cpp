@@ -128,6 +128,15 @@ void MainWindow::lockWhileOpen(QDialog *wizard)
     connect(wizard, &QDialog::finished, procedureLock.get(), &ActionLock::unlock, Qt::UniqueConnection);
 }
 
+QWidget *MainWindow::openModelessWizard() const
+{
+    if (admCalibrationWizard && admCalibrationWizard->isVisible())
+        return admCalibrationWizard.get();
+    if (admVerificationWizard && admVerificationWizard->isVisible())
+        return admVerificationWizard.get();
+    return nullptr;
+}
+
 QString MainWindow::openModelessProcedure() const
 {
     if (admCalibrationWizard && admCalibrationWizard->isVisible())

@@ -13,6 +13,7 @@
 #include "newreport.h"
 
 #include <FileDialog.h>
+#include <WindowRecall.h>
 
 #include <orvinterface/CDevController.h>
 
@@ -182,7 +183,7 @@ void MainWindow::openHomeManager()
         return;
     if (!homeManagerDialog)
         homeManagerDialog = std::make_unique<homeManager>(dataSampler(), this);
-    homeManagerDialog->show();
+    WindowRecall::bringBack(homeManagerDialog.get());
 }
 
 void MainWindow::generateReport()

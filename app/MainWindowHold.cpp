@@ -10,6 +10,7 @@
 #include "ui_mainwindow.h"
 
 #include <MessageBox.h>
+#include <WindowRecall.h>
 
 #include <algorithm>
 
@@ -79,6 +80,7 @@ bool MainWindow::refusedWhileHeld(const QString &notDone)
 
 void MainWindow::tellWhileHeld(StandingQuestion::Words words)
 {
+    const WindowRecall::NamedByABox named(openWindowNamedIn(words()));
     if (holdNotice.isUp()) {
         MessageBox::warning(this, tr(appTitle), words());
         return;

@@ -17,6 +17,7 @@
 
 #include <MessageBox.h>
 #include <SoundCue.h>
+#include <WindowRecall.h>
 
 void MainWindow::connectServiceActions()
 {
@@ -64,7 +65,7 @@ void MainWindow::dynamicDataDlgStart()
         connect(dynamicDataDialog.get(), &QDialog::rejected, this, &MainWindow::dynamicDataDlgClose);
         connect(dynamicDataDialog.get(), &dynamicDataDlg::captureChanged, this, &MainWindow::holderChanged);
     }
-    dynamicDataDialog->show();
+    WindowRecall::bringBack(dynamicDataDialog.get());
 }
 
 // Called from the dialog's own rejected(): it goes once control has left it.
@@ -129,9 +130,7 @@ void MainWindow::laserAlignDlgStart()
             return;
         laserAlignDialog = new laseraligndlg(this);
     }
-    laserAlignDialog->show();
-    laserAlignDialog->raise();
-    laserAlignDialog->activateWindow();
+    WindowRecall::bringBack(laserAlignDialog);
     setTrayMenuEnabled(true);
 }
 
@@ -143,6 +142,22 @@ QString MainWindow::trackerHeldByKeptWindow() const
         return QString();
     return tr("The Laser Alignment window is open: it switches the tracker's mode and motor power as its user asks. "
               "Close it before you start a procedure.");
+}
+
+// The open window that a refusal's words name: the modeless ADM wizard, the laser alignment, the
+// live sensor view whose capture runs. Null when they name none.
+QWidget *MainWindow::openWindowNamedIn(const QString &words) const
+{
+    const std::pair<QWidget *, QString> open[] = {
+        {openModelessWizard(), openModelessProcedure()},
+        {laserAlignDialog.data(), trackerHeldByKeptWindow()},
+        {dynamicDataDialog.get(), runningServiceCapture()},
+    };
+    for (const auto &[window, name] : open) {
+        if (window && !name.isEmpty() && words.contains(name))
+            return window;
+    }
+    return nullptr;
 }
 
 void MainWindow::encoderCalibDlg()
