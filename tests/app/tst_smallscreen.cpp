@@ -6,6 +6,7 @@
 // application is made) at 1.25 by default, a 640x480 screen to the windows, or at the scale given
 // as the first argument, "scale=0.78125" for a 1024x768 one.
 #include "MainWindowHarness.h"
+#include "ModalDriver.h"
 #include "OfferedActions.h"
 #include "ShownWindow.h"
 #include "WindowSystemInput.h"
@@ -14,7 +15,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDockWidget>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QPointer>
 #include <QScreen>
 #include <QStatusBar>
@@ -136,6 +141,7 @@ private slots:
     void minimisedKeptWindowComesBackOnItsEntry_data();
     void minimisedKeptWindowComesBackOnItsEntry();
     void refusalBringsBackTheMinimisedWindowItNames();
+    void refusalBringsBackTheCaptureItNames();
 
 private:
     // In service mode (every entry offered), connected and homed, the main window shown.
@@ -293,6 +299,58 @@ void tst_SmallScreen::refusalBringsBackTheMinimisedWindowItNames()
     QVERIFY(!alignment->isMinimized());
     QTRY_VERIFY_WITH_TIMEOUT(alignment->isActiveWindow(), TestWait::kMs);
     alignment->close();
+}
+
+// A procedure asked for while the Dynamic Data window, minimised, captures: the refusal names
+// the capture in that window, which comes back with its capture window in front, that one with
+// the keyboard (it is modal over the other).
+void tst_SmallScreen::refusalBringsBackTheCaptureItNames()
+{
+    MainWindowHarness h;
+    QVERIFY(start(h));
+    h.child<QAction>("actionDynamic_Data")->trigger();
+    const QPointer<QWidget> sensors = shownWindow("dynamicDataDlg");
+    QVERIFY(sensors);
+    QVERIFY(QTest::qWaitForWindowExposed(sensors, TestWait::kMs));
+
+    QString told;
+    bool sensorsBack = false;
+    bool captureHasTheKeyboard = false;
+    const auto modal = onNextModal([&](QWidget *capture) {
+        auto *points = capture->findChild<QLineEdit *>(QStringLiteral("lineEditPoints"));
+        auto *rate = capture->findChild<QComboBox *>(QStringLiteral("comboBoxRate"));
+        auto *taken = capture->findChild<QProgressBar *>(QStringLiteral("progressBar"));
+        if (!points || !rate || !taken)
+            return;
+        points->selectAll();
+        QTest::keyClicks(points, QStringLiteral("3000"));
+        rate->setCurrentIndex(rate->findText(QStringLiteral("10")));
+        windowSystem::click(capture->findChild<QPushButton *>(QStringLiteral("pushBtnStart")));
+        for (int step = 0; step < 200 && taken->value() < 1; ++step) {
+            h.advance(50);
+            QTest::qWait(10);
+        }
+        sensors->showMinimized();
+        h.window()->activateWindow();
+        if (!QTest::qWaitForWindowActive(h.window(), TestWait::kMs))
+            return;
+        h.child<QAction>("actionStatic_Measurement")->trigger();
+        told = MessageBox::lastText();
+        sensorsBack = sensors && !sensors->isMinimized() && sensors->isVisible();
+        captureHasTheKeyboard = QTest::qWaitFor([capture] { return capture->isActiveWindow(); }, TestWait::kMs);
+        for (int attempt = 0; attempt < 2 && capture->isVisible(); ++attempt) {   // the capture given up
+            MessageBox::setNextAnswer(QMessageBox::Ok);
+            static_cast<QDialog *>(capture)->reject();
+        }
+        MessageBox::clearAnswers();
+    });
+    windowSystem::click(sensors->findChild<QPushButton *>(QStringLiteral("pushBtn_captureData")));
+
+    QVERIFY2(told.startsWith(QStringLiteral("A data capture is running in the Dynamic Data window")), qPrintable(told));
+    QVERIFY(sensorsBack);
+    QVERIFY(captureHasTheKeyboard);
+    if (sensors)
+        sensors->close();
 }
 
 int main(int argc, char *argv[])
