@@ -10,8 +10,8 @@
 
 namespace {
 
-// The windows the program places: its main window, dialogs and tool windows of its own, not
-// the popups, tooltips and splash screen that Qt places, nor a window measured off the screen.
+// The windows the program places: its main window and its dialogs, not the tool windows,
+// popups, tooltips and splash screen that Qt places, nor a window measured off the screen.
 bool placedOnScreen(const QWidget &window)
 {
     const Qt::WindowType type = window.windowType();
