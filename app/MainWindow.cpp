@@ -33,8 +33,10 @@
 #include <orvinterface/SimulatedClock.h>
 #include <MessageBox.h>
 #include <RegistryKey.h>
+#include <ScreenFit.h>
 #include <ServiceMode.h>
 #include <SystemTray.h>
+#include <WindowRecall.h>
 
 #include <QApplication>
 #include <QDialog>
@@ -140,11 +142,11 @@ MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags)
     WorkingFolder::note();
     serviceModeOn = ServiceMode::isAvailable();
 
+    ScreenFit::keepEveryWindowInside();
     ui->setupUi(this);
     giveActionsTheirPictures(this);
     trayMenu = std::make_unique<QMenu>();
     trayMenu->setObjectName(QStringLiteral("trayMenu"));
-    setupWindowGeometry();
     setAutoFillBackground(true);
 
     ui->coordinates->hide();
@@ -192,6 +194,7 @@ MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags)
     displayMode = 1;
     updateGUI();
     ui->operationBar->hide();
+    setupWindowGeometry();
     ui->coordinates->setDisplayMode(1);
     ui->coordinates->setUnitHost(this);
     ui->statusBar->setBackgroundRole(QPalette::Window);
@@ -339,7 +342,7 @@ void MainWindow::showSimulatorWindow()
         simWindow->placeBeside(this, barsArea(), readoutArea());
     QWidget *waitedOn = qobject_cast<QDialog *>(QApplication::activeModalWidget());
     simWindow->setAttribute(Qt::WA_ShowWithoutActivating, waitedOn != nullptr);
-    simWindow->show();
+    WindowRecall::restore(simWindow.get());
     if (waitedOn) {
         waitedOn->raise();
         // Asked even while it is active: the window just shown may be made active after it.
@@ -347,8 +350,7 @@ void MainWindow::showSimulatorWindow()
             box->requestActivate();
         return;
     }
-    simWindow->raise();
-    simWindow->activateWindow();
+    WindowRecall::bringBack(simWindow.get());
 }
 
 // Where the coordinate display shows the tracker's values once it answers: the window beside its
@@ -369,6 +371,8 @@ QRect MainWindow::barsArea() const
     return WindowPlacement::barsOf(*this);
 }
 
+// Three quarters of the screen, no smaller than the window's bars, dock and status bar need; as it
+// shows, it is fitted inside the screen's available area (ScreenFit).
 void MainWindow::setupWindowGeometry()
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
@@ -379,6 +383,7 @@ void MainWindow::setupWindowGeometry()
     const int h = area.height();
     setMinimumSize(w / 2, h / 2);
     resize(3 * w / 4, 3 * h / 4);
+    growToLayout();
     move(w / 8, h / 8);
 }
 
@@ -387,7 +392,14 @@ void MainWindow::setupWindowGeometry()
 void MainWindow::showCoordinates()
 {
     ui->coordinates->show();
-    const QSize needed = layout()->minimumSize();
+    growToLayout();
+}
+
+// Never smaller than what its layout needs, the menu bar and status bar included: the dock's
+// fixed height would otherwise lie over the status bar's first words.
+void MainWindow::growToLayout()
+{
+    const QSize needed = minimumSizeHint();
     setMinimumSize(minimumSize().expandedTo(needed));
     if (width() < needed.width() || height() < needed.height())
         resize(size().expandedTo(needed));

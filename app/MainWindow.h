@@ -299,6 +299,7 @@ private:
 
     void setupWindowGeometry();
     void showCoordinates();
+    void growToLayout();
     void applyBackground(QImage picture);   // the palette brush of the window's background
     void showSimulatedClockSpeed(double speed);
     void followSimulatedClockSpeed(double speed);

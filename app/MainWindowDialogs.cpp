@@ -14,6 +14,7 @@
 #include "newreport.h"
 
 #include <FileDialog.h>
+#include <WindowRecall.h>
 
 #include <orvinterface/CDevController.h>
 
@@ -221,7 +222,7 @@ void MainWindow::openHomeManager()
         return;
     if (!homeManagerDialog)
         homeManagerDialog = std::make_unique<homeManager>(dataSampler(), this, *hold);
-    homeManagerDialog->show();
+    WindowRecall::bringBack(homeManagerDialog.get());
 }
 
 void MainWindow::generateReport()

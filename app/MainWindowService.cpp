@@ -17,6 +17,7 @@
 
 #include <MessageBox.h>
 #include <SoundCue.h>
+#include <WindowRecall.h>
 
 void MainWindow::connectServiceActions()
 {
@@ -63,7 +64,7 @@ void MainWindow::dynamicDataDlgStart()
         dynamicDataDialog = std::make_unique<dynamicDataDlg>(this, *hold);
         connect(dynamicDataDialog.get(), &QDialog::rejected, this, &MainWindow::dynamicDataDlgClose);
     }
-    dynamicDataDialog->show();
+    WindowRecall::bringBack(dynamicDataDialog.get());
 }
 
 // Called from the dialog's own rejected(): it goes once control has left it.
@@ -122,9 +123,7 @@ void MainWindow::laserAlignDlgStart()
             laserAlignDialog, tr("The Laser Alignment window is open: it switches the tracker's mode and motor power "
                                  "as its user asks. Close it before you start a procedure."));
     }
-    laserAlignDialog->show();
-    laserAlignDialog->raise();
-    laserAlignDialog->activateWindow();
+    WindowRecall::bringBack(laserAlignDialog);
     setTrayMenuEnabled(true);
 }
 

@@ -4,6 +4,7 @@
 #include "ProvisionalValues.h"
 
 #include <StandingQuestion.h>
+#include <WindowRecall.h>
 #include <orvinterface/CORVDevice.h>
 
 #include <QEvent>
@@ -187,6 +188,7 @@ bool TrackerHold::refuses(QWidget *window, const QString &notDone)
 {
     if (holder().isEmpty())
         return false;
+    const WindowRecall::NamedByABox named(windowOfHolder(StartOptions(), false));
     stand(QMessageBox::Warning, window, [this, notDone] {
         const QString now = holder();
         return now.isEmpty() ? QString() : now + QLatin1Char(' ') + notDone;
@@ -198,6 +200,7 @@ bool TrackerHold::refusesStart(QWidget *window, StartOptions options)
 {
     if (whyNoStart(options).isEmpty())
         return false;
+    const WindowRecall::NamedByABox named(windowOfHolder(options, true));
     stand(QMessageBox::Warning, window, [this, options] { return whyNoStart(options); }, QMessageBox::Ok);
     return true;
 }
@@ -236,6 +239,25 @@ const TrackerHold::ShownWindow *TrackerHold::keptWindowInTheWay(StartOptions opt
             return &shown;
     }
     return nullptr;
+}
+
+// The open window that a refusal names, in the order it names them (a procedure's window shown
+// beside the main window, the kept window that holds a start back, the window whose capture
+// runs): it comes back in front, so that the user sees what the box speaks of. Null where the
+// refusal names no window of its own (a procedure run on a launcher's stack, a task).
+QWidget *TrackerHold::windowOfHolder(StartOptions options, bool forStart) const
+{
+    for (const ShownWindow &shown : m_shownWindows) {
+        if (shown.procedure && shown.window && shown.window->isVisible())
+            return shown.window;
+    }
+    if (!m_procedures.isEmpty())
+        return nullptr;
+    if (forStart) {
+        if (const ShownWindow *kept = keptWindowInTheWay(options))
+            return kept->window;
+    }
+    return m_captureWindow;
 }
 
 QString TrackerHold::valuesLeftInForce() const

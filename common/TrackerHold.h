@@ -100,6 +100,7 @@ private:
     // The kept window that holds the start of a procedure back; null when none does.
     const ShownWindow *keptWindowInTheWay(StartOptions options) const;
     QString valuesLeftInForce() const;
+    QWidget *windowOfHolder(StartOptions options, bool forStart) const;
     void watch(QWidget *window);
     MessageBox::Button stand(QMessageBox::Icon icon, QWidget *window, std::function<QString()> words,
                              MessageBox::Buttons buttons);

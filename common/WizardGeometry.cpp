@@ -1,5 +1,7 @@
 #include "WizardGeometry.h"
 
+#include <ScreenFit.h>
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -12,4 +14,5 @@ void WizardGeometry::placeOnScreenOf(QWidget *wizard, const QWidget *reference)
     const QRect area = screen->geometry();
     wizard->move(area.width() / 4, area.height() / 4);
     wizard->resize(area.width() / 2, area.height() / 2);
+    ScreenFit::keepInside(wizard);
 }

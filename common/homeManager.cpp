@@ -263,8 +263,8 @@ bool homeManager::saveRemoteHome(RESET_CARTESIAN position)
     return true;
 }
 
-// Every column as wide as its texts, and the window wide enough (up to the screen) to show them
-// all without scrolling: the IFM column is the last one.
+// Every column as wide as its texts, and the window wide enough (up to the screen, its frame
+// included) to show them all without scrolling: the IFM column is the last one.
 void homeManager::sizeColumnsToContents()
 {
     for (int column = 0; column < kColumnCount; ++column)
@@ -274,7 +274,7 @@ void homeManager::sizeColumnsToContents()
         return;
     int wanted = width() + shortBy;
     if (const QScreen *screen = this->screen())
-        wanted = std::min(wanted, screen->availableGeometry().width());
+        wanted = std::min(wanted, screen->availableGeometry().width() - (frameGeometry().width() - width()));
     if (wanted > width())
         resize(wanted, height());
 }

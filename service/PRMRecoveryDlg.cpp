@@ -208,9 +208,11 @@ FtpStore::Result PRMRecoveryDlg::transfer(FtpStore::Request request)
     std::atomic<bool> cancel{false};
     request.cancel = &cancel;
     const int limitSeconds = transferLimitMs / 1000;
-    // Not modal: it would block this window, where a window manager may leave the keyboard. The
-    // job keeps this window from other input, and this window keeps the main window from all.
-    QProgressDialog progress(parentWidget());
+    // A window of this one's own, standing over it: made on the window this one is modal to, it
+    // would be blocked with that window. Not modal: it would block this window, where a window
+    // manager may leave the keyboard. The job keeps this window from other input, and this window
+    // keeps the main window from all.
+    QProgressDialog progress(this);
     progress.setObjectName(QStringLiteral("transferProgress"));
     progress.setWindowTitle(tr(appTitle));
     progress.setAutoClose(false);
@@ -237,9 +239,15 @@ FtpStore::Result PRMRecoveryDlg::transfer(FtpStore::Request request)
     m_transferHasKeyboard = false;
     m_cancelTransfer = [&cancel] { cancel.store(true); };
     qApp->installEventFilter(this);
+    // Disabled before the progress window shows: disabling a window disables the windows of its
+    // own and takes their focus, so the progress window is enabled again on its own and keeps its
+    // focus on Cancel. The job finds this window disabled and leaves it so.
+    setEnabled(false);
+    progress.setEnabled(true);
     progress.show();
     giveTheKeyboardToTheTransfer();
     BlockingJob::run(this, [&] { result = FtpStore::store(request); });
+    setEnabled(true);
     qApp->removeEventFilter(this);
     m_cancelTransfer = nullptr;
     m_transferWindow = nullptr;

@@ -7,6 +7,7 @@
 
 #include <MessageBox.h>
 #include <ModalOwner.h>
+#include <ScreenFit.h>
 #include <orvinterface/ORVErrors.h>
 #include <orvinterface/SimulatedClock.h>
 #include <orvinterface/SimulatorControl.h>
@@ -91,15 +92,6 @@ private:
     QWidget &m_window;
     const bool m_hidden;
 };
-
-// The frame the window system gave a window: none before it was first shown.
-QMargins frameMarginsOf(const QWidget &window)
-{
-    const QRect inner = window.geometry();
-    const QRect outer = window.frameGeometry();
-    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                    outer.bottom() - inner.bottom());
-}
 
 QPushButton *button(const QString &text, const char *objectName)
 {
@@ -398,7 +390,7 @@ void SimulatorWindow::placeBeside(const QWidget *mainWindow, const QRect &bars, 
     const QScreen *screen = mainWindow->screen();
     if (!screen)
         return;
-    const QMargins frame = WindowPlacement::expectedFrame(frameMarginsOf(*this), frameMarginsOf(*mainWindow));
+    const QMargins frame = ScreenFit::expectedFrame(ScreenFit::frameOf(*this), ScreenFit::frameOf(*mainWindow));
     placeBeside(screen->availableGeometry(), {mainWindow->frameGeometry(), bars, readouts}, frame);
 }
 

@@ -81,15 +81,6 @@ QRect WindowPlacement::beside(const QRect &screen, const MainWindowAreas &mainWi
     return outer.marginsRemoved(frame);
 }
 
-QMargins WindowPlacement::expectedFrame(const QMargins &own, const QMargins &mainWindow)
-{
-    if (!own.isNull())
-        return own;
-    if (!mainWindow.isNull())
-        return mainWindow;
-    return unknownFrame;
-}
-
 QRect WindowPlacement::barsOf(const QMainWindow &window)
 {
     const QWidget *menu = window.menuWidget();

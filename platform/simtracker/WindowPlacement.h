@@ -18,10 +18,6 @@ class WindowPlacement
 public:
     static constexpr int gap = 8;
 
-    // The frame assumed for a window whose window manager has not framed it yet, nor the main
-    // window: a title bar and thin borders.
-    static constexpr QMargins unknownFrame{2, 30, 2, 6};
-
     // The main window, and what of it the helper window should leave free; frame geometries in
     // screen coordinates.
     struct MainWindowAreas
@@ -38,14 +34,10 @@ public:
         int minimumWidth = 0;
     };
 
-    // The helper window's geometry inside a frame of those margins, on the screen's available
-    // area.
+    // The helper window's geometry inside a frame of those margins (ScreenFit::expectedFrame), on
+    // the screen's available area.
     static QRect beside(const QRect &screen, const MainWindowAreas &mainWindow, const Wanted &window,
                         const QMargins &frame);
-
-    // The frame a window will have: its own once it has been shown in one, else the main window's
-    // (the same window manager frames both), else unknownFrame.
-    static QMargins expectedFrame(const QMargins &own, const QMargins &mainWindow);
 
     // The bars across the top of a shown main window: its title, its menu bar and the tool bars
     // of its top area. A tool bar hidden for now (until a tracker is connected, say) counts at the

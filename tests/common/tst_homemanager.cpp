@@ -267,12 +267,13 @@ void HomeManagerTest::everyColumnIsInViewAfterAdd()
     }
     const int columnsEnd = header->sectionViewportPosition(last) + header->sectionSize(last);
     const int screenWidth = m_manager->screen()->availableGeometry().width();
+    const int frameWidth = m_manager->frameGeometry().width();
     QVERIFY(m_manager->width() >= widthBefore);
-    if (m_manager->width() < screenWidth) {
+    if (frameWidth < screenWidth) {
         QVERIFY2(columnsEnd <= view()->viewport()->width(),
                  qPrintable(QString("IFM column ends at %1, view %2 wide").arg(columnsEnd).arg(view()->viewport()->width())));
     } else {
-        QCOMPARE(m_manager->width(), screenWidth);   // as wide as the screen allows
+        QCOMPARE(frameWidth, screenWidth);   // as wide as the screen allows, its frame included
     }
     QCOMPARE(view()->horizontalScrollBar()->value(), 0);
 }

@@ -8,6 +8,7 @@
 #include "TrackerErrorsTab.h"
 #include "UserClicks.h"
 #include "WindowPlacement.h"
+#include <ScreenFit.h>
 
 #include <MessageBox.h>
 #include <orvinterface/CDevController.h>
@@ -695,7 +696,7 @@ void TestSimulatorWindow::opensBesideTheMainWindowAtTheSizeItKeeps()
     b.window.placeBeside(&mainWindow, QRect(0, 0, 200, 60), QRect(0, 60, 200, 340));
     const QRect placed = b.window.geometry();
     // Neither window has a frame yet: it keeps room for the one it will get.
-    QCOMPARE(placed.left(), 200 + WindowPlacement::gap + WindowPlacement::unknownFrame.left());
+    QCOMPARE(placed.left(), 200 + WindowPlacement::gap + ScreenFit::unknownFrame.left());
     QVERIFY(b.start());
     QCOMPARE(b.window.size(), placed.size());
 }
@@ -749,7 +750,7 @@ void TestSimulatorWindow::opensClearOfTheMainWindowsBarsOnEveryScreen()
     const QRect mainFrame = mainWindow.marginsAdded(frame);
     const QRect bars(mainFrame.topLeft(), QPoint(mainFrame.right(), mainWindow.top() + 85));
     const QRect readouts(QPoint(mainWindow.left() + 205, mainFrame.top()), mainFrame.bottomRight());
-    const QMargins expected = WindowPlacement::expectedFrame(QMargins(), mainWindowFrame);
+    const QMargins expected = ScreenFit::expectedFrame(QMargins(), mainWindowFrame);
     b.window.placeBeside(available, {mainFrame, bars, readouts}, expected);
     const QRect placed = b.window.geometry();
     const QRect outer = placed.marginsAdded(frame);

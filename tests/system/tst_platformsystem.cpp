@@ -2,6 +2,7 @@
 #include "FileVersion.h"
 #include "MessageBox.h"
 #include "RegistryKey.h"
+#include "ScreenFit.h"
 #include "ServiceMode.h"
 #include "SoundCue.h"
 #include "UserAccount.h"
@@ -30,6 +31,8 @@ private slots:
     void soundCueWithoutAudioDeviceSaysNothing();
     void administratorOverride();
     void programVersion();
+    void windowKeptInsideTheScreen_data();
+    void windowKeptInsideTheScreen();
 
 private:
     QTemporaryDir m_home;
@@ -217,6 +220,38 @@ void tst_PlatformSystem::administratorOverride()
 void tst_PlatformSystem::programVersion()
 {
     QCOMPARE(FileVersion::programVersion(), QStringLiteral("4.21.0.0"));
+}
+
+void tst_PlatformSystem::windowKeptInsideTheScreen_data()
+{
+    QTest::addColumn<QRect>("area");      // the screen's available area
+    QTest::addColumn<QRect>("window");    // inside its frame
+    QTest::addColumn<QSize>("minimum");
+    QTest::addColumn<QRect>("placed");    // inside its frame
+
+    const QRect laptop(0, 0, 1093, 614);      // 1366x768 at 1.25
+    const QRect belowPanel(0, 27, 1024, 741);  // a panel across the top
+    QTest::newRow("inside stays") << laptop << QRect(100, 100, 400, 300) << QSize() << QRect(100, 100, 400, 300);
+    QTest::newRow("grown past the bottom") << laptop << QRect(148, 211, 784, 564) << QSize(363, 564)
+                                           << QRect(148, 44, 784, 564);
+    QTest::newRow("past the right edge") << laptop << QRect(900, 100, 400, 300) << QSize() << QRect(691, 100, 400, 300);
+    QTest::newRow("above the panel") << belowPanel << QRect(100, 0, 400, 300) << QSize() << QRect(100, 57, 400, 300);
+    QTest::newRow("higher than the area, shrinks") << laptop << QRect(100, 100, 400, 700) << QSize(0, 500)
+                                                   << QRect(100, 30, 400, 578);
+    QTest::newRow("no smaller than its minimum, at the top") << laptop << QRect(100, 100, 400, 700) << QSize(0, 650)
+                                                             << QRect(100, 30, 400, 650);
+    QTest::newRow("wider than the area") << laptop << QRect(300, 100, 1200, 300) << QSize(1150, 0)
+                                         << QRect(2, 100, 1150, 300);
+}
+
+// The frame (2 px borders, a 30 px title bar, 6 px below) counts: it lies inside too.
+void tst_PlatformSystem::windowKeptInsideTheScreen()
+{
+    QFETCH(QRect, area);
+    QFETCH(QRect, window);
+    QFETCH(QSize, minimum);
+    QFETCH(QRect, placed);
+    QCOMPARE(ScreenFit::inside(area, window, ScreenFit::unknownFrame, minimum), placed);
 }
 
 QTEST_MAIN(tst_PlatformSystem)
