@@ -21,6 +21,7 @@
 #include "SimulatorWindow.h"
 #include "Units.h"
 #include "WaitDlg.h"
+#include "WindowKeys.h"
 #include "WindowPlacement.h"
 #include "WorkingFolder.h"
 #include "configuration.h"
@@ -138,6 +139,7 @@ MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags)
 {
     WorkingFolder::note();
     serviceModeOn = ServiceMode::isAvailable();
+    WindowKeys::install(this);   // the second key of a double press stays in the window of the first
 
     ui->setupUi(this);
     giveActionsTheirPictures(this);
