@@ -73,14 +73,19 @@ QWidget *WindowKeys::windowOf(QWidget *widget)
     return window;
 }
 
-bool WindowKeys::holdsPress(QWidget *window)
+// A key held down repeats in the window where it went down only.
+bool WindowKeys::holdsPress(QWidget *window, bool repeated)
 {
+    if (window == m_pressedIn && m_lastPress.isValid()) {
+        m_lastPress.start();
+        return false;
+    }
     const bool inOneGo = m_lastPress.isValid()
                          && m_lastPress.elapsed() < QGuiApplication::styleHints()->mouseDoubleClickInterval();
-    m_lastPress.start();
-    if (inOneGo && window != m_pressedIn)
+    if (inOneGo || repeated)
         return true;
     m_pressedIn = window;
+    m_lastPress.start();
     return false;
 }
 
@@ -96,7 +101,7 @@ bool WindowKeys::eventFilter(QObject *receiver, QEvent *event)
         return false;
     if (event->type() == QEvent::KeyRelease)
         return m_held.remove(key->key());
-    if (!holdsPress(windowOf(widget)))
+    if (!holdsPress(windowOf(widget), key->isAutoRepeat()))
         return false;
     m_held.insert(key->key());
     return true;

@@ -12,9 +12,10 @@ class QWidget;
 // Return, Space) pressed twice in one go are one press, as the two clicks of a double-click are:
 // the second, when it comes within the double-click interval of the first and reaches another
 // window than the first did (the window under a dialog the first closed, a window the first
-// opened, a box the first brought up), is dropped there, and so is its release. Only a pause of
-// a double-click interval lets the next press act in another window: the user has seen it by
-// then. A menu or list that pops up from a window counts as that window.
+// opened, a box the first brought up), is dropped there, and so is its release. A press a
+// double-click interval after the last one that acted acts wherever it is pressed: the user has
+// seen the window by then. A key held down repeats only in the window where it went down. A
+// menu or list that pops up from a window counts as that window.
 //
 // The rule is installed once on the application and holds for all its windows; the program's
 // main window installs it.
@@ -39,10 +40,10 @@ private:
     explicit WindowKeys(QObject *owner);
     ~WindowKeys() override;
 
-    bool holdsPress(QWidget *window);
+    bool holdsPress(QWidget *window, bool repeated);
     static QWidget *windowOf(QWidget *widget);
 
     QPointer<QWidget> m_pressedIn;   // the window that took the last press that acted
-    QElapsedTimer m_lastPress;       // since the last press, held or not
+    QElapsedTimer m_lastPress;       // since the last press that acted
     QSet<int> m_held;                // keys whose press was held: their release is held too
 };

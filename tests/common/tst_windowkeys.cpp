@@ -90,7 +90,7 @@ void TestWindowKeys::aSecondPressInAnotherWindowActsNot()
     over.dialog.hide();   // as a dialog that the first press closed
     QVERIFY(under.activate());
     under.key(second);
-    under.key(second);   // held as long as the presses follow each other
+    under.key(second);   // still within the interval of the press that acted
 
     QCOMPARE(over.presses, 1);
     QCOMPARE(under.presses, 0);
