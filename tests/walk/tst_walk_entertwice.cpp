@@ -5,6 +5,7 @@
 // no page skipped, no second dialog.
 
 #include "FocusKeys.h"
+#include "LiveSensors.h"
 #include "WalkSession.h"
 #include "WindowSystemInput.h"
 
@@ -19,7 +20,6 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QStyleHints>
 #include <QTest>
 #include <QTimer>
@@ -61,6 +61,13 @@ SecondEnter secondOf(const focusKeys::TwicePress &twice)
 }
 
 using SaveTypist = focusKeys::SaveDialogTypist;
+
+// One save dialog, and the second Enter reached the window that had the keyboard after it.
+bool savedOnceWithTheSecondEnterBeneath(const SaveTypist &typist)
+{
+    const SecondEnter second = secondOf(typist.twice());
+    return second.sent && second.elsewhere && typist.dialogs() == 1;
+}
 
 bool saveDialogShown()
 {
@@ -114,13 +121,8 @@ void WalkEnterTwice::captureDataSaveStartsNoCapture()
     QVERIFY(session.start());
     FileDialog::setInteractive(true);   // the real save dialog, answered by the user
     focusKeys::KeyboardBackOnClose windowManager(session.window());
-    session.trigger("actionDynamic_Data");
-    QWidget *sensors = walk::waitForWindow("dynamicDataDlg");
-    QVERIFY(sensors);
-    const auto closeSensors = qScopeGuard([open = QPointer<QWidget>(sensors)] {
-        if (open)
-            open->close();
-    });
+    const LiveSensors sensors(session);
+    QVERIFY(sensors.window());
     std::unique_ptr<SaveTypist> typist;
     bool started = false;   // a capture was started under the dialog
     QStringList saved;
@@ -149,13 +151,11 @@ void WalkEnterTwice::captureDataSaveStartsNoCapture()
             return true;
         },
         &outcome);
-    clickLater(sensors->findChild<QAbstractButton *>(QStringLiteral("pushBtn_captureData")));
+    clickLater(sensors.window()->findChild<QAbstractButton *>(QStringLiteral("pushBtn_captureData")));
     QVERIFY(WalkSession::waitFor([&outcome] { return outcome != 0; }, 2 * TestWait::kMs));
     QCOMPARE(outcome, 1);
-    const SecondEnter second = secondOf(typist->twice());
-    QVERIFY(second.sent);
-    QVERIFY2(second.elsewhere, qPrintable(second.where));
-    QCOMPARE(typist->dialogs(), 1);
+    QVERIFY(typist);
+    QVERIFY2(savedOnceWithTheSecondEnterBeneath(*typist), qPrintable(secondOf(typist->twice()).where));
     QVERIFY2(!started, "a capture was started");
     QCOMPARE(saved, QStringList{QStringLiteral("capture.txt")});
 }
@@ -193,10 +193,7 @@ void WalkEnterTwice::dataPageSaveActsOnceBeneath()
     QVERIFY(session.runProcedure("actionStatic_Measurement", outcome));
     look();
     QVERIFY(typist);
-    const SecondEnter second = secondOf(typist->twice());
-    QVERIFY(second.sent);
-    QVERIFY2(second.elsewhere, qPrintable(second.where));
-    QCOMPARE(typist->dialogs(), 1);
+    QVERIFY2(savedOnceWithTheSecondEnterBeneath(*typist), qPrintable(secondOf(typist->twice()).where));
     QCOMPARE(filesIn(session.workingFolder(), QStringLiteral("*.csv")), QStringList{QStringLiteral("static.csv")});
     // Nothing opened over the main window.
     QCOMPARE(QApplication::activeWindow(), session.window());
@@ -236,10 +233,7 @@ void WalkEnterTwice::reportSaveOpensNoSecondReport()
     QCOMPARE(outcome, 1);
     look();
     QVERIFY(typist);
-    const SecondEnter second = secondOf(typist->twice());
-    QVERIFY(second.sent);
-    QVERIFY2(second.elsewhere, qPrintable(second.where));
-    QCOMPARE(typist->dialogs(), 1);
+    QVERIFY2(savedOnceWithTheSecondEnterBeneath(*typist), qPrintable(secondOf(typist->twice()).where));
     QCOMPARE(filesIn(session.workingFolder(), QStringLiteral("*.pdf")), QStringList{QStringLiteral("report.pdf")});
     QVERIFY(!walk::waitForWindow("newreport", 300));
 }

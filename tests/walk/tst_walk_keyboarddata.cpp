@@ -3,6 +3,7 @@
 // file) is answered by Enter or Space on what the program gave the focus, or by typing there.
 
 #include "FocusKeys.h"
+#include "LiveSensors.h"
 #include "PressGestures.h"
 #include "WalkSession.h"
 
@@ -12,8 +13,6 @@
 #include <QDialog>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QPointer>
-#include <QScopeGuard>
 #include <QTest>
 #include <QWizard>
 
@@ -163,13 +162,9 @@ private slots:
         QVERIFY(session.start());
         FileDialog::setInteractive(true);   // the real save dialog, answered by the user
         focusKeys::KeyboardBackOnClose windowManager(session.window());
-        session.trigger("actionDynamic_Data");
-        QWidget *sensors = walk::waitForWindow("dynamicDataDlg");
+        const LiveSensors live(session);
+        QWidget *sensors = live.window();
         QVERIFY(sensors);
-        const auto closeAtEnd = qScopeGuard([open = QPointer<QWidget>(sensors)] {
-            if (open)
-                open->close();
-        });
         QVERIFY(QTest::qWaitForWindowActive(sensors, TestWait::kMs));
         auto *captureData = sensors->findChild<QAbstractButton *>(QStringLiteral("pushBtn_captureData"));
         QVERIFY(captureData);
