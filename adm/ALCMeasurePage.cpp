@@ -111,6 +111,6 @@ void ALCMeasurePage::checkCompletion(const REALTIME_INFO &info)
     tracker->getRTData(atBirdbath);
     if (AdmTolerance::intensityIsLow(atBirdbath.admIntensity, kLowBirdbathIntensityV))
         alc->introPage()->lowIntensityAtBirdbath = true;
-    alc->button(QWizard::NextButton)->click();
+    ProcedureWizard::moveOnByItself(alc);
     SoundCue::play(QStringLiteral("ORV_Sound/MeasureDone"));
 }

@@ -53,6 +53,7 @@ ALCWizard::ALCWizard(ProcedureHost *host)
     pageStable = new ALCProcStablePt(host, this);
     pageResult = new ALCResultPage(host, this);
     setPages({pageIntro, pageManual, pageStable, pageResult});
+    setResultWriter(QWizard::FinishButton);
 
     setTitleFormat(Qt::RichText);
     setPixmap(QWizard::BannerPixmap, QPixmap(QString::fromLatin1(AdmPictures::banner)));

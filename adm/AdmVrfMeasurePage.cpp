@@ -128,7 +128,7 @@ bool AdmVrfMeasurePage::completeWhenFull()
     verification->introPage()->captureCompleted = true;
     stopPolling();
     SoundCue::play(QStringLiteral("ORV_Sound/MeasureDone"));
-    verification->button(QWizard::NextButton)->click();
+    ProcedureWizard::moveOnByItself(verification);
     return true;
 }
 

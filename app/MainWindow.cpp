@@ -22,6 +22,7 @@
 #include "TrackerHold.h"
 #include "Units.h"
 #include "WaitDlg.h"
+#include "WindowKeys.h"
 #include "WindowPlacement.h"
 #include "WorkingFolder.h"
 #include "configuration.h"
@@ -141,6 +142,7 @@ MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags)
 {
     WorkingFolder::note();
     serviceModeOn = ServiceMode::isAvailable();
+    WindowKeys::install(this);   // the second key of a double press stays in the window of the first
 
     ScreenFit::keepEveryWindowInside();
     ui->setupUi(this);

@@ -1,6 +1,7 @@
 #include "OnePress.h"
 
 #include "RealtimeRecord.h"
+#include "WindowKeys.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -14,11 +15,6 @@
 #include <cmath>
 
 namespace {
-
-bool pressesAButton(int key)
-{
-    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
-}
 
 // The button Enter presses once it has passed the widget with the focus on to the dialog.
 QPushButton *defaultButtonOf(QWidget *window)
@@ -61,7 +57,7 @@ void OnePress::guard(QAbstractButton *button)
 
 bool OnePress::take()
 {
-    if (!m_open)
+    if (!m_open || unseen())
         return false;
     startBurst();
     close();
@@ -88,6 +84,19 @@ void OnePress::ask()
 void OnePress::startBurst()
 {
     m_burst.start();
+}
+
+void OnePress::cameByItself()
+{
+    m_arrived.start();
+    startBurst();
+    holdKeysWhileNeeded();
+}
+
+bool OnePress::unseen() const
+{
+    return m_arrived.isValid()
+           && m_arrived.elapsed() < QGuiApplication::styleHints()->mouseDoubleClickInterval();
 }
 
 qint64 OnePress::burstLeftMs() const
@@ -155,12 +164,14 @@ bool OnePress::pressesAGuardedOrTheDefaultButton(QWidget *receiver, int key) con
     return defaultButtonOf(receiver->window()) != nullptr;
 }
 
+// A key typed into a text field is the user's text: the field takes it. Where the field leaves
+// it to its window (Enter for the default button), the window is held as for any other widget.
 bool OnePress::holdsKey(QObject *receiver, const QKeyEvent *key) const
 {
-    if (!pressesAButton(key->key()))
+    if (!WindowKeys::pressesAButton(key->key()))
         return false;
     auto *widget = qobject_cast<QWidget *>(receiver);
-    if (!widget || widget->window() != m_page->window())
+    if (!widget || widget->window() != m_page->window() || WindowKeys::isTextField(widget))
         return false;
     if (burstLeftMs() > 0)
         return true;
@@ -175,6 +186,9 @@ bool OnePress::eventFilter(QObject *receiver, QEvent *event)
         return m_holdingKeys && holdsKey(receiver, static_cast<QKeyEvent *>(event));
     case QEvent::MouseButtonDblClick:
         return isGuarded(receiver);
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+        return unseen() && isGuarded(receiver);
     case QEvent::Show:
     case QEvent::Hide:
         if (receiver == m_page)

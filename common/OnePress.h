@@ -21,7 +21,13 @@ class QWidget;
 // it asks, no key presses any button of the page's window, whichever page it shows by then: the
 // second Enter of a pair would otherwise reach the button the focus went on to, or the window's
 // default button. Enter pressed twice is one press, as the two clicks of a double-click are. The
-// second click of a double-click on a guarded button never counts.
+// second click of a double-click on a guarded button never counts. A key typed into a text field
+// of the page's window is the user's text and reaches the field.
+//
+// A page that came by itself (the program moved the wizard on for the user, at the end of a
+// step) shows its buttons where the user may be clicking or pressing Enter for the page before:
+// until the user can have seen it, for the double-click interval, no press of its guarded
+// buttons counts and no key presses a button of its window.
 //
 // A page whose next point must come from another place (the other target of a pair) asks for it
 // at a new place: the gate opens once the page's poll has seen the SMR, with a valid distance,
@@ -49,6 +55,8 @@ public:
     // true when it opened it now.
     bool seen(const REALTIME_INFO &live);
     bool asking() const { return m_open; }
+    // The page came by itself: see above.
+    void cameByItself();
 
 protected:
     bool eventFilter(QObject *receiver, QEvent *event) override;
@@ -63,6 +71,7 @@ private:
     bool holdsKey(QObject *receiver, const QKeyEvent *key) const;
     bool pressesAGuardedOrTheDefaultButton(QWidget *receiver, int key) const;
     bool isGuarded(const QObject *object) const;
+    bool unseen() const;
 
     QWidget *m_page;
     QList<QPointer<QAbstractButton>> m_guarded;
@@ -71,5 +80,6 @@ private:
     bool m_holdingKeys = false;
     QElapsedTimer m_burst;   // since the last press that counted, or the page asked again after it
     QTimer m_burstEnd;
+    QElapsedTimer m_arrived;   // since the page last came by itself
     REALTIME_INFO m_taken;
 };

@@ -2,10 +2,12 @@
 
 #include "AppVersion.h"
 #include "MessageBox.h"
+#include "OnePress.h"
 #include "OperatorStep.h"
 #include "ProcedureHost.h"
 #include "WizardGeometry.h"
 
+#include <QAbstractButton>
 #include <QPushButton>
 
 ProcedureWizard::ProcedureWizard(ProcedureHost *host, Run run)
@@ -49,6 +51,28 @@ void ProcedureWizard::setPages(std::initializer_list<QWizardPage *> pages)
         setPage(id++, page);
     resultPageId = id - 1;
     setStartId(0);
+}
+
+void ProcedureWizard::setResultWriter(QWizard::WizardButton writer)
+{
+    QWizardPage *result = page(resultPageId);
+    if (!result || resultWriterPress)
+        return;
+    resultWriterPress = new OnePress(result);
+    resultWriterPress->guard(button(writer));
+}
+
+void ProcedureWizard::moveOnByItself(QWizard *wizard)
+{
+    QAbstractButton *next = wizard ? wizard->button(QWizard::NextButton) : nullptr;
+    if (!next)
+        return;
+    const int before = wizard->currentId();
+    next->click();
+    auto *procedure = qobject_cast<ProcedureWizard *>(wizard);
+    if (procedure && procedure->currentId() != before && procedure->currentId() == procedure->resultPageId
+        && procedure->resultWriterPress)
+        procedure->resultWriterPress->cameByItself();
 }
 
 // A result wants nothing more at the tracker: the SMR stays where it was measured.

@@ -6,6 +6,7 @@
 
 #include <initializer_list>
 
+class OnePress;
 class ProcedureHost;
 
 // The frame every procedure wizard derives from: a QWizard over the procedure host's window, in
@@ -36,6 +37,11 @@ public:
     // (and goes, answered Cancel, once there are none).
     void unsavedRecordsChanged() { recordsQuestion.refresh(); }
 
+    // The step of the current page is done: the wizard moves on for the user, as Next does. A
+    // result page that comes so takes no press of the button that writes its result to the
+    // tracker until the user can have seen it (OnePress::cameByItself).
+    static void moveOnByItself(QWizard *wizard);
+
 protected:
     enum class BackNext { Own, Toolkit };
 
@@ -54,6 +60,8 @@ protected:
     // that page Enter presses `keeper`, the button that keeps the result, while it is shown and
     // enabled, and nothing else; discarding takes a press of Finish itself.
     void setResultKeeper(QWizard::WizardButton keeper) { resultKeeper = keeper; }
+    // The button of the result page that writes the result to the tracker (after setPages).
+    void setResultWriter(QWizard::WizardButton writer);
 
     // Records taken and not saved, which closing the wizard would drop; none unless a wizard says.
     virtual quint32 unsavedRecords() const { return 0; }
@@ -72,4 +80,5 @@ private:
     ProcedureHost *procedureHost;
     int resultPageId = -1;   // none
     int resultKeeper = -1;   // none: the toolkit's default button throughout
+    OnePress *resultWriterPress = nullptr;   // on the result page, for its writing button
 };

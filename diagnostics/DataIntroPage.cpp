@@ -6,6 +6,13 @@
 
 void DataIntroPage::setVisible(bool visible)
 {
+    // What the page explains takes no focus: the keyboard starts in the first field it asks for.
+    if (visible) {
+        for (QTextEdit *text : findChildren<QTextEdit *>()) {
+            if (text->isReadOnly())
+                text->setFocusPolicy(Qt::NoFocus);
+        }
+    }
     QWizardPage::setVisible(visible);
     if (!visible)
         return;

@@ -1,8 +1,8 @@
 #include "CompletionField.h"
 
+#include "ProcedureWizard.h"
 #include "WizardPageAccess.h"
 
-#include <QAbstractButton>
 #include <QLineEdit>
 #include <QWizard>
 #include <QWizardPage>
@@ -31,10 +31,7 @@ void CompletionField::clear()
 void CompletionField::complete()
 {
     edit->setText(QWizardPage::tr("%1").arg(1));
-    if (QWizard *wizard = WizardPageAccess::wizardOf(page)) {
-        if (QAbstractButton *next = wizard->button(QWizard::NextButton))
-            next->click();
-    }
+    ProcedureWizard::moveOnByItself(WizardPageAccess::wizardOf(page));
 }
 
 bool CompletionField::isDone() const

@@ -6,8 +6,8 @@ class QLineEdit;
 class QWizardPage;
 
 // Holds a page until its step is done: a hidden line edit registered as a mandatory wizard
-// field, so that Next is offered only once it carries text. complete() fills it and presses
-// Next for the user.
+// field, so that Next is offered only once it carries text. complete() fills it and moves the
+// wizard on for the user (ProcedureWizard::moveOnByItself).
 class CompletionField
 {
 public:

@@ -15,6 +15,7 @@ OnePtQvcWzd::OnePtQvcWzd(ProcedureHost *host) : ProcedureWizard(host)
     setPages({introPage, measurePage, resultPage});
     // Finish is "Cancel" on the result page: Enter writes the result, never drops it.
     setResultKeeper(QWizard::CustomButton1);
+    setResultWriter(QWizard::CustomButton1);
 
     setPixmap(QWizard::BannerPixmap, QPixmap(QStringLiteral(":/rsc/image/banner.png")));
     setTitleFormat(Qt::RichText);

@@ -25,6 +25,7 @@ QvcWizard::QvcWizard(ProcedureHost *host) : ProcedureWizard(host)
     setPages({introPage, posAPage, posBPage, posCPage, posDPage, resultPage});
     // Finish is "Cancel" on the result page: Enter writes the result, never drops it.
     setResultKeeper(QWizard::CustomButton1);
+    setResultWriter(QWizard::CustomButton1);
 
     setPixmap(QWizard::BannerPixmap, QPixmap(QStringLiteral(":/rsc/image/Full_QVC_Start.png")));
     setTitleFormat(Qt::RichText);

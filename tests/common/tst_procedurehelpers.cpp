@@ -16,7 +16,9 @@
 #include <orvinterface/SimulatorControl.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -84,6 +86,8 @@ private slots:
     void pagesOwnHomeIsTheFirstOfTheLoss();
     void onlyTheSmrSeenAwayOpensTheGateOfANewPlace_data();
     void onlyTheSmrSeenAwayOpensTheGateOfANewPlace();
+    void keysTypedIntoAFieldReachItRightAfterAPress_data();
+    void keysTypedIntoAFieldReachItRightAfterAPress();
     void waiterEndsWithTheTask();
     void waiterTellsAFailedTask();
     void waiterGivesUpAtItsLimit();
@@ -286,6 +290,49 @@ void TestProcedureHelpers::onlyTheSmrSeenAwayOpensTheGateOfANewPlace()
     QCOMPARE(press.seen(live), opens);
     QCOMPARE(press.asking(), opens);
     QCOMPARE(press.take(), opens);
+}
+
+void TestProcedureHelpers::keysTypedIntoAFieldReachItRightAfterAPress_data()
+{
+    QTest::addColumn<bool>("askedAgain");
+    QTest::newRow("the press counted") << false;
+    QTest::newRow("the page asked again at once") << true;
+}
+
+// Space and Enter typed into a text field of a guarded page, right after a press that counted:
+// the field takes them as the user's text; Enter does not go on to the page's default button.
+void TestProcedureHelpers::keysTypedIntoAFieldReachItRightAfterAPress()
+{
+    QFETCH(bool, askedAgain);
+    QDialog page;
+    auto *field = new QLineEdit(&page);
+    auto *pick = new QPushButton(QStringLiteral("Pick"), &page);
+    pick->move(0, 40);
+    pick->setDefault(true);
+    OnePress press(&page);
+    press.guard(pick);
+    int picks = 0;
+    QObject::connect(pick, &QPushButton::clicked, &page, [&] {
+        if (press.take())
+            ++picks;
+    });
+    int returns = 0;
+    QObject::connect(field, &QLineEdit::returnPressed, &page, [&] { ++returns; });
+    page.show();
+    QVERIFY(QTest::qWaitForWindowActive(&page, TestWait::kMs));
+
+    windowSystem::click(pick);
+    QCOMPARE(picks, 1);
+    if (askedAgain)
+        press.ask();
+    windowSystem::click(field);   // the user goes on typing in the field
+    QVERIFY(field->hasFocus());
+    windowSystem::type(&page, QStringLiteral("a b"));
+    windowSystem::key(&page, Qt::Key_Return);
+
+    QCOMPARE(field->text(), QStringLiteral("a b"));
+    QCOMPARE(returns, 1);
+    QCOMPARE(picks, 1);
 }
 
 void TestProcedureHelpers::waiterEndsWithTheTask()

@@ -1,6 +1,8 @@
 // One press, one point, on the geometric checks: Pick or Measure double-clicked or pressed twice
 // with Enter takes one point or starts one measurement, and the next page never takes its point
-// where the last one was taken.
+// where the last one was taken. A result page that comes by itself takes no press of its
+// Finish/Update before the user can have seen it: a press meant for the page before writes
+// nothing; one a moment later writes.
 
 #include "FbCheck.h"
 #include "GeoCheckRun.h"
@@ -10,10 +12,12 @@
 #include "QvcWizard.h"
 #include "SMRCheckWzd.h"
 #include "SMRCheckBB.h"
+#include "WindowSystemInput.h"
 
 #include <orvinterface/CDevController.h>
 
 #include <QRadioButton>
+#include <QStyleHints>
 #include <QTextEdit>
 #include <QtTest>
 
@@ -88,6 +92,8 @@ private slots:
 
     void onePressTakesOnePoint_data();
     void onePressTakesOnePoint();
+    void updateAsTheResultCameByItselfWritesNothing_data();
+    void updateAsTheResultCameByItselfWritesNothing();
 };
 
 void TestGeoChecksOnePress::onePressTakesOnePoint_data()
@@ -120,6 +126,56 @@ void TestGeoChecksOnePress::onePressTakesOnePoint()
     QCOMPARE(run.calls(page.call), 1);
     QVERIFY(wizard.isVisible());
     QVERIFY(page.done());
+    QVERIFY2(MessageBox::shown().isEmpty(), qPrintable(MessageBox::lastText()));
+}
+
+void TestGeoChecksOnePress::updateAsTheResultCameByItselfWritesNothing_data()
+{
+    QTest::addColumn<bool>("byEnter");
+    QTest::newRow("click") << false;
+    QTest::newRow("Enter") << true;
+}
+
+void TestGeoChecksOnePress::updateAsTheResultCameByItselfWritesNothing()
+{
+    QFETCH(bool, byEnter);
+    GeoCheckRun run;
+    QVERIFY(run.host.connectAndHome());
+    CheckPage page = openCheck(QStringLiteral("one-point QVC"), run);
+    QWizard &wizard = *page.wizard;
+    QVERIFY(run.runUntil([&] { return run.host.currentTaskValue == 0 && GeoCheckRun::enabled(wizard, page.button); }));
+    QVERIFY(QTest::qWaitForWindowActive(&wizard, TestWait::kMs));
+    QAbstractButton *update = wizard.button(QWizard::CustomButton1);
+    // The press comes as the result page shows: Finish/Update sits where Measure was.
+    bool pressed = false;
+    QObject::connect(&wizard, &QWizard::currentIdChanged, &wizard, [&](int id) {
+        if (id != OnePtQvcWzd::ResultPageId || pressed)
+            return;
+        pressed = true;
+        QTimer::singleShot(0, &wizard, [&] {
+            if (byEnter)
+                windowSystem::key(&wizard, Qt::Key_Return);
+            else
+                windowSystem::click(update);
+        });
+    });
+    run.host.simulator().clearCallLog();
+    MessageBox::clearShown();
+    windowSystem::click(wizard.button(page.button));   // Measure
+    // The measurement takes longer than a double-click: the tail of that press is over.
+    QTest::qSleep(QApplication::styleHints()->mouseDoubleClickInterval() + 100);
+    QVERIFY(run.runUntil(page.done));
+    QVERIFY(run.runUntil([&] { return pressed; }));
+    QTest::qWait(50);   // what the press would have written is written by now
+
+    QCOMPARE(run.calls(QStringLiteral("updateOnePointQVC")), 0);
+    QVERIFY(wizard.isVisible());
+    QVERIFY(update->isVisible() && update->isEnabled());
+
+    pressGestures::pauseBeforeTheNextPress();
+    windowSystem::click(update);
+    QVERIFY(run.runUntil([&] { return !wizard.isVisible(); }));
+    QCOMPARE(run.calls(QStringLiteral("updateOnePointQVC")), 1);
     QVERIFY2(MessageBox::shown().isEmpty(), qPrintable(MessageBox::lastText()));
 }
 

@@ -21,6 +21,7 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStyleHints>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -190,6 +191,43 @@ bool targetWhereAsked()
 
 } // namespace
 
+namespace {
+
+const char *const kPageShownAt = "walkPageShownAtMs";
+
+qint64 walkClockMs()
+{
+    static QElapsedTimer clock;
+    if (!clock.isValid())
+        clock.start();
+    return clock.elapsed();
+}
+
+// From now on the wizard notes when each page shows, so that a press on it waits until the user
+// can have seen it.
+void notePages(QWidget *window)
+{
+    auto *wizard = qobject_cast<QWizard *>(window);
+    if (!wizard || wizard->property(kPageShownAt).isValid())
+        return;
+    wizard->setProperty(kPageShownAt, walkClockMs());
+    QObject::connect(wizard, &QWizard::currentIdChanged, wizard,
+                     [wizard] { wizard->setProperty(kPageShownAt, walkClockMs()); });
+}
+
+// A user presses nothing on a page before having seen it: a page that came by itself a moment
+// ago takes no press of the button that writes its result.
+void waitUntilThePageIsSeen(QWidget *window)
+{
+    const QVariant shownAt = window->property(kPageShownAt);
+    if (!shownAt.isValid())
+        return;
+    const qint64 seenAt = shownAt.toLongLong() + QApplication::styleHints()->mouseDoubleClickInterval() + 100;
+    WalkSession::waitFor([seenAt] { return walkClockMs() >= seenAt; });
+}
+
+} // namespace
+
 namespace walk {
 
 bool Step::waitedInVain(const QString &what) const
@@ -233,7 +271,10 @@ bool waitForOperator(int timeoutMs)
 
 QWizard *waitForWizard(int timeoutMs)
 {
-    return static_cast<QWizard *>(waitForWindow("QWizard", timeoutMs));
+    auto *wizard = static_cast<QWizard *>(waitForWindow("QWizard", timeoutMs));
+    if (wizard)
+        notePages(wizard);
+    return wizard;
 }
 
 bool type(QWidget *window, const char *fieldName, const QString &text)
@@ -265,6 +306,7 @@ std::unique_ptr<QObject> whenWindowShows(const char *className, std::function<bo
             return;
         timer->stop();
         const QPointer<QWidget> guard(shown);
+        notePages(shown);
         // The user sees the window before acting in it.
         const bool exposed = QTest::qWaitForWindowExposed(shown, TestWait::kMs);
         if (!exposed)
@@ -351,6 +393,7 @@ QString pageText(QWizard *wizard)
 
 void click(QAbstractButton *button)
 {
+    waitUntilThePageIsSeen(button->window());
     QTest::mouseClick(button, Qt::LeftButton);
 }
 

@@ -100,6 +100,7 @@ QWidget *waitForWindow(const char *className, int timeoutMs = TestWait::kMs);
 bool waitForOperator(int timeoutMs = TestWait::kMs);
 // Replaces the text of a line or text field (found under that name in window) by typing it.
 bool type(QWidget *window, const char *fieldName, const QString &text);
+// On a wizard's page, once the user can have seen the page (a double-click interval after it showed).
 void click(QAbstractButton *button);
 // Clicks Next and waits until the wizard shows another page; false when it stays.
 bool next(QWizard *wizard, int timeoutMs = TestWait::kMs, Step step = {});
