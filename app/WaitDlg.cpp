@@ -1,5 +1,6 @@
 #include "WaitDlg.h"
 
+#include <QApplication>
 #include <QDial>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -121,14 +122,23 @@ void WaitDlg::stop()
 void WaitDlg::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    QWidget *active = QApplication::activeWindow();
+    if (active != this)
+        m_keyboardOwner = active;
     if (m_animationWanted)
         m_animationTimer.start(m_animationPeriodMs, this);
 }
 
+// Gone, it hands the keyboard back to the window that had it (a procedure's page that waited on
+// the task), unless another window has taken it meanwhile: left to the window system, it would go
+// to the main window, which the procedure blocks, and the user's keys would reach nothing.
 void WaitDlg::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
     m_animationTimer.stop();
+    QWidget *active = QApplication::activeWindow();
+    if ((active == this || !active) && m_keyboardOwner && m_keyboardOwner->isVisible())
+        m_keyboardOwner->activateWindow();
 }
 
 void WaitDlg::timerEvent(QTimerEvent *)

@@ -1,6 +1,7 @@
 #include "DataMeasurePage.h"
 
 #include "AppVersion.h"
+#include "AskedFocus.h"
 #include "DataWizard.h"
 #include "MessageBox.h"
 #include "OnePress.h"
@@ -88,6 +89,7 @@ void DataMeasurePage::offerCustomButton(const QString &text)
         return;
     w->showCustomButton(text);
     m_press->guard(w->button(QWizard::CustomButton1));
+    AskedFocus::declare(this, QWizard::CustomButton1, m_press);
     if (!m_connected) {
         connect(w, &QWizard::customButtonClicked, this, [this](int which) {
             if (!m_press->take())
