@@ -52,7 +52,6 @@ bool pickPage(QWizard *wizard, int pickButton)
     const int page = wizard->currentId();
     MessageBox::clearShown();
     for (int press = 0; press < 30 && wizard->currentId() == page; ++press) {
-        walk::waitForOperator();
         QAbstractButton *asked = nullptr;
         const bool answered = WalkSession::waitFor([&] {
             QWidget *focus = QApplication::focusWidget();
@@ -64,6 +63,8 @@ bool pickPage(QWizard *wizard, int pickButton)
         WALK(answered);
         if (wizard->currentId() != page)
             break;
+        if (asked == pick)
+            walk::waitForOperator();
         WALK(walk::answer(asked));
         if (asked == next)   // a series that failed starts again on the page; else the page moves on
             WalkSession::waitFor([&] { return wizard->currentId() != page || QApplication::focusWidget() == pick; });
@@ -159,24 +160,19 @@ bool onePointQvc(QWizard *wizard)
     return WalkSession::waitFor([wizard] { return !wizard->isVisible(); });
 }
 
-// A box shown for real, answered by Enter where the keyboard is; its text.
-QString enterOnTheBox()
+// The first box that shows for real, answered (from inside its own wait) by Enter where the
+// keyboard is; its text in `said`.
+std::unique_ptr<QObject> enterOnTheBox(QString *said, int *outcome)
 {
-    QMessageBox *box = nullptr;
-    WalkSession::waitFor([&box] {
-        for (QWidget *widget : QApplication::topLevelWidgets()) {
-            if (auto *shown = qobject_cast<QMessageBox *>(widget); shown && shown->isVisible())
-                box = shown;
-        }
-        return box != nullptr;
-    });
-    if (!box)
-        return QString();
-    const QString text = box->text();
-    WalkSession::waitFor([box] { return QApplication::activeWindow() == box; });
-    QTest::qWait(QApplication::styleHints()->mouseDoubleClickInterval() + 100);
-    walk::key(Qt::Key_Return);
-    return text;
+    return walk::whenWindowShows(
+        "QMessageBox",
+        [said](QWidget *box) {
+            *said = static_cast<QMessageBox *>(box)->text();
+            WALK(WalkSession::waitFor([box] { return QApplication::activeWindow() == box; }));
+            QTest::qWait(QApplication::styleHints()->mouseDoubleClickInterval() + 100);
+            return walk::key(Qt::Key_Return);
+        },
+        outcome);
 }
 
 // On the front-back result page: Tab to Measure and Space, "Break the beam" in the Simulated
@@ -193,9 +189,12 @@ bool beamLostFromTheResultPage(QWizard *wizard, QWidget *simulator, WalkSession 
     WALK(WalkSession::waitFor([wizard, result] { return wizard->currentId() != result; }));
     // The box shows for real, as the user sees it, for this break of the beam only.
     MessageBox::setInteractive(true);
+    int boxAnswered = 0;
+    const auto boxWatch = enterOnTheBox(said, &boxAnswered);
     walk::press(simulator, "breakBeamButton");
-    *said = enterOnTheBox();
+    const bool answered = WalkSession::waitFor([&boxAnswered] { return boxAnswered != 0; });
     MessageBox::setInteractive(false);
+    WALK(answered && boxAnswered == 1);
     WALK(WalkSession::waitFor([wizard, result] { return wizard->currentId() == result; }));
     WALK(session.waitUntilIdle());
     WALK(walk::answer(wizard->button(QWizard::FinishButton)));
