@@ -9,6 +9,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
 
 namespace {
 constexpr int dialSide = 40;
@@ -45,6 +46,13 @@ WaitDlg::WaitDlg(CORVDevice *device, QWidget *parent)
 
     updateLayout();
     setMouseTracking(true);
+    // A window that takes the keyboard while this one shows (a procedure's window opening) gets it
+    // back when this one goes.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] {
+        QWidget *active = QApplication::activeWindow();
+        if (isVisible() && active && active != this)
+            m_keyboardOwner = active;
+    });
 }
 
 WaitDlg::~WaitDlg() = default;
@@ -129,9 +137,10 @@ void WaitDlg::showEvent(QShowEvent *event)
         m_animationTimer.start(m_animationPeriodMs, this);
 }
 
-// Gone, it hands the keyboard back to the window that had it (a procedure's page that waited on
-// the task), unless another window has taken it meanwhile: left to the window system, it would go
-// to the main window, which the procedure blocks, and the user's keys would reach nothing.
+// Gone while it has the keyboard (or no window has it), it hands it back to the window that had it
+// last (a procedure's window that waited on the task, or opened meanwhile): left to the window
+// system, it would go to the main window, its owner, beneath the procedure's window, and the
+// user's next key would act there or nowhere.
 void WaitDlg::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);

@@ -62,5 +62,5 @@ private:
     int m_textWidth = 0;
     int m_textHeight = 0;
     int m_dialValue = 0;
-    QPointer<QWidget> m_keyboardOwner;   // the window that had the keyboard when this one showed
+    QPointer<QWidget> m_keyboardOwner;   // the window that had the keyboard last while this one showed
 };

@@ -14,6 +14,7 @@
 #include <QScopedValueRollback>
 #include <QTextEdit>
 #include <QVariant>
+#include <QWindow>
 #include <QWizardPage>
 
 namespace {
@@ -53,6 +54,7 @@ AskedFocus::AskedFocus(QWizard *wizard)
     wizard->installEventFilter(this);
     connect(wizard, &QWizard::currentIdChanged, this, &AskedFocus::pageShown);
     connect(qApp, &QApplication::focusChanged, this, &AskedFocus::focusChanged);
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &AskedFocus::keyboardMoved);
 }
 
 AskedFocus::~AskedFocus() = default;
@@ -87,6 +89,7 @@ bool AskedFocus::eventFilter(QObject *watched, QEvent *event)
         if (event->type() == QEvent::Show) {
             watchButtons();
             pageShown();
+            m_hadTheKeyboard = false;
             takeTheKeyboard();
         }
         return false;
@@ -115,6 +118,20 @@ void AskedFocus::takeTheKeyboard()
 // A page that asks with a button of its own has it focused; one that asks for choices or values,
 // its first field (unless the toolkit put the focus on one); the result page, the button that
 // keeps or ends it.
+// Until the wizard has had the keyboard once since it opened, the keyboard that lands on the window
+// beneath it (a window that stood in front, such as the wait window of a home, went) comes to it.
+void AskedFocus::keyboardMoved()
+{
+    QWidget *active = QApplication::activeWindow();
+    if (active == m_wizard) {
+        m_hadTheKeyboard = true;
+        return;
+    }
+    QWidget *beneath = m_wizard->parentWidget() ? m_wizard->parentWidget()->window() : nullptr;
+    if (!m_hadTheKeyboard && m_wizard->isVisible() && active && active == beneath)
+        takeTheKeyboard();
+}
+
 void AskedFocus::pageShown()
 {
     QWizardPage *page = m_wizard->currentPage();

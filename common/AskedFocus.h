@@ -9,7 +9,8 @@ class QWidget;
 class QWizardPage;
 
 // The keyboard of a procedure wizard follows what its page asks for.
-// - The wizard takes the keyboard when it shows.
+// - The wizard takes the keyboard when it shows, and again should the keyboard land on the window
+//   beneath it before it has had it (a window in front of both went).
 // - On each page the focus goes to what the page asks for: a field the user fills in, where the
 //   toolkit put the focus; else the page's asked button (the one it offers for its step, such as
 //   Pick or Measure, while it offers it; else the wizard's default: Next, Commit, Finish or the
@@ -41,6 +42,7 @@ protected:
 private:
     void watchButtons();
     void takeTheKeyboard();
+    void keyboardMoved();
     void pageShown();
     void focusChanged(QWidget *old, QWidget *now);
     // Gives the focus to the asked button when the focus waits on the page (or nowhere).
@@ -59,4 +61,5 @@ private:
     int m_resultPageId = -1;   // none
     bool m_following = false;   // re-entry guard: the focus moves while it is given
     bool m_followPosted = false;
+    bool m_hadTheKeyboard = false;   // since the wizard last opened
 };

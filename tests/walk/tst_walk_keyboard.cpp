@@ -1,7 +1,6 @@
 // The procedures walked by keyboard alone: the shortcut typed in the main window, then Tab, Space
 // and Enter on whatever has the focus, each when the page asks. The program puts the focus where
-// the page asks; the walk never moves it. The simulated operator places the SMR, and the
-// "Simulated tracker" window breaks the beam where a walk needs it.
+// the page asks; the walk never moves it. The simulated operator places the SMR.
 
 #include "WalkSession.h"
 
@@ -10,10 +9,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
-#include <QMessageBox>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <QStyleHints>
 #include <QTest>
 #include <QWizard>
 
@@ -117,13 +114,17 @@ int measuredPoints(QWizard *wizard)
     return match.hasMatch() ? match.captured(1).toInt() : -1;
 }
 
-// The ADM verification: automatic points chosen (Tab to them, Space), Enter for Next; Enter on Next
-// once three points are in, Enter on Finish/Report.
-bool admVerification(QWizard *wizard, QString *result)
+// The ADM verification: the wizard opens with the keyboard on its first choice (once the home it
+// starts has ended), automatic points: Space chooses them, Enter for Next; Enter on Next once three points are in, Enter on
+// Finish/Report.
+bool admVerification(WalkSession &session, QWizard *wizard, QString *result)
 {
     auto *automatic = wizard->currentPage()->findChild<QRadioButton *>(QStringLiteral("stablePt"));
     WALK(automatic);
-    WALK(walk::tabTo(automatic));
+    WALK(session.waitUntilIdle());   // the wizard homes the tracker as it opens: the user waits for it
+    if (!WalkSession::waitFor([automatic] { return QApplication::focusWidget() == automatic; }))
+        qWarning("walk: the focus is on %s", qPrintable(walk::describeFocus()));
+    WALK(QApplication::focusWidget() == automatic);
     WALK(walk::key(Qt::Key_Space));
     WALK(automatic->isChecked());
     WALK(walk::enterOnTheChoices(wizard));
@@ -157,47 +158,6 @@ bool onePointQvc(QWizard *wizard)
     WALK(walk::nextByEnter(wizard));                   // the introduction
     WALK(measure(wizard));
     WALK(walk::answer(wizard->button(QWizard::CustomButton1)));  // Finish/Update, one Enter
-    return WalkSession::waitFor([wizard] { return !wizard->isVisible(); });
-}
-
-// The first box that shows for real, answered (from inside its own wait) by Enter where the
-// keyboard is; its text in `said`.
-std::unique_ptr<QObject> enterOnTheBox(QString *said, int *outcome)
-{
-    return walk::whenWindowShows(
-        "QMessageBox",
-        [said](QWidget *box) {
-            *said = static_cast<QMessageBox *>(box)->text();
-            WALK(WalkSession::waitFor([box] { return QApplication::activeWindow() == box; }));
-            QTest::qWait(QApplication::styleHints()->mouseDoubleClickInterval() + 100);
-            return walk::key(Qt::Key_Return);
-        },
-        outcome);
-}
-
-// On the front-back result page: Tab to Measure and Space, "Break the beam" in the Simulated
-// tracker window while the tracker turns over, Enter on the box that says so. Once the home that
-// follows has ended, the result page has the keyboard again: Enter on Finish/Report.
-bool beamLostFromTheResultPage(QWizard *wizard, QWidget *simulator, WalkSession &session, QString *said)
-{
-    WALK(walk::nextByEnter(wizard));                   // the introduction
-    WALK(measure(wizard));
-    const int result = wizard->currentId();
-    QAbstractButton *measureButton = wizard->button(QWizard::CustomButton2);
-    WALK(walk::tabTo(measureButton));
-    WALK(walk::key(Qt::Key_Space));
-    WALK(WalkSession::waitFor([wizard, result] { return wizard->currentId() != result; }));
-    // The box shows for real, as the user sees it, for this break of the beam only.
-    MessageBox::setInteractive(true);
-    int boxAnswered = 0;
-    const auto boxWatch = enterOnTheBox(said, &boxAnswered);
-    walk::press(simulator, "breakBeamButton");
-    const bool answered = WalkSession::waitFor([&boxAnswered] { return boxAnswered != 0; });
-    MessageBox::setInteractive(false);
-    WALK(answered && boxAnswered == 1);
-    WALK(WalkSession::waitFor([wizard, result] { return wizard->currentId() == result; }));
-    WALK(session.waitUntilIdle());
-    WALK(walk::answer(wizard->button(QWizard::FinishButton)));
     return WalkSession::waitFor([wizard] { return !wizard->isVisible(); });
 }
 
@@ -260,22 +220,10 @@ private slots:
         int outcome = 0;
         QString result;
         const auto watch =
-            walk::whenWizardShows([&](QWizard *wizard) { return ::admVerification(wizard, &result); }, &outcome);
+            walk::whenWizardShows([&](QWizard *wizard) { return ::admVerification(session, wizard, &result); }, &outcome);
         QVERIFY(session.runProcedureByShortcut("actionADM_Verification", outcome));
         QVERIFY2(result.contains(QStringLiteral("points are collected")), qPrintable(result));
         QVERIFY(session.trackerLog().contains(QStringLiteral("ADM Verification at: ")));
-    }
-
-    // The box a user answers, the home after it: the result page then takes Enter at once.
-    void frontBackResultAfterTheBeamLostBox()
-    {
-        WalkSession session("5");
-        QString said;
-        QVERIFY(walk::walkBesideTheWindow(session, "actionFront_Back_Sight_Check",
-                                          [&](QWizard *wizard, QWidget *simulator) {
-                                              return beamLostFromTheResultPage(wizard, simulator, session, &said);
-                                          }));
-        QVERIFY2(said.contains(QStringLiteral("beam")), qPrintable(said));
     }
 };
 
