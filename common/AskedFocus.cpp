@@ -59,10 +59,10 @@ AskedFocus::AskedFocus(QWizard *wizard)
 
 AskedFocus::~AskedFocus() = default;
 
-void AskedFocus::declare(QWizardPage *page, QWizard::WizardButton which, const OnePress *gate)
+void AskedFocus::declare(QWizardPage *page, QWizard::WizardButton which, OnePress *gate)
 {
     page->setProperty(kAskedButton, int(which));
-    page->setProperty(kAskedGate, QVariant::fromValue(const_cast<QObject *>(static_cast<const QObject *>(gate))));
+    page->setProperty(kAskedGate, QVariant::fromValue(static_cast<QObject *>(gate)));
 }
 
 // The wizard may replace a button (setButton) at any time before it shows: each is watched as it is.
@@ -115,9 +115,6 @@ void AskedFocus::takeTheKeyboard()
     m_wizard->activateWindow();
 }
 
-// A page that asks with a button of its own has it focused; one that asks for choices or values,
-// its first field (unless the toolkit put the focus on one); the result page, the button that
-// keeps or ends it.
 // Until the wizard has had the keyboard once since it opened, the keyboard that lands on the window
 // beneath it (a window that stood in front, such as the wait window of a home, went) comes to it.
 void AskedFocus::keyboardMoved()
@@ -132,6 +129,9 @@ void AskedFocus::keyboardMoved()
         takeTheKeyboard();
 }
 
+// A page that asks with a button of its own has it focused; one that asks for choices or values,
+// its first field (unless the toolkit put the focus on one); the result page, the button that
+// keeps or ends it.
 void AskedFocus::pageShown()
 {
     QWizardPage *page = m_wizard->currentPage();

@@ -31,7 +31,7 @@ public:
     // The page asks with this button whenever it is offered. While the page disables it, the
     // page still asks for it (the focus waits on the page) as long as its gate waits for the
     // next press; with no gate, always.
-    static void declare(QWizardPage *page, QWizard::WizardButton which, const OnePress *gate = nullptr);
+    static void declare(QWizardPage *page, QWizard::WizardButton which, OnePress *gate = nullptr);
     // On the result page the asked button (the one that keeps or ends) has the focus even where
     // the page offers a field for notes.
     void setResultPage(int id) { m_resultPageId = id; }

@@ -111,6 +111,9 @@ void DataMeasurePage::offerSaveByEnter(bool recorded)
     auto *save = qobject_cast<QPushButton *>(w->button(QWizard::FinishButton));
     save->setAutoDefault(recorded);
     save->setDefault(recorded);
+    // The page's own button keeps the focus (Space presses it); Enter there goes on to Save.
+    if (auto *own = qobject_cast<QPushButton *>(w->button(QWizard::CustomButton1)))
+        own->setAutoDefault(!recorded);
 }
 
 RecordSaver::Outcome DataMeasurePage::saveRecords(const RecordSaver::Request &request)

@@ -9,6 +9,7 @@
 #include <UserAccount.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QRadioButton>
 #include <QTest>
@@ -159,6 +160,27 @@ bool walkDistancePickedByEnter(QWizard *wizard, QStringList *focusWhileWaiting)
     return walk::closeWith(wizard, wizard->button(QWizard::CancelButton));
 }
 
+// On the outside alignment page, by Tab alone from where the focus is (at most 14 presses): the
+// focus reaches Pick, past the REALTIME INFO table, and Enter there takes Target 1.
+bool tabToTheAlignmentPick(QWizard *wizard, QStringList *focusPath)
+{
+    WALK(chooseOneAndHalfInch(wizard, false));
+    WALK(walk::next(wizard));                          // the set-up picture
+    QAbstractButton *pick = wizard->button(QWizard::WizardButton(AlignPick));
+    WALK(WalkSession::waitFor([pick] { return pick->isVisible() && pick->isEnabled(); }));
+    WALK(WalkSession::waitFor([wizard] { return QApplication::activeWindow() == wizard; }));
+    for (int tab = 0; tab < 14 && QApplication::focusWidget() != pick; ++tab) {
+        *focusPath << walk::describeFocus();
+        walk::key(Qt::Key_Tab);
+    }
+    *focusPath << walk::describeFocus();
+    WALK(QApplication::focusWidget() == pick);
+    WALK(walk::waitForOperator());
+    WALK(walk::answer(pick));
+    WALK(WalkSession::waitFor([wizard] { return walk::fieldText(wizard, "trk2Val") == QStringLiteral("Pick"); }));
+    return walk::closeWith(wizard, wizard->button(QWizard::CancelButton));
+}
+
 } // namespace
 
 class WalkBirdbath : public QObject
@@ -197,6 +219,19 @@ private slots:
                 QVERIFY2(verdict.contains(QStringLiteral("result is within tolerance")), qPrintable(verdict));
         }
         QVERIFY(session.trackerLog().contains(QStringLiteral("Birdbath Calibration started at: ")));
+    }
+
+    void alignmentPickReachedByTab()
+    {
+        WalkSession session("60");
+        QVERIFY(session.start());
+        int outcome = 0;
+        QStringList focusPath;
+        const auto watch =
+            walk::whenWizardShows([&](QWizard *wizard) { return tabToTheAlignmentPick(wizard, &focusPath); }, &outcome);
+        QVERIFY2(session.runProcedure("actionBirdbath", outcome), qPrintable(focusPath.join(QStringLiteral(" | "))));
+        for (const QString &focus : qAsConst(focusPath))
+            QVERIFY2(!focus.contains(QStringLiteral("QTableWidget")), qPrintable(focusPath.join(QStringLiteral(" | "))));
     }
 
     void distancePagePickedByEnterStaysThere()
