@@ -137,16 +137,16 @@ void WaitDlg::showEvent(QShowEvent *event)
         m_animationTimer.start(m_animationPeriodMs, this);
 }
 
-// Gone while it has the keyboard (or no window has it), it hands it back to the window that had it
-// last (a procedure's window that waited on the task, or opened meanwhile): left to the window
-// system, it would go to the main window, its owner, beneath the procedure's window, and the
-// user's next key would act there or nowhere.
+// Gone while it has the keyboard, it hands it back to the window that had it last (a procedure's
+// window that waited on the task, or opened meanwhile): left to the window system, it would go to
+// the main window, its owner, beneath the procedure's window, and the user's next key would act
+// there or nowhere.
 void WaitDlg::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
     m_animationTimer.stop();
     QWidget *active = QApplication::activeWindow();
-    if ((active == this || !active) && m_keyboardOwner && m_keyboardOwner->isVisible())
+    if (active == this && m_keyboardOwner && m_keyboardOwner->isVisible())
         m_keyboardOwner->activateWindow();
 }
 
