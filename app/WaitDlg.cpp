@@ -137,17 +137,33 @@ void WaitDlg::showEvent(QShowEvent *event)
         m_animationTimer.start(m_animationPeriodMs, this);
 }
 
-// Gone while it has the keyboard, it hands it back to the window that had it last (a procedure's
-// window that waited on the task, or opened meanwhile): left to the window system, it would go to
-// the main window, its owner, beneath the procedure's window, and the user's next key would act
-// there or nowhere.
+// Gone while it has the keyboard (or no window has it), it hands it back to the window that had it
+// last, or to a window that one opened and that stands over it (a procedure's window opened while
+// the home ran): left to the window system, it would go to the main window, its owner, beneath the
+// procedure's window, and the user's next key would act there or nowhere.
 void WaitDlg::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
     m_animationTimer.stop();
     QWidget *active = QApplication::activeWindow();
-    if (active == this && m_keyboardOwner && m_keyboardOwner->isVisible())
-        m_keyboardOwner->activateWindow();
+    if (active && active != this)
+        return;
+    if (QWidget *heir = keyboardHeir())
+        heir->activateWindow();
+}
+
+QWidget *WaitDlg::keyboardHeir() const
+{
+    if (!m_keyboardOwner || !m_keyboardOwner->isVisible())
+        return nullptr;
+    QWidget *heir = m_keyboardOwner;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        const Qt::WindowType type = window->windowType();
+        if (window != this && window->isVisible() && (type == Qt::Dialog || type == Qt::Window)
+            && window->parentWidget() && window->parentWidget()->window() == m_keyboardOwner)
+            heir = window;
+    }
+    return heir;
 }
 
 void WaitDlg::timerEvent(QTimerEvent *)

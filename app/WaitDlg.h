@@ -46,6 +46,7 @@ protected:
 
 private:
     void updateLayout();
+    QWidget *keyboardHeir() const;
 
     QBasicTimer m_animationTimer;   // runs only while the window shows and an animation is wanted
     int m_animationPeriodMs = 100;
