@@ -1,6 +1,7 @@
 #include "AdmVrfProc.h"
 
 #include "AdmVrfWzd.h"
+#include "AskedFocus.h"
 #include "GlobalData.h"
 #include "OperatorStep.h"
 #include "ProcedureHost.h"
@@ -21,6 +22,7 @@ void AdmVrfProc::startRun(AdmVrfWzd *verification)
     setTitle(tr("Picked Points %1").arg(GlobalData::verificationSet.collectedCount));
     verification->setButtonText(QWizard::CustomButton2, tr("Pick"));
     verification->setOption(QWizard::HaveCustomButton2, true);
+    AskedFocus::declare(this, QWizard::CustomButton2);
     connect(verification, &QWizard::customButtonClicked, this, &AdmVrfProc::on_CustomBtn_clicked,
             Qt::UniqueConnection);
     triggerPending = false;

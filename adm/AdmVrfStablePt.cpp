@@ -1,6 +1,7 @@
 #include "AdmVrfStablePt.h"
 
 #include "AdmVrfWzd.h"
+#include "AskedFocus.h"
 #include "GlobalData.h"
 #include "ProcedureHost.h"
 
@@ -24,6 +25,8 @@ void AdmVrfStablePt::startRun(AdmVrfWzd *verification)
     GlobalData::beginVerificationCapture(device());
     setTitle(tr("Measured Points %1").arg(GlobalData::verificationSet.collectedCount));
     verification->setOption(QWizard::HaveCustomButton2, false);
+    // The points come by themselves: what the user does here is end the run.
+    AskedFocus::declare(this, QWizard::NextButton);
     startPolling();
 }
 

@@ -1,5 +1,6 @@
 #include "WaitDlg.h"
 
+#include <QApplication>
 #include <QDial>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -8,6 +9,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
 
 namespace {
 constexpr int dialSide = 40;
@@ -44,6 +46,13 @@ WaitDlg::WaitDlg(CORVDevice *device, QWidget *parent)
 
     updateLayout();
     setMouseTracking(true);
+    // A window that takes the keyboard while this one shows (a procedure's window opening) gets it
+    // back when this one goes.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] {
+        QWidget *active = QApplication::activeWindow();
+        if (isVisible() && active && active != this)
+            m_keyboardOwner = active;
+    });
 }
 
 WaitDlg::~WaitDlg() = default;
@@ -121,14 +130,40 @@ void WaitDlg::stop()
 void WaitDlg::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    QWidget *active = QApplication::activeWindow();
+    if (active != this)
+        m_keyboardOwner = active;
     if (m_animationWanted)
         m_animationTimer.start(m_animationPeriodMs, this);
 }
 
+// Gone while it has the keyboard (or no window has it), it hands it back to the window that had it
+// last, or to a window that one opened and that stands over it (a procedure's window opened while
+// the home ran): left to the window system, it would go to the main window, its owner, beneath the
+// procedure's window, and the user's next key would act there or nowhere.
 void WaitDlg::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
     m_animationTimer.stop();
+    QWidget *active = QApplication::activeWindow();
+    if (active && active != this)
+        return;
+    if (QWidget *heir = keyboardHeir())
+        heir->activateWindow();
+}
+
+QWidget *WaitDlg::keyboardHeir() const
+{
+    if (!m_keyboardOwner || !m_keyboardOwner->isVisible())
+        return nullptr;
+    QWidget *heir = m_keyboardOwner;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        const Qt::WindowType type = window->windowType();
+        if (window != this && window->isVisible() && (type == Qt::Dialog || type == Qt::Window)
+            && window->parentWidget() && window->parentWidget()->window() == m_keyboardOwner)
+            heir = window;
+    }
+    return heir;
 }
 
 void WaitDlg::timerEvent(QTimerEvent *)

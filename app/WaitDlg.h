@@ -2,6 +2,7 @@
 
 #include <QBasicTimer>
 #include <QBrush>
+#include <QPointer>
 #include <QSize>
 #include <QString>
 #include <QWidget>
@@ -11,7 +12,8 @@ class QDial;
 
 // Frameless, application-modal wait window shown while a long device task runs: a blinking
 // text with a turning dial beside it, centred on the desktop. A click on the text emits
-// taskAbort, which asks the main window to abort the running task.
+// taskAbort, which asks the main window to abort the running task. Gone, it gives the keyboard
+// back to the window that had it.
 class WaitDlg : public QWidget
 {
     Q_OBJECT
@@ -44,6 +46,7 @@ protected:
 
 private:
     void updateLayout();
+    QWidget *keyboardHeir() const;
 
     QBasicTimer m_animationTimer;   // runs only while the window shows and an animation is wanted
     int m_animationPeriodMs = 100;
@@ -60,4 +63,5 @@ private:
     int m_textWidth = 0;
     int m_textHeight = 0;
     int m_dialValue = 0;
+    QPointer<QWidget> m_keyboardOwner;   // the window that had the keyboard last while this one showed
 };

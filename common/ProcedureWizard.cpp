@@ -1,6 +1,7 @@
 #include "ProcedureWizard.h"
 
 #include "AppVersion.h"
+#include "AskedFocus.h"
 #include "MessageBox.h"
 #include "OnePress.h"
 #include "OperatorStep.h"
@@ -18,6 +19,8 @@ ProcedureWizard::ProcedureWizard(ProcedureHost *host, Run run)
         setWindowModality(Qt::WindowModal);   // the host's window only, not every window of the program
     setWizardStyle(QWizard::ModernStyle);
     connect(this, &QWizard::currentIdChanged, this, &ProcedureWizard::pageShown);
+    // After the page's own default (the result's keeper) is set.
+    askedFocus = new AskedFocus(this);
 }
 
 void ProcedureWizard::setUpForm(const char *name, const QSize &size, const char *title)
@@ -50,6 +53,7 @@ void ProcedureWizard::setPages(std::initializer_list<QWizardPage *> pages)
     for (QWizardPage *page : pages)
         setPage(id++, page);
     resultPageId = id - 1;
+    askedFocus->setResultPage(resultPageId);
     setStartId(0);
 }
 

@@ -2,6 +2,8 @@
 
 #include "StandingQuestion.h"
 
+class AskedFocus;
+
 #include <QWizard>
 
 #include <initializer_list>
@@ -15,7 +17,7 @@ class ProcedureHost;
 // window only, so that a window of its own, such as the simulated tracker's, stays usable beside
 // it. A modeless one is kept by its opener and shown again for each run. A wizard laid out with
 // setPages ends with its result page: once that shows, nothing more is asked of the operator at
-// the tracker.
+// the tracker. The keyboard follows what its pages ask for (AskedFocus).
 class ProcedureWizard : public QWizard
 {
     Q_OBJECT
@@ -76,6 +78,7 @@ private:
     void makeKeeperTheDefault(bool onResultPage);
 
     StandingQuestion recordsQuestion;
+    AskedFocus *askedFocus = nullptr;
 
     ProcedureHost *procedureHost;
     int resultPageId = -1;   // none

@@ -1,6 +1,7 @@
 #include "DataMeasurePage.h"
 
 #include "AppVersion.h"
+#include "AskedFocus.h"
 #include "DataWizard.h"
 #include "MessageBox.h"
 #include "OnePress.h"
@@ -88,6 +89,7 @@ void DataMeasurePage::offerCustomButton(const QString &text)
         return;
     w->showCustomButton(text);
     m_press->guard(w->button(QWizard::CustomButton1));
+    AskedFocus::declare(this, QWizard::CustomButton1, m_press);
     if (!m_connected) {
         connect(w, &QWizard::customButtonClicked, this, [this](int which) {
             if (!m_press->take())
@@ -109,6 +111,9 @@ void DataMeasurePage::offerSaveByEnter(bool recorded)
     auto *save = qobject_cast<QPushButton *>(w->button(QWizard::FinishButton));
     save->setAutoDefault(recorded);
     save->setDefault(recorded);
+    // The page's own button keeps the focus (Space presses it); Enter there goes on to Save.
+    if (auto *own = qobject_cast<QPushButton *>(w->button(QWizard::CustomButton1)))
+        own->setAutoDefault(!recorded);
 }
 
 RecordSaver::Outcome DataMeasurePage::saveRecords(const RecordSaver::Request &request)

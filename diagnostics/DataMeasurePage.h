@@ -60,7 +60,8 @@ protected:
     virtual void onCustomButton(int which) = 0;
     // A Start that would drop the records not saved asks first; false when the user keeps them.
     bool startingAgainConfirmed();
-    // Save is the wizard's default button (pressed by Enter) only once something is recorded.
+    // Save is the wizard's default button (pressed by Enter) only once something is recorded;
+    // from then on Enter on the page's own button, which keeps the focus, presses Save.
     void offerSaveByEnter(bool recorded);
     // Saves the records through RecordSaver. Saved or discarded, they are freed with
     // releaseRecords(); kept, the page holds them for another Save.

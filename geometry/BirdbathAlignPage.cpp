@@ -166,8 +166,9 @@ void BirdbathAlignPage::judge()
         prompt2->setText(tr("Done"));
         watermark.show(setup.passWatermark);
         failHold = false;
-        buttons.setEnabled(QWizard::CustomButton1, false);
+        // Asking for nothing more before Pick goes: the focus passes to Next, not to the page.
         buttons.press().ask();
+        buttons.setEnabled(QWizard::CustomButton1, false);
         OperatorStep::ask(OperatorStep::allTaken());
         passed();
         ProcedureSounds::play(ProcedureSounds::kMeasureDone);

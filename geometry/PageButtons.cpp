@@ -1,5 +1,6 @@
 #include "PageButtons.h"
 
+#include "AskedFocus.h"
 #include "OnePress.h"
 #include "WizardPageAccess.h"
 
@@ -56,6 +57,9 @@ void PageButtons::show(std::initializer_list<Button> buttons)
         setEnabled(button.which, true);
         onePress->guard(w->button(button.which));
     }
+    // The first of them is what the page asks for: it has the keyboard's focus while offered.
+    if (buttons.size() > 0)
+        AskedFocus::declare(page, buttons.begin()->which, onePress);
     connectHandlers();
 }
 

@@ -38,7 +38,8 @@ public:
                     NextPress next = NextPress::AskedAtOnce);
     OnePress &press() { return *onePress; }
 
-    // Shows exactly these custom buttons on the wizard and connects the page's handlers.
+    // Shows exactly these custom buttons on the wizard and connects the page's handlers; the
+    // first is the one the page asks with (AskedFocus).
     void show(std::initializer_list<Button> buttons);
     // Turns the given custom buttons off; keepConnection leaves the handlers connected.
     void hide(std::initializer_list<QWizard::WizardButton> buttons, bool keepConnection = false);

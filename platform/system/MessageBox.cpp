@@ -2,6 +2,7 @@
 
 #include "ModalOwner.h"
 
+#include <QApplication>
 #include <QQueue>
 
 namespace {
@@ -54,7 +55,11 @@ MessageBox::Button MessageBox::ask(QMessageBox::Icon icon, QWidget *parent, cons
     box.setWindowModality(Qt::WindowModal);   // exec() would block every window of the program
     if (defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(defaultButton);
-    return static_cast<Button>(box.exec());
+    const auto answer = static_cast<Button>(box.exec());
+    // Answered, the box leaves the keyboard with the window it stood over, not with none.
+    if (over && over->isVisible() && !QApplication::activeWindow())
+        over->activateWindow();
+    return answer;
 }
 
 MessageBox::Button MessageBox::warning(QWidget *parent, const QString &title, const QString &text,

@@ -84,11 +84,29 @@ bool WalkSession::trigger(const char *actionName)
 
 bool WalkSession::runProcedure(const char *actionName, const int &outcome, int timeoutMs, walk::Step step)
 {
+    return runUntilWalked(actionName, outcome, timeoutMs, step, [this, actionName] { trigger(actionName); });
+}
+
+bool WalkSession::runProcedureByShortcut(const char *actionName, const int &outcome, int timeoutMs, walk::Step step)
+{
+    auto *action = m_window->findChild<QAction *>(QString::fromLatin1(actionName));
+    if (!action || action->shortcut().isEmpty())
+        qFatal("The main window has no action %s with a shortcut", actionName);
+    const QKeySequence shortcut = action->shortcut();
+    return runUntilWalked(actionName, outcome, timeoutMs, step, [shortcut] {
+        if (QWidget *active = QApplication::activeWindow())
+            QTest::keySequence(active->windowHandle(), shortcut);
+    });
+}
+
+bool WalkSession::runUntilWalked(const char *actionName, const int &outcome, int timeoutMs, walk::Step step,
+                                 const std::function<void()> &start)
+{
     QElapsedTimer clock;
     clock.start();
     while (outcome == 0 && clock.elapsed() < timeoutMs) {
         waitUntilIdle();
-        trigger(actionName);
+        start();
         waitFor([&outcome] { return outcome != 0; }, 4000);
     }
     if (outcome == 1)
@@ -481,6 +499,85 @@ void typeInto(QWidget *window, const char *fieldName, const QString &text)
     windowSystem::key(window, Qt::Key_A, Qt::ControlModifier);
     windowSystem::key(window, Qt::Key_Delete);
     windowSystem::type(window, text);
+}
+
+QWidget *keyboardFocus()
+{
+    if (QWidget *focus = QApplication::focusWidget())
+        return focus;
+    return QApplication::activeWindow();
+}
+
+QString describeFocus()
+{
+    QWidget *focus = keyboardFocus();
+    if (!focus)
+        return QStringLiteral("no window of the program has the keyboard");
+    QString said = QStringLiteral("%1 \"%2\"").arg(QString::fromLatin1(focus->metaObject()->className()),
+                                                    focus->objectName());
+    if (auto *button = qobject_cast<QAbstractButton *>(focus))
+        said += QStringLiteral(" (%1)").arg(button->text());
+    return said + QStringLiteral(" in \"%1\"").arg(focus->window()->windowTitle());
+}
+
+bool key(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QWidget *focus = keyboardFocus();
+    if (!focus)
+        return false;
+    QTest::keyClick(focus->window()->windowHandle(), key, modifiers);
+    return true;
+}
+
+bool answer(QAbstractButton *asked, Qt::Key pressed, int timeoutMs, Step step)
+{
+    const auto focused = [asked] {
+        return asked->isVisible() && asked->isEnabled() && QApplication::focusWidget() == asked;
+    };
+    if (!WalkSession::waitFor(focused, timeoutMs)) {
+        return step.waitedInVain(QStringLiteral("the focus on \"%1\"; it is on %2")
+                                     .arg(asked->text().remove(QLatin1Char('&')), describeFocus()));
+    }
+    // A user reads the page before the key: not the tail of the press before.
+    QTest::qWait(QApplication::styleHints()->mouseDoubleClickInterval() + 100);
+    if (!focused())
+        return step.waitedInVain(QStringLiteral("the focus to stay on \"%1\"; it went to %2")
+                                     .arg(asked->text().remove(QLatin1Char('&')), describeFocus()));
+    return key(pressed);
+}
+
+bool nextByEnter(QWizard *wizard, int timeoutMs, Step step)
+{
+    const int before = wizard->currentId();
+    QAbstractButton *next = wizard->button(QWizard::NextButton);
+    if (!answer(next, Qt::Key_Return, timeoutMs, step))
+        return false;
+    return WalkSession::waitFor([wizard, before] { return wizard->currentId() != before; }, timeoutMs)
+           || step.waitedInVain(QStringLiteral("the wizard to leave page %1 after Enter on Next").arg(before));
+}
+
+bool enterOnTheChoices(QWizard *wizard, int timeoutMs, Step step)
+{
+    const int before = wizard->currentId();
+    QWidget *focus = QApplication::focusWidget();
+    if (!focus || !wizard->currentPage()->isAncestorOf(focus))
+        return step.waitedInVain(QStringLiteral("the focus on the choices of page %1; it is on %2")
+                                     .arg(before)
+                                     .arg(describeFocus()));
+    QTest::qWait(QApplication::styleHints()->mouseDoubleClickInterval() + 100);
+    key(Qt::Key_Return);
+    return WalkSession::waitFor([wizard, before] { return wizard->currentId() != before; }, timeoutMs)
+           || step.waitedInVain(QStringLiteral("the wizard to leave page %1 after Enter").arg(before));
+}
+
+bool tabTo(QWidget *widget, Step step)
+{
+    constexpr int kRound = 20;
+    for (int tab = 0; tab < kRound && QApplication::focusWidget() != widget; ++tab)
+        key(Qt::Key_Tab);
+    return QApplication::focusWidget() == widget
+           || step.waitedInVain(QStringLiteral("Tab to reach %1; the focus is on %2")
+                                    .arg(widget->objectName(), describeFocus()));
 }
 
 bool walkBesideTheWindow(WalkSession &session, const char *action,

@@ -63,6 +63,9 @@ public:
     // walk::whenWizardShows): a user who sees the tracker still busy tries again a moment later.
     bool runProcedure(const char *actionName, const int &outcome, int timeoutMs = 2 * TestWait::kMs,
                       walk::Step step = {});
+    // The same by keyboard: the action's shortcut typed to the window that has the keyboard.
+    bool runProcedureByShortcut(const char *actionName, const int &outcome, int timeoutMs = 2 * TestWait::kMs,
+                                walk::Step step = {});
     // Waits in real time, with the event loop running, until done() holds.
     static bool waitFor(const std::function<bool()> &done, int timeoutMs = TestWait::kMs);
 
@@ -78,6 +81,8 @@ public:
     QString workingFolder() const { return m_work.path(); }
 
 private:
+    bool runUntilWalked(const char *actionName, const int &outcome, int timeoutMs, walk::Step step,
+                        const std::function<void()> &start);
     QString onlyFile(const QString &folder, const QString &pattern) const;
 
     QTemporaryDir m_home;
@@ -137,6 +142,30 @@ void pick(QWizard *wizard, int which, int times, int operatorTimeoutMs = TestWai
 void press(QWidget *window, const char *buttonName);
 void typeInto(QWidget *window, const char *fieldName, const QString &text);
 QString lineOf(QWidget *window, const char *labelName);
+
+// By keyboard alone, keys as the window system delivers them: to the program's window that has
+// the keyboard (the active one), there to the widget with the focus. A walk never moves the
+// focus itself: the program must put it where the page asks.
+//
+// The widget with the focus, or the active window where none has it; null when no window of
+// the program has the keyboard.
+QWidget *keyboardFocus();
+// What has the keyboard, in words for a walk's warning.
+QString describeFocus();
+// The key, once, to whatever has the focus; false when no window of the program has the keyboard.
+bool key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// Waits until the button is offered and has the focus, the page asking with it, then presses the
+// key there (Enter, or Space) after a user's pause; false, saying what had the focus instead,
+// when the focus does not come to it.
+bool answer(QAbstractButton *asked, Qt::Key key = Qt::Key_Return, int timeoutMs = TestWait::kMs, Step step = {});
+// Waits until the focus is on the wizard's Next (offered) and presses Enter there; true once the
+// wizard shows another page.
+bool nextByEnter(QWizard *wizard, int timeoutMs = TestWait::kMs, Step step = {});
+// On a page that asks for choices (the focus on one of them), Enter after a user's pause, to the
+// field with the focus: Next is pressed as the wizard's default. True once another page shows.
+bool enterOnTheChoices(QWizard *wizard, int timeoutMs = TestWait::kMs, Step step = {});
+// Tab until the focus is on the widget, as a user tabs to it; false after a round without it.
+bool tabTo(QWidget *widget, Step step = {});
 
 // In a fresh session, with the "Simulated tracker" window open, the procedure of the action
 // walked by drive; false when it stops.

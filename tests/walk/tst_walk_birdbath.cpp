@@ -9,6 +9,7 @@
 #include <UserAccount.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QRadioButton>
 #include <QTest>
@@ -127,6 +128,59 @@ bool walkBeamBrokenAtTheAlignmentPick(QWizard *wizard, QWidget *simulator, QStri
     return walk::closeWith(wizard, wizard->button(QWizard::CancelButton));
 }
 
+// On the outside distance page: Target 1 picked with the mouse, Target 2 by Enter (the focus on
+// Pick since the click). While the page waits for the SMR at the other place, the focus is on the
+// page, not on Back; once the page asks again, Enter takes the next point there.
+bool walkDistancePickedByEnter(QWizard *wizard, QStringList *focusWhileWaiting)
+{
+    WALK(chooseOneAndHalfInch(wizard, false));
+    WALK(walk::next(wizard));                          // the set-up picture
+    WALK(pickThrough(wizard, AlignPick, 2));           // outside alignment
+    const int distancePage = wizard->currentId();
+    QAbstractButton *pick = wizard->button(QWizard::WizardButton(OutsidePick));
+    walk::pick(wizard, OutsidePick, 1);                // Target 1, clicked
+    WALK(WalkSession::waitFor([wizard] { return walk::fieldText(wizard, "trk2Val").startsWith(QStringLiteral("Pick 1")); }));
+    // Target 2 and Target 1 again by Enter: each taken point shows the next pick's prompt.
+    const struct
+    {
+        const char *prompt;
+        const char *shows;
+    } picks[] = {{"trk1Val", "Pick 2"}, {"trk2Val", "Pick 2"}};
+    for (const auto &next : picks) {
+        WALK(walk::waitForOperator());
+        WALK(walk::answer(pick));                      // Enter on Pick
+        WALK(WalkSession::waitFor([&] { return !pick->isEnabled() || wizard->currentId() != distancePage; }));
+        *focusWhileWaiting << walk::describeFocus();
+        WALK(wizard->currentId() == distancePage);
+        WALK(WalkSession::waitFor([&] {
+            return walk::fieldText(wizard, next.prompt).startsWith(QLatin1String(next.shows));
+        }));
+    }
+    WALK(wizard->currentId() == distancePage);
+    return walk::closeWith(wizard, wizard->button(QWizard::CancelButton));
+}
+
+// On the outside alignment page, by Tab alone from where the focus is (at most 14 presses): the
+// focus reaches Pick, past the REALTIME INFO table, and Enter there takes Target 1.
+bool tabToTheAlignmentPick(QWizard *wizard, QStringList *focusPath)
+{
+    WALK(chooseOneAndHalfInch(wizard, false));
+    WALK(walk::next(wizard));                          // the set-up picture
+    QAbstractButton *pick = wizard->button(QWizard::WizardButton(AlignPick));
+    WALK(WalkSession::waitFor([pick] { return pick->isVisible() && pick->isEnabled(); }));
+    WALK(WalkSession::waitFor([wizard] { return QApplication::activeWindow() == wizard; }));
+    for (int tab = 0; tab < 14 && QApplication::focusWidget() != pick; ++tab) {
+        *focusPath << walk::describeFocus();
+        walk::key(Qt::Key_Tab);
+    }
+    *focusPath << walk::describeFocus();
+    WALK(QApplication::focusWidget() == pick);
+    WALK(walk::waitForOperator());
+    WALK(walk::answer(pick));
+    WALK(WalkSession::waitFor([wizard] { return walk::fieldText(wizard, "trk2Val") == QStringLiteral("Pick"); }));
+    return walk::closeWith(wizard, wizard->button(QWizard::CancelButton));
+}
+
 } // namespace
 
 class WalkBirdbath : public QObject
@@ -165,6 +219,32 @@ private slots:
                 QVERIFY2(verdict.contains(QStringLiteral("result is within tolerance")), qPrintable(verdict));
         }
         QVERIFY(session.trackerLog().contains(QStringLiteral("Birdbath Calibration started at: ")));
+    }
+
+    void alignmentPickReachedByTab()
+    {
+        WalkSession session("60");
+        QVERIFY(session.start());
+        int outcome = 0;
+        QStringList focusPath;
+        const auto watch =
+            walk::whenWizardShows([&](QWizard *wizard) { return tabToTheAlignmentPick(wizard, &focusPath); }, &outcome);
+        QVERIFY2(session.runProcedure("actionBirdbath", outcome), qPrintable(focusPath.join(QStringLiteral(" | "))));
+        for (const QString &focus : qAsConst(focusPath))
+            QVERIFY2(!focus.contains(QStringLiteral("QTableWidget")), qPrintable(focusPath.join(QStringLiteral(" | "))));
+    }
+
+    void distancePagePickedByEnterStaysThere()
+    {
+        WalkSession session("60");
+        QVERIFY(session.start());
+        int outcome = 0;
+        QStringList focusWhileWaiting;
+        const auto watch = walk::whenWizardShows(
+            [&](QWizard *wizard) { return walkDistancePickedByEnter(wizard, &focusWhileWaiting); }, &outcome);
+        QVERIFY(session.runProcedure("actionBirdbath", outcome));
+        for (const QString &focus : qAsConst(focusWhileWaiting))
+            QVERIFY2(!focus.contains(QStringLiteral("Back")) && !focus.contains(QStringLiteral("Cancel")), qPrintable(focus));
     }
 
     void beamBrokenAtAnAlignmentPickTakesNoPoint()

@@ -7,9 +7,13 @@
 #include "WalkSession.h"
 #include "WindowSystemInput.h"
 
+#include <MessageBox.h>
+
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QImage>
+#include <QMessageBox>
 #include <QStatusBar>
 #include <QTest>
 #include <QWizard>
@@ -133,6 +137,49 @@ bool walkOnePointQvcUntilHomed(QWizard *wizard, QWidget *simulator, QStatusBar *
     return walk::closeWith(wizard, cancel);
 }
 
+// The first box that shows for real, answered (from inside its own wait) by Enter where the
+// keyboard is; its text in `said`.
+std::unique_ptr<QObject> enterOnTheBox(QString *said, int *outcome)
+{
+    return walk::whenWindowShows(
+        "QMessageBox",
+        [said](QWidget *box) {
+            *said = static_cast<QMessageBox *>(box)->text();
+            WALK(WalkSession::waitFor([box] { return QApplication::activeWindow() == box; }));
+            pressGestures::pauseBeforeTheNextPress();
+            return walk::key(Qt::Key_Return);
+        },
+        outcome);
+}
+
+// On the result page: Measure again, "Break the beam" in the Simulated tracker window while the
+// tracker turns over, Enter on the box that says so. Once the home that follows has ended, the
+// result page has the keyboard again, on Finish/Report: Enter ends the check.
+bool beamLostFromTheResultPage(QWizard *wizard, QWidget *simulator, WalkSession &session, QString *said,
+                               QString *keyboardAfterwards)
+{
+    WALK(walk::next(wizard));                          // the introduction
+    WALK(measureAndWait(wizard));
+    const int result = wizard->currentId();
+    QAbstractButton *measure = wizard->button(QWizard::CustomButton2);
+    WALK(WalkSession::waitFor([measure] { return measure->isVisible() && measure->isEnabled(); }));
+    walk::click(measure);
+    WALK(WalkSession::waitFor([wizard, result] { return wizard->currentId() != result; }));
+    // The box shows for real, as the user sees it, for this break of the beam only.
+    MessageBox::setInteractive(true);
+    int boxAnswered = 0;
+    const auto boxWatch = enterOnTheBox(said, &boxAnswered);
+    walk::press(simulator, "breakBeamButton");
+    const bool answered = WalkSession::waitFor([&boxAnswered] { return boxAnswered != 0; });
+    MessageBox::setInteractive(false);
+    WALK(answered && boxAnswered == 1);
+    WALK(WalkSession::waitFor([wizard, result] { return wizard->currentId() == result; }));
+    WALK(session.waitUntilIdle());
+    *keyboardAfterwards = walk::describeFocus();
+    WALK(walk::answer(wizard->button(QWizard::FinishButton)));
+    return WalkSession::waitFor([wizard] { return !wizard->isVisible(); });
+}
+
 } // namespace
 
 class WalkGeometryChecks : public QObject
@@ -227,6 +274,21 @@ private slots:
         QVERIFY(!seen.updateEnabled);
         QVERIFY(!seen.updateLooksLikeCancel);
         QCOMPARE(seen.statusSaid, QStringLiteral("Home: Job finished successfully."));
+    }
+
+    // The box a user answers by Enter, the home after it: the result page then has the keyboard.
+    void frontBackResultKeepsTheKeyboardAfterTheBeamLostBox()
+    {
+        WalkSession session("5");
+        QString said;
+        QString keyboard;
+        QVERIFY(walk::walkBesideTheWindow(session, "actionFront_Back_Sight_Check",
+                                          [&](QWizard *wizard, QWidget *simulator) {
+                                              return beamLostFromTheResultPage(wizard, simulator, session, &said,
+                                                                               &keyboard);
+                                          }));
+        QVERIFY2(said.contains(QStringLiteral("beam")), qPrintable(said));
+        QVERIFY2(keyboard.contains(QStringLiteral("Finish/Report")), qPrintable(keyboard));
     }
 
     void frontBackNamesTheFailedTask()

@@ -51,6 +51,28 @@ bool walkBeamLostAtPointA(QWizard *wizard, QWidget *simulator, QString *said)
     return walk::closeWith(wizard, wizard->button(QWizard::BackButton));   // Abort
 }
 
+// Past the introduction, each point's Pick has the focus once the page offers it, also after the
+// Pick of the point before: Space there takes the point, and the page moves on by itself.
+bool pickBySpaceOnEveryPoint(QWizard *wizard, QStringList *focusAtPoints)
+{
+    wizard->resize(760, 560);
+    WALK(walk::next(wizard));                          // the introduction
+    QAbstractButton *pick = wizard->button(QWizard::CustomButton1);
+    for (int position = 0; position < 4; ++position) {
+        const int page = wizard->currentId();
+        walk::waitForOperator();
+        WALK(WalkSession::waitFor([pick] { return pick->isVisible() && pick->isEnabled(); }));
+        *focusAtPoints << walk::describeFocus();
+        // A Pick before the tracker is ready for the point takes nothing: the user presses again.
+        for (int press = 0; press < 3 && wizard->currentId() == page; ++press) {
+            WALK(walk::answer(pick, Qt::Key_Space));
+            WalkSession::waitFor([wizard, page] { return wizard->currentId() != page; });
+        }
+        WALK(wizard->currentId() != page);
+    }
+    return walk::closeWith(wizard, wizard->button(QWizard::CustomButton1));   // Finish/Update
+}
+
 } // namespace
 
 class WalkQvc : public QObject
@@ -72,6 +94,17 @@ private slots:
             for (int parameter = 0; parameter < 6; ++parameter)
                 QVERIFY(std::isfinite(session.prmValue(QStringLiteral("QVC.Param%1").arg(parameter))));
         }
+    }
+
+    void pickHasTheFocusOnEveryPoint()
+    {
+        WalkSession session("60");
+        QVERIFY(session.start());
+        int outcome = 0;
+        QStringList focusAtPoints;
+        const auto watch = walk::whenWizardShows(
+            [&](QWizard *wizard) { return pickBySpaceOnEveryPoint(wizard, &focusAtPoints); }, &outcome);
+        QVERIFY2(session.runProcedure("action_Qvc", outcome), qPrintable(focusAtPoints.join(QStringLiteral(" | "))));
     }
 
     void beamLostWhileAPointIsMeasuredLeavesOnlyAbort()
