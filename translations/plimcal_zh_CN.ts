@@ -176,7 +176,7 @@
 <context>
     <name>ALCWizard</name>
     <message>
-        <location filename="../adm/ALCWizard.cpp" line="+48"/>
+        <location filename="../adm/ALCWizard.cpp" line="+49"/>
         <source>ADM Calibration Wizard</source>
         <translation>ADM 校准向导</translation>
     </message>
@@ -185,20 +185,22 @@
         <translation type="vanished">下一步 &gt;</translation>
     </message>
     <message>
+        <location line="+17"/>
         <source>Cancel</source>
-        <translation type="vanished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>&lt; Back</source>
         <translation type="vanished">&lt; 上一步</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="-6"/>
+        <location line="+6"/>
         <source>Finish/Update</source>
         <translation>完成/更新</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+44"/>
         <source>The tracker could not be put into ADM calibration mode: %1</source>
         <translation>无法将跟踪仪置于 ADM 校准模式：%1</translation>
     </message>
@@ -290,11 +292,15 @@ Press Cancel to try again, or connect the tracker again: it reloads its PRM file
         <translation>B = %1 mm，A = %2，第三参数 %3，鸟巢偏移 %4 mm</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+61"/>
+        <source>The ADM calibration closes once the tracker has homed: put the SMR into its birdbath nest, then press Cancel again.</source>
+        <translation>跟踪仪回到原点后，ADM 校准才会关闭：请将 SMR 放入其鸟巢座，然后再次按“取消”。</translation>
+    </message>
+    <message>
         <source>%1
 
 The ADM calibration closes once the tracker has homed: put the SMR into its birdbath nest, then press Cancel again.</source>
-        <translation>%1
+        <translation type="vanished">%1
 
 ADM 校准在跟踪仪回到原点后才会关闭：请将 SMR 放入其鸟巢座，然后再次按“取消”。</translation>
     </message>
@@ -307,7 +313,7 @@ Retry to try again, or Close: the wizard closes and the tracker stays in ADM cal
 点击“重试”再试一次，或点击“关闭”：向导将关闭，跟踪仪将保持 ADM 校准模式，直到重新启动或重新连接（操作 &gt; 断开连接，然后连接）。</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+47"/>
         <source>No point was taken.</source>
         <translation>未采集任何点。</translation>
     </message>
@@ -357,9 +363,8 @@ Retry to try again, or Close: the wizard closes and the tracker stays in ADM cal
         <translation>跟踪仪未在 %1 秒内完成回原点。</translation>
     </message>
     <message>
-        <location line="+9"/>
         <source>%1 The calibration was not written. Press Finish/Update to try again, or Cancel to discard the result.</source>
-        <translation>%1 未写入校准结果。请按“完成/更新”重试，或按“取消”放弃该结果。</translation>
+        <translation type="vanished">%1 未写入校准结果。请按“完成/更新”重试，或按“取消”放弃该结果。</translation>
     </message>
     <message>
         <source>The tracker did not finish homing within %1 seconds</source>
@@ -370,7 +375,7 @@ Retry to try again, or Close: the wizard closes and the tracker stays in ADM cal
         <translation type="vanished">%1，因此未写入校准结果。请按“完成/更新”重试，或按“取消”放弃该结果。</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+22"/>
         <source>Reading the ADM parameters</source>
         <translation>读取 ADM 参数</translation>
     </message>
@@ -395,12 +400,12 @@ Retry to try again, or Close: the wizard closes and the tracker stays in ADM cal
         <translation>读取到鸟巢的距离</translation>
     </message>
     <message>
-        <location line="-42"/>
+        <location line="-39"/>
         <source>Uploading the PRM file</source>
         <translation>正在上传 PRM 文件</translation>
     </message>
     <message>
-        <location line="-420"/>
+        <location line="-439"/>
         <source>ADM Calibration</source>
         <translation>ADM 校准</translation>
     </message>
@@ -409,7 +414,7 @@ Retry to try again, or Close: the wizard closes and the tracker stays in ADM cal
         <translation type="vanished">无法将跟踪仪置于 ADM 校准模式：%1 其 ADM 参数已恢复；ADM 校准已关闭。</translation>
     </message>
     <message>
-        <location line="+429"/>
+        <location line="+445"/>
         <source>Writing the new coefficients</source>
         <translation>写入新系数</translation>
     </message>
@@ -595,13 +600,13 @@ Retry to try again, or Close: the wizard closes and the tracker stays in ADM cal
 <context>
     <name>AdmVrfProc</name>
     <message>
-        <location filename="../adm/AdmVrfProc.cpp" line="+21"/>
-        <location line="+30"/>
+        <location filename="../adm/AdmVrfProc.cpp" line="+22"/>
+        <location line="+31"/>
         <source>Picked Points %1</source>
         <translation>已拾取点 %1</translation>
     </message>
     <message>
-        <location line="-29"/>
+        <location line="-30"/>
         <source>Pick</source>
         <translation>拾取</translation>
     </message>
@@ -708,8 +713,8 @@ Retry to try again, or Close: the wizard closes and the tracker stays in ADM cal
 <context>
     <name>AdmVrfStablePt</name>
     <message>
-        <location filename="../adm/AdmVrfStablePt.cpp" line="+25"/>
-        <location line="+7"/>
+        <location filename="../adm/AdmVrfStablePt.cpp" line="+26"/>
+        <location line="+9"/>
         <source>Measured Points %1</source>
         <translation>已测点 %1</translation>
     </message>
@@ -854,7 +859,7 @@ Retry to try again, or Close: the wizard closes and the tracker stays in ADM cal
         <translation>完成</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+49"/>
         <source>The alignment is not verified yet: pick Target 1, then Target 2. Next goes on once both directions are verified.</source>
         <translation>对准尚未验证：请先拾取目标 1，再拾取目标 2。两个方向都验证后，才能单击“下一步”继续。</translation>
     </message>
@@ -999,12 +1004,12 @@ Retry to try again, or Close: the wizard closes and the tracker stays in ADM cal
 <context>
     <name>CaptureBuffer</name>
     <message>
-        <location filename="../common/CaptureBuffer.cpp" line="+89"/>
+        <location filename="../common/CaptureBuffer.cpp" line="+97"/>
         <source>the capture before could not be stopped (device error %1)</source>
         <translation>无法停止上一次采集（设备错误 %1）</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-8"/>
         <source>%1 bytes are needed for %2 records of %3 values, more than 4 GiB</source>
         <translation>%2 条记录（每条 %3 个值）需要 %1 字节，超过 4 GiB</translation>
     </message>
@@ -1182,12 +1187,12 @@ Close anyway?</source>
 <context>
     <name>DataMeasurePage</name>
     <message>
-        <location filename="../diagnostics/DataMeasurePage.cpp" line="+70"/>
+        <location filename="../diagnostics/DataMeasurePage.cpp" line="+71"/>
         <source>Cannot allocate memory: %1</source>
         <translation>无法分配内存：%1</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+99"/>
         <source>The beam was lost: %1 records without a valid distance are left out.</source>
         <translation>光束曾丢失：%1 条没有有效距离的记录已被剔除。</translation>
     </message>
@@ -2193,7 +2198,7 @@ Close anyway?</source>
         <translation type="vanished">VeltarCAL-Pro-4.21.0.0</translation>
     </message>
     <message>
-        <location filename="../app/MainWindowConnection.cpp" line="+536"/>
+        <location filename="../app/MainWindowConnection.cpp" line="+567"/>
         <source>No ORV instrument is connected.</source>
         <translation>未连接 ORV 仪器。</translation>
     </message>
@@ -2203,7 +2208,7 @@ Close anyway?</source>
         <translation>即将关闭 VeltarCAL-Pro。确定吗？</translation>
     </message>
     <message>
-        <location filename="../app/MainWindow.cpp" line="+282"/>
+        <location filename="../app/MainWindow.cpp" line="+291"/>
         <source>Simulated tracker clock x%1</source>
         <translation>模拟跟踪仪时钟 x%1</translation>
     </message>
@@ -2232,7 +2237,7 @@ Close anyway?</source>
         <translation>跟踪仪保持不变：%1 正在使仅供其本次运行使用的数值生效，结束时会把跟踪仪原来的数值恢复到全新的跟踪仪上。请先完成或取消 %1。</translation>
     </message>
     <message>
-        <location filename="../app/MainWindowConnection.cpp" line="-317"/>
+        <location filename="../app/MainWindowConnection.cpp" line="-350"/>
         <location line="+1"/>
         <location filename="../app/MainWindowShell.cpp" line="-137"/>
         <source>Connect to any ORV tracking device</source>
@@ -2449,7 +2454,7 @@ Close anyway?</source>
 %2</translation>
     </message>
     <message>
-        <location filename="../app/MainWindowConnection.cpp" line="+193"/>
+        <location filename="../app/MainWindowConnection.cpp" line="+211"/>
         <location filename="../app/MainWindowShell.cpp" line="-5"/>
         <source>%1: %2</source>
         <translation>%1：%2</translation>
@@ -2467,7 +2472,7 @@ Close anyway?</source>
 %1</translation>
     </message>
     <message>
-        <location line="-335"/>
+        <location line="-350"/>
         <source>It cannot be read: %1.</source>
         <translation>无法读取：%1。</translation>
     </message>
@@ -2533,7 +2538,7 @@ Close anyway?</source>
         <translation> (ID %1)</translation>
     </message>
     <message>
-        <location line="+121"/>
+        <location line="+117"/>
         <source>%1: Job finished successfully.</source>
         <translation>%1：任务已成功完成。</translation>
     </message>
@@ -2542,7 +2547,7 @@ Close anyway?</source>
         <translation type="vanished">无法在 %2 中打开跟踪仪日志 %1：不会记录任何日志。</translation>
     </message>
     <message>
-        <location line="-104"/>
+        <location line="-100"/>
         <source>The tracker log %1 cannot be opened in %2 (%3): nothing is logged.</source>
         <translation>无法在 %2 中打开跟踪仪日志 %1（%3）：不会记录任何日志。</translation>
     </message>
@@ -2569,7 +2574,7 @@ Disconnect anyway?</source>
 仍要断开连接吗？</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+14"/>
         <source>Connect</source>
         <translation>连接</translation>
     </message>
@@ -2589,12 +2594,12 @@ Disconnect anyway?</source>
         <translation type="vanished">任务已成功完成。</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+64"/>
         <source>KV single measure failed.</source>
         <translation>KV 单次测量失败。</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+57"/>
         <source>Last used IP invalid. Please connect again!</source>
         <translation>上次使用的 IP 地址无效，请重新连接！</translation>
     </message>
@@ -2670,7 +2675,7 @@ No procedure starts and no PRM file is written until other values are in force: 
         <translation>虚拟调平坐标系已生效，但无法保存供下次运行使用。</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+93"/>
         <source>Morvik</source>
         <translation>Morvik</translation>
     </message>
@@ -2690,42 +2695,39 @@ No procedure starts and no PRM file is written until other values are in force: 
         <translation>Morvik Plus</translation>
     </message>
     <message>
-        <location filename="../app/MainWindowAdm.cpp" line="+42"/>
+        <location filename="../app/MainWindowAdm.cpp" line="+43"/>
         <source>Cannot perform ADM Calibration for an Zandor-Tracker.</source>
         <translation>无法对 Zandor-Tracker 执行 ADM 校准。</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Cannot perform ADM Verification for an Zandor-Tracker.</source>
         <translation>无法对 Zandor 跟踪仪执行 ADM 验证。</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="-11"/>
         <source>ADM Calibration</source>
         <translation>ADM 校准</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+20"/>
         <source>ADM Verification</source>
         <translation>ADM 验证</translation>
     </message>
     <message>
-        <location filename="../app/MainWindowHold.cpp" line="+30"/>
         <source>The %1 is running and works on the tracker.</source>
-        <translation>%1 正在运行并占用跟踪仪。</translation>
+        <translation type="vanished">%1 正在运行并占用跟踪仪。</translation>
     </message>
     <message>
-        <location line="+11"/>
         <source>%1 runs on the tracker until %2 ends it.</source>
-        <translation>%1 在跟踪仪上运行，直到 %2 将其结束。</translation>
+        <translation type="vanished">%1 在跟踪仪上运行，直到 %2 将其结束。</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>The tracker is running a task (%1).</source>
-        <translation>跟踪仪正在执行任务（%1）。</translation>
+        <translation type="vanished">跟踪仪正在执行任务（%1）。</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../app/MainWindowConnection.cpp" line="-286"/>
         <source>Connection</source>
         <translation>连接</translation>
     </message>
@@ -2750,27 +2752,23 @@ No procedure starts and no PRM file is written until other values are in force: 
         <translation>任务 %1</translation>
     </message>
     <message>
-        <location line="+50"/>
         <source>The %1 is open. Finish or cancel it before you start another procedure.</source>
-        <translation>%1 已打开。请先完成或取消它，再开始其他程序。</translation>
+        <translation type="vanished">%1 已打开。请先完成或取消它，再开始其他程序。</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>%1 Stop the capture there (the records taken are kept for saving) or let it end before you start a procedure.</source>
-        <translation>%1 请先在该窗口停止采集（已采集的记录会保留以供保存），或等待其结束，然后再启动程序。</translation>
+        <translation type="vanished">%1 请先在该窗口停止采集（已采集的记录会保留以供保存），或等待其结束，然后再启动程序。</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>%1 Start the procedure once it has ended.</source>
-        <translation>%1 请在其结束后再启动该程序。</translation>
+        <translation type="vanished">%1 请在其结束后再启动该程序。</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>The tracker still runs on what the %1 could not put back (%2): what it measures now would be off, and no result could be stored. %3 Then start the procedure again.</source>
-        <translation>跟踪仪仍在使用 %1 未能恢复的数值（%2）：现在的测量结果会有偏差，任何结果也无法保存。%3 然后重新启动该程序。</translation>
+        <translation type="vanished">跟踪仪仍在使用 %1 未能恢复的数值（%2）：现在的测量结果会有偏差，任何结果也无法保存。%3 然后重新启动该程序。</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+196"/>
         <source>The tracker is not homed while it runs.</source>
         <translation>在其运行期间跟踪仪不会回原点。</translation>
     </message>
@@ -2831,18 +2829,42 @@ The data are kept; please try another file.</source>
         <translation>只有管理员才能选择自定义功能。</translation>
     </message>
     <message>
-        <location filename="../app/MainWindowDialogs.cpp" line="+102"/>
-        <location line="+66"/>
+        <location filename="../app/MainWindowDialogs.cpp" line="+104"/>
+        <location line="+104"/>
         <source>The working directory could not be stored.</source>
         <translation>无法保存工作目录。</translation>
     </message>
     <message>
-        <location line="-62"/>
         <source>The tracker&apos;s mode and power are not changed while it runs; the other settings are applied.</source>
-        <translation>在其运行期间不会更改跟踪仪的模式和电源；其他设置已应用。</translation>
+        <translation type="vanished">在其运行期间不会更改跟踪仪的模式和电源；其他设置已应用。</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="-87"/>
+        <source>These settings are not applied while it runs: %1. The other settings are applied.</source>
+        <translation>在其运行期间，以下设置不会应用：%1。其他设置已应用。</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>the tracker&apos;s mode and power</source>
+        <translation>跟踪仪的模式和电源</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the home SMR size</source>
+        <translation>原点 SMR 尺寸</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the ADM offset</source>
+        <translation>ADM 偏移量</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the IFM-only mode</source>
+        <translation>仅 IFM 模式</translation>
+    </message>
+    <message>
+        <location line="+44"/>
         <source>Unknown issue with setting only IFM mode. Please try again later.</source>
         <translation>设置仅 IFM 模式时出现未知问题，请稍后重试。</translation>
     </message>
@@ -2852,12 +2874,12 @@ The data are kept; please try another file.</source>
         <translation>已启用仅 IFM 模式。</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>QFileDialog::getExistingDirectory()</source>
         <translation>选择文件夹</translation>
     </message>
     <message>
-        <location filename="../app/MainWindowAccessories.cpp" line="+47"/>
+        <location filename="../app/MainWindowAccessories.cpp" line="+48"/>
         <source>Persistent level frame has been identified. Would you like to apply this history frame? Choose &apos;Cancel&apos; if ORV Laser Tracker has been physically moved!</source>
         <translation>检测到已保存的调平坐标系。是否应用此历史坐标系？如果 ORV 激光跟踪仪已被移动过，请选择“取消”！</translation>
     </message>
@@ -3120,17 +3142,16 @@ The data are kept; please try another file.</source>
         <translation>One Point QVC started at: </translation>
     </message>
     <message>
-        <location filename="../app/MainWindowService.cpp" line="+84"/>
         <source>A data capture is running in the Dynamic Data window (%1 of %2 records taken).</source>
-        <translation>动态数据窗口中正在进行数据采集（已采集 %1 / %2 条记录）。</translation>
+        <translation type="vanished">动态数据窗口中正在进行数据采集（已采集 %1 / %2 条记录）。</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location filename="../app/MainWindowService.cpp" line="+123"/>
         <source>The Laser Alignment window is open: it switches the tracker&apos;s mode and motor power as its user asks. Close it before you start a procedure.</source>
         <translation>激光对准窗口已打开：它会按用户的操作切换跟踪仪的模式和电机电源。请先关闭它，再启动程序。</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+20"/>
         <source>Please disconnect ORV Laser Tracker to perform PRM recovery operation!</source>
         <translation>请先断开 ORV 激光跟踪仪，再执行 PRM 恢复操作！</translation>
     </message>
@@ -3143,22 +3164,30 @@ The data are kept; please try another file.</source>
 <context>
     <name>NestWaitNote</name>
     <message>
-        <location filename="../common/NestWaitNote.cpp" line="+19"/>
+        <location filename="../common/NestWaitNote.cpp" line="+20"/>
         <source>Home</source>
         <translation>回到原点</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+66"/>
+        <source>The tracker lost the SMR after it had homed.</source>
+        <translation>跟踪仪回原点后丢失了 SMR。</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The page waits for the SMR in its birdbath nest: put it there, then press Home.</source>
+        <translation>页面正在等待 SMR 放回其鸟巢座：请将其放入，然后按“回到原点”。</translation>
+    </message>
+    <message>
         <source>The home found no SMR in its birdbath nest: the page waits for it there. Put the SMR into its birdbath nest, then press Home.</source>
-        <translation>回原点时在鸟巢座中未找到 SMR：页面正在等待 SMR 放回该处。请将 SMR 放入其鸟巢座，然后按“回到原点”。</translation>
+        <translation type="vanished">回原点时在鸟巢座中未找到 SMR：页面正在等待 SMR 放回该处。请将 SMR 放入其鸟巢座，然后按“回到原点”。</translation>
     </message>
     <message>
-        <location line="+25"/>
         <source>The tracker lost the SMR after it had homed: the page waits for the SMR in its birdbath nest. Put the SMR into its birdbath nest, then press Home.</source>
-        <translation>跟踪仪回原点后丢失了 SMR：页面正在等待 SMR 放回其鸟巢座。请将 SMR 放入其鸟巢座，然后按“回到原点”。</translation>
+        <translation type="vanished">跟踪仪回原点后丢失了 SMR：页面正在等待 SMR 放回其鸟巢座。请将 SMR 放入其鸟巢座，然后按“回到原点”。</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+19"/>
         <source>The tracker homes to the birdbath nest.</source>
         <translation>跟踪仪正在回到鸟巢座。</translation>
     </message>
@@ -3410,7 +3439,7 @@ The data are kept; please try another file.</source>
 <context>
     <name>OnePtQvcWzd</name>
     <message>
-        <location filename="../geometry/OnePtQvcWzd.cpp" line="+21"/>
+        <location filename="../geometry/OnePtQvcWzd.cpp" line="+22"/>
         <source>One Point QVC Wizard</source>
         <translation>单点 QVC 向导</translation>
     </message>
@@ -3826,7 +3855,7 @@ The data are kept; please try another file.</source>
         <translation>已成功恢复出厂设置！</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>Storing the PRM file on the tracker...
 %1 s left</source>
         <translation>正在将 PRM 文件存储到跟踪仪...
@@ -4043,17 +4072,22 @@ The data are kept; please try another file.</source>
 <context>
     <name>PrmWriteBack</name>
     <message>
-        <location filename="../common/PrmWriteBack.cpp" line="+24"/>
+        <location filename="../common/PrmWriteBack.cpp" line="+26"/>
         <source>Updating PRM file</source>
         <translation>正在更新 PRM 文件</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+58"/>
+        <source>The result was not written. Press %1 to try again, or %2 to discard it.</source>
+        <translation>结果未写入。请按“%1”重试，或按“%2”放弃该结果。</translation>
+    </message>
+    <message>
+        <location line="+44"/>
         <source>The PRM file was not written, and the correction could not be taken back (error %1): the tracker now holds the corrected parameters, not stored in its PRM file.</source>
         <translation>PRM 文件未写入，且修正无法撤销（错误 %1）：跟踪仪现在保存的是已修正的参数，但未存入其 PRM 文件。</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>The PRM file was not written: the %1 is open and holds values in force for its own run only, which the PRM file would store too. Finish or cancel the %1, then try again.</source>
         <translation>未写入 PRM 文件：%1 已打开，并使仅供其本次运行使用的数值生效，PRM 文件会把这些数值一并保存。请先完成或取消 %1，然后重试。</translation>
     </message>
@@ -4096,7 +4130,7 @@ The data are kept; please try another file.</source>
 <context>
     <name>ProcedureWizard</name>
     <message>
-        <location filename="../common/ProcedureWizard.cpp" line="+32"/>
+        <location filename="../common/ProcedureWizard.cpp" line="+37"/>
         <source>&lt; Back</source>
         <translation>&lt; 上一步</translation>
     </message>
@@ -4111,7 +4145,7 @@ The data are kept; please try another file.</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+77"/>
         <source>Records collected and not saved: %1. Starting again discards them.
 Start anyway?</source>
         <translation>已采集但未保存的记录：%1 条。重新开始将丢弃这些记录。
@@ -4128,7 +4162,7 @@ Close anyway?</source>
 <context>
     <name>ProgramLock</name>
     <message>
-        <location filename="../app/ProgramLock.cpp" line="+27"/>
+        <location filename="../app/ProgramLock.cpp" line="+50"/>
         <source>Another VeltarCAL-Pro is already working in the folder %1.
 
 Two programs in one folder would write their settings and logs over each other&apos;s. Use the program that is open, or close it before starting this one.</source>
@@ -4137,13 +4171,27 @@ Two programs in one folder would write their settings and logs over each other&a
 两个程序使用同一文件夹会相互覆盖对方的设置和日志。请使用已打开的程序，或先将其关闭再启动本程序。</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+13"/>
         <source>Another VeltarCAL-Pro is already using the simulated tracker&apos;s files in %1.
 
 Two programs on one tracker would write its parameters over each other&apos;s calibrations. Use the program that is open, or close it before starting this one.</source>
         <translation>另一个 VeltarCAL-Pro 已在使用 %1 中的模拟跟踪仪文件。
 
 两个程序同时使用一台跟踪仪会互相覆盖其校准参数。请使用已打开的程序，或先将其关闭再启动本程序。</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>a program</source>
+        <translation>某个程序</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The folder %1 is marked as in use by %2 on the machine %3: its lock file %4 was written there.
+
+Whether that program still works in the folder cannot be told from this machine. If it does, use it, or close it before starting this one. If it does not (that machine was switched off or the program ended without removing the file), delete %4 and start this program again.</source>
+        <translation>文件夹 %1 被标记为正由计算机 %3 上的 %2 使用：其锁定文件 %4 是在那里写入的。
+
+本机无法判断该程序是否仍在使用此文件夹。如果仍在使用，请使用该程序，或先将其关闭再启动本程序。如果没有（那台计算机已关机，或该程序结束时未删除该文件），请删除 %4，然后重新启动本程序。</translation>
     </message>
     <message>
         <source>Another VeltarCAL-Pro is already connected to the tracker whose files are kept in %1.
@@ -4589,12 +4637,14 @@ Two programs on one tracker would write its parameters over each other&apos;s ca
         <translation>完整 QVC 结果</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+3"/>
+        <location line="+21"/>
         <source>Finish/Update</source>
         <translation>完成/更新</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-21"/>
+        <location line="+22"/>
         <location line="+1"/>
         <source>Cancel</source>
         <translation>取消</translation>
@@ -4621,7 +4671,7 @@ Two programs on one tracker would write its parameters over each other&apos;s ca
 <context>
     <name>QvcWizard</name>
     <message>
-        <location filename="../geometry/QvcWizard.cpp" line="+31"/>
+        <location filename="../geometry/QvcWizard.cpp" line="+32"/>
         <source>Full QVC Wizard</source>
         <translation>完整 QVC 向导</translation>
     </message>
@@ -4973,7 +5023,7 @@ The records are kept: please choose another name.</source>
 <context>
     <name>SimulatedOperator</name>
     <message>
-        <location filename="../platform/simtracker/SimulatedOperator.cpp" line="+123"/>
+        <location filename="../platform/simtracker/SimulatedOperator.cpp" line="+125"/>
         <source>SMR into the birdbath nest</source>
         <translation>将 SMR 放入鸟巢靶座</translation>
     </message>
@@ -5008,16 +5058,26 @@ The records are kept: please choose another name.</source>
         <translation>将 SMR 水平放在跟踪仪正前方 %1 mm 处，用于温度补偿运行</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
+        <source>SMR to the next position, then hold it still until its distance scatters less than the error band, %1 mm</source>
+        <translation>将 SMR 移到下一个位置，然后保持静止，直到其距离的离散小于误差带 %1 mm</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>SMR to the next position, then hold it still</source>
         <translation>将 SMR 移到下一个位置，然后保持静止</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>SMR on to the next station of the ADM line, then hold it still until its distance scatters less than the error band, %1 mm</source>
+        <translation>将 SMR 沿 ADM 线移到下一站，然后保持静止，直到其距离的离散小于误差带 %1 mm</translation>
     </message>
     <message>
         <source>Hold the SMR still</source>
         <translation type="vanished">保持 SMR 静止</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>SMR on to the next station of the ADM line</source>
         <translation>将 SMR 移到 ADM 测线的下一个测站</translation>
     </message>
@@ -5030,7 +5090,7 @@ The records are kept: please choose another name.</source>
 <context>
     <name>SimulatorWindow</name>
     <message>
-        <location filename="../platform/simtracker/SimulatorWindow.cpp" line="+51"/>
+        <location filename="../platform/simtracker/SimulatorWindow.cpp" line="+52"/>
         <source>No accessory (SMR)</source>
         <translation>无附件 (SMR)</translation>
     </message>
@@ -5075,7 +5135,7 @@ The records are kept: please choose another name.</source>
         <translation>KivoScan3D</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+50"/>
         <source>Simulated tracker</source>
         <translation>模拟跟踪仪</translation>
     </message>
@@ -5807,7 +5867,7 @@ The records are kept: please choose another name.</source>
         <translation>ADM 温度补偿</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+65"/>
         <location line="+23"/>
         <source>Start Data Collection</source>
         <translation>开始数据采集</translation>
@@ -5906,12 +5966,22 @@ The results are computed from the captured data all the same.</source>
         <translation>本次运行未得到可用的 ATC 结果（无数据、记录过少或温度没有变化），因此无法写入跟踪仪。请重新开始运行。</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The ATC Parameters could not be stored in the PRM file: %1</source>
+        <translation>ATC 参数无法保存到 PRM 文件：%1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>There is no ATC result of a completed run to write.</source>
         <translation>没有可写入的已完成运行的 ATC 结果。</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="-7"/>
         <source>Unable to update ATC Parameters! %1</source>
         <translation>无法更新 ATC 参数！%1</translation>
     </message>
@@ -5920,14 +5990,13 @@ The results are computed from the captured data all the same.</source>
         <translation type="vanished">无法更新 ATC 参数！</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>The ATC Parameters could not be stored in the PRM file: %1
 Press Update PRM File to try again.</source>
-        <translation>ATC 参数无法保存到 PRM 文件：%1
+        <translation type="vanished">ATC 参数无法保存到 PRM 文件：%1
 请按“更新 PRM 文件”重试。</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+17"/>
         <source>Updating ATC Parameters in the PRM file was successful!</source>
         <translation>已成功更新 PRM 文件中的 ATC 参数！</translation>
     </message>
@@ -6254,15 +6323,67 @@ The tracker has the errors of a new tracker now.</source>
     </message>
 </context>
 <context>
+    <name>TrackerHold</name>
+    <message>
+        <location filename="../common/TrackerHold.cpp" line="+80"/>
+        <source>%1 runs on the tracker until %2 ends it.</source>
+        <translation>%1 在跟踪仪上运行，直到 %2 将其结束。</translation>
+    </message>
+    <message>
+        <location line="+71"/>
+        <source>The %1 is running and works on the tracker.</source>
+        <translation>%1 正在运行并占用跟踪仪。</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>A data capture is running in the Dynamic Data window (%1 of %2 records taken).</source>
+        <translation>动态数据窗口中正在进行数据采集（已采集 %1 / %2 条记录）。</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The tracker is running a task (%1).</source>
+        <translation>跟踪仪正在执行任务（%1）。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>task %1</source>
+        <translation>任务 %1</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>The %1 is open. Finish or cancel it before you start another procedure.</source>
+        <translation>%1 已打开。请先完成或取消它，再开始其他程序。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 Stop the capture there (the records taken are kept for saving) or let it end before you start a procedure.</source>
+        <translation>%1 请先在该窗口停止采集（已采集的记录会保留以供保存），或等待其结束，然后再启动程序。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 Start the procedure once it has ended.</source>
+        <translation>%1 请在其结束后再启动该程序。</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>The tracker still runs on what the %1 could not put back (%2): what it measures now would be off, and no result could be stored. %3 Then start the procedure again.</source>
+        <translation>跟踪仪仍在使用 %1 未能恢复的数值（%2）：现在的测量结果会有偏差，任何结果也无法保存。%3 然后重新启动该程序。</translation>
+    </message>
+</context>
+<context>
     <name>TrackerInUse</name>
     <message>
         <source>The %1 is running and works on the tracker: this window does not move the tracker, change its mode or power, start a task or keep a reading until it has closed.</source>
         <translation type="vanished">%1 正在运行并使用跟踪仪：在其关闭之前，本窗口不会移动跟踪仪、切换其模式或电源、启动任务或保留读数。</translation>
     </message>
     <message>
-        <location filename="../common/TrackerInUse.cpp" line="+14"/>
         <source>%1 While it runs, this window does not move the tracker, change its mode or power, start a task or keep a reading.</source>
-        <translation>%1 在其运行期间，本窗口不会移动跟踪仪、更改其模式或电源、启动任务或保存读数。</translation>
+        <translation type="vanished">%1 在其运行期间，本窗口不会移动跟踪仪、更改其模式或电源、启动任务或保存读数。</translation>
+    </message>
+    <message>
+        <location filename="../common/TrackerInUse.cpp" line="+7"/>
+        <source>While it runs, this window does not move the tracker, change its mode or power, start a task or keep a reading.</source>
+        <translation>在其运行期间，本窗口不会移动跟踪仪、更改其模式或电源、启动任务或保存读数。</translation>
     </message>
 </context>
 <context>
@@ -6388,17 +6509,17 @@ The tracker has the errors of a new tracker now.</source>
 <context>
     <name>WaitDlg</name>
     <message>
-        <location filename="../app/WaitDlg.cpp" line="+42"/>
+        <location filename="../app/WaitDlg.cpp" line="+44"/>
         <source>Please Wait...</source>
         <translation>请稍候...</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+61"/>
         <source>Please wait...</source>
         <translation>请稍候...</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+90"/>
         <source>Press to abort</source>
         <translation>按此中止</translation>
     </message>
@@ -6406,7 +6527,7 @@ The tracker has the errors of a new tracker now.</source>
 <context>
     <name>WaitDlgClass</name>
     <message>
-        <location line="-134"/>
+        <location line="-167"/>
         <source>Wait Window</source>
         <translation>等待窗口</translation>
     </message>
@@ -7110,7 +7231,17 @@ The tracker has the errors of a new tracker now.</source>
         <translation>鸟巢校准向导</translation>
     </message>
     <message>
-        <location line="+129"/>
+        <location line="+6"/>
+        <source>Finish</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location line="+124"/>
         <source>&lt;html&gt;&lt;body&gt;&lt;b&gt;Operation : Birdbath Calibration.&lt;/b&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;body&gt;&lt;b&gt;操作：鸟巢校准。&lt;/b&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
@@ -7168,7 +7299,7 @@ The tracker has the errors of a new tracker now.</source>
         <translation type="vanished">没有 SMR，或跟踪仪锁定目标耗时过长。请取消并重新进行单点 QVC。</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+48"/>
         <source>Please cancel and redo One Point QVC.</source>
         <translation>请取消并重新进行单点 QVC。</translation>
     </message>
@@ -7178,12 +7309,14 @@ The tracker has the errors of a new tracker now.</source>
         <translation>无效值</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="-48"/>
+        <location line="+60"/>
         <source>Finish/Update</source>
         <translation>完成/更新</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-60"/>
+        <location line="+61"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
@@ -7583,7 +7716,7 @@ The tracker has the errors of a new tracker now.</source>
 <context>
     <name>defaultHome</name>
     <message>
-        <location filename="../common/defaultHome.cpp" line="+53"/>
+        <location filename="../common/defaultHome.cpp" line="+67"/>
         <source>MV/Veltar</source>
         <translation>MV/Veltar</translation>
     </message>
@@ -7664,16 +7797,25 @@ The tracker has the errors of a new tracker now.</source>
         <translation>选择文件夹</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+41"/>
+        <source>The error band &quot;%1&quot; cannot be used: type a number of millimetres, at least %2.</source>
+        <translation>误差带“%1”无法使用：请输入以毫米为单位的数值，至少为 %2。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The error band &quot;%1&quot; cannot be used: a target at rest scatters more than that, so the measuring pages that wait for it to rest would wait for ever. Type at least %2 mm.</source>
+        <translation>误差带“%1”无法使用：静止目标的离散大于该值，等待目标静止的测量页面将永远等待下去。请输入至少 %2 mm。</translation>
+    </message>
+    <message>
         <source>The error band &quot;%1&quot; cannot be used: type a number of millimetres above 0.</source>
-        <translation>误差带“%1”无法使用：请输入大于 0 的毫米数。</translation>
+        <translation type="vanished">误差带“%1”无法使用：请输入大于 0 的毫米数。</translation>
     </message>
     <message>
         <source>The error band &quot;%1&quot; cannot be used: type a number of millimetres, 0 or more.</source>
         <translation type="vanished">误差带“%1”无法使用：请输入以毫米为单位、不小于 0 的数值。</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>The ADM offset &quot;%1&quot; cannot be used: type a number of millimetres from %2 to %3.</source>
         <translation>ADM 偏移“%1”无法使用：请输入 %2 到 %3 之间的毫米数值。</translation>
     </message>
@@ -7924,7 +8066,7 @@ The tracker has the errors of a new tracker now.</source>
         <translation type="vanished">光束曾丢失：%1 条没有有效距离的记录已被剔除。</translation>
     </message>
     <message>
-        <location line="+161"/>
+        <location line="+176"/>
         <source>No record holds a valid distance: the beam was lost. Nothing is saved.</source>
         <translation>没有记录含有有效距离：光束已丢失。未保存任何内容。</translation>
     </message>
@@ -8229,7 +8371,7 @@ The data are kept; please try another file.</source>
         <translation>LASERTube_Int </translation>
     </message>
     <message>
-        <location filename="../service/dynamicDataCapt.cpp" line="+79"/>
+        <location filename="../service/dynamicDataCapt.cpp" line="+82"/>
         <source>Choose Rate</source>
         <translation>选择速率</translation>
     </message>
@@ -8286,7 +8428,7 @@ Close anyway?</source>
 仍要关闭吗？</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+30"/>
         <source>Records without a valid distance: %1</source>
         <translation>没有有效距离的记录：%1</translation>
     </message>
@@ -8483,7 +8625,7 @@ Discard them anyway?</source>
 <context>
     <name>dynamicDataDlg</name>
     <message>
-        <location filename="../service/dynamicDataDlg.cpp" line="+104"/>
+        <location filename="../service/dynamicDataDlg.cpp" line="+105"/>
         <source>F</source>
         <translation>F</translation>
     </message>
@@ -8604,7 +8746,7 @@ Discard them anyway?</source>
 <context>
     <name>homeManager</name>
     <message>
-        <location filename="../common/homeManager.cpp" line="+78"/>
+        <location filename="../common/homeManager.cpp" line="+79"/>
         <source>Name</source>
         <translation>名称</translation>
     </message>
@@ -8925,7 +9067,7 @@ Please run as administrator if you want to save the position.</source>
 <context>
     <name>laseraligndlg</name>
     <message>
-        <location filename="../service/laseraligndlg.cpp" line="+73"/>
+        <location filename="../service/laseraligndlg.cpp" line="+74"/>
         <source>Error: Didn&apos;t connect tarcker!</source>
         <translation>错误：未连接跟踪仪！</translation>
     </message>
