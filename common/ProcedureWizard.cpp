@@ -23,6 +23,13 @@ ProcedureWizard::ProcedureWizard(ProcedureHost *host, Run run)
     askedFocus = new AskedFocus(this);
 }
 
+// The focus rule goes before the wizard: the focus moves once more as the dialog hides in its
+// own destructor, when the wizard is a wizard no longer.
+ProcedureWizard::~ProcedureWizard()
+{
+    delete askedFocus;
+}
+
 void ProcedureWizard::setUpForm(const char *name, const QSize &size, const char *title)
 {
     if (objectName().isEmpty())

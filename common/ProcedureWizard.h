@@ -26,6 +26,7 @@ public:
     enum class Run { Modal, Modeless };
 
     explicit ProcedureWizard(ProcedureHost *host, Run run = Run::Modal);
+    ~ProcedureWizard() override;
 
     ProcedureHost *host() const { return procedureHost; }
 
