@@ -458,6 +458,10 @@ bool thermalRunSavedBox(Walk &run)
         run.faultIf(run.boxes->seen() != 1, QStringLiteral("another box showed: ") + MessageBox::lastText());
         run.faultIf(progress->value() != 100, QStringLiteral("a second run started"));
         run.faultIf(!dialog->isVisible(), QStringLiteral("the window closed"));
+        // Closed without a look: a run that should not be running is stopped by the close's question.
+        MessageBox::setInteractive(false);
+        if (progress->value() != 100)
+            MessageBox::setNextAnswer(QMessageBox::Ok);
         static_cast<QDialog *>(dialog)->reject();
         return true;
     });
@@ -474,20 +478,42 @@ struct Place
     bool (*walk)(Walk &);
 };
 
-const Place kPlaces[] = {
+// The dialogs: a name typed and Enter twice. The data wizards' saves,
+const Place kDataSaves[] = {
     {"static data save", "600", WalkSession::Mode::User, staticDataSave},
     {"TTL data save", "60", WalkSession::Mode::User, ttlDataSave},
     {"dynamic data save", "60", WalkSession::Mode::User, dynamicDataSave},
     {"diagnostic data save and its box", "60", WalkSession::Mode::User, diagnosticDataSave},
+};
+
+// and the other windows' save, open and folder dialogs.
+const Place kOtherDialogs[] = {
     {"capture data save", "60", WalkSession::Mode::Service, captureDataSave},
     {"report PDF save", "60", WalkSession::Mode::User, reportSave},
     {"PRM recovery file", "60", WalkSession::Mode::Service, prmRecoveryFile},
     {"settings folder", "60", WalkSession::Mode::User, settingsFolder},
+};
+
+// The pages and boxes whose Enter opens or leaves another window.
+const Place kPagesAndBoxes[] = {
     {"one-point QVC result", "60", WalkSession::Mode::User, onePointQvcResult},
     {"thermal run's saved box", "600", WalkSession::Mode::User, thermalRunSavedBox},
 };
 
+template <std::size_t N>
+void addRows(const Place (&places)[N])
+{
+    QTest::addColumn<const Place *>("place");
+    QTest::addColumn<int>("apartMs");
+    for (const Place &place : places) {
+        for (int apartMs : {50, 80})
+            QTest::addRow("%s, %d ms apart", place.name, apartMs) << &place << apartMs;
+    }
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(const Place *)
 
 class WalkEnterTwice : public QObject
 {
@@ -500,25 +526,22 @@ private slots:
         MessageBox::setInteractive(false);
     }
 
-    void secondEnterDoesNothingBeneath_data();
-    void secondEnterDoesNothingBeneath();
-};
+    void dataSaves_data() { addRows(kDataSaves); }
+    void dataSaves() { secondEnterDoesNothingBeneath(); }
+    void otherDialogs_data() { addRows(kOtherDialogs); }
+    void otherDialogs() { secondEnterDoesNothingBeneath(); }
+    void pagesAndBoxes_data() { addRows(kPagesAndBoxes); }
+    void pagesAndBoxes() { secondEnterDoesNothingBeneath(); }
 
-void WalkEnterTwice::secondEnterDoesNothingBeneath_data()
-{
-    QTest::addColumn<int>("place");
-    QTest::addColumn<int>("apartMs");
-    for (int place = 0; place < int(std::size(kPlaces)); ++place) {
-        for (int apartMs : {50, 80})
-            QTest::addRow("%s, %d ms apart", kPlaces[place].name, apartMs) << place << apartMs;
-    }
-}
+private:
+    static void secondEnterDoesNothingBeneath();
+};
 
 void WalkEnterTwice::secondEnterDoesNothingBeneath()
 {
-    QFETCH(int, place);
+    QFETCH(const Place *, place);
     QFETCH(int, apartMs);
-    const Place &at = kPlaces[place];
+    const Place &at = *place;
     WalkSession session(at.clock, at.mode);
     QVERIFY(session.start());
     FileDialog::setInteractive(true);   // the real dialogs, answered by the user
