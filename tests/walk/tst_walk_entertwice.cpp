@@ -90,10 +90,19 @@ private:
             return;
         m_last = box;
         ++m_seen;
-        const QPointer<QMessageBox> shown(box);
-        QTimer::singleShot(QApplication::styleHints()->mouseDoubleClickInterval() + 100, this, [this, shown] {
-            if (!shown || !shown->isVisible() || focusKeys::keyboardWindow() != shown)
+        answerAfter(box, QApplication::styleHints()->mouseDoubleClickInterval() + 100);
+    }
+
+    // Once the box has the keyboard: a window system may give it a moment after it shows.
+    void answerAfter(const QPointer<QMessageBox> &box, int ms)
+    {
+        QTimer::singleShot(ms, this, [this, box] {
+            if (!box || !box->isVisible())
                 return;
+            if (focusKeys::keyboardWindow() != box) {
+                answerAfter(box, 20);
+                return;
+            }
             ++m_answered;
             if (m_once)
                 focusKeys::key(Qt::Key_Return);
