@@ -476,6 +476,80 @@ bool thermalRunSavedBox(Walk &run)
     });
 }
 
+// The live sensors' Capture Data, tabbed to and Enter twice: the capture window opens, and its
+// Start (or its default button) takes nothing from the second Enter.
+bool liveSensorsCaptureData(Walk &run)
+{
+    const LiveSensors sensors(run.session);
+    WALK(sensors.window());
+    auto *captureData = sensors.window()->findChild<QAbstractButton *>(QStringLiteral("pushBtn_captureData"));
+    WALK(captureData);
+    WALK(WalkSession::waitFor([&sensors] { return focusKeys::keyboardWindow() == sensors.window(); }));
+    WALK(walk::tabTo(captureData));
+    MessageBox::clearShown();
+    int outcome = 0;
+    const auto watch = walk::whenWindowShows(
+        "dynamicDataCapt",
+        [&](QWidget *capture) {
+            look();
+            auto *start = capture->findChild<QPushButton *>(QStringLiteral("pushBtnStart"));
+            auto *stop = capture->findChild<QPushButton *>(QStringLiteral("pushBtnStop"));
+            WALK(start && stop);
+            run.faultIf(stop->isEnabled() || !start->isEnabled(), QStringLiteral("a capture was started"));
+            run.faultIf(!MessageBox::shown().isEmpty(), QStringLiteral("a box was asked for: ") + MessageBox::lastText());
+            run.faultIf(!capture->isVisible(), QStringLiteral("the capture window closed"));
+            if (stop->isEnabled()) {   // the capture that should not run, ended and its records put aside
+                FileDialog::setNextAnswer(run.inFolder(QStringLiteral("unasked.log")));
+                windowSystem::click(stop);
+            }
+            static_cast<QDialog *>(capture)->reject();
+            return true;
+        },
+        &outcome);
+    QTimer::singleShot(0, run.session.window(), [&run] { run.pressEnterTwice(); });
+    return WalkSession::waitFor([&outcome] { return outcome != 0; }, 2 * TestWait::kMs) && outcome == 1;
+}
+
+// The birdbath calibration's result page comes with a box over it; Enter twice on the box answers
+// it, and the page's Finish (its default button) is not pressed: nothing is written.
+bool birdbathResultBox(Walk &run)
+{
+    enum { AlignPick = QWizard::CustomButton1, InsidePick = QWizard::CustomButton3 };
+    QString prmBefore;
+    int outcome = 0;
+    const auto watch = walk::whenWizardShows(
+        [&](QWizard *wizard) {
+            WALK(walk::chooseOneAndHalfInch(wizard, true));   // the scale-bar route, the shortest
+            WALK(walk::next(wizard));                          // the scale-bar comments
+            WALK(walk::type(wizard->currentPage(), "inputDist", QStringLiteral("1000")));
+            WALK(walk::next(wizard));
+            walk::pick(wizard, AlignPick, 2);                  // the bar's two ends
+            WALK(walk::next(wizard));
+            // The bar measured; a series may be refused and taken again.
+            QAbstractButton *next = wizard->button(QWizard::NextButton);
+            for (int series = 0; series < 3 && !next->isEnabled(); ++series) {
+                walk::pick(wizard, InsidePick, 2);
+                WalkSession::waitFor([next] { return next->isEnabled(); }, TestWait::kMs / 3);
+            }
+            run.answerBoxesWithEnterTwice();
+            prmBefore = run.session.prmText();
+            const int measuring = wizard->currentId();
+            walk::click(wizard->button(QWizard::NextButton));  // the result, and its box
+            WALK(WalkSession::waitFor([&] { return run.boxes->answered() == 1 && !boxShown(); }));
+            look();
+            run.faultIf(!wizard->isVisible(), QStringLiteral("the wizard closed (its Finish pressed)"));
+            run.faultIf(wizard->currentId() == measuring, QStringLiteral("the result page did not show"));
+            run.faultIf(run.boxes->seen() != 1, QStringLiteral("another box showed: ") + MessageBox::lastText());
+            MessageBox::setInteractive(false);
+            wizard->reject();
+            return true;
+        },
+        &outcome);
+    WALK(run.session.runProcedure("actionBirdbath", outcome));
+    run.faultIf(run.session.prmText() != prmBefore, QStringLiteral("the correction was written"));
+    return true;
+}
+
 // ---------------------------------------------------------------------------------------------
 // The rows: one a place, each at 50 and 80 ms.
 
@@ -507,6 +581,8 @@ const Place kOtherDialogs[] = {
 const Place kPagesAndBoxes[] = {
     {"one-point QVC result", "60", WalkSession::Mode::User, onePointQvcResult},
     {"thermal run's saved box", "600", WalkSession::Mode::User, thermalRunSavedBox},
+    {"live sensors' Capture Data", "60", WalkSession::Mode::Service, liveSensorsCaptureData},
+    {"birdbath result's box", "60", WalkSession::Mode::User, birdbathResultBox},
 };
 
 template <std::size_t N>
