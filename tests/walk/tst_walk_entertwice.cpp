@@ -291,6 +291,22 @@ bool diagnosticDataSave(Walk &run)
 }
 
 // ---------------------------------------------------------------------------------------------
+// The capture window, which the second Enter must not have started, closed. A capture that
+// should not run is ended first, its records put aside.
+bool closeCaptureStartingNothing(Walk &run, QWidget *capture)
+{
+    auto *start = capture->findChild<QPushButton *>(QStringLiteral("pushBtnStart"));
+    auto *stop = capture->findChild<QPushButton *>(QStringLiteral("pushBtnStop"));
+    WALK(start && stop);
+    run.faultIf(stop->isEnabled() || !start->isEnabled(), QStringLiteral("a capture was started"));
+    if (stop->isEnabled()) {
+        FileDialog::setNextAnswer(run.inFolder(QStringLiteral("unasked.log")));
+        windowSystem::click(stop);
+    }
+    static_cast<QDialog *>(capture)->reject();
+    return true;
+}
+
 // NV > Dynamic Data > Capture Data: Start, Stop once records come, the name typed in the save
 // dialog and Enter twice: the records are saved once, and the capture window under the dialog
 // starts no capture.
@@ -313,15 +329,9 @@ bool captureDataSave(Walk &run)
             clickLater(stop);
             WALK(WalkSession::waitFor([&run] { return run.dialogAnswered(); }));
             look();
-            run.faultIf(stop->isEnabled() || !start->isEnabled(), QStringLiteral("a capture was started"));
             run.faultIf(filesIn(run.session.workingFolder(), QStringLiteral("*.txt")) != QStringList{QStringLiteral("capture.txt")},
                         QStringLiteral("not saved once as capture.txt"));
-            if (stop->isEnabled()) {   // the capture that should not run, ended and its records put aside
-                FileDialog::setNextAnswer(run.inFolder(QStringLiteral("unasked.log")));
-                windowSystem::click(stop);
-            }
-            static_cast<QDialog *>(capture)->reject();
-            return true;
+            return closeCaptureStartingNothing(run, capture);
         },
         &outcome);
     clickLater(sensors.window()->findChild<QAbstractButton *>(QStringLiteral("pushBtn_captureData")));
@@ -492,18 +502,9 @@ bool liveSensorsCaptureData(Walk &run)
         "dynamicDataCapt",
         [&](QWidget *capture) {
             look();
-            auto *start = capture->findChild<QPushButton *>(QStringLiteral("pushBtnStart"));
-            auto *stop = capture->findChild<QPushButton *>(QStringLiteral("pushBtnStop"));
-            WALK(start && stop);
-            run.faultIf(stop->isEnabled() || !start->isEnabled(), QStringLiteral("a capture was started"));
             run.faultIf(!MessageBox::shown().isEmpty(), QStringLiteral("a box was asked for: ") + MessageBox::lastText());
             run.faultIf(!capture->isVisible(), QStringLiteral("the capture window closed"));
-            if (stop->isEnabled()) {   // the capture that should not run, ended and its records put aside
-                FileDialog::setNextAnswer(run.inFolder(QStringLiteral("unasked.log")));
-                windowSystem::click(stop);
-            }
-            static_cast<QDialog *>(capture)->reject();
-            return true;
+            return closeCaptureStartingNothing(run, capture);
         },
         &outcome);
     QTimer::singleShot(0, run.session.window(), [&run] { run.pressEnterTwice(); });
