@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -458,9 +459,11 @@ bool onePointQvcResult(Walk &run)
     return true;
 }
 
-// The temperature compensation's run ends with the box that tells where its data went, over the
-// window whose Start took the run: Enter twice on the box answers it, and no second run starts.
-bool thermalRunSavedBox(Walk &run)
+// The temperature compensation: a one-hour run, started as the user does; once it has ended,
+// its closing boxes (and its save dialog, where the data file cannot be written in the working
+// folder) are answered as `answer` sets up. The boxes that stood until the user answered them are
+// `boxes`; no second run started and the window stays.
+bool thermalRunEnding(Walk &run, int boxes, const std::function<void()> &answer)
 {
     return openAndDrive(run, "actionTemperature_Comp", "TempCompStart", [&](QWidget *dialog) {
         auto *duration = dialog->findChild<QComboBox *>(QStringLiteral("DurationComboBox"));
@@ -471,10 +474,11 @@ bool thermalRunSavedBox(Walk &run)
         QTest::keyClick(duration, Qt::Key_End);   // "1 Hour", the shortest run
         WALK(walk::waitForOperator());
         walk::click(start);
-        run.answerBoxesWithEnterTwice();
-        WALK(WalkSession::waitFor([&run] { return run.boxes->answered() == 1 && !boxShown(); }, 2 * TestWait::kMs));
+        answer();
+        WALK(WalkSession::waitFor([&run, boxes] { return run.boxes->seen() == boxes && !boxShown(); }, 2 * TestWait::kMs));
         look();
-        run.faultIf(run.boxes->seen() != 1, QStringLiteral("another box showed: ") + MessageBox::lastText());
+        run.faultIf(run.boxes->answered() != boxes, QStringLiteral("a box was closed by the second Enter"));
+        run.faultIf(run.boxes->seen() != boxes, QStringLiteral("another box showed: ") + MessageBox::lastText());
         run.faultIf(progress->value() != 100, QStringLiteral("a second run started"));
         run.faultIf(!dialog->isVisible(), QStringLiteral("the window closed"));
         // Closed without a look: a run that should not be running is stopped by the close's question.
@@ -484,6 +488,32 @@ bool thermalRunSavedBox(Walk &run)
         static_cast<QDialog *>(dialog)->reject();
         return true;
     });
+}
+
+// The run ends with the box that tells where its data went, over the window whose Start took the
+// run: Enter twice on the box answers it, and no second run starts.
+bool thermalRunSavedBox(Walk &run)
+{
+    return thermalRunEnding(run, 1, [&run] { run.answerBoxesWithEnterTwice(); });
+}
+
+// The data file cannot be written in the working folder (a folder stands in its name's place):
+// the box that says so, the save dialog, the name typed and Enter twice, and the box that tells
+// where the data went stands until the user answers it.
+bool thermalDataSavedElsewhere(Walk &run)
+{
+    const QStringList logs = filesIn(run.session.workingFolder(), QStringLiteral("*.log"));
+    WALK(logs.size() == 1);   // the tracker log, named by the tracker's ID
+    const QString trackerId = QFileInfo(logs.first()).completeBaseName();
+    WALK(QDir().mkpath(run.inFolder(QStringLiteral("ATC_Data_%1.csv").arg(trackerId))));
+    WALK(QDir().mkpath(run.inFolder(QStringLiteral("elsewhere"))));
+    const QString saveAs = run.inFolder(QStringLiteral("elsewhere/atc.csv"));
+    WALK(thermalRunEnding(run, 2, [&run, &saveAs] {
+        run.answerBoxesOnce();
+        run.answerTheDialogWith(saveAs);
+    }));
+    run.faultIf(!QFileInfo(saveAs).isFile(), QStringLiteral("the data were not saved elsewhere"));
+    return true;
 }
 
 // The live sensors' Capture Data, tabbed to and Enter twice: the capture window opens, and its
@@ -576,6 +606,7 @@ const Place kOtherDialogs[] = {
     {"report PDF save", "60", WalkSession::Mode::User, reportSave},
     {"PRM recovery file", "60", WalkSession::Mode::Service, prmRecoveryFile},
     {"settings folder", "60", WalkSession::Mode::User, settingsFolder},
+    {"thermal data saved elsewhere", "600", WalkSession::Mode::User, thermalDataSavedElsewhere},
 };
 
 // The pages and boxes whose Enter opens or leaves another window.
