@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QObject>
 #include <QStyleHints>
@@ -62,18 +63,14 @@ public:
     {
         m_second.setSingleShot(true);
         m_second.setInterval(apartMs);
-        QObject::connect(&m_second, &QTimer::timeout, this, [this] {
-            QWidget *window = keyboardWindow();
-            m_secondElsewhere = window && window != m_firstWentTo;
-            m_secondWindowClass = window ? QString::fromLatin1(window->metaObject()->className()) : QString();
-            m_sent = key(m_key);
-        });
+        QObject::connect(&m_second, &QTimer::timeout, this, [this] { pressSecond(); });
     }
 
     // Presses the first at once; the second follows by itself.
     void press()
     {
         m_firstWentTo = keyboardWindow();
+        m_sinceFirst.start();
         m_second.start();
         key(m_key);
     }
@@ -84,8 +81,24 @@ public:
     QString secondWindowClass() const { return m_secondWindowClass; }
 
 private:
+    // A window system that gives the keyboard back to the window under a closed one a moment late
+    // (a slow machine, where the program is busy opening the next window): the second goes to the
+    // window that has the keyboard once one has it, still within the double-click interval.
+    void pressSecond()
+    {
+        QWidget *window = keyboardWindow();
+        if (!window && m_sinceFirst.elapsed() < QApplication::styleHints()->mouseDoubleClickInterval() * 3 / 4) {
+            QTimer::singleShot(5, this, [this] { pressSecond(); });
+            return;
+        }
+        m_secondElsewhere = window && window != m_firstWentTo;
+        m_secondWindowClass = window ? QString::fromLatin1(window->metaObject()->className()) : QString();
+        m_sent = key(m_key);
+    }
+
     Qt::Key m_key;
     QTimer m_second;
+    QElapsedTimer m_sinceFirst;
     bool m_sent = false;
     QPointer<QWidget> m_firstWentTo;
     bool m_secondElsewhere = false;
