@@ -1,0 +1,395 @@
+// The service and tool windows a user finishes, by keyboard alone: the window opened by its
+// shortcut where it has one (else from its menu entry, as a user with the mouse opens it), then
+// Tab, typing, Space and Enter on whatever has the focus, and Escape to close. The program puts
+// the focus; the walk never moves it. Each walk checks the end: what the tracker was sent, the
+// file written, the window closed.
+
+#include "FocusKeys.h"
+#include "LoopbackFtpServer.h"
+#include "WalkSession.h"
+
+#include <FileDialog.h>
+#include <AdminCredentials.h>
+#include <MessageBox.h>
+#include <PRMRecoveryDlg.h>
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTreeView>
+
+#include <cmath>
+
+namespace {
+
+using focusKeys::describe;
+using focusKeys::press;
+using focusKeys::typeOver;
+
+template <typename T = QWidget>
+T *named(QWidget *window, const char *name)
+{
+    T *found = window->findChild<T *>(QString::fromLatin1(name));
+    if (!found)
+        qWarning("walk: no %s in %s", name, window->metaObject()->className());
+    return found;
+}
+
+// Waits until the window has the keyboard, as one that opens takes it.
+bool takesTheKeyboard(QWidget *window)
+{
+    if (WalkSession::waitFor([window] { return focusKeys::keyboardWindow() == window; }))
+        return true;
+    qWarning("walk: %s did not take the keyboard; it is on %s", window->metaObject()->className(),
+             qPrintable(describe(focusKeys::focus())));
+    return false;
+}
+
+bool tabTo(QWidget *widget)
+{
+    return widget && focusKeys::tabTo(widget, qPrintable(describe(widget)));
+}
+
+bool tabAndType(QWidget *field, const QString &text)
+{
+    return tabTo(field) && typeOver(text);
+}
+
+// The program's message boxes shown for real, each answered by Enter to whatever has the focus
+// once the box has the keyboard. A box that never takes the keyboard is closed by the walk and
+// counted as unanswered.
+class BoxesAnsweredByEnter : public QObject
+{
+public:
+    BoxesAnsweredByEnter()
+    {
+        MessageBox::setInteractive(true);
+        connect(&m_look, &QTimer::timeout, this, &BoxesAnsweredByEnter::look);
+        m_look.start(50);
+    }
+    ~BoxesAnsweredByEnter() override { MessageBox::setInteractive(false); }
+
+    QStringList answered;
+    QStringList unanswered;
+
+private:
+    void look()
+    {
+        // Gone or hidden since the last look, not by Enter: closed by the program.
+        if (m_watching && !m_answering && (!m_box || !m_box->isVisible())) {
+            m_box = nullptr;
+            m_watching = false;
+        }
+        if (!m_watching) {
+            for (QWidget *window : QApplication::topLevelWidgets()) {
+                auto *box = qobject_cast<QMessageBox *>(window);
+                if (box && box->isVisible() && box != m_answering) {
+                    m_box = box;
+                    m_watching = true;
+                    m_text = box->text();
+                    m_since.start();
+                }
+            }
+        }
+        if (!m_watching || m_answering)
+            return;
+        if (focusKeys::keyboardWindow() != m_box) {
+            if (m_since.elapsed() > 5000) {
+                qWarning("walk: the box \"%s\" never took the keyboard; it is on %s", qPrintable(m_text),
+                         qPrintable(describe(focusKeys::focus())));
+                unanswered << m_text;
+                QPointer<QMessageBox> box = m_box;
+                m_box = nullptr;
+                m_watching = false;
+                box->done(QMessageBox::NoButton);
+            }
+            return;
+        }
+        m_answering = m_box;
+        const QString text = m_text;
+        press(Qt::Key_Return);
+        if (!m_answering || !m_answering->isVisible()) {   // the key answered it
+            answered << text;
+            m_box = nullptr;
+            m_watching = false;
+        }
+        m_answering = nullptr;
+    }
+
+    QTimer m_look;
+    QPointer<QMessageBox> m_box;
+    QPointer<QMessageBox> m_answering;
+    bool m_watching = false;
+    QString m_text;
+    QElapsedTimer m_since;
+};
+
+bool answeredSaying(const BoxesAnsweredByEnter &boxes, const QString &text)
+{
+    for (const QString &answered : boxes.answered) {
+        if (answered.contains(text))
+            return true;
+    }
+    qWarning("walk: no box saying \"%s\" was answered; answered: %s", qPrintable(text),
+             qPrintable(boxes.answered.join(QStringLiteral(" | "))));
+    return false;
+}
+
+// A modal window of the program walked by drive once it shows and has the keyboard.
+std::unique_ptr<QObject> whenItShows(const char *className, std::function<bool(QWidget *)> drive, int *outcome)
+{
+    return walk::whenWindowShows(
+        className, [drive](QWidget *window) { return takesTheKeyboard(window) && drive(window); }, outcome);
+}
+
+bool finished(const int &outcome)
+{
+    return WalkSession::waitFor([&outcome] { return outcome != 0; }, 2 * TestWait::kMs) && outcome == 1;
+}
+
+} // namespace
+
+class WalkKeyboardService : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { MessageBox::clearShown(); }
+    void cleanup() { FileDialog::setInteractive(false); }
+
+    // NV > Laser Alignment: the motor power switched and the Vx offset stepped up, each reached by
+    // Tab; Escape closes the window.
+    void laserAlignment()
+    {
+        WalkSession session("60", WalkSession::Mode::Service);
+        QVERIFY(session.start());
+        focusKeys::KeyboardBackOnClose windowManager(session.window());
+        QVERIFY(session.trigger("actionLaseralign"));   // no shortcut
+        QWidget *dialog = walk::waitForWindow("laseraligndlg");
+        QVERIFY(dialog);
+        const auto closeAtEnd = qScopeGuard([open = QPointer<QWidget>(dialog)] {
+            if (open)
+                open->close();
+        });
+        QVERIFY(takesTheKeyboard(dialog));
+        auto *power = named<QAbstractButton>(dialog, "powerButton");
+        auto *plus = named<QAbstractButton>(dialog, "vxoffplusButton");
+        auto *offset = named<QLineEdit>(dialog, "xoffsetLineEdit");
+        QVERIFY(power && plus && offset);
+        const QString powerBefore = power->text();
+        QVERIFY(tabTo(power));
+        QVERIFY(press(Qt::Key_Space));
+        QVERIFY2(WalkSession::waitFor([&] { return power->text() != powerBefore; }), qPrintable(power->text()));
+        const double before = offset->text().toDouble();
+        QVERIFY(tabTo(plus));
+        QVERIFY(press(Qt::Key_Space));
+        QVERIFY2(WalkSession::waitFor([&] { return std::abs(offset->text().toDouble() - (before + 0.1)) < 1e-4; }),
+                 qPrintable(QStringLiteral("%1 then %2").arg(before).arg(offset->text())));
+        QVERIFY(press(Qt::Key_Escape));
+        QVERIFY(WalkSession::waitFor([&] { return dialog == nullptr || !dialog->isVisible(); }));
+        QVERIFY(MessageBox::shown().isEmpty());
+    }
+
+    // Ctrl+M: a birdbath home chosen in the list with the arrow keys, Go Home reached by Tab and
+    // pressed; the tracker homes; Escape closes the window.
+    void homeManagerGoesHome()
+    {
+        WalkSession session("60");
+        QVERIFY(session.start());
+        focusKeys::KeyboardBackOnClose windowManager(session.window());
+        QVERIFY(focusKeys::key(Qt::Key_M, Qt::ControlModifier));
+        QWidget *dialog = walk::waitForWindow("homeManager");
+        QVERIFY(dialog);
+        QVERIFY(takesTheKeyboard(dialog));
+        auto *list = named<QTreeView>(dialog, "homeList");
+        auto *goHome = named<QAbstractButton>(dialog, "homeButton");
+        QVERIFY(list && goHome);
+        QVERIFY(tabTo(list));
+        // Down to the first home under the birdbath homes.
+        for (int down = 0; down < 4 && !list->currentIndex().parent().isValid(); ++down)
+            QVERIFY(press(Qt::Key_Down));
+        QVERIFY(list->currentIndex().parent().isValid());
+        QVERIFY2(tabTo(goHome), "Go Home is not offered for the home chosen by keyboard");
+        bool homed = false;
+        QMetaObject::Connection seen;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, [&] { homed = homed || session.window()->currentTask() != 0; });
+        watch.start(5);
+        QVERIFY(press(Qt::Key_Space));
+        QVERIFY(WalkSession::waitFor([&] { return homed; }));
+        QVERIFY(session.waitUntilIdle());
+        QVERIFY(takesTheKeyboard(dialog));
+        QVERIFY(press(Qt::Key_Escape));
+        QVERIFY(WalkSession::waitFor([&] { return !dialog->isVisible(); }));
+        QVERIFY2(MessageBox::shown().isEmpty(), qPrintable(MessageBox::lastText()));
+    }
+
+    // View > Configuration (its Ctrl+C is Connect's too): the error band typed, Enter is OK.
+    void settingsChangedAndOk()
+    {
+        WalkSession session("60");
+        QVERIFY(session.start());
+        int outcome = 0;
+        const auto watch = whenItShows("configuration", [](QWidget *dialog) {
+            auto *band = named(dialog, "lineEditErrorBand");
+            WALK(band);
+            WALK(tabAndType(band, QStringLiteral("0.02")));
+            WALK(press(Qt::Key_Return));
+            return WalkSession::waitFor([dialog] { return !dialog->isVisible(); });
+        }, &outcome);
+        QVERIFY(session.trigger("action_Configuration"));
+        QVERIFY(finished(outcome));
+        QCOMPARE(session.window()->stabilityThreshold(), 0.02f);
+    }
+
+    // NV > PID Calibration: the proportional gain typed, Update reached by Tab and pressed; the
+    // tracker's PRM holds it; Escape closes the window.
+    void pidCalibration()
+    {
+        WalkSession session("60", WalkSession::Mode::Service);
+        QVERIFY(session.start());
+        int outcome = 0;
+        const auto watch = whenItShows("pidcalidlg", [](QWidget *dialog) {
+            auto *gain = named(dialog, "proportionalLineEdit");
+            auto *update = named<QAbstractButton>(dialog, "updateButton");
+            WALK(gain && update);
+            WALK(tabAndType(gain, QStringLiteral("321")));
+            WALK(tabTo(update));
+            WALK(press(Qt::Key_Space));
+            WALK(press(Qt::Key_Escape));
+            return WalkSession::waitFor([dialog] { return !dialog->isVisible(); });
+        }, &outcome);
+        QVERIFY(session.trigger("actionPID_Calibration"));
+        QVERIFY(finished(outcome));
+        QCOMPARE(session.prmValue(QStringLiteral("Servo3.P")), 321.0);
+        QVERIFY2(MessageBox::shown().isEmpty(), qPrintable(MessageBox::lastText()));
+    }
+
+    // Users > Administrator > Login (the Users menu is hidden): the name, Tab, the password, Enter.
+    void administratorLogin()
+    {
+        WalkSession session("60");
+        QVERIFY(AdminCredentials::store(QStringLiteral("keeper"), QStringLiteral("s3cret")));   // set earlier
+        QVERIFY(session.start());
+        int outcome = 0;
+        const auto watch = whenItShows("loginDlg", [](QWidget *dialog) {
+            auto *name = named(dialog, "txtUsername");
+            auto *password = named(dialog, "txtPassword");
+            WALK(name && password);
+            WALK(tabAndType(name, QStringLiteral("keeper")));
+            WALK(tabAndType(password, QStringLiteral("s3cret")));
+            WALK(press(Qt::Key_Return));
+            return WalkSession::waitFor([dialog] { return !dialog->isVisible(); });
+        }, &outcome);
+        QVERIFY(session.trigger("actionLogin"));
+        QVERIFY(finished(outcome));
+        QVERIFY2(session.window()->isAdministrator(), qPrintable(MessageBox::lastText()));
+    }
+
+    // Calibration > Virtual Level: the level is measured; a box is answered by Enter.
+    void virtualLevel()
+    {
+        WalkSession session("60");
+        QVERIFY(session.start());
+        focusKeys::KeyboardBackOnClose windowManager(session.window());
+        BoxesAnsweredByEnter boxes;
+        QVERIFY(session.trigger("actionVirtual_Level"));
+        QVERIFY(session.waitUntilIdle());
+        QVERIFY(boxes.unanswered.isEmpty());
+        QVERIFY(focusKeys::keyboardWindow() == session.window());
+    }
+
+    // Calibration > Probe Calibration without a probe: the tracker's refusal, answered by Enter.
+    void probeCalibration()
+    {
+        WalkSession session("60");
+        QVERIFY(session.start());
+        focusKeys::KeyboardBackOnClose windowManager(session.window());
+        BoxesAnsweredByEnter boxes;
+        QVERIFY(session.trigger("actionKivoProbe_Calibration"));
+        QVERIFY(WalkSession::waitFor([&] { return !boxes.answered.isEmpty() || !boxes.unanswered.isEmpty(); }));
+        QVERIFY(boxes.unanswered.isEmpty());
+    }
+
+    // NV > Encoder Calibration: a read head chosen by the arrow keys, Calibrate by Space, Escape.
+    void encoderCalibration()
+    {
+        WalkSession session("60", WalkSession::Mode::Service);
+        QVERIFY(session.start());
+        int outcome = 0;
+        const auto watch = whenItShows("nv_encoder_calib", [](QWidget *dialog) {
+            auto *calibrate = named<QAbstractButton>(dialog, "calButton");
+            WALK(calibrate);
+            WALK(tabTo(calibrate));
+            WALK(press(Qt::Key_Space));
+            WALK(press(Qt::Key_Escape));
+            return WalkSession::waitFor([dialog] { return !dialog->isVisible(); });
+        }, &outcome);
+        QVERIFY(session.trigger("actionEncoder_Calib"));
+        QVERIFY(finished(outcome));
+        QVERIFY2(MessageBox::shown().isEmpty(), qPrintable(MessageBox::lastText()));
+    }
+
+    // F3 while disconnected: the two notes answered by Enter, the file chosen in the real open
+    // dialog by keyboard, the serial number and address typed, Reset by Enter, the confirmation
+    // and the transfer's outcome answered by Enter; the file is on the tracker.
+    void prmRecovery()
+    {
+        LoopbackFtpServer server;
+        QVERIFY2(server.start(QStringLiteral("store"), QStringLiteral("root"), QStringLiteral("tarnish")),
+                 qPrintable(server.error()));
+        QTemporaryDir files;
+        const QString prm = files.filePath(QStringLiteral("305.prm"));
+        {
+            QFile file(prm);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.write("[ADM]\nSlope=1.0e-6\n") > 0);
+        }
+        WalkSession session("60");
+        QVERIFY(session.start());
+        session.window()->disconnectTracker();
+        QVERIFY(WalkSession::waitFor([&] { return !session.window()->isConnected(); }));
+        focusKeys::KeyboardBackOnClose windowManager(session.window());
+        FileDialog::setInteractive(true);
+        BoxesAnsweredByEnter boxes;
+        int outcome = 0;
+        const auto watch = whenItShows("PRMRecoveryDlg", [&](QWidget *dialog) {
+            static_cast<PRMRecoveryDlg *>(dialog)->setFtpPort(server.port());
+            auto *browse = named<QAbstractButton>(dialog, "pushButtonBrowse");
+            auto *file = named<QLineEdit>(dialog, "lineRecoveryFile");
+            WALK(browse && file);
+            focusKeys::SaveDialogTypist typist(prm);   // the open dialog, answered alike
+            WALK(tabTo(browse));
+            WALK(press(Qt::Key_Space));
+            WALK(WalkSession::waitFor([&] { return file->text() == prm; }));
+            WALK(takesTheKeyboard(dialog));
+            WALK(tabAndType(named(dialog, "lineSerialNum"), QStringLiteral("305")));
+            const char *bytes[] = {"byte3", "byte2", "byte1", "byte0"};
+            const char *address[] = {"127", "0", "0", "1"};
+            for (int i = 0; i < 4; ++i)
+                WALK(tabAndType(named(dialog, bytes[i]), QString::fromLatin1(address[i])));
+            WALK(press(Qt::Key_Return));   // Reset
+            WALK(WalkSession::waitFor([dialog] { return !dialog->isVisible(); }, 2 * TestWait::kMs));
+            return typist.dialogs() == 1;
+        }, &outcome);
+        QVERIFY(QTest::qWaitForWindowActive(session.window(), TestWait::kMs));
+        QVERIFY(focusKeys::key(Qt::Key_F3));
+        QVERIFY(finished(outcome));
+        QVERIFY(boxes.unanswered.isEmpty());
+        QVERIFY(answeredSaying(boxes, QStringLiteral("Successfully rolled back to factory settings!")));
+        QCOMPARE(server.storedFile(QStringLiteral("305.prm")), QByteArray("[ADM]\nSlope=1.0e-6\n"));
+    }
+};
+
+QTEST_MAIN(WalkKeyboardService)
+#include "tst_walk_keyboardservice.moc"
