@@ -28,6 +28,7 @@
 #include <QTimer>
 #include <QTreeView>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -134,12 +135,15 @@ private:
     QElapsedTimer m_since;
 };
 
+bool anyContains(const QStringList &texts, const QString &text)
+{
+    return std::any_of(texts.begin(), texts.end(), [&text](const QString &one) { return one.contains(text); });
+}
+
 bool answeredSaying(const BoxesAnsweredByEnter &boxes, const QString &text)
 {
-    for (const QString &answered : boxes.answered) {
-        if (answered.contains(text))
-            return true;
-    }
+    if (anyContains(boxes.answered, text))
+        return true;
     qWarning("walk: no box saying \"%s\" was answered; answered: %s", qPrintable(text),
              qPrintable(boxes.answered.join(QStringLiteral(" | "))));
     return false;
@@ -338,6 +342,73 @@ private slots:
         QVERIFY(session.trigger("actionEncoder_Calib"));
         QVERIFY(finished(outcome));
         QVERIFY2(MessageBox::shown().isEmpty(), qPrintable(MessageBox::lastText()));
+    }
+
+    // The firmware data logging (no menu entry opens it: the main window's slot does): the
+    // averaged real-time data ticked, its points and period typed, START; once the points are in,
+    // the file named in the real save dialog.
+    void dataLogging()
+    {
+        WalkSession session("60", WalkSession::Mode::Service);
+        QVERIFY(session.start());
+        focusKeys::KeyboardBackOnClose windowManager(session.window());
+        FileDialog::setInteractive(true);
+        const QString file = session.workingFolder() + QStringLiteral("/averaged.csv");
+        int outcome = 0;
+        const auto watch = whenItShows("DataLoggingClass", [&](QWidget *dialog) {
+            auto *averaged = named<QAbstractButton>(dialog, "chkRTAverageData");
+            auto *start = named<QAbstractButton>(dialog, "okButton");
+            WALK(averaged && start);
+            WALK(tabTo(averaged));
+            WALK(press(Qt::Key_Space));
+            WALK(averaged->isChecked());
+            WALK(tabAndType(named(dialog, "txtTotalPts"), QStringLiteral("3")));
+            WALK(tabAndType(named(dialog, "txtAveragePts"), QStringLiteral("1")));
+            WALK(tabTo(start));
+            focusKeys::SaveDialogTypist typist(file);
+            WALK(press(Qt::Key_Space));   // START
+            WALK(WalkSession::waitFor([&] { return typist.typed() && !dialog->isVisible(); }, 2 * TestWait::kMs));
+            return typist.dialogs() == 1;
+        }, &outcome);
+        QVERIFY(QMetaObject::invokeMethod(session.window(), "rawDataLogging"));
+        QVERIFY(finished(outcome));
+        const QStringList rows = walk::rowsOf(file);
+        QVERIFY2(rows.size() >= 1 + 3, qPrintable(rows.join(QLatin1Char('\n'))));
+        QVERIFY2(MessageBox::shown().isEmpty(), qPrintable(MessageBox::lastText()));
+    }
+
+    // The servo auto-tuning (no menu entry opens it: the main window's slot does): Start on the
+    // loop shown first; the question at its end answered by Enter; Save and Exit. The tuned gains
+    // are in the tracker's PRM.
+    void pidAutoTuning()
+    {
+        WalkSession session("60", WalkSession::Mode::Service);
+        QVERIFY(session.start());
+        focusKeys::KeyboardBackOnClose windowManager(session.window());
+        BoxesAnsweredByEnter boxes;
+        int outcome = 0;
+        const auto watch = whenItShows("PID_tuning", [&](QWidget *dialog) {
+            auto *start = named<QAbstractButton>(dialog, "updateButton");
+            auto *saveAndExit = named<QAbstractButton>(dialog, "saveExitButton");
+            WALK(start && saveAndExit);
+            WALK(tabTo(start));
+            WALK(press(Qt::Key_Space));
+            const bool asked = WalkSession::waitFor(
+                [&] { return anyContains(boxes.answered, QStringLiteral("update the parameters")); }, 2 * TestWait::kMs);
+            WALK(asked || answeredSaying(boxes, QStringLiteral("update the parameters")));
+            WALK(takesTheKeyboard(dialog));
+            WALK(tabTo(saveAndExit));
+            WALK(press(Qt::Key_Space));
+            return WalkSession::waitFor([dialog] { return !dialog->isVisible(); });
+        }, &outcome);
+        QVERIFY(QMetaObject::invokeMethod(session.window(), "startPIDTuning"));
+        QVERIFY(finished(outcome));
+        QVERIFY(boxes.unanswered.isEmpty());
+        // The tuned gains kept: a fresh simulated tracker's servo loop needs more damping than its
+        // factory derivative gain gives.
+        constexpr double kFactoryServoDerivative = 5000.0;
+        QVERIFY2(session.prmValue(QStringLiteral("Servo1.D")) > kFactoryServoDerivative, qPrintable(session.prmText()));
+        QVERIFY(session.trackerLog().contains(QStringLiteral("PID Tuning done at: ")));
     }
 
     // F3 while disconnected: the two notes answered by Enter, the file chosen in the real open
