@@ -6,12 +6,15 @@
 
 #include "FocusKeys.h"
 #include "LoopbackFtpServer.h"
+#include "TextWidget.h"
 #include "WalkSession.h"
 
 #include <FileDialog.h>
 #include <AdminCredentials.h>
 #include <MessageBox.h>
 #include <PRMRecoveryDlg.h>
+#include <ProgramKey.h>
+#include <RegistryKey.h>
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -149,6 +152,23 @@ bool answeredSaying(const BoxesAnsweredByEnter &boxes, const QString &text)
     return false;
 }
 
+// Notes whether the tracker has run a task since it was made (the task may end between two looks
+// of a user).
+class TaskSeen : public QObject
+{
+public:
+    explicit TaskSeen(WalkSession &session)
+    {
+        connect(&m_look, &QTimer::timeout, this, [this, &session] { m_seen = m_seen || session.window()->currentTask() != 0; });
+        m_look.start(5);
+    }
+    bool seen() const { return m_seen; }
+
+private:
+    QTimer m_look;
+    bool m_seen = false;
+};
+
 // A modal window of the program walked by drive once it shows and has the keyboard.
 std::unique_ptr<QObject> whenItShows(const char *className, std::function<bool(QWidget *)> drive, int *outcome)
 {
@@ -224,13 +244,9 @@ private slots:
             QVERIFY(press(Qt::Key_Down));
         QVERIFY(list->currentIndex().parent().isValid());
         QVERIFY2(tabTo(goHome), "Go Home is not offered for the home chosen by keyboard");
-        bool homed = false;
-        QMetaObject::Connection seen;
-        QTimer watch;
-        connect(&watch, &QTimer::timeout, [&] { homed = homed || session.window()->currentTask() != 0; });
-        watch.start(5);
+        const TaskSeen home(session);
         QVERIFY(press(Qt::Key_Space));
-        QVERIFY(WalkSession::waitFor([&] { return homed; }));
+        QVERIFY(WalkSession::waitFor([&] { return home.seen(); }));
         QVERIFY(session.waitUntilIdle());
         QVERIFY(takesTheKeyboard(dialog));
         QVERIFY(press(Qt::Key_Escape));
@@ -254,6 +270,54 @@ private slots:
         QVERIFY(session.trigger("action_Configuration"));
         QVERIFY(finished(outcome));
         QCOMPARE(session.window()->stabilityThreshold(), 0.02f);
+    }
+
+    // Settings > Language: the length unit chosen with the arrow keys, Enter is OK; the read-outs
+    // show inches.
+    void unitsChangedAndOk()
+    {
+        WalkSession session("60");
+        QVERIFY(session.start());
+        const double before = session.window()->lengthFactor();
+        int outcome = 0;
+        const auto watch = whenItShows("configuration", [](QWidget *dialog) {
+            auto *length = named(dialog, "comboBox");
+            WALK(length);
+            WALK(tabTo(length));
+            WALK(press(Qt::Key_Down));   // Inch
+            WALK(press(Qt::Key_Return));
+            return WalkSession::waitFor([dialog] { return !dialog->isVisible(); });
+        }, &outcome);
+        QVERIFY(session.trigger("actionLanguageSettings"));   // no shortcut
+        QVERIFY(finished(outcome));
+        QVERIFY2(std::abs(session.window()->lengthFactor() - 1.0 / 25.4) < 1e-9,
+                 qPrintable(QStringLiteral("%1 then %2").arg(before).arg(session.window()->lengthFactor())));
+    }
+
+    // F1 (About the tracker) and F2 (About the software): the box opens with the keyboard and
+    // Enter closes it.
+    void aboutBoxes_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QByteArray>("window");
+        QTest::newRow("F1") << int(Qt::Key_F1) << QByteArray("AboutDlg");
+        QTest::newRow("F2") << int(Qt::Key_F2) << QByteArray("aboutPlim");
+    }
+
+    void aboutBoxes()
+    {
+        QFETCH(int, key);
+        QFETCH(QByteArray, window);
+        WalkSession session("60");
+        QVERIFY(session.start());
+        int outcome = 0;
+        const auto watch = whenItShows(window.constData(), [](QWidget *dialog) {
+            WALK(press(Qt::Key_Return));
+            return WalkSession::waitFor([dialog] { return !dialog->isVisible(); });
+        }, &outcome);
+        QVERIFY(QTest::qWaitForWindowActive(session.window(), TestWait::kMs));
+        QVERIFY(focusKeys::key(Qt::Key(key)));
+        QVERIFY(finished(outcome));
     }
 
     // NV > PID Calibration: the proportional gain typed, Update reached by Tab and pressed; the
@@ -307,10 +371,13 @@ private slots:
         QVERIFY(session.start());
         focusKeys::KeyboardBackOnClose windowManager(session.window());
         BoxesAnsweredByEnter boxes;
-        QVERIFY(session.trigger("actionVirtual_Level"));
-        QVERIFY(session.waitUntilIdle());
+        QVERIFY(session.trigger("actionVirtual_Level"));   // no shortcut
+        // The level frame measured is kept for the next run.
+        QVERIFY(WalkSession::waitFor([] {
+            return RegistryKey(QString::fromLatin1(programRegistryKey)).value(QStringLiteral("Level_XX")).isValid();
+        }));
         QVERIFY(boxes.unanswered.isEmpty());
-        QVERIFY(focusKeys::keyboardWindow() == session.window());
+        QVERIFY(takesTheKeyboard(session.window()));
     }
 
     // Calibration > Probe Calibration without a probe: the tracker's refusal, answered by Enter.
@@ -345,10 +412,11 @@ private slots:
     }
 
     // The firmware data logging (no menu entry opens it: the main window's slot does): the
-    // averaged real-time data ticked, its points and period typed, START; once the points are in,
-    // the file named in the real save dialog.
+    // averaged real-time data ticked, its points and period typed, START; a few points in, STOP,
+    // and the file named in the real save dialog.
     void dataLogging()
     {
+        constexpr int kPoints = 3;
         WalkSession session("60", WalkSession::Mode::Service);
         QVERIFY(session.start());
         focusKeys::KeyboardBackOnClose windowManager(session.window());
@@ -362,18 +430,26 @@ private slots:
             WALK(tabTo(averaged));
             WALK(press(Qt::Key_Space));
             WALK(averaged->isChecked());
-            WALK(tabAndType(named(dialog, "txtTotalPts"), QStringLiteral("3")));
+            WALK(tabAndType(named(dialog, "txtTotalPts"), QStringLiteral("1000")));
             WALK(tabAndType(named(dialog, "txtAveragePts"), QStringLiteral("1")));
             WALK(tabTo(start));
-            focusKeys::SaveDialogTypist typist(file);
             WALK(press(Qt::Key_Space));   // START
-            WALK(WalkSession::waitFor([&] { return typist.typed() && !dialog->isVisible(); }, 2 * TestWait::kMs));
+            // A few points in, STOP (where CANCEL was) and the records are offered for saving.
+            auto *collected = named<TextWidget>(dialog, "pointWidget");
+            auto *stop = named<QAbstractButton>(dialog, "cancelButton");
+            WALK(collected && stop);
+            WALK(WalkSession::waitFor([&] { return collected->text().toInt() >= kPoints; }, 2 * TestWait::kMs));
+            WALK(stop->text() == QStringLiteral("STOP"));
+            WALK(tabTo(stop));
+            focusKeys::SaveDialogTypist typist(file);
+            WALK(press(Qt::Key_Space));
+            WALK(WalkSession::waitFor([&] { return typist.typed() && !dialog->isVisible(); }));
             return typist.dialogs() == 1;
         }, &outcome);
         QVERIFY(QMetaObject::invokeMethod(session.window(), "rawDataLogging"));
         QVERIFY(finished(outcome));
         const QStringList rows = walk::rowsOf(file);
-        QVERIFY2(rows.size() >= 1 + 3, qPrintable(rows.join(QLatin1Char('\n'))));
+        QVERIFY2(rows.size() >= 1 + kPoints, qPrintable(rows.join(QLatin1Char('\n'))));
         QVERIFY2(MessageBox::shown().isEmpty(), qPrintable(MessageBox::lastText()));
     }
 
