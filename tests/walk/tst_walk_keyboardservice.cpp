@@ -13,8 +13,10 @@
 #include <AdminCredentials.h>
 #include <MessageBox.h>
 #include <PRMRecoveryDlg.h>
+#include <ProcedureMask.h>
 #include <ProgramKey.h>
 #include <RegistryKey.h>
+#include <UserAccount.h>
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -362,6 +364,29 @@ private slots:
         QVERIFY(session.trigger("actionLogin"));
         QVERIFY(finished(outcome));
         QVERIFY2(session.window()->isAdministrator(), qPrintable(MessageBox::lastText()));
+    }
+
+    // Users > Administrator > Custom Selection (the Users menu is hidden), as the machine's
+    // administrator: a procedure ticked for the normal user by Tab and Space, Enter is OK.
+    void customSelection()
+    {
+        WalkSession session("60");
+        UserAccount::overrideBuiltInAdministrator(true);
+        const auto asBefore = qScopeGuard([] { UserAccount::overrideBuiltInAdministrator(std::nullopt); });
+        QVERIFY(session.start());
+        int outcome = 0;
+        const auto watch = whenItShows("customAdminSelection", [](QWidget *dialog) {
+            auto *adm = named<QAbstractButton>(dialog, "chkADMCalib");
+            WALK(adm && !adm->isChecked());
+            WALK(tabTo(adm));
+            WALK(press(Qt::Key_Space));
+            WALK(adm->isChecked());
+            WALK(press(Qt::Key_Return));
+            return WalkSession::waitFor([dialog] { return !dialog->isVisible(); });
+        }, &outcome);
+        QVERIFY(session.trigger("actionCustom_Selection"));
+        QVERIFY(finished(outcome));
+        QVERIFY(ProcedureMask::stored() & ProcedureMask::AdmCalibration);
     }
 
     // Calibration > Virtual Level: the level is measured; a box is answered by Enter.
