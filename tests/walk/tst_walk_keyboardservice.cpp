@@ -18,6 +18,8 @@
 #include <RegistryKey.h>
 #include <UserAccount.h>
 
+#include <orvinterface/CORVDevice.h>
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
@@ -193,8 +195,8 @@ private slots:
     void init() { MessageBox::clearShown(); }
     void cleanup() { FileDialog::setInteractive(false); }
 
-    // NV > Laser Alignment: the motor power switched and the Vx offset stepped up, each reached by
-    // Tab; Escape closes the window.
+    // NV > Laser Alignment: the tracker switched to idle, the motor power switched and the Vx offset
+    // stepped up, each reached by Tab; Escape closes the window.
     void laserAlignment()
     {
         WalkSession session("60", WalkSession::Mode::Service);
@@ -212,6 +214,14 @@ private slots:
         auto *plus = named<QAbstractButton>(dialog, "vxoffplusButton");
         auto *offset = named<QLineEdit>(dialog, "xoffsetLineEdit");
         QVERIFY(power && plus && offset);
+        auto *idle = named<QAbstractButton>(dialog, "idleButton");
+        QVERIFY(idle);
+        QVERIFY(tabTo(idle));
+        QVERIFY(press(Qt::Key_Space));
+        QVERIFY(WalkSession::waitFor([&] {
+            REALTIME_INFO info;
+            return session.window()->device()->getRTData(info) == ORV_OK && info.operationMode == ORV_MODE_IDLE;
+        }));
         const QString powerBefore = power->text();
         QVERIFY(tabTo(power));
         QVERIFY(press(Qt::Key_Space));
