@@ -9,8 +9,8 @@
 #include "TextWidget.h"
 #include "WalkSession.h"
 
-#include <FileDialog.h>
 #include <AdminCredentials.h>
+#include <FileDialog.h>
 #include <MessageBox.h>
 #include <PRMRecoveryDlg.h>
 #include <ProcedureMask.h>
@@ -21,14 +21,11 @@
 #include <orvinterface/CORVDevice.h>
 
 #include <QAbstractButton>
-#include <QAbstractItemView>
 #include <QApplication>
-#include <QDialog>
 #include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
-#include <QPushButton>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -112,7 +109,7 @@ private:
         if (!m_watching || m_answering)
             return;
         if (focusKeys::keyboardWindow() != m_box) {
-            if (m_since.elapsed() > 5000) {
+            if (m_since.elapsed() > TestWait::kMs / 4) {
                 qWarning("walk: the box \"%s\" never took the keyboard; it is on %s", qPrintable(m_text),
                          qPrintable(describe(focusKeys::focus())));
                 unanswered << m_text;
@@ -425,6 +422,8 @@ private slots:
         QVERIFY(session.trigger("actionKivoProbe_Calibration"));
         QVERIFY(WalkSession::waitFor([&] { return !boxes.answered.isEmpty() || !boxes.unanswered.isEmpty(); }));
         QVERIFY(boxes.unanswered.isEmpty());
+        QVERIFY(answeredSaying(boxes, QStringLiteral("needs an accessory that is not attached")));
+        QVERIFY(takesTheKeyboard(session.window()));
     }
 
     // NV > Encoder Calibration: a read head chosen by the arrow keys, Calibrate by Space, Escape.
