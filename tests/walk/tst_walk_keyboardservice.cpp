@@ -228,8 +228,9 @@ private slots:
         QVERIFY(press(Qt::Key_Space));
         QVERIFY2(WalkSession::waitFor([&] { return std::abs(offset->text().toDouble() - (before + 0.1)) < 1e-4; }),
                  qPrintable(QStringLiteral("%1 then %2").arg(before).arg(offset->text())));
+        const QPointer<QWidget> open = dialog;   // closed, the window deletes itself
         QVERIFY(press(Qt::Key_Escape));
-        QVERIFY(WalkSession::waitFor([&] { return dialog == nullptr || !dialog->isVisible(); }));
+        QVERIFY(WalkSession::waitFor([&] { return !open || !open->isVisible(); }));
         QVERIFY(MessageBox::shown().isEmpty());
     }
 
