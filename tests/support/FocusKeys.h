@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileDialog>
@@ -50,6 +51,53 @@ inline bool type(const QString &text)
         QTest::keyClick(window->windowHandle(), c.toLatin1());
     }
     return true;
+}
+
+// The widget in words for a walk's warning: its class, its text or name, and its window's class.
+inline QString describe(const QWidget *widget)
+{
+    if (!widget)
+        return QStringLiteral("nothing");
+    const auto *button = qobject_cast<const QAbstractButton *>(widget);
+    return QStringLiteral("%1 \"%2\" in %3")
+        .arg(QString::fromLatin1(widget->metaObject()->className()),
+             button ? button->text() : widget->objectName(),
+             QString::fromLatin1(widget->window()->metaObject()->className()));
+}
+
+// A press meant as a press of its own: after a user's pause. Its release goes to the window that
+// took the press while that window is there: the press may close a window that deletes itself.
+inline bool press(Qt::Key key)
+{
+    QTest::qWait(QApplication::styleHints()->mouseDoubleClickInterval() + 100);
+    QWidget *window = keyboardWindow();
+    if (!window || !window->windowHandle())
+        return false;
+    const QPointer<QWindow> handle = window->windowHandle();
+    QTest::keyPress(handle, key);
+    if (handle)
+        QTest::keyRelease(handle, key);
+    return true;
+}
+
+// Replaces what the field with the focus holds by the text.
+inline bool typeOver(const QString &text)
+{
+    return key(Qt::Key_A, Qt::ControlModifier) && type(text);
+}
+
+// Tab, as a user tabs, until the focus is on the widget; false, with a warning, after a round
+// without it.
+inline bool tabTo(QWidget *widget, const char *what)
+{
+    for (int tab = 0; tab < 40; ++tab) {
+        if (focus() == widget)
+            return true;
+        if (!key(Qt::Key_Tab))
+            break;
+    }
+    qWarning("walk: Tab does not reach %s; the focus is on %s", what, qPrintable(describe(focus())));
+    return false;
 }
 
 // The key pressed twice in one go: the second apartMs after the first, to whatever has the focus
@@ -105,7 +153,7 @@ private:
     QString m_secondWindowClass;
 };
 
-// The user at the program's save dialogs: once one shows with the keyboard, types the file's path
+// The user at the program's save (or open) dialogs: once one shows with the keyboard, types the file's path
 // into the field that has the focus (closing a list of names that pops up from it), and after a
 // look at it presses Enter: once, or twice in one go, the second apartMs later. A later dialog is
 // a fault: counted and cancelled.

@@ -4,7 +4,6 @@
 
 #include "FocusKeys.h"
 #include "LiveSensors.h"
-#include "PressGestures.h"
 #include "WalkSession.h"
 
 #include <FileDialog.h>
@@ -18,16 +17,10 @@
 
 namespace {
 
-QString describe(const QWidget *widget)
-{
-    if (!widget)
-        return QStringLiteral("nothing");
-    const auto *button = qobject_cast<const QAbstractButton *>(widget);
-    return QStringLiteral("%1 \"%2\" in %3")
-        .arg(QString::fromLatin1(widget->metaObject()->className()),
-             button ? button->text() : widget->objectName(),
-             QString::fromLatin1(widget->window()->metaObject()->className()));
-}
+using focusKeys::describe;
+using focusKeys::press;
+using focusKeys::tabTo;
+using focusKeys::typeOver;
 
 // Waits until the focus is on what the test expects the page to ask for; says what had it instead.
 bool focusComesTo(const std::function<bool(QWidget *)> &asked, const char *what)
@@ -41,32 +34,6 @@ bool focusComesTo(const std::function<bool(QWidget *)> &asked, const char *what)
 bool focusOn(QWidget *widget, const char *what)
 {
     return focusComesTo([widget](QWidget *focus) { return focus == widget; }, what);
-}
-
-// A press meant as a press of its own: after a user's pause.
-bool press(Qt::Key key)
-{
-    pressGestures::pauseBeforeTheNextPress();
-    return focusKeys::key(key);
-}
-
-// Replaces what the field with the focus holds by the text.
-bool typeOver(const QString &text)
-{
-    return focusKeys::key(Qt::Key_A, Qt::ControlModifier) && focusKeys::type(text);
-}
-
-// Tab, as a user tabs, until the focus is on the widget; false after a round without it.
-bool tabTo(QWidget *widget, const char *what)
-{
-    for (int tab = 0; tab < 40; ++tab) {
-        if (focusKeys::focus() == widget)
-            return true;
-        if (!focusKeys::key(Qt::Key_Tab))
-            break;
-    }
-    qWarning("walk: Tab does not reach %s; the focus is on %s", what, qPrintable(describe(focusKeys::focus())));
-    return false;
 }
 
 // The save dialog's answer: the path typed where the focus is, then Enter; true once it has gone.
