@@ -18,6 +18,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -79,6 +81,86 @@ bool WalkSession::trigger(const char *actionName)
     if (!action->isEnabled())
         return false;
     action->trigger();
+    return true;
+}
+
+namespace {
+
+// The menus from the bar's down to the one that holds the action, outermost first; empty when
+// no menu of the bar holds it.
+QList<QMenu *> menuPathTo(QMenuBar *bar, QAction *action)
+{
+    const std::function<bool(QMenu *, QList<QMenu *> &)> holds = [&](QMenu *menu, QList<QMenu *> &path) {
+        path.append(menu);
+        for (QAction *entry : menu->actions()) {
+            if (entry == action)
+                return true;
+            if (entry->menu() && holds(entry->menu(), path))
+                return true;
+        }
+        path.removeLast();
+        return false;
+    };
+    QList<QMenu *> path;
+    for (QAction *title : bar->actions()) {
+        if (title->menu() && holds(title->menu(), path))
+            break;
+    }
+    return path;
+}
+
+// The key to whatever window has the keyboard now (the main window or the open menu).
+void keyToKeyboardWindow(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget *target = QApplication::activePopupWidget();
+    if (!target)
+        target = QApplication::focusWidget() ? QApplication::focusWidget()->window() : QApplication::activeWindow();
+    if (target && target->windowHandle())
+        QTest::keyClick(target->windowHandle(), key, modifiers);
+}
+
+// Down, then Down again, until the open menu's highlighted entry is the wanted one.
+bool highlightInMenu(QMenu *menu, QAction *wanted)
+{
+    for (int down = 0; down < 40 && menu->activeAction() != wanted; ++down)
+        keyToKeyboardWindow(Qt::Key_Down);
+    return menu->activeAction() == wanted;
+}
+
+} // namespace
+
+bool WalkSession::chooseByMenuKeys(const char *actionName)
+{
+    auto *action = m_window->findChild<QAction *>(QString::fromLatin1(actionName));
+    if (!action)
+        qFatal("The main window has no action %s", actionName);
+    QMenuBar *bar = m_window->menuBar();
+    const QList<QMenu *> path = menuPathTo(bar, action);
+    if (path.isEmpty()) {
+        qWarning("walk: no menu of the menu bar holds %s", actionName);
+        return false;
+    }
+    if (!waitFor([this] { return QApplication::activeWindow() == m_window.get(); }))
+        return false;
+    keyToKeyboardWindow(Qt::Key_Alt, Qt::AltModifier);
+    for (int right = 0; right < 20 && bar->activeAction() != path.first()->menuAction(); ++right)
+        keyToKeyboardWindow(Qt::Key_Right);
+    if (bar->activeAction() != path.first()->menuAction()) {
+        qWarning("walk: Alt and Right do not reach the menu \"%s\"", qPrintable(path.first()->title()));
+        return false;
+    }
+    keyToKeyboardWindow(Qt::Key_Down);
+    for (int level = 0; level < path.size(); ++level) {
+        QMenu *menu = path.at(level);
+        QAction *wanted = level + 1 < path.size() ? path.at(level + 1)->menuAction() : action;
+        if (!waitFor([menu] { return QApplication::activePopupWidget() == menu; }, 2000)
+            || !highlightInMenu(menu, wanted)) {
+            qWarning("walk: the keys do not reach \"%s\" in the menu \"%s\"", qPrintable(wanted->text()),
+                     qPrintable(menu->title()));
+            return false;
+        }
+        keyToKeyboardWindow(level + 1 < path.size() ? Qt::Key_Right : Qt::Key_Return);
+    }
     return true;
 }
 

@@ -59,6 +59,11 @@ public:
     // user can: a disabled or hidden action (Qt disables what it hides) does nothing, and the
     // answer is false.
     bool trigger(const char *actionName);
+    // The entry chosen from the menu bar by keyboard alone, as a user without a shortcut does:
+    // Alt pressed and released in the main window, Right to the entry's menu, Down into it (Right
+    // into a submenu), Down to the entry, Enter. False, with a warning, where the keys do not
+    // reach it.
+    bool chooseByMenuKeys(const char *actionName);
     // Triggers the action until the watched wizard has been walked (outcome set, see
     // walk::whenWizardShows): a user who sees the tracker still busy tries again a moment later.
     bool runProcedure(const char *actionName, const int &outcome, int timeoutMs = 2 * TestWait::kMs,

@@ -1,5 +1,5 @@
 // The service and tool windows a user finishes, by keyboard alone: the window opened by its
-// shortcut where it has one (else from its menu entry, as a user with the mouse opens it), then
+// shortcut where it has one, else from the menu bar by keys (Alt, the arrows, Enter), then
 // Tab, typing, Space and Enter on whatever has the focus, and Escape to close. The program puts
 // the focus; the walk never moves it. Each walk checks the end: what the tracker was sent, the
 // file written, the window closed.
@@ -199,7 +199,7 @@ private slots:
         WalkSession session("60", WalkSession::Mode::Service);
         QVERIFY(session.start());
         focusKeys::KeyboardBackOnClose windowManager(session.window());
-        QVERIFY(session.trigger("actionLaseralign"));   // no shortcut
+        QVERIFY(session.chooseByMenuKeys("actionLaseralign"));   // no shortcut: Alt and the arrows
         QWidget *dialog = walk::waitForWindow("laseraligndlg");
         QVERIFY(dialog);
         const auto closeAtEnd = qScopeGuard([open = QPointer<QWidget>(dialog)] {
@@ -277,7 +277,7 @@ private slots:
             WALK(press(Qt::Key_Return));
             return WalkSession::waitFor([dialog] { return !dialog->isVisible(); });
         }, &outcome);
-        QVERIFY(session.trigger("action_Configuration"));
+        QVERIFY(session.chooseByMenuKeys("action_Configuration"));
         QVERIFY(finished(outcome));
         QCOMPARE(session.window()->stabilityThreshold(), 0.02f);
     }
@@ -298,7 +298,7 @@ private slots:
             WALK(press(Qt::Key_Return));
             return WalkSession::waitFor([dialog] { return !dialog->isVisible(); });
         }, &outcome);
-        QVERIFY(session.trigger("actionLanguageSettings"));   // no shortcut
+        QVERIFY(session.chooseByMenuKeys("actionLanguageSettings"));   // no shortcut: Alt and the arrows
         QVERIFY(finished(outcome));
         QVERIFY2(std::abs(session.window()->lengthFactor() - 1.0 / 25.4) < 1e-9,
                  qPrintable(QStringLiteral("%1 then %2").arg(before).arg(session.window()->lengthFactor())));
@@ -347,7 +347,7 @@ private slots:
             WALK(press(Qt::Key_Escape));
             return WalkSession::waitFor([dialog] { return !dialog->isVisible(); });
         }, &outcome);
-        QVERIFY(session.trigger("actionPID_Calibration"));
+        QVERIFY(session.chooseByMenuKeys("actionPID_Calibration"));
         QVERIFY(finished(outcome));
         QCOMPARE(session.prmValue(QStringLiteral("Servo3.P")), 321.0);
         QVERIFY2(MessageBox::shown().isEmpty(), qPrintable(MessageBox::lastText()));
@@ -404,7 +404,7 @@ private slots:
         QVERIFY(session.start());
         focusKeys::KeyboardBackOnClose windowManager(session.window());
         BoxesAnsweredByEnter boxes;
-        QVERIFY(session.trigger("actionVirtual_Level"));   // no shortcut
+        QVERIFY(session.chooseByMenuKeys("actionVirtual_Level"));   // no shortcut: Alt and the arrows
         // The level frame measured is kept for the next run.
         QVERIFY(WalkSession::waitFor([] {
             return RegistryKey(QString::fromLatin1(programRegistryKey)).value(QStringLiteral("Level_XX")).isValid();
@@ -420,7 +420,7 @@ private slots:
         QVERIFY(session.start());
         focusKeys::KeyboardBackOnClose windowManager(session.window());
         BoxesAnsweredByEnter boxes;
-        QVERIFY(session.trigger("actionKivoProbe_Calibration"));
+        QVERIFY(session.chooseByMenuKeys("actionKivoProbe_Calibration"));
         QVERIFY(WalkSession::waitFor([&] { return !boxes.answered.isEmpty() || !boxes.unanswered.isEmpty(); }));
         QVERIFY(boxes.unanswered.isEmpty());
         QVERIFY(answeredSaying(boxes, QStringLiteral("needs an accessory that is not attached")));
@@ -441,7 +441,7 @@ private slots:
             WALK(press(Qt::Key_Escape));
             return WalkSession::waitFor([dialog] { return !dialog->isVisible(); });
         }, &outcome);
-        QVERIFY(session.trigger("actionEncoder_Calib"));
+        QVERIFY(session.chooseByMenuKeys("actionEncoder_Calib"));
         QVERIFY(finished(outcome));
         QVERIFY2(MessageBox::shown().isEmpty(), qPrintable(MessageBox::lastText()));
     }
