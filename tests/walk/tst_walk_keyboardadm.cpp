@@ -1,0 +1,126 @@
+// The ADM procedures walked by keyboard alone: the ADM calibration (Ctrl+L) and the temperature
+// compensation (its menu entry). Tab, Space, Enter and the values typed on whatever has the focus,
+// each when the window asks; the program puts the focus where the window asks and the walk never
+// moves it. The simulated operator holds the SMR where asked.
+
+#include "FocusKeys.h"
+#include "WalkSession.h"
+
+#include <MessageBox.h>
+#include <TextWidget.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QWizard>
+
+#include <cmath>
+
+namespace {
+
+constexpr int kPoints = 4;
+
+// The first page asks how many points, then how they are taken: the count typed over the one
+// shown, Tab to the automatic points, Space, and Enter.
+bool chooseAutomaticPoints(QWizard *wizard)
+{
+    auto *count = wizard->currentPage()->findChild<QSpinBox *>(QStringLiteral("measurePt"));
+    auto *automatic = wizard->currentPage()->findChild<QRadioButton *>(QStringLiteral("stablePt"));
+    WALK(count && automatic);
+    if (!WalkSession::waitFor([count] { return QApplication::focusWidget() == count; }))
+        qWarning("walk: the first page's focus is on %s", qPrintable(walk::describeFocus()));
+    WALK(QApplication::focusWidget() == count);
+    WALK(walk::key(Qt::Key_A, Qt::ControlModifier));
+    WALK(focusKeys::type(QString::number(kPoints)));
+    WALK(count->value() == kPoints);
+    WALK(walk::tabTo(automatic));
+    WALK(walk::key(Qt::Key_Space));
+    WALK(automatic->isChecked());
+    return walk::enterOnTheChoices(wizard);
+}
+
+// The points come by themselves as the operator carries the SMR along the line and back into the
+// birdbath; Enter on Finish once the result shows its coefficients.
+bool admCalibration(QWizard *wizard)
+{
+    WALK(chooseAutomaticPoints(wizard));
+    const int measuring = wizard->currentId();
+    WALK(WalkSession::waitFor([wizard, measuring] { return wizard->currentId() != measuring; }));
+    auto *slope = wizard->currentPage()->findChild<TextWidget *>(QStringLiteral("coefA"));
+    WALK(slope);
+    WALK(WalkSession::waitFor([slope] { return !slope->text().isEmpty(); }));
+    WALK(walk::answer(wizard->button(QWizard::FinishButton)));
+    return WalkSession::waitFor([wizard] { return !wizard->isVisible(); });
+}
+
+template <typename T>
+T *child(QWidget *window, const char *name)
+{
+    return window->findChild<T *>(QString::fromLatin1(name));
+}
+
+// The shortest run chosen on the duration where the focus is (End), Tab to Start and Enter once the
+// operator rests the SMR in front of the tracker; when the run has ended, Enter on Show Results
+// where the window puts the focus, then Tab to Update PRM File and Enter.
+bool thermalRun(QWidget *dialog)
+{
+    auto *duration = child<QComboBox>(dialog, "DurationComboBox");
+    auto *start = child<QPushButton>(dialog, "StartDataCollectButton");
+    auto *results = child<QPushButton>(dialog, "ResultButton");
+    auto *update = child<QPushButton>(dialog, "UpdatePRMButton");
+    WALK(duration && start && results && update);
+    if (!WalkSession::waitFor([duration] { return QApplication::focusWidget() == duration; }))
+        qWarning("walk: the window's focus is on %s", qPrintable(walk::describeFocus()));
+    WALK(QApplication::focusWidget() == duration);
+    WALK(walk::key(Qt::Key_End));   // "1 Hour"
+    WALK(duration->currentIndex() == 2);
+    WALK(walk::tabTo(start));
+    WALK(walk::waitForOperator());
+    WALK(walk::answer(start));
+    // An hour on the tracker's clock, a few seconds at x600: the user waits for the results.
+    WALK(walk::answer(results, Qt::Key_Return, 2 * TestWait::kMs));
+    WALK(WalkSession::waitFor([update] { return update->isVisible(); }));
+    WALK(walk::tabTo(update));
+    WALK(walk::answer(update));
+    return WalkSession::waitFor([dialog] { return !dialog->isVisible(); });
+}
+
+} // namespace
+
+class WalkKeyboardAdm : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void admCalibration()
+    {
+        WalkSession session("60");
+        QVERIFY(session.start());
+        int outcome = 0;
+        const auto watch = walk::whenWizardShows(::admCalibration, &outcome);
+        QVERIFY(session.runProcedureByShortcut("action_ADMLinear", outcome));
+        for (int parameter = 0; parameter < 2; ++parameter)
+            QVERIFY(std::isfinite(session.prmValue(QStringLiteral("ADM.UserParam%1").arg(parameter))));
+        QVERIFY(session.trackerLog().contains(QStringLiteral("ADM Calibration at: ")));
+    }
+
+    // The entry has no shortcut: the menu entry opens the window, the keyboard does the rest.
+    void temperatureCompensation()
+    {
+        WalkSession session("600");
+        QVERIFY(session.start());
+        MessageBox::clearShown();
+        int outcome = 0;
+        const auto watch = walk::whenWindowShows("TempCompStart", thermalRun, &outcome);
+        QVERIFY(session.runProcedure("actionTemperature_Comp", outcome));
+        QVERIFY2(MessageBox::lastText().contains(QStringLiteral("Updating ATC Parameters in the PRM file was successful!")),
+                 qPrintable(MessageBox::lastText()));
+        QVERIFY(session.prmValue(QStringLiteral("ATC.T0")) != 6.5);   // a fresh tracker's
+    }
+};
+
+QTEST_MAIN(WalkKeyboardAdm)
+#include "tst_walk_keyboardadm.moc"
