@@ -9,9 +9,33 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QRadioButton>
 #include <QWizard>
 
 namespace walk {
+
+// A choice among radio buttons, as a user makes it: Tab reaches the group on one of its buttons
+// (the chosen one, or the first while none is), the arrow keys move on to the one wanted, and
+// Space chooses it where the arrow did not.
+inline bool chooseByKeys(QRadioButton *wanted)
+{
+    const auto inTheGroup = [wanted] {
+        auto *focus = qobject_cast<QRadioButton *>(QApplication::focusWidget());
+        return focus && focus->parentWidget() == wanted->parentWidget();
+    };
+    for (int tab = 0; tab < 20 && !inTheGroup(); ++tab)
+        WALK(key(Qt::Key_Tab));
+    WALK(inTheGroup());
+    // On along the row, else down the column.
+    for (Qt::Key arrow : {Qt::Key_Right, Qt::Key_Down}) {
+        for (int press = 0; press < 3 && QApplication::focusWidget() != wanted; ++press)
+            WALK(key(arrow));
+    }
+    WALK(QApplication::focusWidget() == wanted);
+    if (!wanted->isChecked())
+        WALK(key(Qt::Key_Space));
+    return wanted->isChecked();
+}
 
 // A page that takes its points by Pick: Enter on what has the focus each time the page asks (Pick
 // once the operator holds the SMR where the page wants it, then Next), until the page moves on. A

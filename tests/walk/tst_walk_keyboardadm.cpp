@@ -4,6 +4,7 @@
 // moves it. The simulated operator holds the SMR where asked.
 
 #include "FocusKeys.h"
+#include "KeyboardPages.h"
 #include "WalkSession.h"
 
 #include <MessageBox.h>
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTest>
 #include <QWizard>
 
 #include <cmath>
@@ -24,30 +26,58 @@ namespace {
 constexpr int kPoints = 4;
 
 // The first page asks how many points, then how they are taken: the count typed over the one
-// shown, Tab to the automatic points, Space, and Enter.
-bool chooseAutomaticPoints(QWizard *wizard)
+// shown, Tab to the way they are taken (automatic or picked), Space, and Enter.
+bool choosePoints(QWizard *wizard, const char *how)
 {
     auto *count = wizard->currentPage()->findChild<QSpinBox *>(QStringLiteral("measurePt"));
-    auto *automatic = wizard->currentPage()->findChild<QRadioButton *>(QStringLiteral("stablePt"));
-    WALK(count && automatic);
+    auto *way = wizard->currentPage()->findChild<QRadioButton *>(QString::fromLatin1(how));
+    WALK(count && way);
     if (!WalkSession::waitFor([count] { return QApplication::focusWidget() == count; }))
         qWarning("walk: the first page's focus is on %s", qPrintable(walk::describeFocus()));
     WALK(QApplication::focusWidget() == count);
     WALK(walk::key(Qt::Key_A, Qt::ControlModifier));
     WALK(focusKeys::type(QString::number(kPoints)));
     WALK(count->value() == kPoints);
-    WALK(walk::tabTo(automatic));
-    WALK(walk::key(Qt::Key_Space));
-    WALK(automatic->isChecked());
+    WALK(walk::chooseByKeys(way));
     return walk::enterOnTheChoices(wizard);
 }
 
-// The points come by themselves as the operator carries the SMR along the line and back into the
-// birdbath; Enter on Finish once the result shows its coefficients.
-bool admCalibration(QWizard *wizard)
+// The ADM distance the measuring page reads now; NaN while it shows none.
+double liveDistance(QWizard *wizard)
 {
-    WALK(chooseAutomaticPoints(wizard));
+    bool ok = false;
+    const double distance = walk::fieldText(wizard, "admReading").toDouble(&ok);
+    return ok ? distance : std::nan("");
+}
+
+// Each point picked by Enter on Pick where the focus is, once the operator has carried the SMR on
+// along the line from where the last one was taken; a pick the page refuses (the beam not yet on
+// the target) is pressed again.
+bool pickThePoints(QWizard *wizard)
+{
+    QAbstractButton *pick = wizard->button(QWizard::CustomButton2);
+    double lastTaken = 0.0;
+    for (int point = 1; point <= kPoints; ++point) {
+        WALK(WalkSession::waitFor([&] { return std::fabs(liveDistance(wizard) - lastTaken) > 100.0; }));
+        const QString title = QStringLiteral("Picked Points %1").arg(point);
+        for (int press = 0; press < 5 && wizard->currentPage()->title() != title; ++press) {
+            lastTaken = liveDistance(wizard);
+            WALK(walk::answer(pick));
+            WalkSession::waitFor([&] { return wizard->currentPage()->title() == title; }, TestWait::kMs / 4);
+        }
+        WALK(wizard->currentPage()->title() == title);
+    }
+    return true;
+}
+
+// The points come by themselves (or by Pick) as the operator carries the SMR along the line and
+// back into the birdbath; Enter on Finish once the result shows its coefficients.
+bool admCalibration(QWizard *wizard, bool picked)
+{
+    WALK(choosePoints(wizard, picked ? "manualPick" : "stablePt"));
     const int measuring = wizard->currentId();
+    if (picked)
+        WALK(pickThePoints(wizard));
     WALK(WalkSession::waitFor([wizard, measuring] { return wizard->currentId() != measuring; }));
     auto *slope = wizard->currentPage()->findChild<TextWidget *>(QStringLiteral("coefA"));
     WALK(slope);
@@ -95,12 +125,21 @@ class WalkKeyboardAdm : public QObject
     Q_OBJECT
 
 private slots:
+    void admCalibration_data()
+    {
+        QTest::addColumn<bool>("picked");
+        QTest::newRow("automatic points") << false;
+        QTest::newRow("points picked") << true;
+    }
+
     void admCalibration()
     {
+        QFETCH(bool, picked);
         WalkSession session("60");
         QVERIFY(session.start());
         int outcome = 0;
-        const auto watch = walk::whenWizardShows(::admCalibration, &outcome);
+        const auto watch =
+            walk::whenWizardShows([picked](QWizard *wizard) { return ::admCalibration(wizard, picked); }, &outcome);
         QVERIFY(session.runProcedureByShortcut("action_ADMLinear", outcome));
         for (int parameter = 0; parameter < 2; ++parameter)
             QVERIFY(std::isfinite(session.prmValue(QStringLiteral("ADM.UserParam%1").arg(parameter))));

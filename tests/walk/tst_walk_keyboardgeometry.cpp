@@ -27,17 +27,14 @@ enum Pick { AlignPick = QWizard::CustomButton1, ScaleBarPick = QWizard::CustomBu
 // its 1.5" nest 0.012 mm longer than it is.
 constexpr double kNestMm = 210.0;
 
-// The method page: Tab to the route chosen (the conventional one), the arrow key on to the scale
-// bar's, the 1.5" size left ticked as the page offers it, and Enter.
+// The method page: the scale bar's route chosen by keys, the 1.5" size left ticked as the page
+// offers it, and Enter.
 bool chooseScaleBarRoute(QWizard *wizard)
 {
     auto *size = wizard->currentPage()->findChild<QCheckBox *>(QStringLiteral("checkBox_oneHalfSMR"));
-    auto *conventional = wizard->currentPage()->findChild<QRadioButton *>(QStringLiteral("radConventional"));
     auto *scaleBar = wizard->currentPage()->findChild<QRadioButton *>(QStringLiteral("radScalebar"));
-    WALK(size && conventional && scaleBar && size->isChecked());
-    WALK(walk::tabTo(conventional));
-    WALK(walk::key(Qt::Key_Right));
-    WALK(scaleBar->isChecked() && QApplication::focusWidget() == scaleBar);
+    WALK(size && scaleBar && size->isChecked());
+    WALK(walk::chooseByKeys(scaleBar));
     return walk::enterOnTheChoices(wizard);
 }
 
