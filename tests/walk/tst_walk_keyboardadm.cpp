@@ -26,7 +26,7 @@ namespace {
 constexpr int kPoints = 4;
 
 // The first page asks how many points, then how they are taken: the count typed over the one
-// shown, Tab to the way they are taken (automatic or picked), Space, and Enter.
+// shown, the way they are taken (automatic or picked) chosen by keys, and Enter.
 bool choosePoints(QWizard *wizard, const char *how)
 {
     auto *count = wizard->currentPage()->findChild<QSpinBox *>(QStringLiteral("measurePt"));
