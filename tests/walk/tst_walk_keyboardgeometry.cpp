@@ -151,7 +151,9 @@ private slots:
         const auto watch = walk::whenWizardShows(::smrCheck, &outcome);
         QVERIFY(QMetaObject::invokeMethod(session.window(), "smrCheck"));   // returns once the wizard has closed
         QCOMPARE(outcome, 1);
-        QVERIFY2(session.trackerLog().contains(QStringLiteral("SN 42")), qPrintable(session.trackerLog()));
+        const QString log = session.trackerLog();
+        QVERIFY2(log.contains(QStringLiteral("SMR Serial Number :  SN 42")), qPrintable(log));
+        QVERIFY2(log.contains(QStringLiteral("SMR Check at BirdBath X Position Measurement - RMS: ")), qPrintable(log));
     }
 };
 
