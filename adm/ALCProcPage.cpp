@@ -5,6 +5,7 @@
 #include "AdmPictures.h"
 #include "AdmTolerance.h"
 #include "AppVersion.h"
+#include "AskedFocus.h"
 #include "GlobalData.h"
 #include "OperatorStep.h"
 #include "MessageBox.h"
@@ -17,6 +18,8 @@
 ALCProcPage::ALCProcPage(ProcedureHost *host, QWidget *parent)
     : ALCMeasurePage(host, tr("Picked Points"), parent)
 {
+    // The page asks for its points by Pick, not for its View Distance box.
+    AskedFocus::declare(this, QWizard::CustomButton2);
 }
 
 ALCProcPage::~ALCProcPage() = default;

@@ -572,8 +572,10 @@ void TempCompStart::computeResults()
     resultsValid = !data.difference.isEmpty() && t0Computed && fitted
                    && std::isfinite(t0New) && std::isfinite(slopes[0]) && std::isfinite(slopes[1]);
     ui->ResultButton->setEnabled(resultsValid);
-    if (resultsValid)
+    if (resultsValid) {
+        askForResults();
         return;
+    }
     const quint32 withDistance = quint32(data.difference.size());
     if (withDistance < finalCount && reachedReference && !enoughPoints && recordsWithoutStation() > 0) {
         MessageBox::warning(this, tr(appTitle),
@@ -603,6 +605,16 @@ void TempCompStart::computeResults()
     MessageBox::warning(this, tr(appTitle),
                         tr("This run gave no usable ATC result (no data, too few records or a temperature "
                            "that did not change), so nothing can be written to the tracker. Start a new run."));
+}
+
+// The run has a result: the keyboard goes from the start button, where the user pressed it, to
+// Show Results, so that Enter shows the result rather than starting a run that discards it. A focus
+// the user moved elsewhere stays.
+void TempCompStart::askForResults()
+{
+    QWidget *focus = focusWidget();
+    if (!focus || focus == ui->StartDataCollectButton || !focus->isVisible() || !focus->isEnabled())
+        ui->ResultButton->setFocus(Qt::OtherFocusReason);
 }
 
 void TempCompStart::setUpPrmWrite()

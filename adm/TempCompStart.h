@@ -118,6 +118,7 @@ private:
     void markWithoutStation();
     quint32 recordsWithoutStation() const;
     void computeResults();
+    void askForResults();
     bool polyFit();
     void showProgress(quint32 captured);
     enum class Waiting { Nothing, Beam, WeatherStation };

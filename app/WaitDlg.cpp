@@ -47,11 +47,17 @@ WaitDlg::WaitDlg(CORVDevice *device, QWidget *parent)
     updateLayout();
     setMouseTracking(true);
     // A window that takes the keyboard while this one shows (a procedure's window opening) gets it
-    // back when this one goes.
+    // back when this one goes. The keyboard this one is given only once it has gone (a short home
+    // ends before the window system has activated it) goes on to that window as well: no key may
+    // land in a window that no longer shows.
     connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] {
         QWidget *active = QApplication::activeWindow();
         if (isVisible() && active && active != this)
             m_keyboardOwner = active;
+        if (!isVisible() && active == this) {
+            if (QWidget *heir = keyboardHeir())
+                heir->activateWindow();
+        }
     });
 }
 

@@ -138,6 +138,7 @@ void AskedFocus::pageShown()
     if (!page || !m_wizard->isVisible())
         return;
     passTabOverReadOnlyTables(page);
+    passTabOutOfTextFields(page);
     const QScopedValueRollback<bool> following(m_following, true);
     if (m_wizard->currentId() != m_resultPageId && !page->property(kAskedButton).isValid()) {
         if (inputHasTheFocus())
@@ -267,4 +268,14 @@ void AskedFocus::passTabOverReadOnlyTables(QWidget *page)
         if (view->focusPolicy() & Qt::TabFocus)
             view->setFocusPolicy(Qt::ClickFocus);
     }
+}
+
+// No page asks for a tab character: Tab leaves a text field (the scale bar's length, a serial
+// number, notes) for the next control, so that the user reaches Next from it.
+void AskedFocus::passTabOutOfTextFields(QWidget *page)
+{
+    for (QTextEdit *text : page->findChildren<QTextEdit *>())
+        text->setTabChangesFocus(true);
+    for (QPlainTextEdit *plain : page->findChildren<QPlainTextEdit *>())
+        plain->setTabChangesFocus(true);
 }

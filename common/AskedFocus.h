@@ -19,7 +19,8 @@ class QWizardPage;
 //   itself, never on to Back, Cancel or another button; once the page asks again, its asked
 //   button has the focus again. A focus the user moved (Tab) stays where it is.
 //   On the result page the asked button has the focus even beside a field for notes.
-// - A read-only table (no edit triggers) takes no Tab: Tab moves on past it.
+// - A read-only table (no edit triggers) takes no Tab: Tab moves on past it; nor does a text
+//   field: Tab moves on from it to the next control.
 class AskedFocus : public QObject
 {
     Q_OBJECT
@@ -55,6 +56,7 @@ private:
     bool isWizardButton(const QObject *object) const;
     bool inputHasTheFocus() const;
     static void passTabOverReadOnlyTables(QWidget *page);
+    static void passTabOutOfTextFields(QWidget *page);
     static QWidget *firstInput(QWidget *page);
 
     QWizard *m_wizard;

@@ -2,6 +2,7 @@
 // and Enter on whatever has the focus, each when the page asks. The program puts the focus where
 // the page asks; the walk never moves it. The simulated operator places the SMR.
 
+#include "KeyboardPages.h"
 #include "WalkSession.h"
 
 #include <MessageBox.h>
@@ -39,47 +40,15 @@ bool chooseOneAndHalfInch(QWizard *wizard)
     return walk::enterOnTheChoices(wizard);
 }
 
-// A page that takes its points by Pick: Enter on what has the focus each time the page asks (Pick
-// once the operator holds the SMR where the page wants it, then Next), until the page moves on. A
-// series that fails is taken again. No press the page did not ask for: no refusal of Next, no Back.
-bool pickPage(QWizard *wizard, int pickButton)
-{
-    QAbstractButton *pick = wizard->button(QWizard::WizardButton(pickButton));
-    QAbstractButton *next = wizard->button(QWizard::NextButton);
-    const int page = wizard->currentId();
-    MessageBox::clearShown();
-    for (int press = 0; press < 30 && wizard->currentId() == page; ++press) {
-        QAbstractButton *asked = nullptr;
-        const bool answered = WalkSession::waitFor([&] {
-            QWidget *focus = QApplication::focusWidget();
-            asked = focus == pick || focus == next ? static_cast<QAbstractButton *>(focus) : nullptr;
-            return wizard->currentId() != page || (asked && asked->isVisible() && asked->isEnabled());
-        });
-        if (!answered)
-            qWarning("walk: page %d asks for no Pick or Next; the focus is on %s", page, qPrintable(walk::describeFocus()));
-        WALK(answered);
-        if (wizard->currentId() != page)
-            break;
-        if (asked == pick)
-            walk::waitForOperator();
-        WALK(walk::answer(asked));
-        if (asked == next)   // a series that failed starts again on the page; else the page moves on
-            WalkSession::waitFor([&] { return wizard->currentId() != page || QApplication::focusWidget() == pick; });
-    }
-    for (const MessageBox::Shown &box : MessageBox::shown())
-        WALK(!box.text.contains(QStringLiteral("not verified yet")));
-    return wizard->currentId() > page;
-}
-
 bool birdbath(QWizard *wizard)
 {
     WALK(chooseOneAndHalfInch(wizard));
     WALK(walk::nextByEnter(wizard));                   // the set-up picture
-    WALK(pickPage(wizard, AlignPick));                 // outside alignment
-    WALK(pickPage(wizard, OutsidePick));               // outside distance
+    WALK(walk::pickPage(wizard, AlignPick));           // outside alignment
+    WALK(walk::pickPage(wizard, OutsidePick));         // outside distance
     WALK(walk::nextByEnter(wizard));                   // inside comments
-    WALK(pickPage(wizard, AlignPick));                 // inside alignment
-    WALK(pickPage(wizard, InsidePick));                // inside distance
+    WALK(walk::pickPage(wizard, AlignPick));           // inside alignment
+    WALK(walk::pickPage(wizard, InsidePick));          // inside distance
     auto *apply = wizard->currentPage()->findChild<QCheckBox *>(QStringLiteral("checkBox_oneHalfSMR"));
     WALK(apply && apply->isChecked());
     WALK(walk::answer(wizard->button(QWizard::FinishButton)));
@@ -135,20 +104,10 @@ bool admVerification(WalkSession &session, QWizard *wizard, QString *result)
     return WalkSession::waitFor([wizard] { return !wizard->isVisible(); });
 }
 
-// A measuring page: Enter on Measure where the focus is once the operator holds the SMR where the
-// page asks; true once the page has moved on by itself.
-bool measure(QWizard *wizard)
-{
-    const int page = wizard->currentId();
-    WALK(walk::waitForOperator());
-    WALK(walk::answer(wizard->button(QWizard::CustomButton2)));
-    return WalkSession::waitFor([wizard, page] { return wizard->currentId() != page; });
-}
-
 bool frontBack(QWizard *wizard)
 {
     WALK(walk::nextByEnter(wizard));                   // the introduction
-    WALK(measure(wizard));
+    WALK(walk::measureByEnter(wizard));
     WALK(walk::answer(wizard->button(QWizard::FinishButton)));   // Finish/Report
     return WalkSession::waitFor([wizard] { return !wizard->isVisible(); });
 }
@@ -156,7 +115,7 @@ bool frontBack(QWizard *wizard)
 bool onePointQvc(QWizard *wizard)
 {
     WALK(walk::nextByEnter(wizard));                   // the introduction
-    WALK(measure(wizard));
+    WALK(walk::measureByEnter(wizard));
     WALK(walk::answer(wizard->button(QWizard::CustomButton1)));  // Finish/Update, one Enter
     return WalkSession::waitFor([wizard] { return !wizard->isVisible(); });
 }
