@@ -10,9 +10,13 @@
 class LiveSensors
 {
 public:
-    explicit LiveSensors(WalkSession &session)
+    enum class Opened { ByAction, ByMenuKeys };
+    explicit LiveSensors(WalkSession &session, Opened opened = Opened::ByAction)
     {
-        session.trigger("actionDynamic_Data");
+        if (opened == Opened::ByMenuKeys)
+            session.chooseByMenuKeys("actionDynamic_Data");
+        else
+            session.trigger("actionDynamic_Data");
         m_window = walk::waitForWindow("dynamicDataDlg");
     }
     ~LiveSensors()

@@ -181,6 +181,14 @@ bool WalkSession::runProcedureByShortcut(const char *actionName, const int &outc
     });
 }
 
+bool WalkSession::runProcedureByMenuKeys(const char *actionName, const int &outcome, int timeoutMs, walk::Step step)
+{
+    return runUntilWalked(actionName, outcome, timeoutMs, step, [this, actionName] {
+        if (QApplication::activeWindow() == m_window.get())
+            chooseByMenuKeys(actionName);
+    });
+}
+
 bool WalkSession::runUntilWalked(const char *actionName, const int &outcome, int timeoutMs, walk::Step step,
                                  const std::function<void()> &start)
 {

@@ -71,6 +71,9 @@ public:
     // The same by keyboard: the action's shortcut typed to the window that has the keyboard.
     bool runProcedureByShortcut(const char *actionName, const int &outcome, int timeoutMs = 2 * TestWait::kMs,
                                 walk::Step step = {});
+    // The same from the menu bar by keys (see chooseByMenuKeys), for an entry without a shortcut.
+    bool runProcedureByMenuKeys(const char *actionName, const int &outcome, int timeoutMs = 2 * TestWait::kMs,
+                                walk::Step step = {});
     // Waits in real time, with the event loop running, until done() holds.
     static bool waitFor(const std::function<bool()> &done, int timeoutMs = TestWait::kMs);
 

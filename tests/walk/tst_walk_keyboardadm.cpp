@@ -1,7 +1,7 @@
 // The ADM procedures walked by keyboard alone: the ADM calibration (Ctrl+L) and the temperature
-// compensation (its menu entry). Tab, Space, Enter and the values typed on whatever has the focus,
-// each when the window asks; the program puts the focus where the window asks and the walk never
-// moves it. The simulated operator holds the SMR where asked.
+// compensation (from the menu bar by keys). Tab, Space, Enter and the values typed on whatever has
+// the focus, each when the window asks; the program puts the focus where the window asks and the
+// walk never moves it. The simulated operator holds the SMR where asked.
 
 #include "FocusKeys.h"
 #include "KeyboardPages.h"
@@ -146,15 +146,15 @@ private slots:
         QVERIFY(session.trackerLog().contains(QStringLiteral("ADM Calibration at: ")));
     }
 
-    // The entry has no shortcut: the menu entry opens the window, the keyboard does the rest.
+    // NV > ATC has no shortcut: Alt and the arrows open it, the keyboard does the rest.
     void temperatureCompensation()
     {
-        WalkSession session("600");
+        WalkSession session("600", WalkSession::Mode::Service);   // its menu, NV, is a service tool
         QVERIFY(session.start());
         MessageBox::clearShown();
         int outcome = 0;
         const auto watch = walk::whenWindowShows("TempCompStart", thermalRun, &outcome);
-        QVERIFY(session.runProcedure("actionTemperature_Comp", outcome));
+        QVERIFY(session.runProcedureByMenuKeys("actionTemperature_Comp", outcome));   // no shortcut
         QVERIFY2(MessageBox::lastText().contains(QStringLiteral("Updating ATC Parameters in the PRM file was successful!")),
                  qPrintable(MessageBox::lastText()));
         QVERIFY(session.prmValue(QStringLiteral("ATC.T0")) != 6.5);   // a fresh tracker's

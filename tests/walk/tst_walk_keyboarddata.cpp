@@ -120,7 +120,7 @@ private slots:
         QVERIFY2(rows.size() == 1 + 4, qPrintable(rows.join(QLatin1Char('\n'))));   // the header, a row a point
     }
 
-    // NV > Dynamic Data, then in the sensors' window Capture Data; the capture's points typed,
+    // NV > Dynamic Data from the menu bar by keys, then in the sensors' window Capture Data; the capture's points typed,
     // Start, and once all have come the data log named in the save dialog that follows.
     void serviceCaptureTakenAndSaved()
     {
@@ -129,7 +129,7 @@ private slots:
         QVERIFY(session.start());
         FileDialog::setInteractive(true);   // the real save dialog, answered by the user
         focusKeys::KeyboardBackOnClose windowManager(session.window());
-        const LiveSensors live(session);
+        const LiveSensors live(session, LiveSensors::Opened::ByMenuKeys);
         QWidget *sensors = live.window();
         QVERIFY(sensors);
         QVERIFY(QTest::qWaitForWindowActive(sensors, TestWait::kMs));
