@@ -76,23 +76,35 @@ bool saveAnswered(const focusKeys::SaveDialogTypist &typist)
            && typist.dialogs() == 1;
 }
 
-bool walkStaticData(QWizard *wizard, const QString &path)
+// The static data's introduction: the number of points and the averaging period typed, Tab on
+// to Next, Enter.
+bool staticIntroduction(QWizard *wizard, int points)
 {
     QWidget *samples = wizard->currentPage()->findChild<QWidget *>(QStringLiteral("samplePts"));
     QWidget *period = wizard->currentPage()->findChild<QWidget *>(QStringLiteral("avgPeriod"));
     WALK(samples && period);
     WALK(focusOn(samples, "the number of points"));
-    WALK(typeOver(QStringLiteral("4")));
+    WALK(typeOver(QString::number(points)));
     WALK(tabTo(period, "the averaging period"));
     WALK(typeOver(QStringLiteral("1")));
     // The fields take Enter as text: Tab leads on to Next.
     WALK(tabTo(wizard->button(QWizard::NextButton), "Next"));
     const int intro = wizard->currentId();
     WALK(press(Qt::Key_Return));   // Next
-    WALK(WalkSession::waitFor([wizard, intro] { return wizard->currentId() != intro; }));
+    return WalkSession::waitFor([wizard, intro] { return wizard->currentId() != intro; });
+}
+
+bool staticDataComplete(QWizard *wizard)
+{
+    return WalkSession::waitFor(
+        [wizard] { return walk::fieldText(wizard, "lineEdit") == QStringLiteral("Static data collection complete"); });
+}
+
+bool walkStaticData(QWizard *wizard, const QString &path)
+{
+    WALK(staticIntroduction(wizard, 4));
     // Every point is an automatic one, taken when the operator has brought the SMR to rest.
-    WALK(WalkSession::waitFor(
-        [wizard] { return walk::fieldText(wizard, "lineEdit") == QStringLiteral("Static data collection complete"); }));
+    WALK(staticDataComplete(wizard));
     QAbstractButton *save = wizard->button(QWizard::FinishButton);
     // Enter presses Save where the focus is on it, or on no other button of the window.
     WALK(focusComesTo(
@@ -102,6 +114,28 @@ bool walkStaticData(QWizard *wizard, const QString &path)
         "Save"));
     focusKeys::SaveDialogTypist typist(path);
     WALK(press(Qt::Key_Return));   // Save, the page's default
+    WALK(saveAnswered(typist));
+    return WalkSession::waitFor([wizard] { return !wizard->isVisible(); });
+}
+
+// Each point by Enter on Trigger while the page asks for one; once all are taken, Enter on Save.
+// The SMR rests where it is: no point comes by itself.
+bool walkStaticDataByEnter(QWizard *wizard, int points, const QString &path)
+{
+    WALK(staticIntroduction(wizard, points));
+    QAbstractButton *trigger = wizard->button(QWizard::CustomButton1);
+    QAbstractButton *save = wizard->button(QWizard::FinishButton);
+    focusKeys::SaveDialogTypist typist(path);   // a save dialog before the last point is the fault
+    for (int point = 1; point <= points; ++point) {
+        WALK(walk::answer(trigger));
+        const QString taken = QString::number(point);
+        WALK(WalkSession::waitFor([&] {
+            return typist.dialogs() > 0 || walk::fieldText(wizard, "lineEdit") == taken || point == points;
+        }));
+        WALK(typist.dialogs() == 0);
+    }
+    WALK(staticDataComplete(wizard));
+    WALK(walk::answer(save));
     WALK(saveAnswered(typist));
     return WalkSession::waitFor([wizard] { return !wizard->isVisible(); });
 }
@@ -151,6 +185,27 @@ private slots:
         QCOMPARE(outcome, 1);
         const QStringList rows = walk::rowsOf(file);
         QVERIFY2(rows.size() == 1 + 4, qPrintable(rows.join(QLatin1Char('\n'))));   // the header, a row a point
+    }
+
+    // Three points taken by Enter, one at a time as the page asks, then saved by Enter.
+    void staticDataPointsTakenByEnter()
+    {
+        constexpr int kPoints = 3;
+        WalkSession session("600");
+        QVERIFY(session.start());
+        QWidget *simulator = session.openSimulatorWindow();
+        QVERIFY(simulator);
+        QVERIFY(walk::stopFollowing(simulator));
+        FileDialog::setInteractive(true);   // the real save dialog, answered by the user
+        focusKeys::KeyboardBackOnClose windowManager(session.window());
+        const QString file = session.workingFolder() + QStringLiteral("/static.csv");
+        int outcome = 0;
+        const auto watch = walk::whenWizardShows(
+            [&](QWizard *wizard) { return walkStaticDataByEnter(wizard, kPoints, file); }, &outcome);
+        QVERIFY(session.runProcedure("actionStatic_Measurement", outcome));
+        QCOMPARE(outcome, 1);
+        const QStringList rows = walk::rowsOf(file);
+        QVERIFY2(rows.size() == 1 + kPoints, qPrintable(rows.join(QLatin1Char('\n'))));
     }
 
     // NV > Dynamic Data, then in the sensors' window Capture Data; the capture's points typed,
