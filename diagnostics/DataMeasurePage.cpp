@@ -128,14 +128,23 @@ void DataMeasurePage::followTheAsk()
     makeSaveTheDefault(save);
     if (save == std::exchange(m_asksForSave, save))
         return;
-    // The focus goes from the button asked before (or the page, where it waits) to the one asked now.
+    // The focus goes from the button asked before (or the page, where it waits) to the one asked
+    // now, once the wizard has laid its button row out anew for the default it changed.
+    QMetaObject::invokeMethod(this, [this] { moveTheFocusToTheAsk(); }, Qt::QueuedConnection);
+}
+
+void DataMeasurePage::moveTheFocusToTheAsk()
+{
+    QWizard *w = wizard();
+    if (!w || w->currentPage() != this || !isVisible())
+        return;
     QAbstractButton *saveButton = w->button(QWizard::FinishButton);
     QAbstractButton *own = w->button(QWizard::CustomButton1);
-    QWidget *asked = save ? saveButton : own;
-    QWidget *before = save ? own : saveButton;
+    QWidget *asked = m_asksForSave ? saveButton : own;
+    QWidget *before = m_asksForSave ? own : saveButton;
     QWidget *focus = w->focusWidget();
     const bool waits = !focus || focus == before || focus == this || focus == w;
-    if (waits && isVisible() && asked->isVisible() && asked->isEnabled())
+    if (waits && asked->isVisible() && asked->isEnabled())
         asked->setFocus(Qt::OtherFocusReason);
 }
 

@@ -103,6 +103,7 @@ private:
     bool allocateOrTell();
     bool asksForSave() const;
     void makeSaveTheDefault(bool save);
+    void moveTheFocusToTheAsk();
 
     QBasicTimer m_timer;
     int m_pollMs = 0;

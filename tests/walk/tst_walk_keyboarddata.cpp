@@ -2,9 +2,8 @@
 // delivers them; the test never moves the focus. Each ask (Next, Start, Save, the name of the
 // file) is answered by Enter or Space on what the program gave the focus, or by typing there.
 
-#include "FocusKeys.h"
+#include "KeyboardSteps.h"
 #include "LiveSensors.h"
-#include "PressGestures.h"
 #include "WalkSession.h"
 
 #include <FileDialog.h>
@@ -18,63 +17,7 @@
 
 namespace {
 
-QString describe(const QWidget *widget)
-{
-    if (!widget)
-        return QStringLiteral("nothing");
-    const auto *button = qobject_cast<const QAbstractButton *>(widget);
-    return QStringLiteral("%1 \"%2\" in %3")
-        .arg(QString::fromLatin1(widget->metaObject()->className()),
-             button ? button->text() : widget->objectName(),
-             QString::fromLatin1(widget->window()->metaObject()->className()));
-}
-
-// Waits until the focus is on what the test expects the page to ask for; says what had it instead.
-bool focusComesTo(const std::function<bool(QWidget *)> &asked, const char *what)
-{
-    if (WalkSession::waitFor([&] { return focusKeys::focus() && asked(focusKeys::focus()); }))
-        return true;
-    qWarning("walk: the focus did not come to %s; it is on %s", what, qPrintable(describe(focusKeys::focus())));
-    return false;
-}
-
-bool focusOn(QWidget *widget, const char *what)
-{
-    return focusComesTo([widget](QWidget *focus) { return focus == widget; }, what);
-}
-
-// A press meant as a press of its own: after a user's pause.
-bool press(Qt::Key key)
-{
-    pressGestures::pauseBeforeTheNextPress();
-    return focusKeys::key(key);
-}
-
-// Replaces what the field with the focus holds by the text.
-bool typeOver(const QString &text)
-{
-    return focusKeys::key(Qt::Key_A, Qt::ControlModifier) && focusKeys::type(text);
-}
-
-// Tab, as a user tabs, until the focus is on the widget; false after a round without it.
-bool tabTo(QWidget *widget, const char *what)
-{
-    for (int tab = 0; tab < 40; ++tab) {
-        if (focusKeys::focus() == widget)
-            return true;
-        if (!focusKeys::key(Qt::Key_Tab))
-            break;
-    }
-    qWarning("walk: Tab does not reach %s; the focus is on %s", what, qPrintable(describe(focusKeys::focus())));
-    return false;
-}
-
-// The save dialog's answer: the path typed where the focus is, then Enter; true once it has gone.
-bool saveAnswered(const focusKeys::SaveDialogTypist &typist)
-{
-    return WalkSession::waitFor([&typist] { return typist.typed() && !typist.saveDialogShown(); })
-           && typist.dialogs() == 1;
-}
+using namespace keyboardSteps;
 
 // The static data's introduction: the number of points and the averaging period typed, Tab on
 // to Next, Enter.
@@ -105,13 +48,7 @@ bool walkStaticData(QWizard *wizard, const QString &path)
     WALK(staticIntroduction(wizard, 4));
     // Every point is an automatic one, taken when the operator has brought the SMR to rest.
     WALK(staticDataComplete(wizard));
-    QAbstractButton *save = wizard->button(QWizard::FinishButton);
-    // Enter presses Save where the focus is on it, or on no other button of the window.
-    WALK(focusComesTo(
-        [save](QWidget *focus) {
-            return focus == save || (focus->window() == save->window() && !qobject_cast<QAbstractButton *>(focus));
-        },
-        "Save"));
+    WALK(enterPressesSave(wizard->button(QWizard::FinishButton)));
     focusKeys::SaveDialogTypist typist(path);
     WALK(press(Qt::Key_Return));   // Save, the page's default
     WALK(saveAnswered(typist));
@@ -167,21 +104,13 @@ class WalkKeyboardData : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { FileDialog::setInteractive(false); }
-
     void staticDataTakenAndSaved()
     {
-        WalkSession session("600");
-        QVERIFY(session.start());
-        FileDialog::setInteractive(true);   // the real save dialog, answered by the user
-        focusKeys::KeyboardBackOnClose windowManager(session.window());
-        const QString file = session.workingFolder() + QStringLiteral("/static.csv");
-        int outcome = 0;
-        const auto watch = walk::whenWizardShows(
-            [&](QWizard *wizard) { return walkStaticData(wizard, file); }, &outcome);
-        QVERIFY(QTest::qWaitForWindowActive(session.window(), TestWait::kMs));
-        QVERIFY(focusKeys::key(Qt::Key_G, Qt::ControlModifier | Qt::ShiftModifier));   // Take Static Measurement
-        QVERIFY(WalkSession::waitFor([&outcome] { return outcome != 0; }, 2 * TestWait::kMs));
+        KeyboardSession user("600");
+        QVERIFY(user.start());
+        const QString file = user.file(QStringLiteral("static.csv"));
+        const int outcome = byShortcut(user.session(), "Ctrl+Shift+G",   // Take Static Measurement
+                                       [&](QWizard *wizard) { return walkStaticData(wizard, file); });
         QCOMPARE(outcome, 1);
         const QStringList rows = walk::rowsOf(file);
         QVERIFY2(rows.size() == 1 + 4, qPrintable(rows.join(QLatin1Char('\n'))));   // the header, a row a point
@@ -191,18 +120,16 @@ private slots:
     void staticDataPointsTakenByEnter()
     {
         constexpr int kPoints = 3;
-        WalkSession session("600");
-        QVERIFY(session.start());
-        QWidget *simulator = session.openSimulatorWindow();
+        KeyboardSession user("600");
+        QVERIFY(user.start());
+        QWidget *simulator = user.session().openSimulatorWindow();
         QVERIFY(simulator);
         QVERIFY(walk::stopFollowing(simulator));
-        FileDialog::setInteractive(true);   // the real save dialog, answered by the user
-        focusKeys::KeyboardBackOnClose windowManager(session.window());
-        const QString file = session.workingFolder() + QStringLiteral("/static.csv");
+        const QString file = user.file(QStringLiteral("static.csv"));
         int outcome = 0;
         const auto watch = walk::whenWizardShows(
             [&](QWizard *wizard) { return walkStaticDataByEnter(wizard, kPoints, file); }, &outcome);
-        QVERIFY(session.runProcedure("actionStatic_Measurement", outcome));
+        QVERIFY(user.session().runProcedure("actionStatic_Measurement", outcome));
         QCOMPARE(outcome, 1);
         const QStringList rows = walk::rowsOf(file);
         QVERIFY2(rows.size() == 1 + kPoints, qPrintable(rows.join(QLatin1Char('\n'))));
@@ -213,17 +140,15 @@ private slots:
     void serviceCaptureTakenAndSaved()
     {
         constexpr int kRecords = 30;
-        WalkSession session("60", WalkSession::Mode::Service);
-        QVERIFY(session.start());
-        FileDialog::setInteractive(true);   // the real save dialog, answered by the user
-        focusKeys::KeyboardBackOnClose windowManager(session.window());
-        const LiveSensors live(session);
+        KeyboardSession user("60", WalkSession::Mode::Service);
+        QVERIFY(user.start());
+        const LiveSensors live(user.session());
         QWidget *sensors = live.window();
         QVERIFY(sensors);
         QVERIFY(QTest::qWaitForWindowActive(sensors, TestWait::kMs));
         auto *captureData = sensors->findChild<QAbstractButton *>(QStringLiteral("pushBtn_captureData"));
         QVERIFY(captureData);
-        const QString file = session.workingFolder() + QStringLiteral("/capture.txt");
+        const QString file = user.file(QStringLiteral("capture.txt"));
         int outcome = 0;
         const auto watch = walk::whenWindowShows(
             "dynamicDataCapt", [&](QWidget *capture) { return walkCapture(capture, kRecords, file); }, &outcome);
