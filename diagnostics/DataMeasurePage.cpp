@@ -112,8 +112,8 @@ bool DataMeasurePage::asksForSave() const
 {
     if (unsavedRecords() == 0)
         return false;
-    if (m_role == OwnButton::StartsARun)
-        return true;
+    if (m_role != OwnButton::TakesAPoint)
+        return m_role == OwnButton::StartsARun;
     QWizard *w = wizard();
     const QAbstractButton *own = w ? w->button(QWizard::CustomButton1) : nullptr;
     return !own || !own->isVisibleTo(w) || !own->isEnabled();

@@ -57,9 +57,9 @@ protected:
     // The room reserveCapture() made waits for the first Start: nothing has been recorded in it.
     bool reservationUnused() const { return m_reserved; }
 
-    // What the page's own button does: take another point into the records held (Trigger), or
-    // start a run anew (Start).
-    enum class OwnButton { TakesAPoint, StartsARun };
+    // What the page's own button does: take another point into the records held (Trigger), of
+    // a number asked for or without end, or start a run anew (Start).
+    enum class OwnButton { TakesAPoint, TakesPointsWithoutEnd, StartsARun };
     // Switches the wizard's custom button on with text and sends its clicks to
     // onCustomButton(which) (connected once); each counts once (OnePress).
     void offerCustomButton(const QString &text, OwnButton role = OwnButton::StartsARun);
@@ -68,8 +68,9 @@ protected:
     bool startingAgainConfirmed();
     // Enter presses what the page asks for. Nothing recorded: the page's own button, never Save.
     // Something recorded: Save is the wizard's default and takes the focus from the own button,
-    // unless the own button takes points and is offered (the page asks for another point): then
-    // it keeps the focus and Enter presses it. Save is reachable by Tab once something is recorded.
+    // unless the own button takes points and is offered (the page asks for another point), or
+    // takes them without end: then it keeps the focus and Enter presses it (while a point is
+    // measured, the focus waits on the page). Save is reachable by Tab once something is recorded.
     // Followed by itself (the poll, the own button switched on or off); a page calls it where its
     // records change outside its poll.
     void followTheAsk();

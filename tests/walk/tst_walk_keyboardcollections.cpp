@@ -178,8 +178,8 @@ private slots:
         QVERIFY(QFile(file).size() > 0);
     }
 
-    // Its menu entry is hidden in this release: here it is shown, as for a user who has it. A
-    // result by Enter on Trigger; Trigger keeps asking for more, so Save is reached by Tab.
+    // Its menu entry is hidden in this release: here it is shown, as for a user who has it. Two
+    // results by Enter on Trigger; Trigger keeps asking for more, so Save is reached by Tab.
     void sigmaMeasuredAndSaved()
     {
         KeyboardSession user("60");
@@ -191,11 +191,21 @@ private slots:
         const int outcome = byShortcut(user.session(), "Ctrl+Shift+S", [&](QWizard *wizard) {
             WALK(introduction(wizard, {}));
             QAbstractButton *trigger = wizard->button(QWizard::CustomButton1);
-            WALK(walk::answer(trigger));
-            WALK(WalkSession::waitFor([wizard] { return walk::fieldText(wizard, "lineEdit").toInt() >= 1; }));
+            QAbstractButton *save = wizard->button(QWizard::FinishButton);
+            // While a result is measured the page asks for nothing: the focus waits, not on Save.
+            bool focusOnSave = false;
+            QTimer look;
+            QObject::connect(&look, &QTimer::timeout, [&] { focusOnSave |= QApplication::focusWidget() == save; });
+            look.start(1);
+            for (int result = 1; result <= 2; ++result) {
+                WALK(walk::answer(trigger));
+                WALK(WalkSession::waitFor([&] { return walk::fieldText(wizard, "lineEdit").toInt() >= result; }));
+            }
             WALK(focusOn(trigger, "Trigger, asked again"));
+            look.stop();
+            WALK(!focusOnSave);
             focusKeys::SaveDialogTypist typist(file);
-            WALK(tabTo(wizard->button(QWizard::FinishButton), "Save"));
+            WALK(tabTo(save, "Save"));
             WALK(press(Qt::Key_Return));
             WALK(saveAnswered(typist));
             return WalkSession::waitFor([wizard] { return !wizard->isVisible(); });
