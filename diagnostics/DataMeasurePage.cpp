@@ -95,6 +95,7 @@ void DataMeasurePage::offerCustomButton(const QString &text, OwnButton role)
     m_press->guard(own);
     AskedFocus::declare(this, QWizard::CustomButton1, m_press);
     if (!m_connected) {
+        m_own = own;
         own->installEventFilter(this);
         connect(w, &QWizard::customButtonClicked, this, [this](int which) {
             if (!m_press->take())
@@ -175,19 +176,18 @@ void DataMeasurePage::setVisible(bool visible)
         own->setAutoDefault(true);
 }
 
+// The own button's other events (those of a wizard being destroyed among them) leave the wizard alone.
 bool DataMeasurePage::eventFilter(QObject *watched, QEvent *event)
 {
-    QWizard *w = wizard();
-    if (w && watched == w->button(QWizard::CustomButton1)) {
-        switch (event->type()) {
-        case QEvent::EnabledChange:
-        case QEvent::ShowToParent:
-        case QEvent::HideToParent:
+    switch (event->type()) {
+    case QEvent::EnabledChange:
+    case QEvent::ShowToParent:
+    case QEvent::HideToParent:
+        if (watched == m_own)
             followTheAsk();
-            break;
-        default:
-            break;
-        }
+        break;
+    default:
+        break;
     }
     return QWizardPage::eventFilter(watched, event);
 }

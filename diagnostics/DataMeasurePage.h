@@ -3,11 +3,13 @@
 #include "RecordSaver.h"
 
 #include <QBasicTimer>
+#include <QPointer>
 #include <QWizardPage>
 
 class DataWizard;
 class OnePress;
 class ProcedureHost;
+class QAbstractButton;
 class QLabel;
 
 // The measuring page of a data collection wizard: it owns the capture, saves it when the wizard
@@ -111,6 +113,7 @@ private:
     ProcedureHost *m_host;
     OnePress *m_press;
     bool m_connected = false;
+    QPointer<QAbstractButton> m_own;   // the wizard's custom button, watched once offered
     OwnButton m_role = OwnButton::StartsARun;
     bool m_asksForSave = false;
     QLabel *m_beamNote = nullptr;
