@@ -8,6 +8,7 @@
 #include "ProcedureClock.h"
 #include "ProcedureHost.h"
 
+#include <QAbstractButton>
 #include <QBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -40,6 +41,7 @@ void DataMeasurePage::timerEvent(QTimerEvent *event)
         return;
     }
     poll();
+    followTheAsk();
     if (DataWizard *w = dataWizard())
         w->unsavedRecordsChanged();
     ProcedureClock::passed(m_pollMs);
@@ -82,15 +84,19 @@ DataWizard *DataMeasurePage::dataWizard() const
     return qobject_cast<DataWizard *>(wizard());
 }
 
-void DataMeasurePage::offerCustomButton(const QString &text)
+void DataMeasurePage::offerCustomButton(const QString &text, OwnButton role)
 {
     DataWizard *w = dataWizard();
     if (!w)
         return;
+    m_role = role;
     w->showCustomButton(text);
-    m_press->guard(w->button(QWizard::CustomButton1));
+    QAbstractButton *own = w->button(QWizard::CustomButton1);
+    m_press->guard(own);
     AskedFocus::declare(this, QWizard::CustomButton1, m_press);
     if (!m_connected) {
+        m_own = own;
+        own->installEventFilter(this);
         connect(w, &QWizard::customButtonClicked, this, [this](int which) {
             if (!m_press->take())
                 return;
@@ -99,21 +105,91 @@ void DataMeasurePage::offerCustomButton(const QString &text)
         });
         m_connected = true;
     }
+    m_asksForSave = !asksForSave();   // the page's ask is applied anew as it shows
+    followTheAsk();
 }
 
-void DataMeasurePage::offerSaveByEnter(bool recorded)
+bool DataMeasurePage::asksForSave() const
+{
+    if (unsavedRecords() == 0)
+        return false;
+    if (m_role != OwnButton::TakesAPoint)
+        return m_role == OwnButton::StartsARun;
+    QWizard *w = wizard();
+    const QAbstractButton *own = w ? w->button(QWizard::CustomButton1) : nullptr;
+    return !own || !own->isVisibleTo(w) || !own->isEnabled();
+}
+
+void DataMeasurePage::followTheAsk()
 {
     QWizard *w = wizard();
-    if (!w || w->testOption(QWizard::NoDefaultButton) == !recorded)
+    if (!w || w->currentPage() != this)
         return;
-    w->setOption(QWizard::NoDefaultButton, !recorded);
-    // Not even as the button with the focus (where Next was a moment ago) may Enter press it.
-    auto *save = qobject_cast<QPushButton *>(w->button(QWizard::FinishButton));
-    save->setAutoDefault(recorded);
-    save->setDefault(recorded);
-    // The page's own button keeps the focus (Space presses it); Enter there goes on to Save.
+    const bool save = asksForSave();
+    makeSaveTheDefault(save);
+    if (save == std::exchange(m_asksForSave, save))
+        return;
+    // The focus goes from the button asked before (or the page, where it waits) to the one asked
+    // now, once the wizard has laid its button row out anew for the default it changed.
+    QMetaObject::invokeMethod(this, [this] { moveTheFocusToTheAsk(); }, Qt::QueuedConnection);
+}
+
+void DataMeasurePage::moveTheFocusToTheAsk()
+{
+    QWizard *w = wizard();
+    if (!w || w->currentPage() != this || !isVisible())
+        return;
+    QAbstractButton *saveButton = w->button(QWizard::FinishButton);
+    QAbstractButton *own = w->button(QWizard::CustomButton1);
+    QWidget *asked = m_asksForSave ? saveButton : own;
+    QWidget *before = m_asksForSave ? own : saveButton;
+    QWidget *focus = w->focusWidget();
+    const bool waits = !focus || focus == before || focus == this || focus == w;
+    if (waits && asked->isVisible() && asked->isEnabled())
+        asked->setFocus(Qt::OtherFocusReason);
+}
+
+void DataMeasurePage::makeSaveTheDefault(bool save)
+{
+    QWizard *w = wizard();
+    w->setOption(QWizard::NoDefaultButton, !save);
+    // Not even as the button with the focus may Enter press Save while nothing is recorded; once
+    // something is, Save tabbed to takes Enter.
+    auto *saveButton = qobject_cast<QPushButton *>(w->button(QWizard::FinishButton));
+    saveButton->setAutoDefault(save || unsavedRecords() > 0);
+    saveButton->setDefault(save);
     if (auto *own = qobject_cast<QPushButton *>(w->button(QWizard::CustomButton1)))
-        own->setAutoDefault(!recorded);
+        own->setAutoDefault(!save);
+}
+
+void DataMeasurePage::setVisible(bool visible)
+{
+    QWizardPage::setVisible(visible);
+    QWizard *w = wizard();
+    if (visible || !w)
+        return;
+    // The other pages have the wizard's own default (Next).
+    w->setOption(QWizard::NoDefaultButton, false);
+    auto *saveButton = qobject_cast<QPushButton *>(w->button(QWizard::FinishButton));
+    saveButton->setAutoDefault(true);
+    if (auto *own = qobject_cast<QPushButton *>(w->button(QWizard::CustomButton1)))
+        own->setAutoDefault(true);
+}
+
+// The own button's other events (those of a wizard being destroyed among them) leave the wizard alone.
+bool DataMeasurePage::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::EnabledChange:
+    case QEvent::ShowToParent:
+    case QEvent::HideToParent:
+        if (watched == m_own)
+            followTheAsk();
+        break;
+    default:
+        break;
+    }
+    return QWizardPage::eventFilter(watched, event);
 }
 
 RecordSaver::Outcome DataMeasurePage::saveRecords(const RecordSaver::Request &request)
@@ -123,6 +199,7 @@ RecordSaver::Outcome DataMeasurePage::saveRecords(const RecordSaver::Request &re
     m_saving = false;
     if (outcome != RecordSaver::Outcome::Kept)
         releaseRecords();
+    followTheAsk();
     return outcome;
 }
 

@@ -3,11 +3,13 @@
 #include "RecordSaver.h"
 
 #include <QBasicTimer>
+#include <QPointer>
 #include <QWizardPage>
 
 class DataWizard;
 class OnePress;
 class ProcedureHost;
+class QAbstractButton;
 class QLabel;
 
 // The measuring page of a data collection wizard: it owns the capture, saves it when the wizard
@@ -22,6 +24,9 @@ class DataMeasurePage : public QWizardPage
 public:
     explicit DataMeasurePage(ProcedureHost *host, QWidget *parent = nullptr);
     ~DataMeasurePage() override;
+
+    // Leaving the page gives the other pages the wizard's own default button back.
+    void setVisible(bool visible) override;
 
     virtual bool saveData() = 0;
     virtual void stopCollection() = 0;
@@ -54,15 +59,23 @@ protected:
     // The room reserveCapture() made waits for the first Start: nothing has been recorded in it.
     bool reservationUnused() const { return m_reserved; }
 
+    // What the page's own button does: take another point into the records held (Trigger), of
+    // a number asked for or without end, or start a run anew (Start).
+    enum class OwnButton { TakesAPoint, TakesPointsWithoutEnd, StartsARun };
     // Switches the wizard's custom button on with text and sends its clicks to
     // onCustomButton(which) (connected once); each counts once (OnePress).
-    void offerCustomButton(const QString &text);
+    void offerCustomButton(const QString &text, OwnButton role = OwnButton::StartsARun);
     virtual void onCustomButton(int which) = 0;
     // A Start that would drop the records not saved asks first; false when the user keeps them.
     bool startingAgainConfirmed();
-    // Save is the wizard's default button (pressed by Enter) only once something is recorded;
-    // from then on Enter on the page's own button, which keeps the focus, presses Save.
-    void offerSaveByEnter(bool recorded);
+    // Enter presses what the page asks for. Nothing recorded: the page's own button, never Save.
+    // Something recorded: Save is the wizard's default and takes the focus from the own button,
+    // unless the own button takes points and is offered (the page asks for another point), or
+    // takes them without end: then it keeps the focus and Enter presses it (while a point is
+    // measured, the focus waits on the page). Save is reachable by Tab once something is recorded.
+    // Followed by itself (the poll, the own button switched on or off); a page calls it where its
+    // records change outside its poll.
+    void followTheAsk();
     // Saves the records through RecordSaver. Saved or discarded, they are freed with
     // releaseRecords(); kept, the page holds them for another Save.
     RecordSaver::Outcome saveRecords(const RecordSaver::Request &request);
@@ -87,14 +100,22 @@ protected:
     virtual void poll() {}
     void timerEvent(QTimerEvent *event) override;
 
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     bool allocateOrTell();
+    bool asksForSave() const;
+    void makeSaveTheDefault(bool save);
+    void moveTheFocusToTheAsk();
 
     QBasicTimer m_timer;
     int m_pollMs = 0;
     ProcedureHost *m_host;
     OnePress *m_press;
     bool m_connected = false;
+    QPointer<QAbstractButton> m_own;   // the wizard's custom button, watched once offered
+    OwnButton m_role = OwnButton::StartsARun;
+    bool m_asksForSave = false;
     QLabel *m_beamNote = nullptr;
     bool m_saving = false;
     bool m_reserved = false;   // reserveCapture() made the room, and no Start has taken it yet

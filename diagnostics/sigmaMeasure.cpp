@@ -63,7 +63,7 @@ void sigmaMeasure::setVisible(bool visible)
     band = intro->sigmaBand();
     periodMs = intro->averagePeriodMs();
     units.lengthUnit(unitLabel);
-    offerCustomButton(tr("Trigger"));
+    offerCustomButton(tr("Trigger"), OwnButton::TakesPointsWithoutEnd);
     startPolling(pollMs);
 }
 

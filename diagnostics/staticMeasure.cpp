@@ -52,14 +52,12 @@ void staticMeasure::setVisible(bool visible)
         if (dataWizard())
             dataWizard()->hideCustomButton();
         stopPolling();
-        offerSaveByEnter(true);
         OperatorStep::ask(OperatorStep::pageLeft());
         return;
     }
     m_recordsCaptured = 0;
     m_loop.reset();
-    offerCustomButton(tr("Trigger"));
-    offerSaveByEnter(false);
+    offerCustomButton(tr("Trigger"), OwnButton::TakesAPoint);
     setBeamNote(QString());
     arm();
     startPolling(pollMs);
@@ -197,7 +195,7 @@ void staticMeasure::readRecordsCaptured()
         if (!wanted && wantsAnotherPoint())
             OperatorStep::ask(OperatorStep::holdStill(host()->stabilityThreshold()));
     }
-    offerSaveByEnter(m_checked.valid() > 0);
+    followTheAsk();
 }
 
 void staticMeasure::showLeftOut()

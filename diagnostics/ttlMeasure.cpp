@@ -31,13 +31,11 @@ void ttlMeasure::setVisible(bool visible)
     if (!visible) {
         if (dataWizard())
             dataWizard()->hideCustomButton();
-        offerSaveByEnter(true);
         return;
     }
     m_running = false;
     takeChoices();
     offerCustomButton(tr("Start"));
-    offerSaveByEnter(false);
     m_mask = TCKDATAMASK(captureMask);
 }
 
@@ -132,7 +130,7 @@ void ttlMeasure::readRecordsCaptured()
     if (CDevController(host()->device()).TrackerFIFOinformation(info) == 0)
         m_recordsCaptured = m_buffer.clamp(info.recordsCaptured);
     m_checked.scan(m_buffer.data(), m_recordsCaptured);
-    offerSaveByEnter(m_recordsCaptured > 0);
+    followTheAsk();
 }
 
 void ttlMeasure::leaveTtlMode()

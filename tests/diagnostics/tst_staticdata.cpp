@@ -514,9 +514,13 @@ void tst_StaticData::enterOnTheEmptyMeasuringPageSavesNothing()
     wizard.show();
     WizardDriver::nextThenEnter(wizard);
     QCOMPARE(run.host.lastPath(), QStringLiteral("untouched"));   // no save dialog was shown
-    // Once a point is recorded, Save is the default again.
+    // A point of the 100 asked for is recorded: the page asks for the next, so Enter stays on
+    // Trigger; Save, tabbed to, takes Enter.
     wizard.button(QWizard::CustomButton1)->click();
-    QVERIFY(run.ticksUntil([&] { return WizardDriver::saveIsDefault(wizard); }, 200));
+    QVERIFY(run.ticksUntil([&] { return wizard.measurePage()->recordsCaptured() == 1; }, 200));
+    QVERIFY(!WizardDriver::saveIsDefault(wizard));
+    QVERIFY(qobject_cast<QPushButton *>(wizard.button(QWizard::CustomButton1))->autoDefault());
+    QVERIFY(qobject_cast<QPushButton *>(wizard.button(QWizard::FinishButton))->autoDefault());
     wizard.reject();
 }
 

@@ -4,6 +4,7 @@
 #include "TextWidget.h"
 #include "WindowSystemInput.h"
 
+#include <MessageBox.h>
 #include <ServiceMode.h>
 #include <SimulatedOperator.h>
 #include <SystemTray.h>
@@ -420,8 +421,12 @@ std::unique_ptr<QObject> whenWindowShows(const char *className, std::function<bo
         if (!exposed)
             qWarning("walk: the %s that showed was never exposed", className);
         const bool walked = exposed && drive(shown);
-        if (!walked && guard && guard->isVisible())
+        if (!walked && guard && guard->isVisible()) {
+            // The walk has stopped: records the window holds are let go, so that it closes.
+            MessageBox::setNextAnswer(QMessageBox::Ok);
             guard->close();
+            MessageBox::clearAnswers();
+        }
         *outcome = walked ? 1 : -1;
     });
     poll->start();

@@ -2,7 +2,7 @@
 // delivers them; the test never moves the focus. Each ask (Next, Start, Save, the name of the
 // file) is answered by Enter or Space on what the program gave the focus, or by typing there.
 
-#include "FocusKeys.h"
+#include "KeyboardSteps.h"
 #include "LiveSensors.h"
 #include "WalkSession.h"
 
@@ -17,58 +17,62 @@
 
 namespace {
 
-using focusKeys::describe;
-using focusKeys::press;
-using focusKeys::tabTo;
-using focusKeys::typeOver;
+using namespace keyboardSteps;
 
-// Waits until the focus is on what the test expects the page to ask for; says what had it instead.
-bool focusComesTo(const std::function<bool(QWidget *)> &asked, const char *what)
-{
-    if (WalkSession::waitFor([&] { return focusKeys::focus() && asked(focusKeys::focus()); }))
-        return true;
-    qWarning("walk: the focus did not come to %s; it is on %s", what, qPrintable(describe(focusKeys::focus())));
-    return false;
-}
-
-bool focusOn(QWidget *widget, const char *what)
-{
-    return focusComesTo([widget](QWidget *focus) { return focus == widget; }, what);
-}
-
-// The save dialog's answer: the path typed where the focus is, then Enter; true once it has gone.
-bool saveAnswered(const focusKeys::SaveDialogTypist &typist)
-{
-    return WalkSession::waitFor([&typist] { return typist.typed() && !typist.saveDialogShown(); })
-           && typist.dialogs() == 1;
-}
-
-bool walkStaticData(QWizard *wizard, const QString &path)
+// The static data's introduction: the number of points and the averaging period typed, Tab on
+// to Next, Enter.
+bool staticIntroduction(QWizard *wizard, int points)
 {
     QWidget *samples = wizard->currentPage()->findChild<QWidget *>(QStringLiteral("samplePts"));
     QWidget *period = wizard->currentPage()->findChild<QWidget *>(QStringLiteral("avgPeriod"));
     WALK(samples && period);
     WALK(focusOn(samples, "the number of points"));
-    WALK(typeOver(QStringLiteral("4")));
+    WALK(typeOver(QString::number(points)));
     WALK(tabTo(period, "the averaging period"));
     WALK(typeOver(QStringLiteral("1")));
     // The fields take Enter as text: Tab leads on to Next.
     WALK(tabTo(wizard->button(QWizard::NextButton), "Next"));
     const int intro = wizard->currentId();
     WALK(press(Qt::Key_Return));   // Next
-    WALK(WalkSession::waitFor([wizard, intro] { return wizard->currentId() != intro; }));
+    return WalkSession::waitFor([wizard, intro] { return wizard->currentId() != intro; });
+}
+
+bool staticDataComplete(QWizard *wizard)
+{
+    return WalkSession::waitFor(
+        [wizard] { return walk::fieldText(wizard, "lineEdit") == QStringLiteral("Static data collection complete"); });
+}
+
+bool walkStaticData(QWizard *wizard, const QString &path)
+{
+    WALK(staticIntroduction(wizard, 4));
     // Every point is an automatic one, taken when the operator has brought the SMR to rest.
-    WALK(WalkSession::waitFor(
-        [wizard] { return walk::fieldText(wizard, "lineEdit") == QStringLiteral("Static data collection complete"); }));
-    QAbstractButton *save = wizard->button(QWizard::FinishButton);
-    // Enter presses Save where the focus is on it, or on no other button of the window.
-    WALK(focusComesTo(
-        [save](QWidget *focus) {
-            return focus == save || (focus->window() == save->window() && !qobject_cast<QAbstractButton *>(focus));
-        },
-        "Save"));
+    WALK(staticDataComplete(wizard));
+    WALK(enterPressesSave(wizard->button(QWizard::FinishButton)));
     focusKeys::SaveDialogTypist typist(path);
     WALK(press(Qt::Key_Return));   // Save, the page's default
+    WALK(saveAnswered(typist));
+    return WalkSession::waitFor([wizard] { return !wizard->isVisible(); });
+}
+
+// Each point by Enter on Trigger while the page asks for one; once all are taken, Enter on Save.
+// The SMR rests where it is: no point comes by itself.
+bool walkStaticDataByEnter(QWizard *wizard, int points, const QString &path)
+{
+    WALK(staticIntroduction(wizard, points));
+    QAbstractButton *trigger = wizard->button(QWizard::CustomButton1);
+    QAbstractButton *save = wizard->button(QWizard::FinishButton);
+    focusKeys::SaveDialogTypist typist(path);   // a save dialog before the last point is the fault
+    for (int point = 1; point <= points; ++point) {
+        WALK(walk::answer(trigger));
+        const QString taken = QString::number(point);
+        WALK(WalkSession::waitFor([&] {
+            return typist.dialogs() > 0 || walk::fieldText(wizard, "lineEdit") == taken || point == points;
+        }));
+        WALK(typist.dialogs() == 0);
+    }
+    WALK(staticDataComplete(wizard));
+    WALK(walk::answer(save));
     WALK(saveAnswered(typist));
     return WalkSession::waitFor([wizard] { return !wizard->isVisible(); });
 }
@@ -100,42 +104,52 @@ class WalkKeyboardData : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { FileDialog::setInteractive(false); }
-
     void staticDataTakenAndSaved()
     {
-        WalkSession session("600");
-        QVERIFY(session.start());
-        FileDialog::setInteractive(true);   // the real save dialog, answered by the user
-        focusKeys::KeyboardBackOnClose windowManager(session.window());
-        const QString file = session.workingFolder() + QStringLiteral("/static.csv");
-        int outcome = 0;
-        const auto watch = walk::whenWizardShows(
-            [&](QWizard *wizard) { return walkStaticData(wizard, file); }, &outcome);
-        QVERIFY(QTest::qWaitForWindowActive(session.window(), TestWait::kMs));
-        QVERIFY(focusKeys::key(Qt::Key_G, Qt::ControlModifier | Qt::ShiftModifier));   // Take Static Measurement
-        QVERIFY(WalkSession::waitFor([&outcome] { return outcome != 0; }, 2 * TestWait::kMs));
+        KeyboardSession user("600");
+        QVERIFY(user.start());
+        const QString file = user.file(QStringLiteral("static.csv"));
+        const int outcome = byShortcut(user.session(), "Ctrl+Shift+G",   // Take Static Measurement
+                                       [&](QWizard *wizard) { return walkStaticData(wizard, file); });
         QCOMPARE(outcome, 1);
         const QStringList rows = walk::rowsOf(file);
         QVERIFY2(rows.size() == 1 + 4, qPrintable(rows.join(QLatin1Char('\n'))));   // the header, a row a point
     }
 
-    // NV > Dynamic Data from the menu bar by keys, then in the sensors' window Capture Data; the capture's points typed,
+    // Three points taken by Enter, one at a time as the page asks, then saved by Enter.
+    void staticDataPointsTakenByEnter()
+    {
+        constexpr int kPoints = 3;
+        KeyboardSession user("600");
+        QVERIFY(user.start());
+        QWidget *simulator = user.session().openSimulatorWindow();
+        QVERIFY(simulator);
+        QVERIFY(walk::stopFollowing(simulator));
+        const QString file = user.file(QStringLiteral("static.csv"));
+        int outcome = 0;
+        const auto watch = walk::whenWizardShows(
+            [&](QWizard *wizard) { return walkStaticDataByEnter(wizard, kPoints, file); }, &outcome);
+        QVERIFY(user.session().runProcedure("actionStatic_Measurement", outcome));
+        QCOMPARE(outcome, 1);
+        const QStringList rows = walk::rowsOf(file);
+        QVERIFY2(rows.size() == 1 + kPoints, qPrintable(rows.join(QLatin1Char('\n'))));
+    }
+
+    // NV > Dynamic Data from the menu bar by keys, then in the sensors' window Capture Data; the
+    // capture's points typed,
     // Start, and once all have come the data log named in the save dialog that follows.
     void serviceCaptureTakenAndSaved()
     {
         constexpr int kRecords = 30;
-        WalkSession session("60", WalkSession::Mode::Service);
-        QVERIFY(session.start());
-        FileDialog::setInteractive(true);   // the real save dialog, answered by the user
-        focusKeys::KeyboardBackOnClose windowManager(session.window());
-        const LiveSensors live(session, LiveSensors::Opened::ByMenuKeys);
+        KeyboardSession user("60", WalkSession::Mode::Service);
+        QVERIFY(user.start());
+        const LiveSensors live(user.session(), LiveSensors::Opened::ByMenuKeys);
         QWidget *sensors = live.window();
         QVERIFY(sensors);
         QVERIFY(QTest::qWaitForWindowActive(sensors, TestWait::kMs));
         auto *captureData = sensors->findChild<QAbstractButton *>(QStringLiteral("pushBtn_captureData"));
         QVERIFY(captureData);
-        const QString file = session.workingFolder() + QStringLiteral("/capture.txt");
+        const QString file = user.file(QStringLiteral("capture.txt"));
         int outcome = 0;
         const auto watch = walk::whenWindowShows(
             "dynamicDataCapt", [&](QWidget *capture) { return walkCapture(capture, kRecords, file); }, &outcome);
