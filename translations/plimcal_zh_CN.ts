@@ -24,12 +24,12 @@
 <context>
     <name>ALCProcPage</name>
     <message>
-        <location filename="../adm/ALCProcPage.cpp" line="+18"/>
+        <location filename="../adm/ALCProcPage.cpp" line="+19"/>
         <source>Picked Points</source>
         <translation>已拾取点</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Pick</source>
         <translation>拾取</translation>
     </message>
@@ -1187,12 +1187,12 @@ Close anyway?</source>
 <context>
     <name>DataMeasurePage</name>
     <message>
-        <location filename="../diagnostics/DataMeasurePage.cpp" line="+71"/>
+        <location filename="../diagnostics/DataMeasurePage.cpp" line="+73"/>
         <source>Cannot allocate memory: %1</source>
         <translation>无法分配内存：%1</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+174"/>
         <source>The beam was lost: %1 records without a valid distance are left out.</source>
         <translation>光束曾丢失：%1 条没有有效距离的记录已被剔除。</translation>
     </message>
@@ -2170,12 +2170,12 @@ Close anyway?</source>
         <translation>采集点数：</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Avg period(in sec) :</source>
         <translation>平均周期(秒)：</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <location filename="../service/DataLoggingClass.cpp" line="-53"/>
         <source>Collected points</source>
         <translation>已采集点数</translation>
@@ -4130,7 +4130,7 @@ The data are kept; please try another file.</source>
 <context>
     <name>ProcedureWizard</name>
     <message>
-        <location filename="../common/ProcedureWizard.cpp" line="+37"/>
+        <location filename="../common/ProcedureWizard.cpp" line="+44"/>
         <source>&lt; Back</source>
         <translation>&lt; 上一步</translation>
     </message>
@@ -5951,7 +5951,7 @@ The results are computed from the captured data all the same.</source>
         <translation>数据已加密并保存到 %1。如需解密该文件，请联系 ORV 应用工程师。</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+68"/>
         <source>Only %1 of the %2 records of this run hold a distance taken while the weather station was attached: the others are left out of the fit. The fit needs at least %3 such records before record %4 and %3 from there on, so nothing can be written to the tracker. Start a new run with the weather station attached and the target resting in the beam.</source>
         <translation>本次运行的 %2 条记录中只有 %1 条含有在连接气象站时测得的距离：其余记录未参与拟合。拟合需要在第 %4 条记录之前至少 %3 条、从该条起也至少 %3 条这样的记录，因此无法向跟踪仪写入任何内容。请在连接气象站且靶球静置于光束中的情况下重新开始运行。</translation>
     </message>
@@ -5966,7 +5966,7 @@ The results are computed from the captured data all the same.</source>
         <translation>本次运行未得到可用的 ATC 结果（无数据、记录过少或温度没有变化），因此无法写入跟踪仪。请重新开始运行。</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+19"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
@@ -6514,7 +6514,7 @@ The tracker has the errors of a new tracker now.</source>
         <translation>请稍候...</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+67"/>
         <source>Please wait...</source>
         <translation>请稍候...</translation>
     </message>
@@ -6527,7 +6527,7 @@ The tracker has the errors of a new tracker now.</source>
 <context>
     <name>WaitDlgClass</name>
     <message>
-        <location line="-167"/>
+        <location line="-173"/>
         <source>Wait Window</source>
         <translation>等待窗口</translation>
     </message>
@@ -9862,7 +9862,7 @@ Please choose another file.</source>
 <context>
     <name>staticMeasure</name>
     <message>
-        <location filename="../diagnostics/staticMeasure.cpp" line="+61"/>
+        <location filename="../diagnostics/staticMeasure.cpp" line="+60"/>
         <source>Trigger</source>
         <translation>触发</translation>
     </message>
@@ -9871,7 +9871,7 @@ Please choose another file.</source>
         <translation type="vanished">无法分配内存：%1</translation>
     </message>
     <message>
-        <location line="+110"/>
+        <location line="+109"/>
         <source>The automatic point was refused: %1</source>
         <translation>自动采点被拒绝：%1</translation>
     </message>
@@ -9956,7 +9956,7 @@ Please choose another file.</source>
         <translation>TTL 数据测量</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
         <source>Start</source>
         <translation>开始</translation>
     </message>
@@ -9965,7 +9965,7 @@ Please choose another file.</source>
         <translation type="vanished">无法分配内存：%1</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+110"/>
         <source>No TTL Measurement Data Collected.</source>
         <translation>未采集到 TTL 测量数据。</translation>
     </message>
