@@ -4,7 +4,6 @@
 // delivers them; the test never moves the focus.
 
 #include "FocusKeys.h"
-#include "PressGestures.h"
 #include "WalkSession.h"
 
 #include <FileDialog.h>
@@ -21,6 +20,7 @@
 namespace keyboardSteps {
 
 using focusKeys::describe;
+using focusKeys::press;
 using focusKeys::tabTo;
 using focusKeys::typeOver;
 
@@ -36,13 +36,6 @@ inline bool focusComesTo(const std::function<bool(QWidget *)> &asked, const char
 inline bool focusOn(QWidget *widget, const char *what)
 {
     return focusComesTo([widget](QWidget *focus) { return focus == widget; }, what);
-}
-
-// A press meant as a press of its own: after a user's pause.
-inline bool press(Qt::Key key)
-{
-    pressGestures::pauseBeforeTheNextPress();
-    return focusKeys::key(key);
 }
 
 // The save dialog's answer: the path typed where the focus is, then Enter; true once it has gone.
